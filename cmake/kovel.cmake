@@ -1,0 +1,39 @@
+# Helpers that give every library folder the same shape: the folder's .cpp
+# files form one library, its tests/ folder one GoogleTest executable.
+
+# kovel_library(<target> [LINKS <libs...>])
+function(kovel_library target)
+  cmake_parse_arguments(A "" "" "LINKS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${A_LINKS})
+  target_compile_definitions(${target} PUBLIC
+      KOVEL_BUILD_DATA_DIR="${KOVEL_DATA_OUT}"
+      KOVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# kovel_tests(<target> [GUI] [LINKS <libs...>])
+# Builds tests/*.cpp of the current folder into one executable and registers
+# each test with CTest. GUI tests get a main that creates an offscreen
+# QApplication.
+function(kovel_tests target)
+  cmake_parse_arguments(A "GUI" "" "LINKS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${target} ${srcs})
+  if(A_GUI)
+    target_link_libraries(${target} PRIVATE ${A_LINKS} kovel_gui_test_main GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${target} PRIVATE ${A_LINKS} kovel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
+  add_dependencies(${target} kovel_databases)
+  gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOVEL_TEST_ARTIFACTS=${CMAKE_BINARY_DIR}/test-artifacts")
+endfunction()

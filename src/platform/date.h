@@ -1,0 +1,63 @@
+// Date: a calendar date with an optional time of day, counted as the original
+// date type counts it: whole days since 30 December 1899 (day 0), so that day
+// arithmetic and day differences agree with the original. Times are whole
+// seconds of the day.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kovel {
+
+class Date {
+public:
+    Date() = default;
+
+    // A valid calendar date, or nullopt (no normalising: 31-04 is refused).
+    static std::optional<Date> fromYmd(int year, int month, int day);
+    // The original's DateSerial: months and days outside their range roll
+    // over into the neighbouring months and years (month 13 is January of
+    // the next year, day 0 the last day of the previous month).
+    static std::optional<Date> serial(int year, int month, int day);
+    static Date fromSerialDay(std::int32_t day, std::int32_t secondsOfDay = 0);
+    // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"; nullopt when not a valid date.
+    static std::optional<Date> parseIso(std::string_view text);
+    static Date today();
+    static Date now();
+
+    static bool isValid(int year, int month, int day);
+    static bool isLeapYear(int year);
+    static int daysInMonth(int year, int month);
+
+    std::int32_t serialDay() const { return m_day; }
+    std::int32_t secondsOfDay() const { return m_seconds; }
+    int year() const;
+    int month() const;
+    int day() const;
+    int weekday() const;   // 1 = Sunday ... 7 = Saturday, as the original
+    int hour() const { return m_seconds / 3600; }
+    int minute() const { return (m_seconds / 60) % 60; }
+    int second() const { return m_seconds % 60; }
+    bool hasTime() const { return m_seconds != 0; }
+
+    Date addDays(std::int32_t days) const;
+    // Adds months as the original DateAdd("m"): the day is clipped to the
+    // length of the target month.
+    Date addMonths(int months) const;
+    Date dateOnly() const { return fromSerialDay(m_day); }
+    std::int32_t daysUntil(Date other) const { return other.m_day - m_day; }
+
+    std::string toIso() const;        // "YYYY-MM-DD" (with " HH:MM:SS" when it has a time)
+    std::string toIsoDate() const;    // "YYYY-MM-DD"
+    std::string toDmy(char sep = '/') const; // "DD/MM/YYYY"
+
+    friend constexpr auto operator<=>(const Date&, const Date&) = default;
+
+private:
+    std::int32_t m_day = 0;
+    std::int32_t m_seconds = 0;
+};
+
+} // namespace kovel

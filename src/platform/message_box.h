@@ -1,0 +1,52 @@
+// Message boxes. Every box of the system goes through showMessage(): the
+// programs install a handler that shows a Qt message box, tests install a
+// RecordingMessageBoxes (platform/testing) that records each box and gives a
+// scripted answer. With no handler installed the box is written to standard
+// error and answered with its default (first) button.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kovel {
+
+// Values as the original's MsgBox constants, so they can be combined and
+// stored as the original does.
+enum class MsgButtons : int { OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum class MsgIcon : int { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+enum class MsgAnswer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+// Which button is the default (the original's vbDefaultButton1..3).
+enum class MsgDefault : int { First = 0, Second = 256, Third = 512 };
+
+struct MessageRequest {
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::OK;
+    std::string title;   // empty: the program's default title
+    std::string text;
+    MsgDefault defaultButton = MsgDefault::First;
+};
+
+class MessageBoxHandler {
+public:
+    virtual ~MessageBoxHandler() = default;
+    virtual MsgAnswer show(const MessageRequest& request) = 0;
+};
+
+// Installs the handler used by every later box; returns the previous one.
+std::shared_ptr<MessageBoxHandler> installMessageBoxHandler(std::shared_ptr<MessageBoxHandler> handler);
+
+// The default title of boxes that have none of their own (set once by each program).
+void setDefaultMessageTitle(std::string title);
+const std::string& defaultMessageTitle();
+
+MsgAnswer showMessage(const MessageRequest& request);
+MsgAnswer showMessage(MsgIcon icon, MsgButtons buttons, const std::string& title, const std::string& text);
+// The information box (information icon, OK) and the plain box (OK only).
+void showInformation(const std::string& title, const std::string& text);
+void showPlain(const std::string& title, const std::string& text);
+
+// The answer a box would give when its default button is taken.
+MsgAnswer defaultAnswer(MsgButtons buttons, MsgDefault which = MsgDefault::First);
+
+} // namespace kovel
