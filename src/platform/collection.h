@@ -9,6 +9,8 @@
 //   5   missing key ("Invalid procedure call or argument")
 //   9   position outside 1..count ("Subscript out of range")
 //   457 key already present ("This key is already associated with an element of this collection")
+//   13  the item asked for as a collection is something else ("Type mismatch")
+// An empty key means "no key": such items are reached by position only.
 #pragma once
 
 #include "platform/value.h"
@@ -17,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kovel {
@@ -49,7 +52,7 @@ public:
 
     void remove(int position);          // throws 9
     void remove(std::string_view key);  // throws 5
-    void clear() { m_items.clear(); }
+    void clear() { m_items.clear(); m_index.clear(); }
 
     // Non-throwing lookups.
     bool contains(std::string_view key) const;
@@ -62,8 +65,15 @@ public:
     auto end() const { return m_items.end(); }
 
 private:
-    void insertAt(std::size_t index, Value item, std::string_view key);
+    static std::string foldKey(std::string_view key);
+    std::size_t checkedIndex(int position) const;        // throws 9
+    std::size_t keyIndex(std::string_view key) const;    // throws 5
+    void insertAt(std::size_t index, Value item, std::string_view key);  // throws 457
+    void removeAt(std::size_t index);
+
     std::vector<Entry> m_items;
+    // Folded key -> 0-based place in m_items, for every item with a key.
+    std::unordered_map<std::string, std::size_t> m_index;
 };
 
 } // namespace kovel

@@ -22,8 +22,10 @@ public:
     static constexpr Currency fromRaw(std::int64_t raw) { Currency c; c.m_raw = raw; return c; }
     // Whole units; nullopt on overflow.
     static std::optional<Currency> fromUnits(std::int64_t units);
-    // Explicit conversion from a double: rounded to four decimals, ties to
-    // even (the original's conversion); nullopt when out of range or NaN.
+    // Explicit conversion from a double, as the original converts: the
+    // double is scaled by 10000 in double precision and the scaled value
+    // rounded to an integer, ties to even (0.12345 gives 0.1234, since the
+    // scaled double is exactly 1234.5); nullopt when out of range or NaN.
     static std::optional<Currency> fromDouble(double value);
     // Parses an invariant text: optional blanks, optional sign, digits,
     // optional "." and up to any number of decimals (rounded to four, ties to
@@ -52,7 +54,10 @@ public:
     std::optional<Currency> dividedBy(Currency other) const; // rounded to 4 decimals, ties to even
     std::optional<Currency> negated() const;
 
-    // Rounding of this amount to `decimals` decimals (0..4).
+    // Rounding of this amount to `decimals` decimals (0..4). HalfUp sends
+    // ties toward plus infinity. Throws RuntimeError 6 (overflow) only when
+    // the rounded amount is beyond max()/min() (a whole-unit rounding of an
+    // amount within half a unit of the range's ends).
     enum class Rounding { HalfEven, HalfAwayFromZero, HalfUp, TowardZero };
     Currency rounded(int decimals, Rounding mode) const;
 

@@ -15,11 +15,14 @@ class Date {
 public:
     Date() = default;
 
+    // Dates run from 100-01-01 to 9999-12-31, the original's range; a year
+    // is taken as written (no two-digit year is widened to a century).
     // A valid calendar date, or nullopt (no normalising: 31-04 is refused).
     static std::optional<Date> fromYmd(int year, int month, int day);
     // The original's DateSerial: months and days outside their range roll
     // over into the neighbouring months and years (month 13 is January of
-    // the next year, day 0 the last day of the previous month).
+    // the next year, day 0 the last day of the previous month); nullopt
+    // when the result is outside the range of dates.
     static std::optional<Date> serial(int year, int month, int day);
     static Date fromSerialDay(std::int32_t day, std::int32_t secondsOfDay = 0);
     // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"; nullopt when not a valid date.

@@ -1,7 +1,7 @@
 // ErrorTrap: the one way a procedure traps its own run-time failures.
 //
 // Every procedure that can fail runs its steps through a trap. A step that
-// throws (a RuntimeError, or any std::exception) is shown in a message box
+// throws (a RuntimeError, any std::exception or anything else) is shown in a message box
 // with the failure's description and a title naming the step; the trap
 // records the failure and the procedure goes on with the next step, skipping
 // those that need the failed one. At its end the procedure returns ok(), or
@@ -43,6 +43,9 @@ public:
             fail(title, e.number(), e.what());
         } catch (const std::exception& e) {
             fail(title, 0, e.what());
+        } catch (...) {
+            // Anything else thrown still must not leave the procedure.
+            fail(title, 0, "Unknown error");
         }
         return false;
     }

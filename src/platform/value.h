@@ -105,7 +105,11 @@ private:
 // line feeds are skipped anywhere in the text ("1 2" reads 12); an optional
 // sign, digits, at most one "." and an optional exponent (E or D); reading
 // stops at the first character that cannot continue the number (a comma
-// stops it); a text without a leading number reads 0.
+// stops it); a text without a leading number reads 0. "&H" and "&O" read a
+// hexadecimal or octal number; up to four hex digits ("&HFFFF") read as a
+// signed 16-bit Integer (-1), longer ones (or a trailing "&") as a signed
+// 32-bit Long. A number too large for a double, or a hex/octal number over
+// 32 bits, throws RuntimeError 6 (overflow), as the original raises.
 double leadingNumber(std::string_view text);
 
 } // namespace kovel

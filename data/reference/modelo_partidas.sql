@@ -1,0 +1,61 @@
+-- Box tables: for each model, the numbered boxes of its official form in form
+-- order (ORDEN), with the object and property of the return that carry each
+-- box, for the main program (OBJETO, PROPIEDAD) and for the print module
+-- (MI_OBJETO, MI_PROPIEDAD; empty where the print module uses the main
+-- program's pair). TIPO is the box's kind of value on the form, carried with
+-- the box and read by no rule. MODELO_PARTIDAS numbers the boxes of the
+-- forms in force up to the mid-2010 rate change and of the annual models;
+-- MODELO_PARTIDAS_AUX those of the newer forms of the second half of 2010.
+-- Every pair named here needs its definition row in OBJETOS and MI_OBJETOS1.
+-- The model screens add the boxes of their own forms.
+CREATE TABLE MODELO_PARTIDAS (
+    MODELO       TEXT COLLATE NOCASE NOT NULL,
+    ORDEN        INTEGER NOT NULL,
+    PARTIDA      TEXT COLLATE NOCASE NOT NULL,
+    TIPO         TEXT COLLATE NOCASE,
+    OBJETO       TEXT COLLATE NOCASE,
+    PROPIEDAD    TEXT COLLATE NOCASE,
+    MI_OBJETO    TEXT COLLATE NOCASE,
+    MI_PROPIEDAD TEXT COLLATE NOCASE,
+    PRIMARY KEY (MODELO, ORDEN)
+);
+
+CREATE TABLE MODELO_PARTIDAS_AUX (
+    MODELO       TEXT COLLATE NOCASE NOT NULL,
+    ORDEN        INTEGER NOT NULL,
+    PARTIDA      TEXT COLLATE NOCASE NOT NULL,
+    TIPO         TEXT COLLATE NOCASE,
+    OBJETO       TEXT COLLATE NOCASE,
+    PROPIEDAD    TEXT COLLATE NOCASE,
+    MI_OBJETO    TEXT COLLATE NOCASE,
+    MI_PROPIEDAD TEXT COLLATE NOCASE,
+    PRIMARY KEY (MODELO, ORDEN)
+);
+
+-- Model 310, general-regime activity (leasing of real estate), one base and
+-- one rate.
+INSERT INTO MODELO_PARTIDAS (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI_OBJETO, MI_PROPIEDAD) VALUES
+    ('310', 1, '75', 'IMPORTE', 'DEC_310', 'BASE_IMP', NULL, NULL),
+    ('310', 2, '76', 'PORCENTAJE', 'DEC_310', 'TIPO', NULL, NULL),
+    ('310', 3, '77', 'IMPORTE', 'DEC_310', 'CUOTA_IVA_DEV', NULL, NULL),
+    ('310', 4, '78', 'IMPORTE', 'DEC_310', 'CUOTA_IVA_DEDU', NULL, NULL),
+    ('310', 5, '79', 'IMPORTE', 'DEC_310', 'CUOTA_RES_REG_GEN', NULL, NULL);
+
+-- Model 391, general-regime activity.
+INSERT INTO MODELO_PARTIDAS (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI_OBJETO, MI_PROPIEDAD) VALUES
+    ('391', 1, '108', 'IMPORTE', 'DEC_391', 'BASE_IVA_DEVENGADO', NULL, NULL),
+    ('391', 2, '109', 'PORCENTAJE', 'DEC_391', 'TIPO_IVA_DEVENGADO', NULL, NULL),
+    ('391', 3, '110', 'IMPORTE', 'DEC_391', 'CUOTA_IVA_DEVENGADO', NULL, NULL),
+    ('391', 4, '111', 'IMPORTE', 'DEC_391', 'IVA_DED_OPER_INT', NULL, NULL),
+    ('391', 5, '112', 'IMPORTE', 'DEC_391', 'IVA_DED_IMPORT', NULL, NULL),
+    ('391', 6, '113', 'IMPORTE', 'DEC_391', 'IVA_DED_ADQ_INTR', NULL, NULL),
+    ('391', 7, '114', 'IMPORTE', 'DEC_391', 'REGUL_BIENES_INV', NULL, NULL),
+    ('391', 8, '115', 'IMPORTE', 'DEC_391', 'RESULTADO_REG_GEN', NULL, NULL);
+
+-- Model 310 of the second half of 2010, general-regime activity: the bases
+-- and quotas by rate add up to the total base and the total accrued quota.
+INSERT INTO MODELO_PARTIDAS_AUX (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI_OBJETO, MI_PROPIEDAD) VALUES
+    ('310', 1, '75', 'IMPORTE', 'DEC_310', 'BASE_IMP', NULL, NULL),
+    ('310', 2, '76', 'IMPORTE', 'DEC_310', 'CUOTA_IVA_DEV', NULL, NULL),
+    ('310', 3, '77', 'IMPORTE', 'DEC_310', 'CUOTA_IVA_DEDU', NULL, NULL),
+    ('310', 4, '78', 'IMPORTE', 'DEC_310', 'CUOTA_RES_REG_GEN', NULL, NULL);

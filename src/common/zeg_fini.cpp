@@ -1,0 +1,66 @@
+// ZEG_FINI procedures (see zeg_fini.h), over the platform's INI files, which
+// give Windows' private-profile semantics (names without case, trimmed
+// values, the default when anything is missing).
+#include "common/zeg_fini.h"
+
+#include "common/zeg_fic.h"
+#include "platform/error_trap.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace ZEG_FINI {
+
+namespace text = kovel::text;
+
+namespace {
+constexpr long kLargoMaximo = 255;   // a 256-character buffer and its terminator
+}
+
+std::string strLeerINI(const std::string& p_strFichero, const std::string& p_strSeccion,
+                       const std::string& p_strClave, const std::string& p_strDefecto)
+{
+    // Plain boxes (no icon) under the program's own title.
+    kovel::ErrorTrap trap(kovel::MsgIcon::None);
+    std::string resultado;
+    trap.step("", [&] {
+        // A file that cannot be read gives the default, as Windows does.
+        const std::string valor =
+            kovel::ini::readString(kovel::paths::nativePath(p_strFichero), p_strSeccion, p_strClave, p_strDefecto);
+        if (!valor.empty())
+            resultado = text::trim(text::left(valor, kLargoMaximo));
+    });
+    return resultado;
+}
+
+void booEscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion, const std::string& p_strClave,
+                    const std::string& p_strValor)
+{
+    kovel::ErrorTrap trap(kovel::MsgIcon::None);
+    trap.step("", [&] {
+        kovel::ini::write(kovel::paths::nativePath(p_strFichero), p_strSeccion, p_strClave, p_strValor);
+    });
+}
+
+std::string strCarpetaRed(const std::string& p_strClavePrograma, const std::string& p_strFicheroINI)
+{
+    kovel::ErrorTrap trap;
+    const char* t = "Carpeta Red";
+    std::string resultado;
+    trap.step(t, [&] {
+        const std::string zev = ZEG_FIC::strComponerRuta(ZEG_FIC::strDirectorioWindows(), "ZEV.INI");
+        const std::string registro = strLeerINI(zev, "PROGRAMAS DE AYUDA", p_strClavePrograma, "");
+        if (registro.empty())
+            return;   // the program is not registered
+        const std::string carpeta = ZEG_FIC::strExtraerRuta(registro, false);
+        const std::string ini = ZEG_FIC::strComponerRuta(carpeta, p_strFicheroINI);
+        const std::string tipo = strLeerINI(ini, "Instalacion", "TipoInstalacion", "");
+        if (text::ucase(text::trim(tipo)) == "RED")
+            resultado = strLeerINI(ini, "Instalacion", "CarpetaRed", "");
+        else
+            resultado = carpeta;
+    });
+    return resultado;
+}
+
+} // namespace ZEG_FINI

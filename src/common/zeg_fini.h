@@ -1,0 +1,29 @@
+// ZEG_FINI: one value of an INI file read or written at a time, and the
+// lookup of the shared network folder of one of the tax authority's programs
+// through the authority's shared "ZEV.INI" in the Windows folder. The
+// program's own settings (start-up, main window, installation, development
+// options, list-view columns, the object store) are kept with these.
+#pragma once
+
+#include <string>
+
+namespace ZEG_FINI {
+
+// The value, or the default, trimmed; a value longer than 255 characters
+// comes back cut to its first 255 (then trimmed), as the system always read
+// it.
+std::string strLeerINI(const std::string& p_strFichero, const std::string& p_strSeccion,
+                       const std::string& p_strClave, const std::string& p_strDefecto);
+
+// Writes the value, creating the file and the section when they are missing.
+// Nothing is returned: the system never looked at the answer.
+void booEscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion, const std::string& p_strClave,
+                    const std::string& p_strValor);
+
+// The shared network folder of the program registered under p_strClavePrograma
+// in section "PROGRAMAS DE AYUDA" of ZEV.INI: its "CarpetaRed" when its own
+// INI file marks a network installation ("TipoInstalacion" = RED), else the
+// folder the program is installed in; "" when it is not registered.
+std::string strCarpetaRed(const std::string& p_strClavePrograma, const std::string& p_strFicheroINI);
+
+} // namespace ZEG_FINI

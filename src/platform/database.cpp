@@ -1,0 +1,783 @@
+// Database: one open database file over one SQLite connection, with the
+// lock file that makes exclusive opens exclusive, action SQL that fails
+// loudly and completely, recordsets, definitions of tables and stored
+// queries, and transactions. See database.h for the conventions.
+#include "platform/database.h"
+
+#include "platform/db_internal.h"
+#include "platform/recordset.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kovel::db {
+
+namespace fs = std::filesystem;
+using namespace detail;
+
+namespace {
+
+// How long a statement waits for another connection's write lock to go.
+constexpr int kBusyTimeoutMs = 5000;
+
+std::string notFoundTableOrQuery(std::string_view name)
+{
+    return "The database engine cannot find the input table or query '" + std::string(name) +
+           "'. Make sure it exists and that its name is spelled correctly.";
+}
+
+// Runs a fixed internal statement (no parameters, no rows wanted).
+bool execInternal(sqlite3* db, const char* sql, DbError& err)
+{
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        err = errorFromSqlite(db, rc);
+        return false;
+    }
+    return true;
+}
+
+// Runs a fixed internal query with at most one bound text and collects the
+// text of its columns.
+bool queryTexts(sqlite3* db, const char* sql, std::string_view param,
+                std::vector<std::vector<std::string>>& rows, DbError& err)
+{
+    rows.clear();
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    StmtPtr stmt(raw);
+    if (rc != SQLITE_OK) {
+        err = errorFromSqlite(db, rc);
+        return false;
+    }
+    if (sqlite3_bind_parameter_count(stmt.get()) > 0)
+        sqlite3_bind_text(stmt.get(), 1, param.data(), static_cast<int>(param.size()), SQLITE_TRANSIENT);
+    int n = sqlite3_column_count(stmt.get());
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        for (int c = 0; c < n; ++c) {
+            const unsigned char* t = sqlite3_column_text(stmt.get(), c);
+            row.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        err = errorFromSqlite(db, rc);
+        return false;
+    }
+    return true;
+}
+
+// The first word of a statement, upper-cased, after blanks and comments.
+std::string firstKeyword(const char* sql)
+{
+    const char* p = sql;
+    for (;;) {
+        while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
+        if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n') ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char* e = std::strstr(p + 2, "*/");
+            p = e ? e + 2 : p + std::strlen(p);
+        } else {
+            break;
+        }
+    }
+    std::string w;
+    while (*p && std::isalpha(static_cast<unsigned char>(*p)))
+        w += static_cast<char>(std::toupper(static_cast<unsigned char>(*p++)));
+    return w;
+}
+
+bool isTransactionControl(const std::string& keyword)
+{
+    return keyword == "BEGIN" || keyword == "COMMIT" || keyword == "END" || keyword == "ROLLBACK" ||
+           keyword == "SAVEPOINT" || keyword == "RELEASE";
+}
+
+bool blank(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Parameters
+
+namespace detail {
+
+bool bindValue(sqlite3_stmt* stmt, int index, const Value& v, DbError& err)
+{
+    int rc = SQLITE_OK;
+    if (v.isEmpty() || v.isNull()) {
+        rc = sqlite3_bind_null(stmt, index);
+    } else if (const auto* i = v.asInteger()) {
+        rc = sqlite3_bind_int(stmt, index, *i);
+    } else if (const auto* l = v.asLong()) {
+        rc = sqlite3_bind_int(stmt, index, *l);
+    } else if (const auto* d = v.asDouble()) {
+        rc = sqlite3_bind_double(stmt, index, *d);
+    } else if (const auto* c = v.asCurrency()) {
+        rc = sqlite3_bind_text(stmt, index, c->toString().c_str(), -1, SQLITE_TRANSIENT);
+    } else if (const auto* dt = v.asDate()) {
+        rc = sqlite3_bind_text(stmt, index, dt->toIso().c_str(), -1, SQLITE_TRANSIENT);
+    } else if (const auto* s = v.asString()) {
+        rc = sqlite3_bind_text(stmt, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    } else if (const auto* b = v.asBool()) {
+        rc = sqlite3_bind_int(stmt, index, *b ? 1 : 0);
+    } else {
+        err = makeError(code::ConversionError);   // an object has no database form
+        return false;
+    }
+    if (rc != SQLITE_OK) {
+        err = errorFromSqlite(sqlite3_db_handle(stmt), rc);
+        return false;
+    }
+    return true;
+}
+
+bool bindParameters(sqlite3_stmt* stmt, BindState& st, DbError& err)
+{
+    int count = sqlite3_bind_parameter_count(stmt);
+    int missing = 0;
+    for (int i = 1; i <= count; ++i) {
+        const char* name = sqlite3_bind_parameter_name(stmt, i);
+        const Value* value = nullptr;
+        if (!name || name[0] == '?') {
+            std::size_t idx;
+            if (name && name[1]) {   // ?NNN names its position
+                idx = static_cast<std::size_t>(std::strtol(name + 1, nullptr, 10) - 1);
+                st.nextPositional = std::max(st.nextPositional, idx + 1);
+            } else {
+                idx = st.nextPositional++;
+            }
+            if (st.positional && idx < st.positional->size()) value = &(*st.positional)[idx];
+        } else if (st.named) {
+            std::string_view key(name + 1);
+            std::size_t k = 0;
+            for (const auto& [n, v] : *st.named) {
+                if (sameName(n, key)) {
+                    value = &v;
+                    st.namedUsed[k] = true;
+                    break;
+                }
+                ++k;
+            }
+        }
+        if (!value) {
+            ++missing;
+            continue;
+        }
+        if (!bindValue(stmt, i, *value, err)) return false;
+    }
+    if (missing > 0) {
+        err = makeError(code::TooFewParameters, "Too few parameters. Expected " + std::to_string(missing) + ".");
+        return false;
+    }
+    return true;
+}
+
+bool checkAllParametersUsed(const BindState& st, DbError& err)
+{
+    if (st.named) {
+        for (bool used : st.namedUsed)
+            if (!used) {
+                err = makeError(code::ItemNotFound);
+                return false;
+            }
+    }
+    if (st.positional && st.nextPositional < st.positional->size()) {
+        err = makeError(code::InvalidArgument,
+                        "Invalid argument: more parameter values were given than the statement has parameters.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace detail
+
+// ---------------------------------------------------------------------------
+// Opening and closing
+
+struct Database::Private {
+    sqlite3* db = nullptr;
+    std::string path;
+    bool readOnly = false;
+    bool exclusive = false;
+    SidecarLock lock;
+    long recordsAffected = 0;
+    int depth = 0;   // transaction levels begun through this object
+
+    // The engine ends a transaction by itself after some failures (disk
+    // full, I/O); forget the levels then.
+    void syncDepth()
+    {
+        if (depth > 0 && db && sqlite3_get_autocommit(db)) depth = 0;
+    }
+};
+
+Database::Database(std::unique_ptr<Private> p) : d(std::move(p)) {}
+
+Database::~Database()
+{
+    close();
+}
+
+std::shared_ptr<Database> Database::open(const std::string& path, bool exclusive, bool readOnly, DbError& err)
+{
+    return openFile(path, exclusive, readOnly, err);
+}
+
+std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclusive, bool readOnly, DbError& err)
+{
+    err.clear();
+    if (path.empty()) {
+        err = makeError(code::InvalidPath, "'' isn't a valid path.");
+        return nullptr;
+    }
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    if (!fs::exists(st)) {
+        err = makeError(code::FileNotFound, "Could not find file '" + path + "'.");
+        return nullptr;
+    }
+    if (fs::is_directory(st)) {
+        err = makeError(code::NoPermission, "Cannot open the file '" + path + "': it is a folder.");
+        return nullptr;
+    }
+    // The lock file goes beside the real file, however the path reaches it.
+    fs::path resolved = fs::canonical(path, ec);
+    std::string file = ec ? path : resolved.string();
+
+    auto p = std::make_unique<Private>();
+    p->path = path;
+    p->readOnly = readOnly;
+    p->exclusive = exclusive;
+    if (!p->lock.acquire(file, path, exclusive, readOnly, err)) return nullptr;
+
+    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int rc = sqlite3_open_v2(file.c_str(), &p->db, flags, nullptr);
+    auto fail = [&](DbError e) -> std::shared_ptr<Database> {
+        if (e.number == code::UnrecognizedFormat)
+            e.description = "Unrecognized database format '" + path + "'.";
+        else if (e.number == code::CannotOpen)
+            e.description = "Cannot open database '" + path + "'. The file may be damaged.";
+        else if (e.number == code::NoPermission)
+            e.description = "Cannot open the file '" + path + "'. You may not have permission to use it or its folder.";
+        err = std::move(e);
+        sqlite3_close_v2(p->db);
+        p->db = nullptr;
+        return nullptr;
+    };
+    if (rc != SQLITE_OK) return fail(errorFromSqlite(p->db, rc));
+    sqlite3_extended_result_codes(p->db, 1);
+    sqlite3_busy_timeout(p->db, kBusyTimeoutMs);
+    if (!readOnly && sqlite3_db_readonly(p->db, "main") == 1)
+        return fail(makeError(code::NoPermission));   // the file is write-protected
+    if (!registerTextFunctions(p->db)) return fail(errorFromSqlite(p->db, sqlite3_errcode(p->db)));
+    DbError e;
+    // Related records are checked, as declared relationships were; and the
+    // file is read now, so that a file that is not a database fails here.
+    if (!execInternal(p->db, "PRAGMA foreign_keys = ON", e)) return fail(e);
+    if (!execInternal(p->db, "SELECT count(*) FROM sqlite_master", e)) return fail(e);
+
+    return std::shared_ptr<Database>(new Database(std::move(p)));
+}
+
+std::shared_ptr<Database> Database::create(const std::string& path, DbError& err)
+{
+    err.clear();
+    if (path.empty()) {
+        err = makeError(code::InvalidPath, "'' isn't a valid path.");
+        return nullptr;
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            err = makeError(code::DatabaseExists, "Database already exists: '" + path + "'.");
+        else if (errno == ENOENT || errno == ENOTDIR)
+            err = makeError(code::InvalidPath, "'" + path + "' isn't a valid path.");
+        else
+            err = makeError(code::NoPermission, "Cannot create the file '" + path + "': " + std::strerror(errno) + ".");
+        return nullptr;
+    }
+    ::fchmod(fd, 0600);   // whatever the umask: a database may hold taxpayer data
+    ::close(fd);
+
+    auto db = openFile(path, false, false, err);
+    if (db) {
+        std::string sql = std::string("CREATE TABLE ") + kQueryCatalogue +
+                          " (NOMBRE TEXT PRIMARY KEY COLLATE NOCASE, SQL TEXT NOT NULL)";
+        if (db->execute(sql, err)) return db;
+        db->close();
+    }
+    std::error_code ec;
+    fs::remove(path, ec);   // the file is ours: do not leave a half-made database
+    return nullptr;
+}
+
+void Database::close()
+{
+    if (d->db) {
+        if (d->depth > 0 && !sqlite3_get_autocommit(d->db))
+            sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(d->db);
+        d->db = nullptr;
+    }
+    d->depth = 0;
+    d->lock.release();
+}
+
+bool Database::isOpen() const { return d->db != nullptr; }
+const std::string& Database::path() const { return d->path; }
+bool Database::isReadOnly() const { return d->readOnly; }
+bool Database::isExclusive() const { return d->exclusive; }
+sqlite3* Database::handle() const { return d->db; }
+long Database::recordsAffected() const { return d->recordsAffected; }
+
+// ---------------------------------------------------------------------------
+// Action SQL
+
+bool Database::execute(const std::string& sql, DbError& err)
+{
+    return executeImpl(sql, err, {}, nullptr);
+}
+
+bool Database::execute(const std::string& sql, DbError& err, const std::vector<Value>& params)
+{
+    return executeImpl(sql, err, params, nullptr);
+}
+
+bool Database::execute(const std::string& sql, DbError& err, const NamedParams& params)
+{
+    return executeImpl(sql, err, {}, &params);
+}
+
+bool Database::executeImpl(const std::string& sql, DbError& err, const std::vector<Value>& positional,
+                           const NamedParams* named)
+{
+    err.clear();
+    sqlite3* db = d->db;
+    if (!db) {
+        err = makeError(code::ObjectInvalid);
+        return false;
+    }
+    std::string text;
+    if (!translateJetSql(sql, text, err)) return false;
+
+    BindState st;
+    st.positional = &positional;
+    st.named = named;
+    if (named) st.namedUsed.assign(named->size(), false);
+
+    // The whole text runs inside a savepoint: a failure in any statement
+    // undoes the statements before it as well.
+    if (!execInternal(db, "SAVEPOINT kovel_execute", err)) return false;
+    auto fail = [&](DbError e) {
+        err = std::move(e);
+        sqlite3_exec(db, "ROLLBACK TO kovel_execute", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "RELEASE kovel_execute", nullptr, nullptr, nullptr);
+        return false;
+    };
+
+    long affected = 0;
+    const char* p = text.c_str();
+    const char* end = p + text.size();
+    while (p < end) {
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        int rc = sqlite3_prepare_v2(db, p, static_cast<int>(end - p), &raw, &tail);
+        StmtPtr stmt(raw);
+        if (rc != SQLITE_OK) return fail(errorFromSqlite(db, rc));
+        const char* start = p;
+        p = tail ? tail : end;
+        if (!stmt) continue;   // blanks or comments only
+        if (isTransactionControl(firstKeyword(start)))
+            return fail(makeError(code::InvalidOperation,
+                                  "Invalid operation: transactions are begun and ended through the transaction "
+                                  "operations, not in statement texts."));
+        if (sqlite3_stmt_readonly(stmt.get()) && sqlite3_column_count(stmt.get()) > 0)
+            return fail(makeError(code::SelectExecuted));
+        DbError e;
+        if (!bindParameters(stmt.get(), st, e)) return fail(e);
+        sqlite3_int64 before = sqlite3_total_changes64(db);
+        while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) return fail(errorFromSqlite(db, rc));
+        if (sqlite3_total_changes64(db) != before) affected += static_cast<long>(sqlite3_changes64(db));
+    }
+    DbError e;
+    if (!checkAllParametersUsed(st, e)) return fail(e);
+    int rc = sqlite3_exec(db, "RELEASE kovel_execute", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(errorFromSqlite(db, rc));
+    d->recordsAffected = affected;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Recordsets
+
+std::unique_ptr<Recordset> Database::openRecordset(const std::string& sql, RecordsetType type, DbError& err)
+{
+    return openStatement(sql, type, err, {}, nullptr, {});
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const std::string& sql, RecordsetType type, DbError& err,
+                                                   const std::vector<Value>& params)
+{
+    return openStatement(sql, type, err, params, nullptr, {});
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const std::string& sql, RecordsetType type, DbError& err,
+                                                   const NamedParams& params)
+{
+    return openStatement(sql, type, err, {}, &params, {});
+}
+
+std::unique_ptr<Recordset> Database::openTable(const std::string& table, const std::string& where,
+                                               const std::string& orderBy, DbError& err,
+                                               const std::vector<Value>& params)
+{
+    err.clear();
+    std::string real;
+    if (!findTable(table, real)) {
+        err = d->db ? makeError(code::InputTableNotFound, notFoundTableOrQuery(table)) : makeError(code::ObjectInvalid);
+        return nullptr;
+    }
+    std::string sql = "SELECT rowid, * FROM " + quoteIdentifier(real);
+    if (!blank(where)) sql += " WHERE " + where;
+    if (!blank(orderBy)) sql += " ORDER BY " + orderBy;
+    return openStatement(sql, RecordsetType::Snapshot, err, params, nullptr, real);
+}
+
+std::unique_ptr<Recordset> Database::openTable(const std::string& table, const std::string& where,
+                                               const std::string& orderBy, DbError& err, const NamedParams& params)
+{
+    err.clear();
+    std::string real;
+    if (!findTable(table, real)) {
+        err = d->db ? makeError(code::InputTableNotFound, notFoundTableOrQuery(table)) : makeError(code::ObjectInvalid);
+        return nullptr;
+    }
+    std::string sql = "SELECT rowid, * FROM " + quoteIdentifier(real);
+    if (!blank(where)) sql += " WHERE " + where;
+    if (!blank(orderBy)) sql += " ORDER BY " + orderBy;
+    return openStatement(sql, RecordsetType::Snapshot, err, {}, &params, real);
+}
+
+std::unique_ptr<Recordset> Database::openQuery(const std::string& name, const NamedParams& params, DbError& err,
+                                               RecordsetType type)
+{
+    err.clear();
+    std::string sql, real;
+    if (!findQuery(name, sql, real)) {
+        err = d->db ? makeError(code::ItemNotFound) : makeError(code::ObjectInvalid);
+        return nullptr;
+    }
+    return openStatement(sql, type, err, {}, &params, {});
+}
+
+std::unique_ptr<Recordset> Database::openStatement(const std::string& sql, RecordsetType type, DbError& err,
+                                                   const std::vector<Value>& positional, const NamedParams* named,
+                                                   const std::string& editableTable)
+{
+    err.clear();
+    sqlite3* db = d->db;
+    if (!db) {
+        err = makeError(code::ObjectInvalid);
+        return nullptr;
+    }
+    std::string text;
+    if (!translateJetSql(sql, text, err)) return nullptr;
+
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &raw, &tail);
+    StmtPtr stmt(raw);
+    if (rc != SQLITE_OK) {
+        err = errorFromSqlite(db, rc);
+        return nullptr;
+    }
+    if (!stmt) {
+        err = makeError(code::InvalidOperation, "Invalid SQL statement: the text holds no statement.");
+        return nullptr;
+    }
+    if (tail && !splitStatements(tail).empty()) {
+        err = makeError(code::CharactersAfterEnd);
+        return nullptr;
+    }
+    // Only a statement that reads can be opened: opening must never change
+    // the database.
+    if (!sqlite3_stmt_readonly(stmt.get()) || sqlite3_column_count(stmt.get()) == 0) {
+        err = makeError(code::InvalidOperation);
+        return nullptr;
+    }
+    BindState st;
+    st.positional = &positional;
+    st.named = named;
+    if (named) st.namedUsed.assign(named->size(), false);
+    if (!bindParameters(stmt.get(), st, err) || !checkAllParametersUsed(st, err)) return nullptr;
+
+    std::unique_ptr<Recordset> rs(new Recordset(shared_from_this(), type, editableTable));
+    if (!rs->fill(stmt.get(), err)) return nullptr;
+    return rs;
+}
+
+// ---------------------------------------------------------------------------
+// Definitions
+
+bool Database::findTable(std::string_view name, std::string& realName)
+{
+    if (!d->db) return false;
+    std::vector<std::vector<std::string>> rows;
+    DbError e;
+    std::string sql = std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE "
+                                  "AND substr(name, 1, 7) <> 'sqlite_' AND name <> '") +
+                      kQueryCatalogue + "' COLLATE NOCASE";
+    if (!queryTexts(d->db, sql.c_str(), name, rows, e) || rows.empty()) return false;
+    realName = rows.front().front();
+    return true;
+}
+
+bool Database::findQuery(std::string_view name, std::string& selectSql, std::string& realName)
+{
+    if (!d->db) return false;
+    std::vector<std::vector<std::string>> rows;
+    DbError e;
+    if (queryTexts(d->db, "SELECT name FROM sqlite_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE", name,
+                   rows, e) &&
+        !rows.empty()) {
+        realName = rows.front().front();
+        selectSql = "SELECT * FROM " + quoteIdentifier(realName);
+        return true;
+    }
+    std::string sql = std::string("SELECT NOMBRE, SQL FROM ") + kQueryCatalogue + " WHERE NOMBRE = ?1 COLLATE NOCASE";
+    if (queryTexts(d->db, sql.c_str(), name, rows, e) && !rows.empty()) {
+        realName = rows.front()[0];
+        selectSql = rows.front()[1];
+        return true;
+    }
+    return false;   // also when the database has no catalogue
+}
+
+bool Database::tableNames(std::vector<std::string>& names, DbError& err)
+{
+    err.clear();
+    names.clear();
+    if (!d->db) {
+        err = makeError(code::ObjectInvalid);
+        return false;
+    }
+    std::vector<std::vector<std::string>> rows;
+    std::string sql = std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> "
+                                  "'sqlite_' AND name <> '") +
+                      kQueryCatalogue + "' COLLATE NOCASE ORDER BY name COLLATE NOCASE";
+    if (!queryTexts(d->db, sql.c_str(), {}, rows, err)) return false;
+    for (auto& r : rows) names.push_back(std::move(r.front()));
+    return true;
+}
+
+bool Database::hasTable(std::string_view name)
+{
+    std::string real;
+    return findTable(name, real);
+}
+
+bool Database::tableFields(std::string_view name, std::vector<FieldDef>& fields, DbError& err)
+{
+    err.clear();
+    fields.clear();
+    std::string real;
+    if (!findTable(name, real)) {
+        err = d->db ? makeError(code::ItemNotFound) : makeError(code::ObjectInvalid);
+        return false;
+    }
+    std::vector<std::vector<std::string>> rows;
+    if (!queryTexts(d->db, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid", real, rows, err)) return false;
+    for (auto& r : rows) fields.push_back(FieldDef{std::move(r[0]), std::move(r[1])});
+    return true;
+}
+
+bool Database::queryNames(std::vector<std::string>& names, DbError& err)
+{
+    err.clear();
+    names.clear();
+    if (!d->db) {
+        err = makeError(code::ObjectInvalid);
+        return false;
+    }
+    std::vector<std::vector<std::string>> rows;
+    if (!queryTexts(d->db, "SELECT name FROM sqlite_master WHERE type = 'view'", {}, rows, err)) return false;
+    for (auto& r : rows) names.push_back(std::move(r.front()));
+    std::vector<std::vector<std::string>> catalogue;
+    if (!queryTexts(d->db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                    kQueryCatalogue, catalogue, err))
+        return false;
+    if (!catalogue.empty()) {
+        std::string sql = std::string("SELECT NOMBRE FROM ") + kQueryCatalogue;
+        if (!queryTexts(d->db, sql.c_str(), {}, rows, err)) return false;
+        for (auto& r : rows) names.push_back(std::move(r.front()));
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return compareNoCase(a, b) < 0; });
+    return true;
+}
+
+bool Database::hasQuery(std::string_view name)
+{
+    std::string sql, real;
+    return findQuery(name, sql, real);
+}
+
+bool Database::queryFields(std::string_view name, std::vector<FieldDef>& fields, DbError& err)
+{
+    err.clear();
+    fields.clear();
+    std::string sql, real;
+    if (!findQuery(name, sql, real)) {
+        err = d->db ? makeError(code::ItemNotFound) : makeError(code::ObjectInvalid);
+        return false;
+    }
+    std::string text;
+    if (!translateJetSql(sql, text, err)) return false;
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(d->db, text.c_str(), static_cast<int>(text.size()), &raw, nullptr);
+    StmtPtr stmt(raw);
+    if (rc != SQLITE_OK || !stmt) {
+        err = rc != SQLITE_OK ? errorFromSqlite(d->db, rc) : makeError(code::InvalidOperation);
+        return false;
+    }
+    int n = sqlite3_column_count(stmt.get());
+    for (int c = 0; c < n; ++c) {
+        const char* type = sqlite3_column_decltype(stmt.get(), c);
+        fields.push_back(FieldDef{sqlite3_column_name(stmt.get(), c), type ? type : ""});
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Transactions
+
+bool Database::beginTrans(DbError& err)
+{
+    err.clear();
+    if (!d->db) {
+        err = makeError(code::ObjectInvalid);
+        return false;
+    }
+    d->syncDepth();
+    std::string sql = d->depth == 0 ? (d->readOnly ? "BEGIN" : "BEGIN IMMEDIATE")
+                                    : "SAVEPOINT kovel_level_" + std::to_string(d->depth + 1);
+    if (!execInternal(d->db, sql.c_str(), err)) return false;
+    ++d->depth;
+    return true;
+}
+
+bool Database::commitTrans(DbError& err)
+{
+    err.clear();
+    if (!d->db) {
+        err = makeError(code::ObjectInvalid);
+        return false;
+    }
+    d->syncDepth();
+    if (d->depth == 0) {
+        err = makeError(code::CommitWithoutBegin);
+        return false;
+    }
+    std::string sql = d->depth == 1 ? "COMMIT" : "RELEASE kovel_level_" + std::to_string(d->depth);
+    if (!execInternal(d->db, sql.c_str(), err)) return false;   // still open: the caller may roll back
+    --d->depth;
+    return true;
+}
+
+bool Database::rollback(DbError& err)
+{
+    err.clear();
+    if (!d->db) {
+        err = makeError(code::ObjectInvalid);
+        return false;
+    }
+    d->syncDepth();
+    if (d->depth == 0) {
+        err = makeError(code::CommitWithoutBegin);
+        return false;
+    }
+    std::string level = "kovel_level_" + std::to_string(d->depth);
+    std::string sql = d->depth == 1 ? "ROLLBACK" : "ROLLBACK TO " + level + "; RELEASE " + level;
+    bool ok = execInternal(d->db, sql.c_str(), err);
+    --d->depth;
+    d->syncDepth();
+    return ok;
+}
+
+int Database::transactionDepth() const
+{
+    d->syncDepth();
+    return d->depth;
+}
+
+Transaction::Transaction(std::shared_ptr<Database> db, DbError& err) : m_db(std::move(db))
+{
+    err.clear();
+    if (!m_db) {
+        err = makeError(code::ObjectInvalid);
+        return;
+    }
+    if (m_db->beginTrans(err)) {
+        m_active = true;
+        m_level = m_db->transactionDepth();
+    }
+}
+
+Transaction::~Transaction()
+{
+    if (m_active) {
+        DbError ignored;
+        rollback(ignored);
+    }
+}
+
+bool Transaction::commit(DbError& err)
+{
+    err.clear();
+    if (!m_active) {
+        err = makeError(code::CommitWithoutBegin);
+        return false;
+    }
+    if (m_db->transactionDepth() != m_level) {
+        // An inner level is still open, or the engine ended the transaction.
+        err = makeError(code::InvalidOperation,
+                        "Invalid operation: the transaction cannot be committed while an inner one is open or after "
+                        "it was ended.");
+        if (m_db->transactionDepth() < m_level) m_active = false;
+        return false;
+    }
+    if (!m_db->commitTrans(err)) return false;
+    m_active = false;
+    return true;
+}
+
+bool Transaction::rollback(DbError& err)
+{
+    err.clear();
+    if (!m_active) {
+        err = makeError(code::CommitWithoutBegin);
+        return false;
+    }
+    m_active = false;
+    bool ok = true;
+    while (m_db->isOpen() && m_db->transactionDepth() >= m_level)
+        if (!m_db->rollback(err)) ok = false;
+    return ok;
+}
+
+} // namespace kovel::db

@@ -1,0 +1,215 @@
+// The database layer: what the system expects of its database engine (open a
+// file read-only, shared or exclusively; run action SQL that fails loudly;
+// read recordsets; look up table and stored-query definitions; transactions),
+// built on SQLite. It is the only code of the project that talks to SQLite, so
+// that another engine can later stand behind the same interface.
+//
+// Conventions of the whole layer:
+// - Failures never throw across this interface: operations return bool (or
+//   nullptr) and fill a DbError with the engine's error number and a
+//   description. Numbers are those the system tests for and shows: 3022
+//   duplicate key, 3024 file not found, 3027 read-only, 3045 file in use,
+//   3061 too few parameters / unknown field, 3075 syntax error, 3078 unknown
+//   table or query, 3167 record deleted, 3218 locked, 3265 item not found,
+//   3314 missing required value, 3356 opened exclusively by another user;
+//   anything else is 3000 with the engine's own message.
+// - Exclusive access is real across processes: beside each database file a
+//   lock file (same name, extension ".ldb") is held with flock(), shared by
+//   shared and read-only openers and exclusively by an exclusive opener. The
+//   lock file is never deleted (deleting it would race with other openers).
+//   A read-only open in a folder where the lock file cannot be created goes
+//   on without it.
+// - Text compares as the system expects: the NOCASE collation is replaced on
+//   every connection by one that ignores letter case for every letter
+//   (accented ones too), UPPER/LOWER (and UCASE/LCASE) handle every letter,
+//   and LIKE ignores case for every letter. Patterns use % and _ (the
+//   engine's own wildcards); * and ? are not translated.
+// - Statement texts go through translateJetSql() before they are prepared:
+//   date literals #2009-12-31# and #12/31/2009# (optionally with a time
+//   HH:MM[:SS]) become the text '2009-12-31' ('2009-12-31 HH:MM:SS'). Nothing
+//   inside quoted strings, quoted identifiers or comments is touched; a '#'
+//   that is not a valid date literal is a syntax error (3075) rather than
+//   something the engine could read as a parameter. No other translation is
+//   made: statements use || to join texts, % and _ in LIKE, and bound
+//   parameters written :NAME or ?.
+// - Values are stored as follows, so that every reader agrees: money as the
+//   exact decimal text ("1234.56", declared type CURRENCY_TEXT; never REAL),
+//   dates as ISO text "YYYY-MM-DD" (with " HH:MM:SS" when they carry a time),
+//   Booleans as 1 (True) and 0 (False); reading takes any non-zero number as
+//   True. Statements therefore test Boolean columns with True/False or <> 0,
+//   never with -1.
+// - Stored queries: a query without parameters is a VIEW; a query with
+//   parameters is a row of the catalogue table KOVEL_CONSULTAS (NOMBRE, SQL),
+//   whose SQL names its parameters :NAME. Both count as stored queries; the
+//   catalogue is not listed among the tables. create() makes the catalogue
+//   in every new database.
+// - Transaction control goes through beginTrans/commitTrans/rollback or the
+//   Transaction guard, never through BEGIN/COMMIT statement texts.
+#pragma once
+
+#include "platform/value.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace kovel::db {
+
+struct DbError {
+    long number = 0;
+    std::string description;
+    void clear() { number = 0; description.clear(); }
+};
+
+// The standard message text of an engine error number (no details filled
+// in), for callers that show the text of a number rather than the
+// description of one failure. Unknown numbers give a generic text.
+std::string standardErrorText(long number);
+
+// Named parameter values, keyed by the parameter's name without its ':'.
+// Names are matched without regard to letter case.
+using NamedParams = std::map<std::string, Value>;
+
+// A column of a table or of a stored query: its name and declared type
+// (empty for a computed column without one).
+struct FieldDef {
+    std::string name;
+    std::string type;
+};
+
+// Snapshot: every row is copied at open; the recordset moves freely and
+// recordCount() is exact. ForwardOnly: the same copy, but it only moves on.
+enum class RecordsetType { Snapshot, ForwardOnly };
+
+class Recordset;
+
+class Database : public std::enable_shared_from_this<Database> {
+    struct Private;
+public:
+    // Opens an existing database file. Never creates one: a missing file
+    // fails with 3024. Exclusive fails with 3045 while anybody else has the
+    // file open, and any open fails with 3356 while somebody holds it
+    // exclusively. A read-only database refuses every write with 3027.
+    static std::shared_ptr<Database> open(const std::string& path, bool exclusive, bool readOnly,
+                                          DbError& err);
+    // Creates a new, empty database file (mode 0600, private to the user)
+    // with the stored-query catalogue, and opens it shared. Fails when the
+    // file already exists.
+    static std::shared_ptr<Database> create(const std::string& path, DbError& err);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Closes the connection and lets go of the lock file. Later operations
+    // fail with 3420; recordsets still open lose their editing.
+    void close();
+    bool isOpen() const;
+    const std::string& path() const;
+    bool isReadOnly() const;
+    bool isExclusive() const;
+
+    // Runs action SQL with fail-on-error: every statement of the text runs
+    // to its end or the whole text is undone and the failure reported. A
+    // SELECT is refused (3065). Positional parameters (?) are taken in
+    // order; named ones (:NAME) by name; a parameter without a value fails
+    // with 3061, a named value that no parameter takes with 3265.
+    bool execute(const std::string& sql, DbError& err);
+    bool execute(const std::string& sql, DbError& err, const std::vector<Value>& params);
+    bool execute(const std::string& sql, DbError& err, const NamedParams& params);
+    // Rows inserted, changed or deleted by the last successful execute().
+    long recordsAffected() const;
+
+    // Opens a read-only recordset of one SELECT statement.
+    std::unique_ptr<Recordset> openRecordset(const std::string& sql, RecordsetType type, DbError& err);
+    std::unique_ptr<Recordset> openRecordset(const std::string& sql, RecordsetType type, DbError& err,
+                                             const std::vector<Value>& params);
+    std::unique_ptr<Recordset> openRecordset(const std::string& sql, RecordsetType type, DbError& err,
+                                             const NamedParams& params);
+
+    // Opens an editable recordset on the rows of one table (AddNew, Edit,
+    // Update, Delete), optionally filtered and sorted: `where` and `orderBy`
+    // are SQL texts without their keywords, empty for none, and may use
+    // bound parameters.
+    std::unique_ptr<Recordset> openTable(const std::string& table, const std::string& where,
+                                         const std::string& orderBy, DbError& err,
+                                         const std::vector<Value>& params = {});
+    std::unique_ptr<Recordset> openTable(const std::string& table, const std::string& where,
+                                         const std::string& orderBy, DbError& err,
+                                         const NamedParams& params);
+
+    // Opens a stored query (view or catalogue query) with its parameters.
+    // A parameter left without value fails with 3061 ("Too few parameters.
+    // Expected N."); a value for a parameter the query does not have fails
+    // with 3265.
+    std::unique_ptr<Recordset> openQuery(const std::string& name, const NamedParams& params, DbError& err,
+                                         RecordsetType type = RecordsetType::ForwardOnly);
+
+    // Definitions, looked up by name without regard to letter case. Unknown
+    // names fail with 3265 (item not found in this collection).
+    bool tableNames(std::vector<std::string>& names, DbError& err);
+    bool hasTable(std::string_view name);
+    bool tableFields(std::string_view name, std::vector<FieldDef>& fields, DbError& err);
+    bool queryNames(std::vector<std::string>& names, DbError& err);
+    bool hasQuery(std::string_view name);
+    bool queryFields(std::string_view name, std::vector<FieldDef>& fields, DbError& err);
+
+    // Transactions; they nest (an inner level can be undone alone). A
+    // transaction left open is rolled back when the database is closed.
+    bool beginTrans(DbError& err);
+    bool commitTrans(DbError& err);
+    bool rollback(DbError& err);
+    int transactionDepth() const;
+
+private:
+    friend class Recordset;
+    friend class Transaction;
+    explicit Database(std::unique_ptr<Private> d);
+    static std::shared_ptr<Database> openFile(const std::string& path, bool exclusive, bool readOnly,
+                                              DbError& err);
+    std::unique_ptr<Recordset> openStatement(const std::string& sql, RecordsetType type, DbError& err,
+                                             const std::vector<Value>& positional, const NamedParams* named,
+                                             const std::string& editableTable);
+    bool executeImpl(const std::string& sql, DbError& err, const std::vector<Value>& positional,
+                     const NamedParams* named);
+    bool findTable(std::string_view name, std::string& realName);
+    bool findQuery(std::string_view name, std::string& selectSql, std::string& realName);
+    sqlite3* handle() const;
+
+    std::unique_ptr<Private> d;
+};
+
+// Transaction guard: begins at construction, commits only when told, and
+// rolls back in its destructor when it was not committed, whatever path the
+// code takes. Check active() after construction.
+class Transaction {
+public:
+    Transaction(std::shared_ptr<Database> db, DbError& err);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool active() const { return m_active; }
+    bool commit(DbError& err);
+    bool rollback(DbError& err);
+
+private:
+    std::shared_ptr<Database> m_db;
+    int m_level = 0;
+    bool m_active = false;
+};
+
+// The one place where statement texts are adapted before preparing (see
+// the conventions above). False with 3075 for a malformed date literal.
+bool translateJetSql(std::string_view sql, std::string& out, DbError& err);
+
+// Splits a text of several statements at the ';' that end them (not those
+// inside strings, comments or trigger bodies). Pieces holding nothing but
+// blanks and comments are dropped; the terminating ';' is kept.
+std::vector<std::string> splitStatements(std::string_view sql);
+
+} // namespace kovel::db

@@ -1,0 +1,116 @@
+// Private parts of the database layer shared by its own source files
+// (database.cpp, recordset.cpp, db_errors.cpp, db_lock.cpp, db_text.cpp,
+// db_dialect.cpp). Nothing outside the layer includes this header: it is the
+// only place besides those files that names SQLite.
+#pragma once
+
+#include "platform/database.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kovel::db::detail {
+
+// Error numbers of the engine used by the layer.
+namespace code {
+inline constexpr long Generic = 3000;
+inline constexpr long InvalidArgument = 3001;
+inline constexpr long TableExists = 3010;
+inline constexpr long ObjectExists = 3012;
+inline constexpr long NoEditInProgress = 3020;
+inline constexpr long NoCurrentRecord = 3021;
+inline constexpr long DuplicateKey = 3022;
+inline constexpr long FileNotFound = 3024;
+inline constexpr long DiskFull = 3026;
+inline constexpr long ReadOnly = 3027;
+inline constexpr long CommitWithoutBegin = 3034;
+inline constexpr long DiskError = 3043;
+inline constexpr long InvalidPath = 3044;
+inline constexpr long FileInUse = 3045;
+inline constexpr long CannotOpen = 3049;
+inline constexpr long NoPermission = 3051;
+inline constexpr long TooFewParameters = 3061;
+inline constexpr long SelectExecuted = 3065;
+inline constexpr long SyntaxError = 3075;
+inline constexpr long InputTableNotFound = 3078;
+inline constexpr long AmbiguousField = 3079;
+inline constexpr long UndefinedFunction = 3085;
+inline constexpr long CharactersAfterEnd = 3142;
+inline constexpr long RecordDeleted = 3167;
+inline constexpr long DatabaseExists = 3204;
+inline constexpr long RelatedRecord = 3201;
+inline constexpr long CurrentlyLocked = 3218;
+inline constexpr long InvalidOperation = 3219;
+inline constexpr long ItemNotFound = 3265;
+inline constexpr long RequiredValue = 3314;
+inline constexpr long ValidationRule = 3317;
+inline constexpr long UnrecognizedFormat = 3343;
+inline constexpr long OpenedExclusively = 3356;
+inline constexpr long IndexExists = 3375;
+inline constexpr long ObjectInvalid = 3420;
+inline constexpr long ConversionError = 3421;
+} // namespace code
+
+// The name of the stored-query catalogue table.
+inline constexpr const char* kQueryCatalogue = "KOVEL_CONSULTAS";
+
+struct StmtDeleter {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+// An error with its standard text, or with a description of its own.
+DbError makeError(long number);
+DbError makeError(long number, std::string description);
+// The engine error that corresponds to a failed SQLite call on `db`.
+DbError errorFromSqlite(sqlite3* db, int rc);
+
+// Registers the collation and text functions of the layer on a connection.
+bool registerTextFunctions(sqlite3* db);
+// Letter-case-insensitive comparison of UTF-8 names (accented letters too).
+bool sameName(std::string_view a, std::string_view b);
+int compareNoCase(std::string_view a, std::string_view b);
+// "name" with any '"' doubled: an identifier that cannot break out.
+std::string quoteIdentifier(std::string_view name);
+
+// Parameter binding across the statements of one text: positional values
+// are taken in order, named ones by name; `namedUsed` records which named
+// values some statement took.
+struct BindState {
+    const std::vector<Value>* positional = nullptr;
+    std::size_t nextPositional = 0;
+    const NamedParams* named = nullptr;
+    std::vector<bool> namedUsed;
+};
+bool bindParameters(sqlite3_stmt* stmt, BindState& state, DbError& err);
+bool bindValue(sqlite3_stmt* stmt, int index, const Value& value, DbError& err);
+// After the last statement: values that no parameter took are an error.
+bool checkAllParametersUsed(const BindState& state, DbError& err);
+
+// Holds the lock file beside a database (see database.h).
+class SidecarLock {
+public:
+    SidecarLock() = default;
+    ~SidecarLock() { release(); }
+    SidecarLock(const SidecarLock&) = delete;
+    SidecarLock& operator=(const SidecarLock&) = delete;
+
+    // `databaseFile` is the resolved database file, beside which the lock
+    // file goes; `shownPath` is the path as the caller named it, for the
+    // messages.
+    bool acquire(const std::string& databaseFile, const std::string& shownPath, bool exclusive,
+                 bool readOnly, DbError& err);
+    void release();
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+// The lock file of a database file: same folder and name, extension ".ldb".
+std::string sidecarPath(const std::string& databaseFile);
+
+} // namespace kovel::db::detail

@@ -1,0 +1,108 @@
+// The lock file beside a database, which makes an exclusive open really
+// exclusive across processes (SQLite's own locks only guard single
+// statements and transactions, not "nobody else may open this file").
+//
+// Beside DATA.MDB lies DATA.ldb (created on first use, never deleted:
+// deleting it could let two openers lock two different files). Each open
+// takes an flock() on it without waiting: shared and read-only opens take
+// LOCK_SH, an exclusive open LOCK_EX. The lock lives with the descriptor, so
+// it goes away when the database is closed or the process ends, however it
+// ends. When an exclusive attempt fails, a second shared attempt tells the
+// two cases apart: it fails too while another opener holds the file
+// exclusively (3356), and succeeds while others only share it (3045).
+#include "platform/db_internal.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace kovel::db::detail {
+
+namespace fs = std::filesystem;
+
+std::string sidecarPath(const std::string& databaseFile)
+{
+    fs::path p(databaseFile);
+    p.replace_extension(".ldb");
+    return p.string();
+}
+
+namespace {
+
+int openLockFile(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);   // exists, but not ours to write: flock still works
+    return fd;
+}
+
+bool tryLock(int fd, int op, int& error)
+{
+    for (;;) {
+        if (::flock(fd, op | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        error = errno;
+        return false;
+    }
+}
+
+} // namespace
+
+bool SidecarLock::acquire(const std::string& databaseFile, const std::string& shownPath, bool exclusive,
+                          bool readOnly, DbError& err)
+{
+    release();
+    const std::string lockPath = sidecarPath(databaseFile);
+    int fd = openLockFile(lockPath);
+    if (fd < 0) {
+        if (readOnly) return true;   // read-only install folder: nobody can write there anyway
+        err = makeError(code::NoPermission, "Cannot open the file '" + shownPath + "': its lock file '" + lockPath +
+                                                "' cannot be created (" + std::strerror(errno) + ").");
+        return false;
+    }
+
+    int error = 0;
+    if (tryLock(fd, exclusive ? LOCK_EX : LOCK_SH, error)) {
+        m_fd = fd;
+        return true;
+    }
+
+    if (error == EWOULDBLOCK) {
+        bool heldExclusively = true;
+        if (exclusive) {
+            // Shared openers only, or one exclusive holder? A shared lock on
+            // a second descriptor succeeds only in the first case.
+            int probe = openLockFile(lockPath);
+            int e2 = 0;
+            if (probe >= 0) {
+                heldExclusively = !tryLock(probe, LOCK_SH, e2);
+                ::close(probe);
+            }
+        }
+        ::close(fd);
+        if (heldExclusively)
+            err = makeError(code::OpenedExclusively);
+        else
+            err = makeError(code::FileInUse, "Could not use '" + shownPath + "'; file already in use.");
+        return false;
+    }
+
+    ::close(fd);
+    err = makeError(code::NoPermission, "Cannot open the file '" + shownPath + "': its lock file '" + lockPath +
+                                            "' cannot be locked (" + std::strerror(error) + ").");
+    return false;
+}
+
+void SidecarLock::release()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);   // closing the descriptor releases the flock
+        m_fd = -1;
+    }
+}
+
+} // namespace kovel::db::detail

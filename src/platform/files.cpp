@@ -1,0 +1,343 @@
+// Files and folders over POSIX and std::filesystem, with the original run
+// time's failure texts. Nothing here throws: every std::filesystem call uses
+// its error_code form.
+#include "platform/files.h"
+
+#include "platform/paths.h"
+
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace kovel::files {
+
+namespace {
+
+const char* const kFileNotFound = "File not found";
+const char* const kPathNotFound = "Path not found";
+const char* const kPermissionDenied = "Permission denied";
+const char* const kFileExists = "File already exists";
+const char* const kAccessError = "Path/File access error";
+const char* const kDiskFull = "Disk full";
+const char* const kIoError = "Device I/O error";
+
+std::string parentOf(const std::string& path)
+{
+    fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+// The original's words for a system error met while working on `path`. A
+// missing file and a missing folder on the way to it are told apart, as the
+// original's "File not found" and "Path not found" are.
+std::string describe(int errnum, const std::string& path)
+{
+    switch (errnum) {
+    case ENOENT: {
+        std::error_code ec;
+        return fs::is_directory(parentOf(path), ec) ? kFileNotFound : kPathNotFound;
+    }
+    case ENOTDIR: return kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kPermissionDenied;
+    case EEXIST: return kFileExists;
+    case ENOSPC:
+    case EDQUOT: return kDiskFull;
+    case EIO: return kIoError;
+    case ENOTEMPTY:
+    case EISDIR:
+    case ELOOP:
+    case EBUSY:
+    case EXDEV:
+    case ETXTBSY: return kAccessError;
+    default: return std::strerror(errnum);
+    }
+}
+
+bool failWith(std::string* error, std::string text)
+{
+    if (error) *error = std::move(text);
+    return false;
+}
+
+bool failErrno(std::string* error, int errnum, const std::string& path)
+{
+    return failWith(error, describe(errnum, path));
+}
+
+// Case folding for names: the Unicode full folding that Qt offers, so that
+// "Ñ" and "ñ", "É" and "é" match as on Windows.
+std::u32string folded(std::string_view s)
+{
+    QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toCaseFolded();
+    QList<uint> ucs = q.toUcs4();
+    return std::u32string(ucs.begin(), ucs.end());
+}
+
+// The usual wildcard walk: remember the last "*" and how much of the name it
+// has taken, and give it one more character whenever the rest fails.
+bool wildcardMatch(const std::u32string& name, const std::u32string& pattern)
+{
+    std::size_t n = 0, p = 0;
+    std::size_t starP = std::u32string::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == U'*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::u32string::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == U'*') ++p;
+    return p == pattern.size();
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+bool matchesPattern(std::string_view name, std::string_view pattern)
+{
+    std::u32string n = folded(name);
+    std::u32string p = folded(pattern);
+    if (wildcardMatch(n, p)) return true;
+    // "NAME.*" also finds "NAME": the extension may be missing altogether.
+    if (p.size() >= 2 && p.compare(p.size() - 2, 2, U".*") == 0)
+        return wildcardMatch(n, p.substr(0, p.size() - 2));
+    return false;
+}
+
+std::optional<std::vector<std::string>> listFolder(const std::string& folder, std::string_view pattern,
+                                                   int attributes, std::string* error)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+    if (ec) {
+        if (ec.value() == ENOENT || ec.value() == ENOTDIR) return names;
+        failErrno(error, ec.value(), folder);
+        return std::nullopt;
+    }
+    const bool withHidden = (attributes & AttrHidden) != 0;
+    const bool withFolders = (attributes & AttrDirectory) != 0;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.empty() || (name.front() == '.' && !withHidden)) continue;
+        std::error_code typeEc;
+        fs::file_status st = fs::status(it->path(), typeEc);   // follows links
+        if (typeEc) continue;
+        bool wanted = fs::is_directory(st) ? withFolders : fs::is_regular_file(st);
+        if (wanted && matchesPattern(name, pattern)) names.push_back(std::move(name));
+    }
+    if (ec) {
+        failErrno(error, ec.value(), folder);
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::u32string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (auto& n : names) keyed.emplace_back(folded(n), std::move(n));
+    std::sort(keyed.begin(), keyed.end());
+    names.clear();
+    for (auto& k : keyed) names.push_back(std::move(k.second));
+    return names;
+}
+
+std::optional<std::int64_t> fileLength(const std::string& path, std::string* error)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        failErrno(error, errno, path);
+        return std::nullopt;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        failWith(error, kAccessError);
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+bool exists(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+bool isFolder(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool copyFile(const std::string& from, const std::string& to, bool overwrite, std::string* error)
+{
+    if (isFolder(from)) return failWith(error, kAccessError);
+    std::error_code ec;
+    auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+    if (!fs::copy_file(from, to, options, ec)) {
+        if (!exists(from)) return failErrno(error, ENOENT, from);
+        return failErrno(error, ec ? ec.value() : EEXIST, to);
+    }
+    return true;
+}
+
+bool removeFile(const std::string& path, std::string* error)
+{
+    if (isFolder(path)) return failWith(error, kAccessError);
+    if (::unlink(path.c_str()) != 0) return failErrno(error, errno, path);
+    return true;
+}
+
+bool rename(const std::string& from, const std::string& to, std::string* error)
+{
+    // The kernel refuses to replace an existing target; file systems that
+    // cannot promise that get a check first.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    int e = errno;
+    if (e != EINVAL && e != ENOSYS) return failErrno(error, e, e == EEXIST ? to : from);
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) return failWith(error, kFileExists);
+    if (::rename(from.c_str(), to.c_str()) != 0) return failErrno(error, errno, from);
+    return true;
+}
+
+bool createFolder(const std::string& path, bool withParents, std::string* error)
+{
+    if (withParents) {
+        std::error_code ec;
+        fs::create_directories(path, ec);
+        if (ec) return failErrno(error, ec.value(), path);
+        if (!isFolder(path)) return failWith(error, kAccessError);
+        return true;
+    }
+    if (::mkdir(path.c_str(), 0777) != 0) {
+        int e = errno;
+        return failWith(error, e == EEXIST ? std::string(kAccessError)
+                               : e == ENOENT ? std::string(kPathNotFound) : describe(e, path));
+    }
+    return true;
+}
+
+bool removeFolder(const std::string& path, bool recursive, std::string* error)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return failWith(error, kPathNotFound);
+    if (recursive) {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+        if (ec) return failErrno(error, ec.value(), path);
+        return true;
+    }
+    if (::rmdir(path.c_str()) != 0) return failErrno(error, errno, path);
+    return true;
+}
+
+std::optional<std::string> currentFolder(std::string* error)
+{
+    std::error_code ec;
+    fs::path p = fs::current_path(ec);
+    if (ec) {
+        failErrno(error, ec.value(), ".");
+        return std::nullopt;
+    }
+    return p.string();
+}
+
+bool createPrivateFile(const std::string& path, std::string* error)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return failErrno(error, errno, path);
+    // An existing file keeps its old permissions through open(): narrow them.
+    bool ok = ::fchmod(fd, 0600) == 0;
+    int e = errno;
+    ::close(fd);
+    if (!ok) return failErrno(error, e, path);
+    return true;
+}
+
+std::optional<std::string> uniqueTempName(const std::string& folder, std::string_view prefix,
+                                          std::string_view extension, std::string* error)
+{
+    std::string dir = folder.empty() ? paths::tempFolder() : folder;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    std::string ext(extension);
+    if (!ext.empty() && ext.front() != '.') ext.insert(ext.begin(), '.');
+
+    // Start from a random number so that several processes do not walk the
+    // same names one after another; 0 is never used, as in the original.
+    std::random_device rd;
+    unsigned start = rd() & 0xFFFFu;
+    for (unsigned i = 0; i < 0xFFFFu; ++i) {
+        unsigned number = (start + i) % 0xFFFFu + 1;
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%04X", number);
+        std::string path = dir + "/" + std::string(prefix) + digits + ext;
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST) {
+            failErrno(error, errno, path);
+            return std::nullopt;
+        }
+    }
+    failWith(error, kFileExists);
+    return std::nullopt;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode, std::string* error)
+{
+    std::string temp = path + ".XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return failErrno(error, errno, path);
+    int e = 0;
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e == 0 && ::rename(temp.c_str(), path.c_str()) != 0) e = errno;
+    if (e != 0) {
+        ::unlink(temp.c_str());
+        return failErrno(error, e, path);
+    }
+    // Make the rename itself last across a crash; a folder that cannot be
+    // synced does not undo a write that has already happened.
+    int dirFd = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+} // namespace kovel::files

@@ -1,0 +1,99 @@
+// Files and folders: what the original took from its run time's file
+// services (Dir$ with an attribute filter, FileLen, FileCopy, Kill, Name,
+// MkDir, RmDir, CurDir) and from Windows (GetTempFileName), plus the private
+// and atomic writes that files holding taxpayer data need.
+//
+// No function here throws. Each returns success (a bool, or an optional that
+// is empty on failure) and, when `error` is given, puts there why it failed,
+// in the original run time's words where there is one ("File not found",
+// "Path not found", "Permission denied", "File already exists",
+// "Path/File access error", "Disk full", "Device I/O error"), else the
+// system's own description.
+//
+// Paths are used as given: no upper-casing, no backslash conversion (use
+// paths::nativePath() first for a Windows-style path).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace kovel::files {
+
+// The attribute filter of a listing, as the original's constants; they add up.
+inline constexpr int AttrNormal = 0;      // plain files (always listed)
+inline constexpr int AttrHidden = 2;      // also names that start with "." (hidden on Linux)
+inline constexpr int AttrDirectory = 16;  // also folders
+// Other bits (read-only 1, system 4, archive 32) change nothing: every file
+// that is not hidden counts as a plain file.
+
+// True when `name` matches a wildcard pattern the way Windows matches file
+// names: "*" any run of characters, "?" one character, letters compared
+// without regard to case (accented letters too). A pattern ending in ".*"
+// also matches names without an extension, so "*.*" matches every name.
+bool matchesPattern(std::string_view name, std::string_view pattern);
+
+// The names (without folder) of the entries of `folder` that match `pattern`
+// and the attribute filter, sorted by name without regard to case (then
+// exactly), so that every run lists them in the same order. "." and ".." are
+// never listed. Plain files are regular files (a link counts as what it
+// points to; broken links, sockets and devices are left out); folders are
+// listed only with AttrDirectory, names starting with "." only with
+// AttrHidden. As the original's Dir$, a folder that does not exist lists
+// nothing and is not a failure; a folder that cannot be read is a failure.
+std::optional<std::vector<std::string>> listFolder(const std::string& folder, std::string_view pattern,
+                                                   int attributes = AttrNormal, std::string* error = nullptr);
+
+// Length in bytes of a file.
+std::optional<std::int64_t> fileLength(const std::string& path, std::string* error = nullptr);
+
+// True when something (file or folder) exists at the path; a link counts as
+// what it points to.
+bool exists(const std::string& path);
+bool isFolder(const std::string& path);
+
+// Copies a file; an existing target is replaced only with `overwrite`. The
+// copy keeps the source's permissions, so a private file stays private.
+bool copyFile(const std::string& from, const std::string& to, bool overwrite, std::string* error = nullptr);
+// Deletes a file (not a folder).
+bool removeFile(const std::string& path, std::string* error = nullptr);
+// Renames or moves a file or folder. As the original's Name statement, an
+// existing target is never replaced: that is a failure.
+bool rename(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+// Creates a folder; with `withParents` every missing folder along the path
+// too. A folder that already exists is a failure without `withParents` (as
+// MkDir) and success with it.
+bool createFolder(const std::string& path, bool withParents = false, std::string* error = nullptr);
+// Removes a folder: an empty one (as RmDir), or with `recursive` the folder
+// and everything in it. Links inside are removed, not followed.
+bool removeFolder(const std::string& path, bool recursive = false, std::string* error = nullptr);
+
+// The current folder of the process.
+std::optional<std::string> currentFolder(std::string* error = nullptr);
+
+// Creates an empty file readable and writable by the user alone (0600), or
+// empties an existing one and makes it 0600. A link at the path is refused.
+bool createPrivateFile(const std::string& path, std::string* error = nullptr);
+
+// Reserves a new, unused file name in `folder` (tempFolder() when empty) and
+// returns its full path: `prefix`, four upper-case hexadecimal digits and the
+// extension (".TMP" form; a missing "." is added, an empty extension gives
+// none), as GetTempFileName made them ("ZEV1A2F.TMP"). The file is created
+// empty with O_EXCL and 0600, so the name stays reserved and no other
+// process can have it; whoever asked removes it. The prefix is used as
+// given (callers that want the original's three letters cut it).
+std::optional<std::string> uniqueTempName(const std::string& folder, std::string_view prefix,
+                                          std::string_view extension = ".TMP", std::string* error = nullptr);
+
+// Replaces the file's content with `bytes` so that a reader, or a crash,
+// sees either the old content or the new one, never a part: writes a new
+// file beside it with permissions `mode`, flushes it to disk and renames it
+// over the old one.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode = 0600,
+                         std::string* error = nullptr);
+
+} // namespace kovel::files

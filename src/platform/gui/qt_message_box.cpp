@@ -1,0 +1,79 @@
+// The Qt message box behind showMessage() in the window programs.
+#include "platform/gui/qt_message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace kovel {
+
+namespace {
+
+using ButtonSet = std::vector<std::pair<QMessageBox::StandardButton, MsgAnswer>>;
+
+// The buttons of each set, left to right, as the original's boxes had them.
+ButtonSet buttonsOf(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OK: return {{QMessageBox::Ok, MsgAnswer::OK}};
+    case MsgButtons::OKCancel: return {{QMessageBox::Ok, MsgAnswer::OK}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    case MsgButtons::AbortRetryIgnore:
+        return {{QMessageBox::Abort, MsgAnswer::Abort},
+                {QMessageBox::Retry, MsgAnswer::Retry},
+                {QMessageBox::Ignore, MsgAnswer::Ignore}};
+    case MsgButtons::YesNoCancel:
+        return {{QMessageBox::Yes, MsgAnswer::Yes},
+                {QMessageBox::No, MsgAnswer::No},
+                {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    case MsgButtons::YesNo: return {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No}};
+    case MsgButtons::RetryCancel:
+        return {{QMessageBox::Retry, MsgAnswer::Retry}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    }
+    return {{QMessageBox::Ok, MsgAnswer::OK}};
+}
+
+QMessageBox::Icon iconOf(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+MsgAnswer QtMessageBoxHandler::show(const MessageRequest& request)
+{
+    const std::string& title = request.title.empty() ? defaultMessageTitle() : request.title;
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(request.text));
+    box.setIcon(iconOf(request.icon));
+
+    const ButtonSet set = buttonsOf(request.buttons);
+    for (const auto& b : set) box.addButton(b.first);
+    const MsgAnswer wanted = defaultAnswer(request.buttons, request.defaultButton);
+    for (const auto& b : set)
+        if (b.second == wanted) box.setDefaultButton(b.first);
+
+    box.exec();
+
+    if (QAbstractButton* clicked = box.clickedButton()) {
+        const QMessageBox::StandardButton which = box.standardButton(clicked);
+        for (const auto& b : set)
+            if (b.first == which) return b.second;
+    }
+    for (const auto& b : set)
+        if (b.second == MsgAnswer::Cancel) return MsgAnswer::Cancel;
+    return wanted;
+}
+
+} // namespace kovel

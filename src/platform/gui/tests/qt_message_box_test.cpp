@@ -1,0 +1,189 @@
+// The Qt side of the platform, driven for real on the offscreen platform:
+// boxes shown by QtMessageBoxHandler are found while they wait for the user,
+// checked, pictured and answered by clicking, and the answer comes back.
+#include "platform/gui/qt_message_box.h"
+#include "platform/gui/qt_platform.h"
+#include "platform/process.h"
+#include "platform/testing/window_picture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kovel {
+namespace {
+
+// What the test saw of the box before answering it.
+struct SeenBox {
+    bool found = false;
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Shows the box through `show` and, once it is up, records it and then
+// clicks the button that `pick` chooses (the default when it chooses none).
+MsgAnswer answerBox(const std::function<MsgAnswer()>& show, SeenBox& seen,
+                    std::function<QAbstractButton*(QMessageBox&)> pick = {}, const char* picture = nullptr)
+{
+    QTimer timer;
+    int tries = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            // Never wait for ever: a box that does not appear fails the test.
+            if (++tries > 500) timer.stop();
+            return;
+        }
+        timer.stop();
+        seen.found = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.format = box->textFormat();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        if (picture) {
+            EXPECT_TRUE(testing::saveWindowPicture(box, picture));
+        }
+        QAbstractButton* button = pick ? pick(*box) : static_cast<QAbstractButton*>(box->defaultButton());
+        if (button) button->click();
+        else box->reject();
+    });
+    timer.start(10);
+    return show();
+}
+
+struct BoxCase {
+    MsgButtons buttons;
+    MsgDefault which;
+    MsgIcon icon;
+    QMessageBox::StandardButtons expectedButtons;
+    QMessageBox::StandardButton expectedDefault;
+    QMessageBox::Icon expectedIcon;
+    MsgAnswer expectedAnswer;
+};
+
+TEST(QtMessageBoxHandler, ShowsTheRequestedBoxAndGivesTheDefaultButtonsAnswer)
+{
+    const BoxCase cases[] = {
+        {MsgButtons::OK, MsgDefault::First, MsgIcon::Information, QMessageBox::Ok, QMessageBox::Ok,
+         QMessageBox::Information, MsgAnswer::OK},
+        {MsgButtons::OKCancel, MsgDefault::Second, MsgIcon::Exclamation, QMessageBox::Ok | QMessageBox::Cancel,
+         QMessageBox::Cancel, QMessageBox::Warning, MsgAnswer::Cancel},
+        {MsgButtons::AbortRetryIgnore, MsgDefault::Third, MsgIcon::Critical,
+         QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Ignore, QMessageBox::Critical,
+         MsgAnswer::Ignore},
+        {MsgButtons::YesNoCancel, MsgDefault::Second, MsgIcon::Question,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No, QMessageBox::Question,
+         MsgAnswer::No},
+        {MsgButtons::YesNo, MsgDefault::First, MsgIcon::None, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+         QMessageBox::NoIcon, MsgAnswer::Yes},
+        {MsgButtons::RetryCancel, MsgDefault::First, MsgIcon::Exclamation, QMessageBox::Retry | QMessageBox::Cancel,
+         QMessageBox::Retry, QMessageBox::Warning, MsgAnswer::Retry},
+    };
+    QtMessageBoxHandler handler;
+    for (const auto& c : cases) {
+        MessageRequest r;
+        r.buttons = c.buttons;
+        r.defaultButton = c.which;
+        r.icon = c.icon;
+        r.title = "Gestor Ayuda";
+        r.text = "Declaración <b>303</b> & más";
+        SeenBox seen;
+        MsgAnswer a = answerBox([&] { return handler.show(r); }, seen);
+        ASSERT_TRUE(seen.found) << static_cast<int>(c.buttons);
+        EXPECT_EQ(a, c.expectedAnswer);
+        EXPECT_EQ(seen.buttons, c.expectedButtons);
+        EXPECT_EQ(seen.defaultButton, c.expectedDefault);
+        EXPECT_EQ(seen.icon, c.expectedIcon);
+        EXPECT_EQ(seen.title, QStringLiteral("Gestor Ayuda"));
+        EXPECT_EQ(seen.text, QStringLiteral("Declaración <b>303</b> & más"));
+        EXPECT_EQ(seen.format, Qt::PlainText);   // shown as written, never as markup
+    }
+}
+
+TEST(QtMessageBoxHandler, GivesTheAnswerOfTheButtonClicked)
+{
+    QtMessageBoxHandler handler;
+    MessageRequest r;
+    r.buttons = MsgButtons::YesNoCancel;
+    r.text = "¿Guardar los cambios?";
+    SeenBox seen;
+    MsgAnswer a = answerBox([&] { return handler.show(r); }, seen,
+                            [](QMessageBox& box) { return box.button(QMessageBox::No); });
+    EXPECT_EQ(a, MsgAnswer::No);
+}
+
+TEST(QtMessageBoxHandler, ABoxClosedWithoutAButtonAnswersCancelWhenItHasOne)
+{
+    QtMessageBoxHandler handler;
+    MessageRequest r;
+    r.buttons = MsgButtons::OKCancel;
+    r.text = "¿Continuar?";
+    SeenBox seen;
+    MsgAnswer a = answerBox([&] { return handler.show(r); }, seen, [](QMessageBox&) { return nullptr; });
+    EXPECT_TRUE(seen.found);
+    EXPECT_EQ(a, MsgAnswer::Cancel);
+}
+
+TEST(QtMessageBoxHandler, ABoxWithoutTitleTakesTheDefaultTitle)
+{
+    std::string before = defaultMessageTitle();
+    setDefaultMessageTitle("KOVEL09");
+    QtMessageBoxHandler handler;
+    MessageRequest r;
+    r.text = "Sin título";
+    SeenBox seen;
+    answerBox([&] { return handler.show(r); }, seen);
+    setDefaultMessageTitle(before);
+    EXPECT_EQ(seen.title, QStringLiteral("KOVEL09"));
+}
+
+TEST(QtPlatform, InstallMakesShowMessageUseQtBoxesAndQtShellOpen)
+{
+    auto previousBoxes = installMessageBoxHandler(nullptr);
+    auto previousShell = process::installShellOpenHandler(nullptr);
+    installQtPlatform();
+
+    SeenBox seen;
+    MsgAnswer a = answerBox(
+        [] { return showMessage(MsgIcon::Question, MsgButtons::YesNo, "Salir", "¿Desea salir del programa?"); },
+        seen, {}, "qt_platform_question_box");
+    EXPECT_TRUE(seen.found);
+    EXPECT_EQ(a, MsgAnswer::Yes);
+    EXPECT_EQ(seen.title, QStringLiteral("Salir"));
+    EXPECT_TRUE(static_cast<bool>(process::installShellOpenHandler(nullptr)));
+
+    installMessageBoxHandler(previousBoxes);
+    process::installShellOpenHandler(previousShell);
+}
+
+TEST(WindowPicture, SavesANonEmptyPngInTheArtifactsFolder)
+{
+    QMessageBox box(QMessageBox::Information, "Kovel", "Imagen de prueba");
+    std::string path;
+    ASSERT_TRUE(testing::saveWindowPicture(&box, "window picture/test", &path));
+    QFileInfo file(QString::fromStdString(path));
+    EXPECT_TRUE(file.exists());
+    EXPECT_GT(file.size(), 0);
+    EXPECT_EQ(file.fileName(), QStringLiteral("window_picture_test.png"));
+    if (qEnvironmentVariableIsSet("KOVEL_TEST_ARTIFACTS")) {
+        EXPECT_EQ(file.absolutePath(), QFileInfo(qEnvironmentVariable("KOVEL_TEST_ARTIFACTS")).absoluteFilePath());
+    }
+    QFile::remove(file.absoluteFilePath());
+    EXPECT_FALSE(testing::saveWindowPicture(nullptr, "nada"));
+}
+
+} // namespace
+} // namespace kovel

@@ -1,0 +1,420 @@
+// INI files (see ini_file.h). A file is loaded whole into lines that keep
+// their raw Windows-1252 bytes and line endings, each classified as a section
+// header, an entry or anything else, with its name and value decoded to UTF-8
+// for matching. A change edits the list of lines and writes it back through a
+// temporary file in the same folder that is renamed over the original, so
+// untouched lines come back byte for byte and a crash never leaves half a
+// file.
+#include "platform/ini_file.h"
+
+#include "platform/codepage.h"
+#include "platform/text.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kovel::ini {
+
+namespace fs = std::filesystem;
+using codepage::CodePage;
+
+namespace {
+
+bool fail(std::string* error, std::string why)
+{
+    if (error) *error = std::move(why);
+    return false;
+}
+
+std::string systemError(const char* what, const fs::path& path, int e)
+{
+    return std::string(what) + " \"" + path.string() + "\": " + std::strerror(e);
+}
+
+struct Line {
+    enum class Kind { Other, Section, Entry };
+    std::string raw;   // Windows-1252 bytes, without the line ending
+    std::string eol;   // "\r\n", "\n", or "" on a last line without one
+    Kind kind = Kind::Other;
+    std::string name;  // UTF-8, trimmed: the section's or the key's name
+    std::string value; // UTF-8, trimmed: an entry's value as written
+};
+
+struct Document {
+    std::vector<Line> lines;
+    std::string eol = "\r\n";   // for new lines: the file's own line ending
+};
+
+void classify(Line& line)
+{
+    std::string utf8;
+    codepage::toUtf8(line.raw, CodePage::Windows1252, utf8);
+    const std::string t = text::trimBlanks(utf8);
+    if (t.empty() || t[0] == ';') return;
+    if (t[0] == '[') {
+        line.kind = Line::Kind::Section;
+        const auto close = t.find(']');
+        line.name = text::trimBlanks(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1));
+        return;
+    }
+    const auto eq = t.find('=');
+    if (eq == std::string::npos) return;
+    line.kind = Line::Kind::Entry;
+    line.name = text::trimBlanks(std::string_view(t).substr(0, eq));
+    line.value = text::trimBlanks(std::string_view(t).substr(eq + 1));
+}
+
+Document parse(std::string_view bytes)
+{
+    Document doc;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const auto nl = bytes.find('\n', pos);
+        Line line;
+        if (nl == std::string_view::npos) {
+            line.raw = bytes.substr(pos);
+            pos = bytes.size();
+        } else {
+            line.raw = bytes.substr(pos, nl - pos);
+            line.eol = "\n";
+            if (!line.raw.empty() && line.raw.back() == '\r') {
+                line.raw.pop_back();
+                line.eol = "\r\n";
+            }
+            pos = nl + 1;
+        }
+        classify(line);
+        doc.lines.push_back(std::move(line));
+    }
+    if (!doc.lines.empty() && !doc.lines.front().eol.empty()) doc.eol = doc.lines.front().eol;
+    return doc;
+}
+
+// Loads the file; a missing file (or folder) gives an empty document.
+bool load(const fs::path& file, Document& doc, std::string* error)
+{
+    doc = Document();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return true;
+        return fail(error, systemError("Cannot open", file, errno));
+    }
+    std::string bytes;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            return fail(error, systemError("Cannot read", file, e));
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    doc = parse(bytes);
+    return true;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Writes the document over the file atomically (see the file's header).
+bool save(const fs::path& file, const Document& doc, NewFile newFile, std::string* error)
+{
+    std::string bytes;
+    for (const Line& line : doc.lines) {
+        bytes += line.raw;
+        bytes += line.eol;
+    }
+
+    // Write through a symbolic link to the file it names, not over the link.
+    std::error_code ec;
+    fs::path target = file;
+    if (fs::is_symlink(file, ec)) {
+        target = fs::weakly_canonical(file, ec);
+        if (ec) return fail(error, "Cannot resolve \"" + file.string() + "\": " + ec.message());
+    }
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec)) return fail(error, "The folder \"" + folder.string() + "\" does not exist");
+
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists) {
+        if (!S_ISREG(st.st_mode)) return fail(error, "\"" + target.string() + "\" is not a file");
+        // A read-only file stays unchanged, although its folder would let the
+        // rename replace it.
+        if (::access(target.c_str(), W_OK) != 0) return fail(error, systemError("Cannot write", target, errno));
+    }
+
+    static std::atomic<unsigned> counter{0};
+    const mode_t createMode = (exists || newFile == NewFile::Private) ? 0600 : 0666;
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "."
+                         + std::to_string(counter++) + ".tmp");
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+        if (fd < 0 && errno != EEXIST) return fail(error, systemError("Cannot create", temp, errno));
+    }
+    if (fd < 0) return fail(error, systemError("Cannot create", temp, EEXIST));
+
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int e = errno;
+    if (ok && exists) {
+        // Keep the file's permissions and, where allowed, its owner.
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0) { /* not ours to give away: keep ours */ }
+        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+        e = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        e = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        e = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return fail(error, systemError("Cannot write", target, e));
+    }
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+// End (exclusive) of the body of the section whose header is at `header`.
+std::size_t sectionEnd(const Document& doc, std::size_t header)
+{
+    std::size_t i = header + 1;
+    while (i < doc.lines.size() && doc.lines[i].kind != Line::Kind::Section) ++i;
+    return i;
+}
+
+std::size_t findSection(const Document& doc, std::string_view name)
+{
+    for (std::size_t i = 0; i < doc.lines.size(); ++i) {
+        if (doc.lines[i].kind == Line::Kind::Section && text::equalsNoCase(doc.lines[i].name, name)) return i;
+    }
+    return doc.lines.size();
+}
+
+std::size_t findEntry(const Document& doc, std::size_t header, std::string_view key)
+{
+    const std::size_t end = sectionEnd(doc, header);
+    for (std::size_t i = header + 1; i < end; ++i) {
+        if (doc.lines[i].kind == Line::Kind::Entry && text::equalsNoCase(doc.lines[i].name, key)) return i;
+    }
+    return end;
+}
+
+// The value as a read gives it: without a matching pair of surrounding quotes.
+std::string unquoted(const std::string& value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+bool hasLineBreak(std::string_view s)
+{
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// The Windows-1252 form of a name or value, or a failure naming what.
+bool encode(std::string_view utf8, const char* what, std::string& out, std::string* error)
+{
+    if (codepage::fromUtf8(utf8, CodePage::Windows1252, out)) return true;
+    return fail(error, std::string("The ") + what + " \"" + std::string(utf8)
+                + "\" holds a character that an INI file (Windows-1252) cannot hold");
+}
+
+} // namespace
+
+bool read(const fs::path& file, std::string_view section, std::string_view key, std::string_view defaultValue,
+          std::string& value, std::string* error)
+{
+    value = text::rtrim(defaultValue);
+    Document doc;
+    if (!load(file, doc, error)) return false;
+    const std::size_t s = findSection(doc, text::trimBlanks(section));
+    if (s == doc.lines.size()) return true;
+    const std::size_t k = findEntry(doc, s, text::trimBlanks(key));
+    if (k < sectionEnd(doc, s)) value = unquoted(doc.lines[k].value);
+    return true;
+}
+
+std::string readString(const fs::path& file, std::string_view section, std::string_view key,
+                       std::string_view defaultValue)
+{
+    std::string value;
+    read(file, section, key, defaultValue, value);
+    return value;
+}
+
+bool write(const fs::path& file, std::string_view section, std::string_view key, std::string_view value,
+           NewFile newFile, std::string* error)
+{
+    const std::string sec = text::trimBlanks(section);
+    const std::string k = text::trimBlanks(key);
+    if (sec.empty() || k.empty()) return fail(error, "An INI section or key name cannot be empty");
+    if (hasLineBreak(sec) || hasLineBreak(k) || hasLineBreak(value))
+        return fail(error, "An INI name or value cannot hold a line break");
+    if (sec.find(']') != std::string::npos) return fail(error, "An INI section name cannot hold \"]\"");
+    if (k.find('=') != std::string::npos || k[0] == '[' || k[0] == ';')
+        return fail(error, "An INI key name cannot hold \"=\" nor start with \"[\" or \";\"");
+
+    std::string rawSection, rawKey, rawValue;
+    if (!encode(sec, "section name", rawSection, error) || !encode(k, "key name", rawKey, error)
+        || !encode(value, "value", rawValue, error))
+        return false;
+
+    Document doc;
+    if (!load(file, doc, error)) return false;
+
+    const auto makeLine = [&](std::string raw) {
+        Line line;
+        line.raw = std::move(raw);
+        line.eol = doc.eol;
+        return line;
+    };
+    // A line that ends the file without a line ending gets one before
+    // anything is added after it.
+    const auto endLine = [&](std::size_t i) {
+        if (doc.lines[i].eol.empty()) doc.lines[i].eol = doc.eol;
+    };
+
+    const std::size_t s = findSection(doc, sec);
+    if (s == doc.lines.size()) {
+        if (!doc.lines.empty()) endLine(doc.lines.size() - 1);
+        doc.lines.push_back(makeLine("[" + rawSection + "]"));
+        doc.lines.push_back(makeLine(rawKey + "=" + rawValue));
+        return save(file, doc, newFile, error);
+    }
+    const std::size_t end = sectionEnd(doc, s);
+    const std::size_t e = findEntry(doc, s, k);
+    if (e < end) {
+        // In place, keeping the key as the file spells it.
+        Line& line = doc.lines[e];
+        const std::string keyAsWritten = text::trimBlanks(std::string_view(line.raw).substr(0, line.raw.find('=')));
+        line.raw = keyAsWritten + "=" + rawValue;
+        return save(file, doc, newFile, error);
+    }
+    std::size_t after = s;
+    for (std::size_t i = s + 1; i < end; ++i) {
+        if (doc.lines[i].kind == Line::Kind::Entry) after = i;
+    }
+    endLine(after);
+    doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(after + 1), makeLine(rawKey + "=" + rawValue));
+    return save(file, doc, newFile, error);
+}
+
+bool removeKey(const fs::path& file, std::string_view section, std::string_view key, std::string* error)
+{
+    Document doc;
+    if (!load(file, doc, error)) return false;
+    const std::string sec = text::trimBlanks(section);
+    const std::string k = text::trimBlanks(key);
+    bool inSection = false;
+    bool changed = false;
+    std::vector<Line> kept;
+    kept.reserve(doc.lines.size());
+    for (Line& line : doc.lines) {
+        if (line.kind == Line::Kind::Section) inSection = text::equalsNoCase(line.name, sec);
+        if (inSection && line.kind == Line::Kind::Entry && text::equalsNoCase(line.name, k)) {
+            changed = true;
+            continue;
+        }
+        kept.push_back(std::move(line));
+    }
+    if (!changed) return true;
+    doc.lines = std::move(kept);
+    return save(file, doc, NewFile::Normal, error);
+}
+
+bool removeSection(const fs::path& file, std::string_view section, std::string* error)
+{
+    Document doc;
+    if (!load(file, doc, error)) return false;
+    const std::string sec = text::trimBlanks(section);
+    bool inSection = false;
+    bool changed = false;
+    std::vector<Line> kept;
+    kept.reserve(doc.lines.size());
+    for (Line& line : doc.lines) {
+        if (line.kind == Line::Kind::Section) inSection = text::equalsNoCase(line.name, sec);
+        if (inSection) {
+            changed = true;
+            continue;
+        }
+        kept.push_back(std::move(line));
+    }
+    if (!changed) return true;
+    doc.lines = std::move(kept);
+    return save(file, doc, NewFile::Normal, error);
+}
+
+bool sectionNames(const fs::path& file, std::vector<std::string>& names, std::string* error)
+{
+    names.clear();
+    Document doc;
+    if (!load(file, doc, error)) return false;
+    for (const Line& line : doc.lines) {
+        if (line.kind != Line::Kind::Section) continue;
+        bool seen = false;
+        for (const std::string& n : names) seen = seen || text::equalsNoCase(n, line.name);
+        if (!seen) names.push_back(line.name);
+    }
+    return true;
+}
+
+bool readSection(const fs::path& file, std::string_view section,
+                 std::vector<std::pair<std::string, std::string>>& entries, std::string* error)
+{
+    entries.clear();
+    Document doc;
+    if (!load(file, doc, error)) return false;
+    const std::size_t s = findSection(doc, text::trimBlanks(section));
+    if (s == doc.lines.size()) return true;
+    const std::size_t end = sectionEnd(doc, s);
+    for (std::size_t i = s + 1; i < end; ++i) {
+        const Line& line = doc.lines[i];
+        if (line.kind != Line::Kind::Entry) continue;
+        bool seen = false;
+        for (const auto& entry : entries) seen = seen || text::equalsNoCase(entry.first, line.name);
+        if (!seen) entries.emplace_back(line.name, unquoted(line.value));
+    }
+    return true;
+}
+
+bool keyNames(const fs::path& file, std::string_view section, std::vector<std::string>& names,
+              std::string* error)
+{
+    names.clear();
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (!readSection(file, section, entries, error)) return false;
+    for (auto& entry : entries) names.push_back(std::move(entry.first));
+    return true;
+}
+
+} // namespace kovel::ini

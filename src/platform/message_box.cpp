@@ -1,0 +1,121 @@
+// Message boxes: the one installed handler that every box goes through, the
+// default title, and the answer a box gives when its default button is
+// taken. With no handler installed (command-line tools, early start-up) a
+// box is written to standard error and answered with its default button, so
+// nothing ever waits for a user who cannot see it.
+#include "platform/message_box.h"
+
+#include <iostream>
+#include <mutex>
+#include <vector>
+
+namespace kovel {
+
+namespace {
+
+// The handler and the title are shared by the whole program; the mutex only
+// guards swapping them, the handler itself runs outside the lock so that a
+// box may show another box.
+std::mutex& stateMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::shared_ptr<MessageBoxHandler>& currentHandler()
+{
+    static std::shared_ptr<MessageBoxHandler> handler;
+    return handler;
+}
+
+std::string& currentTitle()
+{
+    static std::string title;
+    return title;
+}
+
+} // namespace
+
+std::shared_ptr<MessageBoxHandler> installMessageBoxHandler(std::shared_ptr<MessageBoxHandler> handler)
+{
+    std::lock_guard lock(stateMutex());
+    std::swap(currentHandler(), handler);
+    return handler;
+}
+
+void setDefaultMessageTitle(std::string title)
+{
+    std::lock_guard lock(stateMutex());
+    currentTitle() = std::move(title);
+}
+
+const std::string& defaultMessageTitle()
+{
+    return currentTitle();
+}
+
+MsgAnswer showMessage(const MessageRequest& request)
+{
+    std::shared_ptr<MessageBoxHandler> handler;
+    {
+        std::lock_guard lock(stateMutex());
+        handler = currentHandler();
+    }
+    if (handler) return handler->show(request);
+
+    const std::string& title = request.title.empty() ? defaultMessageTitle() : request.title;
+    std::cerr << title << ": " << request.text << std::endl;
+    return defaultAnswer(request.buttons, request.defaultButton);
+}
+
+MsgAnswer showMessage(MsgIcon icon, MsgButtons buttons, const std::string& title, const std::string& text)
+{
+    MessageRequest r;
+    r.icon = icon;
+    r.buttons = buttons;
+    r.title = title;
+    r.text = text;
+    return showMessage(r);
+}
+
+void showInformation(const std::string& title, const std::string& text)
+{
+    showMessage(MsgIcon::Information, MsgButtons::OK, title, text);
+}
+
+void showPlain(const std::string& title, const std::string& text)
+{
+    showMessage(MsgIcon::None, MsgButtons::OK, title, text);
+}
+
+MsgAnswer defaultAnswer(MsgButtons buttons, MsgDefault which)
+{
+    // The buttons of each set, left to right. A default that names a button
+    // the box does not have falls back to the first, as the original does.
+    static const std::vector<MsgAnswer> kOK{MsgAnswer::OK};
+    static const std::vector<MsgAnswer> kOKCancel{MsgAnswer::OK, MsgAnswer::Cancel};
+    static const std::vector<MsgAnswer> kAbortRetryIgnore{MsgAnswer::Abort, MsgAnswer::Retry, MsgAnswer::Ignore};
+    static const std::vector<MsgAnswer> kYesNoCancel{MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
+    static const std::vector<MsgAnswer> kYesNo{MsgAnswer::Yes, MsgAnswer::No};
+    static const std::vector<MsgAnswer> kRetryCancel{MsgAnswer::Retry, MsgAnswer::Cancel};
+
+    const std::vector<MsgAnswer>* set = &kOK;
+    switch (buttons) {
+    case MsgButtons::OK: set = &kOK; break;
+    case MsgButtons::OKCancel: set = &kOKCancel; break;
+    case MsgButtons::AbortRetryIgnore: set = &kAbortRetryIgnore; break;
+    case MsgButtons::YesNoCancel: set = &kYesNoCancel; break;
+    case MsgButtons::YesNo: set = &kYesNo; break;
+    case MsgButtons::RetryCancel: set = &kRetryCancel; break;
+    }
+    std::size_t index = 0;
+    switch (which) {
+    case MsgDefault::First: index = 0; break;
+    case MsgDefault::Second: index = 1; break;
+    case MsgDefault::Third: index = 2; break;
+    }
+    if (index >= set->size()) index = 0;
+    return (*set)[index];
+}
+
+} // namespace kovel

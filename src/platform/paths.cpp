@@ -1,0 +1,171 @@
+// The folders of the system and the conversion of Windows-style paths. See
+// paths.h for what each folder is for and how it is configured.
+#include "platform/paths.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace kovel::paths {
+
+namespace {
+
+// An environment value that is set and not empty.
+std::string env(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+// The XDG base folders must be absolute; a relative value is ignored, as
+// the XDG rules say.
+std::string absoluteEnv(const char* name)
+{
+    std::string v = env(name);
+    return (!v.empty() && v.front() == '/') ? v : std::string();
+}
+
+std::string homeFolder()
+{
+    std::string home = env("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/";
+}
+
+std::string withoutFinalSlash(std::string p)
+{
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return p;
+}
+
+// Creates every missing folder along `path`, each private to the user.
+// Folders that exist already keep their permissions (an office may share
+// the data folder on purpose). True when the folder exists at the end.
+bool makePrivateFolder(const std::string& path)
+{
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return true;
+    std::string prefix;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || (path[i] == '/' && i > 0)) {
+            prefix = path.substr(0, i);
+            if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        }
+    }
+    return fs::is_directory(path, ec);
+}
+
+// A temporary folder is usable when it is a real folder (not a link), owned
+// by this user and closed to everybody else; anything else in a shared /tmp
+// could be a trap laid by another user.
+bool isPrivateFolder(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+// "/a/b/" and "/a/b" name the same folder; the empty last component of the
+// first would only get in the way of comparing components.
+fs::path withoutFinalSeparator(const fs::path& p)
+{
+    return (p.has_relative_path() && !p.has_filename()) ? p.parent_path() : p;
+}
+
+} // namespace
+
+std::string installFolder()
+{
+    std::string configured = env("KOVEL_INSTALL_DIR");
+    if (!configured.empty()) return withoutFinalSlash(configured);
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return withoutFinalSlash(fs::current_path(ec).string());
+    return exe.parent_path().parent_path().string();
+}
+
+std::string dataFolder()
+{
+    std::string folder = env("KOVEL_DATA_DIR");
+    if (folder.empty()) {
+        std::string base = absoluteEnv("XDG_DATA_HOME");
+        if (base.empty()) base = homeFolder() + "/.local/share";
+        folder = withoutFinalSlash(base) + "/kovel";
+    }
+    folder = withoutFinalSlash(folder);
+    makePrivateFolder(folder);
+    return folder;
+}
+
+std::string windowsFolder()
+{
+    std::string configured = env("KOVEL_WINDOWS_DIR");
+    return configured.empty() ? dataFolder() : withoutFinalSlash(configured);
+}
+
+std::string systemFolder()
+{
+    std::string configured = env("KOVEL_SYSTEM_DIR");
+    return configured.empty() ? windowsFolder() : withoutFinalSlash(configured);
+}
+
+std::string tempFolder()
+{
+    std::string base = absoluteEnv("TMPDIR");
+    if (base.empty()) base = "/tmp";
+    std::string folder = withoutFinalSlash(base) + "/kovel-" + std::to_string(::getuid());
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) {
+        if (isPrivateFolder(folder)) return folder;
+    }
+    folder = dataFolder() + "/tmp";
+    makePrivateFolder(folder);
+    return folder;
+}
+
+std::string configFolder()
+{
+    std::string base = absoluteEnv("XDG_CONFIG_HOME");
+    if (base.empty()) base = homeFolder() + "/.config";
+    std::string folder = withoutFinalSlash(base) + "/kovel";
+    makePrivateFolder(folder);
+    return folder;
+}
+
+std::string nativePath(const std::string& path)
+{
+    std::string out = path;
+    for (char& c : out)
+        if (c == '\\') c = '/';
+    return out;
+}
+
+bool isInside(const std::string& folder, const std::string& path)
+{
+    std::error_code ec;
+    fs::path base(nativePath(folder));
+    if (base.is_relative()) {
+        fs::path cwd = fs::current_path(ec);
+        if (ec) return false;
+        base = cwd / base;
+    }
+    base = withoutFinalSeparator(base.lexically_normal());
+    fs::path target(nativePath(path));
+    if (target.is_relative()) target = base / target;
+    target = withoutFinalSeparator(target.lexically_normal());
+
+    // Compare whole components, so that "/a/bc" is not inside "/a/b".
+    auto t = target.begin();
+    for (auto b = base.begin(); b != base.end(); ++b, ++t) {
+        if (t == target.end() || *b != *t) return false;
+    }
+    return true;
+}
+
+} // namespace kovel::paths

@@ -1,0 +1,59 @@
+// Where files go. This is the one place that answers "which folder holds
+// file X": every other piece asks here instead of building folders by hand.
+//
+//   installFolder()  the program's own files (binaries, read database, help,
+//                    page backgrounds); may be read-only.
+//                    KOVEL_INSTALL_DIR, else the parent of the folder that
+//                    holds the running executable (<install>/bin/kovel).
+//   dataFolder()     the user's files: work database, INI files, exchange
+//                    files, backups, logs. KOVEL_DATA_DIR, else
+//                    $XDG_DATA_HOME/kovel, else ~/.local/share/kovel.
+//   windowsFolder()  the folder that stands for the Windows folder of the
+//                    original system: it holds the shared ZEV.INI.
+//                    KOVEL_WINDOWS_DIR, else dataFolder().
+//   systemFolder()   the folder that stands for the Windows system folder.
+//                    KOVEL_SYSTEM_DIR, else windowsFolder().
+//   tempFolder()     a temporary folder private to the user:
+//                    $TMPDIR/kovel-<uid> (or /tmp/kovel-<uid>) when that is
+//                    a real folder owned by the user and closed to others,
+//                    else dataFolder()/tmp.
+//   configFolder()   the folder of the INI file that holds what the original
+//                    kept in the registry. $XDG_CONFIG_HOME/kovel, else
+//                    ~/.config/kovel.
+//
+// Folders are returned without a final "/". dataFolder(), tempFolder() and
+// configFolder() are created on demand, private to the user (0700); when that
+// fails the path is still returned and the file operation that follows
+// reports the failure. The environment is read on every call, so a test can
+// point a folder elsewhere with setenv().
+#pragma once
+
+#include <string>
+
+namespace kovel::paths {
+
+std::string installFolder();
+std::string dataFolder();
+std::string windowsFolder();
+std::string systemFolder();
+std::string tempFolder();
+std::string configFolder();
+
+// Turns a path written the Windows way into a native one: every "\" becomes
+// "/", nothing else changes. A drive prefix is left as it is ("C:\x\y" gives
+// "C:/x/y", a relative path under a folder named "C:"): the system's paths
+// come from the folders above, so a drive letter only appears in data made on
+// Windows, and there is no faithful place to map it to. Letter case is kept.
+// Every helper that keeps the original's backslash logic converts here, just
+// before the path reaches the file system.
+std::string nativePath(const std::string& path);
+
+// True when `path` stays inside `folder` once "." and ".." are resolved
+// (lexically; symbolic links are not followed). A relative path is taken
+// relative to `folder`; an absolute one must lie under it. Backslashes count
+// as separators, as nativePath() would turn them into. The folder itself
+// counts as inside. Used before writing a file whose name comes from outside
+// (a zip entry, a name in a data file).
+bool isInside(const std::string& folder, const std::string& path);
+
+} // namespace kovel::paths

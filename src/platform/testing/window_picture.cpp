@@ -1,0 +1,32 @@
+// Window pictures of the window tests, saved as PNG files.
+#include "platform/testing/window_picture.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+#include <QtGlobal>
+
+namespace kovel::testing {
+
+bool saveWindowPicture(QWidget* widget, const std::string& name, std::string* savedPath)
+{
+    if (!widget || name.empty()) return false;
+    QString folder = qEnvironmentVariable("KOVEL_TEST_ARTIFACTS");
+    if (folder.isEmpty()) folder = QStringLiteral(KOVEL_TEST_ARTIFACTS_FALLBACK);
+    if (!QDir().mkpath(folder)) return false;
+
+    QString file = QString::fromStdString(name);
+    for (QChar& c : file) {
+        bool plain = (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'-' || c == u'_' || c == u'.';
+        if (!plain) c = u'_';
+    }
+    if (!file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) file += QStringLiteral(".png");
+    const QString path = QDir(folder).filePath(file);
+
+    const QPixmap picture = widget->grab();
+    if (picture.isNull() || !picture.save(path, "PNG")) return false;
+    if (savedPath) *savedPath = path.toStdString();
+    return true;
+}
+
+} // namespace kovel::testing

@@ -1,0 +1,19 @@
+// saveWindowPicture(): window tests leave a PNG picture of the window they
+// drove, for people to review what the windows look like. Pictures go to the
+// folder named by KOVEL_TEST_ARTIFACTS (set by CTest), else to
+// test-artifacts/ in the build folder; the folder is created when missing.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace kovel::testing {
+
+// Grabs the widget (shown or not) and saves it as `name` (".png" added when
+// missing; characters other than letters, digits, "-", "_" and "." become
+// "_"). True when a non-empty picture was written; its path goes to
+// `savedPath` when given.
+bool saveWindowPicture(QWidget* widget, const std::string& name, std::string* savedPath = nullptr);
+
+} // namespace kovel::testing

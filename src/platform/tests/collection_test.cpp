@@ -1,0 +1,292 @@
+// Tests of Collection: order and 1-based positions, keys matched without
+// regard to case (accented letters too) but kept as given, the distinct
+// failures (5, 9, 13, 457), insertion before/after, removal, sharing by
+// reference, and the key index kept right through inserts and removals.
+#include "platform/collection.h"
+#include "platform/runtime_error.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <functional>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace kovel {
+namespace {
+
+// The number of the RuntimeError that `f` raises, 0 when it raises none.
+long errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+CollectionPtr abc()
+{
+    auto c = Collection::create();
+    c->add(Value("a"), "KeyA");
+    c->add(Value("b"), "KeyB");
+    c->add(Value("c"), "KeyC");
+    return c;
+}
+
+std::string texts(const Collection& c)
+{
+    std::string s;
+    for (const auto& e : c)
+        s += e.value.toText();
+    return s;
+}
+
+TEST(Collection, OrderAndPositions)
+{
+    auto c = Collection::create();
+    EXPECT_TRUE(c->empty());
+    c->add(Value(10));
+    c->add(Value("second"), "k");
+    c->add(Value(true));
+    EXPECT_EQ(c->count(), 3);
+    EXPECT_EQ(c->item(1), Value(10));
+    EXPECT_EQ(c->item(2), Value("second"));
+    EXPECT_EQ(c->item(3), Value(true));
+    EXPECT_EQ(c->keyAt(1), "");
+    EXPECT_EQ(c->keyAt(2), "k");
+    c->item(1) = Value(11);
+    EXPECT_EQ(c->item(1), Value(11));
+    c->item("K") = Value("changed");
+    EXPECT_EQ(c->item(2), Value("changed"));
+}
+
+TEST(Collection, KeysIgnoreCaseIncludingAccents)
+{
+    auto c = Collection::create();
+    c->add(Value(1), "ÑANDÚ");
+    c->add(Value(2), "Ça Élan");
+    c->add(Value(3), "Año");
+    const std::pair<const char*, std::optional<int>> lookups[] = {
+        {"ÑANDÚ", 1}, {"ñandú", 1}, {"Ñandú", 1}, {"ñANDÚ", 1},
+        {"ça élan", 2}, {"ÇA ÉLAN", 2},
+        {"AÑO", 3}, {"año", 3},
+        {"nandu", std::nullopt},     // accents are not ignored, only case
+        {"ano", std::nullopt},
+        {"Ça  Élan", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [key, pos] : lookups) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(c->indexOf(key), pos);
+        EXPECT_EQ(c->contains(key), pos.has_value());
+        if (pos) {
+            EXPECT_EQ(c->item(key), Value(*pos));
+            EXPECT_EQ(c->find(key), &c->item(*pos));
+        } else {
+            EXPECT_EQ(c->find(key), nullptr);
+        }
+    }
+    // Kept as given.
+    EXPECT_EQ(c->keyAt(1), "ÑANDÚ");
+    EXPECT_EQ(c->keyAt(2), "Ça Élan");
+}
+
+TEST(Collection, DuplicateKeysAreRefused)
+{
+    const char* duplicates[] = {"KeyA", "keya", "KEYA", "kEyA"};
+    for (const char* key : duplicates) {
+        auto c = abc();
+        EXPECT_EQ(errorOf([&] { c->add(Value("x"), key); }), err::DuplicateKey) << key;
+        EXPECT_EQ(errorOf([&] { c->addBefore(Value("x"), 1, key); }), err::DuplicateKey) << key;
+        EXPECT_EQ(errorOf([&] { c->addAfter(Value("x"), 3, key); }), err::DuplicateKey) << key;
+        EXPECT_EQ(texts(*c), "abc");   // nothing was added
+    }
+    auto c = Collection::create();
+    c->add(Value(1), "ÑANDÚ");
+    EXPECT_EQ(errorOf([&] { c->add(Value(2), "ñandú"); }), err::DuplicateKey);
+    // Items without a key never clash.
+    c->add(Value(3));
+    c->add(Value(4), "");
+    EXPECT_EQ(c->count(), 3);
+}
+
+TEST(Collection, DistinctFailures)
+{
+    auto c = abc();
+    c->add(Collection::create(), "Nested");
+    const std::pair<std::function<void()>, long> cases[] = {
+        {[&] { (void)c->item(0); }, err::SubscriptOutOfRange},
+        {[&] { (void)c->item(5); }, err::SubscriptOutOfRange},
+        {[&] { (void)c->item(-1); }, err::SubscriptOutOfRange},
+        {[&] { (void)c->item("missing"); }, err::InvalidArgument},
+        {[&] { (void)c->item(""); }, err::InvalidArgument},
+        {[&] { (void)std::as_const(*c).item(5); }, err::SubscriptOutOfRange},
+        {[&] { (void)std::as_const(*c).item("missing"); }, err::InvalidArgument},
+        {[&] { (void)c->keyAt(0); }, err::SubscriptOutOfRange},
+        {[&] { (void)c->keyAt(5); }, err::SubscriptOutOfRange},
+        {[&] { c->remove(0); }, err::SubscriptOutOfRange},
+        {[&] { c->remove(5); }, err::SubscriptOutOfRange},
+        {[&] { c->remove("missing"); }, err::InvalidArgument},
+        {[&] { c->addBefore(Value(1), 0); }, err::SubscriptOutOfRange},
+        {[&] { c->addBefore(Value(1), 5); }, err::SubscriptOutOfRange},
+        {[&] { c->addAfter(Value(1), 0); }, err::SubscriptOutOfRange},
+        {[&] { c->addAfter(Value(1), 5); }, err::SubscriptOutOfRange},
+        {[&] { (void)c->collection(1); }, err::TypeMismatch},
+        {[&] { (void)c->collection("keyb"); }, err::TypeMismatch},
+        {[&] { (void)c->collection(9); }, err::SubscriptOutOfRange},
+        {[&] { (void)c->collection("missing"); }, err::InvalidArgument},
+        {[&] { (void)c->collection(4); }, 0},
+        {[&] { (void)c->collection("NESTED"); }, 0},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(errorOf(cases[i].first), cases[i].second) << "case " << i;
+    EXPECT_EQ(c->count(), 4);   // no failed call changed it
+
+    auto empty = Collection::create();
+    EXPECT_EQ(errorOf([&] { empty->addBefore(Value(1), 1); }), err::SubscriptOutOfRange);
+    EXPECT_EQ(errorOf([&] { (void)empty->item(1); }), err::SubscriptOutOfRange);
+}
+
+TEST(Collection, AddBeforeAndAfter)
+{
+    struct Case { bool before; int position; const char* order; };
+    const Case cases[] = {
+        {true, 1, "xabc"},
+        {true, 2, "axbc"},
+        {true, 3, "abxc"},
+        {false, 1, "axbc"},
+        {false, 2, "abxc"},
+        {false, 3, "abcx"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << (k.before ? "before " : "after ") << k.position);
+        auto c = abc();
+        if (k.before)
+            c->addBefore(Value("x"), k.position, "KeyX");
+        else
+            c->addAfter(Value("x"), k.position, "KeyX");
+        EXPECT_EQ(texts(*c), k.order);
+        // Every key still finds its own item after the shift.
+        for (int i = 1; i <= c->count(); ++i) {
+            EXPECT_EQ(c->indexOf(c->keyAt(i)), i);
+            EXPECT_EQ(c->item(c->keyAt(i)), c->item(i));
+        }
+    }
+}
+
+TEST(Collection, Remove)
+{
+    auto c = abc();
+    c->remove(2);
+    EXPECT_EQ(texts(*c), "ac");
+    EXPECT_FALSE(c->contains("KeyB"));
+    EXPECT_EQ(c->indexOf("keyc"), 2);
+    c->remove("KEYA");
+    EXPECT_EQ(texts(*c), "c");
+    EXPECT_EQ(c->indexOf("KeyC"), 1);
+    c->add(Value("a2"), "keya");   // a removed key can be used again
+    EXPECT_EQ(c->indexOf("KEYA"), 2);
+    EXPECT_EQ(c->keyAt(2), "keya");
+
+    c->clear();
+    EXPECT_TRUE(c->empty());
+    EXPECT_FALSE(c->contains("KeyC"));
+    c->add(Value("again"), "KeyC");
+    EXPECT_EQ(c->indexOf("keyc"), 1);
+}
+
+TEST(Collection, SharedByReference)
+{
+    auto outer = Collection::create();
+    auto inner = Collection::create();
+    outer->add(inner, "Lines");
+    // A procedure that is handed the collection changes the caller's.
+    auto addLine = [](CollectionPtr lines) { lines->add(Value("line"), "L1"); };
+    addLine(outer->collection("lines"));
+    EXPECT_EQ(inner->count(), 1);
+    EXPECT_EQ(outer->collection(1)->item("l1"), Value("line"));
+    EXPECT_EQ(outer->collection(1), inner);
+
+    CollectionPtr alias = outer;
+    alias->remove(1);
+    EXPECT_TRUE(outer->empty());
+}
+
+TEST(Collection, KeysThatAreNotUtf8StayDistinct)
+{
+    auto c = Collection::create();
+    c->add(Value(1), "A\xD1");      // Latin-1 "AÑ"
+    c->add(Value(2), "A\xC1");      // Latin-1 "AÁ"
+    EXPECT_EQ(c->count(), 2);
+    EXPECT_EQ(c->indexOf("a\xD1"), 1);
+    EXPECT_EQ(c->indexOf("A\xC1"), 2);
+    EXPECT_FALSE(c->contains("A\xEF\xBF\xBD"));   // the replacement character
+    EXPECT_EQ(errorOf([&] { c->add(Value(3), "a\xd1"); }), err::DuplicateKey);
+}
+
+// Random inserts and removals checked against a plain list: the index must
+// agree with a linear search after every change.
+TEST(Collection, IndexAgreesWithAPlainListUnderRandomChanges)
+{
+    std::mt19937 rng(12345);
+    auto c = Collection::create();
+    std::vector<std::pair<std::string, int>> model;
+    int next = 0;
+    for (int step = 0; step < 2000; ++step) {
+        const int op = static_cast<int>(rng() % 4);
+        const std::string key = (rng() % 3 == 0) ? std::string() : "K" + std::to_string(rng() % 60);
+        auto keyTaken = [&](const std::string& k) {
+            if (k.empty())
+                return false;
+            for (const auto& [mk, mv] : model)
+                if (!mk.empty() && QString::fromStdString(mk).compare(QString::fromStdString(k), Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        };
+        const int n = static_cast<int>(model.size());
+        if (op == 0 || n == 0) {
+            const std::string k = (rng() % 2) ? key : (key.empty() ? key : "k" + key.substr(1));
+            if (keyTaken(k)) {
+                EXPECT_EQ(errorOf([&] { c->add(Value(next), k); }), err::DuplicateKey);
+            } else {
+                c->add(Value(next), k);
+                model.emplace_back(k, next);
+            }
+        } else if (op == 1 || op == 2) {
+            const int pos = static_cast<int>(rng() % static_cast<unsigned>(n)) + 1;
+            if (keyTaken(key)) {
+                EXPECT_EQ(errorOf([&] { c->addBefore(Value(next), pos, key); }), err::DuplicateKey);
+            } else if (op == 1) {
+                c->addBefore(Value(next), pos, key);
+                model.insert(model.begin() + (pos - 1), {key, next});
+            } else {
+                c->addAfter(Value(next), pos, key);
+                model.insert(model.begin() + pos, {key, next});
+            }
+        } else {
+            const int pos = static_cast<int>(rng() % static_cast<unsigned>(n)) + 1;
+            if (!model[static_cast<std::size_t>(pos - 1)].first.empty() && rng() % 2)
+                c->remove(model[static_cast<std::size_t>(pos - 1)].first);
+            else
+                c->remove(pos);
+            model.erase(model.begin() + (pos - 1));
+        }
+        ++next;
+        ASSERT_EQ(c->count(), static_cast<int>(model.size()));
+        for (int i = 1; i <= c->count(); ++i) {
+            const auto& [mk, mv] = model[static_cast<std::size_t>(i - 1)];
+            ASSERT_EQ(c->item(i), Value(mv));
+            ASSERT_EQ(c->keyAt(i), mk);
+            if (!mk.empty()) {
+                ASSERT_EQ(c->indexOf(mk), i) << "step " << step;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace kovel

@@ -1,0 +1,329 @@
+// Files and folders: wildcard listing as the original's Dir$, the file
+// operations and their failure texts, private files, reserved temporary
+// names and atomic writes.
+#include "platform/files.h"
+
+#include "scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kovel {
+namespace {
+
+using test::readAll;
+using test::ScratchFolder;
+using Names = std::vector<std::string>;
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return 0;
+    return st.st_mode & 07777;
+}
+
+struct PatternCase {
+    const char* name;
+    const char* pattern;
+    bool matches;
+};
+
+TEST(Files, MatchesPatternAsWindowsMatchesFileNames)
+{
+    const PatternCase cases[] = {
+        {"kovelr09.mdb", "*.MDB", true},
+        {"KOVELR09.MDB", "kovelr??.mdb", true},
+        {"kovelr9.mdb", "kovelr??.mdb", false},
+        {"DEDIVE09.MDB", "*.*", true},
+        {"LEEME", "*.*", true},             // no extension still matches "*.*"
+        {"LEEME", "LEEME.*", true},
+        {"LEEME", "*", true},
+        {"a.b.c", "*.c", true},
+        {"a.b.c", "*.b", false},
+        {"ZEV1A2F.TMP", "ZEV*.TMP", true},
+        {"ZEV1A2F.TMPX", "ZEV*.TMP", false},
+        {"WZSE01.TMP", "WZSE*.TMP", true},
+        {"Declaración.TXT", "DECLARACIÓN.txt", true},   // accented letters fold too
+        {"Año", "AÑO", true},
+        {"Ano", "Año", false},
+        {"ñ.txt", "?.txt", true},                        // "?" is one character, not one byte
+        {"abc", "a*b*c", true},
+        {"abxbxc", "a*b*c", true},
+        {"abxbx", "a*b*c", false},
+        {"", "*", true},
+        {"x", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files::matchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+}
+
+class ListFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir.write("kovelr09.mdb", "r");
+        dir.write("DEDIVE09.MDB", "w");
+        dir.write("notas.txt", "n");
+        dir.write("sin_extension", "s");
+        dir.write(".oculto.mdb", "h");
+        std::filesystem::create_directory(dir / "Copias.mdb");
+        std::filesystem::create_directory(dir / ".config");
+        std::filesystem::create_symlink(dir / "notas.txt", dir / "enlace.txt");
+        std::filesystem::create_symlink(dir / "no-existe", dir / "roto.txt");
+    }
+    ScratchFolder dir;
+};
+
+struct ListCase {
+    const char* pattern;
+    int attributes;
+    Names expected;
+};
+
+TEST_F(ListFolder, FiltersByPatternAndAttributesAndSortsByName)
+{
+    const ListCase cases[] = {
+        {"*.MDB", files::AttrNormal, {"DEDIVE09.MDB", "kovelr09.mdb"}},
+        {"*.mdb", files::AttrHidden, {".oculto.mdb", "DEDIVE09.MDB", "kovelr09.mdb"}},
+        {"*.mdb", files::AttrDirectory, {"Copias.mdb", "DEDIVE09.MDB", "kovelr09.mdb"}},
+        {"*.*", files::AttrNormal, {"DEDIVE09.MDB", "enlace.txt", "kovelr09.mdb", "notas.txt", "sin_extension"}},
+        {"*", files::AttrDirectory | files::AttrHidden,
+         {".config", ".oculto.mdb", "Copias.mdb", "DEDIVE09.MDB", "enlace.txt", "kovelr09.mdb", "notas.txt",
+          "sin_extension"}},
+        {"*.TXT", 32, {"enlace.txt", "notas.txt"}},   // archive: plain files
+        {"*.doc", files::AttrNormal, {}},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto names = files::listFolder(dir.path(), c.pattern, c.attributes, &error);
+        ASSERT_TRUE(names.has_value()) << error;
+        EXPECT_EQ(*names, c.expected) << c.pattern << " / " << c.attributes;
+    }
+}
+
+TEST_F(ListFolder, AMissingFolderListsNothingWithoutFailing)
+{
+    auto names = files::listFolder(dir / "no-existe", "*.*");
+    ASSERT_TRUE(names.has_value());
+    EXPECT_TRUE(names->empty());
+}
+
+TEST_F(ListFolder, AFolderThatCannotBeReadIsAFailure)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    ::chmod(dir.path().c_str(), 0);
+    std::string error;
+    auto names = files::listFolder(dir.path(), "*", files::AttrNormal, &error);
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_FALSE(names.has_value());
+    EXPECT_EQ(error, "Permission denied");
+}
+
+TEST(Files, LengthExistsAndIsFolder)
+{
+    ScratchFolder dir;
+    std::string f = dir.write("datos.bin", std::string(12345, 'x'));
+    EXPECT_EQ(files::fileLength(f), 12345);
+    EXPECT_EQ(files::fileLength(dir.write("vacio", "")), 0);
+    std::string error;
+    EXPECT_FALSE(files::fileLength(dir / "falta", &error).has_value());
+    EXPECT_EQ(error, "File not found");
+    EXPECT_FALSE(files::fileLength(dir / "no/falta", &error).has_value());
+    EXPECT_EQ(error, "Path not found");
+    EXPECT_FALSE(files::fileLength(dir.path(), &error).has_value());
+
+    EXPECT_TRUE(files::exists(f));
+    EXPECT_TRUE(files::exists(dir.path()));
+    EXPECT_FALSE(files::exists(dir / "falta"));
+    EXPECT_FALSE(files::exists(""));
+    EXPECT_TRUE(files::isFolder(dir.path()));
+    EXPECT_FALSE(files::isFolder(f));
+    EXPECT_FALSE(files::isFolder(dir / "falta"));
+}
+
+TEST(Files, CopyReplacesATargetOnlyWhenAskedAndKeepsPermissions)
+{
+    ScratchFolder dir;
+    std::string from = dir.write("origen", "nuevo");
+    ::chmod(from.c_str(), 0600);
+    std::string to = dir.write("destino", "viejo");
+    std::string error;
+    EXPECT_FALSE(files::copyFile(from, to, false, &error));
+    EXPECT_EQ(error, "File already exists");
+    EXPECT_EQ(readAll(to), "viejo");
+    EXPECT_TRUE(files::copyFile(from, to, true, &error)) << error;
+    EXPECT_EQ(readAll(to), "nuevo");
+
+    std::string fresh = dir / "copia";
+    EXPECT_TRUE(files::copyFile(from, fresh, false, &error)) << error;
+    EXPECT_EQ(readAll(fresh), "nuevo");
+    EXPECT_EQ(modeOf(fresh), 0600u);
+
+    EXPECT_FALSE(files::copyFile(dir / "falta", dir / "x", true, &error));
+    EXPECT_EQ(error, "File not found");
+    EXPECT_FALSE(files::copyFile(from, dir / "no/x", true, &error));
+    EXPECT_EQ(error, "Path not found");
+    EXPECT_FALSE(files::copyFile(dir.path(), dir / "x", true, &error));
+}
+
+TEST(Files, RemoveFile)
+{
+    ScratchFolder dir;
+    std::string f = dir.write("borrar", "x");
+    std::string error;
+    EXPECT_TRUE(files::removeFile(f, &error)) << error;
+    EXPECT_FALSE(files::exists(f));
+    EXPECT_FALSE(files::removeFile(f, &error));
+    EXPECT_EQ(error, "File not found");
+    std::filesystem::create_directory(dir / "carpeta");
+    EXPECT_FALSE(files::removeFile(dir / "carpeta", &error));
+    EXPECT_TRUE(files::isFolder(dir / "carpeta"));
+}
+
+TEST(Files, RenameNeverReplacesAnExistingTarget)
+{
+    ScratchFolder dir;
+    std::string a = dir.write("a", "A");
+    std::string b = dir.write("b", "B");
+    std::string error;
+    EXPECT_FALSE(files::rename(a, b, &error));
+    EXPECT_EQ(error, "File already exists");
+    EXPECT_EQ(readAll(a), "A");
+    EXPECT_EQ(readAll(b), "B");
+    EXPECT_TRUE(files::rename(a, dir / "c", &error)) << error;
+    EXPECT_FALSE(files::exists(a));
+    EXPECT_EQ(readAll(dir / "c"), "A");
+    EXPECT_FALSE(files::rename(dir / "falta", dir / "d", &error));
+    EXPECT_EQ(error, "File not found");
+}
+
+TEST(Files, CreateFolder)
+{
+    ScratchFolder dir;
+    std::string error;
+    EXPECT_TRUE(files::createFolder(dir / "uno", false, &error)) << error;
+    EXPECT_TRUE(files::isFolder(dir / "uno"));
+    EXPECT_FALSE(files::createFolder(dir / "uno", false, &error));   // already there
+    EXPECT_TRUE(files::createFolder(dir / "uno", true, &error));     // fine with parents
+    EXPECT_FALSE(files::createFolder(dir / "dos/tres", false, &error));
+    EXPECT_EQ(error, "Path not found");
+    EXPECT_TRUE(files::createFolder(dir / "dos/tres/cuatro", true, &error)) << error;
+    EXPECT_TRUE(files::isFolder(dir / "dos/tres/cuatro"));
+    std::string f = dir.write("fichero", "x");
+    EXPECT_FALSE(files::createFolder(f, true, &error));
+}
+
+TEST(Files, RemoveFolderEmptyOrRecursiveWithoutFollowingLinks)
+{
+    ScratchFolder dir;
+    ScratchFolder outside;
+    std::string kept = outside.write("conservar", "x");
+    std::filesystem::create_directories(dir / "lleno/sub");
+    dir.write("lleno/sub/f", "x");
+    std::filesystem::create_directory_symlink(outside.path(), dir / "lleno/enlace");
+    std::string error;
+    EXPECT_FALSE(files::removeFolder(dir / "lleno", false, &error));
+    EXPECT_TRUE(files::isFolder(dir / "lleno"));
+    EXPECT_TRUE(files::removeFolder(dir / "lleno", true, &error)) << error;
+    EXPECT_FALSE(files::exists(dir / "lleno"));
+    EXPECT_EQ(readAll(kept), "x");
+
+    std::filesystem::create_directory(dir / "vacia");
+    EXPECT_TRUE(files::removeFolder(dir / "vacia", false, &error)) << error;
+    EXPECT_FALSE(files::removeFolder(dir / "vacia", false, &error));
+    EXPECT_EQ(error, "Path not found");
+    EXPECT_FALSE(files::removeFolder(dir / "vacia", true, &error));
+    EXPECT_EQ(error, "Path not found");
+}
+
+TEST(Files, CurrentFolder)
+{
+    EXPECT_EQ(files::currentFolder(), std::filesystem::current_path().string());
+}
+
+TEST(Files, CreatePrivateFileIsEmptyAndOwnerOnly)
+{
+    ScratchFolder dir;
+    std::string error;
+    std::string fresh = dir / "nuevo";
+    EXPECT_TRUE(files::createPrivateFile(fresh, &error)) << error;
+    EXPECT_EQ(modeOf(fresh), 0600u);
+    EXPECT_EQ(files::fileLength(fresh), 0);
+
+    std::string old = dir.write("viejo", "datos del contribuyente");
+    ::chmod(old.c_str(), 0644);
+    EXPECT_TRUE(files::createPrivateFile(old, &error)) << error;
+    EXPECT_EQ(modeOf(old), 0600u);
+    EXPECT_EQ(files::fileLength(old), 0);
+
+    std::string target = dir.write("objetivo", "intacto");
+    std::filesystem::create_symlink(target, dir / "enlace");
+    EXPECT_FALSE(files::createPrivateFile(dir / "enlace", &error));
+    EXPECT_EQ(readAll(target), "intacto");
+}
+
+TEST(Files, UniqueTempNameReservesADifferentPrivateFileEachTime)
+{
+    ScratchFolder dir;
+    std::set<std::string> seen;
+    const std::regex form(std::regex_replace(dir.path(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                          R"(/ZEV[0-9A-F]{4}\.TMP)");
+    for (int i = 0; i < 3; ++i) {
+        std::string error;
+        auto name = files::uniqueTempName(dir.path(), "ZEV", ".TMP", &error);
+        ASSERT_TRUE(name.has_value()) << error;
+        EXPECT_TRUE(std::regex_match(*name, form)) << *name;
+        EXPECT_TRUE(files::exists(*name));
+        EXPECT_EQ(files::fileLength(*name), 0);
+        EXPECT_EQ(modeOf(*name), 0600u);
+        EXPECT_TRUE(seen.insert(*name).second) << *name;
+    }
+    auto noDot = files::uniqueTempName(dir.path() + "/", "x", "dat");
+    ASSERT_TRUE(noDot.has_value());
+    EXPECT_TRUE(std::regex_match(*noDot, std::regex(".*/x[0-9A-F]{4}\\.dat"))) << *noDot;
+    auto bare = files::uniqueTempName(dir.path(), "y", "");
+    ASSERT_TRUE(bare.has_value());
+    EXPECT_TRUE(std::regex_match(*bare, std::regex(".*/y[0-9A-F]{4}"))) << *bare;
+
+    std::string error;
+    EXPECT_FALSE(files::uniqueTempName(dir / "no-existe", "ZEV", ".TMP", &error).has_value());
+    EXPECT_EQ(error, "Path not found");
+}
+
+TEST(Files, WriteFileAtomicallyReplacesTheContentAndLeavesNothingBehind)
+{
+    ScratchFolder dir;
+    std::string f = dir.write("ZEV.INI", "[viejo]\n");
+    ::chmod(f.c_str(), 0644);
+    std::string error;
+    std::string bytes("[nuevo]\r\nA=1\0B\r\n", 16);
+    EXPECT_TRUE(files::writeFileAtomically(f, bytes, 0600, &error)) << error;
+    EXPECT_EQ(readAll(f), bytes);
+    EXPECT_EQ(modeOf(f), 0600u);
+    EXPECT_EQ(*files::listFolder(dir.path(), "*", files::AttrHidden), Names{"ZEV.INI"});
+
+    EXPECT_TRUE(files::writeFileAtomically(dir / "otro", "x", 0644, &error)) << error;
+    EXPECT_EQ(modeOf(dir / "otro"), 0644u);
+}
+
+TEST(Files, AFailedAtomicWriteLeavesTheOldStateAndNoTemporaryFile)
+{
+    ScratchFolder dir;
+    std::filesystem::create_directory(dir / "ocupado");
+    dir.write("ocupado/dentro", "x");
+    std::string error;
+    EXPECT_FALSE(files::writeFileAtomically(dir / "ocupado", "datos", 0600, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(files::isFolder(dir / "ocupado"));
+    EXPECT_EQ(*files::listFolder(dir.path(), "*", files::AttrHidden | files::AttrDirectory), Names{"ocupado"});
+
+    EXPECT_FALSE(files::writeFileAtomically(dir / "no/existe", "datos", 0600, &error));
+    EXPECT_EQ(error, "Path not found");
+}
+
+} // namespace
+} // namespace kovel

@@ -1,0 +1,328 @@
+// Tests of the INI files, on real files in a private temporary folder: lookups
+// without regard to case (accented names too), trimming and quotes, defaults,
+// the Windows-1252 bytes on disk, writes that change one line and keep every
+// other byte, removals, listings, permissions, and the failures (a missing
+// folder, an unreadable file, a value the file cannot hold).
+#include "platform/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kovel::ini {
+namespace {
+
+namespace fs = std::filesystem;
+
+class IniFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device rd;
+        m_dir = fs::temp_directory_path()
+              / ("kovel-ini-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+        fs::create_directories(m_dir);
+        m_oldMask = ::umask(022);
+    }
+    void TearDown() override
+    {
+        ::umask(m_oldMask);
+        std::error_code ec;
+        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(m_dir, ec);
+    }
+
+    fs::path path(const std::string& name) const { return m_dir / name; }
+
+    static void put(const fs::path& p, const std::string& bytes)
+    {
+        std::ofstream f(p, std::ios::binary | std::ios::trunc);
+        f << bytes;
+    }
+    static std::string get(const fs::path& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    static unsigned mode(const fs::path& p)
+    {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_mode & 0777;
+    }
+    // Files in the folder, to prove that no temporary file stays behind.
+    std::size_t fileCount() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
+    }
+
+    fs::path m_dir;
+    mode_t m_oldMask = 022;
+};
+
+// A settings file as Windows writes it: Windows-1252, CR LF ("ó" is 0xF3,
+// "Ñ" 0xD1, "ñ" 0xF1).
+const std::string kSettings =
+    "; Opciones del programa\r\n"
+    "[Opciones]\r\n"
+    "Idioma = C  \r\n"
+    "Vacio=\r\n"
+    "Citado=\"  con espacios  \"\r\n"
+    "Simple='x'\r\n"
+    "Medio=\"a\r\n"
+    "Comentario=valor ; no es comentario\r\n"
+    "Suelto\r\n"
+    "\r\n"
+    "[Secci\xF3n]\r\n"
+    "A\xD1O=2009\r\n"
+    "Nombre=\xD1" "and\xFA\r\n"
+    "[OPCIONES]\r\n"
+    "Idioma=E\r\n"
+    "Otra=1\r\n";
+
+TEST_F(IniFile, Reads)
+{
+    const fs::path file = path("KOVEL09.INI");
+    put(file, kSettings);
+    const struct { const char* section; const char* key; const char* def; const char* expected; } rows[] = {
+        {"Opciones", "Idioma", "x", "C"},
+        {"OPCIONES", "idioma", "x", "C"},                  // the first of two same sections
+        {"Opciones", "Vacio", "x", ""},                    // present and empty: not the default
+        {"Opciones", "Citado", "x", "  con espacios  "},
+        {"Opciones", "Simple", "x", "x"},
+        {"Opciones", "Medio", "x", "\"a"},
+        {"Opciones", "Comentario", "x", "valor ; no es comentario"},
+        {"Opciones", "Suelto", "def", "def"},              // a line without "=" is no entry
+        {"Opciones", "Otra", "def", "def"},                // only in the second [OPCIONES]
+        {"Sección", "Año", "x", "2009"},
+        {"SECCIÓN", "año", "x", "2009"},
+        {"  sección ", " AÑO ", "x", "2009"},
+        {"Sección", "Nombre", "x", "Ñandú"},
+        {"Seccion", "Año", "d", "d"},                      // accents count
+        {"Opciones", "Falta", "def  ", "def"},             // trailing blanks of a default go
+        {"Falta", "Idioma", "  def", "  def"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.section) + "/" + r.key);
+        std::string value = "junk";
+        EXPECT_TRUE(read(file, r.section, r.key, r.def, value));
+        EXPECT_EQ(value, r.expected);
+        EXPECT_EQ(readString(file, r.section, r.key, r.def), r.expected);
+    }
+}
+
+TEST_F(IniFile, MissingFileGivesTheDefault)
+{
+    std::string value;
+    EXPECT_TRUE(read(path("none.ini"), "A", "B", "def", value));
+    EXPECT_EQ(value, "def");
+    EXPECT_TRUE(read(path("no-folder/none.ini"), "A", "B", "def", value));
+    EXPECT_EQ(value, "def");
+    EXPECT_FALSE(fs::exists(path("none.ini")));
+}
+
+TEST_F(IniFile, UnreadableFileFailsWithTheDefault)
+{
+    fs::create_directory(path("folder.ini"));
+    std::string value;
+    std::string error;
+    EXPECT_FALSE(read(path("folder.ini"), "A", "B", "def", value, &error));
+    EXPECT_EQ(value, "def");
+    EXPECT_NE(error.find("folder.ini"), std::string::npos) << error;
+    EXPECT_EQ(readString(path("folder.ini"), "A", "B", "def"), "def");
+}
+
+TEST_F(IniFile, WriteCreatesTheFileInWindows1252)
+{
+    const fs::path file = path("nuevo.ini");
+    ASSERT_TRUE(write(file, "Sección", "Año", "ñandú € ü"));
+    EXPECT_EQ(get(file), "[Secci\xF3n]\r\nA\xF1o=\xF1" "and\xFA \x80 \xFC\r\n");
+    EXPECT_EQ(readString(file, "SECCIÓN", "AÑO", ""), "ñandú € ü");
+    EXPECT_EQ(mode(file), 0644u);
+    EXPECT_EQ(fileCount(), 1u);
+
+    ASSERT_TRUE(write(file, "Otra", "K", "v"));
+    EXPECT_EQ(get(file), "[Secci\xF3n]\r\nA\xF1o=\xF1" "and\xFA \x80 \xFC\r\n[Otra]\r\nK=v\r\n");
+}
+
+TEST_F(IniFile, PrivateNewFileAndKeptPermissions)
+{
+    const fs::path priv = path("privado.ini");
+    ASSERT_TRUE(write(priv, "A", "B", "1", NewFile::Private));
+    EXPECT_EQ(mode(priv), 0600u);
+
+    const fs::path shared = path("compartido.ini");
+    put(shared, "[A]\r\nB=1\r\n");
+    fs::permissions(shared, fs::perms(0640));
+    ASSERT_TRUE(write(shared, "A", "B", "2", NewFile::Private));   // an existing file keeps its mode
+    EXPECT_EQ(mode(shared), 0640u);
+    EXPECT_EQ(get(shared), "[A]\r\nB=2\r\n");
+    EXPECT_EQ(fileCount(), 2u);
+}
+
+// Every write starts from this file: LF line endings, comments, blank lines,
+// an empty section and no line ending on its last line.
+const std::string kOriginal =
+    "; cabecera\n"
+    "[Uno]\n"
+    "  Clave = vieja \n"
+    "Otra=2\n"
+    "; comentario de Uno\n"
+    "\n"
+    "[Vacía]\n"
+    "[Dos]\n"
+    "X=1";
+
+TEST_F(IniFile, WritesChangeOnlyTheirLine)
+{
+    const struct { const char* name; const char* section; const char* key; const char* value; std::string expected; } rows[] = {
+        {"replace in place, keeping the file's spelling", "UNO", "clave", "nueva",
+         "; cabecera\n[Uno]\nClave=nueva\nOtra=2\n; comentario de Uno\n\n[Vac\xED" "a]\n[Dos]\nX=1"},
+        {"replace with an empty value", "Uno", "Otra", "",
+         "; cabecera\n[Uno]\n  Clave = vieja \nOtra=\n; comentario de Uno\n\n[Vac\xED" "a]\n[Dos]\nX=1"},
+        {"new key after the section's last entry", "Uno", "Nueva", "n",
+         "; cabecera\n[Uno]\n  Clave = vieja \nOtra=2\nNueva=n\n; comentario de Uno\n\n[Vac\xED" "a]\n[Dos]\nX=1"},
+        {"new key in an empty section", "VACÍA", "K", "v",
+         "; cabecera\n[Uno]\n  Clave = vieja \nOtra=2\n; comentario de Uno\n\n[Vac\xED" "a]\nK=v\n[Dos]\nX=1"},
+        {"new key after a last line without line ending", "Dos", "Y", "2",
+         "; cabecera\n[Uno]\n  Clave = vieja \nOtra=2\n; comentario de Uno\n\n[Vac\xED" "a]\n[Dos]\nX=1\nY=2\n"},
+        {"replace the last line", "Dos", "x", "9",
+         "; cabecera\n[Uno]\n  Clave = vieja \nOtra=2\n; comentario de Uno\n\n[Vac\xED" "a]\n[Dos]\nX=9"},
+        {"new section at the end", "Tres", "Z", "'quoted'",
+         "; cabecera\n[Uno]\n  Clave = vieja \nOtra=2\n; comentario de Uno\n\n[Vac\xED" "a]\n[Dos]\nX=1\n[Tres]\nZ='quoted'\n"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const fs::path file = path("edit.ini");
+        std::string original;
+        // Stored in Windows-1252: the "í" of "Vacía" is 0xED.
+        original = kOriginal;
+        original.replace(original.find("í"), std::string("í").size(), "\xED");
+        put(file, original);
+        std::string error;
+        ASSERT_TRUE(write(file, r.section, r.key, r.value, NewFile::Normal, &error)) << error;
+        EXPECT_EQ(get(file), r.expected);
+        EXPECT_EQ(fileCount(), 1u);
+    }
+}
+
+TEST_F(IniFile, Removals)
+{
+    const std::string original = "[A]\r\nk=1\r\nK=2\r\nm=3\r\n[b]\r\nk=4\r\n[a]\r\nk=5\r\nn=6\r\n";
+    const struct { const char* name; bool section; const char* sec; const char* key; std::string expected; } rows[] = {
+        {"a key, in every same-named section", false, "A", "K", "[A]\r\nm=3\r\n[b]\r\nk=4\r\n[a]\r\nn=6\r\n"},
+        {"a missing key", false, "A", "zz", original},
+        {"a key of a missing section", false, "c", "k", original},
+        {"a section, every occurrence", true, "a", "", "[b]\r\nk=4\r\n"},
+        {"a missing section", true, "c", "", original},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const fs::path file = path("remove.ini");
+        put(file, original);
+        std::string error;
+        EXPECT_TRUE(r.section ? removeSection(file, r.sec, &error) : removeKey(file, r.sec, r.key, &error)) << error;
+        EXPECT_EQ(get(file), r.expected);
+    }
+    const fs::path file = path("remove.ini");
+    put(file, original);
+    ASSERT_TRUE(removeKey(file, "a", "m"));
+    EXPECT_EQ(readString(file, "A", "M", "gone"), "gone");
+
+    // Nothing to remove from a file that is not there, and no file is made.
+    EXPECT_TRUE(removeKey(path("none.ini"), "A", "k"));
+    EXPECT_TRUE(removeSection(path("none.ini"), "A"));
+    EXPECT_FALSE(fs::exists(path("none.ini")));
+}
+
+TEST_F(IniFile, Listings)
+{
+    const fs::path file = path("KOVEL09.INI");
+    put(file, kSettings);
+    std::vector<std::string> names;
+    ASSERT_TRUE(sectionNames(file, names));
+    EXPECT_EQ(names, (std::vector<std::string>{"Opciones", "Sección"}));
+
+    ASSERT_TRUE(keyNames(file, "sección", names));
+    EXPECT_EQ(names, (std::vector<std::string>{"AÑO", "Nombre"}));
+
+    std::vector<std::pair<std::string, std::string>> entries;
+    ASSERT_TRUE(readSection(file, "OPCIONES", entries));
+    using P = std::pair<std::string, std::string>;
+    EXPECT_EQ(entries, (std::vector<P>{{"Idioma", "C"}, {"Vacio", ""}, {"Citado", "  con espacios  "},
+                                       {"Simple", "x"}, {"Medio", "\"a"},
+                                       {"Comentario", "valor ; no es comentario"}}));
+
+    ASSERT_TRUE(readSection(file, "Falta", entries));
+    EXPECT_TRUE(entries.empty());
+    ASSERT_TRUE(sectionNames(path("none.ini"), names));
+    EXPECT_TRUE(names.empty());
+    EXPECT_FALSE(sectionNames(m_dir, names));   // a folder cannot be read as a file
+}
+
+TEST_F(IniFile, WriteIntoAMissingFolderFails)
+{
+    const fs::path file = path("no-folder/a.ini");
+    std::string error;
+    EXPECT_FALSE(write(file, "A", "B", "1", NewFile::Normal, &error));
+    EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(path("no-folder")));
+}
+
+TEST_F(IniFile, RefusedWritesLeaveTheFileAsItWas)
+{
+    const struct { const char* name; const char* section; const char* key; const char* value; } rows[] = {
+        {"a character outside Windows-1252", "A", "B", "Ж"},
+        {"a line break in the value", "A", "B", "1\r\n[Inyectada]"},
+        {"a line break in the key", "A", "B\nC", "1"},
+        {"an empty key", "A", " ", "1"},
+        {"an empty section", "", "B", "1"},
+        {"\"=\" in the key", "A", "B=C", "1"},
+        {"a key that reads as a comment", "A", ";B", "1"},
+        {"\"]\" in the section", "A]B", "B", "1"},
+    };
+    const fs::path file = path("a.ini");
+    const std::string original = "[A]\r\nB=viejo\r\n";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        put(file, original);
+        std::string error;
+        EXPECT_FALSE(write(file, r.section, r.key, r.value, NewFile::Normal, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(get(file), original);
+    }
+    EXPECT_EQ(fileCount(), 1u);
+}
+
+TEST_F(IniFile, ReadOnlyFileIsNotWritten)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+    const fs::path file = path("ro.ini");
+    put(file, "[A]\r\nB=1\r\n");
+    fs::permissions(file, fs::perms(0444));
+    EXPECT_FALSE(write(file, "A", "B", "2"));
+    EXPECT_EQ(get(file), "[A]\r\nB=1\r\n");
+    EXPECT_EQ(fileCount(), 1u);
+}
+
+TEST_F(IniFile, WriteThroughASymbolicLinkKeepsTheLink)
+{
+    fs::create_directory(path("real"));
+    const fs::path target = path("real/a.ini");
+    put(target, "[A]\r\nB=1\r\n");
+    const fs::path link = path("link.ini");
+    fs::create_symlink(target, link);
+    std::string error;
+    ASSERT_TRUE(write(link, "A", "B", "2", NewFile::Normal, &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(get(target), "[A]\r\nB=2\r\n");
+}
+
+} // namespace
+} // namespace kovel::ini

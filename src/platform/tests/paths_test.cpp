@@ -1,0 +1,199 @@
+// The folders of the system: where each comes from, that the private ones
+// are created closed to other users, and the conversion and containment of
+// Windows-style paths.
+#include "platform/paths.h"
+
+#include "scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kovel {
+namespace {
+
+using test::ScopedEnv;
+using test::ScratchFolder;
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return 0;
+    return st.st_mode & 07777;
+}
+
+// Every variable the folders read, cleared, with HOME in a scratch folder.
+struct CleanEnvironment {
+    ScratchFolder home;
+    ScopedEnv h{"HOME", home.path()};
+    ScopedEnv i{"KOVEL_INSTALL_DIR", std::nullopt};
+    ScopedEnv d{"KOVEL_DATA_DIR", std::nullopt};
+    ScopedEnv w{"KOVEL_WINDOWS_DIR", std::nullopt};
+    ScopedEnv s{"KOVEL_SYSTEM_DIR", std::nullopt};
+    ScopedEnv xd{"XDG_DATA_HOME", std::nullopt};
+    ScopedEnv xc{"XDG_CONFIG_HOME", std::nullopt};
+    ScopedEnv t{"TMPDIR", home.path()};
+};
+
+TEST(Paths, InstallFolderIsTheParentOfTheExecutablesFolderUnlessConfigured)
+{
+    CleanEnvironment env;
+    std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+    EXPECT_EQ(paths::installFolder(), std::filesystem::path(exe).parent_path().parent_path().string());
+    ScopedEnv configured("KOVEL_INSTALL_DIR", "/opt/kovel/");
+    EXPECT_EQ(paths::installFolder(), "/opt/kovel");
+}
+
+TEST(Paths, DataFolderDefaultsToTheXdgDataFolderOfHomeAndIsCreatedPrivate)
+{
+    CleanEnvironment env;
+    std::string expected = env.home / ".local/share/kovel";
+    EXPECT_EQ(paths::dataFolder(), expected);
+    EXPECT_TRUE(std::filesystem::is_directory(expected));
+    EXPECT_EQ(modeOf(expected), 0700u);
+    EXPECT_EQ(modeOf(env.home / ".local"), 0700u);
+}
+
+TEST(Paths, DataFolderFollowsXdgDataHomeAndThenKovelDataDir)
+{
+    CleanEnvironment env;
+    ScopedEnv xdg("XDG_DATA_HOME", env.home / "xdg");
+    EXPECT_EQ(paths::dataFolder(), env.home / "xdg/kovel");
+    {
+        ScopedEnv relative("XDG_DATA_HOME", "relative/xdg");   // not absolute: ignored
+        EXPECT_EQ(paths::dataFolder(), env.home / ".local/share/kovel");
+    }
+    ScopedEnv own("KOVEL_DATA_DIR", env.home / "office/datos/");
+    EXPECT_EQ(paths::dataFolder(), env.home / "office/datos");
+    EXPECT_EQ(modeOf(env.home / "office/datos"), 0700u);
+}
+
+TEST(Paths, AnExistingDataFolderKeepsItsPermissions)
+{
+    CleanEnvironment env;
+    std::string shared = env.home / "shared";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0770), 0);
+    ::chmod(shared.c_str(), 0770);
+    ScopedEnv own("KOVEL_DATA_DIR", shared);
+    EXPECT_EQ(paths::dataFolder(), shared);
+    EXPECT_EQ(modeOf(shared), 0770u);
+}
+
+TEST(Paths, WindowsAndSystemFoldersFallBackInTurn)
+{
+    CleanEnvironment env;
+    ScopedEnv own("KOVEL_DATA_DIR", env.home / "data");
+    EXPECT_EQ(paths::windowsFolder(), env.home / "data");
+    EXPECT_EQ(paths::systemFolder(), env.home / "data");
+    ScopedEnv win("KOVEL_WINDOWS_DIR", env.home / "win");
+    EXPECT_EQ(paths::windowsFolder(), env.home / "win");
+    EXPECT_EQ(paths::systemFolder(), env.home / "win");
+    ScopedEnv sys("KOVEL_SYSTEM_DIR", env.home / "sys");
+    EXPECT_EQ(paths::windowsFolder(), env.home / "win");
+    EXPECT_EQ(paths::systemFolder(), env.home / "sys");
+}
+
+TEST(Paths, TempFolderIsAPrivateFolderOfTheUserUnderTmpdir)
+{
+    CleanEnvironment env;
+    std::string expected = env.home / ("kovel-" + std::to_string(::getuid()));
+    EXPECT_EQ(paths::tempFolder(), expected);
+    EXPECT_EQ(modeOf(expected), 0700u);
+    EXPECT_EQ(paths::tempFolder(), expected);   // a second call takes the same folder
+}
+
+TEST(Paths, TempFolderRefusesAFolderOthersCouldHavePrepared)
+{
+    CleanEnvironment env;
+    ScopedEnv own("KOVEL_DATA_DIR", env.home / "data");
+    std::string name = "kovel-" + std::to_string(::getuid());
+    {
+        // Open to others.
+        std::string open = env.home / name;
+        ASSERT_EQ(::mkdir(open.c_str(), 0755), 0);
+        ::chmod(open.c_str(), 0755);
+        EXPECT_EQ(paths::tempFolder(), env.home / "data/tmp");
+        EXPECT_EQ(modeOf(env.home / "data/tmp"), 0700u);
+        ::rmdir(open.c_str());
+    }
+    {
+        // A link to somewhere else.
+        ScratchFolder elsewhere;
+        ::chmod(elsewhere.path().c_str(), 0700);
+        ASSERT_EQ(::symlink(elsewhere.path().c_str(), (env.home / name).c_str()), 0);
+        EXPECT_EQ(paths::tempFolder(), env.home / "data/tmp");
+    }
+}
+
+TEST(Paths, ConfigFolderIsUnderTheXdgConfigFolder)
+{
+    CleanEnvironment env;
+    EXPECT_EQ(paths::configFolder(), env.home / ".config/kovel");
+    EXPECT_EQ(modeOf(env.home / ".config/kovel"), 0700u);
+    ScopedEnv xdg("XDG_CONFIG_HOME", env.home / "cfg");
+    EXPECT_EQ(paths::configFolder(), env.home / "cfg/kovel");
+}
+
+struct NativeCase {
+    const char* in;
+    const char* out;
+};
+
+TEST(Paths, NativePathTurnsBackslashesIntoSlashesAndNothingElse)
+{
+    const NativeCase cases[] = {
+        {"", ""},
+        {"ZEV.INI", "ZEV.INI"},
+        {"DATOS\\Kovel\\DEDIVE09.MDB", "DATOS/Kovel/DEDIVE09.MDB"},
+        {"C:\\KOVEL\\", "C:/KOVEL/"},
+        {"\\\\servidor\\compartido\\x", "//servidor/compartido/x"},
+        {"/ya/es/nativa", "/ya/es/nativa"},
+        {"mezcla/de\\ambas", "mezcla/de/ambas"},
+        {"Año 2009\\Declaración.txt", "Año 2009/Declaración.txt"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(paths::nativePath(c.in), c.out) << c.in;
+}
+
+struct InsideCase {
+    const char* folder;
+    const char* path;
+    bool inside;
+};
+
+TEST(Paths, IsInsideRefusesPathsThatClimbOut)
+{
+    const InsideCase cases[] = {
+        {"/data/out", "file.txt", true},
+        {"/data/out", "sub/dir/file.txt", true},
+        {"/data/out", "sub/../file.txt", true},
+        {"/data/out", "./file.txt", true},
+        {"/data/out", "", true},
+        {"/data/out/", "file.txt", true},
+        {"/data/out", "/data/out/file.txt", true},
+        {"/data/out", "/data/out/../out/x", true},
+        {"/data/out", "../file.txt", false},
+        {"/data/out", "sub/../../file.txt", false},
+        {"/data/out", "..", false},
+        {"/data/out", "/etc/passwd", false},
+        {"/data/out", "/data/outside/x", false},
+        {"/data/out", "/data", false},
+        {"/data/out", "..\\..\\etc\\passwd", false},
+        {"/data/out", "sub\\..\\..\\x", false},
+        {"/data/out", "sub\\file.txt", true},
+        {"/data/./out/../out", "x", true},
+        {"/", "/etc/passwd", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paths::isInside(c.folder, c.path), c.inside) << c.folder << " | " << c.path;
+}
+
+TEST(Paths, IsInsideResolvesARelativeFolderAgainstTheCurrentFolder)
+{
+    EXPECT_TRUE(paths::isInside("out", "a/b"));
+    EXPECT_FALSE(paths::isInside("out", "../a"));
+    EXPECT_TRUE(paths::isInside("out", std::filesystem::current_path().string() + "/out/a"));
+}
+
+} // namespace
+} // namespace kovel

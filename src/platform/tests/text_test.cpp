@@ -1,0 +1,213 @@
+// Tests of the text functions: tables of cases over Spanish and Basque text,
+// proving that lengths and positions count characters rather than bytes, that
+// the edge cases behave as the original's string functions (positions from 1,
+// Mid beyond the end, Left longer than the text) and that invalid arguments
+// raise error 5.
+#include "platform/text.h"
+
+#include "platform/runtime_error.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kovel::text {
+namespace {
+
+TEST(Text, LenCountsCharacters)
+{
+    const struct { const char* s; long chars; } rows[] = {
+        {"", 0},
+        {"abc", 3},
+        {"año", 3},
+        {"ÑANDÚ", 5},
+        {"Sección", 7},
+        {"€", 1},
+        {"Gipuzkoa ñ ü ç", 14},
+        {"a\xFF" "b", 3},   // a stray byte counts as one character
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.s);
+        EXPECT_EQ(len(r.s), r.chars);
+    }
+}
+
+TEST(Text, LeftMidRight)
+{
+    using Fn = std::function<std::string()>;
+    const struct { const char* name; Fn fn; const char* expected; } rows[] = {
+        {"Left 2 of año", [] { return left("año", 2); }, "añ"},
+        {"Left longer than the text", [] { return left("año", 10); }, "año"},
+        {"Left 0", [] { return left("año", 0); }, ""},
+        {"Right 2 of año", [] { return right("año", 2); }, "ño"},
+        {"Right longer than the text", [] { return right("ñu", 5); }, "ñu"},
+        {"Right 0", [] { return right("ñu", 0); }, ""},
+        {"Mid from 2", [] { return mid("Sección", 5); }, "ión"},
+        {"Mid from 2 length 1", [] { return mid("año", 2, 1); }, "ñ"},
+        {"Mid length past the end", [] { return mid("año", 2, 10); }, "ño"},
+        {"Mid start at the end", [] { return mid("año", 3); }, "o"},
+        {"Mid start beyond the end", [] { return mid("año", 4); }, ""},
+        {"Mid start far beyond the end", [] { return mid("año", 40, 2); }, ""},
+        {"Mid length 0", [] { return mid("año", 1, 0); }, ""},
+        {"Mid keeps a stray byte", [] { return mid("a\xFF" "é", 2, 1); }, "\xFF"},
+        {"Mid of a four-byte character", [] { return mid("x\xF0\x9F\x98\x80y", 2, 1); }, "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(r.fn(), r.expected);
+    }
+}
+
+TEST(Text, InvalidArgumentsRaiseError5)
+{
+    const std::function<void()> calls[] = {
+        [] { left("abc", -1); },
+        [] { right("abc", -1); },
+        [] { mid("abc", 0); },
+        [] { mid("abc", 1, -1); },
+        [] { instr(0, "abc", "a"); },
+        [] { space(-1); },
+        [] { string(3, ""); },
+        [] { split("a,b", ",", -2); },
+    };
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+        SCOPED_TRACE(i);
+        try {
+            calls[i]();
+            ADD_FAILURE() << "no error raised";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::InvalidArgument);
+        }
+    }
+}
+
+TEST(Text, Trims)
+{
+    const struct { const char* s; const char* trim; const char* ltrim; const char* rtrim; const char* blanks; } rows[] = {
+        {"  año  ", "año", "año  ", "  año", "año"},
+        {"", "", "", "", ""},
+        {"   ", "", "", "", ""},
+        {"\t ñ \r\n", "\t ñ \r\n", "\t ñ \r\n", "\t ñ \r\n", "ñ"},   // only spaces go in the plain trims
+        {" a b ", "a b", "a b ", " a b", "a b"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.s);
+        EXPECT_EQ(trim(r.s), r.trim);
+        EXPECT_EQ(ltrim(r.s), r.ltrim);
+        EXPECT_EQ(rtrim(r.s), r.rtrim);
+        EXPECT_EQ(trimBlanks(r.s), r.blanks);
+    }
+}
+
+TEST(Text, CaseOfSpanishAndBasqueLetters)
+{
+    const struct { const char* lower; const char* upper; } rows[] = {
+        {"ñandú", "ÑANDÚ"},
+        {"sección", "SECCIÓN"},
+        {"pingüino", "PINGÜINO"},
+        {"á é í ó ú à è ç", "Á É Í Ó Ú À È Ç"},
+        {"gipuzkoa 1-2", "GIPUZKOA 1-2"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lower);
+        EXPECT_EQ(ucase(r.lower), r.upper);
+        EXPECT_EQ(lcase(r.upper), r.lower);
+    }
+    // One character at a time: ß keeps its length, a stray byte its value.
+    EXPECT_EQ(ucase("straße"), "STRAßE");
+    EXPECT_EQ(ucase("a\xFF" "ñ"), "A\xFF" "Ñ");
+}
+
+TEST(Text, Instr)
+{
+    const struct { long start; const char* s; const char* find; Compare cmp; long expected; } rows[] = {
+        {1, "año nuevo", "nuevo", Compare::Binary, 5},
+        {1, "año nuevo", "o", Compare::Binary, 3},
+        {4, "año nuevo", "o", Compare::Binary, 9},
+        {1, "año nuevo", "x", Compare::Binary, 0},
+        {1, "SECCIÓN", "ción", Compare::Binary, 0},
+        {1, "SECCIÓN", "ción", Compare::Text, 4},
+        {1, "Pingüino", "ÜI", Compare::Text, 5},
+        {1, "cañon", "CAN", Compare::Text, 0},   // accents are not ignored
+        {2, "abc", "", Compare::Binary, 2},
+        {4, "abc", "", Compare::Binary, 0},
+        {1, "", "", Compare::Binary, 0},
+        {9, "abc", "a", Compare::Binary, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.s) + " / " + r.find);
+        EXPECT_EQ(instr(r.start, r.s, r.find, r.cmp), r.expected);
+    }
+    EXPECT_EQ(instr("año nuevo", "nuevo"), 5);
+}
+
+TEST(Text, Replace)
+{
+    const struct { const char* s; const char* find; const char* with; Compare cmp; const char* expected; } rows[] = {
+        {"a-b-c", "-", "ñ", Compare::Binary, "añbñc"},
+        {"año año", "ñ", "nn", Compare::Binary, "anno anno"},
+        {"aaa", "aa", "b", Compare::Binary, "ba"},
+        {"Sección SECCIÓN", "sección", "X", Compare::Text, "X X"},
+        {"Sección SECCIÓN", "sección", "X", Compare::Binary, "Sección SECCIÓN"},
+        {"abc", "", "x", Compare::Binary, "abc"},
+        {"", "a", "x", Compare::Binary, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.s);
+        EXPECT_EQ(replace(r.s, r.find, r.with, r.cmp), r.expected);
+    }
+}
+
+TEST(Text, CompareNoCase)
+{
+    const struct { const char* a; const char* b; int sign; } rows[] = {
+        {"Sección", "SECCIÓN", 0},
+        {"ñandú", "ÑANDÚ", 0},
+        {"pingüino", "PINGÜINO", 0},
+        {"a", "á", -1},            // accents stay apart
+        {"abc", "ABD", -1},
+        {"abd", "ABC", 1},
+        {"ab", "AB ", -1},
+        {"", "", 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.a) + " / " + r.b);
+        EXPECT_EQ(compareNoCase(r.a, r.b), r.sign);
+        EXPECT_EQ(equalsNoCase(r.a, r.b), r.sign == 0);
+    }
+}
+
+TEST(Text, SpaceAndString)
+{
+    EXPECT_EQ(space(0), "");
+    EXPECT_EQ(space(3), "   ");
+    EXPECT_EQ(string(3, "ñx"), "ñññ");
+    EXPECT_EQ(string(2, "-"), "--");
+    EXPECT_EQ(len(string(4, "€")), 4);
+}
+
+TEST(Text, SplitAndJoin)
+{
+    using V = std::vector<std::string>;
+    const struct { const char* s; const char* delim; long limit; V expected; } rows[] = {
+        {"a;ñ;;b", ";", -1, V{"a", "ñ", "", "b"}},
+        {"a;b;", ";", -1, V{"a", "b", ""}},
+        {"", ";", -1, V{}},
+        {"abc", "", -1, V{"abc"}},
+        {"a;b;c", ";", 2, V{"a", "b;c"}},
+        {"a;b;c", ";", 1, V{"a;b;c"}},
+        {"a;b;c", ";", 0, V{}},
+        {"uno ñ dos ñ tres", " ñ ", -1, V{"uno", "dos", "tres"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.s);
+        EXPECT_EQ(split(r.s, r.delim, r.limit), r.expected);
+    }
+    EXPECT_EQ(split("aXbxc", "x", -1, Compare::Text), (V{"a", "b", "c"}));
+    EXPECT_EQ(join(V{"a", "ñ", ""}, "|"), "a|ñ|");
+    EXPECT_EQ(join(V{}, "|"), "");
+    EXPECT_EQ(join(split("año;nuevo", ";"), ";"), "año;nuevo");
+}
+
+} // namespace
+} // namespace kovel::text

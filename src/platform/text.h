@@ -1,0 +1,78 @@
+// Text functions with the behaviour of the original's string functions, over
+// UTF-8 texts. Lengths and positions count characters (code points), not
+// bytes, and positions start at 1, so "año" has length 3 and Mid("año", 2, 1)
+// is "ñ". A byte that is not part of a valid UTF-8 sequence counts as one
+// character and is kept as it is, so no function here loses or invents bytes.
+// Where the original raises "Invalid procedure call or argument" (a start
+// below 1, a negative length) these functions throw RuntimeError 5, which the
+// calling procedure's ErrorTrap reports as the original did. Letter case is
+// mapped one character at a time with the Unicode simple case mappings (ñ/Ñ,
+// á/Á, ü/Ü, ç/Ç...; ß stays ß, as the original leaves it), and the
+// case-insensitive comparisons treat a letter and its capital as equal but
+// keep accents apart ("a" is not "á"), as the original's text compare does.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kovel::text {
+
+// How two texts are compared: exactly, or without regard to letter case (the
+// original's vbBinaryCompare and vbTextCompare).
+enum class Compare { Binary = 0, Text = 1 };
+
+// Number of characters.
+long len(std::string_view s);
+
+// The first / last n characters; the whole text when n >= len. Throws 5 when
+// n < 0.
+std::string left(std::string_view s, long n);
+std::string right(std::string_view s, long n);
+// The characters from 1-based `start` to the end, or `length` of them. A start
+// beyond the end gives "". Throws 5 when start < 1 or length < 0.
+std::string mid(std::string_view s, long start);
+std::string mid(std::string_view s, long start, long length);
+
+// Removes spaces (only the space character, as the original) from both ends,
+// the start or the end.
+std::string trim(std::string_view s);
+std::string ltrim(std::string_view s);
+std::string rtrim(std::string_view s);
+// Removes blanks from both ends: spaces, tabs, carriage returns and line feeds.
+std::string trimBlanks(std::string_view s);
+
+std::string ucase(std::string_view s);
+std::string lcase(std::string_view s);
+
+// 1-based character position of the first `find` in `s` at or after `start`;
+// 0 when there is none, and 0 when start is beyond the end of `s` (so always
+// 0 for an empty `s`). An empty `find` otherwise gives `start`. Throws 5 when
+// start < 1.
+long instr(std::string_view s, std::string_view find, Compare compare = Compare::Binary);
+long instr(long start, std::string_view s, std::string_view find, Compare compare = Compare::Binary);
+
+// Every `find` replaced by `with`, left to right, without overlaps; an empty
+// `find` leaves the text unchanged.
+std::string replace(std::string_view s, std::string_view find, std::string_view with,
+                    Compare compare = Compare::Binary);
+
+// Case-insensitive comparison: negative, 0 or positive. The order is that of
+// the case-folded characters' code points (not a language's alphabetical
+// order); equality is what callers rely on.
+int compareNoCase(std::string_view a, std::string_view b);
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+// n spaces; n copies of the first character of `ch`. Throw 5 when n < 0 or
+// `ch` is empty.
+std::string space(long n);
+std::string string(long n, std::string_view ch);
+
+// Parts of `s` between the delimiters. An empty text gives no parts; an empty
+// delimiter gives the whole text as the only part. `limit` > 0 gives at most
+// that many parts, the last holding the rest of the text.
+std::vector<std::string> split(std::string_view s, std::string_view delimiter, long limit = -1,
+                               Compare compare = Compare::Binary);
+std::string join(const std::vector<std::string>& parts, std::string_view delimiter);
+
+} // namespace kovel::text
