@@ -286,7 +286,8 @@ bool clsControlPeriodo::booPeriodoCorrecto(std::int32_t p_lngModelo, std::int32_
     if (tipo == "T") return p == "1" || p == "2" || p == "3" || (p == "4" && p_lngModelo == 303);
     if (tipo == "M") {
         if (p == "D") return p_lngModelo == 303 || p_lngModelo == 322 || p_lngModelo == 353;
-        return primerSemestre(p) || p == "U" || p == "G" || p == "S" || p == "O" || p == "N";
+        return p == "E" || p == "F" || p == "M" || p == "B" || p == "Y" || p == "J" || p == "U" || p == "G" ||
+               p == "S" || p == "O" || p == "N";
     }
     return false;
 }

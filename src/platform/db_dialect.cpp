@@ -134,7 +134,7 @@ std::optional<std::string> isoOfDateLiteral(std::string_view body)
         if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
     }
 
-    char buf[32];
+    char buf[64];
     if (hour == 0 && minute == 0 && second == 0)
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
     else

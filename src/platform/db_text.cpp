@@ -10,6 +10,7 @@
 // take a shortcut that gives the same order.
 #include "platform/db_internal.h"
 
+#include <QList>
 #include <QString>
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "periods/services.h"
 
 #include "platform/currency.h"
+#include "platform/message_box.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 

@@ -164,6 +164,7 @@ TEST(DeclarationListFilter, FailuresAreShownAndTheOperationGoesOn)
 
     // A selection that cannot be read counts as the first entry.
     ListaEnMemoria ilegible;
+    ilegible.addItem("(Todos)");
     ilegible.elegir("2009");
     ilegible.indiceIlegible = true;
     EXPECT_FALSE(c.booFiltrarListaDeclaraciones(ilegible, 0, quitar, anadir, operador, valor, nullptr, "C"));
@@ -174,6 +175,7 @@ TEST(DeclarationListFilter, FailuresAreShownAndTheOperationGoesOn)
     // Without the program's lists the result-type condition has no value.
     boxes.clear();
     ListaEnMemoria lista;
+    lista.addItem("(Todos)");
     lista.elegir("A devolver");
     EXPECT_TRUE(c.booFiltrarListaDeclaraciones(lista, 3, quitar, anadir, operador, valor, nullptr, "C"));
     EXPECT_EQ(anadir, "TIPO_RDO");

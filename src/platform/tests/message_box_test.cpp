@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace kovel {
 namespace {
 
@@ -13,6 +15,11 @@ struct DefaultCase {
     MsgDefault which;
     MsgAnswer expected;
 };
+
+void PrintTo(const DefaultCase& c, std::ostream* os)
+{
+    *os << "buttons " << static_cast<int>(c.buttons) << " default " << static_cast<int>(c.which);
+}
 
 class DefaultAnswerTest : public ::testing::TestWithParam<DefaultCase> {};
 
