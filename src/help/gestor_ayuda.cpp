@@ -5,6 +5,7 @@
 // caller.
 #include "help/gestor_ayuda.h"
 
+#include "common/zeg_fic.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
 #include <utility>
 
 namespace kovel::help {
@@ -64,27 +66,6 @@ DocumentOpener& documentOpener()
 {
     static DocumentOpener opener = openWithPlatform;
     return opener;
-}
-
-// The path helpers of the general file procedures, as this library needs
-// them: the original joins with "\" and takes the name after the last "\";
-// the joined path is turned into a native one before it is used.
-std::string strComponerRuta(const std::string& strCarpeta, const std::string& strNombre)
-{
-    std::string carpeta = text::trim(strCarpeta);
-    std::string nombre = text::trim(strNombre);
-    if (carpeta.empty()) return nombre;
-    if (carpeta.back() != '\\') carpeta += '\\';
-    if (!nombre.empty() && nombre.front() == '\\') nombre.erase(0, 1);
-    return carpeta + nombre;
-}
-
-std::string strExtraerNombreFichero(const std::string& strRuta)
-{
-    std::string ruta = text::trim(strRuta);
-    std::size_t pos = ruta.rfind('\\');
-    if (pos == std::string::npos) return ruta;
-    return text::trim(ruta.substr(pos + 1));
 }
 
 // The address of a local file as a browser is given it; the original wrote
@@ -152,7 +133,7 @@ kovel::Value clsGestorAyuda::Ayuda(const std::string& p_strRuta, const std::stri
     ErrorTrap trap;
     std::string strPagina;
     trap.step(kTitulo, [&] {
-        strPagina = paths::nativePath(strComponerRuta(p_strRuta, p_strNombre) + "_" + p_strIdioma + "." +
+        strPagina = paths::nativePath(ZEG_FIC::strComponerRuta(p_strRuta, p_strNombre) + "_" + p_strIdioma + "." +
                                       p_strExtenFichero);
     });
 
@@ -183,7 +164,7 @@ kovel::Value clsGestorAyuda::Ayuda(const std::string& p_strRuta, const std::stri
 
     bool booNavegador = false;
     trap.step(kTitulo, [&] {
-        booNavegador = text::instr(text::ucase(strExtraerNombreFichero(strPrograma)), "IEXPLORE") > 0;
+        booNavegador = text::instr(text::ucase(ZEG_FIC::strExtraerNombreFichero(strPrograma)), "IEXPLORE") > 0;
     });
     if (booNavegador) {
         // A browser that understands bookmarks is started on page#bookmark.

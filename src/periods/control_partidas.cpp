@@ -3,12 +3,13 @@
 // the box-value table of a return.
 #include "periods/control_partidas.h"
 
+#include "common/fcc.h"
+
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 
-#include <cmath>
 #include <limits>
 
 namespace kovel::periods {
@@ -20,28 +21,14 @@ std::string normalizar(const std::string& s)
     return text::ucase(text::trim(s));
 }
 
-// A text's leading number rounded to the nearest whole number, a half going
-// to the even neighbour, as the long readers of the value conversions do;
-// a number outside the 32-bit range shows the conversion's box and gives 0.
-std::int32_t lngLeerPAN(const std::string& s)
-{
-    std::int32_t n = 0;
-    ErrorTrap trap;
-    trap.step("PAN->MEM (long)", [&] {
-        const double d = std::nearbyint(leadingNumber(s));   // default rounding: ties to even
-        if (!(d >= std::numeric_limits<std::int32_t>::min() && d <= std::numeric_limits<std::int32_t>::max()))
-            throw RuntimeError(err::Overflow, "Overflow");
-        n = static_cast<std::int32_t>(d);
-    });
-    return n;
-}
-
+// The box number as the 16-bit integer the object manager takes; a number
+// beyond that range overflows.
 std::int16_t intLeer(const std::string& s)
 {
-    const double d = std::nearbyint(leadingNumber(s));
-    if (!(d >= std::numeric_limits<std::int16_t>::min() && d <= std::numeric_limits<std::int16_t>::max()))
+    const std::int32_t n = FCC::lngLeerPAN(s);
+    if (n < std::numeric_limits<std::int16_t>::min() || n > std::numeric_limits<std::int16_t>::max())
         throw RuntimeError(err::Overflow, "Overflow");
-    return static_cast<std::int16_t>(d);
+    return static_cast<std::int16_t>(n);
 }
 
 std::string texto(const CollectionPtr& fila, std::string_view campo)
@@ -145,7 +132,7 @@ bool clsControlPartidas::booCargar(ConsultaBaseDatos& p_Dtb, const std::string& 
                 const CollectionPtr fila = e.value.objectAs<Collection>();
                 std::string objeto = texto(fila, p_strCampoObjeto);
                 std::string propiedad = texto(fila, p_strCampoPropiedad);
-                const std::string clavePartida = strClavePartida(lngLeerPAN(texto(fila, "PARTIDA")));
+                const std::string clavePartida = strClavePartida(FCC::lngLeerPAN(texto(fila, "PARTIDA")));
 
                 // A box that only the main program knows falls back on the
                 // main program's pair.

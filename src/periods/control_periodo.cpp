@@ -6,12 +6,12 @@
 
 #include "periods/exercise.h"
 
+#include "common/zeg_col.h"
+
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
-
-#include <limits>
 
 namespace kovel::periods {
 
@@ -367,8 +367,7 @@ void clsControlPeriodo::CargarComboPeriodos(ListaDesplegable& p_Cbo, const std::
             trap.step(titulo, [&] {
                 entrada = e.value.objectAs<Collection>();
                 valor = texto(entrada, "VALOR");
-                const std::string tipo = normalizar(texto(entrada, "TIPO_PERIODO"));
-                deSusTipos = p_colTiposPeriodos && p_colTiposPeriodos->contains(tipo);
+                deSusTipos = ZEG_COL::booExisteValor(texto(entrada, "TIPO_PERIODO"), p_colTiposPeriodos);
             });
             if (!deSusTipos) continue;
             trap.step(titulo, [&] { requerida(p_colDefinicionPeriodosCargados)->add(entrada, valor); });

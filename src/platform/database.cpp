@@ -371,7 +371,7 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
         return false;
     }
     std::string text;
-    if (!translateJetSql(sql, text, err)) return false;
+    if (!translateSqlDialect(sql, text, err)) return false;
 
     BindState st;
     st.positional = &positional;
@@ -389,6 +389,7 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
     };
 
     long affected = 0;
+    bool ranAny = false;
     const char* p = text.c_str();
     const char* end = p + text.size();
     while (p < end) {
@@ -400,6 +401,7 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
         const char* start = p;
         p = tail ? tail : end;
         if (!stmt) continue;   // blanks or comments only
+        ranAny = true;
         if (isTransactionControl(firstKeyword(start)))
             return fail(makeError(code::InvalidOperation,
                                   "Invalid operation: transactions are begun and ended through the transaction "
@@ -415,6 +417,8 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
         if (sqlite3_total_changes64(db) != before) affected += static_cast<long>(sqlite3_changes64(db));
     }
     DbError e;
+    if (!ranAny)
+        return fail(makeError(code::InvalidOperation, "Invalid SQL statement: the text holds no statement."));
     if (!checkAllParametersUsed(st, e)) return fail(e);
     int rc = sqlite3_exec(db, "RELEASE kovel_execute", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(errorFromSqlite(db, rc));
@@ -496,7 +500,7 @@ std::unique_ptr<Recordset> Database::openStatement(const std::string& sql, Recor
         return nullptr;
     }
     std::string text;
-    if (!translateJetSql(sql, text, err)) return nullptr;
+    if (!translateSqlDialect(sql, text, err)) return nullptr;
 
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
@@ -647,7 +651,7 @@ bool Database::queryFields(std::string_view name, std::vector<FieldDef>& fields,
         return false;
     }
     std::string text;
-    if (!translateJetSql(sql, text, err)) return false;
+    if (!translateSqlDialect(sql, text, err)) return false;
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(d->db, text.c_str(), static_cast<int>(text.size()), &raw, nullptr);
     StmtPtr stmt(raw);

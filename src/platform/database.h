@@ -24,7 +24,7 @@
 //   (accented ones too), UPPER/LOWER (and UCASE/LCASE) handle every letter,
 //   and LIKE ignores case for every letter. Patterns use % and _ (the
 //   engine's own wildcards); * and ? are not translated.
-// - Statement texts go through translateJetSql() before they are prepared:
+// - Statement texts go through translateSqlDialect() before they are prepared:
 //   date literals #2009-12-31# and #12/31/2009# (optionally with a time
 //   HH:MM[:SS]) become the text '2009-12-31' ('2009-12-31 HH:MM:SS'). Nothing
 //   inside quoted strings, quoted identifiers or comments is touched; a '#'
@@ -43,6 +43,8 @@
 //   whose SQL names its parameters :NAME. Both count as stored queries; the
 //   catalogue is not listed among the tables. create() makes the catalogue
 //   in every new database.
+// - Declared relationships (FOREIGN KEY) are enforced on every connection;
+//   a change that would break one fails with 3201.
 // - Transaction control goes through beginTrans/commitTrans/rollback or the
 //   Transaction guard, never through BEGIN/COMMIT statement texts.
 #pragma once
@@ -115,7 +117,8 @@ public:
 
     // Runs action SQL with fail-on-error: every statement of the text runs
     // to its end or the whole text is undone and the failure reported. A
-    // SELECT is refused (3065). Positional parameters (?) are taken in
+    // SELECT is refused (3065), and so is a text without any statement
+    // (3219). Positional parameters (?) are taken in
     // order; named ones (:NAME) by name; a parameter without a value fails
     // with 3061, a named value that no parameter takes with 3265.
     bool execute(const std::string& sql, DbError& err);
@@ -205,7 +208,7 @@ private:
 
 // The one place where statement texts are adapted before preparing (see
 // the conventions above). False with 3075 for a malformed date literal.
-bool translateJetSql(std::string_view sql, std::string& out, DbError& err);
+bool translateSqlDialect(std::string_view sql, std::string& out, DbError& err);
 
 // Splits a text of several statements at the ';' that end them (not those
 // inside strings, comments or trigger bodies). Pieces holding nothing but

@@ -161,7 +161,7 @@ bool hasCode(std::string_view sql)
 
 } // namespace
 
-bool translateJetSql(std::string_view sql, std::string& out, DbError& err)
+bool translateSqlDialect(std::string_view sql, std::string& out, DbError& err)
 {
     out.clear();
     out.reserve(sql.size());

@@ -3,10 +3,13 @@
 // comma, to show that no result depends on the process locale.
 #pragma once
 
+#include "platform/currency.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 
@@ -83,3 +86,11 @@ private:
 };
 
 } // namespace common_test
+
+namespace kovel {
+// Amounts print as their text in test failures.
+inline void PrintTo(const Currency& c, std::ostream* os)
+{
+    *os << c.toString();
+}
+} // namespace kovel

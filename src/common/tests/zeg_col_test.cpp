@@ -42,6 +42,7 @@ struct CasoPresencia {
     bool objeto;
     bool valor;
     bool claveObjeto;
+    friend void PrintTo(const CasoPresencia& c, std::ostream* os) { *os << ::testing::PrintToString(c.clave) << " | " << ::testing::PrintToString(c.objeto) << " | " << ::testing::PrintToString(c.valor) << " | " << ::testing::PrintToString(c.claveObjeto); }
 };
 
 class PresenciaTest : public ::testing::TestWithParam<CasoPresencia> {};

@@ -23,6 +23,7 @@ struct CasoTrocear {
     std::string numero;
     std::string separador;   // "" for booTrocearNumero
     std::string signo, entero, decimal;
+    friend void PrintTo(const CasoTrocear& c, std::ostream* os) { *os << ::testing::PrintToString(c.numero) << " | " << ::testing::PrintToString(c.separador) << " | " << ::testing::PrintToString(c.signo) << " | " << ::testing::PrintToString(c.entero) << " | " << ::testing::PrintToString(c.decimal); }
 };
 
 class TrocearTest : public ::testing::TestWithParam<CasoTrocear> {};
@@ -68,6 +69,7 @@ struct CasoRedondeo {
     std::string digitos;
     std::int16_t decimales;
     double resultado;
+    friend void PrintTo(const CasoRedondeo& c, std::ostream* os) { *os << ::testing::PrintToString(c.digitos) << " | " << ::testing::PrintToString(c.decimales) << " | " << ::testing::PrintToString(c.resultado); }
 };
 
 class RedondearDecimalesTest : public ::testing::TestWithParam<CasoRedondeo> {};
@@ -104,6 +106,7 @@ TEST(LngPotencia, Table)
 struct CasoCrear {
     std::string signo, entero, decimal, moneda;
     const char* resultado;
+    friend void PrintTo(const CasoCrear& c, std::ostream* os) { *os << ::testing::PrintToString(c.signo) << " | " << ::testing::PrintToString(c.entero) << " | " << ::testing::PrintToString(c.decimal) << " | " << ::testing::PrintToString(c.moneda) << " | " << ::testing::PrintToString(c.resultado); }
 };
 
 class CrearCurrencyTest : public ::testing::TestWithParam<CasoCrear> {};
@@ -133,6 +136,7 @@ TEST(CrearCurrency, AnIntegerPartBeyondTheRangeCountsAsZeroAfterTheBox)
 struct CasoTexto {
     std::string entrada;
     std::string resultado;
+    friend void PrintTo(const CasoTexto& c, std::ostream* os) { *os << ::testing::PrintToString(c.entrada) << " | " << ::testing::PrintToString(c.resultado); }
 };
 
 class FormalizarTest : public ::testing::TestWithParam<CasoTexto> {};
@@ -155,6 +159,7 @@ struct CasoImporte {
     std::string bas;
     std::string pan;
     std::string fic;
+    friend void PrintTo(const CasoImporte& c, std::ostream* os) { *os << ::testing::PrintToString(c.valor) << " | " << ::testing::PrintToString(c.moneda) << " | " << ::testing::PrintToString(c.bas) << " | " << ::testing::PrintToString(c.pan) << " | " << ::testing::PrintToString(c.fic); }
 };
 
 class ImporteTest : public ::testing::TestWithParam<CasoImporte> {};
@@ -204,6 +209,7 @@ struct CasoPantalla {
     std::int16_t decimales;
     bool miles;
     std::string resultado;
+    friend void PrintTo(const CasoPantalla& c, std::ostream* os) { *os << ::testing::PrintToString(c.signo) << " | " << ::testing::PrintToString(c.entero) << " | " << ::testing::PrintToString(c.decimal) << " | " << ::testing::PrintToString(c.decimales) << " | " << ::testing::PrintToString(c.miles) << " | " << ::testing::PrintToString(c.resultado); }
 };
 
 class ValorPantallaTest : public ::testing::TestWithParam<CasoPantalla> {};
@@ -275,7 +281,7 @@ TEST_F(ConOtrosAjustesRegionales, TheDatabaseAndScreenTextsDoNotFollowTheRegiona
     EXPECT_EQ(ZEG_FOR::lngBAS_VAL("1,234"), 1234);
 }
 
-TEST(ProcessLocale, ACommaLocaleChangesNoResult)
+TEST(ProcessLocale, ACommaLocaleChangesNoZegForResult)
 {
     common_test::CommaLocale locale;
     RecordProperty("comma_locale", locale.active() ? "yes" : "no");

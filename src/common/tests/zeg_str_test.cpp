@@ -17,6 +17,7 @@ struct CasoDividir {
     bool resultado;
     std::string primero;
     std::string resto;
+    friend void PrintTo(const CasoDividir& c, std::ostream* os) { *os << ::testing::PrintToString(c.texto) << " | " << ::testing::PrintToString(c.separador) << " | " << ::testing::PrintToString(c.trim) << " | " << ::testing::PrintToString(c.resultado) << " | " << ::testing::PrintToString(c.primero) << " | " << ::testing::PrintToString(c.resto); }
 };
 
 class DividirCadenaTest : public ::testing::TestWithParam<CasoDividir> {};
@@ -48,6 +49,7 @@ struct CasoDescomponer {
     std::int16_t minimo;
     bool trim;
     std::vector<std::string> campos;
+    friend void PrintTo(const CasoDescomponer& c, std::ostream* os) { *os << ::testing::PrintToString(c.texto) << " | " << ::testing::PrintToString(c.separador) << " | " << ::testing::PrintToString(c.minimo) << " | " << ::testing::PrintToString(c.trim) << " | " << ::testing::PrintToString(c.campos); }
 };
 
 class DescomponerCadenaTest : public ::testing::TestWithParam<CasoDescomponer> {};
@@ -91,6 +93,7 @@ struct CasoJustificar {
     std::int16_t alineacion;
     std::int32_t longitud;
     std::string resultado;
+    friend void PrintTo(const CasoJustificar& c, std::ostream* os) { *os << ::testing::PrintToString(c.texto) << " | " << ::testing::PrintToString(c.tipo) << " | " << ::testing::PrintToString(c.alineacion) << " | " << ::testing::PrintToString(c.longitud) << " | " << ::testing::PrintToString(c.resultado); }
 };
 
 class StrJustificarTest : public ::testing::TestWithParam<CasoJustificar> {};
@@ -131,6 +134,7 @@ struct CasoBuscar {
     std::string texto;
     std::string caracter;
     std::int32_t posicion;
+    friend void PrintTo(const CasoBuscar& c, std::ostream* os) { *os << ::testing::PrintToString(c.texto) << " | " << ::testing::PrintToString(c.caracter) << " | " << ::testing::PrintToString(c.posicion); }
 };
 
 class BuscarDesdeElFinalTest : public ::testing::TestWithParam<CasoBuscar> {};

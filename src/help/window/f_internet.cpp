@@ -158,7 +158,13 @@ F_INTERNET::F_INTERNET(QWidget* parent) : QDialog(parent)
     cmdImprimir = crearBoton(tlbBotonera, "IMPRIMIR", Imagen::Imprimir);
     tlbBotonera->addSeparator();
     cmdActualizar = crearBoton(tlbBotonera, "ACTUALIZAR", Imagen::Actualizar);
-    for (int i = 0; i < 7; ++i) tlbBotonera->addSeparator();
+    // Seven separators' worth of room keep Exit apart from the other
+    // buttons; drawn as lines they would read as a glitch, so they are one
+    // blank space of the same width.
+    auto* hueco = new QWidget(tlbBotonera);
+    hueco->setObjectName(QStringLiteral("Separadores"));
+    hueco->setFixedWidth(7 * 8);
+    tlbBotonera->addWidget(hueco);
     cmdSalir = crearBoton(tlbBotonera, "SALIR", Imagen::Salir);
 
     mnuAtras = new QMenu(cmdAtras);
@@ -444,13 +450,17 @@ void F_INTERNET::LeerElementoActivo(const QString& strHref, QString& strTexto, Q
     };
     std::vector<Tramo> tramos;
     const QTextDocument* documento = Explorador->document();
+    // Links are compared as the addresses they lead to: the browser reports
+    // them resolved against the page.
+    const QUrl base = Explorador->source();
+    const QUrl objetivo = base.resolved(QUrl(strHref));
     for (QTextBlock bloque = documento->begin(); bloque.isValid(); bloque = bloque.next()) {
         bool abierto = false;
         Tramo actual;
         for (QTextBlock::iterator it = bloque.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const QTextCharFormat formato = f.charFormat();
-            if (formato.isAnchor() && formato.anchorHref() == strHref) {
+            if (formato.isAnchor() && base.resolved(QUrl(formato.anchorHref())) == objetivo) {
                 if (!abierto) {
                     actual = Tramo();
                     actual.inicio = f.position();
@@ -684,9 +694,9 @@ void F_INTERNET::AgregarHistorial(Historial& historial, QToolButton* boton, QMen
     });
     // The page is already the most recent entry (its address occurs in the
     // most recent entry's address).
-    if (strPrimera.contains(strDireccion)) return;
+    //X
     ignorarErrores([&] {
-        while (int(historial.size()) >= kMaxHistorial) historial.pop_back();
+        while (int(historial.size()) > kMaxHistorial) historial.pop_back();
     });
     ignorarErrores([&] { historial.push_front(EntradaHistorial{strTitulo, strDireccion, strMarco}); });
     ignorarErrores([&] { RellenarMenu(menu, historial); });

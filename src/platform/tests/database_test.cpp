@@ -238,6 +238,11 @@ struct FailureCase {
     const char* inDescription;   // a part the description must hold
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ExecuteFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ExecuteFailure, IsReportedWithItsNumberAndChangesNothing)
@@ -272,6 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"IncompleteStatement", "DELETE FROM", 3075, "Syntax error"},
         FailureCase{"RequiredValue", "INSERT INTO PERSONAS (NIF) VALUES ('C3')", 3314, "PERSONAS.NOMBRE"},
         FailureCase{"ValidationRule", "UPDATE PERSONAS SET EDAD = -1", 3317, "validation rule"},
+        FailureCase{"NoStatementAtAll", "  -- only a comment\n", 3219, "no statement"},
         FailureCase{"SelectIsNotAnAction", "SELECT * FROM PERSONAS", 3065, "Cannot execute a select query."},
         FailureCase{"TransactionInText", "BEGIN; DELETE FROM PERSONAS; COMMIT", 3219, "transaction"},
         FailureCase{"BadDateLiteral", "UPDATE PERSONAS SET NOMBRE = #2009-02-30#", 3075, "#2009-02-30#"},
@@ -285,6 +291,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ConstraintHalfWayThroughRows", "UPDATE PERSONAS SET NIF = 'B2' WHERE NIF IN ('A1', 'B2')", 3022,
                     "duplicate"}),
     [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
+
+TEST(DatabaseExecute, DeclaredRelationshipsAreEnforced)
+{
+    DbFolder dir;
+    auto db = makeDatabase(dir / "W.MDB", kSchema);
+    DbError err;
+    ASSERT_TRUE(db->execute("CREATE TABLE HIJOS (NIF TEXT REFERENCES PERSONAS (NIF), N INTEGER)", err));
+    ASSERT_TRUE(db->execute("INSERT INTO HIJOS VALUES ('A1', 1)", err)) << err.description;
+    EXPECT_FALSE(db->execute("INSERT INTO HIJOS VALUES ('Z9', 2)", err));
+    EXPECT_EQ(err.number, 3201);
+    EXPECT_FALSE(db->execute("DELETE FROM PERSONAS WHERE NIF = 'A1'", err));
+    EXPECT_EQ(err.number, 3201);
+    EXPECT_EQ(count(*db, "PERSONAS"), 2);
+    EXPECT_EQ(count(*db, "HIJOS"), 1);
+}
 
 TEST(DatabaseExecute, RunsEveryStatementAndCountsTheRecordsAffected)
 {

@@ -1,0 +1,130 @@
+// Tests of the INI procedures: ZEG_FINI (values trimmed and cut at 255
+// characters, the shared network folder through ZEV.INI) and the
+// B_Utilidades_Comun forms (folder and file name, the "($WINDIR)" token,
+// values up to 1,023 characters as the INI layer gives them).
+#include "common/b_utilidades_comun.h"
+#include "common/zeg_fini.h"
+
+#include "platform/files.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using common_test::readFile;
+using common_test::TempFolder;
+using common_test::writeFile;
+
+class ConCarpetaWindows : public ::testing::Test {
+protected:
+    void SetUp() override { ::setenv("KOVEL_WINDOWS_DIR", m_windows.path().c_str(), 1); }
+    void TearDown() override { ::unsetenv("KOVEL_WINDOWS_DIR"); }
+    TempFolder m_windows;
+    TempFolder m_tmp;
+};
+
+TEST_F(ConCarpetaWindows, LeerINIGivesTheTrimmedValueOrDefault)
+{
+    const std::string ini = m_tmp.path() + "\\PROGRAMA.INI";
+    writeFile(m_tmp / "PROGRAMA.INI", "[General]\r\nIdioma =  E  \r\n");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "general", "IDIOMA", "C"), "E");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "General", "Falta", "  X  "), "X");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(m_tmp.path() + "\\NADA.INI", "General", "Idioma", "C"), "C");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "General", "Falta", ""), "");
+}
+
+TEST_F(ConCarpetaWindows, LeerINICutsALongValueAt255ThenTrims)
+{
+    const std::string valor = std::string(250, 'a') + "     " + std::string(45, 'b');
+    writeFile(m_tmp / "L.INI", "[S]\nK=" + valor + "\n");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(m_tmp / "L.INI", "S", "K", ""), std::string(250, 'a'));
+    // The other form reads up to 1,023 characters.
+    EXPECT_EQ(B_Utilidades_Comun::strLeerINI(m_tmp.path(), "L.INI", "S", "K", ""), valor);
+    writeFile(m_tmp / "M.INI", "[S]\nK=" + std::string(1100, 'c') + "\n");
+    EXPECT_EQ(B_Utilidades_Comun::strLeerINI(m_tmp.path(), "M.INI", "S", "K", ""), std::string(1023, 'c'));
+}
+
+TEST_F(ConCarpetaWindows, EscribirINIWritesWhatLeerINIReads)
+{
+    const std::string ini = m_tmp.path() + "\\NUEVO.INI";
+    ZEG_FINI::booEscribirINI(ini, "Sección", "Clave", "Valor con ñ");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "SECCIÓN", "clave", ""), "Valor con ñ");
+    ZEG_FINI::booEscribirINI(ini, "Sección", "Clave", "otro");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Sección", "Clave", ""), "otro");
+}
+
+TEST_F(ConCarpetaWindows, TheWindirTokenStandsForTheWindowsFolder)
+{
+    B_Utilidades_Comun::booEscribirINI(" ($windir) ", "ZEV.INI", "Idioma", "Actual", "E");
+    EXPECT_TRUE(fs::exists(m_windows / "ZEV.INI"));
+    EXPECT_EQ(B_Utilidades_Comun::strLeerINI("($WINDIR)", "ZEV.INI", "Idioma", "Actual", "C"), "E");
+    EXPECT_EQ(B_Utilidades_Comun::strLeerINI("($WINDIR)", "ZEV.INI", "Idioma", "Falta", "C"), "C");
+}
+
+TEST_F(ConCarpetaWindows, EscribirINIDirectoMakesAPrivateFile)
+{
+    const std::string ruta = m_tmp / "ZEVPAR.TXT";
+    B_Utilidades_Comun::booEscribirINIDirecto(ruta, "Parametros", "Fichero", "datos");
+    EXPECT_EQ(fs::status(ruta).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ruta, "Parametros", "Fichero", ""), "datos");
+}
+
+TEST_F(ConCarpetaWindows, ExpandirRuta)
+{
+    const std::string actual = kovel::files::currentFolder().value();
+    EXPECT_EQ(B_Utilidades_Comun::strExpandirRuta("  ($windir)  ", "A.INI"), m_windows.path() + "\\A.INI");
+    EXPECT_EQ(B_Utilidades_Comun::strExpandirRuta("", "A.INI"), actual + "\\A.INI");
+    EXPECT_EQ(B_Utilidades_Comun::strExpandirRuta("C:\\X\\", "A.INI"), "C:\\X\\A.INI");
+    EXPECT_EQ(B_Utilidades_Comun::strExpandirRuta("($WINDIR)\\SUB", "A.INI"), "($WINDIR)\\SUB\\A.INI");
+    EXPECT_EQ(B_Utilidades_Comun::strExpandirRuta("/tmp/", " A.INI "), "/tmp/A.INI");
+    EXPECT_EQ(B_Utilidades_Comun::strDirectorioWindows(), m_windows.path());
+}
+
+TEST(CortarBuffer, Table)
+{
+    EXPECT_EQ(B_Utilidades_Comun::strCortarBuffer("ABCDEF", 0), "");
+    EXPECT_EQ(B_Utilidades_Comun::strCortarBuffer("ABCDEF", -2), "");
+    EXPECT_EQ(B_Utilidades_Comun::strCortarBuffer("ABCDEF", 3), "ABC");
+    EXPECT_EQ(B_Utilidades_Comun::strCortarBuffer("ÁBC", 1), "Á");
+    EXPECT_EQ(B_Utilidades_Comun::strCortarBuffer("AB", 5), "AB");
+}
+
+// A program of the authority registered in ZEV.INI with the path of its
+// executable; its own INI file says whether it is a network installation.
+class CarpetaRedTest : public ConCarpetaWindows {
+protected:
+    void registrar(const std::string& tipo)
+    {
+        const std::string programa = m_tmp / "P";
+        fs::create_directories(programa);
+        writeFile(m_windows / "ZEV.INI", "[PROGRAMAS DE AYUDA]\r\nPROG=" + programa + "\\P.EXE\r\n");
+        writeFile(programa + "/P.INI",
+                  "[Instalacion]\r\nTipoInstalacion=" + tipo + "\r\nCarpetaRed=\\\\S\\D\r\n");
+    }
+};
+
+TEST_F(CarpetaRedTest, ANetworkInstallationGivesItsSharedFolder)
+{
+    registrar("red");
+    EXPECT_EQ(ZEG_FINI::strCarpetaRed("prog", "P.INI"), "\\\\S\\D");
+}
+
+TEST_F(CarpetaRedTest, ALocalInstallationGivesTheProgramFolder)
+{
+    registrar("LOCAL");
+    EXPECT_EQ(ZEG_FINI::strCarpetaRed("PROG", "P.INI"), (m_tmp / "P") + "\\");
+}
+
+TEST_F(CarpetaRedTest, AProgramNotRegisteredGivesNothing)
+{
+    registrar("RED");
+    EXPECT_EQ(ZEG_FINI::strCarpetaRed("OTRO", "P.INI"), "");
+}
+
+} // namespace

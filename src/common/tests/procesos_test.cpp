@@ -1,0 +1,137 @@
+// Tests of starting programs (booLanzarProceso: waiting blocks until the
+// program ends, no shell reads the command line) and of opening a file with
+// its associated program (B_API).
+#include "common/b_api.h"
+#include "common/b_utilidades_comun.h"
+
+#include "platform/process.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using common_test::TempFolder;
+using Reloj = std::chrono::steady_clock;
+
+TEST(LanzarProceso, ABlankCommandLineStartsNothing)
+{
+    EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("   ", true, 1));
+}
+
+TEST(LanzarProceso, WithWaitReturnsWhenTheProgramHasEnded)
+{
+    TempFolder tmp;
+    const std::string marca = tmp / "hecho";
+    const auto inicio = Reloj::now();
+    EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("sh -c \"sleep 0.4; touch '" + marca + "'\"", true, 1));
+    EXPECT_GE(Reloj::now() - inicio, std::chrono::milliseconds(400));
+    EXPECT_TRUE(fs::exists(marca));
+}
+
+TEST(LanzarProceso, WithoutWaitReturnsAtOnce)
+{
+    TempFolder tmp;
+    const std::string marca = tmp / "hecho";
+    const auto inicio = Reloj::now();
+    EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("sh -c \"sleep 0.5; touch '" + marca + "'\"", false, 1));
+    EXPECT_LT(Reloj::now() - inicio, std::chrono::milliseconds(400));
+    EXPECT_FALSE(fs::exists(marca));
+    for (int i = 0; i < 100 && !fs::exists(marca); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(fs::exists(marca));
+}
+
+TEST(LanzarProceso, AProgramThatCannotBeFoundIsAFailureInItsBox)
+{
+    kovel::testing::RecordingMessageBoxes boxes;
+    EXPECT_FALSE(B_Utilidades_Comun::booLanzarProceso("programa-que-no-existe-kovel --x", true, 1));
+    EXPECT_FALSE(B_Utilidades_Comun::booLanzarProceso("programa-que-no-existe-kovel", false, 1));
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].title, "booLanzarProceso");
+    EXPECT_EQ(boxes.boxes()[0].icon, kovel::MsgIcon::Information);
+}
+
+TEST(LanzarProceso, NoShellReadsTheCommandLine)
+{
+    TempFolder tmp;
+    // Quoted, the whole text is one file name: ";" and "$(...)" stay in it.
+    const std::string nombre = "a b;touch c$(touch d)";
+    EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("touch \"" + (tmp / nombre) + "\"", true, 1));
+    EXPECT_TRUE(fs::exists(tmp / nombre));
+    EXPECT_FALSE(fs::exists(tmp / "c"));
+    EXPECT_FALSE(fs::exists("d"));
+}
+
+struct CasoLinea {
+    std::string linea;
+    std::vector<std::string> argumentos;
+    friend void PrintTo(const CasoLinea& c, std::ostream* os) { *os << ::testing::PrintToString(c.linea); }
+};
+
+class LineaComandosTest : public ::testing::TestWithParam<CasoLinea> {};
+
+TEST_P(LineaComandosTest, SplitsAtBlanksOutsideQuotes)
+{
+    EXPECT_EQ(B_Utilidades_Comun::argumentosLineaComandos(GetParam().linea), GetParam().argumentos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LineaComandosTest,
+    ::testing::Values(CasoLinea{"prog a  b", {"prog", "a", "b"}},
+                      CasoLinea{"\"/opt/mi prog/copia\" /S \"C:\\Mis datos\"", {"/opt/mi prog/copia", "/S", "C:\\Mis datos"}},
+                      CasoLinea{"C:\\KOVEL\\COPIA.EXE x", {"C:/KOVEL/COPIA.EXE", "x"}},
+                      CasoLinea{"prog \"\" z", {"prog", "", "z"}}, CasoLinea{"   ", {}},
+                      CasoLinea{"prog\ta", {"prog", "a"}}));
+
+// Records what the desktop is asked to open.
+class AbrirConProgramaAsociadoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previo = kovel::process::installShellOpenHandler([this](const std::string& destino) {
+            m_destinos.push_back(destino);
+            return m_respuesta;
+        });
+    }
+    void TearDown() override { kovel::process::installShellOpenHandler(m_previo); }
+    kovel::process::ShellOpenHandler m_previo;
+    std::vector<std::string> m_destinos;
+    bool m_respuesta = true;
+};
+
+TEST_F(AbrirConProgramaAsociadoTest, AFileWithBlanksArrivesWhole)
+{
+    std::string parametros;
+    std::string carpeta = "C:\\Trabajo";
+    EXPECT_TRUE(B_API::booAbrirConProgramaAsociado(0, "C:\\My Docs\\a.pdf", parametros, carpeta));
+    EXPECT_EQ(m_destinos, std::vector<std::string>{"C:/My Docs/a.pdf"});
+    EXPECT_EQ(carpeta, "\"C:\\Trabajo\"");
+}
+
+TEST_F(AbrirConProgramaAsociadoTest, AWebAddressIsLeftAsItIs)
+{
+    std::string parametros, carpeta;
+    EXPECT_TRUE(B_API::booAbrirConProgramaAsociado(0, "https://www.example.org/a\\b?x=1", parametros, carpeta));
+    EXPECT_EQ(m_destinos, std::vector<std::string>{"https://www.example.org/a\\b?x=1"});
+    EXPECT_EQ(carpeta, "");
+}
+
+TEST_F(AbrirConProgramaAsociadoTest, AnOpeningThatCannotStartIsReported)
+{
+    kovel::testing::RecordingMessageBoxes boxes;
+    m_respuesta = false;
+    std::string parametros, carpeta;
+    EXPECT_FALSE(B_API::booAbrirConProgramaAsociado(0, "/no/existe.pdf", parametros, carpeta));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "Abrir con programa asociado");
+    EXPECT_EQ(boxes.boxes()[0].text, "File not found");
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+// clsDefinicionObjeto: the text forms of an instance's values that leave
+// memory (screen text for the print map, file text for the file map, the
+// box-table text) and the walks that build the maps and the box table.
+//
+// The text of a value depends on the property's data kind (TIPO_DATO); the
+// amount conversions are FCC's, so every deliverable writes the same texts.
+// A text form never fails its caller: a failure inside it is shown under the
+// form's title and the text stays empty (the file form still writes "0" for
+// the numeric kinds).
+#include "objects/definicion_objeto.h"
+
+#include "common/fcc.h"
+#include "objects/objetos_comun.h"
+#include "platform/error_trap.h"
+#include "platform/message_box.h"
+#include "platform/text.h"
+
+#include <cmath>
+
+using kovel::CollectionPtr;
+using kovel::Currency;
+using kovel::ErrorTrap;
+using kovel::Value;
+namespace text = kovel::text;
+using namespace objetos_detalle;
+
+namespace {
+
+const char* const kTituloPAN = "Valor PAN";
+const char* const kTituloFIC = "Valor FIC";
+const char* const kTituloTabla = "Valor Tabla Partidas";
+
+// True when the value equals zero as the original compares a value with 0:
+// a text that is not a number cannot be compared (type mismatch).
+bool esCero(const Value& v)
+{
+    if (v.isEmpty())
+        return true;
+    if (v.asString()) {
+        auto d = v.toDouble();
+        if (!d)
+            tipoIncompatible();
+        return *d == 0.0;
+    }
+    auto d = v.toDouble();
+    if (!d)
+        tipoIncompatible();
+    return *d == 0.0;
+}
+
+// A code zero-filled to the property's length ("000" for 3): 7 gives 007,
+// longer values keep their digits, a text that is not a number is left as
+// it is.
+std::string codigoRelleno(const Value& v, std::int32_t p_lngNumero)
+{
+    const std::string texto = v.toText();
+    if (v.asBool())
+        return texto;
+    auto d = v.toDouble();
+    if (!d || (v.asString() && text::trim(texto).empty()))
+        return texto;
+    if (p_lngNumero < 1)
+        return texto;
+    return rellenarCeros(static_cast<std::int64_t>(std::llround(*d)), static_cast<int>(p_lngNumero));
+}
+
+void avisarTipoDesconocido(const char* p_strTitulo, const std::string& p_strPropiedad, const std::string& p_strObjeto,
+                           const std::string& p_strTipoDato)
+{
+    kovel::showInformation(p_strTitulo, "La propiedad '" + p_strPropiedad + "' del objeto '" + p_strObjeto +
+                                            "' tiene un tipo desconocido '" + p_strTipoDato + "'");
+}
+
+// The value of the property held by the instance; throws when the instance
+// is missing or does not hold it.
+Value valorDe(const CollectionPtr& p_ValoresObjeto, const std::string& p_strPropiedad)
+{
+    return exigir(p_ValoresObjeto)->item(p_strPropiedad);
+}
+
+// "DD-MM-YYYY" rearranged: YYYY + sep + MM + sep + DD.
+std::string fechaAnioPrimero(const std::string& p_strFecha, const std::string& p_strSeparador)
+{
+    if (p_strFecha.size() != 10)
+        return {};
+    return p_strFecha.substr(6, 4) + p_strSeparador + p_strFecha.substr(3, 2) + p_strSeparador + p_strFecha.substr(0, 2);
+}
+
+} // namespace
+
+std::string clsDefinicionObjeto::strValorPAN(const std::string& p_strPropiedad, const CollectionPtr& p_ValoresObjeto,
+                                             const std::string& p_strIdioma)
+{
+    std::string resultado;
+    ErrorTrap trap;
+    Value v;
+    if (!trap.step(kTituloPAN, [&] { v = valorDe(p_ValoresObjeto, p_strPropiedad); }))
+        return resultado;
+    const std::string tipo = strTipoDato(p_strPropiedad);
+    trap.step(kTituloPAN, [&] {
+        if (tipo == "IMPORTE")
+            resultado = FCC::strMEM_PAN(ccur(v), true, 2, false);
+        else if (tipo == "ENTERO_EDIT")
+            resultado = FCC::strMEM_PAN(ccur(v), true, 0, false);
+        else if (tipo == "FECHA") {
+            const std::string fecha = FCC::strFormatearFecha(v.toText());
+            resultado = p_strIdioma == "E" ? fechaAnioPrimero(fecha, "-") : fecha;
+        } else if (tipo == "REAL" || tipo == "PORCENTAJE")
+            resultado = FCC::strMEM_PAN(ccur(v), false, intDecimales(p_strPropiedad), false);
+        else if (tipo == "TEXTO" || tipo == "EPIGRAFE" || tipo == "MARCA")
+            resultado = text::trim(v.toText());
+        else if (tipo == "LOGICO")
+            resultado = cbool(v) ? "X" : "";
+        else if (tipo == "CODIGO")
+            resultado = codigoRelleno(v, lngNumero(p_strPropiedad));
+        else if (tipo == "ENTERO")
+            resultado = esCero(v) ? "" : text::trim(v.toText());
+        else
+            avisarTipoDesconocido(kTituloPAN, p_strPropiedad, strNombre, tipo);
+    });
+    return resultado;
+}
+
+std::string clsDefinicionObjeto::strValorFIC(const std::string& p_strPropiedad, const CollectionPtr& p_ValoresObjeto)
+{
+    std::string resultado;
+    ErrorTrap trap;
+    Value v;
+    if (!trap.step(kTituloFIC, [&] { v = valorDe(p_ValoresObjeto, p_strPropiedad); }))
+        return resultado;
+    const std::string tipo = strTipoDato(p_strPropiedad);
+    const bool ceroSiVacio = tipo == "IMPORTE" || tipo == "ENTERO_EDIT" || tipo == "REAL" || tipo == "PORCENTAJE" ||
+                             tipo == "CODIGO" || tipo == "ENTERO";
+    trap.step(kTituloFIC, [&] {
+        if (tipo == "IMPORTE")
+            resultado = FCC::strMEM_FIC(ccur(v), 2);
+        else if (tipo == "ENTERO_EDIT")
+            resultado = FCC::strMEM_FIC(ccur(v), 0);
+        else if (tipo == "FECHA")
+            resultado = fechaAnioPrimero(FCC::strFormatearFecha(v.toText()), "");
+        else if (tipo == "REAL" || tipo == "PORCENTAJE")
+            resultado = FCC::strMEM_FIC(ccur(v), intDecimales(p_strPropiedad));
+        else if (tipo == "TEXTO" || tipo == "EPIGRAFE" || tipo == "MARCA" || tipo == "CODIGO" || tipo == "ENTERO")
+            resultado = text::trim(v.toText());
+        else if (tipo == "LOGICO")
+            resultado = cbool(v) ? "X" : "";
+        else
+            avisarTipoDesconocido(kTituloFIC, p_strPropiedad, strNombre, tipo);
+    });
+    if (ceroSiVacio && resultado.empty())
+        resultado = "0";
+    return resultado;
+}
+
+std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p_strPropiedad,
+                                                       const CollectionPtr& p_ValoresObjeto, bool p_booValorRenta)
+{
+    std::string resultado;
+    ErrorTrap trap;
+    Value v;
+    if (!trap.step(kTituloTabla, [&] { v = valorDe(p_ValoresObjeto, p_strPropiedad); }))
+        return resultado;
+    const std::string tipo = strTipoDato(p_strPropiedad);
+    trap.step(kTituloTabla, [&] {
+        if (tipo == "IMPORTE")
+            resultado = FCC::strQuitarPuntoDecimal(FCC::strMEM_FIC(ccur(v), 2));
+        else if (tipo == "ENTERO_EDIT")
+            resultado = FCC::strMEM_FIC(ccur(v), 0);
+        else if (tipo == "FECHA")
+            resultado = p_booValorRenta ? FCC::strNormalizarFecha8(v.toText()) : "";
+        else if (tipo == "REAL" || tipo == "PORCENTAJE") {
+            // The implied decimals are made in double precision, as the box
+            // table has always made them, then taken back to currency.
+            const double escalado = ccur(v).toDouble() * std::pow(10.0, intDecimales(p_strPropiedad));
+            auto c = Currency::fromDouble(escalado);
+            if (!c)
+                throw kovel::RuntimeError(kovel::err::Overflow, "Overflow");
+            resultado = FCC::strMEM_FIC(*c, 0);
+        } else if (tipo == "TEXTO")
+            resultado = text::trim(v.toText());
+        else if (tipo == "LOGICO")
+            resultado = cbool(v) ? "1" : "";
+        else if (tipo == "CODIGO" || tipo == "ENTERO")
+            resultado = esCero(v) ? "" : text::trim(v.toText());
+        else
+            avisarTipoDesconocido(kTituloTabla, p_strPropiedad, strNombre, tipo);
+    });
+    return resultado;
+}
+
+bool clsDefinicionObjeto::booObtenerMapa(const CollectionPtr& p_ValoresObjeto, const CollectionPtr& p_colMapa,
+                                         bool p_booAlternativo, bool p_booImpresion, const std::string& p_strIdioma,
+                                         const char* p_strTitulo)
+{
+    ErrorTrap trap;
+    int total = 0;
+    if (!trap.step(p_strTitulo, [&] {
+            exigir(p_colMapa);
+            total = exigir(Propiedades)->count();
+        }))
+        return false;
+    for (int i = 1; i <= total && i <= INT16_MAX; ++i) {
+        const std::string nombre = strPropiedad(static_cast<std::int16_t>(i));
+        const std::int32_t contador = p_booAlternativo ? lngContadorAlternativo(nombre) : lngContador(nombre);
+        if (contador == 0)
+            continue;
+        const std::string texto =
+            p_booImpresion ? strValorPAN(nombre, p_ValoresObjeto, p_strIdioma) : strValorFIC(nombre, p_ValoresObjeto);
+        // A counter already in the map fails this one entry; the walk goes on.
+        trap.step(p_strTitulo, [&] { p_colMapa->add(Value(texto), clave(contador)); });
+    }
+    return trap.ok();
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_IMP(const CollectionPtr& p_ValoresObjeto, const CollectionPtr& p_MAC_IMP,
+                                            bool p_booUtilizarContadorAlternativo, const std::string& p_strIdioma)
+{
+    return booObtenerMapa(p_ValoresObjeto, p_MAC_IMP, p_booUtilizarContadorAlternativo, true, p_strIdioma,
+                          "Obtener MAC");
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_FIC(const CollectionPtr& p_ValoresObjeto, const CollectionPtr& p_MAC_FIC,
+                                            bool p_booUtilizarContadorAlternativo)
+{
+    return booObtenerMapa(p_ValoresObjeto, p_MAC_FIC, p_booUtilizarContadorAlternativo, false, std::string(),
+                          "Obtener MAC FIC");
+}
+
+bool clsDefinicionObjeto::booObtenerTablaPartidas(const CollectionPtr& p_ValoresObjeto,
+                                                  const CollectionPtr& p_TablaPartidas, bool p_booTexto)
+{
+    ErrorTrap trap;
+    bool resultado = true;
+    int total = 0;
+    if (!trap.step("Obtener Tabla de Partidas", [&] {
+            exigir(p_TablaPartidas);
+            total = exigir(Propiedades)->count();
+        }))
+        return false;
+    for (int i = 1; i <= total && i <= INT16_MAX; ++i) {
+        const std::string nombre = strPropiedad(static_cast<std::int16_t>(i));
+        const std::int32_t partida = lngPartida(nombre);
+        if (partida < 1)
+            continue;
+        if (strTipoMemoria(nombre) == "STR" && !p_booTexto)
+            continue;
+        const std::string texto = strValorTablaPartidas(nombre, p_ValoresObjeto, p_booTexto);
+        if (!booAgregarItemTablaPartidas(partida, texto, p_TablaPartidas))
+            resultado = false;
+    }
+    return resultado && trap.ok();
+}
+
+bool clsDefinicionObjeto::booAgregarItemTablaPartidas(std::int32_t p_lngPartida, const std::string& p_strValor,
+                                                      const CollectionPtr& p_colTablaPartidas)
+{
+    if (p_lngPartida < 1 || p_strValor.empty())
+        return true;
+    ErrorTrap trap;
+    trap.step("booAgregarItemTablaPartidas", [&] {
+        auto item = kovel::Collection::create();
+        item->add(Value(std::to_string(p_lngPartida)), "PARTIDA");
+        item->add(Value(p_strValor), "VALOR");
+        exigir(p_colTablaPartidas)->add(item, clave(p_lngPartida));
+    });
+    return trap.ok();
+}

@@ -1,0 +1,160 @@
+// Tests of the definitions a database answers for (tables, stored queries
+// and their fields) and of stored queries run with parameters.
+#include "db_support.h"
+
+#include "platform/database.h"
+#include "platform/recordset.h"
+
+#include <gtest/gtest.h>
+
+namespace kovel::db {
+namespace {
+
+using testsupport::count;
+using testsupport::DbFolder;
+using testsupport::makeDatabase;
+
+const char* kDesign = R"(
+CREATE TABLE LISTA_SIGLAS (CODIGO TEXT COLLATE NOCASE PRIMARY KEY, TXT_CAS TEXT COLLATE NOCASE,
+                           TXT_EUS TEXT COLLATE NOCASE, IMPORTE CURRENCY_TEXT);
+CREATE TABLE "AÑOS" (EJERCICIO INTEGER);
+CREATE TABLE DECLARACIONES (DEC_NIF TEXT COLLATE NOCASE, MODELO TEXT COLLATE NOCASE, EJERCICIO INTEGER);
+INSERT INTO LISTA_SIGLAS VALUES ('SA', 'Sociedad anónima', 'Sozietate anonimoa', '10.5');
+INSERT INTO LISTA_SIGLAS VALUES ('SL', 'Sociedad limitada', 'Sozietate mugatua', '3');
+INSERT INTO DECLARACIONES VALUES ('A1', '303', 2009);
+INSERT INTO DECLARACIONES VALUES ('A1', '390', 2009);
+INSERT INTO DECLARACIONES VALUES ('B2', '303', 2008);
+CREATE VIEW Q_SIGLAS AS SELECT CODIGO, TXT_CAS AS DESCRIPCION FROM LISTA_SIGLAS;
+INSERT INTO KOVEL_CONSULTAS (NOMBRE, SQL) VALUES ('Q_DECLARACIONES_NIF',
+    'SELECT DEC_NIF, MODELO, EJERCICIO, EJERCICIO + 1 AS SIGUIENTE FROM DECLARACIONES
+     WHERE DEC_NIF = :NIF AND EJERCICIO >= :DESDE ORDER BY MODELO');
+)";
+
+TEST(DatabaseDesign, TablesAreListedWithoutViewsOrTheQueryCatalogue)
+{
+    DbFolder dir;
+    auto db = makeDatabase(dir / "D.MDB", kDesign);
+    DbError err;
+    std::vector<std::string> names;
+    ASSERT_TRUE(db->tableNames(names, err)) << err.description;
+    EXPECT_EQ(names, (std::vector<std::string>{"AÑOS", "DECLARACIONES", "LISTA_SIGLAS"}));
+
+    struct Lookup { const char* name; bool found; };
+    for (Lookup l : {Lookup{"LISTA_SIGLAS", true}, Lookup{"lista_siglas", true}, Lookup{"años", true},
+                     Lookup{"[LISTA_SIGLAS]", false}, Lookup{"Q_SIGLAS", false}, Lookup{"Q_DECLARACIONES_NIF", false},
+                     Lookup{"KOVEL_CONSULTAS", false}, Lookup{"sqlite_master", false}, Lookup{"", false}})
+        EXPECT_EQ(db->hasTable(l.name), l.found) << l.name;
+}
+
+TEST(DatabaseDesign, FieldsOfATableWithTheirDeclaredTypes)
+{
+    DbFolder dir;
+    auto db = makeDatabase(dir / "D.MDB", kDesign);
+    DbError err;
+    std::vector<FieldDef> fields;
+    ASSERT_TRUE(db->tableFields("Lista_Siglas", fields, err)) << err.description;
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[0].name, "CODIGO");
+    EXPECT_EQ(fields[0].type, "TEXT");
+    EXPECT_EQ(fields[3].name, "IMPORTE");
+    EXPECT_EQ(fields[3].type, "CURRENCY_TEXT");
+
+    EXPECT_FALSE(db->tableFields("NO_HAY", fields, err));
+    EXPECT_EQ(err.number, 3265);
+    EXPECT_TRUE(fields.empty());
+    EXPECT_FALSE(db->tableFields("Q_SIGLAS", fields, err));   // a query is not a table
+    EXPECT_EQ(err.number, 3265);
+}
+
+TEST(DatabaseDesign, StoredQueriesAreViewsAndCatalogueQueries)
+{
+    DbFolder dir;
+    auto db = makeDatabase(dir / "D.MDB", kDesign);
+    DbError err;
+    std::vector<std::string> names;
+    ASSERT_TRUE(db->queryNames(names, err)) << err.description;
+    EXPECT_EQ(names, (std::vector<std::string>{"Q_DECLARACIONES_NIF", "Q_SIGLAS"}));
+    EXPECT_TRUE(db->hasQuery("q_siglas"));
+    EXPECT_TRUE(db->hasQuery("Q_Declaraciones_Nif"));
+    EXPECT_FALSE(db->hasQuery("LISTA_SIGLAS"));
+
+    std::vector<FieldDef> fields;
+    ASSERT_TRUE(db->queryFields("Q_SIGLAS", fields, err)) << err.description;
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].name, "CODIGO");
+    EXPECT_EQ(fields[1].name, "DESCRIPCION");
+    ASSERT_TRUE(db->queryFields("q_declaraciones_nif", fields, err)) << err.description;
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[0].name, "DEC_NIF");
+    EXPECT_EQ(fields[3].name, "SIGUIENTE");
+    EXPECT_FALSE(db->queryFields("NO_HAY", fields, err));
+    EXPECT_EQ(err.number, 3265);
+}
+
+TEST(DatabaseDesign, AParameterisedQueryRunsWithBoundValues)
+{
+    DbFolder dir;
+    auto db = makeDatabase(dir / "D.MDB", kDesign);
+    DbError err;
+    auto rs = db->openQuery("Q_DECLARACIONES_NIF",
+                            NamedParams{{"nif", Value("a1")}, {"DESDE", Value(std::int32_t{2009})}}, err);
+    ASSERT_TRUE(rs) << err.description;
+    EXPECT_TRUE(rs->forwardOnly());
+    ASSERT_EQ(rs->recordCount(), 2);
+    EXPECT_EQ(rs->field("MODELO"), Value("303"));
+    EXPECT_EQ(rs->field("SIGUIENTE"), Value(std::int32_t{2010}));
+    rs->moveNext();
+    EXPECT_EQ(rs->field("MODELO"), Value("390"));
+
+    rs = db->openQuery("Q_SIGLAS", {}, err, RecordsetType::Snapshot);
+    ASSERT_TRUE(rs) << err.description;
+    EXPECT_EQ(rs->recordCount(), 2);
+    EXPECT_EQ(rs->field("DESCRIPCION"), Value("Sociedad anónima"));
+}
+
+TEST(DatabaseDesign, AQuoteOrBracketInAParameterValueMatchesNothingAndChangesNothing)
+{
+    DbFolder dir;
+    auto db = makeDatabase(dir / "D.MDB", kDesign);
+    DbError err;
+    for (const char* hostile : {"A1' OR '1'='1", "A1]; DELETE FROM DECLARACIONES; --", "x') OR 1=1 OR ('",
+                                "[A1]"}) {
+        auto rs = db->openQuery("Q_DECLARACIONES_NIF", NamedParams{{"NIF", Value(hostile)}, {"DESDE", Value(0)}}, err);
+        ASSERT_TRUE(rs) << err.description;
+        EXPECT_EQ(rs->recordCount(), 0) << hostile;
+    }
+    EXPECT_EQ(count(*db, "DECLARACIONES"), 3);
+}
+
+TEST(DatabaseDesign, ParametersMustMatchTheQuery)
+{
+    DbFolder dir;
+    auto db = makeDatabase(dir / "D.MDB", kDesign);
+    DbError err;
+    EXPECT_FALSE(db->openQuery("Q_DECLARACIONES_NIF", {}, err));
+    EXPECT_EQ(err.number, 3061);
+    EXPECT_EQ(err.description, "Too few parameters. Expected 2.");
+    EXPECT_FALSE(db->openQuery("Q_DECLARACIONES_NIF", NamedParams{{"NIF", Value("A1")}}, err));
+    EXPECT_EQ(err.description, "Too few parameters. Expected 1.");
+    EXPECT_FALSE(db->openQuery("Q_SIGLAS", NamedParams{{"NIF", Value("A1")}}, err));
+    EXPECT_EQ(err.number, 3265);
+    EXPECT_FALSE(db->openQuery("NO_HAY", {}, err));
+    EXPECT_EQ(err.number, 3265);
+}
+
+TEST(DatabaseDesign, ADatabaseWithoutCatalogueStillAnswers)
+{
+    DbFolder dir;
+    auto db = makeDatabase(dir / "D.MDB", "DROP TABLE KOVEL_CONSULTAS; CREATE TABLE T (X INTEGER); "
+                                          "CREATE VIEW V AS SELECT X FROM T;");
+    DbError err;
+    std::vector<std::string> names;
+    ASSERT_TRUE(db->queryNames(names, err)) << err.description;
+    EXPECT_EQ(names, std::vector<std::string>{"V"});
+    EXPECT_FALSE(db->hasQuery("NADA"));
+    ASSERT_TRUE(db->tableNames(names, err));
+    EXPECT_EQ(names, std::vector<std::string>{"T"});
+}
+
+} // namespace
+} // namespace kovel::db
