@@ -166,10 +166,12 @@ bool clsValNumero::Analizar()
                     m_booNegativo = true;
                 }
                 i = 1;
-            } else {
+            } else if (m_strSeparadores_Decimales_Validos.empty()
+                       || m_strSeparadores_Decimales_Validos.find(c0) == std::string::npos) {
                 Asignar_Error(1);
                 return false;
             }
+            // A leading decimal separator: the integer part is empty (",5" is 0.5).
         }
 
         // Integer part: zeros before the first other digit are only counted.

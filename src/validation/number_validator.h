@@ -5,7 +5,8 @@
 // thousands separators. A thousands separator in the input is not accepted.
 // Follows the held-text protocol of clsValidacion; changing the accepted
 // separators analyses the held text again. The result readers answer only
-// while the format is correct.
+// while the format is correct. A text may start with its decimal separator
+// (",5" is 0.5, with an empty integer part).
 #pragma once
 
 #include "platform/value.h"

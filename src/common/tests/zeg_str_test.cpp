@@ -43,6 +43,18 @@ INSTANTIATE_TEST_SUITE_P(Casos, DividirCadenaTest,
                                            CasoDividir{"aXbxc", "x", false, true, "aXb", "c"},
                                            CasoDividir{"año;ñu", ";", false, true, "año", "ñu"}));
 
+TEST(DividirCadena, ASeparatorBeyondTheSixteenBitPositionIsReportedAndNotFound)
+{
+    kovel::testing::RecordingMessageBoxes boxes;
+    const std::string texto = std::string(40000, 'a') + ";b";
+    std::string primero, resto;
+    EXPECT_TRUE(ZEG_STR::DividirCadena(texto, ";", primero, resto));
+    EXPECT_EQ(primero, texto);
+    EXPECT_EQ(resto, "");
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "Funciones generales de cadenas de caracteres:DividirCadena");
+}
+
 struct CasoDescomponer {
     std::string texto;
     std::string separador;

@@ -355,6 +355,8 @@ void F_INTERNET::Navegar(const QString& strDireccion, const QString& strMarco)
     Q_UNUSED(strMarco);
     QUrl url;
     ignorarErrores([&] { url = urlDeDireccion(strDireccion); });
+    // A local page loads at once: the download begins and ends inside
+    // setSource, and the progress is reported done.
     ignorarErrores([&] {
         booDescargando = true;
         Explorador->setSource(url);
@@ -694,9 +696,9 @@ void F_INTERNET::AgregarHistorial(Historial& historial, QToolButton* boton, QMen
     });
     // The page is already the most recent entry (its address occurs in the
     // most recent entry's address).
-    //X
+    if (strPrimera.contains(strDireccion)) return;
     ignorarErrores([&] {
-        while (int(historial.size()) > kMaxHistorial) historial.pop_back();
+        while (int(historial.size()) >= kMaxHistorial) historial.pop_back();
     });
     ignorarErrores([&] { historial.push_front(EntradaHistorial{strTitulo, strDireccion, strMarco}); });
     ignorarErrores([&] { RellenarMenu(menu, historial); });

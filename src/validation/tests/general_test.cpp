@@ -215,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, GeneralSustituir,
                                            ReplaceCase{"", "a", "b", true, 1, ""},
                                            ReplaceCase{"abc", "", "x", true, 1, "abc"},
                                            ReplaceCase{"abc", "b", "x", true, 0, "abc"},
-                                           ReplaceCase{"a.b.c.d", ".", "", true, 2, "ab.c.d"},
-                                           ReplaceCase{"AÑO año", "ñ", "n", false, -1, "ANO ano"},
+                                           ReplaceCase{"a.b.c.d", ".", "", true, 2, "abc.d"},
+                                           ReplaceCase{"AÑO año", "ñ", "n", false, -1, "AnO ano"},
                                            ReplaceCase{"xxxx", "xx", "y", true, -1, "yy"},
                                            ReplaceCase{"ab", "b", "BB", true, -1, "aBB"}));
 

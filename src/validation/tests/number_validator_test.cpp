@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Refusals: a wrong first character, a separator that is not
         // accepted, a non-digit after the separator (thousands separators).
         Case{"a12", false, 1, "", false, 0, "", 0, false, "", "", 0, 0, false},
+        Case{";5", false, 1, "", false, 0, "", 0, false, "", "", 0, 0, false},
+        Case{".25", true, 0, "", false, 0, "", 0, true, ".", "25", 2, 0.25, false},
         Case{"12a", false, 2, "", false, 0, "", 0, false, "", "", 0, 0, false},
         Case{"1.234,5", false, 3, "", false, 0, "", 0, false, "", "", 0, 0, false},
         Case{"1;5", false, 2, "", false, 0, "", 0, false, "", "", 0, 0, false},

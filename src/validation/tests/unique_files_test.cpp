@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 
@@ -188,8 +189,12 @@ TEST_F(UniqueFile, FirstFreeNameIsCreatedLockedAndPrivate)
 
     // A second object in the same process skips the held name.
     clsFicheroUnico v;
-    EXPECT_EQ(v.strCrear(root.string(), std::string("DOC"), std::int16_t(8), std::string("txt")),
-              (root / "DOC00001.txt").string());
+    EXPECT_EQ(v.strCrear(root.string(), std::string("DOC"), std::int16_t(8), std::string("TXT")),
+              (root / "DOC00001.TXT").string());
+    // Names differ by letter case on Linux: another extension case is another file.
+    clsFicheroUnico w;
+    EXPECT_EQ(w.strCrear(root.string(), std::string("DOC"), std::int16_t(8), std::string("txt")),
+              (root / "DOC00000.txt").string());
 }
 
 TEST_F(UniqueFile, SecondCreateWhileOpenChangesNothing)
