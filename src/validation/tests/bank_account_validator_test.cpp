@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case {
@@ -13,6 +15,12 @@ struct Case {
     const char* account;
     bool valid;
 };
+
+// Names the case in test listings.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << "'" << c.bank << "-" << c.branch << "-" << c.dc << "-" << c.account << "'";
+}
 
 class BankAccountCases : public ::testing::TestWithParam<Case> {};
 
@@ -67,6 +75,12 @@ struct StoreCase {
     const char* typed;
     const char* stored;
 };
+
+// Names the case in test listings.
+void PrintTo(const StoreCase& c, std::ostream* os)
+{
+    *os << "'" << c.typed << "'";
+}
 
 class BankAccountStorage : public ::testing::TestWithParam<StoreCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 clsValFecha::YearClock year(int y)
@@ -20,6 +22,12 @@ struct Case {
     int day, month, year;   // parts as read (when the format is correct)
     int fullYear;           // intAno_con_siglo
 };
+
+// Names the case in test listings.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << "'" << c.text << "'";
+}
 
 class DateCases : public ::testing::TestWithParam<Case> {};
 
@@ -157,6 +165,12 @@ struct CenturyCase {
     const char* text;
     int fullYear;
 };
+
+// Names the case in test listings.
+void PrintTo(const CenturyCase& c, std::ostream* os)
+{
+    *os << "'" << c.text << " in " << c.clockYear << "'";
+}
 
 class DateCentury : public ::testing::TestWithParam<CenturyCase> {};
 

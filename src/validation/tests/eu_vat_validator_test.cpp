@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case {
@@ -10,6 +12,12 @@ struct Case {
     const char* number;
     bool valid;
 };
+
+// Names the case in test listings.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << "'" << c.country << " " << c.number << "'";
+}
 
 class EuVatCases : public ::testing::TestWithParam<Case> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case {
@@ -16,6 +18,12 @@ struct Case {
     const char* kind;
     const char* letter;
 };
+
+// Names the case in test listings.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << "'" << c.text << "'";
+}
 
 class FixedNumberCases : public ::testing::TestWithParam<Case> {};
 

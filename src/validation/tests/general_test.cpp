@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +30,12 @@ struct AlignCase {
     const char* fill;
     const char* expected;
 };
+
+// Names the case in test listings.
+void PrintTo(const AlignCase& c, std::ostream* os)
+{
+    *os << "'" << c.op << " " << c.text << " " << c.width << "'";
+}
 
 class GeneralAlign : public ::testing::TestWithParam<AlignCase> {};
 
@@ -99,6 +107,12 @@ struct RoundCase {
     double truncated;
 };
 
+// Names the case in test listings.
+void PrintTo(const RoundCase& c, std::ostream* os)
+{
+    *os << "'" << c.number << " " << c.decimals << "'";
+}
+
 class GeneralRound : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(GeneralRound, RoundAndTruncate)
@@ -131,6 +145,12 @@ struct CurCase {
     const char* expected;
 };
 
+// Names the case in test listings.
+void PrintTo(const CurCase& c, std::ostream* os)
+{
+    *os << "'" << c.amount << " " << c.decimals << "'";
+}
+
 class GeneralCurRound : public ::testing::TestWithParam<CurCase> {};
 
 TEST_P(GeneralCurRound, Result)
@@ -159,6 +179,12 @@ struct SplitCase {
     int count;
     std::vector<std::string> parts;
 };
+
+// Names the case in test listings.
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << "'" << c.line << " at " << c.sep << "'";
+}
 
 class GeneralTrocear : public ::testing::TestWithParam<SplitCase> {};
 
@@ -197,6 +223,12 @@ struct ReplaceCase {
     int times;
     const char* expected;
 };
+
+// Names the case in test listings.
+void PrintTo(const ReplaceCase& c, std::ostream* os)
+{
+    *os << "'" << c.where << " " << c.from << " " << c.to << " " << c.times << "'";
+}
 
 class GeneralSustituir : public ::testing::TestWithParam<ReplaceCase> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case {
@@ -24,6 +26,12 @@ struct Case {
     double value;
     bool zero;
 };
+
+// Names the case in test listings.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << "'" << c.text << "'";
+}
 
 class NumberCases : public ::testing::TestWithParam<Case> {};
 

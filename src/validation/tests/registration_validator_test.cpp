@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case {
@@ -14,6 +16,12 @@ struct Case {
     const char* layout;
     const char* province;
 };
+
+// Names the case in test listings.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << "'" << c.text << "'";
+}
 
 class RegistrationCases : public ::testing::TestWithParam<Case> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case {
@@ -16,6 +18,12 @@ struct Case {
     const char* letter;   // strLetra_Control
     const char* digit;    // strDigito_Control
 };
+
+// Names the case in test listings.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << "'" << c.text << "'";
+}
 
 class TaxNumberCases : public ::testing::TestWithParam<Case> {};
 
@@ -89,6 +97,12 @@ struct KindCase {
     const char* text;
     const char* kind;
 };
+
+// Names the case in test listings.
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << "'" << c.text << "'";
+}
 
 // The kind properties: exactly the named one (and its families) is True.
 class TaxNumberKinds : public ::testing::TestWithParam<KindCase> {};
@@ -167,6 +181,12 @@ struct AutoCase {
     bool val;
     int error;
 };
+
+// Names the case in test listings.
+void PrintTo(const AutoCase& c, std::ostream* os)
+{
+    *os << "'" << c.typed << "'";
+}
 
 class TaxNumberAutoFormat : public ::testing::TestWithParam<AutoCase> {};
 

@@ -1,0 +1,116 @@
+// LinePrinter: the small line printer that the system's text listings write
+// to (the list view listing, later the grid and list printing): a document of
+// fixed-pitch lines that starts a new page by itself when a line no longer
+// fits, with bold type that can be switched on and off. It stands for the
+// printer object of the original run time, which those listings drove one
+// line at a time, so that the listings are written once and sent to a real
+// printer (QtLinePrinter, qt_line_printer.h), to a plain text file
+// (TextFileLinePrinter) or, in tests, to memory (RecordingLinePrinter).
+//
+// Life of a document: page settings (orientation, font) -> begin() -> lines,
+// bold switches and page feeds -> end(). Every operation reports a failure
+// by throwing RuntimeError (482 "Printer error" for a printer that refuses,
+// the file errors of the run time for a file), so that the procedure writing
+// the listing traps it as the original trapped the printer's errors.
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kovel {
+
+// Orientation codes, as the original's printer object numbered them.
+inline constexpr int kOrientacionVertical = 1;     // portrait
+inline constexpr int kOrientacionHorizontal = 2;   // landscape
+
+class LinePrinter {
+public:
+    virtual ~LinePrinter() = default;
+
+    // Page settings; they take effect when the document begins. Throw 380
+    // for an orientation code or a font size the printer cannot take.
+    virtual void setOrientation(int code) = 0;
+    virtual void setFont(const std::string& name, int points) = 0;
+
+    // Starts the document (the print job, the file); a second call does
+    // nothing.
+    virtual void begin() = 0;
+    virtual bool begun() const = 0;
+
+    virtual void setBold(bool on) = 0;
+    // Writes one line at the current position; a line that does not fit on
+    // the page goes to the top of a new one. Begins the document when it has
+    // not begun.
+    virtual void printLine(std::string_view line) = 0;
+    virtual void newPage() = 0;
+    // Finishes the document: the job goes to the printer, the file is
+    // closed. Nothing happens when the document never began.
+    virtual void end() = 0;
+};
+
+// Writes the lines to a text file, each followed by a carriage return and a
+// line feed, as the listings of the original wrote their files; a new page
+// is a form feed. The file is created (or emptied) private to the user,
+// because listings may hold taxpayers' data. Orientation, font and bold mean
+// nothing in a file and are ignored.
+class TextFileLinePrinter : public LinePrinter {
+public:
+    explicit TextFileLinePrinter(std::string path) : m_path(std::move(path)) {}
+
+    void setOrientation(int) override {}
+    void setFont(const std::string&, int) override {}
+    // Throws 76 "Path not found", 70 "Permission denied" or 75
+    // "Path/File access error" when the file cannot be created.
+    void begin() override;
+    bool begun() const override { return m_out.is_open(); }
+    void setBold(bool) override {}
+    void printLine(std::string_view line) override;
+    void newPage() override;
+    void end() override;
+
+private:
+    void check();
+    std::string m_path;
+    std::ofstream m_out;
+};
+
+// Keeps everything in memory for tests: the settings, every line with its
+// page and bold state, and the calls that begin and end the document. With
+// linesPerPage above 0 it feeds pages by itself as a printer would.
+class RecordingLinePrinter : public LinePrinter {
+public:
+    struct Line {
+        std::string text;
+        bool bold = false;
+        int page = 1;
+    };
+
+    void setOrientation(int code) override { orientation = code; }
+    void setFont(const std::string& name, int points) override { fontName = name; fontSize = points; }
+    void begin() override;
+    bool begun() const override { return beginCount > 0 && !ended; }
+    void setBold(bool on) override { bold = on; }
+    void printLine(std::string_view line) override;
+    void newPage() override;
+    void end() override;
+
+    // The text of every line, in order.
+    std::vector<std::string> texts() const;
+
+    int linesPerPage = 0;
+    int orientation = 0;
+    std::string fontName;
+    int fontSize = 0;
+    bool bold = false;
+    int beginCount = 0;
+    bool ended = false;
+    int page = 1;
+    std::vector<Line> lines;
+
+private:
+    int m_linesOnPage = 0;
+};
+
+} // namespace kovel

@@ -1,0 +1,50 @@
+// QtLinePrinter: the line printer on a Qt printer (a printer of the system,
+// or a PDF file), drawing each line with QPainter in a fixed-pitch font from
+// the top of the printable area down, and feeding a new page when the next
+// line would pass its bottom. Courier New, the font the listings ask for, is
+// drawn in Liberation Mono, which has its metrics; so is a listing that
+// names no font.
+#pragma once
+
+#include "common/widgets/line_printer.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <memory>
+
+class QPrinter;
+
+namespace kovel {
+
+class QtLinePrinter : public LinePrinter {
+public:
+    // Prints on `printer`; without one, on the system's default printer.
+    explicit QtLinePrinter(std::unique_ptr<QPrinter> printer = nullptr);
+    ~QtLinePrinter() override;
+
+    QPrinter& printer() { return *m_printer; }
+
+    void setOrientation(int code) override;
+    void setFont(const std::string& name, int points) override;
+    void begin() override;
+    bool begun() const override { return m_painter.isActive(); }
+    void setBold(bool on) override;
+    void printLine(std::string_view line) override;
+    void newPage() override;
+    void end() override;
+
+    // The family actually drawn for a font name.
+    static QString familyFor(const std::string& name);
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    QFont m_font;
+    double m_y = 0;
+    double m_lineHeight = 0;
+    double m_ascent = 0;
+    double m_pageHeight = 0;
+};
+
+} // namespace kovel
