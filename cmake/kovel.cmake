@@ -34,6 +34,7 @@ function(kovel_tests target)
   add_dependencies(${target} kovel_databases)
   gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
+      NO_PRETTY_VALUES
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOVEL_TEST_ARTIFACTS=${CMAKE_BINARY_DIR}/test-artifacts")
 endfunction()

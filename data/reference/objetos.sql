@@ -2,7 +2,9 @@
 -- of every object (one row per property), INTERFACES_BAS binds table columns
 -- to object properties (one row per column of a connection table). The
 -- loaders themselves find duplicate rows and report them, so no unique key
--- is declared here.
+-- is declared here. The lengths and the print and file counters are read as
+-- numbers whenever they are asked for, so they are never left empty: a row
+-- that does not give them gets 0.
 
 CREATE TABLE OBJETOS (
     OBJETO               TEXT COLLATE NOCASE NOT NULL,
@@ -14,14 +16,14 @@ CREATE TABLE OBJETOS (
     OBLIGATORIO          TEXT COLLATE NOCASE,
     ADMITE_NEG           TEXT COLLATE NOCASE,
     SUBPARTIDA           TEXT COLLATE NOCASE,
-    NUM                  INTEGER,
+    NUM                  INTEGER NOT NULL DEFAULT 0,
     DECIMALES            INTEGER,
-    LON_EXT              INTEGER,
+    LON_EXT              INTEGER NOT NULL DEFAULT 0,
     TIPO_EXT             TEXT COLLATE NOCASE,
-    LON_SAL              INTEGER,
+    LON_SAL              INTEGER NOT NULL DEFAULT 0,
     TIPO_SAL             TEXT COLLATE NOCASE,
-    CONTADOR             INTEGER,
-    CONTADOR_ALTERNATIVO INTEGER,
+    CONTADOR             INTEGER NOT NULL DEFAULT 0,
+    CONTADOR_ALTERNATIVO INTEGER NOT NULL DEFAULT 0,
     PARTIDA              INTEGER,
     MODALIDAD            TEXT COLLATE NOCASE,
     TAG                  TEXT COLLATE NOCASE,

@@ -35,7 +35,9 @@ public:
     virtual int lngNumeroControles() const = 0;
     // The control's tag as it stands; "" when it has none.
     virtual std::string strTag(int p_lngControl) const = 0;
-    // False when the control has no text to read (or to set).
+    // False when the control has no text to read (or to set); a text the
+    // control cannot take may throw kovel::RuntimeError, which the transfer
+    // reports as the failure of that control.
     virtual bool booLeerTexto(int p_lngControl, std::string& p_strTexto) const = 0;
     virtual bool booEscribirTexto(int p_lngControl, const std::string& p_strTexto) = 0;
 };

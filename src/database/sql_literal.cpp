@@ -1,4 +1,4 @@
-// Safe pieces of SQL statement texts (see sql_literal.h).
+// Safe fragments of SQL statement texts (see sql_literal.h).
 #include "database/sql_literal.h"
 
 #include "platform/text.h"

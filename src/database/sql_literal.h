@@ -1,12 +1,12 @@
-// Safe pieces of SQL statement texts. The components hand statements to
+// Safe fragments of SQL statement texts. The components hand statements to
 // each other as texts, so every value and name written into one goes through
 // here: a value can then only ever be a value, and a name only a name, never
-// a piece of statement. The storage interface builds its criteria clauses
+// a fragment of statement. The storage interface builds its criteria clauses
 // with these, and the SQL connection manager builds its statements with them.
 //
-// Each function gives the piece to write, or nothing when the input cannot
+// Each function gives the fragment to write, or nothing when the input cannot
 // be written safely; the caller then refuses to build the statement at all
-// (a statement built without the refused piece would silently ask something
+// (a statement built without the refused fragment would silently ask something
 // else). Values that need no text at all (stored-query parameters, the
 // layer's bound parameters) are bound instead and never come here.
 #pragma once

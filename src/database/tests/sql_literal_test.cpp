@@ -1,4 +1,4 @@
-// Tests of the safe statement pieces: every value comes out as something
+// Tests of the safe statement fragments: every value comes out as something
 // that can only be a value, every name as a name, and whatever could break
 // out of its quotes or brackets is refused.
 #include "database/sql_literal.h"

@@ -12,7 +12,13 @@ public:
     MsgAnswer show(const MessageRequest& r) override
     {
         m_boxes->push_back(r);
-        if (m_answers->empty()) return defaultAnswer(r.buttons, r.defaultButton);
+        if (m_answers->empty()) {
+            // A box that offers Retry would loop for ever if it were retried
+            // without a scripted answer; unscripted, it is given up.
+            if (r.buttons == MsgButtons::RetryCancel) return MsgAnswer::Cancel;
+            if (r.buttons == MsgButtons::AbortRetryIgnore) return MsgAnswer::Abort;
+            return defaultAnswer(r.buttons, r.defaultButton);
+        }
         MsgAnswer a = m_answers->front();
         m_answers->pop_front();
         return a;

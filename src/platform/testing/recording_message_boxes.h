@@ -1,6 +1,7 @@
 // RecordingMessageBoxes: a message-box handler for tests. It records every
 // box shown and answers each with the next scripted answer, or with the box's
-// default button when no answer is left. Installed for the life of the
+// default button when no answer is left (Cancel or Abort for a box that
+// offers Retry, so that an unscripted retry loop ends). Installed for the life of the
 // object, the previous handler is put back on destruction.
 #pragma once
 

@@ -1,0 +1,32 @@
+// The error codes that the system's code records in error lists, kept in one
+// place. A test checks that every code listed here is a row of the error
+// table of the generated read database with a valid type, so a missing row
+// fails the tests instead of being rejected in front of a user.
+//
+// Code that records an error lists its code here and states it beside the
+// call:
+//   static_assert(kovel::errores::registrado(1234));
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kovel::errores {
+
+template <class... C>
+constexpr std::array<std::int32_t, sizeof...(C)> tablaErrores(C... c)
+{
+    return {static_cast<std::int32_t>(c)...};
+}
+
+inline constexpr auto kErroresUsados = tablaErrores();
+
+constexpr bool registrado(std::int32_t codigo)
+{
+    for (const auto c : kErroresUsados)
+        if (c == codigo)
+            return true;
+    return false;
+}
+
+} // namespace kovel::errores
