@@ -991,6 +991,10 @@ bool clsMiniGesObj::booINI_Objeto_Guardar(const std::string& p_strObjeto, const 
     const auto propiedades = colPropiedades(p_strObjeto);
     for (const auto& entrada : *propiedades) {
         const std::string propiedad = entrada.value.toText();
+        // A value that is not there is a failure, never an empty text
+        // written over the one the file holds.
+        if (!trap.step(titulo, [&] { requerir(p_colValores, propiedad); }))
+            continue;
         const std::string valor = strValorPAN(p_colValores, p_strObjeto, propiedad);
         trap.step(titulo, [&] {
             // The values may be anyone's data: a file this creates is the

@@ -225,7 +225,7 @@ bool clsGestorErrores::booInicializar()
         m_strTablaMaestroObjetos = formaClave(m_strTablaMaestroObjetos);
         // The property reads back in upper case; the file is opened by the
         // name it really has.
-        ruta = text::trim(m_strBDL);
+        ruta = text::trim(m_strRutaBDL);
         m_strBDL = text::ucase(ruta);
     });
 

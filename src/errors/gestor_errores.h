@@ -122,10 +122,10 @@ public:
     void strTablaObjetos(const std::string& v) { m_strTablaObjetos = v; }
     // Path of the database that holds the three tables. booInicializar
     // turns the property into upper case, as the owner expects to read it
-    // back; the file itself is opened by the path as it was given, since
-    // file names on Linux are case-sensitive.
+    // back; the file itself is opened by the path as it was last given,
+    // since file names on Linux are case-sensitive.
     const std::string& strBDL() const { return m_strBDL; }
-    void strBDL(const std::string& v) { m_strBDL = v; }
+    void strBDL(const std::string& v) { m_strBDL = m_strRutaBDL = v; }
     // Error definitions (clsDefError) keyed by the code's decimal text, and
     // object definitions (clsDefObjeto) keyed by name, in display order.
     const kovel::CollectionPtr& colErrores() const { return m_colErrores; }
@@ -189,6 +189,7 @@ private:
     std::string m_strTablaMaestroObjetos;
     std::string m_strTablaObjetos;
     std::string m_strBDL;
+    std::string m_strRutaBDL;   // strBDL as the owner gave it
     kovel::CollectionPtr m_colErrores;
     kovel::CollectionPtr m_colObjetos;
 };

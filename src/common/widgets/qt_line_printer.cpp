@@ -26,6 +26,8 @@ QString QtLinePrinter::familyFor(const std::string& name)
     return QString::fromStdString(n);
 }
 
+QtLinePrinter::QtLinePrinter() : QtLinePrinter(nullptr) {}
+
 QtLinePrinter::QtLinePrinter(std::unique_ptr<QPrinter> printer)
     : m_printer(printer ? std::move(printer) : std::make_unique<QPrinter>(QPrinter::HighResolution))
 {

@@ -19,8 +19,9 @@ namespace kovel {
 
 class QtLinePrinter : public LinePrinter {
 public:
-    // Prints on `printer`; without one, on the system's default printer.
-    explicit QtLinePrinter(std::unique_ptr<QPrinter> printer = nullptr);
+    // Prints on the system's default printer, or on `printer`.
+    QtLinePrinter();
+    explicit QtLinePrinter(std::unique_ptr<QPrinter> printer);
     ~QtLinePrinter() override;
 
     QPrinter& printer() { return *m_printer; }

@@ -1,0 +1,332 @@
+// Tests of the error manager: loading of the three definition tables from a
+// database built from data/reference, the lookups with their own messages,
+// and the loaders' refusals (bad type, repeated code, missing table).
+#include "errors/gestor_errores.h"
+#include "errors/lista_errores.h"
+
+#include "base_prueba.h"
+
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using errores_prueba::CarpetaTemporal;
+using errores_prueba::construirBase;
+using kovel::MsgButtons;
+using kovel::MsgIcon;
+using kovel::testing::RecordingMessageBoxes;
+
+std::shared_ptr<clsGestorErrores> gestorSobre(const std::string& ruta)
+{
+    auto g = std::make_shared<clsGestorErrores>();
+    g->strTablaErrores("lista_errores ");
+    g->strTablaMaestroObjetos(" maestro_objetos");
+    g->strTablaObjetos("objetos");
+    g->strBDL(ruta);
+    return g;
+}
+
+void esperarCaja(const kovel::MessageRequest& caja, const std::string& titulo, const std::string& texto)
+{
+    EXPECT_EQ(caja.icon, MsgIcon::Information);
+    EXPECT_EQ(caja.buttons, MsgButtons::OK);
+    EXPECT_EQ(caja.title, titulo);
+    EXPECT_EQ(caja.text, texto);
+}
+
+TEST(GestorErrores, LoadsDefinitionsInOrderAndKeepsTheNamesUpperCased)
+{
+    CarpetaTemporal carpeta;
+    const std::string ruta = construirBase(carpeta);
+    RecordingMessageBoxes cajas;
+    auto g = gestorSobre(ruta);
+
+    ASSERT_TRUE(g->booInicializar());
+    EXPECT_TRUE(cajas.boxes().empty());
+    EXPECT_EQ(g->strTablaErrores(), "LISTA_ERRORES");
+    EXPECT_EQ(g->strTablaMaestroObjetos(), "MAESTRO_OBJETOS");
+    EXPECT_EQ(g->strTablaObjetos(), "OBJETOS");
+    // The property reads back in upper case although the file, whose name
+    // is in lower case, was opened.
+    EXPECT_EQ(g->strBDL(), kovel::text::ucase(ruta));
+    EXPECT_NE(g->strBDL(), ruta);
+
+    // Error definitions in ORDEN order, keyed by the code's text.
+    ASSERT_EQ(g->colErrores()->count(), 6);
+    std::vector<std::int32_t> codigos;
+    for (const auto& e : *g->colErrores())
+        codigos.push_back(e.value.objectAs<clsDefError>()->lngCodigo());
+    EXPECT_EQ(codigos, (std::vector<std::int32_t>{1002, 2002, 1003, 1001, 2001, 3001}));
+    EXPECT_EQ(g->colErrores()->keyAt(1), "1002");
+
+    const auto def = g->objDefError(1001);
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->strDesCas(), "El NIF no es correcto");
+    EXPECT_EQ(def->strDesEus(), "IFZ ez da zuzena");
+    EXPECT_EQ(def->strTipo(), "GRAVE");
+    EXPECT_EQ(def->lngOrden(), 5);
+
+    ASSERT_EQ(g->colObjetos()->count(), 3);
+    EXPECT_EQ(g->colObjetos()->keyAt(1), "DECLARANTE");
+    // An object without rows in the field table loads with no fields.
+    std::string dec390 = "DEC_390";
+    ASSERT_TRUE(g->objDefObjeto(dec390));
+    EXPECT_EQ(g->objDefObjeto(dec390)->colCampos()->count(), 0);
+}
+
+TEST(GestorErrores, LookupsNormaliseTheCallersVariables)
+{
+    CarpetaTemporal carpeta;
+    auto g = gestorSobre(construirBase(carpeta));
+    ASSERT_TRUE(g->booInicializar());
+    RecordingMessageBoxes cajas;
+
+    std::string objeto = "  dec_303 ";
+    const auto defObjeto = g->objDefObjeto(objeto);
+    ASSERT_TRUE(defObjeto);
+    EXPECT_EQ(objeto, "DEC_303");
+    EXPECT_EQ(defObjeto->strDesEus(), "303 eredua");
+    EXPECT_EQ(defObjeto->lngOrden(), 20);
+
+    objeto = " declarante";
+    std::string campo = "nombre  ";
+    const auto defCampo = g->objDefCampo(objeto, campo);
+    ASSERT_TRUE(defCampo);
+    EXPECT_EQ(objeto, "DECLARANTE");
+    EXPECT_EQ(campo, "NOMBRE");
+    EXPECT_EQ(defCampo->strDesCas(), "Nombre");
+    EXPECT_EQ(defCampo->lngOrden(), 2);
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+TEST(GestorErrores, MissingDefinitionsAreAnsweredByTheManagersOwnMessage)
+{
+    CarpetaTemporal carpeta;
+    auto g = gestorSobre(construirBase(carpeta));
+    ASSERT_TRUE(g->booInicializar());
+    RecordingMessageBoxes cajas;
+
+    EXPECT_EQ(g->objDefError(4242), nullptr);
+    std::string objeto = "dec_999";
+    EXPECT_EQ(g->objDefObjeto(objeto), nullptr);
+    objeto = "dec_303";
+    std::string campo = " no_hay";
+    EXPECT_EQ(g->objDefCampo(objeto, campo), nullptr);
+    EXPECT_EQ(campo, "NO_HAY");
+
+    ASSERT_EQ(cajas.boxes().size(), 3u);
+    esperarCaja(cajas.boxes()[0], "Propiedad Obtener Error",
+                "No existe el error con código 4242 en la tabla de errores LISTA_ERRORES");
+    esperarCaja(cajas.boxes()[1], "Propiedad Obtener Objeto",
+                "No existe el objeto DEC_999 en la tabla de objetos OBJETOS");
+    esperarCaja(cajas.boxes()[2], "Propiedad Obtener Campo", "No existe el campo NO_HAY en el objeto DEC_303");
+}
+
+struct CasoGenerico {
+    std::string campo;
+    bool generico;
+};
+
+class CampoGenericoTest : public ::testing::TestWithParam<CasoGenerico> {};
+
+TEST_P(CampoGenericoTest, RecognisesTheTwoGenericNames)
+{
+    clsGestorErrores g;
+    EXPECT_EQ(g.booCampoGenerico(GetParam().campo), GetParam().generico) << GetParam().campo;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CampoGenericoTest,
+                         ::testing::Values(CasoGenerico{"$general", true}, CasoGenerico{"  $AVISO ", true},
+                                           CasoGenerico{"$GENERAL", true}, CasoGenerico{"GENERAL", false},
+                                           CasoGenerico{"$AVISOS", false}, CasoGenerico{"", false}));
+
+TEST(GestorErrores, PublishesTheCodesAndGenericNames)
+{
+    clsGestorErrores g;
+    EXPECT_EQ(g.strCodigoGRAVE(), "GRAVE");
+    EXPECT_EQ(g.strCodigoAVISO(), "AVISO");
+    EXPECT_EQ(g.strCodigoMENSAJE(), "MENSAJE");
+    EXPECT_EQ(g.strCampoGenerico_Aviso(), "$AVISO");
+    EXPECT_EQ(g.strCampoGenerico_Error(), "$GENERAL");
+}
+
+TEST(GestorErrores, AnEmptyErrorTableLoadsNothingAndSucceeds)
+{
+    CarpetaTemporal carpeta;
+    RecordingMessageBoxes cajas;
+    auto g = gestorSobre(construirBase(carpeta, "DELETE FROM LISTA_ERRORES;"));
+    EXPECT_TRUE(g->booInicializar());
+    EXPECT_EQ(g->colErrores()->count(), 0);
+    EXPECT_EQ(g->colObjetos()->count(), 3);
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+TEST(GestorErrores, ATypeIsValidatedWithoutCaseOrBlanksButStoredAsWritten)
+{
+    CarpetaTemporal carpeta;
+    RecordingMessageBoxes cajas;
+    auto g = gestorSobre(construirBase(carpeta, "UPDATE LISTA_ERRORES SET TIPO = 'Grave ' WHERE CODIGO = 1001;"));
+    ASSERT_TRUE(g->booInicializar());
+    const auto def = g->objDefError(1001);
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->strTipo(), "Grave ");
+    EXPECT_TRUE(def->booEsGrave(g));
+    EXPECT_FALSE(def->booEsAviso(g));
+
+    auto registro = std::make_shared<clsRegError>();
+    registro->lngCodigo(1001);
+    EXPECT_FALSE(g->booRegistroEsTipo(registro, "GRAVE"));
+    EXPECT_TRUE(g->booRegistroEsTipo(registro, "Grave "));
+    EXPECT_FALSE(g->booRegistroEsGrave(registro));
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+TEST(GestorErrores, TheShortTypeFormsAreAcceptedByDefinitionsOnly)
+{
+    clsDefError def;
+    auto g = std::make_shared<clsGestorErrores>();
+    const std::vector<std::pair<std::string, int>> casos = {{"AVI", 0}, {" grv", 1}, {"MEN ", 2}, {"aviso", 0},
+                                                            {"GRAVE", 1}, {"mensaje", 2}, {"MSG", -1}};
+    for (const auto& [tipo, cual] : casos) {
+        def.strTipo(tipo);
+        EXPECT_EQ(def.booEsAviso(g), cual == 0) << tipo;
+        EXPECT_EQ(def.booEsGrave(g), cual == 1) << tipo;
+        EXPECT_EQ(def.booEsMensaje(g), cual == 2) << tipo;
+    }
+
+    kovel::Value tipo(std::string(" aviso "));
+    EXPECT_TRUE(def.booValidarTipoError(tipo));
+    EXPECT_EQ(*tipo.asString(), "AVISO");
+    tipo = kovel::Value(std::string("GRV"));
+    EXPECT_FALSE(def.booValidarTipoError(tipo));
+}
+
+TEST(GestorErrores, AShortTypeInTheTableIsRefused)
+{
+    CarpetaTemporal carpeta;
+    RecordingMessageBoxes cajas;
+    auto g = gestorSobre(construirBase(carpeta, "UPDATE LISTA_ERRORES SET TIPO = 'grv' WHERE CODIGO = 1003;"));
+    EXPECT_FALSE(g->booInicializar());
+    ASSERT_GE(cajas.boxes().size(), 1u);
+    esperarCaja(cajas.boxes()[0], "Cargar Errores", "El tipo de error GRV es inválido");
+    // The codes before it in ORDEN order stay loaded; the objects still load.
+    EXPECT_EQ(g->colErrores()->count(), 2);
+    EXPECT_EQ(g->colObjetos()->count(), 3);
+}
+
+TEST(GestorErrores, ARepeatedCodeStopsTheLoadAndKeepsTheFirst)
+{
+    CarpetaTemporal carpeta;
+    RecordingMessageBoxes cajas;
+    auto g = gestorSobre(construirBase(
+        carpeta, "INSERT INTO LISTA_ERRORES VALUES (1002, 'Otro texto', 'Beste testua', 'AVISO', 50);"));
+    EXPECT_FALSE(g->booInicializar());
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    esperarCaja(cajas.boxes()[0], "Cargar Errores",
+                "El error con código 1002 ya existe en la tabla de errores LISTA_ERRORES de la base de datos");
+    EXPECT_EQ(g->colErrores()->count(), 6);
+    EXPECT_EQ(g->objDefError(1002)->strDesCas(), "Debe consignar el nombre");
+}
+
+TEST(GestorErrores, ARepeatedObjectOrFieldStopsTheLoad)
+{
+    {
+        CarpetaTemporal carpeta;
+        RecordingMessageBoxes cajas;
+        auto g = gestorSobre(construirBase(
+            carpeta, "INSERT INTO MAESTRO_OBJETOS VALUES ('DEC_303', 'Otra vez', 'Berriz', 40);"));
+        EXPECT_FALSE(g->booInicializar());
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        esperarCaja(cajas.boxes()[0], "Cargar Objetos - Campos",
+                    "El objeto DEC_303 ya existe en la tabla de maestro MAESTRO_OBJETOS de la base de datos");
+        EXPECT_EQ(g->colObjetos()->count(), 3);
+    }
+    {
+        CarpetaTemporal carpeta;
+        RecordingMessageBoxes cajas;
+        auto g = gestorSobre(construirBase(
+            carpeta, "INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS) "
+                     "VALUES ('DEC_303', 9, 'RESULTADO', 'Otra vez', 'Berriz');"));
+        EXPECT_FALSE(g->booInicializar());
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        esperarCaja(cajas.boxes()[0], "Cargar Campos",
+                    "El campo RESULTADO del objeto DEC_303 ya existe en la tabla de objetos OBJETOS de la base de "
+                    "datos");
+        // Objects before the faulty one stay loaded.
+        EXPECT_EQ(g->colObjetos()->count(), 1);
+    }
+}
+
+TEST(GestorErrores, AMissingFieldTableIsReportedOnce)
+{
+    CarpetaTemporal carpeta;
+    RecordingMessageBoxes cajas;
+    auto g = gestorSobre(construirBase(carpeta));
+    g->strTablaObjetos("OBJETOS_NO_HAY");
+    EXPECT_FALSE(g->booInicializar());
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    esperarCaja(cajas.boxes()[0], "Cargar Campos", "No existe la tabla de objetos OBJETOS_NO_HAY en la base de datos");
+    // The error definitions loaded all the same.
+    EXPECT_EQ(g->colErrores()->count(), 6);
+    EXPECT_EQ(g->colObjetos()->count(), 0);
+}
+
+TEST(GestorErrores, MissingTablesAreNamed)
+{
+    CarpetaTemporal carpeta;
+    RecordingMessageBoxes cajas;
+    auto g = gestorSobre(construirBase(carpeta));
+    g->strTablaErrores("no_errores");
+    g->strTablaMaestroObjetos("no_maestro");
+    EXPECT_FALSE(g->booInicializar());
+    ASSERT_EQ(cajas.boxes().size(), 2u);
+    esperarCaja(cajas.boxes()[0], "Cargar Errores", "No existe la tabla de errores NO_ERRORES en la base de datos");
+    esperarCaja(cajas.boxes()[1], "Cargar Objetos - Campos",
+                "No existe la tabla maestro NO_MAESTRO en la base de datos");
+}
+
+TEST(GestorErrores, AnUnreadableDatabaseLoadsNothing)
+{
+    CarpetaTemporal carpeta;
+    RecordingMessageBoxes cajas;
+    auto g = gestorSobre(carpeta.ruta() + "/no_existe.mdb");
+    EXPECT_FALSE(g->booInicializar());
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "Abrir Base Datos");
+    EXPECT_EQ(g->colErrores()->count(), 0);
+}
+
+TEST(GestorErrores, IsInitialisedOnce)
+{
+    CarpetaTemporal carpeta;
+    auto g = gestorSobre(construirBase(carpeta));
+    ASSERT_TRUE(g->booInicializar());
+    RecordingMessageBoxes cajas;
+    EXPECT_FALSE(g->booInicializar());
+    ASSERT_FALSE(cajas.boxes().empty());
+    EXPECT_EQ(cajas.boxes()[0].title, "Cargar Errores");
+}
+
+TEST(GestorErrores, CreatesListsBoundToItself)
+{
+    auto g = std::make_shared<clsGestorErrores>();
+    const auto lista = g->objCrearListaErrores();
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->objGestorErrores(), g);
+    EXPECT_EQ(lista->lngNumErrores(), 0);
+    EXPECT_NE(g->objCrearListaErrores(), lista);
+}
+
+TEST(GestorErrores, AManagerNotHeldBySharedPointerCannotCreateLists)
+{
+    RecordingMessageBoxes cajas;
+    clsGestorErrores g;
+    EXPECT_EQ(g.objCrearListaErrores(), nullptr);
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "Crear Lista Errores");
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// Helpers of the object-definition tests: a scratch folder, small
+// definitions tables written row by row into a real database file, a
+// manager loaded from them, and short ways to read the boxes shown.
+#pragma once
+
+#include "objects/gestor_objetos.h"
+#include "platform/collection.h"
+#include "platform/database.h"
+#include "platform/testing/recording_message_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace objetos_test {
+
+class CarpetaTemporal {
+public:
+    CarpetaTemporal()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kovel-objetos-XXXXXX").string();
+        if (const char* made = ::mkdtemp(pattern.data()))
+            m_ruta = made;
+    }
+    ~CarpetaTemporal()
+    {
+        std::error_code ec;
+        if (!m_ruta.empty())
+            std::filesystem::remove_all(m_ruta, ec);
+    }
+    CarpetaTemporal(const CarpetaTemporal&) = delete;
+    CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
+
+    const std::string& ruta() const { return m_ruta; }
+    std::string operator/(const std::string& nombre) const { return m_ruta + "/" + nombre; }
+
+private:
+    std::string m_ruta;
+};
+
+// One row of a definitions table; the texts are stored as given (an empty
+// text is stored as an empty text, so "empty" cells can be tested).
+struct Prop {
+    std::string objeto;
+    int orden = 0;
+    std::string campo;
+    std::string tipo = "STR";
+    std::string tipoDato = "TEXTO";
+    std::string valDef;
+    std::string obligatorio = "N";
+    std::string admiteNeg = "N";
+    std::string subpartida;
+    std::string num = "0";
+    std::string decimales;
+    std::string lonExt = "0";
+    std::string lonSal = "0";
+    std::string contador = "0";
+    std::string contadorAlt = "0";
+    std::string partida;
+    std::string desCas;
+    std::string desEus;
+    std::string varXml;
+    std::string modalidad;
+    std::string tag;
+    std::string tipoExt;
+    std::string tipoSal;
+};
+
+// A database file holding the table `tabla` with the columns of the
+// objects table, every one of them text (but ORDEN), filled with the rows.
+inline std::shared_ptr<kovel::db::Database> crearDefiniciones(const std::string& ruta, const std::string& tabla,
+                                                              const std::vector<Prop>& filas)
+{
+    kovel::db::DbError err;
+    auto db = kovel::db::Database::create(ruta, err);
+    EXPECT_TRUE(db) << err.description;
+    if (!db)
+        return db;
+    EXPECT_TRUE(db->execute("CREATE TABLE [" + tabla +
+                                "] (OBJETO TEXT COLLATE NOCASE, ORDEN INTEGER, CAMPO TEXT COLLATE NOCASE, TIPO TEXT, "
+                                "TIPO_DATO TEXT, VAL_DEF TEXT, OBLIGATORIO TEXT, ADMITE_NEG TEXT, SUBPARTIDA TEXT, "
+                                "NUM TEXT, DECIMALES TEXT, LON_EXT TEXT, TIPO_EXT TEXT, LON_SAL TEXT, TIPO_SAL TEXT, "
+                                "CONTADOR TEXT, CONTADOR_ALTERNATIVO TEXT, PARTIDA TEXT, MODALIDAD TEXT, TAG TEXT, "
+                                "DES_CAS TEXT, DES_EUS TEXT, VAR_XML TEXT)",
+                            err))
+        << err.description;
+    // One transaction for all rows keeps the file writes, and the tests, fast.
+    kovel::db::Transaction transaccion(db, err);
+    EXPECT_TRUE(transaccion.active()) << err.description;
+    for (const Prop& p : filas) {
+        const std::vector<kovel::Value> valores = {
+            p.objeto,   std::int32_t(p.orden), p.campo,   p.tipo,        p.tipoDato, p.valDef,  p.obligatorio,
+            p.admiteNeg, p.subpartida,          p.num,     p.decimales,   p.lonExt,   p.tipoExt, p.lonSal,
+            p.tipoSal,  p.contador,            p.contadorAlt, p.partida,  p.modalidad, p.tag,    p.desCas,
+            p.desEus,   p.varXml};
+        EXPECT_TRUE(db->execute("INSERT INTO [" + tabla + "] VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                                err, valores))
+            << err.description;
+    }
+    EXPECT_TRUE(transaccion.commit(err)) << err.description;
+    return db;
+}
+
+// A manager loaded from such a table; the load must succeed.
+inline std::shared_ptr<clsgestorObjetos> gestorDe(const CarpetaTemporal& carpeta, const std::vector<Prop>& filas)
+{
+    auto db = crearDefiniciones(carpeta / "definiciones.db", "OBJETOS", filas);
+    auto gestor = std::make_shared<clsgestorObjetos>();
+    EXPECT_TRUE(gestor->booCargarGestorObjetos(db, "OBJETOS"));
+    return gestor;
+}
+
+// The generated read database, opened read-only.
+inline std::shared_ptr<kovel::db::Database> baseLectura()
+{
+    kovel::db::DbError err;
+    auto db = kovel::db::Database::open(std::string(KOVEL_BUILD_DATA_DIR) + "/KOVELR09.MDB", false, true, err);
+    EXPECT_TRUE(db) << err.number << " " << err.description;
+    return db;
+}
+
+inline std::vector<std::string> titulos(const kovel::testing::RecordingMessageBoxes& cajas)
+{
+    std::vector<std::string> t;
+    for (const auto& b : cajas.boxes())
+        t.push_back(b.title);
+    return t;
+}
+
+// The texts of a collection of plain values, in order.
+inline std::vector<std::string> textos(const kovel::CollectionPtr& col)
+{
+    std::vector<std::string> t;
+    for (int i = 1; i <= col->count(); ++i)
+        t.push_back(col->item(i).toText());
+    return t;
+}
+
+} // namespace objetos_test
