@@ -66,7 +66,9 @@ void booEscribirINI(const std::string& p_strCarpeta, const std::string& p_strFic
     kovel::ErrorTrap trap;
     trap.step("Leer INI", [&] {
         const std::string ruta = kovel::paths::nativePath(strExpandirRuta(p_strCarpeta, p_strFichero));
-        kovel::ini::write(ruta, p_strSeccion, p_strClave, p_strValor);
+        std::string error;
+        if (!kovel::ini::write(ruta, p_strSeccion, p_strClave, p_strValor, kovel::ini::NewFile::Normal, &error))
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, error);
     });
 }
 
@@ -75,8 +77,10 @@ void booEscribirINIDirecto(const std::string& p_strRuta, const std::string& p_st
 {
     kovel::ErrorTrap trap;
     trap.step("Leer INI", [&] {
-        kovel::ini::write(kovel::paths::nativePath(p_strRuta), p_strSeccion, p_strClave, p_strValor,
-                          kovel::ini::NewFile::Private);
+        std::string error;
+        if (!kovel::ini::write(kovel::paths::nativePath(p_strRuta), p_strSeccion, p_strClave, p_strValor,
+                               kovel::ini::NewFile::Private, &error))
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, error);
     });
 }
 

@@ -38,7 +38,11 @@ void booEscribirINI(const std::string& p_strFichero, const std::string& p_strSec
 {
     kovel::ErrorTrap trap(kovel::MsgIcon::None);
     trap.step("", [&] {
-        kovel::ini::write(kovel::paths::nativePath(p_strFichero), p_strSeccion, p_strClave, p_strValor);
+        // A setting that cannot be written is said, never dropped in silence.
+        std::string error;
+        if (!kovel::ini::write(kovel::paths::nativePath(p_strFichero), p_strSeccion, p_strClave, p_strValor,
+                               kovel::ini::NewFile::Normal, &error))
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, error);
     });
 }
 

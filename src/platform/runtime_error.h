@@ -29,6 +29,7 @@ inline constexpr long DivisionByZero = 11;
 inline constexpr long TypeMismatch = 13;
 inline constexpr long FileNotFound = 53;
 inline constexpr long FileAlreadyOpen = 55;
+inline constexpr long PathFileAccess = 75;
 inline constexpr long PathNotFound = 76;
 inline constexpr long ObjectRequired = 424;
 inline constexpr long DuplicateKey = 457;

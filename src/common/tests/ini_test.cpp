@@ -59,6 +59,21 @@ TEST_F(ConCarpetaWindows, EscribirINIWritesWhatLeerINIReads)
     EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Sección", "Clave", ""), "otro");
 }
 
+TEST_F(ConCarpetaWindows, AWriteThatFailsIsToldInABox)
+{
+    kovel::testing::RecordingMessageBoxes boxes;
+    const std::string sinCarpeta = m_tmp.path() + "\\NO_EXISTE\\X.INI";
+    ZEG_FINI::booEscribirINI(sinCarpeta, "S", "K", "v");
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].icon, kovel::MsgIcon::None);
+    B_Utilidades_Comun::booEscribirINI(m_tmp.path() + "/NO_EXISTE", "X.INI", "S", "K", "v");
+    B_Utilidades_Comun::booEscribirINIDirecto(sinCarpeta, "S", "K", "v");
+    ASSERT_EQ(boxes.boxes().size(), 3u);
+    EXPECT_EQ(boxes.boxes()[1].title, "Leer INI");
+    EXPECT_EQ(boxes.boxes()[2].icon, kovel::MsgIcon::Information);
+    EXPECT_FALSE(fs::exists(m_tmp / "NO_EXISTE"));
+}
+
 TEST_F(ConCarpetaWindows, TheWindirTokenStandsForTheWindowsFolder)
 {
     B_Utilidades_Comun::booEscribirINI(" ($windir) ", "ZEV.INI", "Idioma", "Actual", "E");

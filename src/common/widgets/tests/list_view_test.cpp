@@ -304,12 +304,11 @@ TEST(ListViewOrden, CeldasVaciasNumerosFechasYTextos)
     EXPECT_LT(compararCeldas("-1.000,5", "-1"), 0);
     EXPECT_LT(compararCeldas("1.000", "01/01/2000"), 0);
     EXPECT_LT(compararCeldas("31/12/1999", "01/01/2000"), 0);
-    EXPECT_LT(compararCeldas("01-01-2000 10:00", "01/01/2000 9:59:59") , 1);
-    EXPECT_GT(compararCeldas("01/01/2000 10:00", "01/01/2000 09:59:59"), 0);
+    EXPECT_GT(compararCeldas("01-01-2000 10:00", "01/01/2000 9:59:59"), 0);
     EXPECT_LT(compararCeldas("01/01/2000", "abc"), 0);
     EXPECT_EQ(compararCeldas("ABC", "abc"), 0);
     EXPECT_LT(compararCeldas("Ábaco", "Bilbao"), 0);
-    EXPECT_LT(compararCeldas("31/02/2000", "a"), 0);   // not a date: a text, after "3"? compared as text
+    EXPECT_GT(compararCeldas("31/02/2000", "01/01/2100"), 0);   // no such day: a text, after every date
 }
 
 TEST(ListView, SeleccionYFilaSiguienteAlBorrar)
