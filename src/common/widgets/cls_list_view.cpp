@@ -20,6 +20,8 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -66,6 +68,22 @@ QColor colorRGB(std::int32_t rgb)
 {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
+
+// Grid lines: each cell painted as usual, then its right and bottom edges.
+class DelegadoCuadricula : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
+    {
+        QStyledItemDelegate::paint(pintor, opcion, indice);
+        pintor->save();
+        pintor->setPen(opcion.palette.color(QPalette::Midlight).darker(110));
+        const QRect r = opcion.rect;
+        pintor->drawLine(r.topRight(), r.bottomRight());
+        pintor->drawLine(r.bottomLeft(), r.bottomRight());
+        pintor->restore();
+    }
+};
 
 // A row whose cells order as numbers, dates or texts (see compararCeldas).
 class FilaListView : public QTreeWidgetItem {
@@ -244,9 +262,7 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
                                                  : QAbstractItemView::SingleSelection);
         });
         trap.step(titulo, [&] {
-            t->setStyleSheet(t->styleSheet()
-                             + QStringLiteral("QTreeView::item { border-right: 1px solid #d4d4d4;"
-                                              " border-bottom: 1px solid #d4d4d4; }"));
+            t->setItemDelegate(new DelegadoCuadricula(t));
             t->setProperty("GridLines", true);
         });
         trap.step(titulo, [&] {
@@ -255,6 +271,9 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
             t->setItemsExpandable(false);
             t->setUniformRowHeights(true);
             t->header()->setSectionsClickable(true);
+            // Every column keeps its own width, the last one too, so that
+            // the widths saved are the widths given.
+            t->header()->setStretchLastSection(false);
             t->header()->setSortIndicatorShown(false);
         });
         trap.step(titulo, [&] {

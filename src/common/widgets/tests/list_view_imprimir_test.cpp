@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <sys/stat.h>
 
@@ -316,6 +318,13 @@ TEST(ListViewImprimir, UnListadoEnPdfContieneLasFilas)
     EXPECT_NE(texto.find("Bilbao Biz 1.234,50 15/01/2010"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Zubia 9 03/02/2010"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Álava"), std::string::npos) << texto;
+    // Left beside the window pictures, for people to review.
+    if (const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS")) {
+        std::error_code ec;
+        std::filesystem::create_directories(artefactos, ec);
+        std::filesystem::copy_file(pdf, std::string(artefactos) + "/listado_declarantes.pdf",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
 }
 
 TEST(ListViewImprimir, UnListadoLargoSigueEnLaPaginaSiguiente)

@@ -130,6 +130,8 @@ TEST(ManejadorControles, ElFiltroDeLaVentanaRedimensionaSinLlamadaExplicita)
     auto f = formulario(400, 250);
     auto* lista = nuevo<QFrame>(f.get(), "fraLista", {10, 10, 380, 200});
     auto* boton = nuevo<QPushButton>(f.get(), "cmdCerrar", {300, 215, 90, 25});
+    lista->setFrameShape(QFrame::Box);
+    boton->setText("Cerrar");
     clsManejadorControles m;
     m.InicializarFormularioNormal(f.get());
     m.AsignarControlAdaptable(lista, true, true, false, false, k1, k1);
