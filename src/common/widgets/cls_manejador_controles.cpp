@@ -8,6 +8,7 @@
 //   a resize record's control gone .. information: "No se pudo recuperar el control '...'"
 //   remembered values ............... information "Cargar Controles con Memoria" /
 //                                     "Guardar Controles con Memoria": the description
+//                                     (also for a value the INI file refused)
 //   saved states .................... information "Guardar Estado Controles",
 //                                     "Restaurar Control", "Recuperar estado controles"
 //   duplicate tag ................... plain: "Hay valor de Tag duplicado: '...'."
@@ -271,10 +272,12 @@ std::string clsManejadorControles::strLeerINI(const std::string& p_strFichero, c
 void clsManejadorControles::EscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion,
                                         const std::string& p_strClave, const std::string& p_strValor) const
 {
-    ErrorTrap::silent().step("", [&] {
-        kovel::ini::write(kovel::paths::nativePath(p_strFichero), p_strSeccion, p_strClave, p_strValor,
-                          kovel::ini::NewFile::Private);
-    });
+    // A value that cannot be written is said, never dropped in silence; it
+    // does not stop the values after it.
+    std::string error;
+    if (!kovel::ini::write(kovel::paths::nativePath(p_strFichero), p_strSeccion, p_strClave, p_strValor,
+                           kovel::ini::NewFile::Private, &error))
+        kovel::showInformation("Guardar Controles con Memoria", error);
 }
 
 void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form, const std::string& p_strFicheroConfiguracion)

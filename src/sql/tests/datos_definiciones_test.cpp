@@ -91,10 +91,12 @@ TEST(DatosDefiniciones, CadaColumnaEstaLigadaAUnaPropiedadQuePuedeLlevar)
         ASSERT_FALSE(tipo.empty()) << quien << " is bound to " << f[2] << "." << f[3] << ", which has no definition";
         // A number column takes numbers and texts checked to be numbers; a
         // Boolean would be written "S"/"N". A date column takes a text.
-        if (f[4] == "NUM")
+        if (f[4] == "NUM") {
             EXPECT_NE(tipo, "BOO") << quien;
-        if (f[4] == "FEC")
+        }
+        if (f[4] == "FEC") {
             EXPECT_EQ(tipo, "STR") << quien;
+        }
     }
     EXPECT_TRUE(cajas.boxes().empty());
 }

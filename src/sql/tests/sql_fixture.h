@@ -39,11 +39,14 @@ inline void escribirConexiones(kovel::db::Database& db, const std::string& tabla
                                "NOCASE, CLAVE TEXT, OBJETO TEXT, PROPIEDAD TEXT, TIPO_BAS TEXT)",
                            err))
         << err.description;
+    // One transaction for all rows keeps the file writes, and the tests, fast.
+    EXPECT_TRUE(db.beginTrans(err)) << err.description;
     for (const Def& d : filas)
         EXPECT_TRUE(db.execute("INSERT INTO [" + tabla + "] VALUES (?,?,?,?,?,?,?)", err,
                                std::vector<kovel::Value>{d.conexion, d.tabla, d.campo, d.clave, d.objeto, d.propiedad,
                                                          d.tipoBas}))
             << err.description;
+    EXPECT_TRUE(db.commitTrans(err)) << err.description;
 }
 
 // A definitions database with the objects and the connections, an object

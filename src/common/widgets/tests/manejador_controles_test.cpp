@@ -395,6 +395,27 @@ TEST(ManejadorControles, UnControlSinValorDevuelveAlFicheroLoQueTenia)
     EXPECT_EQ(cajas.boxes()[0].text, "Object doesn't support this property or method");
 }
 
+TEST(ManejadorControles, UnValorQueNoSePuedeEscribirSeAvisaYLosDemasSeEscriben)
+{
+    ventanas_test::CarpetaTemporal carpeta;
+    RecordingMessageBoxes cajas;
+    auto f = formulario();
+    auto* a = nuevo<QLineEdit>(f.get(), "txtA");
+    auto* b = nuevo<QLineEdit>(f.get(), "txtB");
+    clsManejadorControles m;
+    m.InicializarFormularioNormal(f.get());
+    m.AsignarControlConMemoria(a, "S", "A", "");
+    m.AsignarControlConMemoria(b, "S", "B", "");
+    a->setText("línea\nforjada");   // a line break would forge other entries: refused
+    b->setText("bien");
+    const std::string ini = carpeta / "Programa.ini";
+    m.GuardarControlesConMemoria(f.get(), ini);
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "Guardar Controles con Memoria");
+    EXPECT_EQ(kovel::ini::readString(ini, "S", "A", "?"), "?");
+    EXPECT_EQ(kovel::ini::readString(ini, "S", "B", "?"), "bien");
+}
+
 TEST(ManejadorControles, ElFicheroDeConfiguracionPropioVaALaCarpetaDeDatos)
 {
     ventanas_test::CarpetaTemporal carpeta;
