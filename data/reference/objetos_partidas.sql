@@ -5,7 +5,9 @@
 -- The box number column PARTIDA stays empty: the same property carries
 -- different box numbers on the forms of different periods, and the box
 -- tables are what maps them. The model screens add the other properties of
--- these objects.
+-- these objects. MI_OBJETOS1 is declared as OBJETOS is, so that the
+-- object-definition manager loads either table: lengths and counters left out
+-- by a row are 0, never empty.
 
 CREATE TABLE IF NOT EXISTS MI_OBJETOS1 (
     OBJETO               TEXT COLLATE NOCASE NOT NULL,
@@ -17,14 +19,14 @@ CREATE TABLE IF NOT EXISTS MI_OBJETOS1 (
     OBLIGATORIO          TEXT COLLATE NOCASE,
     ADMITE_NEG           TEXT COLLATE NOCASE,
     SUBPARTIDA           TEXT COLLATE NOCASE,
-    NUM                  INTEGER,
+    NUM                  INTEGER NOT NULL DEFAULT 0,
     DECIMALES            INTEGER,
-    LON_EXT              INTEGER,
+    LON_EXT              INTEGER NOT NULL DEFAULT 0,
     TIPO_EXT             TEXT COLLATE NOCASE,
-    LON_SAL              INTEGER,
+    LON_SAL              INTEGER NOT NULL DEFAULT 0,
     TIPO_SAL             TEXT COLLATE NOCASE,
-    CONTADOR             INTEGER,
-    CONTADOR_ALTERNATIVO INTEGER,
+    CONTADOR             INTEGER NOT NULL DEFAULT 0,
+    CONTADOR_ALTERNATIVO INTEGER NOT NULL DEFAULT 0,
     PARTIDA              INTEGER,
     MODALIDAD            TEXT COLLATE NOCASE,
     TAG                  TEXT COLLATE NOCASE,

@@ -4,6 +4,9 @@
 #include "periods/control_partidas.h"
 
 #include "common/fcc.h"
+#include "common/zeg_bas.h"
+#include "database/sql_literal.h"
+#include "objects/gestor_objetos.h"
 
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
@@ -11,6 +14,7 @@
 #include "platform/text.h"
 
 #include <limits>
+#include <optional>
 
 namespace kovel::periods {
 
@@ -36,15 +40,20 @@ std::string texto(const CollectionPtr& fila, std::string_view campo)
     return fila->item(campo).toText();
 }
 
-// Table names come from the programs' own code; anything but a plain name is
-// refused before it reaches a statement.
-const std::string& nombreTabla(const std::string& nombre)
+// Table names come from the programs' own code; each is written as a name
+// only, and one that cannot be is refused before it reaches a statement.
+std::string nombreTabla(const std::string& nombre)
 {
-    const bool valido = !nombre.empty() && nombre.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                                    "abcdefghijklmnopqrstuvwxyz"
-                                                                    "0123456789_") == std::string::npos;
-    if (!valido) throw RuntimeError(err::InvalidArgument, "Invalid procedure call or argument");
-    return nombre;
+    const std::optional<std::string> nombreSeguro = sqltext::bracketedName(nombre);
+    if (!nombreSeguro) throw RuntimeError(err::InvalidArgument, "Invalid procedure call or argument");
+    return *nombreSeguro;
+}
+
+// The rows of a query as keyed collections of texts, or nullptr after the
+// query's own box.
+CollectionPtr consulta(const std::shared_ptr<db::Database>& dtb, const std::string& sql)
+{
+    return ZEG_BAS::colConsultaDAO(dtb, sql, 0, "", true, false, false);
 }
 
 } // namespace
@@ -77,7 +86,7 @@ CollectionPtr clsControlPartidas::colPartidasModelo(const std::string& p_strMode
     return v ? v->objectAs<Collection>() : nullptr;
 }
 
-bool clsControlPartidas::booCargar2Semestre(ConsultaBaseDatos& p_Dtb)
+bool clsControlPartidas::booCargar2Semestre(const std::shared_ptr<db::Database>& p_Dtb)
 {
     bool cargado = false;
     ErrorTrap trap;
@@ -87,7 +96,7 @@ bool clsControlPartidas::booCargar2Semestre(ConsultaBaseDatos& p_Dtb)
     return trap.ok() && cargado;
 }
 
-bool clsControlPartidas::booCargar(ConsultaBaseDatos& p_Dtb, const std::string& p_strTablaObjetos,
+bool clsControlPartidas::booCargar(const std::shared_ptr<db::Database>& p_Dtb, const std::string& p_strTablaObjetos,
                                    const std::string& p_strCampoObjeto, const std::string& p_strCampoPropiedad,
                                    const std::string& p_strTablaModeloPartidas)
 {
@@ -101,8 +110,7 @@ bool clsControlPartidas::booCargar(ConsultaBaseDatos& p_Dtb, const std::string& 
 
     CollectionPtr objetos;
     trap.step(titulo, [&] {
-        objetos = p_Dtb.colConsultaDAO("SELECT * FROM " + nombreTabla(p_strTablaObjetos) + " ORDER BY OBJETO,ORDEN",
-                                       0, "");
+        objetos = consulta(p_Dtb, "SELECT * FROM " + nombreTabla(p_strTablaObjetos) + " ORDER BY OBJETO,ORDEN");
         if (!objetos) fallo = true;
     });
 
@@ -119,9 +127,8 @@ bool clsControlPartidas::booCargar(ConsultaBaseDatos& p_Dtb, const std::string& 
 
     CollectionPtr partidas;
     trap.step(titulo, [&] {
-        partidas = p_Dtb.colConsultaDAO("SELECT MODELO,PARTIDA,TIPO,OBJETO,PROPIEDAD,MI_OBJETO,MI_PROPIEDAD FROM " +
-                                            nombreTabla(p_strTablaModeloPartidas) + " ORDER BY MODELO,ORDEN",
-                                        0, "");
+        partidas = consulta(p_Dtb, "SELECT MODELO,PARTIDA,TIPO,OBJETO,PROPIEDAD,MI_OBJETO,MI_PROPIEDAD FROM " +
+                                       nombreTabla(p_strTablaModeloPartidas) + " ORDER BY MODELO,ORDEN");
         if (!partidas) fallo = true;
     });
 
@@ -242,7 +249,7 @@ bool clsControlPartidas::booObtenerListaGeneracionPA(const std::string& p_strMod
     return trap.ok();
 }
 
-bool clsControlPartidas::booGenerarTablaPartidas(const std::string& p_strModelo, GestorObjetos& p_objGestorObjetos,
+bool clsControlPartidas::booGenerarTablaPartidas(const std::string& p_strModelo, clsgestorObjetos& p_objGestorObjetos,
                                                  const CollectionPtr& p_colDatos,
                                                  const CollectionPtr& p_colTablaPartidas) const
 {

@@ -17,12 +17,14 @@
 // afterwards. A failed load keeps the boxes it added before the failure.
 #pragma once
 
-#include "periods/services.h"
-
 #include "platform/collection.h"
+#include "platform/database.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class clsgestorObjetos;
 
 namespace kovel::periods {
 
@@ -34,11 +36,11 @@ public:
 
     // Reloads the table for a return of the second half of 2010 with the
     // print module's object definitions.
-    bool booCargar2Semestre(ConsultaBaseDatos& p_Dtb);
+    bool booCargar2Semestre(const std::shared_ptr<db::Database>& p_Dtb);
     // Replaces the whole table from the objects table and the boxes table
-    // named; the two column names say which pair of the boxes table belongs
-    // to the loading program.
-    bool booCargar(ConsultaBaseDatos& p_Dtb, const std::string& p_strTablaObjetos,
+    // named, both read from the open read database p_Dtb; the two column
+    // names say which pair of the boxes table belongs to the loading program.
+    bool booCargar(const std::shared_ptr<db::Database>& p_Dtb, const std::string& p_strTablaObjetos,
                    const std::string& p_strCampoObjeto, const std::string& p_strCampoPropiedad,
                    const std::string& p_strTablaModeloPartidas);
 
@@ -53,7 +55,7 @@ public:
     bool booObtenerListaGeneracionPA(const std::string& p_strModelo, const CollectionPtr& p_colLista) const;
     // Adds to the box-value table one item per box of the model that has a
     // value in the return.
-    bool booGenerarTablaPartidas(const std::string& p_strModelo, GestorObjetos& p_objGestorObjetos,
+    bool booGenerarTablaPartidas(const std::string& p_strModelo, clsgestorObjetos& p_objGestorObjetos,
                                  const CollectionPtr& p_colDatos, const CollectionPtr& p_colTablaPartidas) const;
 
 private:

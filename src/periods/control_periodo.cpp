@@ -6,12 +6,17 @@
 
 #include "periods/exercise.h"
 
+#include "common/zeg_bas.h"
 #include "common/zeg_col.h"
+#include "database/sql_literal.h"
+#include "objects/gestor_objetos.h"
 
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
+
+#include <optional>
 
 namespace kovel::periods {
 
@@ -63,6 +68,22 @@ bool segundoSemestre(const std::string& p)
     return p == "3" || p == "4" || p == "U" || p == "G" || p == "S" || p == "O" || p == "N" || p == "D";
 }
 
+// A value written into a statement text, or a refusal when it cannot be
+// written safely.
+std::string literalTexto(const std::string& valor)
+{
+    const std::optional<std::string> literal = sqltext::textLiteral(valor);
+    if (!literal) throw RuntimeError(err::InvalidArgument, "Invalid procedure call or argument");
+    return *literal;
+}
+
+std::string literalNumero(const std::string& valor)
+{
+    const std::optional<std::string> literal = sqltext::numberLiteral(valor);
+    if (!literal) throw RuntimeError(err::InvalidArgument, "Invalid procedure call or argument");
+    return *literal;
+}
+
 // The original's Format(n, "00").
 std::string dosDigitos(std::int32_t n)
 {
@@ -86,7 +107,8 @@ clsControlPeriodo::clsControlPeriodo()
 // Model table and catalogue
 
 void clsControlPeriodo::Inicializar(std::int32_t p_lngEjercicioVigente, bool /*p_booPermitir310Vigente*/,
-                                    ConsultaBaseDatos& p_Dtb, const std::string& p_strRDM, bool p_booRG)
+                                    const std::shared_ptr<db::Database>& p_Dtb, const std::string& p_strRDM,
+                                    bool p_booRG)
 {
     m_lngEjercicioVigente = p_lngEjercicioVigente;
     const std::int32_t v = p_lngEjercicioVigente;
@@ -116,8 +138,8 @@ void clsControlPeriodo::Inicializar(std::int32_t p_lngEjercicioVigente, bool /*p
 
     m_colDefinicionPeriodos = nullptr;
     trap.step("ConfigurarModelos", [&] {
-        m_colDefinicionPeriodos =
-            p_Dtb.colConsultaDAO("SELECT * FROM LISTA_PERIODOS ORDER BY TIPO_PERIODO, ORDEN", 0, "VALOR");
+        m_colDefinicionPeriodos = ZEG_BAS::colConsultaDAO(
+            p_Dtb, "SELECT * FROM LISTA_PERIODOS ORDER BY TIPO_PERIODO, ORDEN", 0, "VALOR", true, false, false);
     });
 }
 
@@ -409,7 +431,8 @@ void clsControlPeriodo::CargarComboEjercicios(ListaDesplegable& p_Cbo, const std
     trap.step(titulo, [&] { p_Cbo.setEnabled(p_Cbo.listCount() > 0); });
 }
 
-bool clsControlPeriodo::booPeriodoMensual(GestorObjetos& p_objGestorObjetos, const CollectionPtr& p_colDatos) const
+bool clsControlPeriodo::booPeriodoMensual(clsgestorObjetos& p_objGestorObjetos,
+                                          const CollectionPtr& p_colDatos) const
 {
     auto leer = [&](const char* propiedad) {
         Value valor{std::string()};
@@ -432,17 +455,28 @@ std::string clsControlPeriodo::strObtenerSituacionTributaria(const std::string& 
                                                              const std::string& p_strEjercicio,
                                                              const std::string& p_strPeriodo,
                                                              std::int32_t p_lngSecuencia,
-                                                             ConsultaBaseDatos& p_DtbW) const
+                                                             const std::shared_ptr<db::Database>& p_DtbW) const
 {
-    const CollectionPtr filas = p_DtbW.colConsultaDAO(
-        "SELECT ST_GE, ST_RES, ST_SIMP, ST_GRUPO FROM DECLARACIONES "
-        "WHERE MODELO = ? AND EJERCICIO = ? AND PERIODO = ? AND SECUENCIA = ?",
-        0, "", {Value(p_strModelo), Value(p_strEjercicio), Value(p_strPeriodo), Value(p_lngSecuencia)});
+    const char* const titulo = "strObtenerSituacionTributaria";
+
+    // The caller's values enter the statement only as safe literals; a value
+    // that cannot be written as one refuses the query.
+    std::string sql;
+    ErrorTrap sentencia;
+    sentencia.step(titulo, [&] {
+        sql = "SELECT ST_GE, ST_RES, ST_SIMP, ST_GRUPO FROM DECLARACIONES WHERE MODELO = " +
+              literalTexto(p_strModelo) + " AND EJERCICIO = " + literalTexto(p_strEjercicio) +
+              " AND PERIODO = " + literalTexto(p_strPeriodo) +
+              " AND SECUENCIA = " + literalNumero(std::to_string(p_lngSecuencia));
+    });
+    if (!sentencia.ok()) return "";
+
+    const CollectionPtr filas = ZEG_BAS::colConsultaDAO(p_DtbW, sql, 0, "", true, false, false);
     if (!filas || filas->empty()) return "";
 
     std::string situacion;
     ErrorTrap trap;
-    trap.step("strObtenerSituacionTributaria", [&] {
+    trap.step(titulo, [&] {
         const CollectionPtr fila = filas->collection(1);
         if (normalizar(texto(fila, "ST_GE")) == "S") situacion = "GRA";
         else if (normalizar(texto(fila, "ST_SIMP")) == "S") situacion = "SIM";

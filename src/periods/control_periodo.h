@@ -27,13 +27,17 @@
 // change-of-period rule needs neither table.
 #pragma once
 
-#include "periods/services.h"
+#include "periods/lista_desplegable.h"
 
 #include "platform/collection.h"
+#include "platform/database.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class clsgestorObjetos;
 
 namespace kovel::periods {
 
@@ -55,10 +59,11 @@ public:
     CollectionPtr colDefinicionPeriodos() const { return m_colDefinicionPeriodos; }
 
     // Builds the model table for the exercise and the taxpayer's monthly-refund
-    // mark and general-regime flag, and loads the catalogue from p_Dtb.
-    // p_booPermitir310Vigente is taken and not used: 310 is always added.
+    // mark and general-regime flag, and loads the catalogue from the open read
+    // database p_Dtb. p_booPermitir310Vigente is taken and not used: 310 is
+    // always added.
     void Inicializar(std::int32_t p_lngEjercicioVigente, bool p_booPermitir310Vigente,
-                     ConsultaBaseDatos& p_Dtb, const std::string& p_strRDM, bool p_booRG);
+                     const std::shared_ptr<db::Database>& p_Dtb, const std::string& p_strRDM, bool p_booRG);
 
     CollectionPtr colEjerciciosModelo(std::int32_t p_lngModelo) const;
     std::string strTipoPeriodoModelo(std::int32_t p_lngModelo) const;
@@ -78,9 +83,11 @@ public:
     std::string strCalcularTipoPeriodo(const std::string& p_strPeriodo) const;
 
     // --- Dates, descriptions, selection lists, situations ---------------
+    // The tax situation of the stored return with that key, read from
+    // DECLARACIONES of the open work database p_DtbW.
     std::string strObtenerSituacionTributaria(const std::string& p_strModelo, const std::string& p_strEjercicio,
                                               const std::string& p_strPeriodo, std::int32_t p_lngSecuencia,
-                                              ConsultaBaseDatos& p_DtbW) const;
+                                              const std::shared_ptr<db::Database>& p_DtbW) const;
     void CargarComboPeriodos(ListaDesplegable& p_Cbo, const std::string& p_strCampoDescripcion,
                              const CollectionPtr& p_colTiposPeriodos,
                              const CollectionPtr& p_colDefinicionPeriodosCargados,
@@ -95,7 +102,7 @@ public:
                                       std::string& p_strOperador, std::string& p_strValor,
                                       const CollectionPtr& p_colListas, const std::string& p_strIdioma);
 
-    bool booPeriodoMensual(GestorObjetos& p_objGestorObjetos, const CollectionPtr& p_colDatos) const;
+    bool booPeriodoMensual(clsgestorObjetos& p_objGestorObjetos, const CollectionPtr& p_colDatos) const;
     void ObtenerFechaIniFin(const std::string& p_strPeriodo, std::int32_t p_lngEjercicio,
                             std::string& p_strFecIni, std::string& p_strFecFin) const;
 

@@ -5,19 +5,16 @@
 #include "common/fcc.h"
 
 #include "common/regional_settings.h"
+#include "platform/testing/comma_locale.h"
 #include "platform/testing/recording_message_boxes.h"
-#include "test_support.h"
+#include "platform/testing/values.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using kovel::Currency;
-
-Currency cur(const char* texto)
-{
-    return Currency::parse(texto).value();
-}
+using kovel::testing::money;
 
 // ---------------------------------------------------------------------------
 // Number parts
@@ -56,19 +53,19 @@ INSTANTIATE_TEST_SUITE_P(Casos, SepararTest,
 
 TEST(FormarCurrency, BuildsFromTheDigits)
 {
-    EXPECT_EQ(FCC::curFormarCurrency("-", "1234", "56"), cur("-1234.56"));
-    EXPECT_EQ(FCC::curFormarCurrency("", "0", "05"), cur("0.05"));
-    EXPECT_EQ(FCC::curFormarCurrency("", "", ""), cur("0"));
-    EXPECT_EQ(FCC::curFormarCurrency(" - ", " 3 ", " 5 "), cur("-3.5"));
+    EXPECT_EQ(FCC::curFormarCurrency("-", "1234", "56"), money("-1234.56"));
+    EXPECT_EQ(FCC::curFormarCurrency("", "0", "05"), money("0.05"));
+    EXPECT_EQ(FCC::curFormarCurrency("", "", ""), money("0"));
+    EXPECT_EQ(FCC::curFormarCurrency(" - ", " 3 ", " 5 "), money("-3.5"));
 }
 
 TEST(FormarCurrency, TooLargeAnIntegerPartShowsTheBoxAndKeepsTheDecimals)
 {
     kovel::testing::RecordingMessageBoxes boxes;
-    EXPECT_EQ(FCC::curFormarCurrency("", "1000000000000000", "0"), cur("0"));
-    EXPECT_EQ(FCC::curFormarCurrency("-", "1000000000000000", "25"), cur("-0.25"));
+    EXPECT_EQ(FCC::curFormarCurrency("", "1000000000000000", "0"), money("0"));
+    EXPECT_EQ(FCC::curFormarCurrency("-", "1000000000000000", "25"), money("-0.25"));
     // Each part fits alone, not together: the result is 0.
-    EXPECT_EQ(FCC::curFormarCurrency("", "922337203685477", "9"), cur("0"));
+    EXPECT_EQ(FCC::curFormarCurrency("", "922337203685477", "9"), money("0"));
     ASSERT_EQ(boxes.boxes().size(), 3u);
     for (const auto& b : boxes.boxes()) {
         EXPECT_EQ(b.text, "Importe demasiado grande");
@@ -89,7 +86,7 @@ class RedondearTest : public ::testing::TestWithParam<CasoRedondear> {};
 TEST_P(RedondearTest, RoundsHalfAwayFromZero)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(FCC::curRedondear(cur(c.valor), c.decimales), cur(c.resultado));
+    EXPECT_EQ(FCC::curRedondear(money(c.valor), c.decimales), money(c.resultado));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Redondear, PastTheLargestAmountShowsTheBoxAndGivesZero)
 {
     kovel::testing::RecordingMessageBoxes boxes;
-    EXPECT_EQ(FCC::curRedondear(Currency::max(), 2), cur("922337203685477.58"));
+    EXPECT_EQ(FCC::curRedondear(Currency::max(), 2), money("922337203685477.58"));
     EXPECT_TRUE(boxes.boxes().empty());
-    EXPECT_EQ(FCC::curRedondear(Currency::max(), 0), cur("0"));
-    EXPECT_EQ(FCC::curRedondear(Currency::min(), 2), cur("0"));
+    EXPECT_EQ(FCC::curRedondear(Currency::max(), 0), money("0"));
+    EXPECT_EQ(FCC::curRedondear(Currency::min(), 2), money("0"));
     ASSERT_FALSE(boxes.boxes().empty());
     EXPECT_EQ(boxes.boxes().back().title, "Redondear");
 }
@@ -156,7 +153,7 @@ class MemPanTest : public ::testing::TestWithParam<CasoMemPan> {};
 TEST_P(MemPanTest, WritesTheScreenText)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(FCC::strMEM_PAN(cur(c.valor), c.miles, c.decimales, c.mostrarCero), c.resultado);
+    EXPECT_EQ(FCC::strMEM_PAN(money(c.valor), c.miles, c.decimales, c.mostrarCero), c.resultado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +178,7 @@ class PanMemTest : public ::testing::TestWithParam<CasoPanMem> {};
 TEST_P(PanMemTest, ReadsTheScreenText)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(FCC::curPAN_MEM(c.texto, c.decimales), cur(c.resultado));
+    EXPECT_EQ(FCC::curPAN_MEM(c.texto, c.decimales), money(c.resultado));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PanMemTest,
@@ -203,7 +200,7 @@ class BasMemTest : public ::testing::TestWithParam<CasoBasMem> {};
 TEST_P(BasMemTest, ReadsTheDatabaseText)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(FCC::curBAS_MEM(c.texto, c.decimales), cur(c.resultado));
+    EXPECT_EQ(FCC::curBAS_MEM(c.texto, c.decimales), money(c.resultado));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, BasMemTest,
@@ -223,8 +220,8 @@ class MemBasTest : public ::testing::TestWithParam<CasoMemBas> {};
 TEST_P(MemBasTest, WritesTheDatabaseAndFileTexts)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(FCC::strMEM_BAS(cur(c.valor), c.decimales), c.resultado);
-    EXPECT_EQ(FCC::strMEM_FIC(cur(c.valor), c.decimales), c.resultado);
+    EXPECT_EQ(FCC::strMEM_BAS(money(c.valor), c.decimales), c.resultado);
+    EXPECT_EQ(FCC::strMEM_FIC(money(c.valor), c.decimales), c.resultado);
 }
 
 // The file text keeps the "-" (ZEG_FOR's file text does not).
@@ -239,13 +236,13 @@ TEST(QuitarPuntoDecimal, RemovesTheFirstPoint)
     EXPECT_EQ(FCC::strQuitarPuntoDecimal("1234.50"), "123450");
     EXPECT_EQ(FCC::strQuitarPuntoDecimal("1.2.3"), "12.3");
     EXPECT_EQ(FCC::strQuitarPuntoDecimal("1234"), "");
-    EXPECT_EQ(FCC::strQuitarPuntoDecimal(FCC::strMEM_FIC(cur("-0.07"), 2)), "-007");
+    EXPECT_EQ(FCC::strQuitarPuntoDecimal(FCC::strMEM_FIC(money("-0.07"), 2)), "-007");
 }
 
 TEST(AmountRoundTrip, EveryFormReadsBackToTheSameValue)
 {
     for (const char* v : {"0.01", "-0.01", "1234567.89", "-922337203685477.58", "100", "0.1", "-5"}) {
-        const Currency valor = cur(v);
+        const Currency valor = money(v);
         EXPECT_EQ(FCC::curBAS_MEM(FCC::strMEM_BAS(valor, 2), 2), valor) << v;
         EXPECT_EQ(FCC::curPAN_MEM(FCC::strMEM_PAN(valor, true, 2, false), 2), valor) << v;
         EXPECT_EQ(FCC::curPAN_MEM(FCC::strMEM_PAN(valor, false, 2, false), 2), valor) << v;
@@ -369,7 +366,7 @@ TEST(VarMemBas, ConvertsByType)
     EXPECT_EQ(FCC::strVarMEM_BAS(kovel::Value(-15), 0), "-15");
     EXPECT_EQ(FCC::strVarMEM_BAS(kovel::Value(true), 0), "S");
     EXPECT_EQ(FCC::strVarMEM_BAS(kovel::Value("  abc  "), 2), "ab");
-    EXPECT_EQ(FCC::strVarMEM_BAS(kovel::Value(cur("-1.005")), 2), "-1.01");
+    EXPECT_EQ(FCC::strVarMEM_BAS(kovel::Value(money("-1.005")), 2), "-1.01");
 }
 
 TEST(VarMemBas, AValueOfAnotherTypeShowsItsTypeCode)
@@ -477,12 +474,12 @@ TEST(ExisteClave, ProbesWithoutChangingTheCollection)
 
 TEST(ProcessLocale, ACommaLocaleChangesNoFccResult)
 {
-    common_test::CommaLocale locale;
+    kovel::testing::CommaLocale locale;
     RecordProperty("comma_locale", locale.active() ? "yes" : "no");
-    EXPECT_EQ(FCC::strMEM_BAS(cur("1234.5"), 2), "1234.50");
-    EXPECT_EQ(FCC::strMEM_PAN(cur("-1234.5"), true, 2, false), "-1.234,50");
-    EXPECT_EQ(FCC::curBAS_MEM("1234.565", 2), cur("1234.57"));
-    EXPECT_EQ(FCC::curPAN_MEM("12.5", 2), cur("125"));
+    EXPECT_EQ(FCC::strMEM_BAS(money("1234.5"), 2), "1234.50");
+    EXPECT_EQ(FCC::strMEM_PAN(money("-1234.5"), true, 2, false), "-1.234,50");
+    EXPECT_EQ(FCC::curBAS_MEM("1234.565", 2), money("1234.57"));
+    EXPECT_EQ(FCC::curPAN_MEM("12.5", 2), money("125"));
     EXPECT_EQ(FCC::lngPAN_MEM("12.5"), 12);
     EXPECT_EQ(FCC::lngPAN_MEM("13.5"), 14);
     EXPECT_EQ(FCC::lngBAS_MEM("1.234", 0), 1);
@@ -491,9 +488,9 @@ TEST(ProcessLocale, ACommaLocaleChangesNoFccResult)
 TEST(RegionalSettings, DoNotReachTheValueForms)
 {
     kovel::setRegionalSettings({".", ","});
-    EXPECT_EQ(FCC::strMEM_BAS(cur("1234.5"), 2), "1234.50");
-    EXPECT_EQ(FCC::strMEM_PAN(cur("1234.5"), true, 2, false), "1.234,50");
-    EXPECT_EQ(FCC::curPAN_MEM("1.234,5", 2), cur("1234.5"));
+    EXPECT_EQ(FCC::strMEM_BAS(money("1234.5"), 2), "1234.50");
+    EXPECT_EQ(FCC::strMEM_PAN(money("1234.5"), true, 2, false), "1.234,50");
+    EXPECT_EQ(FCC::curPAN_MEM("1.234,5", 2), money("1234.5"));
     kovel::setRegionalSettings(kovel::RegionalSettings{});
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/testing/recording_message_boxes.h"
-#include "test_support.h"
+#include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +17,16 @@
 namespace {
 
 namespace fs = std::filesystem;
-using common_test::readFile;
-using common_test::TempFolder;
-using common_test::writeFile;
+using kovel::testing::readFile;
+using kovel::testing::ScopedEnv;
+using kovel::testing::ScratchFolder;
+using kovel::testing::writeFile;
 
 class ConCarpetaWindows : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("KOVEL_WINDOWS_DIR", m_windows.path().c_str(), 1); }
-    void TearDown() override { ::unsetenv("KOVEL_WINDOWS_DIR"); }
-    TempFolder m_windows;
-    TempFolder m_tmp;
+    ScratchFolder m_windows;
+    ScratchFolder m_tmp;
+    ScopedEnv m_carpetaWindows{"KOVEL_WINDOWS_DIR", m_windows.path()};
 };
 
 TEST_F(ConCarpetaWindows, LeerINIGivesTheTrimmedValueOrDefault)

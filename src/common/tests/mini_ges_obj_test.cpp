@@ -8,7 +8,8 @@
 
 #include "common/regional_settings.h"
 #include "platform/testing/recording_message_boxes.h"
-#include "test_support.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/testing/values.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,8 @@ using kovel::CollectionPtr;
 using kovel::Currency;
 using kovel::MsgIcon;
 using kovel::Value;
-using common_test::readFile;
-using common_test::TempFolder;
+using kovel::testing::readFile;
+using kovel::testing::ScratchFolder;
 
 Currency cur(const char* t) { return *Currency::parse(t); }
 
@@ -627,7 +628,7 @@ protected:
 
     CollectionPtr v;
     CollectionPtr errores;
-    TempFolder tmp;
+    ScratchFolder tmp;
 };
 
 TEST_F(Validacion, AValidInstanceEmptiesTheErrorCollection)
@@ -686,7 +687,7 @@ TEST_F(Validacion, AMandatoryAmountBetweenMinusOneAndOneDependsOnTheDecimalSepar
 TEST_F(Validacion, FilesAndFolders)
 {
     valida();
-    common_test::writeFile(tmp / "datos.txt", "x");
+    kovel::testing::writeFile(tmp / "datos.txt", "x");
     struct Caso { const char* fichero; const char* carpeta; std::vector<std::string> errores; };
     const std::string f = tmp / "datos.txt";
     const std::string falta = tmp / "falta.txt";
@@ -760,7 +761,7 @@ TEST_F(Validacion, MostrarError)
 class SeccionINI : public Store {
 protected:
     std::string ini() const { return tmp / "prog.ini"; }
-    TempFolder tmp;
+    ScratchFolder tmp;
 };
 
 TEST_F(SeccionINI, SavedAndLoadedAgain)
@@ -791,7 +792,7 @@ TEST_F(SeccionINI, SavedAndLoadedAgain)
 
 TEST_F(SeccionINI, MissingKeysLoadAsEmptyNotAsDefaults)
 {
-    common_test::writeFile(ini(), "[OPCIONES]\r\nnombre=  Eva \r\n");
+    kovel::testing::writeFile(ini(), "[OPCIONES]\r\nnombre=  Eva \r\n");
     CollectionPtr w;
     ASSERT_TRUE(g.booINI_Objeto_Cargar("OPCIONES", w, ini(), "   "));
     EXPECT_EQ(w->item("NOMBRE"), Value("Eva"));
@@ -830,7 +831,7 @@ TEST_F(SeccionINI, AWriteThatFailsIsReported)
 
 TEST_F(SeccionINI, AValueMissingFromTheInstanceIsNotWrittenOver)
 {
-    common_test::writeFile(ini(), "[OPCIONES]\r\nCOPIAS=5\r\n");
+    kovel::testing::writeFile(ini(), "[OPCIONES]\r\nCOPIAS=5\r\n");
     CollectionPtr v = instancia();
     v->remove("COPIAS");
     EXPECT_FALSE(g.booINI_Objeto_Guardar("OPCIONES", v, ini(), ""));

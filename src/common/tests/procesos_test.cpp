@@ -6,7 +6,7 @@
 
 #include "platform/process.h"
 #include "platform/testing/recording_message_boxes.h"
-#include "test_support.h"
+#include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using common_test::TempFolder;
+using kovel::testing::ScratchFolder;
 using Reloj = std::chrono::steady_clock;
 
 TEST(LanzarProceso, ABlankCommandLineStartsNothing)
@@ -27,7 +27,7 @@ TEST(LanzarProceso, ABlankCommandLineStartsNothing)
 
 TEST(LanzarProceso, WithWaitReturnsWhenTheProgramHasEnded)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     const std::string marca = tmp / "hecho";
     const auto inicio = Reloj::now();
     EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("sh -c \"sleep 0.4; touch '" + marca + "'\"", true, 1));
@@ -37,7 +37,7 @@ TEST(LanzarProceso, WithWaitReturnsWhenTheProgramHasEnded)
 
 TEST(LanzarProceso, WithoutWaitReturnsAtOnce)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     const std::string marca = tmp / "hecho";
     const auto inicio = Reloj::now();
     EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("sh -c \"sleep 0.5; touch '" + marca + "'\"", false, 1));
@@ -60,7 +60,7 @@ TEST(LanzarProceso, AProgramThatCannotBeFoundIsAFailureInItsBox)
 
 TEST(LanzarProceso, NoShellReadsTheCommandLine)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     // Quoted, the whole text is one file name: ";" and "$(...)" stay in it.
     const std::string nombre = "a b;touch c$(touch d)";
     EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("touch \"" + (tmp / nombre) + "\"", true, 1));

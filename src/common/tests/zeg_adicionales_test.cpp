@@ -6,9 +6,9 @@
 #include "common/zeg_adicionales.h"
 #include "common/zeg_fic.h"
 
-#include "test_support.h"
-
 #include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/testing/values.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,12 @@
 
 namespace {
 
-using common_test::readFile;
-using common_test::TempFolder;
-using common_test::writeFile;
+using kovel::testing::keys;
+using kovel::testing::readFile;
 using kovel::testing::RecordingMessageBoxes;
+using kovel::testing::ScratchFolder;
+using kovel::testing::texts;
+using kovel::testing::writeFile;
 
 // ---------------------------------------------------------------------------
 // ZEG_STR
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, ExtensionTest,
 
 TEST(BorrarCarpeta, RemovesAnEmptyFolderAndIgnoresFailures)
 {
-    TempFolder t;
+    ScratchFolder t;
     std::filesystem::create_directory(t / "vacia");
     std::filesystem::create_directory(t / "llena");
     writeFile(t / "llena/a.txt", "a");
@@ -179,7 +181,7 @@ private:
 
 TEST(VaciarCarpetaSinResultado, AnEmptyFolderNameDeletesNothingInTheWorkingDirectory)
 {
-    TempFolder t;
+    ScratchFolder t;
     writeFile(t / "a.txt", "a");
     writeFile(t / "b.dat", "b");
     RecordingMessageBoxes cajas;
@@ -206,7 +208,7 @@ class AgregarFicheroTest : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(AgregarFicheroTest, AppendsTheWholeSource)
 {
-    TempFolder t;
+    ScratchFolder t;
     const std::string origen = bytes(GetParam(), 'a');
     writeFile(t / "origen.bin", origen);
     writeFile(t / "destino.bin", "CABECERA");
@@ -221,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Tamanos, AgregarFicheroTest, ::testing::Values(0u, 1u, 
 
 TEST(AgregarFichero, AMissingDestinationIsCreatedPrivate)
 {
-    TempFolder t;
+    ScratchFolder t;
     writeFile(t / "origen.bin", "datos");
     EXPECT_TRUE(ZEG_FIC::booAgregarFichero(t / "nuevo.bin", t / "origen.bin"));
     EXPECT_EQ(readFile(t / "nuevo.bin"), "datos");
@@ -232,7 +234,7 @@ TEST(AgregarFichero, AMissingDestinationIsCreatedPrivate)
 
 TEST(AgregarFichero, AMissingSourceLeavesTheDestinationUnchanged)
 {
-    TempFolder t;
+    ScratchFolder t;
     writeFile(t / "destino.bin", "igual");
     RecordingMessageBoxes cajas;
     EXPECT_FALSE(ZEG_FIC::booAgregarFichero(t / "destino.bin", t / "no_hay.bin"));
@@ -246,22 +248,6 @@ TEST(AgregarFichero, AMissingSourceLeavesTheDestinationUnchanged)
 // ---------------------------------------------------------------------------
 // ZEG_COL
 
-std::vector<std::string> claves(const kovel::CollectionPtr& col)
-{
-    std::vector<std::string> r;
-    for (int i = 1; i <= col->count(); ++i)
-        r.push_back(col->keyAt(i));
-    return r;
-}
-
-std::vector<std::string> valores(const kovel::CollectionPtr& col)
-{
-    std::vector<std::string> r;
-    for (const auto& e : *col)
-        r.push_back(e.value.toText());
-    return r;
-}
-
 TEST(IndexarValores, KeysTheValuesByTheNamesAndDropsTheRest)
 {
     auto v = kovel::Collection::create();
@@ -272,8 +258,8 @@ TEST(IndexarValores, KeysTheValuesByTheNamesAndDropsTheRest)
     n->add(kovel::Value("B"));
     auto errores = kovel::Collection::create();
     ZEG_COL::IndexarValores(v, n, errores);
-    EXPECT_EQ(claves(v), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(valores(v), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(keys(v), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(texts(v), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(errores->count(), 0);
 }
 
@@ -287,15 +273,15 @@ TEST(IndexarValores, ARepeatedNameDropsItsValueAndIsNoted)
         n->add(kovel::Value(s));
     auto errores = kovel::Collection::create();
     ZEG_COL::IndexarValores(v, n, errores);
-    EXPECT_EQ(claves(v), (std::vector<std::string>{"A", "C"}));
-    EXPECT_EQ(valores(v), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(keys(v), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(texts(v), (std::vector<std::string>{"1", "3"}));
     ASSERT_EQ(errores->count(), 1);
     EXPECT_EQ(errores->item(1).toText().rfind("Error de ejecución: IndexarValores: ", 0), 0u);
 }
 
 TEST(CargarFicheroGenerico, GroupsConsecutiveLinesOfAPage)
 {
-    TempFolder t;
+    ScratchFolder t;
     writeFile(t / "campos.txt",
               "PAGINA;CAMPO;VALOR\r\n"
               "1; NIF ;B1\r\n"
@@ -307,63 +293,63 @@ TEST(CargarFicheroGenerico, GroupsConsecutiveLinesOfAPage)
     const auto r = ZEG_COL::colCargarFicheroGenerico(t / "campos.txt", ";", "PAGINA", true, "campo", false, "", "",
                                                      errores);
     ASSERT_TRUE(r) << (errores->count() ? errores->item(1).toText() : "");
-    EXPECT_EQ(claves(r), (std::vector<std::string>{"K_1", "K_2"}));
+    EXPECT_EQ(keys(r), (std::vector<std::string>{"K_1", "K_2"}));
     const auto pagina1 = r->collection("K_1");
-    EXPECT_EQ(claves(pagina1), (std::vector<std::string>{"K_NIF", "K_NOMBRE"}));
+    EXPECT_EQ(keys(pagina1), (std::vector<std::string>{"K_NIF", "K_NOMBRE"}));
     const auto nif = pagina1->collection(1);
-    EXPECT_EQ(claves(nif), (std::vector<std::string>{"PAGINA", "CAMPO", "VALOR"}));
-    EXPECT_EQ(valores(nif), (std::vector<std::string>{"1", "NIF", "B1"}));
+    EXPECT_EQ(keys(nif), (std::vector<std::string>{"PAGINA", "CAMPO", "VALOR"}));
+    EXPECT_EQ(texts(nif), (std::vector<std::string>{"1", "NIF", "B1"}));
     // Missing trailing fields become empty texts, extra ones are dropped.
-    EXPECT_EQ(valores(pagina1->collection(2)), (std::vector<std::string>{"1", "NOMBRE", ""}));
-    EXPECT_EQ(valores(r->collection("K_2")->collection(1)), (std::vector<std::string>{"2", "TOTAL", "5"}));
+    EXPECT_EQ(texts(pagina1->collection(2)), (std::vector<std::string>{"1", "NOMBRE", ""}));
+    EXPECT_EQ(texts(r->collection("K_2")->collection(1)), (std::vector<std::string>{"2", "TOTAL", "5"}));
     EXPECT_EQ(errores->count(), 0);
 }
 
 TEST(CargarFicheroGenerico, AFilteredLineIsAbsentEvenWhereItWouldStartAGroup)
 {
-    TempFolder t;
+    ScratchFolder t;
     writeFile(t / "f.txt", "P;C;M\n1;A;si\n2;B;no\n2;C;no\n3;D;SI\n");
     auto errores = kovel::Collection::create();
     const auto r = ZEG_COL::colCargarFicheroGenerico(t / "f.txt", ";", "P", true, "", false, "m", " si ", errores);
     ASSERT_TRUE(r);
-    EXPECT_EQ(claves(r), (std::vector<std::string>{"K_1", "K_3"}));
-    EXPECT_EQ(claves(r->collection("K_3")), (std::vector<std::string>{""}));
+    EXPECT_EQ(keys(r), (std::vector<std::string>{"K_1", "K_3"}));
+    EXPECT_EQ(keys(r->collection("K_3")), (std::vector<std::string>{""}));
 }
 
 TEST(CargarFicheroGenerico, RecordsWithoutGroupAndTheZeroFlag)
 {
-    TempFolder t;
+    ScratchFolder t;
     writeFile(t / "f.txt", "N;T\n0;cero\n7;siete\nx;letra\n;vacio\n");
     auto errores = kovel::Collection::create();
     const auto r = ZEG_COL::colCargarFicheroGenerico(t / "f.txt", ";", "", true, "N", true, "", "", errores);
     ASSERT_TRUE(r);
-    EXPECT_EQ(claves(r), (std::vector<std::string>{"", "K_7", "", ""}));
+    EXPECT_EQ(keys(r), (std::vector<std::string>{"", "K_7", "", ""}));
 
     const auto sinCero = ZEG_COL::colCargarFicheroGenerico(t / "f.txt", ";", "", true, "N", false, "", "", errores);
     ASSERT_TRUE(sinCero);
-    EXPECT_EQ(claves(sinCero), (std::vector<std::string>{"K_0", "K_7", "K_X", ""}));
+    EXPECT_EQ(keys(sinCero), (std::vector<std::string>{"K_0", "K_7", "K_X", ""}));
 }
 
 TEST(CargarFicheroGenerico, WithoutHeaderTheGroupIsAColumnNumber)
 {
-    TempFolder t;
+    ScratchFolder t;
     writeFile(t / "f.txt", "a;1\nb;1\nc;2\n");
     auto errores = kovel::Collection::create();
     const auto r = ZEG_COL::colCargarFicheroGenerico(t / "f.txt", ";", "2", false, "", false, "", "", errores);
     ASSERT_TRUE(r);
-    EXPECT_EQ(claves(r), (std::vector<std::string>{"K_1", "K_2"}));
+    EXPECT_EQ(keys(r), (std::vector<std::string>{"K_1", "K_2"}));
     EXPECT_EQ(r->collection("K_1")->count(), 2);
-    EXPECT_EQ(claves(r->collection("K_1")->collection(2)), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(keys(r->collection("K_1")->collection(2)), (std::vector<std::string>{"", ""}));
 
     const auto plano = ZEG_COL::colCargarFicheroGenerico(t / "f.txt", ";", "", false, "", false, "", "", errores);
     ASSERT_TRUE(plano);
     EXPECT_EQ(plano->count(), 3);
-    EXPECT_EQ(valores(plano->collection(3)), (std::vector<std::string>{"c", "2"}));
+    EXPECT_EQ(texts(plano->collection(3)), (std::vector<std::string>{"c", "2"}));
 }
 
 TEST(CargarFicheroGenerico, FailuresGoToTheErrorsCollection)
 {
-    TempFolder t;
+    ScratchFolder t;
     auto errores = kovel::Collection::create();
     RecordingMessageBoxes cajas;
     EXPECT_EQ(ZEG_COL::colCargarFicheroGenerico(t / "no.txt", ";", "", true, "", false, "", "", errores), nullptr);

@@ -2,9 +2,13 @@
 // collection; keys are taken in key form (upper case, trimmed).
 #include "common/zeg_col.h"
 
+#include "platform/testing/values.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+using kovel::testing::keys;
 
 struct Objeto {};
 
@@ -18,22 +22,14 @@ kovel::CollectionPtr coleccionDePrueba()
     return col;
 }
 
-std::vector<std::string> claves(const kovel::CollectionPtr& col)
-{
-    std::vector<std::string> r;
-    for (int i = 1; i <= col->count(); ++i)
-        r.push_back(col->keyAt(i));
-    return r;
-}
-
 TEST(BooAgregarClave, AnswersPresenceAndKeepsTheCollection)
 {
     auto col = coleccionDePrueba();
-    const auto antes = claves(col);
+    const auto antes = keys(col);
     EXPECT_TRUE(ZEG_COL::booAgregarClave("  abc  ", col));
-    EXPECT_EQ(claves(col), antes);
+    EXPECT_EQ(keys(col), antes);
     EXPECT_FALSE(ZEG_COL::booAgregarClave("otra", col));
-    EXPECT_EQ(claves(col), antes);
+    EXPECT_EQ(keys(col), antes);
     EXPECT_FALSE(ZEG_COL::booAgregarClave("x", nullptr));
 }
 

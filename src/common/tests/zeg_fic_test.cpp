@@ -5,7 +5,7 @@
 
 #include "common/regional_settings.h"
 #include "platform/testing/recording_message_boxes.h"
-#include "test_support.h"
+#include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using common_test::readFile;
-using common_test::TempFolder;
-using common_test::writeFile;
+using kovel::testing::readFile;
+using kovel::testing::ScopedEnv;
+using kovel::testing::ScratchFolder;
+using kovel::testing::writeFile;
 
 std::vector<std::string> textos(const kovel::CollectionPtr& col)
 {
@@ -85,7 +86,7 @@ TEST(RutaPartes, SplitAtTheLastSeparator)
 
 TEST(Ficheros, ExistenceAndFolderTestsTakeWindowsPaths)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     writeFile(tmp / "A.TXT", "x");
     EXPECT_TRUE(ZEG_FIC::booExisteFichero(tmp.path() + "\\A.TXT"));
     EXPECT_TRUE(ZEG_FIC::booExisteFichero(" " + tmp.path() + "/A.TXT "));
@@ -99,7 +100,7 @@ TEST(Ficheros, ExistenceAndFolderTestsTakeWindowsPaths)
 
 TEST(Ficheros, BorrarFicheroDeletesAReadOnlyFile)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     writeFile(tmp / "R.TXT", "x");
     ::chmod((tmp / "R.TXT").c_str(), 0444);
     EXPECT_TRUE(ZEG_FIC::booBorrarFichero(tmp.path() + "\\R.TXT"));
@@ -110,7 +111,7 @@ TEST(Ficheros, BorrarFicheroDeletesAReadOnlyFile)
 
 TEST(Ficheros, QuitarAtributosMakesTheFileWritableAgain)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     writeFile(tmp / "R.TXT", "x");
     ::chmod((tmp / "R.TXT").c_str(), 0400);
     EXPECT_TRUE(ZEG_FIC::booQuitarAtributos(tmp / "R.TXT"));
@@ -121,7 +122,7 @@ TEST(Ficheros, QuitarAtributosMakesTheFileWritableAgain)
 TEST(Ficheros, CopiarFicheroOverwritesAndReportsAFailure)
 {
     kovel::testing::RecordingMessageBoxes boxes;
-    TempFolder tmp;
+    ScratchFolder tmp;
     writeFile(tmp / "A.TXT", "nuevo");
     writeFile(tmp / "B.TXT", "viejo contenido");
     EXPECT_TRUE(ZEG_FIC::booCopiarFichero(tmp.path() + "\\A.TXT", tmp.path() + "\\B.TXT"));
@@ -138,7 +139,7 @@ TEST(Ficheros, CopiarFicheroOverwritesAndReportsAFailure)
 
 TEST(Ficheros, ExtraerFicheroCopiesTheStretchInBlocks)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     std::string datos(20000, '\0');
     for (std::size_t i = 0; i < datos.size(); ++i)
         datos[i] = static_cast<char>(i * 7 % 251);
@@ -154,7 +155,7 @@ TEST(Ficheros, ExtraerFicheroCopiesTheStretchInBlocks)
 
 TEST(Ficheros, ExtraerFicheroBeyondTheEndWritesNothing)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     writeFile(tmp / "F.BIN", std::string(20000, 'a'));
     auto mensajes = kovel::Collection::create();
     EXPECT_FALSE(ZEG_FIC::booExtraerFichero(tmp / "F.BIN", tmp / "T.BIN", 10000, 12000, mensajes));
@@ -172,7 +173,7 @@ TEST(Ficheros, ExtraerFicheroBeyondTheEndWritesNothing)
 
 TEST(Ficheros, ExtraerFicheroIntoALongerTargetReportsAndDeletesIt)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     writeFile(tmp / "F.BIN", std::string(100, 'a'));
     writeFile(tmp / "T.BIN", std::string(300, 'b'));
     auto mensajes = kovel::Collection::create();
@@ -183,7 +184,7 @@ TEST(Ficheros, ExtraerFicheroIntoALongerTargetReportsAndDeletesIt)
 
 TEST(Ficheros, ExtraerFicheroUsesTheRegionalThousandsSeparator)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     writeFile(tmp / "F.BIN", std::string(1000, 'a'));
     kovel::setRegionalSettings({".", ","});
     auto mensajes = kovel::Collection::create();
@@ -195,7 +196,7 @@ TEST(Ficheros, ExtraerFicheroUsesTheRegionalThousandsSeparator)
 
 TEST(Ficheros, CompararFicheros)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     const std::string datos(10000, 'z');
     writeFile(tmp / "A", datos);
     writeFile(tmp / "B", datos);
@@ -221,20 +222,11 @@ TEST(Ficheros, CompararFicheros)
 
 class CarpetasDelSistema : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ::setenv("KOVEL_WINDOWS_DIR", m_windows.path().c_str(), 1);
-        ::setenv("KOVEL_SYSTEM_DIR", (m_windows / "System32").c_str(), 1);
-        ::setenv("TMPDIR", m_temp.path().c_str(), 1);
-    }
-    void TearDown() override
-    {
-        ::unsetenv("KOVEL_WINDOWS_DIR");
-        ::unsetenv("KOVEL_SYSTEM_DIR");
-        ::unsetenv("TMPDIR");
-    }
-    TempFolder m_windows;
-    TempFolder m_temp;
+    ScratchFolder m_windows;
+    ScratchFolder m_temp;
+    ScopedEnv m_carpetaWindows{"KOVEL_WINDOWS_DIR", m_windows.path()};
+    ScopedEnv m_carpetaSistema{"KOVEL_SYSTEM_DIR", m_windows / "System32"};
+    ScopedEnv m_carpetaTemporal{"TMPDIR", m_temp.path()};
 };
 
 TEST_F(CarpetasDelSistema, AreReturnedAsTheyAreWithoutUpperCasing)
@@ -265,7 +257,7 @@ TEST_F(CarpetasDelSistema, NombreFicheroTemporalReservesANewFile)
 
 TEST(RutaCorta, IsThePathItselfWhenItExists)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     writeFile(tmp / "Largo Nombre.txt", "x");
     EXPECT_EQ(ZEG_FIC::strRutaCorta(" " + (tmp / "Largo Nombre.txt") + " "), tmp / "Largo Nombre.txt");
     EXPECT_EQ(ZEG_FIC::strRutaCorta(tmp / "nada.txt"), "");
@@ -276,7 +268,7 @@ TEST(RutaCorta, IsThePathItselfWhenItExists)
 
 TEST(Carpetas, CreateAndRemove)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     EXPECT_TRUE(ZEG_FIC::booCrearCarpeta(tmp.path() + "\\N"));
     EXPECT_FALSE(ZEG_FIC::booCrearCarpeta(tmp.path() + "\\N"));
     ZEG_FIC::CrearCarpeta(tmp.path() + "\\N");   // a failure is ignored
@@ -290,7 +282,7 @@ TEST(Carpetas, CreateAndRemove)
 
 TEST(Carpetas, CrearRutaCreatesEveryMissingFolder)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     fs::create_directory(tmp / "A");
     EXPECT_TRUE(ZEG_FIC::booCrearRuta(tmp.path() + "\\A\\B\\C"));
     EXPECT_TRUE(fs::is_directory(tmp / "A/B/C"));
@@ -303,7 +295,7 @@ TEST(Carpetas, CrearRutaCreatesEveryMissingFolder)
 
 TEST(Carpetas, CrearRutaLeavesADrivePrefixAlone)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     const auto previa = fs::current_path();
     fs::current_path(tmp.path());
     const bool r = ZEG_FIC::booCrearRuta("C:\\A");
@@ -314,7 +306,7 @@ TEST(Carpetas, CrearRutaLeavesADrivePrefixAlone)
 
 TEST(Carpetas, CarpetaVacia)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     fs::create_directory(tmp / "SoloCarpeta");
     fs::create_directory(tmp / "SoloCarpeta/S");
     fs::create_directory(tmp / "SoloFichero");
@@ -330,7 +322,7 @@ TEST(Carpetas, CarpetaVacia)
 
 TEST(Listados, FilesWithoutSubFoldersAndPatterns)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     writeFile(tmp / "A.TXT", "x");
     writeFile(tmp / "B.DAT", "x");
     writeFile(tmp / ".oculto", "x");
@@ -349,7 +341,7 @@ TEST(Listados, FilesWithoutSubFoldersAndPatterns)
 
 TEST(Listados, WithSubFoldersDeepestFirstAfterWhatWasThere)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     const std::string x = tmp / "X";
     fs::create_directories(x + "/S");
     writeFile(x + "/A.TXT", "x");
@@ -364,7 +356,7 @@ TEST(Listados, WithSubFoldersDeepestFirstAfterWhatWasThere)
 
 TEST(Listados, WithSubFoldersALinkOutOfTheFolderIsNotWalked)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     const std::string x = tmp / "X";
     fs::create_directories(x);
     writeFile(tmp / "FUERA.TXT", "x");
@@ -377,7 +369,7 @@ TEST(Listados, WithSubFoldersALinkOutOfTheFolderIsNotWalked)
 
 TEST(Listados, Folders)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     fs::create_directory(tmp / "UNO");
     fs::create_directory(tmp / "dos");
     fs::create_directory(tmp / ".oculta");
@@ -393,7 +385,7 @@ TEST(Listados, Folders)
 TEST(Listados, AFolderThatCannotBeReadIsAFailureInItsBox)
 {
     kovel::testing::RecordingMessageBoxes boxes;
-    TempFolder tmp;
+    ScratchFolder tmp;
     fs::create_symlink(tmp / "BUCLE", tmp / "BUCLE");   // opening it loops
     auto col = kovel::Collection::create();
     EXPECT_FALSE(ZEG_FIC::booObtenerListaArchivos(tmp / "BUCLE", "*.*", col, false, 0, true));
@@ -408,7 +400,7 @@ TEST(Listados, AFolderThatCannotBeReadIsAFailureInItsBox)
 
 TEST(VaciarCarpeta, DeletesTheFilesButNotTheSubFolders)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     const std::string x = tmp / "X";
     fs::create_directories(x + "/S");
     writeFile(x + "/A.TXT", "x");
@@ -427,7 +419,7 @@ TEST(VaciarCarpeta, DeletesTheFilesButNotTheSubFolders)
 TEST(VaciarCarpeta, AnEmptyFolderNameDeletesNothingInTheCurrentFolder)
 {
     kovel::testing::RecordingMessageBoxes boxes;
-    TempFolder tmp;
+    ScratchFolder tmp;
     writeFile(tmp / "QUEDA.TXT", "x");
     const auto previa = fs::current_path();
     fs::current_path(tmp.path());
@@ -443,7 +435,7 @@ TEST(VaciarCarpeta, AnEmptyFolderNameDeletesNothingInTheCurrentFolder)
 TEST(VaciarCarpeta, AFailedListingIsAFailure)
 {
     kovel::testing::RecordingMessageBoxes boxes;
-    TempFolder tmp;
+    ScratchFolder tmp;
     fs::create_symlink(tmp / "BUCLE", tmp / "BUCLE");
     EXPECT_FALSE(ZEG_FIC::booVaciarCarpeta(tmp / "BUCLE", false));
     ASSERT_EQ(boxes.boxes().size(), 1u);
@@ -452,7 +444,7 @@ TEST(VaciarCarpeta, AFailedListingIsAFailure)
 
 TEST(VaciarCarpeta, ANameWithBackslashesNeverReachesOutsideTheFolder)
 {
-    TempFolder tmp;
+    ScratchFolder tmp;
     const std::string x = tmp / "X";
     fs::create_directories(x);
     writeFile(tmp / "VICTIMA.TXT", "fuera");

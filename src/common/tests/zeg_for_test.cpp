@@ -5,19 +5,16 @@
 #include "common/zeg_for.h"
 
 #include "common/regional_settings.h"
+#include "platform/testing/comma_locale.h"
 #include "platform/testing/recording_message_boxes.h"
-#include "test_support.h"
+#include "platform/testing/values.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using kovel::Currency;
-
-Currency cur(const char* texto)
-{
-    return Currency::parse(texto).value();
-}
+using kovel::testing::money;
 
 struct CasoTrocear {
     std::string numero;
@@ -114,7 +111,7 @@ class CrearCurrencyTest : public ::testing::TestWithParam<CasoCrear> {};
 TEST_P(CrearCurrencyTest, BuildsTheRoundedAmount)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(ZEG_FOR::curCrearCurrency(c.signo, c.entero, c.decimal, c.moneda), cur(c.resultado));
+    EXPECT_EQ(ZEG_FOR::curCrearCurrency(c.signo, c.entero, c.decimal, c.moneda), money(c.resultado));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CrearCurrencyTest,
@@ -127,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, CrearCurrencyTest,
 TEST(CrearCurrency, AnIntegerPartBeyondTheRangeCountsAsZeroAfterTheBox)
 {
     kovel::testing::RecordingMessageBoxes boxes;
-    EXPECT_EQ(ZEG_FOR::curCrearCurrency("-", "922337203685478", "5", "E"), cur("-0.5"));
+    EXPECT_EQ(ZEG_FOR::curCrearCurrency("-", "922337203685478", "5", "E"), money("-0.5"));
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "Funciones generales de conversión de formatos:curCrearCurrency");
     EXPECT_EQ(boxes.boxes()[0].icon, kovel::MsgIcon::Information);
@@ -167,9 +164,9 @@ class ImporteTest : public ::testing::TestWithParam<CasoImporte> {};
 TEST_P(ImporteTest, WritesTheThreeForms)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_BAS(cur(c.valor), c.moneda), c.bas);
-    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_PAN(cur(c.valor), c.moneda), c.pan);
-    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_FIC(cur(c.valor), c.moneda), c.fic);
+    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_BAS(money(c.valor), c.moneda), c.bas);
+    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_PAN(money(c.valor), c.moneda), c.pan);
+    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_FIC(money(c.valor), c.moneda), c.fic);
 }
 
 // Half up on the digits with the sign apart: 0.125 gives 0.13 and -0.125
@@ -191,16 +188,16 @@ TEST(CurrencyBAS_PAN, ReadsTheDatabaseTextFirst)
 {
     EXPECT_EQ(ZEG_FOR::strCurrencyBAS_PAN("1234.565", "E"), "1.234,57");
     EXPECT_EQ(ZEG_FOR::strCurrencyBAS_PAN("", "E"), "");
-    EXPECT_EQ(ZEG_FOR::curBAS_VAL("1.234,50", "E"), cur("1234.5"));
-    EXPECT_EQ(ZEG_FOR::curBAS_VAL("abc", "E"), cur("0"));
+    EXPECT_EQ(ZEG_FOR::curBAS_VAL("1.234,50", "E"), money("1234.5"));
+    EXPECT_EQ(ZEG_FOR::curBAS_VAL("abc", "E"), money("0"));
 }
 
 TEST(CurrencyRoundTrip, DatabaseTextReadsBackToTheSameAmount)
 {
     for (const char* v : {"0.01", "-0.01", "1234567.89", "-922337203685477.58", "100", "0.1"}) {
-        const std::string bas = ZEG_FOR::strCurrencyVAL_BAS(cur(v), "E");
-        EXPECT_EQ(ZEG_FOR::curBAS_VAL(bas, "E"), cur(v)) << v;
-        EXPECT_EQ(ZEG_FOR::curBAS_VAL(ZEG_FOR::strCurrencyVAL_PAN(cur(v), "E"), "E"), cur(v)) << v;
+        const std::string bas = ZEG_FOR::strCurrencyVAL_BAS(money(v), "E");
+        EXPECT_EQ(ZEG_FOR::curBAS_VAL(bas, "E"), money(v)) << v;
+        EXPECT_EQ(ZEG_FOR::curBAS_VAL(ZEG_FOR::strCurrencyVAL_PAN(money(v), "E"), "E"), money(v)) << v;
     }
 }
 
@@ -273,9 +270,9 @@ protected:
 TEST_F(ConOtrosAjustesRegionales, TheDatabaseAndScreenTextsDoNotFollowTheRegionalSettings)
 {
     kovel::setRegionalSettings({".", ","});
-    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_BAS(cur("1234.565"), "E"), "1234.57");
-    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_PAN(cur("1234.565"), "E"), "1.234,57");
-    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_FIC(cur("-0.07"), "E"), "007");
+    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_BAS(money("1234.565"), "E"), "1234.57");
+    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_PAN(money("1234.565"), "E"), "1.234,57");
+    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_FIC(money("-0.07"), "E"), "007");
     // The long reader does follow them: here "." is the decimal point.
     EXPECT_EQ(ZEG_FOR::lngBAS_VAL("2.5"), 2);
     EXPECT_EQ(ZEG_FOR::lngBAS_VAL("1,234"), 1234);
@@ -283,11 +280,11 @@ TEST_F(ConOtrosAjustesRegionales, TheDatabaseAndScreenTextsDoNotFollowTheRegiona
 
 TEST(ProcessLocale, ACommaLocaleChangesNoZegForResult)
 {
-    common_test::CommaLocale locale;
+    kovel::testing::CommaLocale locale;
     RecordProperty("comma_locale", locale.active() ? "yes" : "no");
-    EXPECT_EQ(ZEG_FOR::curBAS_VAL("1234.565", "E"), cur("1234.57"));
-    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_BAS(cur("0.125"), "E"), "0.13");
-    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_PAN(cur("-1234567.8"), "E"), "-1.234.567,80");
+    EXPECT_EQ(ZEG_FOR::curBAS_VAL("1234.565", "E"), money("1234.57"));
+    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_BAS(money("0.125"), "E"), "0.13");
+    EXPECT_EQ(ZEG_FOR::strCurrencyVAL_PAN(money("-1234567.8"), "E"), "-1.234.567,80");
     EXPECT_EQ(ZEG_FOR::lngBAS_VAL("1.234"), 1234);
     EXPECT_DOUBLE_EQ(ZEG_FOR::strRedondearDecimales("125", 2), 0.13);
 }

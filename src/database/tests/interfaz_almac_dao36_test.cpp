@@ -47,12 +47,12 @@ TEST_F(InterfazTest, TheReadDatabaseIsReadOnlyAndTheWorkDatabaseWritable)
     ASSERT_TRUE(bdl.booConectar(lectura, false, true));
     EXPECT_TRUE(bdl.Dtb->isReadOnly());
     EXPECT_FALSE(bdl.booEjecutarSQL("DELETE FROM LISTA_SIGLAS", false, false));
-    EXPECT_EQ(countRows(bdl.Dtb, "LISTA_SIGLAS"), 10);
+    EXPECT_EQ(countRows(*bdl.Dtb, "LISTA_SIGLAS"), 10);
 
     clsInterfazAlmacDAO36 bde;
     ASSERT_TRUE(bde.booConectar(trabajo, false, false));
     EXPECT_TRUE(bde.booEjecutarSQL("INSERT INTO T_VERSION (NUMERO) VALUES (5)", true, false));
-    EXPECT_EQ(countRows(bde.Dtb, "T_VERSION"), 2);
+    EXPECT_EQ(countRows(*bde.Dtb, "T_VERSION"), 2);
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
@@ -80,7 +80,7 @@ TEST_F(InterfazTest, AnExclusiveOpenExcludesEveryOtherProcess)
 
 TEST_F(InterfazTest, AnExclusiveOpenFailsSilentlyWhileAnotherProcessHasTheFile)
 {
-    OtherUser otro(trabajo, false, false);
+    OtherProcess otro(trabajo, false, false);
     ASSERT_TRUE(otro.opened());
     clsInterfazAlmacDAO36 bd;
     EXPECT_FALSE(bd.booConectar(trabajo, true, false));
@@ -90,7 +90,7 @@ TEST_F(InterfazTest, AnExclusiveOpenFailsSilentlyWhileAnotherProcessHasTheFile)
 
 TEST_F(InterfazTest, ASharedOpenOfAFileHeldExclusivelyShowsTheRetryBox)
 {
-    OtherUser otro(trabajo, true, false);
+    OtherProcess otro(trabajo, true, false);
     ASSERT_TRUE(otro.opened());
     clsInterfazAlmacDAO36 bd;
     boxes.answer(MsgAnswer::Cancel);
@@ -127,7 +127,7 @@ TEST_F(InterfazTest, ExclusiveProbeOfAFreeFile)
 
 TEST_F(InterfazTest, ExclusiveProbeWhileAnotherUserHoldsTheFile)
 {
-    OtherUser otro(trabajo, true, false);
+    OtherProcess otro(trabajo, true, false);
     ASSERT_TRUE(otro.opened());
     clsInterfazAlmacDAO36 bd;
     boxes.answer(MsgAnswer::Cancel);
@@ -160,8 +160,8 @@ TEST_F(InterfazTest, ExclusiveProbeOfOtherFailuresShowsTheirDescription)
     };
     for (const Caso& c : {Caso{true, trabajo}, Caso{false, folder / "NO_HAY.MDB"}}) {
         boxes.clear();
-        std::unique_ptr<OtherUser> otro;
-        if (c.otroUsuario) otro = std::make_unique<OtherUser>(trabajo, false, false);
+        std::unique_ptr<OtherProcess> otro;
+        if (c.otroUsuario) otro = std::make_unique<OtherProcess>(trabajo, false, false);
         clsInterfazAlmacDAO36 bd;
         boxes.answer(MsgAnswer::Cancel);
         bool cancel = false;
@@ -292,7 +292,7 @@ protected:
     {
         auto datos = Collection::create();
         datos->add(Value("de antes"));
-        EXPECT_EQ(bd.booRecuperarDatos(names({"TXT", "CODIGO"}), names({"CRITERIOS"}), opciones, names({"TXT"}), datos),
+        EXPECT_EQ(bd.booRecuperarDatos(listOf({"TXT", "CODIGO"}), listOf({"CRITERIOS"}), opciones, listOf({"TXT"}), datos),
                   esperado);
         return datos;
     }
@@ -331,7 +331,7 @@ TEST_P(InyeccionTextoTest, MatchesNothingAndChangesNothing)
     auto datos = recuperar(opciones, true);
     EXPECT_EQ(datos->count(), 0);
     EXPECT_TRUE(boxes.boxes().empty());
-    EXPECT_EQ(countRows(bd.Dtb, "CRITERIOS"), 3);
+    EXPECT_EQ(countRows(*bd.Dtb, "CRITERIOS"), 3);
     EXPECT_TRUE(bd.Dtb->hasTable("CRITERIOS"));
 }
 
@@ -358,7 +358,7 @@ TEST_P(CriterioRechazadoTest, IsShownAndTheQueryIsNotRun)
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "Construir Where");
     EXPECT_EQ(boxes.boxes()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(countRows(bd.Dtb, "CRITERIOS"), 3);
+    EXPECT_EQ(countRows(*bd.Dtb, "CRITERIOS"), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CriterioRechazadoTest,
@@ -430,7 +430,7 @@ TEST_F(InterfazTest, StoredQueriesAndTheDesignCheckThroughTheInterface)
     auto diseño = Collection::create();
     auto e = Collection::create();
     e->add(Value("SIGLAS_DESDE"), "TABLA");
-    e->add(names({"[CODIGO]"}), "CAMPOS");
+    e->add(listOf({"[CODIGO]"}), "CAMPOS");
     diseño->add(e);
     EXPECT_EQ(bd.booValidarDiseñoBaseDatos(diseño), Value(true));
     EXPECT_EQ(diseño->count(), 0);

@@ -61,8 +61,8 @@ TEST_P(ConstruirSelectTest, KeepsTheBlankOfEachEmptyPart)
     kovel::testing::RecordingMessageBoxes boxes;
     clsSGBD sgbd;
     const auto& c = GetParam();
-    auto orden = c.conOrden ? names({"CODIGO"}) : Collection::create();
-    EXPECT_EQ(sgbd.strConstruirSELECT(names({"CODIGO", "TXT_CAS"}), names({"LISTA_SIGLAS"}), c.criterio, orden),
+    auto orden = c.conOrden ? listOf({"CODIGO"}) : Collection::create();
+    EXPECT_EQ(sgbd.strConstruirSELECT(listOf({"CODIGO", "TXT_CAS"}), listOf({"LISTA_SIGLAS"}), c.criterio, orden),
               c.esperado);
     EXPECT_TRUE(boxes.boxes().empty());
 }
@@ -81,7 +81,7 @@ TEST(ConstruirSelect, ANameThatCouldEndItsBracketsIsRefusedAndNoStatementIsBuilt
 {
     kovel::testing::RecordingMessageBoxes boxes;
     clsSGBD sgbd;
-    EXPECT_EQ(sgbd.strConstruirSELECT(names({"CODIGO", "TXT_CAS] FROM [LISTA_SIGLAS]; --"}), names({"LISTA_SIGLAS"}),
+    EXPECT_EQ(sgbd.strConstruirSELECT(listOf({"CODIGO", "TXT_CAS] FROM [LISTA_SIGLAS]; --"}), listOf({"LISTA_SIGLAS"}),
                                       "", Collection::create()),
               "");
     ASSERT_EQ(boxes.boxes().size(), 1u);
@@ -124,7 +124,7 @@ TEST_F(SgbdTest, IndexedRowsAreReadByNameInAnyCase)
 TEST_F(SgbdTest, BuiltSelectReadsTheListedColumnsInOrder)
 {
     auto datos = Collection::create();
-    ASSERT_TRUE(sgbd.booRecuperarDatos(dtb, names({"TXT_EUS", "CODIGO"}), names({"LISTA_SIGLAS"}), "[CODIGO]='CL'",
+    ASSERT_TRUE(sgbd.booRecuperarDatos(dtb, listOf({"TXT_EUS", "CODIGO"}), listOf({"LISTA_SIGLAS"}), "[CODIGO]='CL'",
                                        Collection::create(), datos, ""));
     ASSERT_EQ(datos->count(), 1);
     EXPECT_EQ(text(datos->collection(1), 1), "Kalea");
@@ -144,7 +144,7 @@ TEST_F(SgbdTest, AQueryWithoutRecordsEmptiesTheRowSetAndSucceeds)
 TEST_F(SgbdTest, AColumnNamedTwiceWhenIndexingFailsTheFirstRow)
 {
     auto datos = Collection::create();
-    EXPECT_FALSE(sgbd.booRecuperarDatos_Extendida(dtb, names({"CODIGO", "CODIGO"}), names({"LISTA_SIGLAS"}), "",
+    EXPECT_FALSE(sgbd.booRecuperarDatos_Extendida(dtb, listOf({"CODIGO", "CODIGO"}), listOf({"LISTA_SIGLAS"}), "",
                                                   Collection::create(), datos, "", true));
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "booObtenerValores 'CODIGO'");
@@ -167,7 +167,7 @@ TEST_F(SgbdTest, AMissingFieldIsShownWithItsNameInTheTitle)
     auto fila = Collection::create();
     std::unique_ptr<db::Recordset> rs;
     ASSERT_TRUE(sgbd.booConsulta(dtb, "SELECT CODIGO, NOMBRE FROM PRUEBA", rs));
-    EXPECT_FALSE(sgbd.booObtenerValores(*rs, names({"CODIGO", "NO_HAY", "NOMBRE"}), fila, false));
+    EXPECT_FALSE(sgbd.booObtenerValores(*rs, listOf({"CODIGO", "NO_HAY", "NOMBRE"}), fila, false));
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "booObtenerValores 'NO_HAY'");
     // The fields after the failed one still go in, as empty texts.
@@ -224,7 +224,7 @@ TEST_F(EjecutarTest, DuplicateKeyIsToldApartAndShownOnlyWhenAsked)
     ASSERT_TRUE(sgbd.booEjecutarSQL(alta("87654321X"), true, false, dtb));
     EXPECT_FALSE(sgbd.booClaveDuplicada());
     EXPECT_EQ(sgbd.strError, "");
-    EXPECT_EQ(countRows(dtb, "DECLARACIONES"), 2);
+    EXPECT_EQ(countRows(*dtb, "DECLARACIONES"), 2);
 }
 
 TEST_F(EjecutarTest, AMissingTableIsAFailureWithItsNumber)
@@ -241,7 +241,7 @@ TEST_F(EjecutarTest, AStatementThatFailsPartWayLeavesNothingAndIsNotASuccess)
     const std::string sql = alta("11111111H") + "; " + alta("11111111H");
     EXPECT_FALSE(sgbd.booEjecutarSQL(sql, false, false, dtb));
     EXPECT_TRUE(sgbd.booClaveDuplicada());
-    EXPECT_EQ(countRows(dtb, "DECLARACIONES"), 0);
+    EXPECT_EQ(countRows(*dtb, "DECLARACIONES"), 0);
 }
 
 TEST_F(EjecutarTest, WithoutADatabaseTheStatementFails)
@@ -253,7 +253,7 @@ TEST_F(EjecutarTest, WithoutADatabaseTheStatementFails)
 
 TEST_F(SgbdTest, AReadOnlyDatabaseRefusesEveryWrite)
 {
-    const long antes = countRows(dtb, "LISTA_SIGLAS");
+    const long antes = countRows(*dtb, "LISTA_SIGLAS");
     for (const std::string sql : {"INSERT INTO LISTA_SIGLAS (CODIGO, TXT_CAS, TXT_EUS) VALUES ('ZZ', 'z', 'z')",
                                   "DELETE FROM LISTA_SIGLAS", "UPDATE LISTA_SIGLAS SET TXT_CAS = 'x'"}) {
         boxes.clear();
@@ -262,7 +262,7 @@ TEST_F(SgbdTest, AReadOnlyDatabaseRefusesEveryWrite)
         ASSERT_EQ(boxes.boxes().size(), 1u);
         EXPECT_EQ(boxes.boxes()[0].text, db::standardErrorText(3027) + "\r\n\r\n" + sql);
     }
-    EXPECT_EQ(countRows(dtb, "LISTA_SIGLAS"), antes);
+    EXPECT_EQ(countRows(*dtb, "LISTA_SIGLAS"), antes);
 }
 
 // --- booAbrirBaseDatos -----------------------------------------------------
@@ -291,7 +291,7 @@ TEST_F(SgbdTest, OpeningFailureShowsTheRetryBoxAndCancelGivesFalse)
 TEST_F(SgbdTest, RetryAfterTheOtherUserLetsGoOpensTheDatabase)
 {
     dtb->close();
-    OtherUser otro(lectura, true, false);
+    OtherProcess otro(lectura, true, false);
     ASSERT_TRUE(otro.opened());
     auto alAparecer = OnBox::install([&] { otro.release(); });
     boxes.answer(MsgAnswer::Retry);
@@ -307,11 +307,11 @@ TEST_F(SgbdTest, RetryAfterTheOtherUserLetsGoOpensTheDatabase)
 
 // --- booValidarDiseñoBaseDatos ---------------------------------------------
 
-CollectionPtr entrada(const char* tabla, std::initializer_list<const char*> campos)
+CollectionPtr entrada(const char* tabla, std::initializer_list<Value> campos)
 {
     auto e = Collection::create();
     e->add(Value(tabla), "TABLA");
-    e->add(names(campos), "CAMPOS");
+    e->add(listOf(campos), "CAMPOS");
     return e;
 }
 

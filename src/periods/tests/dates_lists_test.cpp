@@ -1,7 +1,7 @@
 // Period dates, descriptions, the year and period lists of the period and
 // copy dialogs, the monthly-filing test of a taxpayer and the tax situation
 // of a stored return.
-#include "fakes.h"
+#include "periodos_fixture.h"
 
 #include "platform/date.h"
 #include "platform/testing/recording_message_boxes.h"
@@ -245,10 +245,9 @@ CollectionPtr datosDeclarante(std::initializer_list<std::pair<const char*, const
 
 TEST(MonthlyFiling, FromTheTaxpayersMarks)
 {
+    // The taxpayer's marks are texts in the read database's definitions.
+    const auto gestor = prueba::gestorDe(prueba::baseLectura(), "OBJETOS");
     testing::RecordingMessageBoxes boxes;
-    prueba::GestorObjetosPrueba gestor;
-    gestor.definiciones["DECLARANTE"] = {{"RDM", "STR"}, {"SIT_TRIB_GE", "STR"}, {"SIT_TRIB_RES", "STR"},
-                                         {"SIT_TRIB_GRUPO", "STR"}};
     struct Caso { const char* rdm; const char* ge; const char* res; const char* grupo; bool mensual; };
     const Caso casos[] = {
         {"N", "N", "S", "N", false},   // general regime without the monthly-refund mark
@@ -265,29 +264,59 @@ TEST(MonthlyFiling, FromTheTaxpayersMarks)
     for (const Caso& k : casos) {
         const CollectionPtr datos = datosDeclarante(
             {{"RDM", k.rdm}, {"SIT_TRIB_GE", k.ge}, {"SIT_TRIB_RES", k.res}, {"SIT_TRIB_GRUPO", k.grupo}});
-        EXPECT_EQ(c.booPeriodoMensual(gestor, datos), k.mensual) << k.rdm << k.ge << k.res << k.grupo;
+        EXPECT_EQ(c.booPeriodoMensual(*gestor, datos), k.mensual) << k.rdm << k.ge << k.res << k.grupo;
     }
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
 TEST(MonthlyFiling, AValueThatCannotBeReadCountsAsNotMarked)
 {
+    const auto gestor = prueba::gestorDe(prueba::baseLectura(), "OBJETOS");
     testing::RecordingMessageBoxes boxes;
-    prueba::GestorObjetosPrueba gestor;
-    gestor.definiciones["DECLARANTE"] = {};
     clsControlPeriodo c;
 
     // Without the taxpayer object: one box per value, and not monthly.
-    EXPECT_FALSE(c.booPeriodoMensual(gestor, Collection::create()));
+    EXPECT_FALSE(c.booPeriodoMensual(*gestor, Collection::create()));
     ASSERT_EQ(boxes.boxes().size(), 4u);
     for (const MessageRequest& b : boxes.boxes()) EXPECT_EQ(b.title, "Periodo mensual");
 
     // A property the instance lacks is reported by the manager; the group
     // mark still counts.
     boxes.clear();
-    EXPECT_TRUE(c.booPeriodoMensual(gestor, datosDeclarante({{"SIT_TRIB_GRUPO", "S"}})));
-    EXPECT_EQ(boxes.boxes().size(), 3u);
-    EXPECT_EQ(boxes.boxes()[0].title, "Recuperar Valor");
+    EXPECT_TRUE(c.booPeriodoMensual(*gestor, datosDeclarante({{"SIT_TRIB_GRUPO", "S"}})));
+    ASSERT_EQ(boxes.boxes().size(), 3u);
+    for (const MessageRequest& b : boxes.boxes()) EXPECT_EQ(b.title, "Recuperar Valor");
+}
+
+TEST(MonthlyFiling, AMarkOfAnotherTypeIsNotRead)
+{
+    // Definitions where the group mark is a Boolean: the text variable is
+    // left as it was, the manager says why, and the mark does not count.
+    prueba::BasePrueba bd;
+    prueba::tablaObjetos(bd, "OBJETOS",
+                         {prueba::propiedad("DECLARANTE", 1, "RDM", "STR", "TEXTO"),
+                          prueba::propiedad("DECLARANTE", 2, "SIT_TRIB_GE", "STR", "TEXTO"),
+                          prueba::propiedad("DECLARANTE", 3, "SIT_TRIB_RES", "STR", "TEXTO"),
+                          prueba::propiedad("DECLARANTE", 4, "SIT_TRIB_GRUPO", "BOO", "LOGICO")});
+    const auto gestor = prueba::gestorDe(bd.Dtb(), "OBJETOS");
+    testing::RecordingMessageBoxes boxes;
+    clsControlPeriodo c;
+    CollectionPtr datos = datosDeclarante({{"RDM", "N"}, {"SIT_TRIB_GE", "N"}, {"SIT_TRIB_RES", "S"}});
+    datos->collection("DECLARANTE")->add(Value("S"), "SIT_TRIB_GRUPO");
+    EXPECT_FALSE(c.booPeriodoMensual(*gestor, datos));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, "Intenta recuperar la propiedad 'SIT_TRIB_GRUPO' del objeto 'DECLARANTE' una "
+                                     "variable que no es del tipo 'BOO'");
+}
+
+// A work database holding only what the query reads, with the rows given:
+// MODELO, EJERCICIO, PERIODO, SECUENCIA and the four marks.
+void declaraciones(prueba::BasePrueba& bd, const std::vector<std::vector<Value>>& filas)
+{
+    bd.tabla("DECLARACIONES",
+             "MODELO TEXT COLLATE NOCASE, EJERCICIO TEXT COLLATE NOCASE, PERIODO TEXT COLLATE NOCASE, "
+             "SECUENCIA INTEGER, ST_GE TEXT, ST_RES TEXT, ST_SIMP TEXT, ST_GRUPO TEXT",
+             filas);
 }
 
 TEST(StoredSituation, FromTheFirstMarkedColumnInOrder)
@@ -305,33 +334,69 @@ TEST(StoredSituation, FromTheFirstMarkedColumnInOrder)
         {"", "", "", "", ""},
         {"SI", "", "", "", ""},
     };
+    prueba::BasePrueba bd;
     for (const Caso& k : casos) {
-        prueba::ConsultaEnMemoria bd;
-        bd.tablas["DECLARACIONES"] = {prueba::fila({{"ST_GE", Value(k.ge)},
-                                                    {"ST_RES", Value(k.res)},
-                                                    {"ST_SIMP", Value(k.simp)},
-                                                    {"ST_GRUPO", Value(k.grupo)}})};
-        EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd), k.sit);
-        ASSERT_EQ(bd.parametros.size(), 1u);
-        EXPECT_EQ(bd.parametros[0],
-                  (std::vector<Value>{Value("303"), Value("2010"), Value("3"), Value(std::int32_t{1})}));
+        // Beside the return asked for, returns that differ in one key
+        // column each, all marked otherwise: only the one asked for counts.
+        declaraciones(bd, {{Value("303"), Value("2010"), Value("3"), Value(std::int32_t{2}), Value("S"), Value("S"),
+                            Value("S"), Value("S")},
+                           {Value("303"), Value("2010"), Value("4"), Value(std::int32_t{1}), Value("S"), Value("S"),
+                            Value("S"), Value("S")},
+                           {Value("303"), Value("2010"), Value("3"), Value(std::int32_t{1}), Value(k.ge), Value(k.res),
+                            Value(k.simp), Value(k.grupo)},
+                           {Value("303"), Value("2009"), Value("3"), Value(std::int32_t{1}), Value("S"), Value("S"),
+                            Value("S"), Value("S")},
+                           {Value("310"), Value("2010"), Value("3"), Value(std::int32_t{1}), Value("S"), Value("S"),
+                            Value("S"), Value("S")}});
+        EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd.Dtb()), k.sit)
+            << k.ge << "|" << k.res << "|" << k.simp << "|" << k.grupo;
     }
-
-    prueba::ConsultaEnMemoria sinFilas;
-    sinFilas.tablas["DECLARACIONES"] = {};
-    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, sinFilas), "");
     EXPECT_TRUE(boxes.boxes().empty());
 
-    prueba::ConsultaEnMemoria sinTabla;
-    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, sinTabla), "");
+    // Null marks count as empty ones.
+    declaraciones(bd, {{Value("303"), Value("2010"), Value("3"), Value(std::int32_t{1}), Value::null(), Value("S"),
+                        Value::null(), Value::null()}});
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd.Dtb()), "GEN");
+
+    declaraciones(bd, {});
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd.Dtb()), "");
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST(StoredSituation, AFailedQueryIsReportedAndGivesNothing)
+{
+    testing::RecordingMessageBoxes boxes;
+    clsControlPeriodo c;
+
+    prueba::BasePrueba sinTabla;
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, sinTabla.Dtb()), "");
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "Consulta Base Datos");
 
-    // A row without the situation columns.
+    // A table without the situation columns.
     boxes.clear();
-    prueba::ConsultaEnMemoria otraFila;
-    otraFila.tablas["DECLARACIONES"] = {prueba::fila({{"OTRA", Value("S")}})};
-    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, otraFila), "");
+    prueba::BasePrueba otraTabla;
+    otraTabla.tabla("DECLARACIONES", "MODELO TEXT, EJERCICIO TEXT, PERIODO TEXT, SECUENCIA INTEGER, OTRA TEXT",
+                    {{Value("303"), Value("2010"), Value("3"), Value(std::int32_t{1}), Value("S")}});
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, otraTabla.Dtb()), "");
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "Consulta Base Datos");
+
+    boxes.clear();
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, nullptr), "");
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "Consulta Base Datos");
+}
+
+TEST(StoredSituation, AValueThatCannotBeWrittenIntoTheQueryRefusesIt)
+{
+    testing::RecordingMessageBoxes boxes;
+    prueba::BasePrueba bd;
+    declaraciones(bd, {{Value("303"), Value("2010"), Value("3"), Value(std::int32_t{1}), Value("S"), Value(""),
+                        Value(""), Value("")}});
+    clsControlPeriodo c;
+    // A NUL character would end the statement text where it stands.
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", std::string("2010") + '\0' + "' OR '1'='1", "3", 1, bd.Dtb()), "");
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "strObtenerSituacionTributaria");
 }

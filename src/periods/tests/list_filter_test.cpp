@@ -1,6 +1,6 @@
 // The declaration-list filter: which condition each pick in a filter list
 // removes and adds, as sequences of picks over the five lists.
-#include "fakes.h"
+#include "periodos_fixture.h"
 
 #include "platform/testing/recording_message_boxes.h"
 

@@ -1,6 +1,6 @@
 // The mid-2010 flag for every model and period code, and the rule that a
 // return may not move into or out of the second half of 2010.
-#include "fakes.h"
+#include "periodos_fixture.h"
 
 #include "platform/testing/recording_message_boxes.h"
 

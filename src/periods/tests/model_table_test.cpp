@@ -1,7 +1,7 @@
 // The model table and period catalogue of clsControlPeriodo: which models a
 // taxpayer may file, for which years, situations and period types, and which
 // period codes each model accepts.
-#include "fakes.h"
+#include "periodos_fixture.h"
 
 #include "periods/exercise.h"
 
@@ -293,15 +293,40 @@ TEST(ModelTable, APeriodTypeOtherThanATOrMIsRefused)
 TEST(ModelTable, AFailedCatalogueQueryLeavesTheCatalogueAbsent)
 {
     testing::RecordingMessageBoxes boxes;
-    prueba::ConsultaEnMemoria vacia;   // knows no LISTA_PERIODOS
+    prueba::BasePrueba vacia;   // holds no LISTA_PERIODOS
     clsControlPeriodo c;
-    c.Inicializar(2010, true, vacia, "", true);
+    c.Inicializar(2010, true, vacia.Dtb(), "", true);
     EXPECT_EQ(c.colDefinicionPeriodos(), nullptr);
     EXPECT_TRUE(c.booValidarModeloEjercicio(303, 2010));   // the model table is built all the same
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "Consulta Base Datos");
-    ASSERT_EQ(vacia.sentencias.size(), 1u);
-    EXPECT_EQ(vacia.sentencias[0], "SELECT * FROM LISTA_PERIODOS ORDER BY TIPO_PERIODO, ORDEN");
+
+    // Without a database at all: the same box, no catalogue.
+    boxes.clear();
+    clsControlPeriodo sinBase;
+    sinBase.Inicializar(2010, true, nullptr, "", true);
+    EXPECT_EQ(sinBase.colDefinicionPeriodos(), nullptr);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "Consulta Base Datos");
+}
+
+TEST(ModelTable, CatalogueIsInTypeThenOrderWhateverTheRowOrder)
+{
+    testing::RecordingMessageBoxes boxes;
+    prueba::BasePrueba bd;
+    auto fila = [](const char* tipo, int orden, const char* valor) {
+        return std::vector<Value>{Value(tipo), Value(orden), Value(valor), Value::null()};
+    };
+    bd.tabla("LISTA_PERIODOS", "TIPO_PERIODO TEXT, ORDEN INTEGER, VALOR TEXT, TXTCAS TEXT",
+             {fila("T", 2, "2"), fila("M", 2, "F"), fila("A", 1, "0"), fila("T", 1, "1"), fila("M", 1, " e ")});
+    clsControlPeriodo c;
+    c.Inicializar(2010, true, bd.Dtb(), "", true);
+    ASSERT_NE(c.colDefinicionPeriodos(), nullptr);
+    // Keys are the codes trimmed and upper-cased; a Null column is "".
+    EXPECT_EQ(claves(c.colDefinicionPeriodos()), (std::vector<std::string>{"0", "E", "F", "1", "2"}));
+    EXPECT_EQ(c.colDefinicionPeriodos()->collection("E")->item("VALOR").toText(), " e ");
+    EXPECT_EQ(c.colDefinicionPeriodos()->collection("E")->item("TXTCAS").toText(), "");
+    EXPECT_TRUE(boxes.boxes().empty());
 }
 
 TEST(ModelTable, CatalogueEntriesAreKeyedByTheirCode)

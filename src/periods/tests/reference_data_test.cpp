@@ -1,10 +1,9 @@
 // The period catalogue and the box tables as the build generates them in the
 // read database, and the tax situation of a return stored in a work
 // database, read through the platform database layer.
-#include "fakes.h"
+#include "periodos_fixture.h"
 
 #include "periods/control_partidas.h"
-#include "periods/database_consulta.h"
 #include "periods/exercise.h"
 
 #include "platform/database.h"
@@ -22,36 +21,52 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::shared_ptr<db::Database> abrirLectura()
-{
-    db::DbError error;
-    auto dtb = db::Database::open(std::string(KOVEL_BUILD_DATA_DIR) + "/KOVELR09.MDB", false, true, error);
-    EXPECT_NE(dtb, nullptr) << error.number << " " << error.description;
-    return dtb;
-}
+using prueba::baseLectura;
+
+// The rows LISTA_PERIODOS must hold, in catalogue order (TIPO_PERIODO, then
+// ORDEN), each column as the catalogue gives it.
+struct Periodo { const char* tipo; const char* orden; const char* valor; const char* ini; const char* fin;
+                 const char* dias; const char* cas; const char* eus; };
+const Periodo kPeriodos[] = {
+    {"A", "1", "0", "1", "12", "31", "Anual", "Urtekoa"},
+    {"M", "1", "E", "1", "1", "31", "Enero", "Urtarrila"},
+    {"M", "2", "F", "2", "2", "28", "Febrero", "Otsaila"},
+    {"M", "3", "M", "3", "3", "31", "Marzo", "Martxoa"},
+    {"M", "4", "B", "4", "4", "30", "Abril", "Apirila"},
+    {"M", "5", "Y", "5", "5", "31", "Mayo", "Maiatza"},
+    {"M", "6", "J", "6", "6", "30", "Junio", "Ekaina"},
+    {"M", "7", "U", "7", "7", "31", "Julio", "Uztaila"},
+    {"M", "8", "G", "8", "8", "31", "Agosto", "Abuztua"},
+    {"M", "9", "S", "9", "9", "30", "Septiembre", "Iraila"},
+    {"M", "10", "O", "10", "10", "31", "Octubre", "Urria"},
+    {"M", "11", "N", "11", "11", "30", "Noviembre", "Azaroa"},
+    {"M", "12", "D", "12", "12", "31", "Diciembre", "Abendua"},
+    {"T", "1", "1", "1", "3", "31", "Primer trimestre", "Lehen hiruhilekoa"},
+    {"T", "2", "2", "4", "6", "30", "Segundo trimestre", "Bigarren hiruhilekoa"},
+    {"T", "3", "3", "7", "9", "30", "Tercer trimestre", "Hirugarren hiruhilekoa"},
+    {"T", "4", "4", "10", "12", "31", "Cuarto trimestre", "Laugarren hiruhilekoa"},
+};
 
 TEST(ReferenceData, PeriodCatalogueHoldsEveryPeriodCode)
 {
     testing::RecordingMessageBoxes boxes;
-    auto dtb = abrirLectura();
-    ASSERT_NE(dtb, nullptr);
-    ConsultaSobreBaseDatos bd(dtb);
+    ASSERT_NE(baseLectura(), nullptr);
     clsControlPeriodo c;
-    c.Inicializar(kEjercicioVigente, true, bd, "", true);
+    c.Inicializar(kEjercicioVigente, true, baseLectura(), "", true);
     ASSERT_NE(c.colDefinicionPeriodos(), nullptr);
     EXPECT_TRUE(boxes.boxes().empty());
 
-    // The same rows, in the same order, as the catalogue the other tests use.
-    const std::vector<FilaConsulta> esperadas = prueba::filasListaPeriodos();
     const CollectionPtr cat = c.colDefinicionPeriodos();
-    ASSERT_EQ(cat->count(), static_cast<int>(esperadas.size()));
+    ASSERT_EQ(cat->count(), static_cast<int>(std::size(kPeriodos)));
     for (int i = 1; i <= cat->count(); ++i) {
         const CollectionPtr entrada = cat->collection(i);
-        const FilaConsulta& f = esperadas[static_cast<std::size_t>(i - 1)];
-        EXPECT_EQ(cat->keyAt(i), f[2].valor.toText());
-        EXPECT_EQ(entrada->count(), static_cast<int>(f.size()));
-        for (const CampoFila& campo : f)
-            EXPECT_EQ(entrada->item(campo.nombre).toText(), campo.valor.toText()) << i << " " << campo.nombre;
+        const Periodo& p = kPeriodos[i - 1];
+        EXPECT_EQ(cat->keyAt(i), p.valor);
+        EXPECT_EQ(prueba::claves(entrada), (std::vector<std::string>{"TIPO_PERIODO", "ORDEN", "VALOR", "MESINI",
+                                                                     "MESFIN", "DIAS", "TXTCAS", "TXTEUS"}));
+        EXPECT_EQ(prueba::textos(entrada),
+                  (std::vector<std::string>{p.tipo, p.orden, p.valor, p.ini, p.fin, p.dias, p.cas, p.eus}))
+            << i;
     }
 
     std::string ini, fin;
@@ -109,9 +124,8 @@ const std::vector<Caja> k310Aux = {{75, "DEC_310", "BASE_IMP", "IMPORTE"},
 TEST(ReferenceData, BoxTablesLoadForTheMainProgram)
 {
     testing::RecordingMessageBoxes boxes;
-    auto dtb = abrirLectura();
-    ASSERT_NE(dtb, nullptr);
-    ConsultaSobreBaseDatos bd(dtb);
+    const auto& bd = baseLectura();
+    ASSERT_NE(bd, nullptr);
 
     clsControlPartidas t;
     ASSERT_TRUE(t.booCargar(bd, "OBJETOS", "OBJETO", "PROPIEDAD", "MODELO_PARTIDAS"));
@@ -133,9 +147,8 @@ TEST(ReferenceData, BoxTablesLoadForTheMainProgram)
 TEST(ReferenceData, BoxTablesLoadForThePrintModule)
 {
     testing::RecordingMessageBoxes boxes;
-    auto dtb = abrirLectura();
-    ASSERT_NE(dtb, nullptr);
-    ConsultaSobreBaseDatos bd(dtb);
+    const auto& bd = baseLectura();
+    ASSERT_NE(bd, nullptr);
 
     clsControlPartidas t;
     ASSERT_TRUE(t.booCargar(bd, "MI_OBJETOS1", "MI_OBJETO", "MI_PROPIEDAD", "MODELO_PARTIDAS"));
@@ -151,25 +164,56 @@ TEST(ReferenceData, BoxTablesLoadForThePrintModule)
 TEST(ReferenceData, BoxValueTableOfA391Return)
 {
     testing::RecordingMessageBoxes boxes;
-    auto dtb = abrirLectura();
-    ASSERT_NE(dtb, nullptr);
-    ConsultaSobreBaseDatos bd(dtb);
+    const auto& bd = baseLectura();
+    ASSERT_NE(bd, nullptr);
     clsControlPartidas t;
     ASSERT_TRUE(t.booCargar(bd, "MI_OBJETOS1", "MI_OBJETO", "MI_PROPIEDAD", "MODELO_PARTIDAS"));
 
-    prueba::GestorObjetosPrueba gestor;
+    // The print module's manager, loaded from the same definitions.
+    const auto gestor = prueba::gestorDe(bd, "MI_OBJETOS1");
     CollectionPtr dec391 = Collection::create();
-    for (const Caja& k : k391) gestor.definiciones["DEC_391"][k.propiedad] = "CUR";
-    dec391->add(Value(Currency::fromRaw(10000000)), "BASE_IVA_DEVENGADO");
-    dec391->add(Value(Currency::fromRaw(160000)), "TIPO_IVA_DEVENGADO");
-    dec391->add(Value(Currency::fromRaw(1600000)), "CUOTA_IVA_DEVENGADO");
-    dec391->add(Value(Currency::fromRaw(1600000)), "RESULTADO_REG_GEN");
+    ASSERT_TRUE(gestor->booCrearObjeto("DEC_391", dec391));
+    gestor->AsignarValor("DEC_391", "BASE_IVA_DEVENGADO", Value(Currency::fromRaw(10000000)), dec391);
+    gestor->AsignarValor("DEC_391", "TIPO_IVA_DEVENGADO", Value(Currency::fromRaw(160000)), dec391);
+    gestor->AsignarValor("DEC_391", "CUOTA_IVA_DEVENGADO", Value(Currency::fromRaw(1600000)), dec391);
+    gestor->AsignarValor("DEC_391", "RESULTADO_REG_GEN", Value(Currency::fromRaw(1600000)), dec391);
     CollectionPtr datos = Collection::create();
     datos->add(dec391, "DEC_391");
     CollectionPtr tabla = Collection::create();
-    ASSERT_TRUE(t.booGenerarTablaPartidas("391", gestor, datos, tabla));
+    ASSERT_TRUE(t.booGenerarTablaPartidas("391", *gestor, datos, tabla));
     EXPECT_EQ(prueba::claves(tabla), (std::vector<std::string>{"K_108", "K_109", "K_110", "K_115"}));
-    EXPECT_EQ(tabla->collection("K_110")->item("VALOR").toText(), "160.00");
+    EXPECT_EQ(prueba::textos(tabla->collection("K_108")), (std::vector<std::string>{"108", "100000"}));
+    EXPECT_EQ(tabla->collection("K_109")->item("VALOR").toText(), "1600");   // the rate with its two decimals
+    EXPECT_EQ(tabla->collection("K_110")->item("VALOR").toText(), "16000");
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// Both objects tables load into the object-definition manager without a
+// box, and every box property has the same definition in both.
+TEST(ReferenceData, BothObjectsTablesLoadIntoTheManager)
+{
+    testing::RecordingMessageBoxes boxes;
+    ASSERT_NE(baseLectura(), nullptr);
+    const auto principal = prueba::gestorDe(baseLectura(), "OBJETOS");
+    const auto impresion = prueba::gestorDe(baseLectura(), "MI_OBJETOS1");
+    EXPECT_TRUE(boxes.boxes().empty());
+
+    for (const std::vector<Caja>* cajas : {&k310, &k391, &k310Aux}) {
+        for (const Caja& k : *cajas) {
+            const std::string quien = std::string(k.objeto) + "." + k.propiedad;
+            EXPECT_EQ(impresion->strTipoMemoria(k.objeto, k.propiedad), "CUR") << quien;
+            EXPECT_EQ(impresion->strTipoDato(k.objeto, k.propiedad), k.tipoDato) << quien;
+            EXPECT_EQ(impresion->intDecimales(k.objeto, k.propiedad), 2) << quien;
+            EXPECT_EQ(impresion->lngNumero(k.objeto, k.propiedad), principal->lngNumero(k.objeto, k.propiedad))
+                << quien;
+            // Lengths and counters a row leaves out are 0.
+            EXPECT_EQ(impresion->lngLongitudExterna(k.objeto, k.propiedad), 0) << quien;
+            EXPECT_EQ(impresion->lngLongitudSalida(k.objeto, k.propiedad), 0) << quien;
+            EXPECT_EQ(impresion->lngContador(k.objeto, k.propiedad), 0) << quien;
+            EXPECT_EQ(impresion->lngContadorAlternativo(k.objeto, k.propiedad), 0) << quien;
+            EXPECT_EQ(principal->strTipoDato(k.objeto, k.propiedad), k.tipoDato) << quien;
+        }
+    }
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
@@ -203,6 +247,9 @@ protected:
              Value("S"), Value("N"), Value("N")},
             {Value("11111111H"), Value("390"), Value("2009"), Value("0"), Value(std::int32_t{1}), Value("N"),
              Value("N"), Value("N"), Value("N")},
+            // A stored value holding a quote is found by that very value.
+            {Value("11111111H"), Value("353"), Value("2010"), Value("O'D"), Value(std::int32_t{1}), Value("N"),
+             Value("N"), Value("N"), Value("S")},
         };
         for (const std::vector<Value>& f : filas) ASSERT_TRUE(dtb->execute(insertar, error, f)) << error.description;
     }
@@ -219,7 +266,6 @@ protected:
 TEST_F(WorkDatabase, TaxSituationOfAStoredReturn)
 {
     testing::RecordingMessageBoxes boxes;
-    ConsultaSobreBaseDatos bd(dtb);
     clsControlPeriodo c;
     struct Caso { const char* modelo; const char* ejercicio; const char* periodo; std::int32_t secuencia; const char* sit; };
     const Caso casos[] = {
@@ -231,35 +277,15 @@ TEST_F(WorkDatabase, TaxSituationOfAStoredReturn)
         {"322", "2009", "D", 1, ""},      // another sequence
         {"303", "2011", "3", 1, ""},
         {"303", "2010", "3' OR '1'='1", 1, ""},   // values never become statement text
+        {"303", "2010' OR '1'='1", "3", 1, ""},
+        {"303' OR '1'='1' --", "2010", "3", 1, ""},
+        {"353", "2010", "O'D", 1, "GRP"},
+        {"353", "2010", "O", 1, ""},
     };
     for (const Caso& k : casos)
-        EXPECT_EQ(c.strObtenerSituacionTributaria(k.modelo, k.ejercicio, k.periodo, k.secuencia, bd), k.sit)
+        EXPECT_EQ(c.strObtenerSituacionTributaria(k.modelo, k.ejercicio, k.periodo, k.secuencia, dtb), k.sit)
             << k.modelo << " " << k.ejercicio << " " << k.periodo << " " << k.secuencia;
     EXPECT_TRUE(boxes.boxes().empty());
-}
-
-TEST_F(WorkDatabase, AQueryThatFailsIsReportedAndGivesNothing)
-{
-    testing::RecordingMessageBoxes boxes;
-    ConsultaSobreBaseDatos bd(dtb);
-    EXPECT_EQ(bd.colConsultaDAO("SELECT NO_HAY FROM DECLARACIONES", 0, ""), nullptr);
-    ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].title, "Consulta Base Datos");
-
-    // Rows keyed by a column, with a row limit.
-    boxes.clear();
-    const CollectionPtr filas = bd.colConsultaDAO(
-        "SELECT MODELO, PERIODO, ST_GRUPO FROM DECLARACIONES WHERE EJERCICIO = ? ORDER BY MODELO", 2, "modelo, periodo",
-        {Value("2009")});
-    ASSERT_NE(filas, nullptr);
-    EXPECT_EQ(prueba::claves(filas), (std::vector<std::string>{"303_4", "322_D"}));
-    EXPECT_EQ(prueba::claves(filas->collection(1)), (std::vector<std::string>{"MODELO", "PERIODO", "ST_GRUPO"}));
-    EXPECT_EQ(filas->collection(2)->item("ST_GRUPO").toText(), "S");
-
-    // A repeated row key is a failure of the shaping.
-    EXPECT_EQ(bd.colConsultaDAO("SELECT DEC_NIF FROM DECLARACIONES", 0, "DEC_NIF"), nullptr);
-    ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].title, "colConsultaDAO");
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // Tests of the database layer's opening, locking between processes, action
 // SQL, error numbers and transactions, against real database files.
-#include "db_support.h"
-
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "platform/testing/databases.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +13,11 @@
 namespace kovel::db {
 namespace {
 
-using testsupport::count;
-using testsupport::DbFolder;
-using testsupport::makeDatabase;
-using testsupport::OtherProcess;
-using testsupport::scalar;
+using kovel::testing::countRows;
+using kovel::testing::ScratchFolder;
+using kovel::testing::makeDatabase;
+using kovel::testing::OtherProcess;
+using kovel::testing::scalar;
 
 const char* kSchema = R"(
 CREATE TABLE PERSONAS (NIF TEXT COLLATE NOCASE PRIMARY KEY, NOMBRE TEXT COLLATE NOCASE NOT NULL,
@@ -34,7 +33,7 @@ INSERT INTO PERSONAS VALUES ('B2', 'Beñat', 40);
 
 TEST(DatabaseOpen, MissingFileFailsWithoutCreatingOne)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "NOEXISTE.MDB";
     for (bool exclusive : {false, true})
         for (bool readOnly : {false, true}) {
@@ -48,7 +47,7 @@ TEST(DatabaseOpen, MissingFileFailsWithoutCreatingOne)
 
 TEST(DatabaseOpen, CreateMakesAPrivateFileAndRefusesAnExistingOne)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "NUEVA.MDB";
     DbError err;
     auto db = Database::create(path, err);
@@ -65,7 +64,7 @@ TEST(DatabaseOpen, CreateMakesAPrivateFileAndRefusesAnExistingOne)
 
 TEST(DatabaseOpen, AFileThatIsNotADatabaseIsRefused)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "TEXTO.MDB";
     std::ofstream(path) << "This is not a database, only some text that is long enough to have a header.\n";
     DbError err;
@@ -76,7 +75,7 @@ TEST(DatabaseOpen, AFileThatIsNotADatabaseIsRefused)
 
 TEST(DatabaseOpen, ReadOnlyRefusesEveryWrite)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "LECTURA.MDB";
     makeDatabase(path, kSchema)->close();
 
@@ -97,7 +96,7 @@ TEST(DatabaseOpen, ReadOnlyRefusesEveryWrite)
         EXPECT_EQ(err.number, 3027) << sql;
         EXPECT_EQ(err.description, "Cannot update. Database or object is read-only.");
     }
-    EXPECT_EQ(count(*db, "PERSONAS"), 2);
+    EXPECT_EQ(countRows(*db, "PERSONAS"), 2);
     EXPECT_EQ(*scalar(*db, "SELECT EDAD FROM PERSONAS WHERE NIF = 'A1'").asLong(), 30);
 
     // An editable recordset on a read-only database reads but refuses edits.
@@ -109,13 +108,13 @@ TEST(DatabaseOpen, ReadOnlyRefusesEveryWrite)
     EXPECT_EQ(err.number, 3027);
     EXPECT_FALSE(rs->deleteRecord(err));
     EXPECT_EQ(err.number, 3027);
-    EXPECT_EQ(count(*db, "PERSONAS"), 2);
+    EXPECT_EQ(countRows(*db, "PERSONAS"), 2);
 }
 
 TEST(DatabaseOpen, WriteProtectedFileIsNotOpenedForWriting)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "PROTEGIDA.MDB";
     makeDatabase(path, kSchema)->close();
     ::chmod(path.c_str(), 0400);
@@ -130,7 +129,7 @@ TEST(DatabaseOpen, WriteProtectedFileIsNotOpenedForWriting)
 
 TEST(DatabaseLock, ExclusiveHolderInAnotherProcessShutsEveryOpenerOut)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "DEDIVE09.MDB";
     makeDatabase(path, kSchema)->close();
 
@@ -155,7 +154,7 @@ TEST(DatabaseLock, ExclusiveHolderInAnotherProcessShutsEveryOpenerOut)
 
 TEST(DatabaseLock, SharedHolderInAnotherProcessRefusesOnlyExclusiveOpens)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "DEDIVE09.MDB";
     makeDatabase(path, kSchema)->close();
 
@@ -183,7 +182,7 @@ TEST(DatabaseLock, SharedHolderInAnotherProcessRefusesOnlyExclusiveOpens)
 
 TEST(DatabaseLock, ReadOnlyHolderAlsoCountsAsAUser)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "KOVELN09.MDB";
     makeDatabase(path)->close();
     OtherProcess reader(path, false, true);
@@ -195,7 +194,7 @@ TEST(DatabaseLock, ReadOnlyHolderAlsoCountsAsAUser)
 
 TEST(DatabaseLock, ExclusiveOpenInThisProcessAlsoExcludesAndCloseReleases)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "DEDIVE09.MDB";
     makeDatabase(path)->close();
     DbError err;
@@ -217,7 +216,7 @@ TEST(DatabaseLock, ExclusiveOpenInThisProcessAlsoExcludesAndCloseReleases)
 
 TEST(DatabaseLock, ReleasingTheLastPointerReleasesTheLock)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "DEDIVE09.MDB";
     makeDatabase(path)->close();
     DbError err;
@@ -248,7 +247,7 @@ class ExecuteFailure : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(ExecuteFailure, IsReportedWithItsNumberAndChangesNothing)
 {
     const FailureCase& c = GetParam();
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "W.MDB", kSchema);
     ASSERT_TRUE(db);
     DbError err;
@@ -257,8 +256,8 @@ TEST_P(ExecuteFailure, IsReportedWithItsNumberAndChangesNothing)
     EXPECT_FALSE(db->execute(c.sql, err));
     EXPECT_EQ(err.number, c.number) << err.description;
     EXPECT_NE(err.description.find(c.inDescription), std::string::npos) << err.description;
-    EXPECT_EQ(count(*db, "PERSONAS"), 2);
-    EXPECT_EQ(count(*db, "NOTAS"), 1);
+    EXPECT_EQ(countRows(*db, "PERSONAS"), 2);
+    EXPECT_EQ(countRows(*db, "NOTAS"), 1);
     EXPECT_EQ(*scalar(*db, "SELECT NOMBRE FROM PERSONAS WHERE NIF = 'A1'").asString(), "Ane");
 }
 
@@ -294,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DatabaseExecute, DeclaredRelationshipsAreEnforced)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "W.MDB", kSchema);
     DbError err;
     ASSERT_TRUE(db->execute("CREATE TABLE HIJOS (NIF TEXT REFERENCES PERSONAS (NIF), N INTEGER)", err));
@@ -303,13 +302,13 @@ TEST(DatabaseExecute, DeclaredRelationshipsAreEnforced)
     EXPECT_EQ(err.number, 3201);
     EXPECT_FALSE(db->execute("DELETE FROM PERSONAS WHERE NIF = 'A1'", err));
     EXPECT_EQ(err.number, 3201);
-    EXPECT_EQ(count(*db, "PERSONAS"), 2);
-    EXPECT_EQ(count(*db, "HIJOS"), 1);
+    EXPECT_EQ(countRows(*db, "PERSONAS"), 2);
+    EXPECT_EQ(countRows(*db, "HIJOS"), 1);
 }
 
 TEST(DatabaseExecute, RunsEveryStatementAndCountsTheRecordsAffected)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "W.MDB", kSchema);
     DbError err;
     ASSERT_TRUE(db->execute("UPDATE PERSONAS SET EDAD = EDAD + 1", err)) << err.description;
@@ -319,14 +318,14 @@ TEST(DatabaseExecute, RunsEveryStatementAndCountsTheRecordsAffected)
                             err))
         << err.description;
     EXPECT_EQ(db->recordsAffected(), 3);
-    EXPECT_EQ(count(*db, "X"), 1);
+    EXPECT_EQ(countRows(*db, "X"), 1);
     ASSERT_TRUE(db->execute("DELETE FROM X WHERE A = 99", err));
     EXPECT_EQ(db->recordsAffected(), 0);
 }
 
 TEST(DatabaseExecute, BindsPositionalAndNamedParameters)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "W.MDB", kSchema);
     DbError err;
     ASSERT_TRUE(db->execute("INSERT INTO PERSONAS VALUES (?, ?, ?)", err,
@@ -340,7 +339,7 @@ TEST(DatabaseExecute, BindsPositionalAndNamedParameters)
 
 TEST(DatabaseExecute, ParameterMismatchesFailBeforeAnythingChanges)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "W.MDB", kSchema);
     DbError err;
     EXPECT_FALSE(db->execute("DELETE FROM PERSONAS WHERE NIF = :NIF OR NOMBRE = :NOMBRE", err, NamedParams{}));
@@ -354,12 +353,12 @@ TEST(DatabaseExecute, ParameterMismatchesFailBeforeAnythingChanges)
     EXPECT_EQ(err.number, 3265);
     EXPECT_FALSE(db->execute("DELETE FROM PERSONAS WHERE NIF = ?", err, std::vector<Value>{Value("A1"), Value("B2")}));
     EXPECT_EQ(err.number, 3001);
-    EXPECT_EQ(count(*db, "PERSONAS"), 2);
+    EXPECT_EQ(countRows(*db, "PERSONAS"), 2);
 }
 
 TEST(DatabaseExecute, ABoundValueIsOnlyEverAValue)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "W.MDB", kSchema);
     DbError err;
     const Value hostile("A1' OR '1'='1]; DELETE FROM PERSONAS; --");
@@ -367,7 +366,7 @@ TEST(DatabaseExecute, ABoundValueIsOnlyEverAValue)
     EXPECT_EQ(db->recordsAffected(), 0);
     ASSERT_TRUE(db->execute("UPDATE PERSONAS SET EDAD = 0 WHERE NOMBRE = ?", err, std::vector<Value>{hostile}));
     EXPECT_EQ(db->recordsAffected(), 0);
-    EXPECT_EQ(count(*db, "PERSONAS"), 2);
+    EXPECT_EQ(countRows(*db, "PERSONAS"), 2);
     EXPECT_EQ(*scalar(*db, "SELECT SUM(EDAD) FROM PERSONAS").asLong(), 70);
     // And stored as given.
     ASSERT_TRUE(db->execute("INSERT INTO NOTAS (TEXTO) VALUES (?)", err, std::vector<Value>{hostile}));
@@ -376,7 +375,7 @@ TEST(DatabaseExecute, ABoundValueIsOnlyEverAValue)
 
 TEST(DatabaseExecute, AClosedDatabaseFails)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "W.MDB", kSchema);
     db->close();
     DbError err;
@@ -406,7 +405,7 @@ TEST(DatabaseErrors, StandardTextsOfNumbers)
 
 TEST(DatabaseTransaction, AGuardNotCommittedUndoesEverything)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "W.MDB", kSchema);
     DbError err;
     {
@@ -420,13 +419,13 @@ TEST(DatabaseTransaction, AGuardNotCommittedUndoesEverything)
         EXPECT_EQ(db->transactionDepth(), 1);
     }
     EXPECT_EQ(db->transactionDepth(), 0);
-    EXPECT_EQ(count(*db, "PERSONAS"), 2);
-    EXPECT_EQ(count(*db, "NOTAS"), 0);
+    EXPECT_EQ(countRows(*db, "PERSONAS"), 2);
+    EXPECT_EQ(countRows(*db, "NOTAS"), 0);
 }
 
 TEST(DatabaseTransaction, ACommittedGuardKeepsItsWorkAndRollsNothingBack)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "W.MDB";
     auto db = makeDatabase(path, kSchema);
     DbError err;
@@ -441,12 +440,12 @@ TEST(DatabaseTransaction, ACommittedGuardKeepsItsWorkAndRollsNothingBack)
     db->close();
     db = Database::open(path, false, true, err);
     ASSERT_TRUE(db);
-    EXPECT_EQ(count(*db, "PERSONAS"), 3);
+    EXPECT_EQ(countRows(*db, "PERSONAS"), 3);
 }
 
 TEST(DatabaseTransaction, AnInnerLevelIsUndoneAlone)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "W.MDB", kSchema);
     DbError err;
     Transaction outer(db, err);
@@ -458,14 +457,14 @@ TEST(DatabaseTransaction, AnInnerLevelIsUndoneAlone)
         ASSERT_TRUE(db->execute("DELETE FROM PERSONAS", err));
         EXPECT_FALSE(outer.commit(err));   // not while the inner one is open
     }
-    EXPECT_EQ(count(*db, "PERSONAS"), 3);
+    EXPECT_EQ(countRows(*db, "PERSONAS"), 3);
     ASSERT_TRUE(outer.commit(err)) << err.description;
-    EXPECT_EQ(count(*db, "PERSONAS"), 3);
+    EXPECT_EQ(countRows(*db, "PERSONAS"), 3);
 }
 
 TEST(DatabaseTransaction, CommitOrRollbackWithoutBeginFails)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "W.MDB", kSchema);
     DbError err;
     EXPECT_FALSE(db->commitTrans(err));
@@ -476,7 +475,7 @@ TEST(DatabaseTransaction, CommitOrRollbackWithoutBeginFails)
 
 TEST(DatabaseTransaction, ClosingWithAnOpenTransactionRollsItBack)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "W.MDB";
     auto db = makeDatabase(path, kSchema);
     DbError err;
@@ -485,7 +484,7 @@ TEST(DatabaseTransaction, ClosingWithAnOpenTransactionRollsItBack)
     db->close();
     db = Database::open(path, false, false, err);
     ASSERT_TRUE(db);
-    EXPECT_EQ(count(*db, "PERSONAS"), 2);
+    EXPECT_EQ(countRows(*db, "PERSONAS"), 2);
 }
 
 } // namespace

@@ -1,37 +1,30 @@
 // Tests of the database generator and of the databases the build generates:
 // the read database KOVELR09.MDB (opened read-only, as the programs open it)
 // and the empty work database DEDIVE09VB.MDB (copied, then used read-write).
-#include "db_support.h"
-
 #include "platform/database.h"
 #include "platform/db_build.h"
 #include "platform/recordset.h"
+#include "platform/testing/databases.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace kovel::db {
 namespace {
 
-using testsupport::count;
-using testsupport::DbFolder;
-using testsupport::scalar;
-
-std::string write(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
+using kovel::testing::builtDatabase;
+using kovel::testing::countRows;
+using kovel::testing::ScratchFolder;
+using kovel::testing::scalar;
 
 TEST(BuildDatabase, RunsTheFilesInOrderThroughTheLayer)
 {
-    DbFolder dir;
-    const std::string a = write(dir / "a.sql", "CREATE TABLE T (N INTEGER, S TEXT COLLATE NOCASE UNIQUE);\n"
+    ScratchFolder dir;
+    const std::string a = dir.write("a.sql", "CREATE TABLE T (N INTEGER, S TEXT COLLATE NOCASE UNIQUE);\n"
                                                "INSERT INTO T VALUES (1, 'ÑANDÚ'); -- a comment; here\n");
-    const std::string b = write(dir / "b.sql", "INSERT INTO T VALUES (2, 'Beñat');\n"
+    const std::string b = dir.write("b.sql", "INSERT INTO T VALUES (2, 'Beñat');\n"
                                                "INSERT INTO KOVEL_CONSULTAS VALUES ('Q', 'SELECT N FROM T WHERE N = :N');\n");
     const std::string out = dir / "out/R.MDB";
     std::string message;
@@ -45,7 +38,7 @@ TEST(BuildDatabase, RunsTheFilesInOrderThroughTheLayer)
     DbError err;
     auto db = Database::open(out, false, true, err);
     ASSERT_TRUE(db) << err.description;
-    EXPECT_EQ(count(*db, "T"), 2);
+    EXPECT_EQ(countRows(*db, "T"), 2);
     EXPECT_TRUE(db->hasQuery("Q"));
     // Built with the same collation the programs use: the unique index
     // holds 'ÑANDÚ' and finds it in lower case.
@@ -54,13 +47,13 @@ TEST(BuildDatabase, RunsTheFilesInOrderThroughTheLayer)
 
 TEST(BuildDatabase, AFailureNamesFileAndStatementAndLeavesNoOutput)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string out = dir / "R.MDB";
-    const std::string good = write(dir / "1.sql", "CREATE TABLE T (N INTEGER PRIMARY KEY);\nINSERT INTO T VALUES (1);\n");
+    const std::string good = dir.write("1.sql", "CREATE TABLE T (N INTEGER PRIMARY KEY);\nINSERT INTO T VALUES (1);\n");
     std::string message;
     ASSERT_TRUE(buildDatabase(out, {good}, message)) << message;   // an old output to be replaced
 
-    const std::string bad = write(dir / "2.sql", "INSERT INTO T VALUES (2);\nINSERT INTO T VALUES (1);\n");
+    const std::string bad = dir.write("2.sql", "INSERT INTO T VALUES (2);\nINSERT INTO T VALUES (1);\n");
     EXPECT_FALSE(buildDatabase(out, {good, bad}, message));
     EXPECT_NE(message.find(bad), std::string::npos) << message;
     EXPECT_NE(message.find("3022"), std::string::npos) << message;
@@ -76,11 +69,6 @@ TEST(BuildDatabase, AFailureNamesFileAndStatementAndLeavesNoOutput)
 // ---------------------------------------------------------------------------
 // The generated databases
 
-std::string dataFile(const char* name)
-{
-    return std::string(KOVEL_BUILD_DATA_DIR) + "/" + name;
-}
-
 struct TableColumns {
     const char* table;
     std::vector<std::string> columns;
@@ -89,7 +77,7 @@ struct TableColumns {
 TEST(GeneratedDatabases, ReadDatabaseHoldsTheDefinitionAndMessageTables)
 {
     DbError err;
-    auto db = Database::open(dataFile("KOVELR09.MDB"), false, true, err);
+    auto db = Database::open(builtDatabase("KOVELR09.MDB"), false, true, err);
     ASSERT_TRUE(db) << err.description;
 
     const TableColumns expected[] = {
@@ -124,28 +112,28 @@ TEST(GeneratedDatabases, ReadDatabaseHoldsTheDefinitionAndMessageTables)
 
 TEST(GeneratedDatabases, TextColumnsOfTheReadDatabaseIgnoreCase)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string copy = dir / "KOVELR09.MDB";
-    std::filesystem::copy_file(dataFile("KOVELR09.MDB"), copy);
+    std::filesystem::copy_file(builtDatabase("KOVELR09.MDB"), copy);
     DbError err;
     auto db = Database::open(copy, true, false, err);
     ASSERT_TRUE(db) << err.description;
     ASSERT_TRUE(db->execute("INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS) VALUES ('ÑCON', 99999, 'Texto')", err))
         << err.description;
-    EXPECT_EQ(count(*db, "MENSAJES WHERE OBJETO = 'ñcon' AND CODIGO = 99999"), 1);
+    EXPECT_EQ(countRows(*db, "MENSAJES WHERE OBJETO = 'ñcon' AND CODIGO = 99999"), 1);
 }
 
 TEST(GeneratedDatabases, EmptyWorkDatabaseIsUsableReadWriteOnACopy)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string copy = dir / "DEDIVE09.MDB";
-    std::filesystem::copy_file(dataFile("DEDIVE09VB.MDB"), copy);
+    std::filesystem::copy_file(builtDatabase("DEDIVE09VB.MDB"), copy);
     DbError err;
     auto db = Database::open(copy, false, false, err);
     ASSERT_TRUE(db) << err.description;
     EXPECT_EQ(*scalar(*db, "SELECT MAX(NUMERO) FROM T_VERSION").asLong(), 4);
     ASSERT_TRUE(db->execute("CREATE TABLE PRUEBA (X INTEGER); INSERT INTO PRUEBA VALUES (1)", err)) << err.description;
-    EXPECT_EQ(count(*db, "PRUEBA"), 1);
+    EXPECT_EQ(countRows(*db, "PRUEBA"), 1);
 }
 
 } // namespace

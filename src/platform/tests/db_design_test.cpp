@@ -1,18 +1,17 @@
 // Tests of the definitions a database answers for (tables, stored queries
 // and their fields) and of stored queries run with parameters.
-#include "db_support.h"
-
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "platform/testing/databases.h"
 
 #include <gtest/gtest.h>
 
 namespace kovel::db {
 namespace {
 
-using testsupport::count;
-using testsupport::DbFolder;
-using testsupport::makeDatabase;
+using kovel::testing::countRows;
+using kovel::testing::ScratchFolder;
+using kovel::testing::makeDatabase;
 
 const char* kDesign = R"(
 CREATE TABLE LISTA_SIGLAS (CODIGO TEXT COLLATE NOCASE PRIMARY KEY, TXT_CAS TEXT COLLATE NOCASE,
@@ -32,7 +31,7 @@ INSERT INTO KOVEL_CONSULTAS (NOMBRE, SQL) VALUES ('Q_DECLARACIONES_NIF',
 
 TEST(DatabaseDesign, TablesAreListedWithoutViewsOrTheQueryCatalogue)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "D.MDB", kDesign);
     DbError err;
     std::vector<std::string> names;
@@ -48,7 +47,7 @@ TEST(DatabaseDesign, TablesAreListedWithoutViewsOrTheQueryCatalogue)
 
 TEST(DatabaseDesign, FieldsOfATableWithTheirDeclaredTypes)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "D.MDB", kDesign);
     DbError err;
     std::vector<FieldDef> fields;
@@ -68,7 +67,7 @@ TEST(DatabaseDesign, FieldsOfATableWithTheirDeclaredTypes)
 
 TEST(DatabaseDesign, StoredQueriesAreViewsAndCatalogueQueries)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "D.MDB", kDesign);
     DbError err;
     std::vector<std::string> names;
@@ -93,7 +92,7 @@ TEST(DatabaseDesign, StoredQueriesAreViewsAndCatalogueQueries)
 
 TEST(DatabaseDesign, AParameterisedQueryRunsWithBoundValues)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "D.MDB", kDesign);
     DbError err;
     auto rs = db->openQuery("Q_DECLARACIONES_NIF",
@@ -114,7 +113,7 @@ TEST(DatabaseDesign, AParameterisedQueryRunsWithBoundValues)
 
 TEST(DatabaseDesign, AQuoteOrBracketInAParameterValueMatchesNothingAndChangesNothing)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "D.MDB", kDesign);
     DbError err;
     for (const char* hostile : {"A1' OR '1'='1", "A1]; DELETE FROM DECLARACIONES; --", "x') OR 1=1 OR ('",
@@ -123,12 +122,12 @@ TEST(DatabaseDesign, AQuoteOrBracketInAParameterValueMatchesNothingAndChangesNot
         ASSERT_TRUE(rs) << err.description;
         EXPECT_EQ(rs->recordCount(), 0) << hostile;
     }
-    EXPECT_EQ(count(*db, "DECLARACIONES"), 3);
+    EXPECT_EQ(countRows(*db, "DECLARACIONES"), 3);
 }
 
 TEST(DatabaseDesign, ParametersMustMatchTheQuery)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "D.MDB", kDesign);
     DbError err;
     EXPECT_FALSE(db->openQuery("Q_DECLARACIONES_NIF", {}, err));
@@ -144,7 +143,7 @@ TEST(DatabaseDesign, ParametersMustMatchTheQuery)
 
 TEST(DatabaseDesign, ADatabaseWithoutCatalogueStillAnswers)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "D.MDB", "DROP TABLE KOVEL_CONSULTAS; CREATE TABLE T (X INTEGER); "
                                           "CREATE VIEW V AS SELECT X FROM T;");
     DbError err;

@@ -1,20 +1,19 @@
 // Tests of text comparison inside the database (every letter compared
 // without regard to case, accented ones too), of UPPER/LOWER/UCASE/LCASE and
 // LIKE, and of the statement dialect: date literals and statement splitting.
-#include "db_support.h"
-
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "platform/testing/databases.h"
 
 #include <gtest/gtest.h>
 
 namespace kovel::db {
 namespace {
 
-using testsupport::count;
-using testsupport::DbFolder;
-using testsupport::makeDatabase;
-using testsupport::scalar;
+using kovel::testing::countRows;
+using kovel::testing::ScratchFolder;
+using kovel::testing::makeDatabase;
+using kovel::testing::scalar;
 
 const char* kWords = R"(
 CREATE TABLE PALABRAS (P TEXT COLLATE NOCASE PRIMARY KEY, B TEXT);
@@ -26,18 +25,18 @@ INSERT INTO PALABRAS VALUES ('año', 'Año');
 
 TEST(DatabaseText, NocaseColumnsMatchAccentedLettersInAnyCase)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "P.MDB", kWords);
     struct Case { const char* where; long rows; };
     for (Case c : {Case{"P = 'ñandú'", 1}, Case{"P = 'Ñandú'", 1}, Case{"P = 'nandu'", 0}, Case{"P = 'AÑO'", 1},
                    Case{"P = 'ano'", 0}, Case{"B = 'árbol'", 0} /* plain column: exact */,
                    Case{"B = 'árbol' COLLATE NOCASE", 1}, Case{"P IN ('ZUHAITZA', 'ÑANDÚ')", 2}})
-        EXPECT_EQ(count(*db, std::string("PALABRAS WHERE ") + c.where), c.rows) << c.where;
+        EXPECT_EQ(countRows(*db, std::string("PALABRAS WHERE ") + c.where), c.rows) << c.where;
 }
 
 TEST(DatabaseText, AUniqueNocaseIndexRefusesTheSameWordInOtherCase)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "P.MDB", kWords);
     DbError err;
     EXPECT_FALSE(db->execute("INSERT INTO PALABRAS VALUES ('ñandú', 'x')", err));
@@ -47,7 +46,7 @@ TEST(DatabaseText, AUniqueNocaseIndexRefusesTheSameWordInOtherCase)
 
 TEST(DatabaseText, TheIndexOnANocaseColumnIsUsedAndFinds)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "P.MDB";
     auto db = makeDatabase(path, kWords);
     DbError err;
@@ -73,7 +72,7 @@ TEST(DatabaseText, TheIndexOnANocaseColumnIsUsedAndFinds)
 
 TEST(DatabaseText, UpperAndLowerKnowEveryLetter)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "P.MDB");
     struct Case { const char* expr; const char* result; };
     for (Case c : {Case{"UPPER('ñandú')", "ÑANDÚ"}, Case{"UCASE('ñandú')", "ÑANDÚ"}, Case{"LOWER('ÁRBOL Ñ')", "árbol ñ"},
@@ -84,7 +83,7 @@ TEST(DatabaseText, UpperAndLowerKnowEveryLetter)
 
 TEST(DatabaseText, LikeIgnoresCaseOfEveryLetterAndKeepsItsOwnWildcards)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "P.MDB");
     struct Case { const char* text; const char* pattern; bool match; };
     for (Case c : {Case{"ÑANDÚ", "ñan%", true}, Case{"ÑANDÚ", "%DÚ", true}, Case{"ÑANDÚ", "%dú", true},
@@ -159,13 +158,13 @@ TEST(DateLiterals, AMalformedLiteralIsASyntaxError)
 
 TEST(DateLiterals, WorkInStatementsAgainstStoredDates)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "F.MDB", "CREATE TABLE F (D DATE, T TEXT); "
                                           "INSERT INTO F VALUES (#2009-12-31#, '#2009-12-31#'); "
                                           "INSERT INTO F VALUES ('2010-01-15', 'b');");
-    EXPECT_EQ(count(*db, "F WHERE D = #12/31/2009#"), 1);
-    EXPECT_EQ(count(*db, "F WHERE D > #2009-12-31#"), 1);
-    EXPECT_EQ(count(*db, "F WHERE T = '#2009-12-31#'"), 1);
+    EXPECT_EQ(countRows(*db, "F WHERE D = #12/31/2009#"), 1);
+    EXPECT_EQ(countRows(*db, "F WHERE D > #2009-12-31#"), 1);
+    EXPECT_EQ(countRows(*db, "F WHERE T = '#2009-12-31#'"), 1);
 }
 
 TEST(SplitStatements, EndsStatementsOnlyAtRealSemicolons)

@@ -3,10 +3,11 @@
 // names and atomic writes.
 #include "platform/files.h"
 
-#include "scratch_folder.h"
+#include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <set>
 #include <sys/stat.h>
@@ -15,16 +16,10 @@
 namespace kovel {
 namespace {
 
-using test::readAll;
-using test::ScratchFolder;
+using testing::readFile;
+using testing::fileMode;
+using testing::ScratchFolder;
 using Names = std::vector<std::string>;
-
-mode_t modeOf(const std::string& path)
-{
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return 0;
-    return st.st_mode & 07777;
-}
 
 struct PatternCase {
     const char* name;
@@ -154,14 +149,14 @@ TEST(Files, CopyReplacesATargetOnlyWhenAskedAndKeepsPermissions)
     std::string error;
     EXPECT_FALSE(files::copyFile(from, to, false, &error));
     EXPECT_EQ(error, "File already exists");
-    EXPECT_EQ(readAll(to), "viejo");
+    EXPECT_EQ(readFile(to), "viejo");
     EXPECT_TRUE(files::copyFile(from, to, true, &error)) << error;
-    EXPECT_EQ(readAll(to), "nuevo");
+    EXPECT_EQ(readFile(to), "nuevo");
 
     std::string fresh = dir / "copia";
     EXPECT_TRUE(files::copyFile(from, fresh, false, &error)) << error;
-    EXPECT_EQ(readAll(fresh), "nuevo");
-    EXPECT_EQ(modeOf(fresh), 0600u);
+    EXPECT_EQ(readFile(fresh), "nuevo");
+    EXPECT_EQ(fileMode(fresh), 0600u);
 
     EXPECT_FALSE(files::copyFile(dir / "falta", dir / "x", true, &error));
     EXPECT_EQ(error, "File not found");
@@ -192,11 +187,11 @@ TEST(Files, RenameNeverReplacesAnExistingTarget)
     std::string error;
     EXPECT_FALSE(files::rename(a, b, &error));
     EXPECT_EQ(error, "File already exists");
-    EXPECT_EQ(readAll(a), "A");
-    EXPECT_EQ(readAll(b), "B");
+    EXPECT_EQ(readFile(a), "A");
+    EXPECT_EQ(readFile(b), "B");
     EXPECT_TRUE(files::rename(a, dir / "c", &error)) << error;
     EXPECT_FALSE(files::exists(a));
-    EXPECT_EQ(readAll(dir / "c"), "A");
+    EXPECT_EQ(readFile(dir / "c"), "A");
     EXPECT_FALSE(files::rename(dir / "falta", dir / "d", &error));
     EXPECT_EQ(error, "File not found");
 }
@@ -230,7 +225,7 @@ TEST(Files, RemoveFolderEmptyOrRecursiveWithoutFollowingLinks)
     EXPECT_TRUE(files::isFolder(dir / "lleno"));
     EXPECT_TRUE(files::removeFolder(dir / "lleno", true, &error)) << error;
     EXPECT_FALSE(files::exists(dir / "lleno"));
-    EXPECT_EQ(readAll(kept), "x");
+    EXPECT_EQ(readFile(kept), "x");
 
     std::filesystem::create_directory(dir / "vacia");
     EXPECT_TRUE(files::removeFolder(dir / "vacia", false, &error)) << error;
@@ -251,19 +246,19 @@ TEST(Files, CreatePrivateFileIsEmptyAndOwnerOnly)
     std::string error;
     std::string fresh = dir / "nuevo";
     EXPECT_TRUE(files::createPrivateFile(fresh, &error)) << error;
-    EXPECT_EQ(modeOf(fresh), 0600u);
+    EXPECT_EQ(fileMode(fresh), 0600u);
     EXPECT_EQ(files::fileLength(fresh), 0);
 
     std::string old = dir.write("viejo", "datos del contribuyente");
     ::chmod(old.c_str(), 0644);
     EXPECT_TRUE(files::createPrivateFile(old, &error)) << error;
-    EXPECT_EQ(modeOf(old), 0600u);
+    EXPECT_EQ(fileMode(old), 0600u);
     EXPECT_EQ(files::fileLength(old), 0);
 
     std::string target = dir.write("objetivo", "intacto");
     std::filesystem::create_symlink(target, dir / "enlace");
     EXPECT_FALSE(files::createPrivateFile(dir / "enlace", &error));
-    EXPECT_EQ(readAll(target), "intacto");
+    EXPECT_EQ(readFile(target), "intacto");
 }
 
 TEST(Files, UniqueTempNameReservesADifferentPrivateFileEachTime)
@@ -279,7 +274,7 @@ TEST(Files, UniqueTempNameReservesADifferentPrivateFileEachTime)
         EXPECT_TRUE(std::regex_match(*name, form)) << *name;
         EXPECT_TRUE(files::exists(*name));
         EXPECT_EQ(files::fileLength(*name), 0);
-        EXPECT_EQ(modeOf(*name), 0600u);
+        EXPECT_EQ(fileMode(*name), 0600u);
         EXPECT_TRUE(seen.insert(*name).second) << *name;
     }
     auto noDot = files::uniqueTempName(dir.path() + "/", "x", "dat");
@@ -302,12 +297,12 @@ TEST(Files, WriteFileAtomicallyReplacesTheContentAndLeavesNothingBehind)
     std::string error;
     std::string bytes("[nuevo]\r\nA=1\0B\r\n", 16);
     EXPECT_TRUE(files::writeFileAtomically(f, bytes, 0600, &error)) << error;
-    EXPECT_EQ(readAll(f), bytes);
-    EXPECT_EQ(modeOf(f), 0600u);
+    EXPECT_EQ(readFile(f), bytes);
+    EXPECT_EQ(fileMode(f), 0600u);
     EXPECT_EQ(*files::listFolder(dir.path(), "*", files::AttrHidden), Names{"ZEV.INI"});
 
     EXPECT_TRUE(files::writeFileAtomically(dir / "otro", "x", 0644, &error)) << error;
-    EXPECT_EQ(modeOf(dir / "otro"), 0644u);
+    EXPECT_EQ(fileMode(dir / "otro"), 0644u);
 }
 
 TEST(Files, AFailedAtomicWriteLeavesTheOldStateAndNoTemporaryFile)

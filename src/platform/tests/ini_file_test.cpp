@@ -5,11 +5,11 @@
 // folder, an unreadable file, a value the file cannot hold).
 #include "platform/ini_file.h"
 
+#include "platform/testing/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <random>
-#include <sstream>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,52 +17,25 @@ namespace kovel::ini {
 namespace {
 
 namespace fs = std::filesystem;
+using kovel::testing::fileMode;
+using kovel::testing::readFile;
+using kovel::testing::writeFile;
 
 class IniFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::random_device rd;
-        m_dir = fs::temp_directory_path()
-              / ("kovel-ini-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        fs::create_directories(m_dir);
-        m_oldMask = ::umask(022);
-    }
-    void TearDown() override
-    {
-        ::umask(m_oldMask);
-        std::error_code ec;
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_dir, ec);
-    }
+    void SetUp() override { m_oldMask = ::umask(022); }
+    void TearDown() override { ::umask(m_oldMask); }
 
     fs::path path(const std::string& name) const { return m_dir / name; }
 
-    static void put(const fs::path& p, const std::string& bytes)
-    {
-        std::ofstream f(p, std::ios::binary | std::ios::trunc);
-        f << bytes;
-    }
-    static std::string get(const fs::path& p)
-    {
-        std::ifstream f(p, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    static unsigned mode(const fs::path& p)
-    {
-        struct stat st {};
-        ::stat(p.c_str(), &st);
-        return st.st_mode & 0777;
-    }
     // Files in the folder, to prove that no temporary file stays behind.
     std::size_t fileCount() const
     {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
     }
 
-    fs::path m_dir;
+    testing::ScratchFolder m_folder;
+    fs::path m_dir{m_folder.path()};
     mode_t m_oldMask = 022;
 };
 
@@ -89,7 +62,7 @@ const std::string kSettings =
 TEST_F(IniFile, Reads)
 {
     const fs::path file = path("KOVEL09.INI");
-    put(file, kSettings);
+    writeFile(file, kSettings);
     const struct { const char* section; const char* key; const char* def; const char* expected; } rows[] = {
         {"Opciones", "Idioma", "x", "C"},
         {"OPCIONES", "idioma", "x", "C"},                  // the first of two same sections
@@ -142,27 +115,27 @@ TEST_F(IniFile, WriteCreatesTheFileInWindows1252)
 {
     const fs::path file = path("nuevo.ini");
     ASSERT_TRUE(write(file, "Sección", "Año", "ñandú € ü"));
-    EXPECT_EQ(get(file), "[Secci\xF3n]\r\nA\xF1o=\xF1" "and\xFA \x80 \xFC\r\n");
+    EXPECT_EQ(readFile(file), "[Secci\xF3n]\r\nA\xF1o=\xF1" "and\xFA \x80 \xFC\r\n");
     EXPECT_EQ(readString(file, "SECCIÓN", "AÑO", ""), "ñandú € ü");
-    EXPECT_EQ(mode(file), 0644u);
+    EXPECT_EQ(fileMode(file), 0644u);
     EXPECT_EQ(fileCount(), 1u);
 
     ASSERT_TRUE(write(file, "Otra", "K", "v"));
-    EXPECT_EQ(get(file), "[Secci\xF3n]\r\nA\xF1o=\xF1" "and\xFA \x80 \xFC\r\n[Otra]\r\nK=v\r\n");
+    EXPECT_EQ(readFile(file), "[Secci\xF3n]\r\nA\xF1o=\xF1" "and\xFA \x80 \xFC\r\n[Otra]\r\nK=v\r\n");
 }
 
 TEST_F(IniFile, PrivateNewFileAndKeptPermissions)
 {
     const fs::path priv = path("privado.ini");
     ASSERT_TRUE(write(priv, "A", "B", "1", NewFile::Private));
-    EXPECT_EQ(mode(priv), 0600u);
+    EXPECT_EQ(fileMode(priv), 0600u);
 
     const fs::path shared = path("compartido.ini");
-    put(shared, "[A]\r\nB=1\r\n");
+    writeFile(shared, "[A]\r\nB=1\r\n");
     fs::permissions(shared, fs::perms(0640));
     ASSERT_TRUE(write(shared, "A", "B", "2", NewFile::Private));   // an existing file keeps its mode
-    EXPECT_EQ(mode(shared), 0640u);
-    EXPECT_EQ(get(shared), "[A]\r\nB=2\r\n");
+    EXPECT_EQ(fileMode(shared), 0640u);
+    EXPECT_EQ(readFile(shared), "[A]\r\nB=2\r\n");
     EXPECT_EQ(fileCount(), 2u);
 }
 
@@ -204,10 +177,10 @@ TEST_F(IniFile, WritesChangeOnlyTheirLine)
         // Stored in Windows-1252: the "í" of "Vacía" is 0xED.
         original = kOriginal;
         original.replace(original.find("í"), std::string("í").size(), "\xED");
-        put(file, original);
+        writeFile(file, original);
         std::string error;
         ASSERT_TRUE(write(file, r.section, r.key, r.value, NewFile::Normal, &error)) << error;
-        EXPECT_EQ(get(file), r.expected);
+        EXPECT_EQ(readFile(file), r.expected);
         EXPECT_EQ(fileCount(), 1u);
     }
 }
@@ -225,13 +198,13 @@ TEST_F(IniFile, Removals)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         const fs::path file = path("remove.ini");
-        put(file, original);
+        writeFile(file, original);
         std::string error;
         EXPECT_TRUE(r.section ? removeSection(file, r.sec, &error) : removeKey(file, r.sec, r.key, &error)) << error;
-        EXPECT_EQ(get(file), r.expected);
+        EXPECT_EQ(readFile(file), r.expected);
     }
     const fs::path file = path("remove.ini");
-    put(file, original);
+    writeFile(file, original);
     ASSERT_TRUE(removeKey(file, "a", "m"));
     EXPECT_EQ(readString(file, "A", "M", "gone"), "gone");
 
@@ -244,7 +217,7 @@ TEST_F(IniFile, Removals)
 TEST_F(IniFile, Listings)
 {
     const fs::path file = path("KOVEL09.INI");
-    put(file, kSettings);
+    writeFile(file, kSettings);
     std::vector<std::string> names;
     ASSERT_TRUE(sectionNames(file, names));
     EXPECT_EQ(names, (std::vector<std::string>{"Opciones", "Sección"}));
@@ -291,11 +264,11 @@ TEST_F(IniFile, RefusedWritesLeaveTheFileAsItWas)
     const std::string original = "[A]\r\nB=viejo\r\n";
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        put(file, original);
+        writeFile(file, original);
         std::string error;
         EXPECT_FALSE(write(file, r.section, r.key, r.value, NewFile::Normal, &error));
         EXPECT_FALSE(error.empty());
-        EXPECT_EQ(get(file), original);
+        EXPECT_EQ(readFile(file), original);
     }
     EXPECT_EQ(fileCount(), 1u);
 }
@@ -304,10 +277,10 @@ TEST_F(IniFile, ReadOnlyFileIsNotWritten)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
     const fs::path file = path("ro.ini");
-    put(file, "[A]\r\nB=1\r\n");
+    writeFile(file, "[A]\r\nB=1\r\n");
     fs::permissions(file, fs::perms(0444));
     EXPECT_FALSE(write(file, "A", "B", "2"));
-    EXPECT_EQ(get(file), "[A]\r\nB=1\r\n");
+    EXPECT_EQ(readFile(file), "[A]\r\nB=1\r\n");
     EXPECT_EQ(fileCount(), 1u);
 }
 
@@ -315,13 +288,13 @@ TEST_F(IniFile, WriteThroughASymbolicLinkKeepsTheLink)
 {
     fs::create_directory(path("real"));
     const fs::path target = path("real/a.ini");
-    put(target, "[A]\r\nB=1\r\n");
+    writeFile(target, "[A]\r\nB=1\r\n");
     const fs::path link = path("link.ini");
     fs::create_symlink(target, link);
     std::string error;
     ASSERT_TRUE(write(link, "A", "B", "2", NewFile::Normal, &error)) << error;
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(get(target), "[A]\r\nB=2\r\n");
+    EXPECT_EQ(readFile(target), "[A]\r\nB=2\r\n");
 }
 
 } // namespace

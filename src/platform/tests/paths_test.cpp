@@ -3,25 +3,20 @@
 // Windows-style paths.
 #include "platform/paths.h"
 
-#include "scratch_folder.h"
+#include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace kovel {
 namespace {
 
-using test::ScopedEnv;
-using test::ScratchFolder;
-
-mode_t modeOf(const std::string& path)
-{
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return 0;
-    return st.st_mode & 07777;
-}
+using testing::ScopedEnv;
+using testing::fileMode;
+using testing::ScratchFolder;
 
 // Every variable the folders read, cleared, with HOME in a scratch folder.
 struct CleanEnvironment {
@@ -51,8 +46,8 @@ TEST(Paths, DataFolderDefaultsToTheXdgDataFolderOfHomeAndIsCreatedPrivate)
     std::string expected = env.home / ".local/share/kovel";
     EXPECT_EQ(paths::dataFolder(), expected);
     EXPECT_TRUE(std::filesystem::is_directory(expected));
-    EXPECT_EQ(modeOf(expected), 0700u);
-    EXPECT_EQ(modeOf(env.home / ".local"), 0700u);
+    EXPECT_EQ(fileMode(expected), 0700u);
+    EXPECT_EQ(fileMode(env.home / ".local"), 0700u);
 }
 
 TEST(Paths, DataFolderFollowsXdgDataHomeAndThenKovelDataDir)
@@ -66,7 +61,7 @@ TEST(Paths, DataFolderFollowsXdgDataHomeAndThenKovelDataDir)
     }
     ScopedEnv own("KOVEL_DATA_DIR", env.home / "office/datos/");
     EXPECT_EQ(paths::dataFolder(), env.home / "office/datos");
-    EXPECT_EQ(modeOf(env.home / "office/datos"), 0700u);
+    EXPECT_EQ(fileMode(env.home / "office/datos"), 0700u);
 }
 
 TEST(Paths, AnExistingDataFolderKeepsItsPermissions)
@@ -77,7 +72,7 @@ TEST(Paths, AnExistingDataFolderKeepsItsPermissions)
     ::chmod(shared.c_str(), 0770);
     ScopedEnv own("KOVEL_DATA_DIR", shared);
     EXPECT_EQ(paths::dataFolder(), shared);
-    EXPECT_EQ(modeOf(shared), 0770u);
+    EXPECT_EQ(fileMode(shared), 0770u);
 }
 
 TEST(Paths, WindowsAndSystemFoldersFallBackInTurn)
@@ -99,7 +94,7 @@ TEST(Paths, TempFolderIsAPrivateFolderOfTheUserUnderTmpdir)
     CleanEnvironment env;
     std::string expected = env.home / ("kovel-" + std::to_string(::getuid()));
     EXPECT_EQ(paths::tempFolder(), expected);
-    EXPECT_EQ(modeOf(expected), 0700u);
+    EXPECT_EQ(fileMode(expected), 0700u);
     EXPECT_EQ(paths::tempFolder(), expected);   // a second call takes the same folder
 }
 
@@ -114,7 +109,7 @@ TEST(Paths, TempFolderRefusesAFolderOthersCouldHavePrepared)
         ASSERT_EQ(::mkdir(open.c_str(), 0755), 0);
         ::chmod(open.c_str(), 0755);
         EXPECT_EQ(paths::tempFolder(), env.home / "data/tmp");
-        EXPECT_EQ(modeOf(env.home / "data/tmp"), 0700u);
+        EXPECT_EQ(fileMode(env.home / "data/tmp"), 0700u);
         ::rmdir(open.c_str());
     }
     {
@@ -130,7 +125,7 @@ TEST(Paths, ConfigFolderIsUnderTheXdgConfigFolder)
 {
     CleanEnvironment env;
     EXPECT_EQ(paths::configFolder(), env.home / ".config/kovel");
-    EXPECT_EQ(modeOf(env.home / ".config/kovel"), 0700u);
+    EXPECT_EQ(fileMode(env.home / ".config/kovel"), 0700u);
     ScopedEnv xdg("XDG_CONFIG_HOME", env.home / "cfg");
     EXPECT_EQ(paths::configFolder(), env.home / "cfg/kovel");
 }

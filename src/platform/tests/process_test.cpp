@@ -4,12 +4,13 @@
 // scripts put first on PATH), and the computer's name.
 #include "platform/process.h"
 
-#include "scratch_folder.h"
+#include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -19,9 +20,9 @@ namespace kovel {
 namespace {
 
 using namespace std::chrono_literals;
-using test::readAll;
-using test::ScopedEnv;
-using test::ScratchFolder;
+using testing::readFile;
+using testing::ScopedEnv;
+using testing::ScratchFolder;
 
 // Waits until `done` says yes, for at most five seconds.
 template <class F>
@@ -70,7 +71,7 @@ TEST(Process, ArgumentsArriveUnchanged)
         std::string error;
         auto code = process::run({"/bin/sh", "-c", "printf %s \"$1\" > \"$2\"", "sh", arg, out}, &error);
         ASSERT_EQ(code, 0) << error;
-        EXPECT_EQ(readAll(out), arg);
+        EXPECT_EQ(readFile(out), arg);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
 }
@@ -109,7 +110,7 @@ TEST(Process, StartReturnsAtOnceAndTheProgramFinishesLater)
     EXPECT_TRUE(process::isRunning(*pid));
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_EQ(process::waitFor(*pid), 7);
-    EXPECT_EQ(readAll(out), "hecho\n");
+    EXPECT_EQ(readFile(out), "hecho\n");
     EXPECT_FALSE(process::isRunning(*pid));
     EXPECT_EQ(process::waitFor(*pid), 7);   // asked again, same answer
 }
@@ -167,7 +168,7 @@ TEST(Process, ShellOpenByDefaultRunsXdgOpenWithTheTargetAsOneArgument)
         std::filesystem::remove(log);
         EXPECT_TRUE(process::shellOpen(c.target));
         EXPECT_TRUE(eventually([&] { return std::filesystem::exists(log); })) << c.target;
-        EXPECT_EQ(readAll(log), c.received);
+        EXPECT_EQ(readFile(log), c.received);
     }
     process::installShellOpenHandler(previous);
 }
@@ -234,7 +235,7 @@ TEST(Process, WithoutXdgMimeNothingIsAssociated)
 
 TEST(Process, HostNameIsTheKernelsHostName)
 {
-    std::string expected = readAll("/proc/sys/kernel/hostname");
+    std::string expected = readFile("/proc/sys/kernel/hostname");
     while (!expected.empty() && expected.back() == '\n') expected.pop_back();
     EXPECT_FALSE(process::hostName().empty());
     EXPECT_EQ(process::hostName(), expected);

@@ -1,10 +1,10 @@
 // Tests of recordsets: typing of field values by declared type, exact money,
 // navigation of snapshot and forward-only recordsets, fields by name, and
 // the editing of table rows (AddNew, Edit, Update, Delete).
-#include "db_support.h"
-
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/values.h"
 #include "platform/runtime_error.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,11 @@
 namespace kovel::db {
 namespace {
 
-using testsupport::count;
-using testsupport::DbFolder;
-using testsupport::makeDatabase;
-using testsupport::scalar;
+using kovel::testing::countRows;
+using kovel::testing::ScratchFolder;
+using kovel::testing::makeDatabase;
+using kovel::testing::money;
+using kovel::testing::scalar;
 
 const char* kTypes = R"(
 CREATE TABLE T (
@@ -41,7 +42,7 @@ class FieldTyping : public ::testing::TestWithParam<TypeCase> {};
 TEST_P(FieldTyping, FollowsTheDeclaredType)
 {
     const TypeCase& c = GetParam();
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "T.MDB", kTypes);
     DbError err;
     ASSERT_TRUE(db->execute(std::string("INSERT INTO T (") + c.column + ") VALUES (" + c.stored + ")", err))
@@ -51,11 +52,6 @@ TEST_P(FieldTyping, FollowsTheDeclaredType)
     Value v = rs->field(0);
     EXPECT_EQ(v.type(), c.expected.type()) << v.toText();
     EXPECT_EQ(v, c.expected) << v.toText();
-}
-
-Currency money(const char* text)
-{
-    return *Currency::parse(text);
 }
 
 Date day(int y, int m, int d)
@@ -99,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Recordset, ExpressionsAreTypedByWhatTheyHold)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "T.MDB");
     DbError err;
     auto rs = db->openRecordset("SELECT 1 AS A, 2.5 AS B, 'x' AS C, NULL AS D, 5000000000 AS E, MAX(1, 2) AS F",
@@ -115,7 +111,7 @@ TEST(Recordset, ExpressionsAreTypedByWhatTheyHold)
 
 TEST(Recordset, MoneyGoesInAndComesOutExactly)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "T.MDB", "CREATE TABLE IMPORTES (ID INTEGER PRIMARY KEY, IMPORTE CURRENCY_TEXT);");
     DbError err;
     const char* amounts[] = {"0.0001", "-922337203685477.5808", "-922337203685477.5807", "922337203685477.5807",
@@ -150,7 +146,7 @@ TEST(Recordset, MoneyGoesInAndComesOutExactly)
 
 TEST(Recordset, SnapshotMovesBothWaysAndCountsExactly)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "T.MDB", "CREATE TABLE N (X INTEGER); INSERT INTO N VALUES (1); "
                                           "INSERT INTO N VALUES (2); INSERT INTO N VALUES (3);");
     DbError err;
@@ -176,7 +172,7 @@ TEST(Recordset, SnapshotMovesBothWaysAndCountsExactly)
 
 TEST(Recordset, ForwardOnlyOnlyMovesOn)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "T.MDB", "CREATE TABLE N (X INTEGER); INSERT INTO N VALUES (1); "
                                           "INSERT INTO N VALUES (2);");
     DbError err;
@@ -192,7 +188,7 @@ TEST(Recordset, ForwardOnlyOnlyMovesOn)
 
 TEST(Recordset, EmptyResultIsAtBothEnds)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "T.MDB", "CREATE TABLE N (X INTEGER);");
     DbError err;
     auto rs = db->openRecordset("SELECT X FROM N", RecordsetType::Snapshot, err);
@@ -209,7 +205,7 @@ TEST(Recordset, EmptyResultIsAtBothEnds)
 
 TEST(Recordset, FieldsByNameIgnoreLetterCase)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "T.MDB", "CREATE TABLE P (NIF TEXT, \"AÑO\" INTEGER); "
                                           "INSERT INTO P VALUES ('A1', 2009);");
     DbError err;
@@ -253,7 +249,7 @@ TEST(Recordset, FieldsByNameIgnoreLetterCase)
 
 TEST(Recordset, OpeningNeverChangesTheDatabase)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "T.MDB", "CREATE TABLE N (X INTEGER); INSERT INTO N VALUES (1);");
     DbError err;
     EXPECT_FALSE(db->openRecordset("DELETE FROM N", RecordsetType::Snapshot, err));
@@ -264,12 +260,12 @@ TEST(Recordset, OpeningNeverChangesTheDatabase)
     EXPECT_EQ(err.number, 3142);
     EXPECT_FALSE(db->openRecordset("SELECT X FROM NADA", RecordsetType::Snapshot, err));
     EXPECT_EQ(err.number, 3078);
-    EXPECT_EQ(count(*db, "N"), 1);
+    EXPECT_EQ(countRows(*db, "N"), 1);
 }
 
 TEST(Recordset, ParametersOfAQuery)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "T.MDB", "CREATE TABLE P (NIF TEXT COLLATE NOCASE, EDAD INTEGER); "
                                           "INSERT INTO P VALUES ('A1', 30); INSERT INTO P VALUES ('B2', 40);");
     DbError err;
@@ -305,7 +301,7 @@ INSERT INTO CONTRIBUYENTES (NIF, NOMBRE, ORDEN) VALUES ('C3', 'Carmen', 3);
 
 TEST(EditableRecordset, AddNewInsertsWithDefaultsForFieldsNotSet)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "E.MDB", kEditable);
     DbError err;
     auto rs = db->openTable("contribuyentes", "", "ORDEN", err);
@@ -333,7 +329,7 @@ TEST(EditableRecordset, AddNewInsertsWithDefaultsForFieldsNotSet)
 
 TEST(EditableRecordset, EditUpdatesTheCurrentRowAndBooleansAreStoredAsOne)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "E.MDB", kEditable);
     DbError err;
     auto rs = db->openTable("CONTRIBUYENTES", "NIF = ?", "", err, std::vector<Value>{Value("B2")});
@@ -352,12 +348,12 @@ TEST(EditableRecordset, EditUpdatesTheCurrentRowAndBooleansAreStoredAsOne)
     ASSERT_TRUE(rs->setField("ACTIVO", Value(true), err));
     ASSERT_TRUE(rs->update(err));
     EXPECT_EQ(*scalar(*db, "SELECT ACTIVO + 0 FROM CONTRIBUYENTES WHERE NIF = 'B2'").asLong(), 1);
-    EXPECT_EQ(count(*db, "CONTRIBUYENTES WHERE ACTIVO = TRUE"), 3);
+    EXPECT_EQ(countRows(*db, "CONTRIBUYENTES WHERE ACTIVO = TRUE"), 3);
 }
 
 TEST(EditableRecordset, CancelUpdateAndMovingDropTheBuffer)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "E.MDB", kEditable);
     DbError err;
     auto rs = db->openTable("CONTRIBUYENTES", "", "ORDEN", err);
@@ -378,14 +374,14 @@ TEST(EditableRecordset, CancelUpdateAndMovingDropTheBuffer)
 
 TEST(EditableRecordset, DeletedRowRaises3167UntilTheRecordsetMoves)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "E.MDB", kEditable);
     DbError err;
     auto rs = db->openTable("CONTRIBUYENTES", "", "ORDEN", err);
     ASSERT_TRUE(rs);
     ASSERT_TRUE(rs->moveNext());   // B2
     ASSERT_TRUE(rs->deleteRecord(err)) << err.description;
-    EXPECT_EQ(count(*db, "CONTRIBUYENTES"), 2);
+    EXPECT_EQ(countRows(*db, "CONTRIBUYENTES"), 2);
     EXPECT_EQ(rs->recordCount(), 2);
     try {
         rs->field("NIF");
@@ -406,7 +402,7 @@ TEST(EditableRecordset, DeletedRowRaises3167UntilTheRecordsetMoves)
 
 TEST(EditableRecordset, ARowDeletedByAnotherConnectionIsReportedOnUpdate)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     const std::string path = dir / "E.MDB";
     auto db = makeDatabase(path, kEditable);
     DbError err;
@@ -419,12 +415,12 @@ TEST(EditableRecordset, ARowDeletedByAnotherConnectionIsReportedOnUpdate)
     ASSERT_TRUE(rs->setField("NOMBRE", Value("x"), err));
     EXPECT_FALSE(rs->update(err));
     EXPECT_EQ(err.number, 3167);
-    EXPECT_EQ(count(*db, "CONTRIBUYENTES"), 2);
+    EXPECT_EQ(countRows(*db, "CONTRIBUYENTES"), 2);
 }
 
 TEST(EditableRecordset, FailedUpdatesReportAndKeepTheBuffer)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "E.MDB", kEditable);
     DbError err;
     auto rs = db->openTable("CONTRIBUYENTES", "", "ORDEN", err);
@@ -447,12 +443,12 @@ TEST(EditableRecordset, FailedUpdatesReportAndKeepTheBuffer)
     EXPECT_FALSE(rs->setField("NADA", Value(1), err));
     EXPECT_EQ(err.number, 3265);
     rs->cancelUpdate();
-    EXPECT_EQ(count(*db, "CONTRIBUYENTES"), 4);
+    EXPECT_EQ(countRows(*db, "CONTRIBUYENTES"), 4);
 }
 
 TEST(EditableRecordset, OnlyTablesCanBeEdited)
 {
-    DbFolder dir;
+    ScratchFolder dir;
     auto db = makeDatabase(dir / "E.MDB", kEditable);
     DbError err;
     EXPECT_FALSE(db->openTable("CONTRIBUYENTE", "", "", err));

@@ -44,20 +44,24 @@ std::vector<std::vector<std::string>> filas(kovel::db::Database& db, const std::
     return r;
 }
 
-TEST(DatosDefiniciones, CadaFilaDeOBJETOSTieneNumerosYTipoDeMemoria)
+// The main program's objects table and the print module's, which the same
+// manager loads.
+TEST(DatosDefiniciones, CadaFilaDeLasTablasDeObjetosTieneNumerosYTipoDeMemoria)
 {
     CarpetaTemporal carpeta;
     auto db = abrir(carpeta);
     ASSERT_TRUE(db);
-    const auto todas = filas(*db, "SELECT OBJETO, CAMPO, TIPO, typeof(NUM), typeof(LON_EXT), typeof(LON_SAL), "
-                                  "typeof(CONTADOR), typeof(CONTADOR_ALTERNATIVO) FROM OBJETOS");
-    ASSERT_FALSE(todas.empty());
     const std::set<std::string> tipos = {"LNG", "CUR", "BOO", "STR"};
-    for (const auto& f : todas) {
-        const std::string quien = f[0] + "." + f[1];
-        EXPECT_TRUE(tipos.count(f[2])) << quien << " TIPO '" << f[2] << "'";
-        for (int i = 3; i <= 7; ++i)
-            EXPECT_EQ(f[i], "integer") << quien << " column " << i;
+    for (const std::string tabla : {"OBJETOS", "MI_OBJETOS1"}) {
+        const auto todas = filas(*db, "SELECT OBJETO, CAMPO, TIPO, typeof(NUM), typeof(LON_EXT), typeof(LON_SAL), "
+                                      "typeof(CONTADOR), typeof(CONTADOR_ALTERNATIVO) FROM " + tabla);
+        ASSERT_FALSE(todas.empty()) << tabla;
+        for (const auto& f : todas) {
+            const std::string quien = tabla + " " + f[0] + "." + f[1];
+            EXPECT_TRUE(tipos.count(f[2])) << quien << " TIPO '" << f[2] << "'";
+            for (int i = 3; i <= 7; ++i)
+                EXPECT_EQ(f[i], "integer") << quien << " column " << i;
+        }
     }
 }
 
@@ -109,6 +113,8 @@ TEST(DatosDefiniciones, LosCargadoresLeenTodoSinAvisos)
     ASSERT_TRUE(lectura->booConectar(copiaDe(carpeta, "KOVELR09.MDB"), false, true));
     clsgestorObjetos objetos;
     EXPECT_TRUE(objetos.booCargarGestorObjetos(lectura->Dtb, "OBJETOS"));
+    clsgestorObjetos impresion;
+    EXPECT_TRUE(impresion.booCargarGestorObjetos(lectura->Dtb, "MI_OBJETOS1"));
     clsGestorConexSQL sql;
     EXPECT_TRUE(sql.booCargarConexiones(lectura));
 

@@ -153,7 +153,7 @@ TEST(ImpresoraDeLineas, FicheroDeTextoConCrLfYSaltoDePagina)
 {
     ventanas_test::CarpetaTemporal carpeta;
     const std::string ruta = carpeta / "listado.txt";
-    ventanas_test::escribirFichero(ruta, "contenido anterior que debe desaparecer");
+    kovel::testing::writeFile(ruta, "contenido anterior que debe desaparecer");
     {
         kovel::TextFileLinePrinter p(ruta);
         p.setBold(true);
@@ -162,7 +162,7 @@ TEST(ImpresoraDeLineas, FicheroDeTextoConCrLfYSaltoDePagina)
         p.printLine("año");
         p.end();
     }
-    EXPECT_EQ(ventanas_test::leerFichero(ruta), "uno\r\n\faño\r\n");
+    EXPECT_EQ(kovel::testing::readFile(ruta), "uno\r\n\faño\r\n");
     struct stat st {};
     ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);

@@ -5,6 +5,7 @@
 #include "common/widgets/cls_ges_msg.h"
 #include "common/widgets/controls.h"
 #include "platform/database.h"
+#include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "ventanas_test_support.h"
 
@@ -24,19 +25,11 @@ using kovel::MsgIcon;
 using kovel::testing::RecordingMessageBoxes;
 namespace db = kovel::db;
 
-std::shared_ptr<db::Database> baseLectura()
-{
-    db::DbError error;
-    auto dtb = db::Database::open(std::string(KOVEL_BUILD_DATA_DIR) + "/KOVELR09.MDB", false, true, error);
-    EXPECT_TRUE(dtb) << error.description;
-    return dtb;
-}
-
 std::unique_ptr<clsGesMSG> tablaCargada()
 {
     auto t = std::make_unique<clsGesMSG>();
     t->strTabla = "MI_MENSAJES_PROIMP";
-    auto dtb = baseLectura();
+    auto dtb = kovel::testing::openBuilt("KOVELR09.MDB");
     EXPECT_TRUE(t->booCargar(dtb));
     return t;
 }
@@ -93,12 +86,8 @@ TEST(GesMSG, UnIdiomaDesconocidoOUnCodigoQueFaltaDanUnAvisoYTextoVacio)
 // A database of the test's own with a message table in it.
 std::shared_ptr<db::Database> baseConTabla(const std::string& ruta, const std::string& filas)
 {
-    db::DbError error;
-    auto dtb = db::Database::create(ruta, error);
-    EXPECT_TRUE(dtb) << error.description;
-    EXPECT_TRUE(dtb->execute("CREATE TABLE MIS_TEXTOS (COD TEXT COLLATE NOCASE, CAS TEXT, EUS TEXT)", error));
-    EXPECT_TRUE(dtb->execute("INSERT INTO MIS_TEXTOS (COD, CAS, EUS) VALUES " + filas, error)) << error.description;
-    return dtb;
+    return kovel::testing::makeDatabase(ruta, "CREATE TABLE MIS_TEXTOS (COD TEXT COLLATE NOCASE, CAS TEXT, EUS TEXT);"
+                                              "INSERT INTO MIS_TEXTOS (COD, CAS, EUS) VALUES " + filas);
 }
 
 TEST(GesMSG, OtrasColumnasNulosYUnCodigoRepetido)
@@ -138,7 +127,7 @@ TEST(GesMSG, UnaTablaQueNoExisteNoSeCarga)
     RecordingMessageBoxes cajas;
     clsGesMSG t;
     t.strTabla = "NO_EXISTE";
-    auto dtb = baseLectura();
+    auto dtb = kovel::testing::openBuilt("KOVELR09.MDB");
     EXPECT_FALSE(t.booCargar(dtb));
     EXPECT_TRUE(t.colMensajes->empty());
     ASSERT_FALSE(cajas.boxes().empty());

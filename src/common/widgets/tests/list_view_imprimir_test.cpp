@@ -9,6 +9,7 @@
 #include "common/widgets/qt_line_printer.h"
 #include "platform/process.h"
 #include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/values.h"
 #include "platform/testing/window_picture.h"
 #include "ventanas_test_support.h"
 
@@ -35,16 +36,9 @@ using kovel::Collection;
 using kovel::CollectionPtr;
 using kovel::RecordingLinePrinter;
 using kovel::Value;
+using kovel::testing::listOf;
 using kovel::testing::RecordingMessageBoxes;
 using ::testing::MatchesRegex;
-
-CollectionPtr valores(std::initializer_list<Value> v)
-{
-    auto c = Collection::create();
-    for (const Value& x : v)
-        c->add(x);
-    return c;
-}
 
 std::string guiones(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
 std::string blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -66,9 +60,9 @@ struct ListaImpresa {
         lv.booAgregarColumna("Fecha", 90, 2, true, 0, "12");
         lv.OrdenarPorColumna(1, false);
         if (conFilas) {
-            lv.booAgregarFila(valores({"Zubia", "9", "03/02/2010"}), "K1", "", false, "", false, -1);
-            lv.booAgregarFila(valores({"Bilbao Bizkaia", "1.234,50", "15/01/2010"}), "K2", "", false, "", false, -1);
-            lv.booAgregarFila(valores({"Álava"}), "K3", "", false, "", false, -1);
+            lv.booAgregarFila(listOf({"Zubia", "9", "03/02/2010"}), "K1", "", false, "", false, -1);
+            lv.booAgregarFila(listOf({"Bilbao Bizkaia", "1.234,50", "15/01/2010"}), "K2", "", false, "", false, -1);
+            lv.booAgregarFila(listOf({"Álava"}), "K3", "", false, "", false, -1);
         }
         lv.fnImpresora = [this] {
             ++impresorasCreadas;
@@ -107,7 +101,7 @@ TEST(ListViewImprimir, LasLineasDelListadoEnLaImpresora)
         };
         return p;
     };
-    auto titulos = valores({"Ejercicio 2010"});
+    auto titulos = listOf({"Ejercicio 2010"});
     std::string fichero;
     RecordingMessageBoxes cajas;
     l.lv.Imprimir("Declarantes", nullptr, kovel::kOrientacionHorizontal, "Courier New", 9, titulos, fichero);
@@ -155,11 +149,11 @@ TEST(ListViewImprimir, SinAnchosNiTagsCadaFilaSonDiezBlancos)
     lv.Conectar(&arbol, true, false, false);
     lv.booAgregarColumna("Uno", -1, -1, true, 0, "");
     lv.booAgregarColumna("Dos", -1, -1, true, 0, "x");
-    lv.booAgregarFila(valores({"a", "b"}), "", "", false, "", false, -1);
+    lv.booAgregarFila(listOf({"a", "b"}), "", "", false, "", false, -1);
     const std::string fichero = carpeta / "listado.txt";
     std::string ruta = fichero;
     lv.Imprimir("Vacio", nullptr, 1, "", 10, nullptr, ruta);
-    const std::string texto = ventanas_test::leerFichero(fichero);
+    const std::string texto = kovel::testing::readFile(fichero);
     const std::string regla = "     " + guiones(10);
     EXPECT_EQ(texto.substr(0, regla.size() + 2), regla + "\r\n");
     EXPECT_NE(texto.find("\r\n" + blancos(15) + "\r\n"), std::string::npos);
@@ -169,10 +163,10 @@ TEST(ListViewImprimir, SinAnchosNiTagsCadaFilaSonDiezBlancos)
 TEST(ListViewImprimir, AnchosDadosCeroOmiteYCortaLosTextos)
 {
     ListaImpresa l;
-    auto anchos = valores({Value(std::int32_t{4}), Value(std::int32_t{0}), Value(std::int32_t{4})});
+    auto anchos = listOf({Value(std::int32_t{4}), Value(std::int32_t{0}), Value(std::int32_t{4})});
     std::string fichero = l.carpeta / "anchos.txt";
     l.lv.Imprimir("Anchos", anchos, 1, "", 10, nullptr, fichero);
-    const std::string texto = ventanas_test::leerFichero(fichero);
+    const std::string texto = kovel::testing::readFile(fichero);
     EXPECT_NE(texto.find("\r\n" + blancos(10) + "Nomb Fech " + blancos(5) + "\r\n"), std::string::npos);
     EXPECT_NE(texto.find("\r\n" + blancos(10) + "Bilb 15/0 \r\n"), std::string::npos);
     EXPECT_NE(texto.find("\r\n" + blancos(10) + "Álav \r\n"), std::string::npos);
@@ -201,7 +195,7 @@ TEST(ListViewImprimir, UnFicheroTieneLasMismasLineasSinNegritaYEsPrivado)
     const std::string ruta = l.carpeta / "declarantes.txt";
     std::string fichero = ruta;
     l.lv.Imprimir("Declarantes", nullptr, 1, "Courier New", 10, nullptr, fichero);
-    const std::string enFichero = ventanas_test::leerFichero(ruta);
+    const std::string enFichero = kovel::testing::readFile(ruta);
     // The date and time lines may differ by a second.
     const std::regex hora("Hora        : [0-9:]{8}");
     const std::regex fecha("Fecha       : [0-9/]{10}");
@@ -220,7 +214,7 @@ TEST(ListViewImprimir, UnaListaVaciaJuntaLasDosLineasVacias)
     ListaImpresa l(false);
     std::string fichero = l.carpeta / "vacia.txt";
     l.lv.Imprimir("Nada", nullptr, 1, "", 10, nullptr, fichero);
-    const std::string texto = ventanas_test::leerFichero(fichero);
+    const std::string texto = kovel::testing::readFile(fichero);
     const std::string regla = blancos(5) + guiones(static_cast<int>(kCabecera.size()));
     EXPECT_NE(texto.find(regla + "\r\n\r\n\r\n" + regla + "\r\n"), std::string::npos);
     EXPECT_EQ(texto.substr(texto.size() - regla.size() - 2), regla + "\r\n");
@@ -264,7 +258,7 @@ TEST(ListViewImprimir, LaEdicionAnteriorUsaEtiquetasCortas)
     QELDA09_GCS::clsListView lv;
     lv.Conectar(&arbol, true, false);
     lv.booAgregarColumna("Fichero", -1, -1, true, 0);
-    lv.booAgregarFila(valores({"copia.zip"}), "", -1, false, "", false);
+    lv.booAgregarFila(listOf({"copia.zip"}), "", -1, false, "", false);
     std::vector<std::string> lineas;
     lv.fnImpresora = [&] {
         struct Texto : RecordingLinePrinter {
@@ -275,7 +269,7 @@ TEST(ListViewImprimir, LaEdicionAnteriorUsaEtiquetasCortas)
         p->destino = &lineas;
         return p;
     };
-    lv.Imprimir("Copias", valores({Value(std::int32_t{12})}), 1, "Courier New", 10);
+    lv.Imprimir("Copias", listOf({Value(std::int32_t{12})}), 1, "Courier New", 10);
     ASSERT_EQ(lineas.size(), 13u);
     EXPECT_EQ(lineas[2], "          Listado: Copias");
     EXPECT_THAT(lineas[3], MatchesRegex("          Fecha  : ../../...."));
@@ -294,7 +288,7 @@ std::string textoDelPdf(const std::string& pdf, const std::string& txt)
     const auto salida = kovel::process::run({"pdftotext", "-layout", "-enc", "UTF-8", pdf, txt}, &porque);
     if (!salida || *salida != 0)
         return "";
-    return std::regex_replace(ventanas_test::leerFichero(txt), std::regex(" +"), " ");
+    return std::regex_replace(kovel::testing::readFile(txt), std::regex(" +"), " ");
 }
 
 TEST(ListViewImprimir, UnListadoEnPdfContieneLasFilas)
@@ -331,7 +325,7 @@ TEST(ListViewImprimir, UnListadoLargoSigueEnLaPaginaSiguiente)
 {
     ListaImpresa l(false);
     for (int i = 1; i <= 150; ++i)
-        l.lv.booAgregarFila(valores({Value("Fila " + std::to_string(1000 + i)), Value(std::int32_t{i}), Value("")}),
+        l.lv.booAgregarFila(listOf({Value("Fila " + std::to_string(1000 + i)), Value(std::int32_t{i}), Value("")}),
                             "", "", false, "", false, -1);
     const std::string pdf = l.carpeta / "largo.pdf";
     l.lv.fnImpresora = [&] {
@@ -376,7 +370,7 @@ TEST(ListViewImprimir, ImagenDeUnaVentanaDeLista)
                               {"87654321X", "Álvarez Ibarra, Jon", "3", "0", "28/06/2010"},
                               {"A01234567", "Bodegas Arabako, S.A.", "4", "-250", "01/07/2010"}};
     for (auto& f : filas)
-        lv.booAgregarFila(valores({f[0], f[1], f[2], f[3], f[4]}), f[2], "", f[2][0] == '2', "", true,
+        lv.booAgregarFila(listOf({f[0], f[1], f[2], f[3], f[4]}), f[2], "", f[2][0] == '2', "", true,
                           f[3][0] == '-' ? 0x0000C0 : -1);
     arbol->header()->sectionClicked(1);   // as a click on "Nombre"
     lv.SeleccionarFilaPorKey("3", true);

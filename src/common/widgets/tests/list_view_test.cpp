@@ -7,6 +7,7 @@
 #include "common/widgets/controls.h"
 #include "platform/ini_file.h"
 #include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/values.h"
 #include "ventanas_test_support.h"
 
 #include <QBrush>
@@ -25,15 +26,8 @@ namespace {
 using kovel::Collection;
 using kovel::CollectionPtr;
 using kovel::Value;
+using kovel::testing::listOf;
 using kovel::testing::RecordingMessageBoxes;
-
-CollectionPtr fila(std::initializer_list<const char*> valores)
-{
-    auto c = Collection::create();
-    for (const char* v : valores)
-        c->add(Value(v));
-    return c;
-}
 
 std::vector<std::string> columna(const QTreeWidget& t, int c)
 {
@@ -75,10 +69,10 @@ struct Lista {
     }
     void llenar()
     {
-        lv.booAgregarFila(fila({"Zubia", "9", "03/02/2010"}), "K1", "", false, "", false, -1);
-        lv.booAgregarFila(fila({"álava", "10", "01/12/2009"}), "K2", "", false, "", false, -1);
-        lv.booAgregarFila(fila({"Bilbao", "1.234,50", "15/01/2010"}), "K3", "", false, "", false, -1);
-        lv.booAgregarFila(fila({"bergara", "-5", "01/01/2011"}), "K4", "", false, "", false, -1);
+        lv.booAgregarFila(listOf({"Zubia", "9", "03/02/2010"}), "K1", "", false, "", false, -1);
+        lv.booAgregarFila(listOf({"álava", "10", "01/12/2009"}), "K2", "", false, "", false, -1);
+        lv.booAgregarFila(listOf({"Bilbao", "1.234,50", "15/01/2010"}), "K3", "", false, "", false, -1);
+        lv.booAgregarFila(listOf({"bergara", "-5", "01/01/2011"}), "K4", "", false, "", false, -1);
     }
 };
 
@@ -121,7 +115,7 @@ TEST(ListView, LasColumnasOcultasSoloEstanEnLaColeccion)
     EXPECT_FALSE(*columnas->collection("K_1")->item("VISIBLE").asBool());
     EXPECT_EQ(columnas->collection("K_2")->item("KEY").toText(), "K_2");
 
-    EXPECT_TRUE(lv.booAgregarFila(fila({"1", "2", "3"}), "A", "", false, "etiqueta", false, -1));
+    EXPECT_TRUE(lv.booAgregarFila(listOf({"1", "2", "3"}), "A", "", false, "etiqueta", false, -1));
     ASSERT_EQ(arbol.topLevelItemCount(), 1);
     EXPECT_EQ(arbol.topLevelItem(0)->text(0), "1");
     EXPECT_EQ(arbol.topLevelItem(0)->text(1), "3");
@@ -140,7 +134,7 @@ TEST(ListView, ValoresVaciosNegritaYColor)
     lv.Conectar(&arbol, true, false, false);
     lv.booAgregarColumna("Uno", -1, -1, true, 0, "");
     lv.booAgregarColumna("Dos", -1, -1, true, 0, "");
-    ASSERT_TRUE(lv.booAgregarFila(fila({"", "x"}), "A", "", true, "", false, 0x0000FF));
+    ASSERT_TRUE(lv.booAgregarFila(listOf({"", "x"}), "A", "", true, "", false, 0x0000FF));
     const QTreeWidgetItem* f = arbol.topLevelItem(0);
     EXPECT_EQ(f->text(0), " ");
     EXPECT_TRUE(f->font(0).bold());
@@ -164,7 +158,7 @@ TEST_P(FormatoNumerico, SoloLosNumerosConParteEnteraSeReescriben)
     clsListView lv;
     lv.Conectar(&arbol, true, false, false);
     lv.booAgregarColumna("Valor", -1, -1, true, 0, "");
-    ASSERT_TRUE(lv.booAgregarFila(fila({GetParam().texto}), "", "", false, "", true, -1));
+    ASSERT_TRUE(lv.booAgregarFila(listOf({GetParam().texto}), "", "", false, "", true, -1));
     EXPECT_EQ(arbol.topLevelItem(0)->text(0).toStdString(), GetParam().mostrado);
 }
 
@@ -199,14 +193,14 @@ TEST(ListView, OperacionesQueAvisanDeSusFallos)
     clsListView lv;
     lv.Conectar(&arbol, true, false, false);
     lv.booAgregarColumna("Uno", -1, -1, true, 0, "");
-    ASSERT_TRUE(lv.booAgregarFila(fila({"a"}), "CLAVE", "", false, "", false, -1));
+    ASSERT_TRUE(lv.booAgregarFila(listOf({"a"}), "CLAVE", "", false, "", false, -1));
 
-    EXPECT_FALSE(lv.booAgregarFila(fila({"b"}), "clave", "", false, "", false, -1));
+    EXPECT_FALSE(lv.booAgregarFila(listOf({"b"}), "clave", "", false, "", false, -1));
     EXPECT_EQ(arbol.topLevelItemCount(), 1);
-    EXPECT_FALSE(lv.booAgregarFila(fila({"c", "sobra"}), "OTRA", "", false, "", false, -1));
+    EXPECT_FALSE(lv.booAgregarFila(listOf({"c", "sobra"}), "OTRA", "", false, "", false, -1));
     EXPECT_EQ(arbol.topLevelItemCount(), 2);
     EXPECT_EQ(arbol.topLevelItem(1)->columnCount(), 1);
-    EXPECT_FALSE(lv.booAgregarFila(fila({"d"}), "ICONO", "no-hay", false, "", false, -1));
+    EXPECT_FALSE(lv.booAgregarFila(listOf({"d"}), "ICONO", "no-hay", false, "", false, -1));
     EXPECT_EQ(arbol.topLevelItemCount(), 2);
     lv.AlineacionColumna(5, 1);
     lv.AnchoColumna(0, 10);
@@ -243,8 +237,8 @@ TEST(ListView, IconosDeLaListaDeImagenes)
     clsListView lv;
     lv.Conectar(&arbol, true, false, false);
     lv.booAgregarColumna("Uno", -1, -1, true, 0, "");
-    EXPECT_TRUE(lv.booAgregarFila(fila({"a"}), "A", "2", false, "", false, -1));
-    EXPECT_TRUE(lv.booAgregarFila(fila({"b"}), "B", "rojo", false, "", false, -1));
+    EXPECT_TRUE(lv.booAgregarFila(listOf({"a"}), "A", "2", false, "", false, -1));
+    EXPECT_TRUE(lv.booAgregarFila(listOf({"b"}), "B", "rojo", false, "", false, -1));
     EXPECT_FALSE(arbol.topLevelItem(0)->icon(0).isNull());
     EXPECT_FALSE(arbol.topLevelItem(1)->icon(0).isNull());
 }
@@ -273,7 +267,7 @@ TEST(ListView, ClicsEnColumnasOrdenanYMarcanElTitulo)
               (std::vector<std::string>{"01/01/2011", "03/02/2010", "15/01/2010", "01/12/2009"}));
 
     // A new row goes to its place in the sorted list.
-    l.lv.booAgregarFila(fila({"Nuevo", "0", "20/01/2010"}), "K5", "", false, "", false, -1);
+    l.lv.booAgregarFila(listOf({"Nuevo", "0", "20/01/2010"}), "K5", "", false, "", false, -1);
     EXPECT_EQ(columna(l.arbol, 2), (std::vector<std::string>{"01/01/2011", "03/02/2010", "20/01/2010",
                                                              "15/01/2010", "01/12/2009"}));
 }
@@ -315,7 +309,7 @@ TEST(ListView, SeleccionYFilaSiguienteAlBorrar)
 {
     Lista l(false, true);
     for (const char* k : {"A", "B", "C", "D", "E"})
-        l.lv.booAgregarFila(fila({k, "1", ""}), k, "", false, "", false, -1);
+        l.lv.booAgregarFila(listOf({k, "1", ""}), k, "", false, "", false, -1);
 
     l.lv.SeleccionarFila(2);
     EXPECT_EQ(l.lv.lngSigSel_AlBorrar(), 3);
@@ -344,7 +338,7 @@ TEST(ListView, SeleccionYFilaSiguienteAlBorrar)
     EXPECT_EQ(l.lv.lngElementoSeleccionado(), 0);
 
     Lista una(false);
-    una.lv.booAgregarFila(fila({"x", "1", ""}), "X", "", false, "", false, -1);
+    una.lv.booAgregarFila(listOf({"x", "1", ""}), "X", "", false, "", false, -1);
     una.lv.SeleccionarFila(1);
     EXPECT_EQ(una.lv.lngSigSel_AlBorrar(), 0);
     EXPECT_EQ(una.lv.strSigKey_AlBorrar(), "");
@@ -353,8 +347,8 @@ TEST(ListView, SeleccionYFilaSiguienteAlBorrar)
 TEST(ListView, SeleccionarPorClave)
 {
     Lista l(false);
-    l.lv.booAgregarFila(fila({"a", "1", ""}), "ABC", "", false, "", false, -1);
-    l.lv.booAgregarFila(fila({"b", "1", ""}), "DEF", "", false, "", false, -1);
+    l.lv.booAgregarFila(listOf({"a", "1", ""}), "ABC", "", false, "", false, -1);
+    l.lv.booAgregarFila(listOf({"b", "1", ""}), "DEF", "", false, "", false, -1);
     l.lv.SeleccionarFilaPorKey("  def ", false);
     EXPECT_EQ(l.lv.lngElementoSeleccionado(), 2);
     l.arbol.clearSelection();
@@ -380,7 +374,7 @@ TEST(ListView, Casillas)
     lv.Conectar(&arbol, true, false, true);
     lv.booAgregarColumna("Uno", -1, -1, true, 0, "");
     for (const char* k : {"A", "B", "C"})
-        lv.booAgregarFila(fila({k}), k, "", false, "", false, -1);
+        lv.booAgregarFila(listOf({k}), k, "", false, "", false, -1);
     arbol.topLevelItem(0)->setCheckState(0, Qt::Checked);
     arbol.topLevelItem(2)->setCheckState(0, Qt::Checked);
     auto marcadas = Collection::create();
@@ -421,9 +415,9 @@ TEST(ListView, LaConfiguracionSeGuardaEnElFicheroDelControl)
     EXPECT_EQ(otro.property("SortKey").toInt(), 1);
     EXPECT_EQ(otro.property("SortOrder").toInt(), 1);
     EXPECT_EQ(cabeceras(otro), (std::vector<std::string>{"Nombre", "Importe -", "Fecha"}));
-    lv.booAgregarFila(fila({"a", "5", ""}), "", "", false, "", false, -1);
-    lv.booAgregarFila(fila({"b", "50", ""}), "", "", false, "", false, -1);
-    lv.booAgregarFila(fila({"c", "7", ""}), "", "", false, "", false, -1);
+    lv.booAgregarFila(listOf({"a", "5", ""}), "", "", false, "", false, -1);
+    lv.booAgregarFila(listOf({"b", "50", ""}), "", "", false, "", false, -1);
+    lv.booAgregarFila(listOf({"c", "7", ""}), "", "", false, "", false, -1);
     EXPECT_EQ(columna(otro, 1), (std::vector<std::string>{"50", "7", "5"}));
 }
 
@@ -447,7 +441,7 @@ TEST(ListView, AnchosNoPositivosYFicheroAusenteNoCambianNada)
 {
     Lista l(false);
     const std::string ini = l.carpeta / "anchos.ini";
-    ventanas_test::escribirFichero(ini, "[Columna1]\r\nAncho=0\r\n[Columna2]\r\nAncho=-40\r\n[Columna3]\r\nAncho=123\r\n"
+    kovel::testing::writeFile(ini, "[Columna1]\r\nAncho=0\r\n[Columna2]\r\nAncho=-40\r\n[Columna3]\r\nAncho=123\r\n"
                                         "[Configuracion]\r\nSorted= s \r\nSortOrder=1\r\n");
     std::string fichero = ini;
     l.lv.CargarConfiguracion(fichero);
@@ -478,7 +472,7 @@ TEST(ListViewAnterior, NegritaEnAzulOscuroYSoloAnchosEnLaConfiguracion)
     EXPECT_EQ(arbol.selectionMode(), QAbstractItemView::ExtendedSelection);
     lv.booAgregarColumna("Fichero", 120, -1, true, 0);
     lv.booAgregarColumna("Tamaño", 60, 1, true, 0);
-    ASSERT_TRUE(lv.booAgregarFila(fila({"copia.zip", "1234,5"}), "C1", -1, true, "", true));
+    ASSERT_TRUE(lv.booAgregarFila(listOf({"copia.zip", "1234,5"}), "C1", -1, true, "", true));
     const QTreeWidgetItem* f = arbol.topLevelItem(0);
     EXPECT_EQ(f->foreground(0).color(), QColor(0, 0, 128));
     EXPECT_TRUE(f->font(0).bold());
@@ -494,7 +488,7 @@ TEST(ListViewAnterior, NegritaEnAzulOscuroYSoloAnchosEnLaConfiguracion)
     EXPECT_EQ(claves, (std::vector<std::string>{"Columnas"}));
     EXPECT_EQ(kovel::ini::readString(fichero, "LtCS - Columna1", "Ancho", ""), "120");
 
-    ventanas_test::escribirFichero(fichero, "[LtCS - Columna2]\r\nAncho=77\r\n[LtCS - Configuracion]\r\nSorted=N\r\n");
+    kovel::testing::writeFile(fichero, "[LtCS - Columna2]\r\nAncho=77\r\n[LtCS - Configuracion]\r\nSorted=N\r\n");
     arbol.setProperty("Sorted", true);
     lv.CargarConfiguracion(fichero);
     EXPECT_EQ(arbol.columnWidth(1), 77);

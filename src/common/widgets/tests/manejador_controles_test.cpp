@@ -336,7 +336,7 @@ TEST(ManejadorControles, ValoresRecortadosPorDefectoYCortadosA255)
     ventanas_test::CarpetaTemporal carpeta;
     const std::string ini = carpeta / "Programa.ini";
     const std::string largo(300, 'x');
-    ventanas_test::escribirFichero(ini, "[Rutas]\r\nCarpeta=   /con/blancos   \r\n[Lineas]\r\nL0=" + largo + "\r\n");
+    kovel::testing::writeFile(ini, "[Rutas]\r\nCarpeta=   /con/blancos   \r\n[Lineas]\r\nL0=" + largo + "\r\n");
     Ventana v;
     v.m.CargarControlesConMemoria(v.f.get(), ini);
     EXPECT_EQ(v.carpeta->text(), "/con/blancos");
@@ -350,7 +350,7 @@ TEST(ManejadorControles, TrasUnFalloLaCargaNoAplicaNadaMasEnEsaLlamada)
     ventanas_test::CarpetaTemporal carpeta;
     RecordingMessageBoxes cajas;
     const std::string ini = carpeta / "Programa.ini";
-    ventanas_test::escribirFichero(ini, "[S]\r\nA=uno\r\nB=dos\r\nC=tres\r\n");
+    kovel::testing::writeFile(ini, "[S]\r\nA=uno\r\nB=dos\r\nC=tres\r\n");
     auto f = formulario();
     auto* a = nuevo<QLineEdit>(f.get(), "txtA");
     auto* b = nuevo<QLineEdit>(f.get(), "txtB");

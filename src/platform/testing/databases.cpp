@@ -1,0 +1,163 @@
+// Test helpers for database files (see databases.h).
+#include "platform/testing/databases.h"
+
+#include "platform/db_build.h"
+#include "platform/recordset.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kovel::testing {
+
+namespace fs = std::filesystem;
+
+std::string builtDatabase(const std::string& name)
+{
+    return std::string(KOVEL_BUILD_DATA_DIR) + "/" + name;
+}
+
+std::shared_ptr<db::Database> openBuilt(const std::string& name)
+{
+    return openOrFail(builtDatabase(name), false, true);
+}
+
+std::string copyOfBuilt(const ScratchFolder& folder, const std::string& name)
+{
+    const std::string from = builtDatabase(name);
+    const std::string to = folder / name;
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    EXPECT_FALSE(ec) << from << ": " << ec.message();
+    return to;
+}
+
+std::vector<std::string> referenceSources()
+{
+    std::vector<std::string> sources;
+    for (const auto& e : fs::directory_iterator(std::string(KOVEL_SOURCE_DIR) + "/data/reference"))
+        if (e.path().extension() == ".sql") sources.push_back(e.path().string());
+    std::sort(sources.begin(), sources.end());
+    return sources;
+}
+
+std::string buildReadDatabase(const std::string& path, const std::vector<std::string>& extraSources,
+                              const std::string& extraSql)
+{
+    std::vector<std::string> sources = referenceSources();
+    sources.insert(sources.end(), extraSources.begin(), extraSources.end());
+    std::string message;
+    EXPECT_TRUE(db::buildDatabase(path, sources, message)) << message;
+    if (!extraSql.empty()) {
+        auto base = openOrFail(path);
+        if (base) {
+            run(*base, extraSql);
+            base->close();
+        }
+    }
+    return path;
+}
+
+std::shared_ptr<db::Database> openOrFail(const std::string& path, bool exclusive, bool readOnly)
+{
+    db::DbError err;
+    auto base = db::Database::open(path, exclusive, readOnly, err);
+    EXPECT_TRUE(base) << path << ": " << err.number << " " << err.description;
+    return base;
+}
+
+std::shared_ptr<db::Database> makeDatabase(const std::string& path, const std::string& schema)
+{
+    db::DbError err;
+    auto base = db::Database::create(path, err);
+    EXPECT_TRUE(base) << path << ": " << err.number << " " << err.description;
+    if (base && !schema.empty()) {
+        for (const std::string& s : db::splitStatements(schema)) run(*base, s);
+    }
+    return base;
+}
+
+void run(db::Database& base, const std::string& sql)
+{
+    db::DbError err;
+    EXPECT_TRUE(base.execute(sql, err)) << err.number << " " << err.description << "\n" << sql;
+}
+
+Value scalar(db::Database& base, const std::string& sql)
+{
+    db::DbError err;
+    auto rs = base.openRecordset(sql, db::RecordsetType::ForwardOnly, err);
+    EXPECT_TRUE(rs) << err.number << " " << err.description << "\n" << sql;
+    if (!rs || rs->eof()) return Value();
+    return rs->field(0);
+}
+
+long countRows(db::Database& base, const std::string& table)
+{
+    const auto n = scalar(base, "SELECT COUNT(*) FROM " + table).toLong();
+    return n ? *n : -1;
+}
+
+OtherProcess::OtherProcess(const std::string& path, bool exclusive, bool readOnly)
+{
+    int up[2], down[2];
+    if (::pipe(up) != 0 || ::pipe(down) != 0) return;
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        ::close(up[0]);
+        ::close(down[1]);
+        db::DbError err;
+        auto base = db::Database::open(path, exclusive, readOnly, err);
+        char answer = base ? 'Y' : 'N';
+        if (::write(up[1], &answer, 1) != 1) ::_exit(3);
+        char go;
+        if (::read(down[0], &go, 1) < 0) ::_exit(4);
+        base.reset();
+        ::_exit(0);
+    }
+    ::close(up[1]);
+    ::close(down[0]);
+    m_toChild = down[1];
+    char answer = 'N';
+    if (m_pid > 0 && ::read(up[0], &answer, 1) == 1) m_opened = answer == 'Y';
+    ::close(up[0]);
+}
+
+void OtherProcess::release()
+{
+    if (m_pid <= 0) return;
+    char go = 'x';
+    if (::write(m_toChild, &go, 1) != 1) { /* the child is gone already */ }
+    ::close(m_toChild);
+    int status = 0;
+    ::waitpid(m_pid, &status, 0);
+    m_pid = -1;
+}
+
+long openErrorInOtherProcess(const std::string& path, bool exclusive, bool readOnly)
+{
+    int up[2];
+    if (::pipe(up) != 0) return -1;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(up[0]);
+        db::DbError err;
+        auto base = db::Database::open(path, exclusive, readOnly, err);
+        long number = base ? 0 : err.number;
+        base.reset();
+        if (::write(up[1], &number, sizeof number) != sizeof number) ::_exit(3);
+        ::_exit(0);
+    }
+    ::close(up[1]);
+    long number = -1;
+    if (pid > 0 && ::read(up[0], &number, sizeof number) != sizeof number) number = -1;
+    ::close(up[0]);
+    int status = 0;
+    if (pid > 0) ::waitpid(pid, &status, 0);
+    return number;
+}
+
+} // namespace kovel::testing
