@@ -91,14 +91,6 @@ protected:
         EXPECT_EQ(boxes.boxes()[i].text, texto);
     }
 
-    std::vector<std::string> titulos()
-    {
-        std::vector<std::string> r;
-        for (const auto& b : boxes.boxes())
-            r.push_back(b.title);
-        return r;
-    }
-
     kovel::testing::RecordingMessageBoxes boxes;
     clsMiniGesObj g;
 };
@@ -129,7 +121,7 @@ TEST_F(Store, AnObjectDefinedTwiceKeepsTheFirstDefinition)
 TEST_F(Store, APropertyDefinedTwiceKeepsTheFirstDefinition)
 {
     EXPECT_FALSE(g.booAgregarPropiedad(" opciones", " nombre ", "Otro", "LNG", false, "7"));
-    ASSERT_EQ(titulos(), std::vector<std::string>{"Agregar Propiedad"});
+    ASSERT_EQ(boxes.titles(), std::vector<std::string>{"Agregar Propiedad"});
     EXPECT_EQ(g.strPropiedadTipo("OPCIONES", "NOMBRE"), "STR");
     EXPECT_EQ(g.strPropiedadDescripcion("OPCIONES", "NOMBRE"), "Nombre del usuario");
 }
@@ -209,12 +201,12 @@ TEST_F(Store, ANumberDefaultThatIsNoNumberIsAFailure)
     for (const char* tipo : {"CUR", "LNG"}) {
         boxes.clear();
         EXPECT_FALSE(g.booAgregarPropiedad("OPCIONES", "Malo", "Malo", tipo, false, "doce"));
-        ASSERT_EQ(titulos(), std::vector<std::string>{"Agregar Propiedad"}) << tipo;
+        ASSERT_EQ(boxes.titles(), std::vector<std::string>{"Agregar Propiedad"}) << tipo;
         EXPECT_EQ(g.colPropiedades("OPCIONES")->count(), 5);
     }
     boxes.clear();
     EXPECT_FALSE(g.booAgregarPropiedad("OPCIONES", "Grande", "Grande", "LNG", false, "3000000000"));
-    EXPECT_EQ(titulos(), std::vector<std::string>{"Agregar Propiedad"});
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"Agregar Propiedad"});
 }
 
 TEST_F(Store, FieldTitleAndAlignmentRules)
@@ -270,7 +262,7 @@ TEST_F(Store, DirectGettersOfUnknownNamesReportUnderTheirTitles)
     EXPECT_EQ(g.lngPropiedadAnchoImpresion("OPCIONES", "NADA"), 0);
     EXPECT_EQ(g.colValoresPosibles("OPCIONES", "NADA"), nullptr);
     EXPECT_EQ(g.strObjetoTabla("NADA"), "");
-    EXPECT_EQ(titulos(), (std::vector<std::string>{"Obligatoriedad de la propiedad", "lngPropiedadAnchoVisual",
+    EXPECT_EQ(boxes.titles(), (std::vector<std::string>{"Obligatoriedad de la propiedad", "lngPropiedadAnchoVisual",
                                                    "lngPropiedadAnchoImpresion", "Tipo de Propiedad",
                                                    "Tabla del objeto"}));
     for (const auto& b : boxes.boxes())
@@ -292,7 +284,7 @@ TEST_F(Store, ListsOfAnUnknownObjectAreEmpty)
 {
     EXPECT_EQ(g.colPropiedades("NADA")->count(), 0);
     EXPECT_EQ(g.colCamposBD("NADA", true)->count(), 0);
-    EXPECT_EQ(titulos(), (std::vector<std::string>{"Obtener colPropiedades", "Obtener colCamposBD"}));
+    EXPECT_EQ(boxes.titles(), (std::vector<std::string>{"Obtener colPropiedades", "Obtener colCamposBD"}));
 }
 
 TEST_F(Store, SelectFieldList)
@@ -718,13 +710,13 @@ TEST_F(Validacion, AnUnknownObjectIsValid)
     g.AgregarError("X", "Y", "Z", errores);
     EXPECT_TRUE(g.booValidarObjeto("NADA", v, errores));
     EXPECT_EQ(errores->count(), 0);
-    EXPECT_EQ(titulos(), std::vector<std::string>{"Obtener colPropiedades"});
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"Obtener colPropiedades"});
 }
 
 TEST_F(Validacion, WithoutAnErrorCollectionNothingIsChecked)
 {
     EXPECT_FALSE(g.booValidarObjeto("RUTAS", v, nullptr));
-    EXPECT_EQ(titulos(), std::vector<std::string>{"booValidarObjeto"});
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"booValidarObjeto"});
 }
 
 TEST_F(Validacion, APropertyMissingFromTheInstanceIsAFailure)
@@ -733,13 +725,13 @@ TEST_F(Validacion, APropertyMissingFromTheInstanceIsAFailure)
     v->remove("TEXTO");
     EXPECT_FALSE(g.booValidarObjeto("RUTAS", v, errores));
     EXPECT_EQ(errores->count(), 0);   // not checked
-    EXPECT_EQ(titulos(), std::vector<std::string>{"booValidarObjeto"});
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"booValidarObjeto"});
 }
 
 TEST_F(Validacion, AgregarErrorWithoutACollection)
 {
     g.AgregarError("X", "Y", "Z", nullptr);
-    EXPECT_EQ(titulos(), std::vector<std::string>{"Agregar Error"});
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"Agregar Error"});
 }
 
 TEST_F(Validacion, MostrarError)
@@ -813,7 +805,7 @@ TEST_F(SeccionINI, AnUnknownObjectWritesNothing)
 {
     EXPECT_TRUE(g.booINI_Objeto_Guardar("NADA", Collection::create(), ini(), "S"));
     EXPECT_FALSE(std::filesystem::exists(ini()));
-    EXPECT_EQ(titulos(), std::vector<std::string>{"Obtener colPropiedades"});
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"Obtener colPropiedades"});
     boxes.clear();
     CollectionPtr w;
     EXPECT_FALSE(g.booINI_Objeto_Cargar("NADA", w, ini(), "S"));
@@ -835,7 +827,7 @@ TEST_F(SeccionINI, AValueMissingFromTheInstanceIsNotWrittenOver)
     CollectionPtr v = instancia();
     v->remove("COPIAS");
     EXPECT_FALSE(g.booINI_Objeto_Guardar("OPCIONES", v, ini(), ""));
-    EXPECT_EQ(titulos(), std::vector<std::string>{"booINI_Objeto_Guardar"});
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"booINI_Objeto_Guardar"});
     const std::string contenido = readFile(ini());
     EXPECT_NE(contenido.find("COPIAS=5\r\n"), std::string::npos) << contenido;
     EXPECT_NE(contenido.find("NOMBRE=Ana\r\n"), std::string::npos) << contenido;
@@ -957,7 +949,7 @@ TEST_F(Transferencia, MemPanWritesScreenTexts)
 TEST_F(Transferencia, MemPanWithoutAWindow)
 {
     g.MEM_PAN(Collection::create(), nullptr);
-    EXPECT_EQ(titulos(), std::vector<std::string>{"MEM_PAN"});
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"MEM_PAN"});
 }
 
 TEST_F(Transferencia, PanMemReadsTheControls)
@@ -996,7 +988,7 @@ TEST_F(Transferencia, PanMemWithAnUnknownOrRepeatedObjectReadsNoControl)
         EXPECT_EQ(valores->collection("OPCIONES")->item("NOMBRE"), Value(" Ana "));
         EXPECT_FALSE(boxes.boxes().empty());
     }
-    EXPECT_EQ(titulos(), std::vector<std::string>{"PAN_MEM"});   // the repeated name
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"PAN_MEM"});   // the repeated name
 }
 
 TEST_F(Transferencia, PanMemFailuresOfSingleControls)
@@ -1021,11 +1013,11 @@ TEST_F(Transferencia, PanMemWithoutAListOrAWindow)
     ASSERT_TRUE(valores);
     EXPECT_EQ(valores->count(), 0);
     EXPECT_EQ(ventana.lecturas(), 0);
-    EXPECT_EQ(titulos(), std::vector<std::string>{"PAN_MEM"});
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"PAN_MEM"});
     boxes.clear();
     g.PAN_MEM(nullptr, valores, nombres);
     EXPECT_EQ(valores->count(), 2);
-    EXPECT_EQ(titulos(), std::vector<std::string>{"PAN_MEM"});
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"PAN_MEM"});
 }
 
 // ---------------------------------------------------------------------------
@@ -1112,7 +1104,7 @@ TEST_F(Store, CargarObjetosWithIncompleteRecords)
     lista->add(registroObjeto("INCOMPLETO", {registroPropiedad({{"PROPIEDAD", Value("X")}}, "TITULO"),
                                              registroPropiedad({{"PROPIEDAD", Value("Y")}})}));
     EXPECT_FALSE(g.booCargarObjetos(lista));
-    EXPECT_EQ(titulos(), (std::vector<std::string>{"booCargarObjetos",   // without OBJETO
+    EXPECT_EQ(boxes.titles(), (std::vector<std::string>{"booCargarObjetos",   // without OBJETO
                                                    "booCargarObjetos",   // without DESCRIPCION
                                                    "Agregar Propiedad", "",   // its property refused
                                                    "booCargarObjetos",   // without PROPIEDADES
@@ -1131,7 +1123,7 @@ TEST_F(Store, CargarObjetosLeavesRefusalsToTheDefinitions)
     lista->add(registroObjeto("OPCIONES", {registroPropiedad({{"PROPIEDAD", Value("NUEVA")}})}));
     lista->add(registroObjeto("OTRO", {registroPropiedad({{"TIPO", Value("DAT")}})}));
     EXPECT_TRUE(g.booCargarObjetos(lista));   // their own boxes, not its failure
-    EXPECT_EQ(titulos(), (std::vector<std::string>{"Agregar Objeto", ""}));
+    EXPECT_EQ(boxes.titles(), (std::vector<std::string>{"Agregar Objeto", ""}));
     EXPECT_EQ(g.colPropiedades("OPCIONES")->count(), 6);   // added to the existing definition
     EXPECT_EQ(g.colPropiedades("OTRO")->count(), 0);
 }

@@ -18,7 +18,7 @@ namespace {
 
 TEST(CargaDefiniciones, UnaTablaVaciaCargaSinDefiniciones)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     RecordingMessageBoxes cajas;
     auto g = gestorDe(carpeta, {});
     EXPECT_EQ(g->lngNumObjetos(), 0);
@@ -27,7 +27,7 @@ TEST(CargaDefiniciones, UnaTablaVaciaCargaSinDefiniciones)
 
 TEST(CargaDefiniciones, FilasMezcladasDanDosDefinicionesOrdenadas)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     RecordingMessageBoxes cajas;
     auto g = gestorDe(carpeta, {{.objeto = "ZETA", .orden = 2, .campo = "B"},
                                 {.objeto = "ALFA", .orden = 3, .campo = "Z"},
@@ -38,15 +38,15 @@ TEST(CargaDefiniciones, FilasMezcladasDanDosDefinicionesOrdenadas)
     EXPECT_EQ(g->strNombreObjeto(2), "ZETA");
     auto lista = Collection::create();
     g->ObtenerListaPropiedades("ZETA", lista);
-    EXPECT_THAT(textos(lista), ElementsAre("A", "B"));
+    EXPECT_THAT(texts(lista), ElementsAre("A", "B"));
     g->ObtenerListaPropiedades("ALFA", lista);
-    EXPECT_THAT(textos(lista), ElementsAre("X", "Z"));
+    EXPECT_THAT(texts(lista), ElementsAre("X", "Z"));
     EXPECT_TRUE(cajas.boxes().empty());
 }
 
 TEST(CargaDefiniciones, LosNombresIgnoranMayusculasPeroNoBlancos)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto g = gestorDe(carpeta, {{.objeto = "DECLARACION", .orden = 1, .campo = "MODELO", .tipo = "STR"}});
     RecordingMessageBoxes cajas;
     EXPECT_EQ(g->strTipoMemoria("declaracion", "modelo"), "STR");
@@ -58,7 +58,7 @@ TEST(CargaDefiniciones, LosNombresIgnoranMayusculasPeroNoBlancos)
 
 TEST(CargaDefiniciones, UnCampoRepetidoFallaEsaDefinicionYCargaLasDemas)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto db = crearDefiniciones(carpeta / "d.db", "OBJETOS",
                                 {{.objeto = "MALO", .orden = 1, .campo = "A"},
                                  {.objeto = "MALO", .orden = 2, .campo = "B"},
@@ -76,14 +76,14 @@ TEST(CargaDefiniciones, UnCampoRepetidoFallaEsaDefinicionYCargaLasDemas)
     EXPECT_EQ(cajas.boxes()[1].title, "");
     auto lista = Collection::create();
     g.ObtenerListaPropiedades("MALO", lista);
-    EXPECT_THAT(textos(lista), ElementsAre("A", "B"));
+    EXPECT_THAT(texts(lista), ElementsAre("A", "B"));
     g.ObtenerListaPropiedades("OTRO", lista);
-    EXPECT_THAT(textos(lista), ElementsAre("X"));
+    EXPECT_THAT(texts(lista), ElementsAre("X"));
 }
 
 TEST(CargaDefiniciones, UnaPartidaRepetidaSeQuedaConLaPrimera)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto db = crearDefiniciones(carpeta / "d.db", "OBJETOS",
                                 {{.objeto = "A", .orden = 1, .campo = "P1", .partida = "12"},
                                  {.objeto = "B", .orden = 1, .campo = "P2", .partida = "12"},
@@ -108,7 +108,7 @@ TEST(CargaDefiniciones, UnaPartidaRepetidaSeQuedaConLaPrimera)
 
 TEST(CargaDefiniciones, UnNombreDeTablaQueSaldriaDeSusCorchetesSeRechaza)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto db = crearDefiniciones(carpeta / "d.db", "OBJETOS", {{.objeto = "A", .orden = 1, .campo = "P"}});
     clsgestorObjetos g;
     RecordingMessageBoxes cajas;
@@ -120,7 +120,7 @@ TEST(CargaDefiniciones, UnNombreDeTablaQueSaldriaDeSusCorchetesSeRechaza)
 
 TEST(CargaDefiniciones, UnaTablaQueNoExisteFallaSinDefiniciones)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto db = crearDefiniciones(carpeta / "d.db", "OBJETOS", {{.objeto = "A", .orden = 1, .campo = "P"}});
     clsgestorObjetos g;
     RecordingMessageBoxes cajas;
@@ -131,7 +131,7 @@ TEST(CargaDefiniciones, UnaTablaQueNoExisteFallaSinDefiniciones)
 
 TEST(CargaDefiniciones, UnaSegundaCargaEmpiezaDeNuevo)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto db1 = crearDefiniciones(carpeta / "1.db", "OBJETOS", {{.objeto = "A", .orden = 1, .campo = "P", .partida = "5"}});
     auto db2 = crearDefiniciones(carpeta / "2.db", "MI_OBJETOS", {{.objeto = "B", .orden = 1, .campo = "Q"}});
     clsgestorObjetos g;
@@ -158,7 +158,7 @@ protected:
                                 .num = "", .decimales = "", .contador = "0"},
                                {.objeto = "OBJ", .orden = 3, .campo = "R", .decimales = "2,5"}});
     }
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     std::shared_ptr<clsgestorObjetos> g;
 };
 
@@ -221,7 +221,7 @@ TEST_F(Atributos, UnaPropiedadDesconocidaDaElVacioTrasLaCaja)
     EXPECT_EQ(g->strTipoMemoria("OBJ", "NO_EXISTE"), "");
     EXPECT_FALSE(g->booAdmiteNegativo("OBJ", "NO_EXISTE"));
     EXPECT_EQ(g->lngContador("OBJ", "NO_EXISTE"), 0);
-    EXPECT_THAT(titulos(cajas), ElementsAre("Tipo Memoria", "Admite Negativo", "Contador"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Tipo Memoria", "Admite Negativo", "Contador"));
 }
 
 TEST_F(Atributos, UnObjetoDesconocidoMuestraElTituloDelGestor)
@@ -232,7 +232,7 @@ TEST_F(Atributos, UnObjetoDesconocidoMuestraElTituloDelGestor)
     g->intDecimales("NADA", "P");
     g->strDescripcion("NADA", "P", "C");
     g->strTag("NADA", "P");
-    EXPECT_THAT(titulos(cajas),
+    EXPECT_THAT(cajas.titles(),
                 ElementsAre("Partida", "Comprobar Admite Negativos", "Partida", "Obtener Descripción", "TAG"));
 }
 
@@ -251,12 +251,12 @@ TEST_F(Atributos, ListaDePropiedades)
     auto lista = Collection::create();
     lista->add(Value("viejo"));
     g->ObtenerListaPropiedades("OBJ", lista);
-    EXPECT_THAT(textos(lista), ElementsAre("P", "Q", "R"));
+    EXPECT_THAT(texts(lista), ElementsAre("P", "Q", "R"));
 
     RecordingMessageBoxes cajas;
     g->ObtenerListaPropiedades("NADA", lista);
-    EXPECT_THAT(textos(lista), ElementsAre("P", "Q", "R"));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Obtener Lista Propiedades"));
+    EXPECT_THAT(texts(lista), ElementsAre("P", "Q", "R"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Obtener Lista Propiedades"));
 }
 
 TEST_F(Atributos, Version)
@@ -272,7 +272,7 @@ TEST_F(Atributos, Version)
 
 TEST(DefinicionesReales, CarganSinAvisosConDeclaranteYCabecera)
 {
-    auto db = baseLectura();
+    auto db = kovel::testing::openBuilt("KOVELR09.MDB");
     ASSERT_TRUE(db);
     clsgestorObjetos g;
     RecordingMessageBoxes cajas;
@@ -281,7 +281,7 @@ TEST(DefinicionesReales, CarganSinAvisosConDeclaranteYCabecera)
 
     auto lista = Collection::create();
     g.ObtenerListaPropiedades("DECLARANTE", lista);
-    const auto propiedades = textos(lista);
+    const auto propiedades = texts(lista);
     for (const char* p : {"NIF", "NOMBRE", "PROVINCIA", "ACT_CL", "ACT_EPI", "ACT_DES", "SIT_TRIB_SIMP", "SIT_TRIB_RES",
                           "SIT_TRIB_GE", "SIT_TRIB_GRUPO", "SIT_TRIB_CAS", "SIT_TRIB_EUS", "RDM", "NIF_DOM", "NUM_GRP",
                           "MR_DOMINANTE", "MR_DEPENDIENTE", "REG_ESPECIAL", "CON_NOMBRE", "CON_TELEFONO", "CODENT",
@@ -292,7 +292,7 @@ TEST(DefinicionesReales, CarganSinAvisosConDeclaranteYCabecera)
 
 TEST(DefinicionesReales, LaCabeceraLlevaLaClaveEnLasPosicionesQueLaListaSelecciona)
 {
-    auto db = baseLectura();
+    auto db = kovel::testing::openBuilt("KOVELR09.MDB");
     ASSERT_TRUE(db);
     clsgestorObjetos g;
     ASSERT_TRUE(g.booCargarGestorObjetos(db, "OBJETOS"));
@@ -310,7 +310,7 @@ TEST(DefinicionesReales, LaCabeceraLlevaLaClaveEnLasPosicionesQueLaListaSeleccio
 
 TEST(DefinicionesReales, InstanciasConValoresPorDefecto)
 {
-    auto db = baseLectura();
+    auto db = kovel::testing::openBuilt("KOVELR09.MDB");
     ASSERT_TRUE(db);
     clsgestorObjetos g;
     ASSERT_TRUE(g.booCargarGestorObjetos(db, "OBJETOS"));

@@ -51,7 +51,7 @@ protected:
         return inst;
     }
 
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     std::shared_ptr<clsgestorObjetos> g;
 };
 
@@ -99,7 +99,7 @@ TEST_F(Instancias, ValorPorDefectoDelGestor)
     EXPECT_EQ(g->varValorDefecto("OBJ", "RARO"), Value(std::string()));
     RecordingMessageBoxes cajas;
     EXPECT_EQ(g->varValorDefecto("NADA", "X"), Value(std::string()));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Valor Por defecto de una Propiedad"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Valor Por defecto de una Propiedad"));
 }
 
 TEST_F(Instancias, CrearUnObjetoSinDefinicionFalla)
@@ -107,7 +107,7 @@ TEST_F(Instancias, CrearUnObjetoSinDefinicionFalla)
     auto inst = Collection::create();
     RecordingMessageBoxes cajas;
     EXPECT_FALSE(g->booCrearObjeto("NADA", inst));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Crear Objeto"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Crear Objeto"));
 }
 
 // Each type is written and read back with a variable of its own type, and
@@ -201,7 +201,7 @@ TEST_F(Instancias, EscribirUnaPropiedadQueFaltaNoLaAnade)
     RecordingMessageBoxes cajas;
     g->AsignarValor("OBJ", "SIETE", Value(std::int32_t(1)), inst);
     EXPECT_FALSE(inst->contains("SIETE"));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Asignar Valor"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Asignar Valor"));
 }
 
 TEST_F(Instancias, UnObjetoSinDefinicionNoCambiaNada)
@@ -213,7 +213,7 @@ TEST_F(Instancias, UnObjetoSinDefinicionNoCambiaNada)
     g->AsignarValor("NADA", "TEXTO", Value("otro"), inst);
     EXPECT_EQ(v, Value("igual"));
     EXPECT_EQ(inst->item("TEXTO"), Value("ABC"));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Recuperar Valor", "Asignar Valor"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Recuperar Valor", "Asignar Valor"));
 }
 
 TEST_F(Instancias, LaInstanciaSeCompartePorReferencia)
@@ -273,7 +273,7 @@ TEST_F(Instancias, ListaDeValores)
         // list stops there after its box.
         RecordingMessageBoxes cajas;
         g->ListaValores("OBJ", inst, lista, "E");
-        EXPECT_THAT(titulos(cajas), ElementsAre("Lista Valores"));
+        EXPECT_THAT(cajas.titles(), ElementsAre("Lista Valores"));
     }
     ASSERT_EQ(lista->count(), 9);
     auto primera = lista->collection(1);
@@ -285,15 +285,7 @@ TEST_F(Instancias, ListaDeValores)
     RecordingMessageBoxes cajas;
     g->ListaValores("NADA", inst, lista, "C");
     EXPECT_EQ(lista->count(), 0);
-    EXPECT_THAT(titulos(cajas), ElementsAre("Lista Valores"));
-}
-
-std::string leerFichero(const std::string& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
+    EXPECT_THAT(cajas.titles(), ElementsAre("Lista Valores"));
 }
 
 TEST_F(Instancias, VolcadoDeValoresPrivadoEnCodigoAnsi)
@@ -302,9 +294,9 @@ TEST_F(Instancias, VolcadoDeValoresPrivadoEnCodigoAnsi)
     g->AsignarValor("OBJ", "TEXTO", Value("Muñoz"), inst);
     // RARO was never created (unknown type): the listing stops there.
     RecordingMessageBoxes cajas;
-    g->MostrarValoresObjeto(carpeta.ruta(), inst, "OBJ");
+    g->MostrarValoresObjeto(carpeta.path(), inst, "OBJ");
     const std::string ruta = carpeta / "ZEV_OBJ.TXT";
-    const std::string contenido = leerFichero(ruta);
+    const std::string contenido = kovel::testing::readFile(ruta);
     std::string esperado = "IMPORTE=12.35\r\nCERO=0\r\nSIETE=7\r\nMEDIO=2\r\nVACIO=0\r\nMARCA_S=True\r\n"
                            "MARCA_MAYUS=True\r\nMARCA_N=False\r\nTEXTO=Mu\xF1oz\r\n";
     EXPECT_EQ(contenido, esperado);
@@ -315,9 +307,9 @@ TEST_F(Instancias, VolcadoDeValoresPrivadoEnCodigoAnsi)
 
     // Run again, it replaces the file.
     g->AsignarValor("OBJ", "SIETE", Value(std::int32_t(8)), inst);
-    g->MostrarValoresObjeto(carpeta.ruta(), inst, "OBJ");
-    EXPECT_NE(leerFichero(ruta).find("SIETE=8\r\n"), std::string::npos);
-    EXPECT_EQ(leerFichero(ruta).find("SIETE=7"), std::string::npos);
+    g->MostrarValoresObjeto(carpeta.path(), inst, "OBJ");
+    EXPECT_NE(kovel::testing::readFile(ruta).find("SIETE=8\r\n"), std::string::npos);
+    EXPECT_EQ(kovel::testing::readFile(ruta).find("SIETE=7"), std::string::npos);
 }
 
 TEST_F(Instancias, ElVolcadoNoSaleDeSuCarpeta)

@@ -1,46 +1,26 @@
-// Helpers of the object-definition tests: a scratch folder, small
-// definitions tables written row by row into a real database file, a
-// manager loaded from them, and short ways to read the boxes shown.
+// Helpers of the object-definition tests: small definitions tables written
+// row by row into a real database file in a scratch folder, and a manager
+// loaded from them.
 #pragma once
 
 #include "objects/gestor_objetos.h"
 #include "platform/collection.h"
 #include "platform/database.h"
+#include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/testing/values.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace objetos_test {
 
-class CarpetaTemporal {
-public:
-    CarpetaTemporal()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kovel-objetos-XXXXXX").string();
-        if (const char* made = ::mkdtemp(pattern.data()))
-            m_ruta = made;
-    }
-    ~CarpetaTemporal()
-    {
-        std::error_code ec;
-        if (!m_ruta.empty())
-            std::filesystem::remove_all(m_ruta, ec);
-    }
-    CarpetaTemporal(const CarpetaTemporal&) = delete;
-    CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
-
-    const std::string& ruta() const { return m_ruta; }
-    std::string operator/(const std::string& nombre) const { return m_ruta + "/" + nombre; }
-
-private:
-    std::string m_ruta;
-};
+using kovel::testing::ScratchFolder;
+using kovel::testing::texts;
 
 // One row of a definitions table; the texts are stored as given (an empty
 // text is stored as an empty text, so "empty" cells can be tested).
@@ -106,38 +86,12 @@ inline std::shared_ptr<kovel::db::Database> crearDefiniciones(const std::string&
 }
 
 // A manager loaded from such a table; the load must succeed.
-inline std::shared_ptr<clsgestorObjetos> gestorDe(const CarpetaTemporal& carpeta, const std::vector<Prop>& filas)
+inline std::shared_ptr<clsgestorObjetos> gestorDe(const ScratchFolder& carpeta, const std::vector<Prop>& filas)
 {
     auto db = crearDefiniciones(carpeta / "definiciones.db", "OBJETOS", filas);
     auto gestor = std::make_shared<clsgestorObjetos>();
     EXPECT_TRUE(gestor->booCargarGestorObjetos(db, "OBJETOS"));
     return gestor;
-}
-
-// The generated read database, opened read-only.
-inline std::shared_ptr<kovel::db::Database> baseLectura()
-{
-    kovel::db::DbError err;
-    auto db = kovel::db::Database::open(std::string(KOVEL_BUILD_DATA_DIR) + "/KOVELR09.MDB", false, true, err);
-    EXPECT_TRUE(db) << err.number << " " << err.description;
-    return db;
-}
-
-inline std::vector<std::string> titulos(const kovel::testing::RecordingMessageBoxes& cajas)
-{
-    std::vector<std::string> t;
-    for (const auto& b : cajas.boxes())
-        t.push_back(b.title);
-    return t;
-}
-
-// The texts of a collection of plain values, in order.
-inline std::vector<std::string> textos(const kovel::CollectionPtr& col)
-{
-    std::vector<std::string> t;
-    for (int i = 1; i <= col->count(); ++i)
-        t.push_back(col->item(i).toText());
-    return t;
 }
 
 } // namespace objetos_test

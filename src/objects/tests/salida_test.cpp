@@ -11,16 +11,12 @@ using namespace objetos_test;
 using kovel::Collection;
 using kovel::CollectionPtr;
 using kovel::Currency;
+using kovel::testing::money;
 using kovel::Value;
 using kovel::testing::RecordingMessageBoxes;
 using ::testing::ElementsAre;
 
 namespace {
-
-Currency importe(const char* texto)
-{
-    return *Currency::parse(texto);
-}
 
 class Salida : public ::testing::Test {
 protected:
@@ -69,10 +65,10 @@ protected:
     CollectionPtr ejemplo()
     {
         auto s = instancia("SAL");
-        g->AsignarValor("SAL", "IMP", Value(importe("-1234.5")), s);
-        g->AsignarValor("SAL", "ENT_ED", Value(importe("1234.5")), s);
+        g->AsignarValor("SAL", "IMP", Value(money("-1234.5")), s);
+        g->AsignarValor("SAL", "ENT_ED", Value(money("1234.5")), s);
         g->AsignarValor("SAL", "FEC", Value("31122009"), s);
-        g->AsignarValor("SAL", "POR", Value(importe("12.34")), s);
+        g->AsignarValor("SAL", "POR", Value(money("12.34")), s);
         g->AsignarValor("SAL", "TXT", Value("  hola "), s);
         g->AsignarValor("SAL", "LOG", Value(true), s);
         g->AsignarValor("SAL", "COD", Value("7"), s);
@@ -93,7 +89,7 @@ protected:
 
     using Pares = std::vector<std::pair<std::string, std::string>>;
 
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     std::shared_ptr<clsgestorObjetos> g;
 };
 
@@ -152,7 +148,7 @@ TEST_F(Salida, TablaDePartidasConTextos)
     RecordingMessageBoxes cajas;
     // The heading (EPIGRAFE) is no box-table kind: its box, and no item.
     EXPECT_TRUE(g->booObtenerTablaPartidas(s, "SAL", tabla, true));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Valor Tabla Partidas"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Valor Tabla Partidas"));
     EXPECT_EQ(tabla->collection("K_12")->item("VALOR"), Value("20091231"));
     EXPECT_EQ(tabla->collection("K_14")->item("VALOR"), Value("hola"));
     EXPECT_EQ(tabla->collection("K_16")->item("VALOR"), Value("7"));
@@ -212,7 +208,7 @@ TEST_F(Salida, DosObjetosEnUnMismoMapa)
     g->AsignarValor("OTRO", "X", Value(std::int32_t(77)), otro);
     RecordingMessageBoxes cajas;
     EXPECT_FALSE(g->booObtenerMAC_IMP(otro, "OTRO", mapa));   // K_5 is taken by SAL.TXT
-    EXPECT_THAT(titulos(cajas), ElementsAre("Obtener MAC"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Obtener MAC"));
     EXPECT_EQ(mapa->item("K_5"), Value("hola"));
 }
 
@@ -227,7 +223,7 @@ TEST_F(Salida, UnaPropiedadQueFaltaDaUnaEntradaVacia)
     EXPECT_EQ(imp->item("K_5"), Value(""));
     g->booObtenerTablaPartidas(s, "SAL", tabla, true);
     EXPECT_FALSE(tabla->contains("K_14"));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Valor PAN", "Valor Tabla Partidas", "Valor Tabla Partidas"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Valor PAN", "Valor Tabla Partidas", "Valor Tabla Partidas"));
 }
 
 TEST_F(Salida, UnImporteQueNoEsNumeroSeAvisa)
@@ -239,7 +235,7 @@ TEST_F(Salida, UnImporteQueNoEsNumeroSeAvisa)
     RecordingMessageBoxes cajas;
     g->booObtenerMAC_FIC(s, "SAL", fic);
     EXPECT_EQ(fic->item("K_1"), Value("0"));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Valor FIC"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Valor FIC"));
 }
 
 TEST_F(Salida, UnObjetoSinDefinicion)
@@ -250,7 +246,7 @@ TEST_F(Salida, UnObjetoSinDefinicion)
     EXPECT_FALSE(g->booObtenerMAC_FIC(ejemplo(), "NADA", mapa));
     EXPECT_FALSE(g->booObtenerTablaPartidas(ejemplo(), "NADA", mapa));
     EXPECT_EQ(mapa->count(), 0);
-    EXPECT_THAT(titulos(cajas), ElementsAre("Obtener MAC_IMP", "Obtener MAC_FIC", "Obtener Tabla de Partidas"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Obtener MAC_IMP", "Obtener MAC_FIC", "Obtener Tabla de Partidas"));
 }
 
 TEST_F(Salida, UnaPartidaSueltaDesdeFuera)
@@ -326,7 +322,7 @@ TEST_F(Salida, CopiaDeUnaPropiedadQueFaltaEnElOrigenDejaSuValorPorDefecto)
     EXPECT_EQ(destino->item("B"), Value(std::int32_t(2)));
     EXPECT_EQ(destino->item("C"), Value("copiado"));
     EXPECT_EQ(destino->item("D"), Value("otro"));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Recuperar Valor", "Recuperar Valor"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Recuperar Valor", "Recuperar Valor"));
 }
 
 TEST_F(Salida, CopiaDeUnObjetoSinDefinicion)
@@ -387,7 +383,7 @@ TEST_F(Salida, InstanciasDeTodosLosObjetos)
     destino->add(Collection::create(), "OTRO");
     RecordingMessageBoxes cajas;
     EXPECT_FALSE(g->booAgregarObjetos(destino));   // OTRO was there already
-    EXPECT_THAT(titulos(cajas), ElementsAre("Agregar Objetos"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Agregar Objetos"));
     std::vector<std::string> claves;
     for (int i = 1; i <= destino->count(); ++i)
         claves.push_back(destino->keyAt(i));

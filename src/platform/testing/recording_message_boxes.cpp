@@ -39,4 +39,11 @@ RecordingMessageBoxes::RecordingMessageBoxes() : m_state(std::make_shared<State>
 
 RecordingMessageBoxes::~RecordingMessageBoxes() { installMessageBoxHandler(m_previous); }
 
+std::vector<std::string> RecordingMessageBoxes::titles() const
+{
+    std::vector<std::string> t;
+    for (const MessageRequest& b : m_state->boxes) t.push_back(b.title);
+    return t;
+}
+
 } // namespace kovel::testing

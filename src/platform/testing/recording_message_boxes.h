@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kovel::testing {
@@ -22,6 +23,8 @@ public:
 
     void answer(MsgAnswer a) { m_state->answers.push_back(a); }
     const std::vector<MessageRequest>& boxes() const { return m_state->boxes; }
+    // The titles of the boxes shown, in order.
+    std::vector<std::string> titles() const;
     void clear() { m_state->boxes.clear(); }
 
 private:

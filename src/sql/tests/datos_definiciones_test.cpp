@@ -20,12 +20,9 @@ using kovel::testing::RecordingMessageBoxes;
 
 namespace {
 
-std::shared_ptr<kovel::db::Database> abrir(const CarpetaTemporal& carpeta)
+std::shared_ptr<kovel::db::Database> abrir(const ScratchFolder& carpeta)
 {
-    kovel::db::DbError err;
-    auto db = kovel::db::Database::open(copiaDe(carpeta, "KOVELR09.MDB"), false, true, err);
-    EXPECT_TRUE(db) << err.description;
-    return db;
+    return kovel::testing::openOrFail(kovel::testing::copyOfReadDatabase(carpeta), false, true);
 }
 
 // Each row of the query as texts (typeof() columns give the storage class).
@@ -48,7 +45,7 @@ std::vector<std::vector<std::string>> filas(kovel::db::Database& db, const std::
 // manager loads.
 TEST(DatosDefiniciones, CadaFilaDeLasTablasDeObjetosTieneNumerosYTipoDeMemoria)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto db = abrir(carpeta);
     ASSERT_TRUE(db);
     const std::set<std::string> tipos = {"LNG", "CUR", "BOO", "STR"};
@@ -67,7 +64,7 @@ TEST(DatosDefiniciones, CadaFilaDeLasTablasDeObjetosTieneNumerosYTipoDeMemoria)
 
 TEST(DatosDefiniciones, CadaFilaDeINTERFACES_BASTieneFormaYClaveExactas)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto db = abrir(carpeta);
     ASSERT_TRUE(db);
     const auto todas = filas(*db, "SELECT CONEXION, TABLA, CAMPO, CLAVE, TIPO_BAS, OBJETO, PROPIEDAD FROM INTERFACES_BAS");
@@ -83,7 +80,7 @@ TEST(DatosDefiniciones, CadaFilaDeINTERFACES_BASTieneFormaYClaveExactas)
 
 TEST(DatosDefiniciones, CadaColumnaEstaLigadaAUnaPropiedadQuePuedeLlevar)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto db = abrir(carpeta);
     ASSERT_TRUE(db);
     RecordingMessageBoxes cajas;
@@ -107,10 +104,10 @@ TEST(DatosDefiniciones, CadaColumnaEstaLigadaAUnaPropiedadQuePuedeLlevar)
 
 TEST(DatosDefiniciones, LosCargadoresLeenTodoSinAvisos)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     RecordingMessageBoxes cajas;
     auto lectura = std::make_shared<clsInterfazAlmacDAO36>();
-    ASSERT_TRUE(lectura->booConectar(copiaDe(carpeta, "KOVELR09.MDB"), false, true));
+    ASSERT_TRUE(lectura->booConectar(kovel::testing::copyOfReadDatabase(carpeta), false, true));
     clsgestorObjetos objetos;
     EXPECT_TRUE(objetos.booCargarGestorObjetos(lectura->Dtb, "OBJETOS"));
     clsgestorObjetos impresion;
@@ -120,7 +117,7 @@ TEST(DatosDefiniciones, LosCargadoresLeenTodoSinAvisos)
 
     // Every connection's tables and columns exist in the empty work database.
     auto escritura = std::make_shared<clsInterfazAlmacDAO36>();
-    ASSERT_TRUE(escritura->booConectar(copiaDe(carpeta, "DEDIVE09VB.MDB"), false, true));
+    ASSERT_TRUE(escritura->booConectar(kovel::testing::copyOfWorkDatabase(carpeta), false, true));
     auto diseno = Collection::create();
     sql.DiseñoBaseDatos(diseno);
     EXPECT_GT(diseno->count(), 0);

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 using namespace sql_test;
-using objetos_test::titulos;
 using kovel::Collection;
 using kovel::CollectionPtr;
 using kovel::Currency;
@@ -26,9 +25,9 @@ protected:
     {
         RecordingMessageBoxes cajas;
         lectura = std::make_shared<clsInterfazAlmacDAO36>();
-        ASSERT_TRUE(lectura->booConectar(copiaDe(carpeta, "KOVELR09.MDB"), false, true));
+        ASSERT_TRUE(lectura->booConectar(kovel::testing::copyOfReadDatabase(carpeta), false, true));
         escritura = std::make_shared<clsInterfazAlmacDAO36>();
-        ASSERT_TRUE(escritura->booConectar(copiaDe(carpeta, "DEDIVE09VB.MDB"), false, false));
+        ASSERT_TRUE(escritura->booConectar(kovel::testing::copyOfWorkDatabase(carpeta), false, false));
         ASSERT_TRUE(objetos.booCargarGestorObjetos(lectura->Dtb, "OBJETOS"));
         ASSERT_TRUE(sql.booCargarConexiones(lectura));
         ASSERT_TRUE(cajas.boxes().empty());
@@ -88,7 +87,7 @@ protected:
         return filas->count() == 1 ? filas->collection(1)->item(1).toText() : std::string("<sin fila>");
     }
 
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     std::shared_ptr<clsInterfazAlmacDAO36> lectura;
     std::shared_ptr<clsInterfazAlmacDAO36> escritura;
     clsgestorObjetos objetos;

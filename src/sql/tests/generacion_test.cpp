@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 using namespace sql_test;
-using objetos_test::titulos;
 using kovel::Collection;
 using kovel::CollectionPtr;
 using kovel::Currency;
@@ -81,10 +80,10 @@ protected:
     {
         auto lista = Collection::create();
         EXPECT_EQ((sql.*op)(conexion, datos, *d.objetos, lista), esperado);
-        return sentencias(lista);
+        return texts(lista);
     }
 
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     Definiciones d;
     clsGestorConexSQL sql;
     CollectionPtr per, hijo, datos;
@@ -171,12 +170,12 @@ TEST_F(Generacion, LasTablasSalenEnOrdenYUnFalloNoDejaMedias)
     lista->add(Value("previa 1"));
     lista->add(Value("previa 2"));
     EXPECT_TRUE(sql.booGenerarINSERT("DOS", datos, *d.objetos, lista));
-    EXPECT_THAT(sentencias(lista), ElementsAre("previa 1", "previa 2",
+    EXPECT_THAT(texts(lista), ElementsAre("previa 1", "previa 2",
                                                "INSERT INTO [A] ([NIF], [NOMBRE]) VALUES ('12345678Z', 'O''Brien')",
                                                "INSERT INTO [B] ([NIF], [X]) VALUES ('12345678Z', 3)"));
     auto borrar = Collection::create();
     EXPECT_TRUE(sql.booGenerarDELETE("DOS", datos, *d.objetos, borrar));
-    EXPECT_THAT(sentencias(borrar), ElementsAre("DELETE FROM [A] WHERE [NIF]='12345678Z'",
+    EXPECT_THAT(texts(borrar), ElementsAre("DELETE FROM [A] WHERE [NIF]='12345678Z'",
                                                 "DELETE FROM [B] WHERE [NIF]='12345678Z'"));
 
     per->remove("NOMBRE");   // table A fails
@@ -197,14 +196,14 @@ TEST_F(Generacion, UnaConexionQueNoExiste)
     RecordingMessageBoxes cajas;
     EXPECT_TRUE(generar(&clsGestorConexSQL::booGenerarINSERT, "NADA", false).empty());
     EXPECT_TRUE(generar(&clsGestorConexSQL::booGenerarINSERT, " PERSONA", false).empty());
-    EXPECT_THAT(titulos(cajas), ElementsAre("Generar SQL", "Generar SQL"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Generar SQL", "Generar SQL"));
     std::string texto;
     cajas.clear();
     EXPECT_FALSE(sql.booGenerarCONSULTA("NADA", datos, nullptr, nullptr, *d.objetos, texto));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Generar CONSULTA"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Generar CONSULTA"));
     cajas.clear();
     EXPECT_FALSE(sql.booBAS_MEM("NADA", Collection::create(), datos, *d.objetos));
-    EXPECT_THAT(titulos(cajas), ElementsAre("BAS->MEM", "BAS->MEM"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("BAS->MEM", "BAS->MEM"));
     cajas.clear();
     EXPECT_EQ(sql.strNombreCampoBas("NADA", "PER", "NIF"), "");
     EXPECT_TRUE(cajas.boxes().empty());
@@ -341,7 +340,7 @@ TEST_F(Generacion, UnaFilaCortaFallaPeroCopiaLoQueTiene)
     EXPECT_EQ(per->item("ACTIVO"), Value(false));
     EXPECT_EQ(per->item("EDAD"), Value(std::int32_t(5)));
     EXPECT_EQ(per->item("NIF"), Value("12345678Z"));   // columns 5 to 7 were missing
-    EXPECT_THAT(titulos(cajas), ElementsAre("BAS->MEM", "BAS->MEM", "BAS->MEM"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("BAS->MEM", "BAS->MEM", "BAS->MEM"));
 }
 
 TEST_F(Generacion, ColumnaDeUnaPropiedad)
@@ -375,7 +374,7 @@ TEST_F(Generacion, ListaDeDiseno)
 
 TEST(CargaConexiones, TipoDeColumnaIncorrecto)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto d = definiciones(carpeta, kPropiedades, {{"MALA", "T", "C", "S", "PER", "NIF", "txt"}});
     clsGestorConexSQL sql;
     RecordingMessageBoxes cajas;
@@ -389,7 +388,7 @@ TEST(CargaConexiones, NombresQueSaldrianDeSusCorchetes)
 {
     for (const Def& mala : {Def{"X", "T", "C]; DROP TABLE [T", "S", "PER", "NIF", "TXT"},
                             Def{"X", "T] WHERE 1=1; --", "C", "S", "PER", "NIF", "TXT"}}) {
-        CarpetaTemporal carpeta;
+        ScratchFolder carpeta;
         auto d = definiciones(carpeta, kPropiedades, {mala});
         clsGestorConexSQL sql;
         RecordingMessageBoxes cajas;
@@ -400,7 +399,7 @@ TEST(CargaConexiones, NombresQueSaldrianDeSusCorchetes)
 
 TEST(CargaConexiones, NombresEnMinusculasYConBlancosSonUnaConexion)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto d = definiciones(carpeta, kPropiedades,
                           {{"persona", "PERS", "NIF", "S", "PER", "NIF", "TXT"},
                            {"PERSONA", "pers", "NOMBRE", "N", "PER", "NOMBRE", "TXT"}});
@@ -414,7 +413,7 @@ TEST(CargaConexiones, NombresEnMinusculasYConBlancosSonUnaConexion)
 
 TEST(CargaConexiones, UnNombreQueVuelveTrasOtraConexionFalla)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     // Sorted, " X" comes before "A" and "X " after it: two groups of X.
     auto d = definiciones(carpeta, kPropiedades,
                           {{" X", "T", "NIF", "S", "PER", "NIF", "TXT"},
@@ -423,7 +422,7 @@ TEST(CargaConexiones, UnNombreQueVuelveTrasOtraConexionFalla)
     clsGestorConexSQL sql;
     RecordingMessageBoxes cajas;
     EXPECT_FALSE(sql.booCargarConexiones(d.interfaz));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Cargar Conexiones"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Cargar Conexiones"));
     // The connections built before the failure stay.
     auto lista = Collection::create();
     sql.DiseñoBaseDatos(lista);
@@ -432,7 +431,7 @@ TEST(CargaConexiones, UnNombreQueVuelveTrasOtraConexionFalla)
 
 TEST(CargaConexiones, SinFilasNoHayConexiones)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto d = definiciones(carpeta, kPropiedades, {});
     clsGestorConexSQL sql;
     RecordingMessageBoxes cajas;
@@ -440,7 +439,7 @@ TEST(CargaConexiones, SinFilasNoHayConexiones)
     EXPECT_TRUE(cajas.boxes().empty());
     auto lista = Collection::create();
     EXPECT_FALSE(sql.booGenerarINSERT("PERSONA", Collection::create(), *d.objetos, lista));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Generar SQL"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Generar SQL"));
 }
 
 TEST(CargaConexiones, SinInterfazDeAlmacenamiento)
@@ -449,12 +448,12 @@ TEST(CargaConexiones, SinInterfazDeAlmacenamiento)
     RecordingMessageBoxes cajas;
     EXPECT_FALSE(sql.booCargarConexiones(Value("no es un objeto")));
     EXPECT_FALSE(sql.booCargarConexiones(Value::object(std::make_shared<int>(1))));
-    EXPECT_THAT(titulos(cajas), ElementsAre("Cargar Conexiones", "Cargar Conexiones"));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Cargar Conexiones", "Cargar Conexiones"));
 }
 
 TEST(CargaConexiones, LaLecturaQueFallaNoCargaNada)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     // The definitions live under another name: the read fails (the storage
     // interface reports it) until the settings point at it.
     auto d = definiciones(carpeta, kPropiedades, kConexiones, "MIS_CONEXIONES");
@@ -473,7 +472,7 @@ TEST(CargaConexiones, LaLecturaQueFallaNoCargaNada)
 
 TEST(CargaConexiones, UnaSegundaCargaSustituyeLaPrimera)
 {
-    CarpetaTemporal uno, dos;
+    ScratchFolder uno, dos;
     auto d1 = definiciones(uno, kPropiedades, kConexiones);
     auto d2 = definiciones(dos, kPropiedades, {{"OTRA", "Z", "NIF", "S", "PER", "NIF", "TXT"}});
     clsGestorConexSQL sql;

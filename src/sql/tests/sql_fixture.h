@@ -1,7 +1,6 @@
 // Helpers of the SQL connection tests: connection definition rows written
 // into a real database file beside the object definitions, a storage
-// interface over it, managers loaded from it, and private copies of the
-// generated read and work databases.
+// interface over it, and managers loaded from it.
 #pragma once
 
 #include "database/interfaz_almac_dao36.h"
@@ -10,15 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace sql_test {
 
-using objetos_test::CarpetaTemporal;
 using objetos_test::Prop;
+using objetos_test::ScratchFolder;
+using objetos_test::texts;
 
 // One row of a connection definitions table.
 struct Def {
@@ -57,7 +56,7 @@ struct Definiciones {
     std::shared_ptr<clsInterfazAlmacDAO36> interfaz;
 };
 
-inline Definiciones definiciones(const CarpetaTemporal& carpeta, const std::vector<Prop>& propiedades,
+inline Definiciones definiciones(const ScratchFolder& carpeta, const std::vector<Prop>& propiedades,
                                  const std::vector<Def>& conexiones, const std::string& tablaConexiones = "INTERFACES_BAS")
 {
     Definiciones d;
@@ -70,23 +69,6 @@ inline Definiciones definiciones(const CarpetaTemporal& carpeta, const std::vect
     d.interfaz = std::make_shared<clsInterfazAlmacDAO36>();
     d.interfaz->Dtb = d.db;
     return d;
-}
-
-// A private copy of one of the generated database files.
-inline std::string copiaDe(const CarpetaTemporal& carpeta, const std::string& nombre)
-{
-    const std::string desde = std::string(KOVEL_BUILD_DATA_DIR) + "/" + nombre;
-    const std::string hasta = carpeta / nombre;
-    std::error_code ec;
-    std::filesystem::copy_file(desde, hasta, std::filesystem::copy_options::overwrite_existing, ec);
-    EXPECT_FALSE(ec) << desde << ": " << ec.message();
-    return hasta;
-}
-
-// The texts of a statement list, in order.
-inline std::vector<std::string> sentencias(const kovel::CollectionPtr& lista)
-{
-    return objetos_test::textos(lista);
 }
 
 } // namespace sql_test
