@@ -63,11 +63,6 @@ constexpr const char* kCrLf = "\r\n";
 // A window's INI values are read into a buffer of 256 characters.
 constexpr long kLargoMaximoINI = 255;
 
-std::string normal(const std::string& nombre)
-{
-    return text::ucase(text::trim(nombre));
-}
-
 [[noreturn]] void sinObjeto()
 {
     throw RuntimeError(91, "Object variable or With block variable not set");
@@ -266,7 +261,7 @@ bool clsMiniGesObj::booAgregarObjeto(const std::string& p_strObjeto, const std::
 {
     ErrorTrap trap;
     trap.step("Agregar Objeto", [&] {
-        const std::string nombre = normal(p_strObjeto);
+        const std::string nombre = text::ucaseTrim(p_strObjeto);
         auto registro = Collection::create();
         registro->add(Value(nombre), kObjNombre);
         registro->add(Value(p_strDescripcion), kObjDescripcion);
@@ -287,9 +282,9 @@ bool clsMiniGesObj::booAgregarPropiedad(const std::string& p_strObjeto, const st
 {
     ErrorTrap trap;
     const char* titulo = "Agregar Propiedad";
-    const std::string objeto = normal(p_strObjeto);
-    const std::string propiedad = normal(p_strPropiedad);
-    const std::string tipo = normal(p_strTipo);
+    const std::string objeto = text::ucaseTrim(p_strObjeto);
+    const std::string propiedad = text::ucaseTrim(p_strPropiedad);
+    const std::string tipo = text::ucaseTrim(p_strTipo);
     const std::string descripcion = text::trim(p_strDescripcion);
 
     CollectionPtr propiedades;
@@ -318,7 +313,7 @@ bool clsMiniGesObj::booAgregarPropiedad(const std::string& p_strObjeto, const st
         if (propio)
             separador = "";
     } else if (tipo == strTipoBoolean()) {
-        const std::string t = normal(p_strValorDefecto);
+        const std::string t = text::ucaseTrim(p_strValorDefecto);
         defecto = Value(t == "S" || t == "X");
         if (propio)
             separador = "'";
@@ -329,7 +324,7 @@ bool clsMiniGesObj::booAgregarPropiedad(const std::string& p_strObjeto, const st
     if (!convertido)
         return false;
 
-    std::string alineacion = normal(p_strAlineacion);
+    std::string alineacion = text::ucaseTrim(p_strAlineacion);
     if (alineacion != "I" && alineacion != "D" && alineacion != "C")
         alineacion = "I";
     std::string tituloColumna = text::trim(p_strTitulo);
@@ -365,7 +360,7 @@ bool clsMiniGesObj::booCrearObjeto(const std::string& p_strObjeto, CollectionPtr
 {
     ErrorTrap trap;
     const char* titulo = "Crear Objeto";
-    const std::string objeto = normal(p_strObjeto);
+    const std::string objeto = text::ucaseTrim(p_strObjeto);
     p_colValores = Collection::create();
 
     CollectionPtr propiedades;
@@ -454,8 +449,8 @@ void clsMiniGesObj::booValor(const CollectionPtr& p_colValores, const std::strin
                              const std::string& p_strPropiedad, bool p_booNuevo)
 {
     ErrorTrap trap;
-    const std::string objeto = normal(p_strObjeto);
-    const std::string propiedad = normal(p_strPropiedad);
+    const std::string objeto = text::ucaseTrim(p_strObjeto);
+    const std::string propiedad = text::ucaseTrim(p_strPropiedad);
     bool codigo = false;
     if (!booTipoCorrecto(objeto, propiedad, strTipoBoolean(), codigo))
         return;
@@ -466,12 +461,12 @@ void clsMiniGesObj::strValor(const CollectionPtr& p_colValores, const std::strin
                              const std::string& p_strPropiedad, const std::string& p_strNuevo)
 {
     ErrorTrap trap;
-    const std::string objeto = normal(p_strObjeto);
-    const std::string propiedad = normal(p_strPropiedad);
+    const std::string objeto = text::ucaseTrim(p_strObjeto);
+    const std::string propiedad = text::ucaseTrim(p_strPropiedad);
     bool codigo = false;
     if (!booTipoCorrecto(objeto, propiedad, strTipoString(), codigo))
         return;
-    const std::string nuevo = codigo ? normal(p_strNuevo) : p_strNuevo;
+    const std::string nuevo = codigo ? text::ucaseTrim(p_strNuevo) : p_strNuevo;
     guardarValor(trap, "Property Let strValor", p_colValores, objeto, propiedad, Value(nuevo));
 }
 
@@ -479,8 +474,8 @@ void clsMiniGesObj::curValor(const CollectionPtr& p_colValores, const std::strin
                              const std::string& p_strPropiedad, Currency p_curNuevo)
 {
     ErrorTrap trap;
-    const std::string objeto = normal(p_strObjeto);
-    const std::string propiedad = normal(p_strPropiedad);
+    const std::string objeto = text::ucaseTrim(p_strObjeto);
+    const std::string propiedad = text::ucaseTrim(p_strPropiedad);
     bool codigo = false;
     if (!booTipoCorrecto(objeto, propiedad, strTipoCurrency(), codigo))
         return;
@@ -491,8 +486,8 @@ void clsMiniGesObj::lngValor(const CollectionPtr& p_colValores, const std::strin
                              const std::string& p_strPropiedad, std::int32_t p_lngNuevo)
 {
     ErrorTrap trap;
-    const std::string objeto = normal(p_strObjeto);
-    const std::string propiedad = normal(p_strPropiedad);
+    const std::string objeto = text::ucaseTrim(p_strObjeto);
+    const std::string propiedad = text::ucaseTrim(p_strPropiedad);
     bool codigo = false;
     if (!booTipoCorrecto(objeto, propiedad, strTipoLong(), codigo))
         return;
@@ -504,8 +499,8 @@ bool clsMiniGesObj::booValor(const CollectionPtr& p_colValores, const std::strin
 {
     ErrorTrap trap;
     const char* titulo = "Property get booValor";
-    const std::string objeto = normal(p_strObjeto);
-    const std::string propiedad = normal(p_strPropiedad);
+    const std::string objeto = text::ucaseTrim(p_strObjeto);
+    const std::string propiedad = text::ucaseTrim(p_strPropiedad);
     bool codigo = false;
     if (!booTipoCorrecto(objeto, propiedad, strTipoBoolean(), codigo))
         return false;
@@ -526,8 +521,8 @@ std::string clsMiniGesObj::strValor(const CollectionPtr& p_colValores, const std
 {
     ErrorTrap trap;
     const char* titulo = "Property get strValor";
-    const std::string objeto = normal(p_strObjeto);
-    const std::string propiedad = normal(p_strPropiedad);
+    const std::string objeto = text::ucaseTrim(p_strObjeto);
+    const std::string propiedad = text::ucaseTrim(p_strPropiedad);
     bool codigo = false;
     if (!booTipoCorrecto(objeto, propiedad, strTipoString(), codigo))
         return "";
@@ -541,7 +536,7 @@ std::string clsMiniGesObj::strValor(const CollectionPtr& p_colValores, const std
         });
     if (!trap.ok())
         return "";
-    return codigo ? normal(resultado) : resultado;
+    return codigo ? text::ucaseTrim(resultado) : resultado;
 }
 
 Currency clsMiniGesObj::curValor(const CollectionPtr& p_colValores, const std::string& p_strObjeto,
@@ -549,8 +544,8 @@ Currency clsMiniGesObj::curValor(const CollectionPtr& p_colValores, const std::s
 {
     ErrorTrap trap;
     const char* titulo = "Property get curValor";
-    const std::string objeto = normal(p_strObjeto);
-    const std::string propiedad = normal(p_strPropiedad);
+    const std::string objeto = text::ucaseTrim(p_strObjeto);
+    const std::string propiedad = text::ucaseTrim(p_strPropiedad);
     bool codigo = false;
     if (!booTipoCorrecto(objeto, propiedad, strTipoCurrency(), codigo))
         return Currency();
@@ -571,8 +566,8 @@ std::int32_t clsMiniGesObj::lngValor(const CollectionPtr& p_colValores, const st
 {
     ErrorTrap trap;
     const char* titulo = "Property get lngValor";
-    const std::string objeto = normal(p_strObjeto);
-    const std::string propiedad = normal(p_strPropiedad);
+    const std::string objeto = text::ucaseTrim(p_strObjeto);
+    const std::string propiedad = text::ucaseTrim(p_strPropiedad);
     bool codigo = false;
     if (!booTipoCorrecto(objeto, propiedad, strTipoLong(), codigo))
         return 0;
@@ -594,8 +589,8 @@ std::string clsMiniGesObj::strValorSQL(const CollectionPtr& p_colValores, const 
     ErrorTrap trap;
     std::string resultado;
     trap.step("Property get strValorSQL", [&] {
-        const std::string objeto = normal(p_strObjeto);
-        const std::string propiedad = normal(p_strPropiedad);
+        const std::string objeto = text::ucaseTrim(p_strObjeto);
+        const std::string propiedad = text::ucaseTrim(p_strPropiedad);
         const std::string tipo = strPropiedadTipo(objeto, propiedad);
         if (tipo == strTipoString()) {
             resultado = text::trim(strValor(p_colValores, objeto, propiedad));
@@ -619,8 +614,8 @@ std::string clsMiniGesObj::strValorPAN(const CollectionPtr& p_colValores, const 
     ErrorTrap trap;
     std::string resultado;
     trap.step("Property get strValorPAN", [&] {
-        const std::string objeto = normal(p_strObjeto);
-        const std::string propiedad = normal(p_strPropiedad);
+        const std::string objeto = text::ucaseTrim(p_strObjeto);
+        const std::string propiedad = text::ucaseTrim(p_strPropiedad);
         const std::string tipo = strPropiedadTipo(objeto, propiedad);
         if (tipo == strTipoString()) {
             resultado = text::trim(strValor(p_colValores, objeto, propiedad));
@@ -642,8 +637,8 @@ void clsMiniGesObj::strValorPAN(const CollectionPtr& p_colValores, const std::st
 {
     ErrorTrap trap;
     trap.step("Property Let strValorPAN", [&] {
-        const std::string objeto = normal(p_strObjeto);
-        const std::string propiedad = normal(p_strPropiedad);
+        const std::string objeto = text::ucaseTrim(p_strObjeto);
+        const std::string propiedad = text::ucaseTrim(p_strPropiedad);
         const std::string nuevo = text::trim(p_strNuevo);
         const std::string tipo = strPropiedadTipo(objeto, propiedad);
         if (tipo == strTipoString()) {
@@ -704,7 +699,7 @@ CollectionPtr clsMiniGesObj::colCamposBD(const std::string& p_strObjeto, bool p_
             if (!registro)
                 tipoIncorrecto();
             const std::string campo =
-                normal(registro->item(p_booSoloDefinidos ? kPrCampoBDPuro : kPrCampoBD).toText());
+                text::ucaseTrim(registro->item(p_booSoloDefinidos ? kPrCampoBDPuro : kPrCampoBD).toText());
             if (!campo.empty())
                 lista->add(Value(campo));
         }
@@ -1015,7 +1010,7 @@ std::string clsMiniGesObj::strTagControl(const VentanaControles& p_frmVentana, i
 {
     auto trap = ErrorTrap::silent();
     std::string tag;
-    trap.step("", [&] { tag = normal(p_frmVentana.strTag(p_lngControl)); });
+    trap.step("", [&] { tag = text::ucaseTrim(p_frmVentana.strTag(p_lngControl)); });
     return trap.ok() ? tag : "";
 }
 
@@ -1029,14 +1024,14 @@ bool clsMiniGesObj::booAnalizarTag(const std::string& p_strTag, std::string& p_s
     trap.step("", [&] {
         if (text::len(p_strTag) < 4 || text::left(p_strTag, 1) != "$")
             return;
-        const std::string resto = normal(text::mid(p_strTag, 2));
+        const std::string resto = text::ucaseTrim(text::mid(p_strTag, 2));
         if (text::len(resto) < 4)
             return;
         const long dosPuntos = text::instr(resto, ":");
         if (dosPuntos <= 1 || dosPuntos >= text::len(resto))
             return;
-        p_strObjeto = normal(text::left(resto, dosPuntos - 1));
-        p_strPropiedad = normal(text::mid(resto, dosPuntos + 1));
+        p_strObjeto = text::ucaseTrim(text::left(resto, dosPuntos - 1));
+        p_strPropiedad = text::ucaseTrim(text::mid(resto, dosPuntos + 1));
         valido = true;
     });
     return trap.ok() && valido;
@@ -1092,7 +1087,7 @@ void clsMiniGesObj::PAN_MEM(VentanaControles* p_frmVentana, CollectionPtr& p_col
         if (!trap.step(titulo, [&] {
                 if (entrada.value.isObject())
                     tipoIncorrecto();
-                objeto = normal(entrada.value.toText());
+                objeto = text::ucaseTrim(entrada.value.toText());
             })) {
             fallo = true;
             continue;
@@ -1173,12 +1168,12 @@ bool clsMiniGesObj::booCargarObjetos(const CollectionPtr& p_colObjetos)
                 const std::string propiedad = textoDe(p, "PROPIEDAD");
                 const std::string descripcionPropiedad = textoDe(p, "DESCRIPCION");
                 const std::string tipo = textoDe(p, "TIPO");
-                const bool obligatorio = normal(textoDe(p, "OBLIGATORIO")) == "S";
+                const bool obligatorio = text::ucaseTrim(textoDe(p, "OBLIGATORIO")) == "S";
                 const std::string defecto = textoDe(p, "VALOR_DEFECTO");
                 const std::string campo = textoDe(p, "CAMPOBD");
                 const std::string separador = textoDe(p, "SEPARADORBD");
                 const std::string naturaleza = textoDe(p, "NATURALEZA");
-                const bool codigo = normal(textoDe(p, "CAMPOCODIGO")) == "S";
+                const bool codigo = text::ucaseTrim(textoDe(p, "CAMPOCODIGO")) == "S";
                 const std::string alineacion = textoDe(p, "ALINEACION");
                 const std::int32_t anchoVisual = enteroPar(kovel::leadingNumber(textoDe(p, "ANCHO_VISUAL")));
                 const std::int32_t anchoImpresion = enteroPar(kovel::leadingNumber(textoDe(p, "ANCHO_IMPRESION")));

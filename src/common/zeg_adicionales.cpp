@@ -258,11 +258,6 @@ void anotarError(const kovel::CollectionPtr& errores, const std::string& texto)
     }
 }
 
-std::string formaClave(const std::string& valor)
-{
-    return text::ucase(text::trim(valor));
-}
-
 // The lines of a text file, split at CR LF, CR or LF.
 std::vector<std::string> lineas(const std::string& contenido)
 {
@@ -363,12 +358,12 @@ kovel::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero, c
                     IndexarValores(registro, cabecera, p_colErrores);
 
                 if (!campoFiltro.empty()
-                    && formaClave(registro->item(campoFiltro).toText()) != formaClave(p_strValorFiltro))
+                    && text::ucaseTrim(registro->item(campoFiltro).toText()) != text::ucaseTrim(p_strValorFiltro))
                     continue;
 
                 std::string clave;
                 if (!campoClave.empty()) {
-                    std::string valor = formaClave(registro->item(campoClave).toText());
+                    std::string valor = text::ucaseTrim(registro->item(campoClave).toText());
                     if (p_booCero && kovel::leadingNumber(valor) == 0)
                         valor.clear();
                     if (!valor.empty())
@@ -381,7 +376,7 @@ kovel::CollectionPtr colCargarFicheroGenerico(const std::string& p_strFichero, c
                     const kovel::Value& valorGrupo =
                         p_booCabecera ? registro->item(campoGrupo)
                                       : registro->item(static_cast<int>(kovel::leadingNumber(campoGrupo)));
-                    const std::string claveGrupo = "K_" + formaClave(valorGrupo.toText());
+                    const std::string claveGrupo = "K_" + text::ucaseTrim(valorGrupo.toText());
                     if (!grupo || claveGrupo != claveGrupoAnterior) {
                         grupo = kovel::Collection::create();
                         resultado->add(grupo, claveGrupo);

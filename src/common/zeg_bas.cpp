@@ -37,11 +37,6 @@ constexpr const char* kCrLf = "\r\n";
     throw RuntimeError(kovel::err::ObjectRequired, "Object required");
 }
 
-[[noreturn]] void fallo(const db::DbError& e)
-{
-    throw RuntimeError(e.number, e.description);
-}
-
 // The key-field list split at "," into trimmed names, empty names dropped.
 std::vector<std::string> camposClave(const std::string& lista)
 {
@@ -63,7 +58,7 @@ CollectionPtr leerFila(const db::Recordset& rs, bool nombreValor)
         const std::string nombre = text::ucase(text::trim(rs.fieldName(i)));
         Value v;
         db::DbError e;
-        if (!rs.tryField(i, v, e)) fallo(e);
+        if (!rs.tryField(i, v, e)) db::raise(e);
         const std::string valor = v.isNull() ? std::string() : v.toText();
         if (nombreValor) {
             auto par = Collection::create();
@@ -136,7 +131,7 @@ bool booConsultaBaseDatos(const std::shared_ptr<db::Database>& p_Dtb, const Coll
                                           p_booSnapshotCompleto ? db::RecordsetType::Snapshot
                                                                 : db::RecordsetType::ForwardOnly,
                                           e);
-            if (!propio) fallo(e);
+            if (!propio) db::raise(e);
             rs = propio.get();
         }
 

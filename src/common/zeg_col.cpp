@@ -12,17 +12,12 @@ namespace ZEG_COL {
 
 namespace {
 
-std::string formaClave(const std::string& clave)
-{
-    return kovel::text::ucase(kovel::text::trim(clave));
-}
-
 // The item under the key; throws as the collection does when it is missing.
 const kovel::Value& leer(const kovel::CollectionPtr& col, const std::string& clave)
 {
     if (!col)
         throw kovel::RuntimeError(kovel::err::ObjectRequired, "Object required");
-    return col->item(formaClave(clave));
+    return col->item(kovel::text::ucaseTrim(clave));
 }
 
 } // namespace
@@ -44,7 +39,7 @@ bool booAgregarClave(const std::string& p_strClave, const kovel::CollectionPtr& 
     try {
         if (!p_col)
             return false;
-        p_col->add(kovel::Value(std::string()), formaClave(p_strClave));
+        p_col->add(kovel::Value(std::string()), kovel::text::ucaseTrim(p_strClave));
     } catch (const std::exception&) {
         return true;   // the add failed: the key is present
     }

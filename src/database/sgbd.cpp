@@ -34,11 +34,6 @@ constexpr long kObjetoNoValido = 3420;   // the engine's "object invalid or no l
     throw RuntimeError(kovel::err::ObjectRequired, "Object required");
 }
 
-[[noreturn]] void fallo(const db::DbError& e)
-{
-    throw RuntimeError(e.number, e.description);
-}
-
 void exigir(const CollectionPtr& col)
 {
     if (!col) sinColeccion();
@@ -122,7 +117,7 @@ bool clsSGBD::booConsulta(const std::shared_ptr<db::Database>& p_Dtb, const std:
         if (!p_Dtb) sinBaseDatos();
         db::DbError e;
         p_Rst = p_Dtb->openRecordset(p_strSQL, db::RecordsetType::ForwardOnly, e);
-        if (!p_Rst) fallo(e);
+        if (!p_Rst) db::raise(e);
     });
     return trap.ok();
 }
@@ -327,8 +322,8 @@ Value clsSGBD::booObtenerDatosQuery(const std::shared_ptr<db::Database>& p_Dtb, 
     kovel::ErrorTrap trap;
     bool ok = trap.step(kTitulo, [&] {
         if (!p_Dtb) sinBaseDatos();
-        if (!p_Dtb->hasQuery(p_strNombreQuery)) fallo(db::DbError{kovel::err::DbNotFoundItem,
-                                                                  db::standardErrorText(kovel::err::DbNotFoundItem)});
+        if (!p_Dtb->hasQuery(p_strNombreQuery))
+            db::raise(db::DbError{kovel::err::DbNotFoundItem, db::standardErrorText(kovel::err::DbNotFoundItem)});
     });
     trap.step(kTitulo, [&] {
         ZEG_COL::VaciarColeccion(p_colResultado);
@@ -353,7 +348,7 @@ Value clsSGBD::booObtenerDatosQuery(const std::shared_ptr<db::Database>& p_Dtb, 
         ok = trap.step(kTitulo, [&] {
             db::DbError e;
             rs = p_Dtb->openQuery(p_strNombreQuery, parametros, e, db::RecordsetType::ForwardOnly);
-            if (!rs) fallo(e);
+            if (!rs) db::raise(e);
         });
     }
     if (ok && rs->recordCount() > 0) {

@@ -3,6 +3,7 @@
 // manager's own messages, and the type tests of a definition.
 #include "errors/gestor_errores.h"
 
+#include "errors/errores_detalle.h"
 #include "errors/lista_errores.h"
 #include "errors/reg_error.h"
 
@@ -11,26 +12,15 @@
 #include "database/sql_literal.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
-#include "platform/runtime_error.h"
 #include "platform/text.h"
 
 namespace text = kovel::text;
 using kovel::Collection;
 using kovel::CollectionPtr;
-using kovel::RuntimeError;
 using kovel::Value;
+using namespace errores_detalle;
 
 namespace {
-
-std::string formaClave(const std::string& s)
-{
-    return text::ucase(text::trim(s));
-}
-
-[[noreturn]] void sinObjeto()
-{
-    throw RuntimeError(91, "Object variable or With block variable not set");
-}
 
 // CLng of a text read from a definition table; an empty or non-numeric text
 // is a type mismatch, as the loaders report it.
@@ -38,7 +28,7 @@ std::int32_t comoLong(const Value& v)
 {
     const auto n = v.toLong();
     if (!n)
-        throw RuntimeError(kovel::err::TypeMismatch, "Type mismatch");
+        tipoIncompatible();
     return *n;
 }
 
@@ -54,7 +44,73 @@ std::shared_ptr<T> buscar(const CollectionPtr& col, const std::string& clave)
         return nullptr;
     auto def = v->objectAs<T>();
     if (!def)
-        throw RuntimeError(kovel::err::TypeMismatch, "Type mismatch");
+        tipoIncompatible();
+    return def;
+}
+
+// The lookup of a definition by its published properties: buscar() in a
+// step titled `titulo`, with a box of `textoFalta()` when the key is missing;
+// nullptr when it is missing or the step failed.
+template <class T, class Clave, class Falta>
+std::shared_ptr<T> obtenerDefinicion(const char* titulo, const CollectionPtr& col, Clave clave, Falta textoFalta)
+{
+    std::shared_ptr<T> def;
+    kovel::ErrorTrap trap;
+    trap.step(titulo, [&] {
+        def = buscar<T>(col, clave());
+        if (!def)
+            kovel::showInformation(titulo, textoFalta());
+    });
+    return trap.ok() ? def : nullptr;
+}
+
+// Whether the definition table `tabla` is in the database; when it is not,
+// a box says so ("No existe la tabla <queTabla> <TABLA> ...").
+bool hayTabla(const std::shared_ptr<kovel::db::Database>& dtb, const char* titulo, const std::string& tabla,
+              const char* queTabla)
+{
+    if (ZEG_BAS::booExisteTabla(dtb, tabla))
+        return true;
+    kovel::showInformation(titulo, std::string("No existe la tabla ") + queTabla + " " + text::ucase(tabla)
+                                       + " en la base de datos");
+    return false;
+}
+
+// The rows of a query over a definition table; nullptr, after a box that
+// shows the statement, when it cannot be run.
+CollectionPtr filasDe(const std::shared_ptr<kovel::db::Database>& dtb, const char* titulo, const std::string& sql)
+{
+    const auto filas = Collection::create();
+    if (ZEG_BAS::booConsultaBaseDatos(dtb, filas, sql, 0, "", false, false))
+        return filas;
+    kovel::showInformation(titulo, "No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos");
+    return nullptr;
+}
+
+// Runs `cargar` on each row of such a query, in order, while it answers
+// true. A row that is not a collection is a type mismatch.
+template <class F>
+void cadaFila(const CollectionPtr& filas, F cargar)
+{
+    for (const auto& entrada : *filas) {
+        const CollectionPtr fila = entrada.value.objectAs<Collection>();
+        if (!fila)
+            tipoIncompatible();
+        if (!cargar(*fila))
+            return;
+    }
+}
+
+// An object or field definition from the first four columns of its row:
+// name, the two descriptions and the order.
+template <class D>
+std::shared_ptr<D> definicionDe(const Collection& fila)
+{
+    auto def = std::make_shared<D>();
+    def->strNombre(fila.item(1).toText());
+    def->strDesCas(fila.item(2).toText());
+    def->strDesEus(fila.item(3).toText());
+    def->lngOrden(comoLong(fila.item(4)));
     return def;
 }
 
@@ -68,7 +124,7 @@ bool clsDefError::booValidarTipoError(Value& p_strTipo)
     bool valido = false;
     kovel::ErrorTrap trap;
     trap.step("Validar Tipo Error", [&] {
-        const std::string tipo = p_strTipo.isNull() ? std::string() : formaClave(p_strTipo.toText());
+        const std::string tipo = p_strTipo.isNull() ? std::string() : text::ucaseTrim(p_strTipo.toText());
         p_strTipo = Value(tipo);
         valido = tipo == clsGestorErrores::kCodigoGRAVE || tipo == clsGestorErrores::kCodigoAVISO
               || tipo == clsGestorErrores::kCodigoMENSAJE;
@@ -83,7 +139,7 @@ bool tipoEs(const std::string& tipo, const std::shared_ptr<clsGestorErrores>& ge
 {
     if (!gestor)
         return false;
-    const std::string t = formaClave(tipo);
+    const std::string t = text::ucaseTrim(tipo);
     return t == ((*gestor).*codigo)() || t == corto;
 }
 
@@ -109,17 +165,10 @@ bool clsDefError::booEsMensaje(const std::shared_ptr<clsGestorErrores>& p_objGes
 
 std::shared_ptr<clsDefCampo> clsDefObjeto::objCampo(std::string& p_strNombreCampo) const
 {
-    const char* titulo = "Propiedad Obtener Campo";
-    std::shared_ptr<clsDefCampo> def;
-    kovel::ErrorTrap trap;
-    trap.step(titulo, [&] {
-        p_strNombreCampo = formaClave(p_strNombreCampo);
-        def = buscar<clsDefCampo>(m_colCampos, p_strNombreCampo);
-        if (!def)
-            kovel::showInformation(titulo, "No existe el campo " + p_strNombreCampo + " en el objeto "
-                                               + text::ucase(m_strNombre));
-    });
-    return trap.ok() ? def : nullptr;
+    return obtenerDefinicion<clsDefCampo>(
+        "Propiedad Obtener Campo", m_colCampos,
+        [&] { return p_strNombreCampo = text::ucaseTrim(p_strNombreCampo); },
+        [&] { return "No existe el campo " + p_strNombreCampo + " en el objeto " + text::ucase(m_strNombre); });
 }
 
 // ---------------------------------------------------------------------------
@@ -132,38 +181,30 @@ clsGestorErrores::clsGestorErrores()
 
 std::shared_ptr<clsDefError> clsGestorErrores::objDefError(const std::int32_t& p_lngCodigoError) const
 {
-    const char* titulo = "Propiedad Obtener Error";
-    std::shared_ptr<clsDefError> def;
-    kovel::ErrorTrap trap;
-    trap.step(titulo, [&] {
-        def = buscar<clsDefError>(m_colErrores, std::to_string(p_lngCodigoError));
-        if (!def)
-            kovel::showInformation(titulo, "No existe el error con código " + std::to_string(p_lngCodigoError)
-                                               + " en la tabla de errores " + text::ucase(m_strTablaErrores));
-    });
-    return trap.ok() ? def : nullptr;
+    return obtenerDefinicion<clsDefError>(
+        "Propiedad Obtener Error", m_colErrores, [&] { return std::to_string(p_lngCodigoError); },
+        [&] {
+            return "No existe el error con código " + std::to_string(p_lngCodigoError) + " en la tabla de errores "
+                 + text::ucase(m_strTablaErrores);
+        });
 }
 
 std::shared_ptr<clsDefObjeto> clsGestorErrores::objDefObjeto(std::string& p_strNombreObjeto) const
 {
-    const char* titulo = "Propiedad Obtener Objeto";
-    std::shared_ptr<clsDefObjeto> def;
-    kovel::ErrorTrap trap;
-    trap.step(titulo, [&] {
-        p_strNombreObjeto = formaClave(p_strNombreObjeto);
-        def = buscar<clsDefObjeto>(m_colObjetos, p_strNombreObjeto);
-        if (!def)
-            kovel::showInformation(titulo, "No existe el objeto " + p_strNombreObjeto + " en la tabla de objetos "
-                                               + text::ucase(m_strTablaObjetos));
-    });
-    return trap.ok() ? def : nullptr;
+    return obtenerDefinicion<clsDefObjeto>(
+        "Propiedad Obtener Objeto", m_colObjetos,
+        [&] { return p_strNombreObjeto = text::ucaseTrim(p_strNombreObjeto); },
+        [&] {
+            return "No existe el objeto " + p_strNombreObjeto + " en la tabla de objetos "
+                 + text::ucase(m_strTablaObjetos);
+        });
 }
 
 std::shared_ptr<clsDefCampo> clsGestorErrores::objDefCampo(std::string& p_strNombreObjeto,
                                                            std::string& p_strNombreCampo) const
 {
-    p_strNombreObjeto = formaClave(p_strNombreObjeto);
-    p_strNombreCampo = formaClave(p_strNombreCampo);
+    p_strNombreObjeto = text::ucaseTrim(p_strNombreObjeto);
+    p_strNombreCampo = text::ucaseTrim(p_strNombreCampo);
     const auto objeto = objDefObjeto(p_strNombreObjeto);
     if (!objeto)
         return nullptr;
@@ -172,7 +213,7 @@ std::shared_ptr<clsDefCampo> clsGestorErrores::objDefCampo(std::string& p_strNom
 
 bool clsGestorErrores::booCampoGenerico(const std::string& p_strCampo) const
 {
-    const std::string campo = formaClave(p_strCampo);
+    const std::string campo = text::ucaseTrim(p_strCampo);
     return campo == kCampoGenericoAviso || campo == kCampoGenericoError;
 }
 
@@ -220,9 +261,9 @@ bool clsGestorErrores::booInicializar()
     kovel::ErrorTrap trap;
     std::string ruta;
     trap.step("Inicializar Gestor de Errores", [&] {
-        m_strTablaErrores = formaClave(m_strTablaErrores);
-        m_strTablaObjetos = formaClave(m_strTablaObjetos);
-        m_strTablaMaestroObjetos = formaClave(m_strTablaMaestroObjetos);
+        m_strTablaErrores = text::ucaseTrim(m_strTablaErrores);
+        m_strTablaObjetos = text::ucaseTrim(m_strTablaObjetos);
+        m_strTablaMaestroObjetos = text::ucaseTrim(m_strTablaMaestroObjetos);
         // The property reads back in upper case; the file is opened by the
         // name it really has.
         ruta = text::trim(m_strRutaBDL);
@@ -246,7 +287,7 @@ bool clsGestorErrores::booAbrirBaseDatos(Dtb& dtb, const std::string& strRuta, b
         kovel::db::DbError error;
         dtb = kovel::db::Database::open(strRuta, booExclusivo, booSoloLectura, error);
         if (!dtb)
-            throw RuntimeError(error.number, error.description);
+            kovel::db::raise(error);
     });
     return trap.ok() && dtb != nullptr;
 }
@@ -265,36 +306,30 @@ bool clsGestorErrores::booCargarDefErrores(const Dtb& dtb)
 {
     const char* titulo = "Cargar Errores";
     const std::string tabla = text::ucase(m_strTablaErrores);
-    if (!ZEG_BAS::booExisteTabla(dtb, m_strTablaErrores)) {
-        kovel::showInformation(titulo, "No existe la tabla de errores " + tabla + " en la base de datos");
+    if (!hayTabla(dtb, titulo, m_strTablaErrores, "de errores"))
         return false;
-    }
-    const std::string sql = "SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM " + m_strTablaErrores + " ORDER BY ORDEN";
-    const auto filas = Collection::create();
-    if (!ZEG_BAS::booConsultaBaseDatos(dtb, filas, sql, 0, "", false, false)) {
-        kovel::showInformation(titulo, "No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos");
+    const auto filas = filasDe(dtb, titulo,
+                               "SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM " + m_strTablaErrores
+                                   + " ORDER BY ORDEN");
+    if (!filas)
         return false;
-    }
 
     bool correcto = true;
     kovel::ErrorTrap trap;
     trap.step(titulo, [&] {
-        for (const auto& entrada : *filas) {
-            const CollectionPtr fila = entrada.value.objectAs<Collection>();
-            if (!fila)
-                throw RuntimeError(kovel::err::TypeMismatch, "Type mismatch");
+        cadaFila(filas, [&](const Collection& fila) {
             auto def = std::make_shared<clsDefError>();
-            def->lngCodigo(comoLong(fila->item(1)));
-            def->strDesCas(fila->item(2).toText());
-            def->strDesEus(fila->item(3).toText());
-            def->lngOrden(comoLong(fila->item(5)));
+            def->lngCodigo(comoLong(fila.item(1)));
+            def->strDesCas(fila.item(2).toText());
+            def->strDesEus(fila.item(3).toText());
+            def->lngOrden(comoLong(fila.item(5)));
 
-            const std::string tipo = fila->item(4).toText();
+            const std::string tipo = fila.item(4).toText();
             Value copia(tipo);
             if (!def->booValidarTipoError(copia)) {
                 kovel::showInformation(titulo, "El tipo de error " + text::ucase(tipo) + " es inválido");
                 correcto = false;
-                return;
+                return false;
             }
             def->strTipo(tipo);
 
@@ -303,10 +338,11 @@ bool clsGestorErrores::booCargarDefErrores(const Dtb& dtb)
                 kovel::showInformation(titulo, "El error con código " + clave + " ya existe en la tabla de errores "
                                                    + tabla + " de la base de datos");
                 correcto = false;
-                return;
+                return false;
             }
             m_colErrores->add(Value::object(def), clave);
-        }
+            return true;
+        });
     });
     return trap.ok() && correcto;
 }
@@ -315,36 +351,25 @@ bool clsGestorErrores::booCargarDefObjetos(const Dtb& dtb)
 {
     const char* titulo = "Cargar Objetos - Campos";
     const std::string tabla = text::ucase(m_strTablaMaestroObjetos);
-    if (!ZEG_BAS::booExisteTabla(dtb, m_strTablaMaestroObjetos)) {
-        kovel::showInformation(titulo, "No existe la tabla maestro " + tabla + " en la base de datos");
+    if (!hayTabla(dtb, titulo, m_strTablaMaestroObjetos, "maestro"))
         return false;
-    }
-    const std::string sql = "SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM " + m_strTablaMaestroObjetos + " ORDER BY ORDEN";
-    const auto filas = Collection::create();
-    if (!ZEG_BAS::booConsultaBaseDatos(dtb, filas, sql, 0, "", false, false)) {
-        kovel::showInformation(titulo, "No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos");
+    const auto filas = filasDe(dtb, titulo,
+                               "SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM " + m_strTablaMaestroObjetos
+                                   + " ORDER BY ORDEN");
+    if (!filas)
         return false;
-    }
 
     bool correcto = true;
     kovel::ErrorTrap trap;
     trap.step(titulo, [&] {
-        for (const auto& entrada : *filas) {
-            const CollectionPtr fila = entrada.value.objectAs<Collection>();
-            if (!fila)
-                throw RuntimeError(kovel::err::TypeMismatch, "Type mismatch");
-            auto def = std::make_shared<clsDefObjeto>();
-            const std::string nombre = fila->item(1).toText();
-            def->strNombre(nombre);
-            def->strDesCas(fila->item(2).toText());
-            def->strDesEus(fila->item(3).toText());
-            def->lngOrden(comoLong(fila->item(4)));
-
+        cadaFila(filas, [&](const Collection& fila) {
+            auto def = definicionDe<clsDefObjeto>(fila);
+            const std::string nombre = def->strNombre();
             std::string objeto = nombre;
             const CollectionPtr campos = colCargarDefCampos(dtb, objeto);
             if (!campos) {
                 correcto = false;
-                return;
+                return false;
             }
             def->colCampos(campos);
 
@@ -352,10 +377,11 @@ bool clsGestorErrores::booCargarDefObjetos(const Dtb& dtb)
                 kovel::showInformation(titulo, "El objeto " + nombre + " ya existe en la tabla de maestro " + tabla
                                                    + " de la base de datos");
                 correcto = false;
-                return;
+                return false;
             }
             m_colObjetos->add(Value::object(def), nombre);
-        }
+            return true;
+        });
     });
     return trap.ok() && correcto;
 }
@@ -363,12 +389,10 @@ bool clsGestorErrores::booCargarDefObjetos(const Dtb& dtb)
 CollectionPtr clsGestorErrores::colCargarDefCampos(const Dtb& dtb, std::string& strObjeto)
 {
     const char* titulo = "Cargar Campos";
-    strObjeto = formaClave(strObjeto);
+    strObjeto = text::ucaseTrim(strObjeto);
     const std::string tabla = text::ucase(m_strTablaObjetos);
-    if (!ZEG_BAS::booExisteTabla(dtb, m_strTablaObjetos)) {
-        kovel::showInformation(titulo, "No existe la tabla de objetos " + tabla + " en la base de datos");
+    if (!hayTabla(dtb, titulo, m_strTablaObjetos, "de objetos"))
         return nullptr;
-    }
     // The object name goes into the statement as a quoted literal, so that
     // whatever the master table holds can only ever be a value.
     const auto literal = kovel::sqltext::textLiteral(strObjeto);
@@ -376,37 +400,29 @@ CollectionPtr clsGestorErrores::colCargarDefCampos(const Dtb& dtb, std::string& 
         kovel::showInformation(titulo, "Invalid procedure call or argument");
         return nullptr;
     }
-    const std::string sql = "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + m_strTablaObjetos + " WHERE OBJETO = "
-                          + *literal + " ORDER BY ORDEN";
-    const auto filas = Collection::create();
-    if (!ZEG_BAS::booConsultaBaseDatos(dtb, filas, sql, 0, "", false, false)) {
-        kovel::showInformation(titulo, "No se ha podido ejecutar la consulta [ " + sql + " ] en la base de datos");
+    const auto filas = filasDe(dtb, titulo,
+                               "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + m_strTablaObjetos + " WHERE OBJETO = "
+                                   + *literal + " ORDER BY ORDEN");
+    if (!filas)
         return nullptr;
-    }
 
     auto campos = Collection::create();
     bool correcto = true;
     kovel::ErrorTrap trap;
     trap.step(titulo, [&] {
-        for (const auto& entrada : *filas) {
-            const CollectionPtr fila = entrada.value.objectAs<Collection>();
-            if (!fila)
-                throw RuntimeError(kovel::err::TypeMismatch, "Type mismatch");
-            auto def = std::make_shared<clsDefCampo>();
-            const std::string nombre = fila->item(1).toText();
-            def->strNombre(nombre);
-            def->strDesCas(fila->item(2).toText());
-            def->strDesEus(fila->item(3).toText());
-            def->lngOrden(comoLong(fila->item(4)));
+        cadaFila(filas, [&](const Collection& fila) {
+            auto def = definicionDe<clsDefCampo>(fila);
+            const std::string& nombre = def->strNombre();
             if (ZEG_COL::booAgregarClave(nombre, campos)) {
                 kovel::showInformation(titulo, "El campo " + nombre + " del objeto " + strObjeto
                                                    + " ya existe en la tabla de objetos " + tabla
                                                    + " de la base de datos");
                 correcto = false;
-                return;
+                return false;
             }
             campos->add(Value::object(def), nombre);
-        }
+            return true;
+        });
     });
     return trap.ok() && correcto ? campos : nullptr;
 }

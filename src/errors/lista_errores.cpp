@@ -4,19 +4,20 @@
 // lista_errores_consultas.cpp.
 #include "errors/lista_errores.h"
 
+#include "errors/errores_detalle.h"
+
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
-#include "platform/runtime_error.h"
 #include "platform/text.h"
 
 namespace text = kovel::text;
-using kovel::RuntimeError;
+using namespace errores_detalle;
 
 namespace {
 
 void normalizar(std::string& s)
 {
-    s = text::ucase(text::trim(s));
+    s = text::ucaseTrim(s);
 }
 
 // Optional texts are normalised only when they hold more than blanks.
@@ -24,13 +25,6 @@ void normalizarSiHay(std::string& s)
 {
     if (!text::trim(s).empty())
         normalizar(s);
-}
-
-const clsGestorErrores& gestor(const std::shared_ptr<clsGestorErrores>& g)
-{
-    if (!g)
-        throw RuntimeError(91, "Object variable or With block variable not set");
-    return *g;
 }
 
 } // namespace
@@ -125,7 +119,7 @@ bool clsListaErrores::booAgregarError(std::int32_t p_lngCodigo, std::string& p_s
     if (agregar) {
         trap.step(titulo, [&] {
             if (!m_colErrores)
-                throw RuntimeError(91, "Object variable or With block variable not set");
+                sinObjeto();
             m_colErrores->add(kovel::Value::object(registro));
         });
     }

@@ -5,33 +5,22 @@
 // answers for what colErrores holds now, whatever callers removed.
 #include "errors/lista_errores.h"
 
+#include "errors/errores_detalle.h"
+
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
-#include "platform/runtime_error.h"
 #include "platform/text.h"
 
 namespace text = kovel::text;
 using kovel::Collection;
 using kovel::CollectionPtr;
-using kovel::RuntimeError;
 using kovel::Value;
+using namespace errores_detalle;
 
 namespace {
 
 // Fields with a generic name come after every defined field.
 constexpr std::int32_t kOrdenCampoGenerico = 99999999;
-
-[[noreturn]] void sinObjeto()
-{
-    throw RuntimeError(91, "Object variable or With block variable not set");
-}
-
-const clsGestorErrores& gestor(const std::shared_ptr<clsGestorErrores>& g)
-{
-    if (!g)
-        sinObjeto();
-    return *g;
-}
 
 const Collection& coleccion(const CollectionPtr& c)
 {
@@ -45,8 +34,23 @@ std::shared_ptr<clsRegError> entradaEn(const CollectionPtr& col, int posicion)
 {
     auto registro = coleccion(col).item(posicion).objectAs<clsRegError>();
     if (!registro)
-        throw RuntimeError(kovel::err::TypeMismatch, "Type mismatch");
+        tipoIncompatible();
     return registro;
+}
+
+// Runs `paso` on each entry of `col`, in order, each in a step of its own
+// titled `titulo`: an entry that fails is told and the walk goes on. A
+// missing list is one failed step.
+template <class F>
+void cadaEntrada(kovel::ErrorTrap& trap, const std::string& titulo, const CollectionPtr& col, F paso)
+{
+    if (!col) {
+        trap.step(titulo, [] { sinObjeto(); });
+        return;
+    }
+    const int total = col->count();
+    for (int i = 1; i <= total; ++i)
+        trap.step(titulo, [&] { paso(entradaEn(col, i)); });
 }
 
 // The type of an entry: strTipo of the manager's definition of its code.
@@ -63,11 +67,6 @@ const std::string& nombreCampo(const clsRegError& registro)
     if (!registro.objCampo())
         sinObjeto();
     return registro.objCampo()->strNombre();
-}
-
-std::string formaClave(const std::string& s)
-{
-    return text::ucase(text::trim(s));
 }
 
 } // namespace
@@ -132,27 +131,21 @@ std::string clsListaErrores::strPrimerObjetoErroneo(const std::string& strTipo)
     std::string objeto;
     std::int32_t menor = 0;
     bool hay = false;
-    const int total = m_colErrores ? m_colErrores->count() : 0;
-    if (!m_colErrores)
-        trap.step(titulo, [] { sinObjeto(); });
-    for (int i = 1; i <= total; ++i) {
-        trap.step(titulo, [&] {
-            const auto registro = entradaEn(m_colErrores, i);
-            if (tipoDe(m_objGestorErrores, *registro) != strTipo)
-                return;
-            std::string nombre = registro->strObjeto();
-            const auto def = gestor(m_objGestorErrores).objDefObjeto(nombre);
-            if (!def)
-                sinObjeto();
-            // Only a strictly lower order replaces the choice: among equal
-            // orders the entry recorded first stays.
-            if (!hay || def->lngOrden() < menor) {
-                hay = true;
-                menor = def->lngOrden();
-                objeto = registro->strObjeto();
-            }
-        });
-    }
+    cadaEntrada(trap, titulo, m_colErrores, [&](const std::shared_ptr<clsRegError>& registro) {
+        if (tipoDe(m_objGestorErrores, *registro) != strTipo)
+            return;
+        std::string nombre = registro->strObjeto();
+        const auto def = gestor(m_objGestorErrores).objDefObjeto(nombre);
+        if (!def)
+            sinObjeto();
+        // Only a strictly lower order replaces the choice: among equal
+        // orders the entry recorded first stays.
+        if (!hay || def->lngOrden() < menor) {
+            hay = true;
+            menor = def->lngOrden();
+            objeto = registro->strObjeto();
+        }
+    });
     return trap.ok() ? objeto : std::string();
 }
 
@@ -163,31 +156,25 @@ std::string clsListaErrores::strPrimerCampoErroneo(const std::string& strObjeto,
     std::string campo;
     std::int32_t menor = 0;
     bool hay = false;
-    const int total = m_colErrores ? m_colErrores->count() : 0;
-    if (!m_colErrores)
-        trap.step(titulo, [] { sinObjeto(); });
-    for (int i = 1; i <= total; ++i) {
-        trap.step(titulo, [&] {
-            const auto registro = entradaEn(m_colErrores, i);
-            if (tipoDe(m_objGestorErrores, *registro) != strTipo || registro->strObjeto() != strObjeto)
-                return;
-            const std::string& nombre = nombreCampo(*registro);
-            std::int32_t orden = kOrdenCampoGenerico;
-            if (!gestor(m_objGestorErrores).booCampoGenerico(nombre)) {
-                std::string o = strObjeto;
-                std::string c = nombre;
-                const auto def = gestor(m_objGestorErrores).objDefCampo(o, c);
-                if (!def)
-                    sinObjeto();
-                orden = def->lngOrden();
-            }
-            if (!hay || orden < menor) {
-                hay = true;
-                menor = orden;
-                campo = nombre;
-            }
-        });
-    }
+    cadaEntrada(trap, titulo, m_colErrores, [&](const std::shared_ptr<clsRegError>& registro) {
+        if (tipoDe(m_objGestorErrores, *registro) != strTipo || registro->strObjeto() != strObjeto)
+            return;
+        const std::string& nombre = nombreCampo(*registro);
+        std::int32_t orden = kOrdenCampoGenerico;
+        if (!gestor(m_objGestorErrores).booCampoGenerico(nombre)) {
+            std::string o = strObjeto;
+            std::string c = nombre;
+            const auto def = gestor(m_objGestorErrores).objDefCampo(o, c);
+            if (!def)
+                sinObjeto();
+            orden = def->lngOrden();
+        }
+        if (!hay || orden < menor) {
+            hay = true;
+            menor = orden;
+            campo = nombre;
+        }
+    });
     return trap.ok() ? campo : std::string();
 }
 
@@ -200,22 +187,19 @@ std::shared_ptr<clsRegError> clsListaErrores::objPrimerObjeto(const std::string&
         const std::string campo = strPrimerCampoErroneo(objeto, strTipo);
         kovel::ErrorTrap trap;
         std::int32_t menor = 0;
-        const int total = m_colErrores ? m_colErrores->count() : 0;
-        for (int i = 1; i <= total; ++i) {
-            trap.step(titulo, [&] {
-                const auto registro = entradaEn(m_colErrores, i);
-                if (tipoDe(m_objGestorErrores, *registro) != strTipo || registro->strObjeto() != objeto
-                    || nombreCampo(*registro) != campo)
-                    return;
-                const auto def = gestor(m_objGestorErrores).objDefError(registro->lngCodigo());
-                if (!def)
-                    sinObjeto();
-                if (!primero || def->lngOrden() < menor) {
-                    menor = def->lngOrden();
-                    primero = registro;   // the entry colErrores holds, not a copy
-                }
-            });
-        }
+        // The list is there: the first object came out of it.
+        cadaEntrada(trap, titulo, m_colErrores, [&](const std::shared_ptr<clsRegError>& registro) {
+            if (tipoDe(m_objGestorErrores, *registro) != strTipo || registro->strObjeto() != objeto
+                || nombreCampo(*registro) != campo)
+                return;
+            const auto def = gestor(m_objGestorErrores).objDefError(registro->lngCodigo());
+            if (!def)
+                sinObjeto();
+            if (!primero || def->lngOrden() < menor) {
+                menor = def->lngOrden();
+                primero = registro;   // the entry colErrores holds, not a copy
+            }
+        });
     }
     if (!primero && booMostrarMensaje)
         kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, "",
@@ -281,18 +265,12 @@ CollectionPtr clsListaErrores::colErroresEnTexto(const Gestor& objGE, const std:
     const char* titulo = "colErroresEnTexto";
     auto textos = Collection::create();
     kovel::ErrorTrap trap;
-    const int total = m_colErrores ? m_colErrores->count() : 0;
-    if (!m_colErrores)
-        trap.step(titulo, [] { sinObjeto(); });
-    for (int i = 1; i <= total; ++i) {
-        trap.step(titulo, [&] {
-            const auto registro = entradaEn(m_colErrores, i);
-            if (tipoDe(objGE, *registro) != strTipo)
-                return;
-            std::string campo;
-            textos->add(Value(registro->strMsgBox(objGE, strIdioma, campo)));
-        });
-    }
+    cadaEntrada(trap, titulo, m_colErrores, [&](const std::shared_ptr<clsRegError>& registro) {
+        if (tipoDe(objGE, *registro) != strTipo)
+            return;
+        std::string campo;
+        textos->add(Value(registro->strMsgBox(objGE, strIdioma, campo)));
+    });
     return trap.ok() ? textos : nullptr;
 }
 
@@ -311,41 +289,35 @@ CollectionPtr clsListaErrores::colListadoGenerico(const Gestor& p_objGesErrores,
     const char* titulo = "colListadoGenerico";
     auto elementos = Collection::create();
     kovel::ErrorTrap trap;
-    const int total = m_colErrores ? m_colErrores->count() : 0;
-    if (!m_colErrores)
-        trap.step(titulo, [] { sinObjeto(); });
-    for (int i = 1; i <= total; ++i) {
-        trap.step(titulo, [&] {
-            const auto registro = entradaEn(m_colErrores, i);
-            std::string descripcionCampo, descripcionError, tipo;
-            registro->ObtenerPartesError(p_objGesErrores, p_strIdioma, descripcionCampo, descripcionError, tipo);
+    cadaEntrada(trap, titulo, m_colErrores, [&](const std::shared_ptr<clsRegError>& registro) {
+        std::string descripcionCampo, descripcionError, tipo;
+        registro->ObtenerPartesError(p_objGesErrores, p_strIdioma, descripcionCampo, descripcionError, tipo);
 
-            // The box text on one line: its line feeds become points and its
-            // carriage returns blanks.
-            std::string campo;
-            std::string completo = registro->strMsgBox(p_objGesErrores, p_strIdioma, campo);
-            completo = text::replace(completo, "\n", ".");
-            completo = text::replace(completo, "\r", " ");
+        // The box text on one line: its line feeds become points and its
+        // carriage returns blanks.
+        std::string campo;
+        std::string completo = registro->strMsgBox(p_objGesErrores, p_strIdioma, campo);
+        completo = text::replace(completo, "\n", ".");
+        completo = text::replace(completo, "\r", " ");
 
-            const clsGestorErrores& propio = gestor(m_objGestorErrores);
-            std::string tipoListado;
-            if (tipo == propio.strCodigoGRAVE() || tipo == propio.strCodigoAVISO() || tipo == propio.strCodigoMENSAJE())
-                tipoListado = tipo;
-            else if (tipo == "GRV")
-                tipoListado = propio.strCodigoGRAVE();
-            else if (tipo == "AVI")
-                tipoListado = propio.strCodigoAVISO();
-            else if (tipo == "MSG")
-                tipoListado = propio.strCodigoMENSAJE();
+        const clsGestorErrores& propio = gestor(m_objGestorErrores);
+        std::string tipoListado;
+        if (tipo == propio.strCodigoGRAVE() || tipo == propio.strCodigoAVISO() || tipo == propio.strCodigoMENSAJE())
+            tipoListado = tipo;
+        else if (tipo == "GRV")
+            tipoListado = propio.strCodigoGRAVE();
+        else if (tipo == "AVI")
+            tipoListado = propio.strCodigoAVISO();
+        else if (tipo == "MSG")
+            tipoListado = propio.strCodigoMENSAJE();
 
-            auto elemento = Collection::create();
-            elemento->add(Value(tipoListado), "TIPO");
-            elemento->add(Value(completo), "MENSAJE_COMPLETO");
-            elemento->add(Value(descripcionCampo), "DES_CAMPO");
-            elemento->add(Value(descripcionError), "DES_ERROR");
-            elementos->add(elemento);
-        });
-    }
+        auto elemento = Collection::create();
+        elemento->add(Value(tipoListado), "TIPO");
+        elemento->add(Value(completo), "MENSAJE_COMPLETO");
+        elemento->add(Value(descripcionCampo), "DES_CAMPO");
+        elemento->add(Value(descripcionError), "DES_ERROR");
+        elementos->add(elemento);
+    });
     return trap.ok() ? elementos : nullptr;
 }
 
@@ -361,14 +333,14 @@ std::int32_t clsListaErrores::lngNumRegistrosTipo(const Gestor& objGE, const std
 {
     if (!m_colErrores)
         return 0;
-    const std::string buscado = formaClave(strTipo);
+    const std::string buscado = text::ucaseTrim(strTipo);
     std::int32_t n = 0;
     for (int i = 1; i <= m_colErrores->count(); ++i) {
         // An entry whose type cannot be found out through the manager given
         // is counted.
         bool cuenta = true;
         try {
-            cuenta = formaClave(tipoDe(objGE, *entradaEn(m_colErrores, i))) == buscado;
+            cuenta = text::ucaseTrim(tipoDe(objGE, *entradaEn(m_colErrores, i))) == buscado;
         } catch (...) {
             cuenta = true;
         }

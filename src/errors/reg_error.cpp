@@ -3,16 +3,16 @@
 // values of clsIdentificacion.
 #include "errors/reg_error.h"
 
+#include "errors/errores_detalle.h"
 #include "errors/gestor_errores.h"
 
 #include "common/zeg_col.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
-#include "platform/runtime_error.h"
 #include "platform/text.h"
 
 namespace text = kovel::text;
-using kovel::RuntimeError;
+using namespace errores_detalle;
 
 namespace {
 
@@ -30,18 +30,6 @@ constexpr Etiquetas kEtiquetasEuskera{"Oharra:", "Eremua:", "Razozo:"};
 bool esEuskera(const std::string& idioma)
 {
     return idioma == "E";
-}
-
-[[noreturn]] void sinObjeto()
-{
-    throw RuntimeError(91, "Object variable or With block variable not set");
-}
-
-const clsGestorErrores& gestor(const std::shared_ptr<clsGestorErrores>& g)
-{
-    if (!g)
-        sinObjeto();
-    return *g;
 }
 
 template <class T>
@@ -98,7 +86,7 @@ std::string clsRegError::strMsgBox(const std::shared_ptr<clsGestorErrores>& p_ob
         error += ". " + m_strTextoComplementario;
 
     std::string resultado;
-    const std::string clave = text::ucase(text::trim(campo));
+    const std::string clave = text::ucaseTrim(campo);
     if (clave == clsGestorErrores::kCampoGenericoAviso)
         resultado = std::string(etiquetas.aviso) + " " + error;
     else if (clave == clsGestorErrores::kCampoGenericoError)
@@ -241,8 +229,8 @@ bool clsIdentificacion::booAgregarClave(std::string& p_strCampo, std::string& p_
     bool agregada = false;
     kovel::ErrorTrap trap;
     trap.step(titulo, [&] {
-        p_strCampo = text::ucase(text::trim(p_strCampo));
-        p_strValorCampo = text::ucase(text::trim(p_strValorCampo));
+        p_strCampo = text::ucaseTrim(p_strCampo);
+        p_strValorCampo = text::ucaseTrim(p_strValorCampo);
         if (ZEG_COL::booAgregarClave(p_strCampo, m_colClaves)) {
             kovel::showInformation(titulo, "La clave " + p_strCampo + " ya existe en la lista de claves");
             return;
@@ -259,7 +247,7 @@ std::string clsIdentificacion::strValorClave(std::string& p_strCampo)
     std::string valor;
     kovel::ErrorTrap trap;
     trap.step(titulo, [&] {
-        p_strCampo = text::ucase(text::trim(p_strCampo));
+        p_strCampo = text::ucaseTrim(p_strCampo);
         const kovel::Value* v = m_colClaves ? m_colClaves->find(p_strCampo) : nullptr;
         if (!v) {
             kovel::showInformation(titulo, "La clave " + p_strCampo + " no existe en la lista de claves");

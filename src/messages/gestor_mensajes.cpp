@@ -19,11 +19,6 @@ using kovel::Value;
 
 namespace {
 
-std::string formaClave(const std::string& s)
-{
-    return text::ucase(text::trim(s));
-}
-
 // A code with at least six digits, the sign in front: 7 gives "000007",
 // -5 "-000005", 1234567 "1234567".
 std::string codigoSeisCifras(std::int32_t codigo)
@@ -53,11 +48,6 @@ std::int32_t comoLong(const Value& v)
     return *n;
 }
 
-[[noreturn]] void falloBD(const kovel::db::DbError& e)
-{
-    throw RuntimeError(e.number, e.description);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -74,7 +64,7 @@ Value clsTablaMensajes::Inicializar()
 
 std::string clsTablaMensajes::strClave(std::int32_t lngIndice, const std::string& strIdioma) const
 {
-    const std::string idioma = formaClave(strIdioma) == "E" ? "E" : "C";
+    const std::string idioma = text::ucaseTrim(strIdioma) == "E" ? "E" : "C";
     return "K_" + codigoSeisCifras(lngIndice) + "_" + idioma;
 }
 
@@ -132,7 +122,7 @@ bool clsGestorMensajes::booConectar(const std::string& strBaseDatos)
         kovel::db::DbError error;
         m_dtbMensajes = kovel::db::Database::open(strBaseDatos, false, true, error);
         if (!m_dtbMensajes)
-            falloBD(error);
+            kovel::db::raise(error);
     });
     return trap.ok();
 }
@@ -145,8 +135,8 @@ Value clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const
     std::string global;
     std::string local;
     trap.step(titulo, [&] {
-        global = formaClave(p_strTablaGlobal);
-        local = formaClave(p_strTablaLocal);
+        global = text::ucaseTrim(p_strTablaGlobal);
+        local = text::ucaseTrim(p_strTablaLocal);
     });
     bool correcto = trap.ok() && booConectar(p_strBaseDatos);
     if (correcto)
@@ -162,7 +152,7 @@ bool clsGestorMensajes::booCargarTabla(const std::string& strObjeto, clsTablaMen
 {
     const char* titulo = "Cargar Tabla";
     kovel::ErrorTrap trap;
-    const std::string nombre = formaClave(strObjeto);
+    const std::string nombre = text::ucaseTrim(strObjeto);
     objTabla.Inicializar();
     objTabla.strNombre(nombre);
 
@@ -175,7 +165,7 @@ bool clsGestorMensajes::booCargarTabla(const std::string& strObjeto, clsTablaMen
             "SELECT * FROM " + m_strTabla + " WHERE " + m_strCampoObjeto + " = ?",
             kovel::db::RecordsetType::ForwardOnly, error, std::vector<Value>{Value(nombre)});
         if (!filas)
-            falloBD(error);
+            kovel::db::raise(error);
     });
     if (!filas)
         return false;
@@ -200,7 +190,7 @@ bool clsGestorMensajes::booCargarTabla(const std::string& strObjeto, clsTablaMen
 bool clsGestorMensajes::booCargarTablaMensajes(const std::string& p_strNombre)
 {
     try {
-        const std::string nombre = formaClave(p_strNombre);
+        const std::string nombre = text::ucaseTrim(p_strNombre);
         if (nombre.empty())
             return false;
         if (m_objTablaLocal->strNombre() == nombre)
@@ -217,8 +207,8 @@ std::string clsGestorMensajes::strMensaje(const std::string& p_strObjeto, std::i
     std::string texto;
     kovel::ErrorTrap trap;
     trap.step("Obtener Mensaje", [&] {
-        const std::string objeto = formaClave(p_strObjeto);
-        std::string idioma = formaClave(p_strIdioma);
+        const std::string objeto = text::ucaseTrim(p_strObjeto);
+        std::string idioma = text::ucaseTrim(p_strIdioma);
         if (idioma != "E")
             idioma = "C";
         // With the same name for both, the global table answers.
@@ -238,8 +228,8 @@ std::string clsGestorMensajes::strMensajeInmediato(const std::string& p_strObjet
     std::string texto;
     kovel::ErrorTrap trap;
     trap.step("Mensaje Inmediato", [&] {
-        const std::string objeto = formaClave(p_strObjeto);
-        const std::string idioma = formaClave(p_strIdioma);
+        const std::string objeto = text::ucaseTrim(p_strObjeto);
+        const std::string idioma = text::ucaseTrim(p_strIdioma);
         texto = strMensajeAlmacenado(objeto, p_lngCodigo, idioma);
         if (!texto.empty())
             return;
@@ -251,7 +241,7 @@ std::string clsGestorMensajes::strMensajeInmediato(const std::string& p_strObjet
                                                   kovel::db::RecordsetType::ForwardOnly, error,
                                                   std::vector<Value>{Value(objeto), Value(p_lngCodigo)});
         if (!filas)
-            falloBD(error);
+            kovel::db::raise(error);
         if (!filas->eof())
             texto = comoTexto(filas->field(idioma == "E" ? m_strCampoEus : m_strCampoCas));
         filas->close();
@@ -264,7 +254,8 @@ std::string clsGestorMensajes::strMensajeInmediato(const std::string& p_strObjet
 std::string clsGestorMensajes::strClaveMensaje(const std::string& strObjeto, std::int32_t lngCodigo,
                                                const std::string& strIdioma) const
 {
-    return formaClave(formaClave(strObjeto) + "_" + codigoSeisCifras(lngCodigo) + "_" + formaClave(strIdioma));
+    return text::ucaseTrim(text::ucaseTrim(strObjeto) + "_" + codigoSeisCifras(lngCodigo) + "_"
+                           + text::ucaseTrim(strIdioma));
 }
 
 std::string clsGestorMensajes::strMensajeAlmacenado(const std::string& strObjeto, std::int32_t lngCodigo,

@@ -48,7 +48,7 @@ std::string clsDefinicionObjeto::textoColumna(const std::string& p_strPropiedad,
 {
     std::string resultado;
     ErrorTrap trap;
-    trap.step(p_strTitulo, [&] { resultado = normalizar(celda(fila(p_strPropiedad), p_strColumna)); });
+    trap.step(p_strTitulo, [&] { resultado = text::ucaseTrim(celda(fila(p_strPropiedad), p_strColumna)); });
     return resultado;
 }
 
@@ -57,7 +57,8 @@ std::int32_t clsDefinicionObjeto::longColumna(const std::string& p_strPropiedad,
 {
     std::int32_t resultado = 0;
     ErrorTrap trap;
-    trap.step(p_strTitulo, [&] { resultado = clng(Value(normalizar(celda(fila(p_strPropiedad), p_strColumna)))); });
+    trap.step(p_strTitulo,
+              [&] { resultado = clng(Value(text::ucaseTrim(celda(fila(p_strPropiedad), p_strColumna)))); });
     return resultado;
 }
 
@@ -66,7 +67,8 @@ bool clsDefinicionObjeto::marcaColumna(const std::string& p_strPropiedad, const 
 {
     bool resultado = false;
     ErrorTrap trap;
-    trap.step(p_strTitulo, [&] { resultado = normalizar(celda(fila(p_strPropiedad), p_strColumna)) == p_strMarca; });
+    trap.step(p_strTitulo,
+              [&] { resultado = text::ucaseTrim(celda(fila(p_strPropiedad), p_strColumna)) == p_strMarca; });
     return resultado;
 }
 
@@ -129,7 +131,8 @@ std::string clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx)
 {
     std::string resultado;
     ErrorTrap trap;
-    trap.step("Propiedad", [&] { resultado = normalizar(celda(exigir(Propiedades)->collection(p_intNdx), "CAMPO")); });
+    trap.step("Propiedad",
+              [&] { resultado = text::ucaseTrim(celda(exigir(Propiedades)->collection(p_intNdx), "CAMPO")); });
     return resultado;
 }
 
@@ -153,7 +156,7 @@ std::string clsDefinicionObjeto::strDescripcion(const std::string& p_strPropieda
     std::string resultado;
     ErrorTrap trap;
     trap.step("Descripcion", [&] {
-        const char* columna = normalizar(p_strIdioma) == "E" ? "DES_EUS" : "DES_CAS";
+        const char* columna = text::ucaseTrim(p_strIdioma) == "E" ? "DES_EUS" : "DES_CAS";
         resultado = celda(fila(p_strPropiedad), columna);
     });
     return resultado;

@@ -111,7 +111,7 @@ bool clsgestorObjetos::booCopiarObjeto(const std::string& p_strObjeto, const Col
         std::string tipo;
         if (!trap.step(titulo, [&] {
                 nombre = nombres->item(1).toText();
-                tipo = normalizar(strTipoMemoria(p_strObjeto, nombre));
+                tipo = text::ucaseTrim(strTipoMemoria(p_strObjeto, nombre));
                 nombres->remove(1);
             }))
             break;
@@ -212,7 +212,7 @@ CollectionPtr clsgestorObjetos::colObtenerCamposVariableXML(const std::string& p
     const char* const titulo = "colObtenerCamposVariableXML";
     ErrorTrap trap;
     std::shared_ptr<clsDefinicionObjeto> def;
-    if (!trap.step(titulo, [&] { def = definicion(normalizar(p_strObjeto)); })) {
+    if (!trap.step(titulo, [&] { def = definicion(text::ucaseTrim(p_strObjeto)); })) {
         kovel::showInformation("", "No se pudo recuperar la definición del objeto '" + p_strObjeto + "'.");
         return nullptr;
     }
@@ -245,7 +245,7 @@ bool clsgestorObjetos::booAsignarVariablesXML(const std::string& p_strObjeto, st
         for (int i = 1; i <= campos->count(); ++i) {
             const CollectionPtr item = campos->collection(i);
             const std::string marcador = "($" + rellenarCeros(p_lngDeclaracion, 4) + "$" +
-                                         normalizar(item->item("VAR_XML").toText()) + "$)";
+                                         text::ucaseTrim(item->item("VAR_XML").toText()) + "$)";
             AsignarValor(p_strObjeto, item->item("CAMPO").toText(), Value(marcador), p_colObjeto);
         }
     });

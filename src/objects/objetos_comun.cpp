@@ -1,8 +1,6 @@
 // Helpers shared by the object-definition classes (see objetos_comun.h).
 #include "objects/objetos_comun.h"
 
-#include "platform/text.h"
-
 #include <cmath>
 #include <cstdlib>
 
@@ -72,11 +70,6 @@ std::string celda(const kovel::CollectionPtr& p_colFila, std::string_view p_strC
     if (!p_colFila)
         faltaObjeto();
     return p_colFila->item(p_strColumna).toText();
-}
-
-std::string normalizar(std::string_view p_str)
-{
-    return kovel::text::ucase(kovel::text::trim(p_str));
 }
 
 std::string rellenarCeros(std::int64_t p_numero, int p_digitos)

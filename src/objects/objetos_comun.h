@@ -43,9 +43,6 @@ std::string clave(std::int64_t p_numero);
 // column and 13 when the item is not a row at all.
 std::string celda(const kovel::CollectionPtr& p_colFila, std::string_view p_strColumna);
 
-// The text in upper case without surrounding spaces.
-std::string normalizar(std::string_view p_str);
-
 // Whole number zero-filled to at least `digitos` digits, the sign in front
 // (the original's Format(n, "000")).
 std::string rellenarCeros(std::int64_t p_numero, int p_digitos);

@@ -50,16 +50,12 @@ bool queryTexts(sqlite3* db, const char* sql, std::string_view param,
                 std::vector<std::vector<std::string>>& rows, DbError& err)
 {
     rows.clear();
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    StmtPtr stmt(raw);
-    if (rc != SQLITE_OK) {
-        err = errorFromSqlite(db, rc);
-        return false;
-    }
+    StmtPtr stmt;
+    if (!prepare(db, sql, stmt, err)) return false;
     if (sqlite3_bind_parameter_count(stmt.get()) > 0)
         sqlite3_bind_text(stmt.get(), 1, param.data(), static_cast<int>(param.size()), SQLITE_TRANSIENT);
     int n = sqlite3_column_count(stmt.get());
+    int rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         std::vector<std::string> row;
         for (int c = 0; c < n; ++c) {
@@ -113,6 +109,16 @@ bool blank(std::string_view s)
 // Parameters
 
 namespace detail {
+
+bool prepare(sqlite3* db, std::string_view sql, StmtPtr& stmt, DbError& err, const char** tail)
+{
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, tail);
+    stmt.reset(raw);
+    if (rc == SQLITE_OK) return true;
+    err = errorFromSqlite(db, rc);
+    return false;
+}
 
 bool bindValue(sqlite3_stmt* stmt, int index, const Value& v, DbError& err)
 {
@@ -221,6 +227,27 @@ struct Database::Private {
     void syncDepth()
     {
         if (depth > 0 && db && sqlite3_get_autocommit(db)) depth = 0;
+    }
+
+    // The start of every operation on the connection: `err` cleared, and
+    // false with "object invalid" when the database is closed.
+    bool ready(DbError& err) const
+    {
+        err.clear();
+        if (db) return true;
+        err = makeError(code::ObjectInvalid);
+        return false;
+    }
+
+    // The start of a transaction operation: ready(), the levels brought up
+    // to date and, for a commit or rollback, a level that is open.
+    bool readyForTransaction(DbError& err, bool needsOpenLevel)
+    {
+        if (!ready(err)) return false;
+        syncDepth();
+        if (!needsOpenLevel || depth > 0) return true;
+        err = makeError(code::CommitWithoutBegin);
+        return false;
     }
 };
 
@@ -364,19 +391,12 @@ bool Database::execute(const std::string& sql, DbError& err, const NamedParams& 
 bool Database::executeImpl(const std::string& sql, DbError& err, const std::vector<Value>& positional,
                            const NamedParams* named)
 {
-    err.clear();
+    if (!d->ready(err)) return false;
     sqlite3* db = d->db;
-    if (!db) {
-        err = makeError(code::ObjectInvalid);
-        return false;
-    }
     std::string text;
     if (!translateSqlDialect(sql, text, err)) return false;
 
-    BindState st;
-    st.positional = &positional;
-    st.named = named;
-    if (named) st.namedUsed.assign(named->size(), false);
+    BindState st(&positional, named);
 
     // The whole text runs inside a savepoint: a failure in any statement
     // undoes the statements before it as well.
@@ -393,11 +413,10 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
     const char* p = text.c_str();
     const char* end = p + text.size();
     while (p < end) {
-        sqlite3_stmt* raw = nullptr;
+        StmtPtr stmt;
         const char* tail = nullptr;
-        int rc = sqlite3_prepare_v2(db, p, static_cast<int>(end - p), &raw, &tail);
-        StmtPtr stmt(raw);
-        if (rc != SQLITE_OK) return fail(errorFromSqlite(db, rc));
+        DbError e;
+        if (!prepare(db, std::string_view(p, static_cast<std::size_t>(end - p)), stmt, e, &tail)) return fail(e);
         const char* start = p;
         p = tail ? tail : end;
         if (!stmt) continue;   // blanks or comments only
@@ -408,9 +427,9 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
                                   "operations, not in statement texts."));
         if (sqlite3_stmt_readonly(stmt.get()) && sqlite3_column_count(stmt.get()) > 0)
             return fail(makeError(code::SelectExecuted));
-        DbError e;
         if (!bindParameters(stmt.get(), st, e)) return fail(e);
         sqlite3_int64 before = sqlite3_total_changes64(db);
+        int rc;
         while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE) return fail(errorFromSqlite(db, rc));
@@ -450,20 +469,18 @@ std::unique_ptr<Recordset> Database::openTable(const std::string& table, const s
                                                const std::string& orderBy, DbError& err,
                                                const std::vector<Value>& params)
 {
-    err.clear();
-    std::string real;
-    if (!findTable(table, real)) {
-        err = d->db ? makeError(code::InputTableNotFound, notFoundTableOrQuery(table)) : makeError(code::ObjectInvalid);
-        return nullptr;
-    }
-    std::string sql = "SELECT rowid, * FROM " + quoteIdentifier(real);
-    if (!blank(where)) sql += " WHERE " + where;
-    if (!blank(orderBy)) sql += " ORDER BY " + orderBy;
-    return openStatement(sql, RecordsetType::Snapshot, err, params, nullptr, real);
+    return openTableImpl(table, where, orderBy, err, params, nullptr);
 }
 
 std::unique_ptr<Recordset> Database::openTable(const std::string& table, const std::string& where,
                                                const std::string& orderBy, DbError& err, const NamedParams& params)
+{
+    return openTableImpl(table, where, orderBy, err, {}, &params);
+}
+
+std::unique_ptr<Recordset> Database::openTableImpl(const std::string& table, const std::string& where,
+                                                   const std::string& orderBy, DbError& err,
+                                                   const std::vector<Value>& positional, const NamedParams* named)
 {
     err.clear();
     std::string real;
@@ -474,7 +491,7 @@ std::unique_ptr<Recordset> Database::openTable(const std::string& table, const s
     std::string sql = "SELECT rowid, * FROM " + quoteIdentifier(real);
     if (!blank(where)) sql += " WHERE " + where;
     if (!blank(orderBy)) sql += " ORDER BY " + orderBy;
-    return openStatement(sql, RecordsetType::Snapshot, err, {}, &params, real);
+    return openStatement(sql, RecordsetType::Snapshot, err, positional, named, real);
 }
 
 std::unique_ptr<Recordset> Database::openQuery(const std::string& name, const NamedParams& params, DbError& err,
@@ -493,23 +510,13 @@ std::unique_ptr<Recordset> Database::openStatement(const std::string& sql, Recor
                                                    const std::vector<Value>& positional, const NamedParams* named,
                                                    const std::string& editableTable)
 {
-    err.clear();
-    sqlite3* db = d->db;
-    if (!db) {
-        err = makeError(code::ObjectInvalid);
-        return nullptr;
-    }
+    if (!d->ready(err)) return nullptr;
     std::string text;
     if (!translateSqlDialect(sql, text, err)) return nullptr;
 
-    sqlite3_stmt* raw = nullptr;
+    StmtPtr stmt;
     const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &raw, &tail);
-    StmtPtr stmt(raw);
-    if (rc != SQLITE_OK) {
-        err = errorFromSqlite(db, rc);
-        return nullptr;
-    }
+    if (!prepare(d->db, text, stmt, err, &tail)) return nullptr;
     if (!stmt) {
         err = makeError(code::InvalidOperation, "Invalid SQL statement: the text holds no statement.");
         return nullptr;
@@ -524,10 +531,7 @@ std::unique_ptr<Recordset> Database::openStatement(const std::string& sql, Recor
         err = makeError(code::InvalidOperation);
         return nullptr;
     }
-    BindState st;
-    st.positional = &positional;
-    st.named = named;
-    if (named) st.namedUsed.assign(named->size(), false);
+    BindState st(&positional, named);
     if (!bindParameters(stmt.get(), st, err) || !checkAllParametersUsed(st, err)) return nullptr;
 
     std::unique_ptr<Recordset> rs(new Recordset(shared_from_this(), type, editableTable));
@@ -574,12 +578,8 @@ bool Database::findQuery(std::string_view name, std::string& selectSql, std::str
 
 bool Database::tableNames(std::vector<std::string>& names, DbError& err)
 {
-    err.clear();
     names.clear();
-    if (!d->db) {
-        err = makeError(code::ObjectInvalid);
-        return false;
-    }
+    if (!d->ready(err)) return false;
     std::vector<std::vector<std::string>> rows;
     std::string sql = std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> "
                                   "'sqlite_' AND name <> '") +
@@ -612,12 +612,8 @@ bool Database::tableFields(std::string_view name, std::vector<FieldDef>& fields,
 
 bool Database::queryNames(std::vector<std::string>& names, DbError& err)
 {
-    err.clear();
     names.clear();
-    if (!d->db) {
-        err = makeError(code::ObjectInvalid);
-        return false;
-    }
+    if (!d->ready(err)) return false;
     std::vector<std::vector<std::string>> rows;
     if (!queryTexts(d->db, "SELECT name FROM sqlite_master WHERE type = 'view'", {}, rows, err)) return false;
     for (auto& r : rows) names.push_back(std::move(r.front()));
@@ -652,11 +648,10 @@ bool Database::queryFields(std::string_view name, std::vector<FieldDef>& fields,
     }
     std::string text;
     if (!translateSqlDialect(sql, text, err)) return false;
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(d->db, text.c_str(), static_cast<int>(text.size()), &raw, nullptr);
-    StmtPtr stmt(raw);
-    if (rc != SQLITE_OK || !stmt) {
-        err = rc != SQLITE_OK ? errorFromSqlite(d->db, rc) : makeError(code::InvalidOperation);
+    StmtPtr stmt;
+    if (!prepare(d->db, text, stmt, err)) return false;
+    if (!stmt) {
+        err = makeError(code::InvalidOperation);
         return false;
     }
     int n = sqlite3_column_count(stmt.get());
@@ -672,12 +667,7 @@ bool Database::queryFields(std::string_view name, std::vector<FieldDef>& fields,
 
 bool Database::beginTrans(DbError& err)
 {
-    err.clear();
-    if (!d->db) {
-        err = makeError(code::ObjectInvalid);
-        return false;
-    }
-    d->syncDepth();
+    if (!d->readyForTransaction(err, false)) return false;
     std::string sql = d->depth == 0 ? (d->readOnly ? "BEGIN" : "BEGIN IMMEDIATE")
                                     : "SAVEPOINT kovel_level_" + std::to_string(d->depth + 1);
     if (!execInternal(d->db, sql.c_str(), err)) return false;
@@ -687,16 +677,7 @@ bool Database::beginTrans(DbError& err)
 
 bool Database::commitTrans(DbError& err)
 {
-    err.clear();
-    if (!d->db) {
-        err = makeError(code::ObjectInvalid);
-        return false;
-    }
-    d->syncDepth();
-    if (d->depth == 0) {
-        err = makeError(code::CommitWithoutBegin);
-        return false;
-    }
+    if (!d->readyForTransaction(err, true)) return false;
     std::string sql = d->depth == 1 ? "COMMIT" : "RELEASE kovel_level_" + std::to_string(d->depth);
     if (!execInternal(d->db, sql.c_str(), err)) return false;   // still open: the caller may roll back
     --d->depth;
@@ -705,16 +686,7 @@ bool Database::commitTrans(DbError& err)
 
 bool Database::rollback(DbError& err)
 {
-    err.clear();
-    if (!d->db) {
-        err = makeError(code::ObjectInvalid);
-        return false;
-    }
-    d->syncDepth();
-    if (d->depth == 0) {
-        err = makeError(code::CommitWithoutBegin);
-        return false;
-    }
+    if (!d->readyForTransaction(err, true)) return false;
     std::string level = "kovel_level_" + std::to_string(d->depth);
     std::string sql = d->depth == 1 ? "ROLLBACK" : "ROLLBACK TO " + level + "; RELEASE " + level;
     bool ok = execInternal(d->db, sql.c_str(), err);

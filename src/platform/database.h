@@ -72,6 +72,11 @@ struct DbError {
 // description of one failure. Unknown numbers give a generic text.
 std::string standardErrorText(long number);
 
+// Throws the failure as a RuntimeError with its number and description: for
+// code that runs inside the steps of an ErrorTrap (see error_trap.h), where
+// a failure is thrown and the trap shows it.
+[[noreturn]] void raise(const DbError& err);
+
 // Named parameter values, keyed by the parameter's name without its ':'.
 // Names are matched without regard to letter case.
 using NamedParams = std::map<std::string, Value>;
@@ -179,6 +184,9 @@ private:
                                              const std::string& editableTable);
     bool executeImpl(const std::string& sql, DbError& err, const std::vector<Value>& positional,
                      const NamedParams* named);
+    std::unique_ptr<Recordset> openTableImpl(const std::string& table, const std::string& where,
+                                             const std::string& orderBy, DbError& err,
+                                             const std::vector<Value>& positional, const NamedParams* named);
     bool findTable(std::string_view name, std::string& realName);
     bool findQuery(std::string_view name, std::string& selectSql, std::string& realName);
     sqlite3* handle() const;

@@ -4,6 +4,7 @@
 // SQLite ends up as one of the numbers below; what has no number of its own
 // is 3000 with SQLite's message.
 #include "platform/db_internal.h"
+#include "platform/runtime_error.h"
 
 #include <cstring>
 #include <string>
@@ -86,6 +87,11 @@ std::string standardErrorText(long number)
     for (const auto& t : kTexts)
         if (t.number == number) return t.text;
     return "Reserved error (" + std::to_string(number) + "); there is no message for this error.";
+}
+
+void raise(const DbError& err)
+{
+    throw RuntimeError(err.number, err.description);
 }
 
 namespace detail {

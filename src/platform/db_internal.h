@@ -63,6 +63,11 @@ struct StmtDeleter {
 };
 using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
+// Prepares the first statement of `sql` into `stmt`; false with the engine's
+// error when it cannot. A text of blanks and comments only gives true and no
+// statement. `tail`, when given, receives where the rest of the text starts.
+bool prepare(sqlite3* db, std::string_view sql, StmtPtr& stmt, DbError& err, const char** tail = nullptr);
+
 // An error with its standard text, or with a description of its own.
 DbError makeError(long number);
 DbError makeError(long number, std::string description);
@@ -81,6 +86,10 @@ std::string quoteIdentifier(std::string_view name);
 // are taken in order, named ones by name; `namedUsed` records which named
 // values some statement took.
 struct BindState {
+    BindState(const std::vector<Value>* positionalValues, const NamedParams* namedValues)
+        : positional(positionalValues), named(namedValues), namedUsed(namedValues ? namedValues->size() : 0, false)
+    {
+    }
     const std::vector<Value>* positional = nullptr;
     std::size_t nextPositional = 0;
     const NamedParams* named = nullptr;

@@ -329,19 +329,23 @@ bool write(const fs::path& file, std::string_view section, std::string_view key,
     return save(file, doc, newFile, error);
 }
 
-bool removeKey(const fs::path& file, std::string_view section, std::string_view key, std::string* error)
+namespace {
+
+// Drops the lines of `section` (its header included) that `drop` picks, and
+// saves the file when any went.
+template <class Drop>
+bool removeLines(const fs::path& file, std::string_view section, std::string* error, Drop drop)
 {
     Document doc;
     if (!load(file, doc, error)) return false;
     const std::string sec = text::trimBlanks(section);
-    const std::string k = text::trimBlanks(key);
     bool inSection = false;
     bool changed = false;
     std::vector<Line> kept;
     kept.reserve(doc.lines.size());
     for (Line& line : doc.lines) {
         if (line.kind == Line::Kind::Section) inSection = text::equalsNoCase(line.name, sec);
-        if (inSection && line.kind == Line::Kind::Entry && text::equalsNoCase(line.name, k)) {
+        if (inSection && drop(line)) {
             changed = true;
             continue;
         }
@@ -352,26 +356,19 @@ bool removeKey(const fs::path& file, std::string_view section, std::string_view 
     return save(file, doc, NewFile::Normal, error);
 }
 
+} // namespace
+
+bool removeKey(const fs::path& file, std::string_view section, std::string_view key, std::string* error)
+{
+    const std::string k = text::trimBlanks(key);
+    return removeLines(file, section, error, [&](const Line& line) {
+        return line.kind == Line::Kind::Entry && text::equalsNoCase(line.name, k);
+    });
+}
+
 bool removeSection(const fs::path& file, std::string_view section, std::string* error)
 {
-    Document doc;
-    if (!load(file, doc, error)) return false;
-    const std::string sec = text::trimBlanks(section);
-    bool inSection = false;
-    bool changed = false;
-    std::vector<Line> kept;
-    kept.reserve(doc.lines.size());
-    for (Line& line : doc.lines) {
-        if (line.kind == Line::Kind::Section) inSection = text::equalsNoCase(line.name, sec);
-        if (inSection) {
-            changed = true;
-            continue;
-        }
-        kept.push_back(std::move(line));
-    }
-    if (!changed) return true;
-    doc.lines = std::move(kept);
-    return save(file, doc, NewFile::Normal, error);
+    return removeLines(file, section, error, [](const Line&) { return true; });
 }
 
 bool sectionNames(const fs::path& file, std::vector<std::string>& names, std::string* error)

@@ -10,7 +10,6 @@
 #include "platform/recordset.h"
 
 #include "platform/db_internal.h"
-#include "platform/runtime_error.h"
 
 #include <cctype>
 #include <limits>
@@ -53,11 +52,6 @@ Value storedValue(sqlite3_stmt* stmt, int column)
     default:
         return Value(columnText(stmt, column));
     }
-}
-
-void raise(const DbError& err)
-{
-    throw RuntimeError(err.number, err.description);
 }
 
 } // namespace
@@ -266,12 +260,32 @@ std::optional<int> Recordset::fieldIndex(std::string_view name) const
     return std::nullopt;
 }
 
+bool Recordset::checkOpen(DbError& err) const
+{
+    if (m_open) return true;
+    err = makeError(code::ObjectInvalid);
+    return false;
+}
+
+bool Recordset::checkField(int index, DbError& err) const
+{
+    if (!checkOpen(err)) return false;
+    if (index >= 0 && index < fieldCount()) return true;
+    err = makeError(code::ItemNotFound);
+    return false;
+}
+
+bool Recordset::checkEditing(DbError& err) const
+{
+    if (!checkOpen(err)) return false;
+    if (m_editMode != EditMode::None) return true;
+    err = makeError(code::NoEditInProgress);
+    return false;
+}
+
 bool Recordset::current(DbError& err) const
 {
-    if (!m_open) {
-        err = makeError(code::ObjectInvalid);
-        return false;
-    }
+    if (!checkOpen(err)) return false;
     if (m_beforeFirst || m_pos >= m_rows.size()) {
         err = makeError(code::NoCurrentRecord);
         return false;
@@ -286,14 +300,7 @@ bool Recordset::current(DbError& err) const
 bool Recordset::fieldAt(int index, Value& value, DbError& err) const
 {
     err.clear();
-    if (!m_open) {
-        err = makeError(code::ObjectInvalid);
-        return false;
-    }
-    if (index < 0 || index >= fieldCount()) {
-        err = makeError(code::ItemNotFound);
-        return false;
-    }
+    if (!checkField(index, err)) return false;
     if (m_editMode != EditMode::None) {
         value = m_buffer[static_cast<std::size_t>(index)];
         return true;
@@ -311,10 +318,7 @@ bool Recordset::tryField(int index, Value& value, DbError& err) const
 bool Recordset::tryField(std::string_view name, Value& value, DbError& err) const
 {
     err.clear();
-    if (!m_open) {
-        err = makeError(code::ObjectInvalid);
-        return false;
-    }
+    if (!checkOpen(err)) return false;
     auto i = fieldIndex(name);
     if (!i) {
         err = makeError(code::ItemNotFound);
@@ -423,18 +427,7 @@ bool Recordset::convertForColumn(int index, const Value& in, Value& out, DbError
 bool Recordset::setField(int index, const Value& value, DbError& err)
 {
     err.clear();
-    if (!m_open) {
-        err = makeError(code::ObjectInvalid);
-        return false;
-    }
-    if (m_editMode == EditMode::None) {
-        err = makeError(code::NoEditInProgress);
-        return false;
-    }
-    if (index < 0 || index >= fieldCount()) {
-        err = makeError(code::ItemNotFound);
-        return false;
-    }
+    if (!checkEditing(err) || !checkField(index, err)) return false;
     Value converted;
     if (!convertForColumn(index, value, converted, err)) return false;
     m_buffer[static_cast<std::size_t>(index)] = std::move(converted);
@@ -456,16 +449,10 @@ bool Recordset::setField(std::string_view name, const Value& value, DbError& err
 bool Recordset::reloadRow(std::int64_t rowid, Row& row, DbError& err)
 {
     sqlite3* db = m_db->handle();
-    std::string sql = "SELECT rowid, * FROM " + quoteIdentifier(m_table) + " WHERE rowid = ?1";
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
-    StmtPtr stmt(raw);
-    if (rc != SQLITE_OK) {
-        err = errorFromSqlite(db, rc);
-        return false;
-    }
+    StmtPtr stmt;
+    if (!prepare(db, "SELECT rowid, * FROM " + quoteIdentifier(m_table) + " WHERE rowid = ?1", stmt, err)) return false;
     sqlite3_bind_int64(stmt.get(), 1, rowid);
-    rc = sqlite3_step(stmt.get());
+    int rc = sqlite3_step(stmt.get());
     if (rc == SQLITE_DONE) {
         err = makeError(code::RecordDeleted);
         return false;
@@ -489,15 +476,7 @@ bool Recordset::reloadRow(std::int64_t rowid, Row& row, DbError& err)
 bool Recordset::update(DbError& err)
 {
     err.clear();
-    if (!m_open) {
-        err = makeError(code::ObjectInvalid);
-        return false;
-    }
-    if (m_editMode == EditMode::None) {
-        err = makeError(code::NoEditInProgress);
-        return false;
-    }
-    if (!checkWritable(err)) return false;
+    if (!checkEditing(err) || !checkWritable(err)) return false;
     sqlite3* db = m_db->handle();
 
     std::vector<std::size_t> cols;
@@ -531,17 +510,12 @@ bool Recordset::update(DbError& err)
         sql = "UPDATE " + table + " SET " + sets + " WHERE rowid = ?" + std::to_string(cols.size() + 1);
     }
 
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
-    StmtPtr stmt(raw);
-    if (rc != SQLITE_OK) {
-        err = errorFromSqlite(db, rc);
-        return false;
-    }
+    StmtPtr stmt;
+    if (!prepare(db, sql, stmt, err)) return false;
     for (std::size_t k = 0; k < cols.size(); ++k)
         if (!bindValue(stmt.get(), static_cast<int>(k + 1), m_buffer[cols[k]], err)) return false;
     if (m_editMode == EditMode::Edit) sqlite3_bind_int64(stmt.get(), static_cast<int>(cols.size() + 1), m_rows[m_pos].rowid);
-    rc = sqlite3_step(stmt.get());
+    int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_DONE) {
         err = errorFromSqlite(db, rc);   // the buffer stays, so the caller can correct it
         return false;
@@ -580,16 +554,10 @@ bool Recordset::deleteRecord(DbError& err)
     cancelUpdate();
     if (!current(err)) return false;
     sqlite3* db = m_db->handle();
-    std::string sql = "DELETE FROM " + quoteIdentifier(m_table) + " WHERE rowid = ?1";
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
-    StmtPtr stmt(raw);
-    if (rc != SQLITE_OK) {
-        err = errorFromSqlite(db, rc);
-        return false;
-    }
+    StmtPtr stmt;
+    if (!prepare(db, "DELETE FROM " + quoteIdentifier(m_table) + " WHERE rowid = ?1", stmt, err)) return false;
     sqlite3_bind_int64(stmt.get(), 1, m_rows[m_pos].rowid);
-    rc = sqlite3_step(stmt.get());
+    int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_DONE) {
         err = errorFromSqlite(db, rc);
         return false;

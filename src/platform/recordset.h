@@ -106,6 +106,11 @@ private:
     bool fill(sqlite3_stmt* stmt, DbError& err);
     Value readColumn(sqlite3_stmt* stmt, int column, Kind kind) const;
     static Kind kindOf(std::string_view declaredType);
+    // False with the failure in `err` when the recordset is closed; when the
+    // field position is out of range (3265); when no edit is in progress.
+    bool checkOpen(DbError& err) const;
+    bool checkField(int index, DbError& err) const;
+    bool checkEditing(DbError& err) const;
     bool current(DbError& err) const;
     bool fieldAt(int index, Value& value, DbError& err) const;
     bool convertForColumn(int index, const Value& in, Value& out, DbError& err) const;

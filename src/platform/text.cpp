@@ -217,6 +217,11 @@ std::string lcase(std::string_view s)
     return mapChars(s, [](char32_t c) { return QChar::toLower(c); });
 }
 
+std::string ucaseTrim(std::string_view s)
+{
+    return ucase(trim(s));
+}
+
 long instr(std::string_view s, std::string_view find, Compare compare)
 {
     return instr(1, s, find, compare);

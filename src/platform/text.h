@@ -44,6 +44,8 @@ std::string trimBlanks(std::string_view s);
 
 std::string ucase(std::string_view s);
 std::string lcase(std::string_view s);
+// UCase(Trim(s)): the form in which names and keys are stored and compared.
+std::string ucaseTrim(std::string_view s);
 
 // 1-based character position of the first `find` in `s` at or after `start`;
 // 0 when there is none, and 0 when start is beyond the end of `s` (so always

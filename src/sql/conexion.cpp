@@ -50,10 +50,10 @@ bool clsConexion::booCargarConexion(const std::string& p_strNombre, const Collec
         while (!fallo && exigir(p_colFilas)->count() > 0) {
             // The rows of one table are contiguous: the first row of another
             // table ends the group.
-            const std::string nombreTabla = normalizar(p_colFilas->collection(1)->item(1).toText());
+            const std::string nombreTabla = kovel::text::ucaseTrim(p_colFilas->collection(1)->item(1).toText());
             auto filasTabla = kovel::Collection::create();
             while (p_colFilas->count() > 0 &&
-                   normalizar(p_colFilas->collection(1)->item(1).toText()) == nombreTabla) {
+                   kovel::text::ucaseTrim(p_colFilas->collection(1)->item(1).toText()) == nombreTabla) {
                 const CollectionPtr fila = p_colFilas->collection(1);
                 fila->remove(1);
                 filasTabla->add(fila);
@@ -105,7 +105,8 @@ void clsConexion::DiseñoBaseDatos(const CollectionPtr& p_Lista, const Collectio
             bool externa = false;
             if (p_colTablasExternas)
                 for (int j = 1; j <= p_colTablasExternas->count() && !externa; ++j)
-                    externa = t->strNombreSQL() == "[" + normalizar(p_colTablasExternas->item(j).toText()) + "]";
+                    externa = t->strNombreSQL()
+                           == "[" + kovel::text::ucaseTrim(p_colTablasExternas->item(j).toText()) + "]";
             if (!externa)
                 t->DiseñoBaseDatos(p_Lista);
         }

@@ -19,7 +19,7 @@ using namespace objetos_detalle;
 
 std::string clsConexionCampo::strNombreSQL() const
 {
-    return "[" + normalizar(m_strNombre) + "]";
+    return "[" + text::ucaseTrim(m_strNombre) + "]";
 }
 
 bool clsConexionCampo::booCargarPropiedades(const std::string& p_strConexion, const std::string& p_strTabla,
@@ -42,7 +42,7 @@ bool clsConexionCampo::booCargarPropiedades(const std::string& p_strConexion, co
         }
         // The column's name goes into every statement: one that could end
         // its brackets is never taken.
-        if (!sqltext::bracketedName(normalizar(m_strNombre))) {
+        if (!sqltext::bracketedName(text::ucaseTrim(m_strNombre))) {
             kovel::showInformation("Carga de Campo", "Nombre de campo de conexión incorrecto: " + p_strConexion +
                                                          "," + p_strTabla + ",'" + m_strNombre + "'");
             return;

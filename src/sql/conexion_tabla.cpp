@@ -30,7 +30,7 @@ void avisarClaveVacia(const char* p_strTitulo, const std::string& p_strTabla, co
 
 std::string clsConexionTabla::strNombreSQL() const
 {
-    return "[" + normalizar(m_strNombre) + "]";
+    return "[" + text::ucaseTrim(m_strNombre) + "]";
 }
 
 std::shared_ptr<clsConexionCampo> clsConexionTabla::campo(int p_intPosicion) const
@@ -84,7 +84,7 @@ bool clsConexionTabla::booCargarTabla(const std::string& p_strConexion, const st
     m_strNombre = p_strTabla;
     trap.step("Cargar Tabla", [&] {
         // The table's name goes into every statement, as a name only.
-        if (!sqltext::bracketedName(normalizar(m_strNombre))) {
+        if (!sqltext::bracketedName(text::ucaseTrim(m_strNombre))) {
             kovel::showInformation("Cargar Tabla", "Nombre de tabla de conexión incorrecto: " + p_strConexion +
                                                        ",'" + m_strNombre + "'");
             fallo = true;
@@ -130,16 +130,15 @@ bool clsConexionTabla::booGenerarINSERT(const CollectionPtr& p_Datos, clsgestorO
     return true;
 }
 
-bool clsConexionTabla::booGenerarUPDATE(const CollectionPtr& p_Datos, clsgestorObjetos& p_GestorObjetos,
-                                        std::string& p_strSQL)
+bool clsConexionTabla::booPartesClave(const char* p_strTitulo, const CollectionPtr& p_Datos,
+                                      clsgestorObjetos& p_GestorObjetos, std::string& p_strAsignaciones,
+                                      std::string& p_strCondicion)
 {
-    const char* const titulo = "Generar Update";
-    p_strSQL.clear();
     ErrorTrap trap;
     bool fallo = false;
-    std::string asignaciones;
-    std::string condicion;
-    trap.step(titulo, [&] {
+    trap.step(p_strTitulo, [&] {
+        // Every bound property is looked up, key or not, so a data
+        // collection that lacks one is noticed in the DELETE too.
         for (int i = 1; i <= m_colCamposTabla->count(); ++i) {
             auto c = campo(i);
             auto literal = c->strValorBAS(p_Datos, p_GestorObjetos);
@@ -150,16 +149,25 @@ bool clsConexionTabla::booGenerarUPDATE(const CollectionPtr& p_Datos, clsgestorO
             const std::string par = c->strNombreSQL() + "=" + *literal;
             if (c->booClave()) {
                 if (*literal == sqltext::kNull) {
-                    avisarClaveVacia(titulo, m_strNombre, c->strNombre());
+                    avisarClaveVacia(p_strTitulo, m_strNombre, c->strNombre());
                     fallo = true;
                 }
-                condicion = strAgregarALista(condicion, par, " AND ");
+                p_strCondicion = strAgregarALista(p_strCondicion, par, " AND ");
             } else {
-                asignaciones = strAgregarALista(asignaciones, par, ", ");
+                p_strAsignaciones = strAgregarALista(p_strAsignaciones, par, ", ");
             }
         }
     });
-    if (fallo || !trap.ok())
+    return !fallo && trap.ok();
+}
+
+bool clsConexionTabla::booGenerarUPDATE(const CollectionPtr& p_Datos, clsgestorObjetos& p_GestorObjetos,
+                                        std::string& p_strSQL)
+{
+    p_strSQL.clear();
+    std::string asignaciones;
+    std::string condicion;
+    if (!booPartesClave("Generar Update", p_Datos, p_GestorObjetos, asignaciones, condicion))
         return false;
     p_strSQL = "UPDATE " + strNombreSQL() + " SET " + asignaciones + " WHERE " + condicion;
     return true;
@@ -195,31 +203,10 @@ bool clsConexionTabla::booGenerarSELECT(const CollectionPtr& p_Datos, clsgestorO
 bool clsConexionTabla::booGenerarDELETE(const CollectionPtr& p_Datos, clsgestorObjetos& p_GestorObjetos,
                                         std::string& p_strSQL)
 {
-    const char* const titulo = "Generar Delete";
     p_strSQL.clear();
-    ErrorTrap trap;
-    bool fallo = false;
+    std::string asignaciones;
     std::string condicion;
-    trap.step(titulo, [&] {
-        // Every bound property is looked up, key or not, so a data
-        // collection that lacks one is noticed here as in the UPDATE.
-        for (int i = 1; i <= m_colCamposTabla->count(); ++i) {
-            auto c = campo(i);
-            auto literal = c->strValorBAS(p_Datos, p_GestorObjetos);
-            if (!literal) {
-                fallo = true;
-                continue;
-            }
-            if (!c->booClave())
-                continue;
-            if (*literal == sqltext::kNull) {
-                avisarClaveVacia(titulo, m_strNombre, c->strNombre());
-                fallo = true;
-            }
-            condicion = strAgregarALista(condicion, c->strNombreSQL() + "=" + *literal, " AND ");
-        }
-    });
-    if (fallo || !trap.ok())
+    if (!booPartesClave("Generar Delete", p_Datos, p_GestorObjetos, asignaciones, condicion))
         return false;
     p_strSQL = "DELETE FROM " + strNombreSQL() + " WHERE " + condicion;
     return true;
@@ -284,7 +271,7 @@ bool clsConexionTabla::booGenerarCONSULTA(const CollectionPtr& p_Datos, const Co
                 nombre = p_CamposOrden->item(i).toText();
             }
             campo(nombre);   // a column of the table, or the failure of a missing one
-            const std::string direccion = normalizar(tipo);
+            const std::string direccion = text::ucaseTrim(tipo);
             if (direccion != "ASC" && direccion != "DESC") {
                 kovel::showInformation(titulo, "Tipo de orden no válido: '" + tipo + "'");
                 fallo = true;

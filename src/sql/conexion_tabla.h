@@ -64,6 +64,13 @@ private:
     // leaves the list as it was.
     static std::string strAgregarALista(const std::string& p_strLista, const std::string& p_strItem,
                                         const std::string& p_strSeparador);
+    // The "column=literal" pairs of every column: the key columns joined by
+    // " AND " into the condition, the others by ", " into the assignments
+    // of an UPDATE. False (after the box under the title) when a property
+    // is missing, a value cannot be a literal or a key is empty.
+    bool booPartesClave(const char* p_strTitulo, const kovel::CollectionPtr& p_Datos,
+                        clsgestorObjetos& p_GestorObjetos, std::string& p_strAsignaciones,
+                        std::string& p_strCondicion);
     std::shared_ptr<clsConexionCampo> campo(int p_intPosicion) const;
     std::shared_ptr<clsConexionCampo> campo(const std::string& p_strNombre) const;
 

@@ -6,6 +6,7 @@
 #include "objects/gestor_objetos.h"
 #include "objects/objetos_comun.h"
 #include "platform/error_trap.h"
+#include "platform/text.h"
 
 using kovel::CollectionPtr;
 using kovel::ErrorTrap;
@@ -83,8 +84,8 @@ bool clsGestorConexSQL::booCargarConexiones(const Value& p_InterfazAlmacenamient
         if (!trap.step(titulo, [&] {
                 // The rows arrive sorted, so one connection's rows are
                 // contiguous; names differing only in case or blanks are one.
-                nombre = normalizar(filas->collection(1)->item(1).toText());
-                while (filas->count() > 0 && normalizar(filas->collection(1)->item(1).toText()) == nombre) {
+                nombre = kovel::text::ucaseTrim(filas->collection(1)->item(1).toText());
+                while (filas->count() > 0 && kovel::text::ucaseTrim(filas->collection(1)->item(1).toText()) == nombre) {
                     const CollectionPtr fila = filas->collection(1);
                     fila->remove(1);
                     filasConexion->add(fila);
@@ -186,7 +187,7 @@ bool clsGestorConexSQL::booBAS_MEM(const std::string& p_strConexion, const Colle
     bool resultado = false;
     ErrorTrap trap;
     std::shared_ptr<clsConexion> c;
-    trap.step("BAS->MEM", [&] { c = conexion(normalizar(p_strConexion)); });
+    trap.step("BAS->MEM", [&] { c = conexion(kovel::text::ucaseTrim(p_strConexion)); });
     trap.step("BAS->MEM", [&] {
         if (!c)
             faltaObjeto();

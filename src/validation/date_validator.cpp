@@ -15,63 +15,51 @@ clsValFecha::clsValFecha(CenturyPivot pivot, YearClock clock)
     Iniciar_Propiedades();
 }
 
-template <class T, class F>
-T clsValFecha::leer(const char* caption, T vacio, F f)
-{
-    try {
-        if (!m_estado.booFormato_Correcto()) return vacio;
-        return f();
-    } catch (...) {
-        Mostrar_Error(caption);
-        return vacio;
-    }
-}
-
 // --- Parts ---------------------------------------------------------------
 
-short clsValFecha::intDia() { return leer("Get_intDia", short(0), [&] { return m_intDia; }); }
-short clsValFecha::intMes() { return leer("Get_intMes", short(0), [&] { return m_intMes; }); }
-short clsValFecha::intAno() { return leer("Get_intAno", short(0), [&] { return m_intAno; }); }
+short clsValFecha::intDia() { return m_estado.Leer("Get_intDia", short(0), [&] { return m_intDia; }); }
+short clsValFecha::intMes() { return m_estado.Leer("Get_intMes", short(0), [&] { return m_intMes; }); }
+short clsValFecha::intAno() { return m_estado.Leer("Get_intAno", short(0), [&] { return m_intAno; }); }
 short clsValFecha::intAno_con_siglo()
 {
-    return leer("Get_intAno_con_Siglo", short(0), [&] { return m_intAno_con_siglo; });
+    return m_estado.Leer("Get_intAno_con_Siglo", short(0), [&] { return m_intAno_con_siglo; });
 }
 short clsValFecha::intNum_Digitos_Dia()
 {
-    return leer("Get_intNum_Digitos_Dia", short(0), [&] { return m_intNum_Digitos_Dia; });
+    return m_estado.Leer("Get_intNum_Digitos_Dia", short(0), [&] { return m_intNum_Digitos_Dia; });
 }
 short clsValFecha::intNum_Digitos_Mes()
 {
-    return leer("Get_intNum_Digitos_Mes", short(0), [&] { return m_intNum_Digitos_Mes; });
+    return m_estado.Leer("Get_intNum_Digitos_Mes", short(0), [&] { return m_intNum_Digitos_Mes; });
 }
 short clsValFecha::intNum_Digitos_Ano()
 {
-    return leer("Get_intNum_Digitos_Ano", short(0), [&] { return m_intNum_Digitos_Ano; });
+    return m_estado.Leer("Get_intNum_Digitos_Ano", short(0), [&] { return m_intNum_Digitos_Ano; });
 }
-std::string clsValFecha::strDia() { return leer("Get_strDia", std::string(), [&] { return m_strDia; }); }
-std::string clsValFecha::strMes() { return leer("Get_strMes", std::string(), [&] { return m_strMes; }); }
-std::string clsValFecha::strAno() { return leer("Get_strAno", std::string(), [&] { return m_strAno; }); }
+std::string clsValFecha::strDia() { return m_estado.Leer("Get_strDia", std::string(), [&] { return m_strDia; }); }
+std::string clsValFecha::strMes() { return m_estado.Leer("Get_strMes", std::string(), [&] { return m_strMes; }); }
+std::string clsValFecha::strAno() { return m_estado.Leer("Get_strAno", std::string(), [&] { return m_strAno; }); }
 bool clsValFecha::booHay_Separador()
 {
-    return leer("Get_booHay_Separador", false, [&] { return m_booHay_Separador; });
+    return m_estado.Leer("Get_booHay_Separador", false, [&] { return m_booHay_Separador; });
 }
 std::string clsValFecha::strSeparador()
 {
-    return leer("Get_strSeparador", std::string(), [&] { return m_strSeparador; });
+    return m_estado.Leer("Get_strSeparador", std::string(), [&] { return m_strSeparador; });
 }
 std::string clsValFecha::strDia_dd()
 {
-    return leer("Get_strDia_dd", std::string(),
-                [&] { return m_intNum_Digitos_Dia == 1 ? "0" + m_strDia : m_strDia; });
+    return m_estado.Leer("Get_strDia_dd", std::string(),
+                         [&] { return m_intNum_Digitos_Dia == 1 ? "0" + m_strDia : m_strDia; });
 }
 std::string clsValFecha::strMes_mm()
 {
-    return leer("Get_strMes_mm", std::string(),
-                [&] { return m_intNum_Digitos_Mes == 1 ? "0" + m_strMes : m_strMes; });
+    return m_estado.Leer("Get_strMes_mm", std::string(),
+                         [&] { return m_intNum_Digitos_Mes == 1 ? "0" + m_strMes : m_strMes; });
 }
 std::string clsValFecha::strAno_con_Siglo()
 {
-    return leer("Get_strAno_con_Siglo", std::string(), [&] { return m_strAno_con_Siglo; });
+    return m_estado.Leer("Get_strAno_con_Siglo", std::string(), [&] { return m_strAno_con_Siglo; });
 }
 std::string clsValFecha::strAno_aaaa()
 {
@@ -98,7 +86,7 @@ std::string clsValFecha::separadorSalida(const kovel::Value* arg) const
 std::string clsValFecha::componer(const std::string& a, const std::string& b, const std::string& c,
                                   const kovel::Value* arg, const char* caption)
 {
-    return leer(caption, std::string(), [&] {
+    return m_estado.Leer(caption, std::string(), [&] {
         const std::string s = separadorSalida(arg);
         return a + s + b + s + c;
     });
@@ -138,12 +126,12 @@ std::string clsValFecha::strFechaS_aaaammdd(const kovel::Value& p)
 }
 std::string clsValFecha::strFecha_ddmmaa()
 {
-    return leer("Get_strFecha_ddmmaa", std::string(), [&] { return strDia_dd() + strMes_mm() + strAno_aa(); });
+    return m_estado.Leer("Get_strFecha_ddmmaa", std::string(), [&] { return strDia_dd() + strMes_mm() + strAno_aa(); });
 }
 std::string clsValFecha::strFecha_ddmmaaaa()
 {
-    return leer("Get_strFecha_ddmmaaaa", std::string(),
-                [&] { return strDia_dd() + strMes_mm() + strAno_aaaa(); });
+    return m_estado.Leer("Get_strFecha_ddmmaaaa", std::string(),
+                         [&] { return strDia_dd() + strMes_mm() + strAno_aaaa(); });
 }
 kovel::Value clsValFecha::strFecha_aammdd()
 {
@@ -152,12 +140,12 @@ kovel::Value clsValFecha::strFecha_aammdd()
 }
 std::string clsValFecha::strFecha_aaaammdd()
 {
-    return leer("Get_strFecha_aaaammdd", std::string(),
-                [&] { return strAno_aaaa() + strMes_mm() + strDia_dd(); });
+    return m_estado.Leer("Get_strFecha_aaaammdd", std::string(),
+                         [&] { return strAno_aaaa() + strMes_mm() + strDia_dd(); });
 }
 std::string clsValFecha::strFecha()
 {
-    return leer("Get_strFecha", std::string(), [&] {
+    return m_estado.Leer("Get_strFecha", std::string(), [&] {
         if (m_Formato == tipffDDMMAAAA) return strFecha_ddmmaaaa();
         if (m_Formato == tipffaaaammdd) return strFecha_aaaammdd();
         return std::string();
@@ -165,7 +153,7 @@ std::string clsValFecha::strFecha()
 }
 std::string clsValFecha::strFechaS()
 {
-    return leer("Get_strFechaS", std::string(), [&] {
+    return m_estado.Leer("Get_strFechaS", std::string(), [&] {
         if (m_Formato == tipffDDMMAAAA) return strFechaS_ddmmaaaa();
         if (m_Formato == tipffaaaammdd) return strFechaS_aaaammdd();
         return std::string();
@@ -176,10 +164,7 @@ std::string clsValFecha::strFechaS()
 
 void clsValFecha::ReAnalizar()
 {
-    if (m_estado.booValor_Iniciado()) {
-        m_estado.booValor_Cambiado(true);
-        strValor(m_estado.strValor());
-    }
+    m_estado.Reanalizar([&](const std::string& v) { strValor(v); });
 }
 
 void clsValFecha::strSeparadores_Validos(const std::string& value)
@@ -189,7 +174,7 @@ void clsValFecha::strSeparadores_Validos(const std::string& value)
         m_strSeparadores_Validos = value;
         ReAnalizar();
     } catch (...) {
-        Mostrar_Error("Let_strSeparadores_Validos");
+        m_estado.Mostrar_Fallo("Let_strSeparadores_Validos");
     }
 }
 
@@ -200,7 +185,7 @@ void clsValFecha::Formato(tipFormatoFecha value)
         m_Formato = value;
         ReAnalizar();
     } catch (...) {
-        Mostrar_Error("Let_Formato");
+        m_estado.Mostrar_Fallo("Let_Formato");
     }
 }
 
@@ -212,7 +197,7 @@ void clsValFecha::intAno_Mayor_Valido(short value)
         m_intAno_Mayor_Valido = value;
         ReAnalizar();
     } catch (...) {
-        Mostrar_Error("Let_intAno_Mayor_Valido");
+        m_estado.Mostrar_Fallo("Let_intAno_Mayor_Valido");
     }
 }
 
@@ -224,7 +209,7 @@ void clsValFecha::intAno_Menor_Valido(short value)
         m_intAno_Menor_Valido = value;
         ReAnalizar();
     } catch (...) {
-        Mostrar_Error("Let_intAno_Menor_Valido");
+        m_estado.Mostrar_Fallo("Let_intAno_Menor_Valido");
     }
 }
 
@@ -240,14 +225,12 @@ short clsValFecha::intError() const { return m_estado.intError(); }
 void clsValFecha::strValor(const std::string& value)
 {
     try {
-        m_estado.strValor(value);
-        if (m_estado.booValor_Iniciado() && m_estado.booValor_Cambiado()) {
+        m_estado.Asignar(value, [&] {
             Iniciar_Propiedades();
             if (Analizar()) Validar();
-            m_estado.booValor_Cambiado(false);
-        }
+        });
     } catch (...) {
-        Mostrar_Error("Let_strValor");
+        m_estado.Mostrar_Fallo("Let_strValor");
     }
 }
 
@@ -268,7 +251,7 @@ void clsValFecha::Iniciar_Propiedades()
         m_strAno_con_Siglo.clear();
         m_booFallo = false;
     } catch (...) {
-        Mostrar_Error("Iniciar_Propiedades");
+        m_estado.Mostrar_Fallo("Iniciar_Propiedades");
     }
 }
 
@@ -299,7 +282,7 @@ bool clsValFecha::Analizar()
         m_estado.intError(4);
         return false;
     } catch (...) {
-        Mostrar_Error("[ValFecha]Analizar");
+        m_estado.Mostrar_Fallo("[ValFecha]Analizar");
         return false;
     }
 }
@@ -309,7 +292,7 @@ std::size_t clsValFecha::Analizar_Dia(std::size_t inicio, bool separador)
     try {
         return Analizar_Parte(Parte::Dia, inicio, separador);
     } catch (...) {
-        Mostrar_Error("[ValFecha]Analizar_Dia");
+        m_estado.Mostrar_Fallo("[ValFecha]Analizar_Dia");
         return 0;
     }
 }
@@ -319,7 +302,7 @@ std::size_t clsValFecha::Analizar_Mes(std::size_t inicio)
     try {
         return Analizar_Parte(Parte::Mes, inicio, false);
     } catch (...) {
-        Mostrar_Error("[ValFecha]Analizar_Mes");
+        m_estado.Mostrar_Fallo("[ValFecha]Analizar_Mes");
         return 0;
     }
 }
@@ -329,7 +312,7 @@ std::size_t clsValFecha::Analizar_Ano(std::size_t inicio, bool separador)
     try {
         return Analizar_Parte(Parte::Ano, inicio, separador);
     } catch (...) {
-        Mostrar_Error("[ValFecha]Analizar_Ano");
+        m_estado.Mostrar_Fallo("[ValFecha]Analizar_Ano");
         return 0;
     }
 }
@@ -417,7 +400,7 @@ void clsValFecha::Asignar_Siglo_Ano()
             break;
         }
     } catch (...) {
-        Mostrar_Error("Asignar_Siglo_Ano");
+        m_estado.Mostrar_Fallo("Asignar_Siglo_Ano");
     }
 }
 
@@ -450,10 +433,4 @@ bool clsValFecha::Validar()
     } catch (...) {
         return false;
     }
-}
-
-void clsValFecha::Mostrar_Error(const std::string& caption)
-{
-    m_estado.Mostrar_Error(caption);
-    m_estado.intError(100);
 }

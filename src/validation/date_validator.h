@@ -89,13 +89,10 @@ private:
     void Asignar_Siglo_Ano();
     bool Validar();
     static bool booEs_Bisiesto(int ano);
-    void Mostrar_Error(const std::string& caption);
     void ReAnalizar();
     std::string separadorSalida(const kovel::Value* arg) const;
     std::string componer(const std::string& a, const std::string& b, const std::string& c,
                          const kovel::Value* arg, const char* caption);
-    template <class T, class F>
-    T leer(const char* caption, T vacio, F f);
 
     CenturyPivot m_pivot;
     YearClock m_clock;

@@ -42,12 +42,10 @@ void clsValNumFijo::Asignar_Valor(const std::string& value)
                 s.insert(s.begin() + 1, 9 - s.size(), "0");
             }
         }
-        m_estado.strValor(join(s));
-        if (m_estado.booValor_Iniciado() && m_estado.booValor_Cambiado()) {
+        m_estado.Asignar(join(s), [&] {
             Iniciar_Propiedades();
             if (Analizar()) Validar();
-            m_estado.booValor_Cambiado(false);
-        }
+        });
     } catch (...) {
         // Unexpected failures are ignored: the verdicts stay as far as they were set.
     }

@@ -24,18 +24,6 @@ double toDouble(const std::string& digits)
 
 clsValNumero::clsValNumero() { Iniciar_Propiedades(); }
 
-template <class T, class F>
-T clsValNumero::leer(const char* caption, T vacio, F f)
-{
-    try {
-        if (!m_estado.booFormato_Correcto()) return vacio;
-        return f();
-    } catch (...) {
-        Mostrar_Error(caption);
-        return vacio;
-    }
-}
-
 std::string clsValNumero::strEntero_con_miles()
 {
     return strEntero_con_miles(kovel::Value("."));
@@ -61,7 +49,7 @@ std::string clsValNumero::strEntero_con_miles(const kovel::Value& p_strSeparador
         if (!sep.empty() && result.compare(0, sep.size(), sep) == 0) result.erase(0, sep.size());
         return result;
     } catch (...) {
-        Mostrar_Error("[ValNumero]strEntero_con_miles");
+        m_estado.Mostrar_Fallo("[ValNumero]strEntero_con_miles");
         return {};
     }
 }
@@ -71,55 +59,68 @@ bool clsValNumero::booVal_Correcto() const { return m_estado.booValor_Correcto()
 bool clsValNumero::booFmt_Correcto() const { return m_estado.booFormato_Correcto(); }
 std::string clsValNumero::strValor() const { return m_estado.strValor(); }
 
-bool clsValNumero::booEs_Cero() { return leer("Get_booEs_Cero", false, [&] { return m_booEs_Cero; }); }
-bool clsValNumero::booEs_Decimal() { return leer("Get_booEs_Decimal", false, [&] { return m_booEs_Decimal; }); }
+bool clsValNumero::booEs_Cero() { return m_estado.Leer("Get_booEs_Cero", false, [&] { return m_booEs_Cero; }); }
+bool clsValNumero::booEs_Decimal()
+{
+    return m_estado.Leer("Get_booEs_Decimal", false, [&] { return m_booEs_Decimal; });
+}
 std::string clsValNumero::strSeparador_Decimal()
 {
-    return leer("Get_strSeparador_Decimal", std::string(), [&] { return m_strSeparador_Decimal; });
+    return m_estado.Leer("Get_strSeparador_Decimal", std::string(), [&] { return m_strSeparador_Decimal; });
 }
-double clsValNumero::dblValor_Entero() { return leer("Get_dblValor_Entero", 0.0, [&] { return m_dblValor_Entero; }); }
+double clsValNumero::dblValor_Entero()
+{
+    return m_estado.Leer("Get_dblValor_Entero", 0.0, [&] { return m_dblValor_Entero; });
+}
 double clsValNumero::dblValor_Numerico()
 {
-    return leer("Get_dblValor_Numerico", 0.0, [&] { return m_dblValor_Numerico; });
+    return m_estado.Leer("Get_dblValor_Numerico", 0.0, [&] { return m_dblValor_Numerico; });
 }
-double clsValNumero::dblValor_Decimal() { return leer("Get_dblValor_Decimal", 0.0, [&] { return m_dblValor_Decimal; }); }
+double clsValNumero::dblValor_Decimal()
+{
+    return m_estado.Leer("Get_dblValor_Decimal", 0.0, [&] { return m_dblValor_Decimal; });
+}
 std::string clsValNumero::strValor_Entero()
 {
-    return leer("Get_strValor_Entero", std::string(), [&] { return m_strValor_Entero; });
+    return m_estado.Leer("Get_strValor_Entero", std::string(), [&] { return m_strValor_Entero; });
 }
 std::string clsValNumero::strValor_Decimal()
 {
-    return leer("Get_strValor_Decimal", std::string(),
-                [&] { return m_booEs_Decimal ? m_strValor_Decimal : std::string(); });
+    return m_estado.Leer("Get_strValor_Decimal", std::string(),
+                         [&] { return m_booEs_Decimal ? m_strValor_Decimal : std::string(); });
 }
-short clsValNumero::intNum_Enteros() { return leer("Get_intNum_Enteros", short(0), [&] { return m_intNum_Enteros; }); }
+short clsValNumero::intNum_Enteros()
+{
+    return m_estado.Leer("Get_intNum_Enteros", short(0), [&] { return m_intNum_Enteros; });
+}
 short clsValNumero::intNum_Decimales()
 {
-    return leer("Get_intNum_Decimales", short(0), [&] { return m_intNum_Decimales; });
+    return m_estado.Leer("Get_intNum_Decimales", short(0), [&] { return m_intNum_Decimales; });
 }
 std::string clsValNumero::strSigno()
 {
-    return leer("Get_strSigno", std::string(), [&] { return m_booTiene_Signo ? m_strSigno : std::string(); });
+    return m_estado.Leer("Get_strSigno", std::string(), [&] { return m_booTiene_Signo ? m_strSigno : std::string(); });
 }
-bool clsValNumero::booNegativo() { return leer("Get_booNegativo", false, [&] { return m_booNegativo; }); }
-bool clsValNumero::booPositivo() { return leer("Get_booPositivo", false, [&] { return m_booPositivo; }); }
+bool clsValNumero::booNegativo() { return m_estado.Leer("Get_booNegativo", false, [&] { return m_booNegativo; }); }
+bool clsValNumero::booPositivo() { return m_estado.Leer("Get_booPositivo", false, [&] { return m_booPositivo; }); }
 short clsValNumero::intNum_Ceros_Izquierda()
 {
-    return leer("Get_intNum_Ceros_Izquierda", short(0), [&] { return m_intNum_Ceros_Izquierda; });
+    return m_estado.Leer("Get_intNum_Ceros_Izquierda", short(0), [&] { return m_intNum_Ceros_Izquierda; });
 }
-bool clsValNumero::booTiene_Signo() { return leer("Get_booTiene_Signo", false, [&] { return m_booTiene_Signo; }); }
+bool clsValNumero::booTiene_Signo()
+{
+    return m_estado.Leer("Get_booTiene_Signo", false, [&] { return m_booTiene_Signo; });
+}
 
 void clsValNumero::strValor(const std::string& value)
 {
     try {
-        m_estado.strValor(value);
-        if (m_estado.booValor_Iniciado() && m_estado.booValor_Cambiado()) {
+        m_estado.Asignar(value, [&] {
             Iniciar_Propiedades();
             Analizar();
-            m_estado.booValor_Cambiado(false);
-        }
+        });
     } catch (...) {
-        Mostrar_Error("Let_strValor");
+        m_estado.Mostrar_Fallo("Let_strValor");
     }
 }
 
@@ -128,12 +129,9 @@ void clsValNumero::strSeparadores_Decimales_Validos(const std::string& value)
     try {
         if (value == m_strSeparadores_Decimales_Validos) return;
         m_strSeparadores_Decimales_Validos = value;
-        if (m_estado.booValor_Iniciado()) {
-            m_estado.booValor_Cambiado(true);
-            strValor(m_estado.strValor());
-        }
+        m_estado.Reanalizar([&](const std::string& v) { strValor(v); });
     } catch (...) {
-        Mostrar_Error("Let_strSeparadores_Decimales_Validos");
+        m_estado.Mostrar_Fallo("Let_strSeparadores_Decimales_Validos");
     }
 }
 
@@ -142,7 +140,7 @@ std::string clsValNumero::strSeparadores_Decimales_Validos()
     try {
         return m_strSeparadores_Decimales_Validos;
     } catch (...) {
-        Mostrar_Error("Get_strSeparadores_Decimales_Validos");
+        m_estado.Mostrar_Fallo("Get_strSeparadores_Decimales_Validos");
         return {};
     }
 }
@@ -225,7 +223,7 @@ bool clsValNumero::Analizar()
         m_estado.booValor_Correcto(true);
         return true;
     } catch (...) {
-        Mostrar_Error("Analizar");
+        m_estado.Mostrar_Fallo("Analizar");
         return false;
     }
 }
@@ -249,12 +247,6 @@ void clsValNumero::Iniciar_Propiedades()
         m_booEs_Cero = false;
         m_dblValor_Numerico = 0;
     } catch (...) {
-        Mostrar_Error("Iniciar_Propiedades");
+        m_estado.Mostrar_Fallo("Iniciar_Propiedades");
     }
-}
-
-void clsValNumero::Mostrar_Error(const std::string& caption)
-{
-    m_estado.Mostrar_Error(caption);
-    m_estado.intError(100);
 }

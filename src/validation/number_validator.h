@@ -51,11 +51,6 @@ private:
     void Asignar_Error(short code) { m_estado.intError(code); }
     bool Analizar();
     void Iniciar_Propiedades();
-    void Mostrar_Error(const std::string& caption);
-    // Runs a result reader: its value while the format is correct, else the
-    // empty result; a failure is reported under the caption.
-    template <class T, class F>
-    T leer(const char* caption, T vacio, F f);
 
     clsValidacion m_estado;
     std::string m_strSeparadores_Decimales_Validos = ".,";

@@ -23,21 +23,9 @@ clsValMatricula::clsValMatricula()
     General::booDescomponerCadena(kProvincias, m_colProvincias, "|", false, true);
 }
 
-template <class T, class F>
-T clsValMatricula::leer(const char* caption, T vacio, F f)
-{
-    try {
-        if (!m_estado.booFormato_Correcto()) return vacio;
-        return f();
-    } catch (...) {
-        Mostrar_Error(caption);
-        return vacio;
-    }
-}
-
 std::string clsValMatricula::strMatriculaS()
 {
-    return leer("Get_strMatriculaS", std::string(), [&] {
+    return m_estado.Leer("Get_strMatriculaS", std::string(), [&] {
         const std::string sep = m_booHay_Separador ? m_strSeparador : std::string("-");
         std::string s = m_strPrefijo;
         if (!kovel::text::trim(m_strPrefijo).empty()) s += sep;
@@ -49,19 +37,19 @@ std::string clsValMatricula::strMatriculaS()
 
 std::string clsValMatricula::strMatricula()
 {
-    return leer("Get_strMatricula", std::string(), [&] { return m_strPrefijo + m_strDigitos + m_strSufijo; });
+    return m_estado.Leer("Get_strMatricula", std::string(), [&] { return m_strPrefijo + m_strDigitos + m_strSufijo; });
 }
 short clsValMatricula::intNum_Car_Prefijo()
 {
-    return leer("Get_intNum_Car_Prefijo", short(0), [&] { return static_cast<short>(m_strPrefijo.size()); });
+    return m_estado.Leer("Get_intNum_Car_Prefijo", short(0), [&] { return static_cast<short>(m_strPrefijo.size()); });
 }
 short clsValMatricula::intNum_Digitos()
 {
-    return leer("Get_intNum_Digitos", short(0), [&] { return static_cast<short>(m_strDigitos.size()); });
+    return m_estado.Leer("Get_intNum_Digitos", short(0), [&] { return static_cast<short>(m_strDigitos.size()); });
 }
 short clsValMatricula::intNum_Car_Sufijo()
 {
-    return leer("Get_intNum_Car_Sufijo", short(0), [&] { return static_cast<short>(m_strSufijo.size()); });
+    return m_estado.Leer("Get_intNum_Car_Sufijo", short(0), [&] { return static_cast<short>(m_strSufijo.size()); });
 }
 
 void clsValMatricula::strSeparadores_Validos(const std::string& value)
@@ -69,12 +57,9 @@ void clsValMatricula::strSeparadores_Validos(const std::string& value)
     try {
         if (value == m_strSeparadores_Validos) return;
         m_strSeparadores_Validos = value;
-        if (m_estado.booValor_Iniciado()) {
-            m_estado.booValor_Cambiado(true);
-            strValor(m_estado.strValor());
-        }
+        m_estado.Reanalizar([&](const std::string& v) { strValor(v); });
     } catch (...) {
-        Mostrar_Error("Let_strSeparadores_Validos");
+        m_estado.Mostrar_Fallo("Let_strSeparadores_Validos");
     }
 }
 
@@ -83,20 +68,23 @@ std::string clsValMatricula::strSeparadores_Validos()
     try {
         return m_strSeparadores_Validos;
     } catch (...) {
-        Mostrar_Error("Get_strSeparadores_Validos");
+        m_estado.Mostrar_Fallo("Get_strSeparadores_Validos");
         return {};
     }
 }
 
 std::string clsValMatricula::strFormato() const { return m_strFormato; }
 std::string clsValMatricula::strProvincia() const { return m_strProvincia; }
-std::string clsValMatricula::strPrefijo() { return leer("Get_strPrefijo", std::string(), [&] { return m_strPrefijo; }); }
+std::string clsValMatricula::strPrefijo()
+{
+    return m_estado.Leer("Get_strPrefijo", std::string(), [&] { return m_strPrefijo; });
+}
 bool clsValMatricula::booFmt_Correcto()
 {
     try {
         return m_estado.booFormato_Correcto();
     } catch (...) {
-        Mostrar_Error("Get_booFmt_Correcto");
+        m_estado.Mostrar_Fallo("Get_booFmt_Correcto");
         return false;
     }
 }
@@ -105,42 +93,46 @@ bool clsValMatricula::booVal_Correcto()
     try {
         return m_estado.booValor_Correcto();
     } catch (...) {
-        Mostrar_Error("Get_booVal_Correcto");
+        m_estado.Mostrar_Fallo("Get_booVal_Correcto");
         return false;
     }
 }
 bool clsValMatricula::booHay_Separador()
 {
-    return leer("Get_booHay_Separador", false, [&] { return m_booHay_Separador; });
+    return m_estado.Leer("Get_booHay_Separador", false, [&] { return m_booHay_Separador; });
 }
 bool clsValMatricula::booHay_Espacio_Sufijo()
 {
-    return leer("Get_booHay_Espacio_Sufijo", false, [&] { return m_booHay_Espacio_Sufijo; });
+    return m_estado.Leer("Get_booHay_Espacio_Sufijo", false, [&] { return m_booHay_Espacio_Sufijo; });
 }
 bool clsValMatricula::booHay_Espacio_Prefijo()
 {
-    return leer("Get_booHay_Espacio_Prefijo", false, [&] { return m_booHay_Espacio_Prefijo; });
+    return m_estado.Leer("Get_booHay_Espacio_Prefijo", false, [&] { return m_booHay_Espacio_Prefijo; });
 }
-std::string clsValMatricula::strDigitos() { return leer("Get_strDigitos", std::string(), [&] { return m_strDigitos; }); }
+std::string clsValMatricula::strDigitos()
+{
+    return m_estado.Leer("Get_strDigitos", std::string(), [&] { return m_strDigitos; });
+}
 std::string clsValMatricula::strSeparador()
 {
-    return leer("Get_strSeparador", std::string(), [&] { return m_strSeparador; });
+    return m_estado.Leer("Get_strSeparador", std::string(), [&] { return m_strSeparador; });
 }
-std::string clsValMatricula::strSufijo() { return leer("Get_strSufijo", std::string(), [&] { return m_strSufijo; }); }
+std::string clsValMatricula::strSufijo()
+{
+    return m_estado.Leer("Get_strSufijo", std::string(), [&] { return m_strSufijo; });
+}
 std::string clsValMatricula::strValor() const { return m_estado.strValor(); }
 short clsValMatricula::intError() const { return m_estado.intError(); }
 
 void clsValMatricula::strValor(const std::string& value)
 {
     try {
-        m_estado.strValor(value);
-        if (m_estado.booValor_Iniciado() && m_estado.booValor_Cambiado()) {
+        m_estado.Asignar(value, [&] {
             Iniciar_Propiedades();
             if (Analizar()) Validar();
-            m_estado.booValor_Cambiado(false);
-        }
+        });
     } catch (...) {
-        Mostrar_Error("Let_strValor");
+        m_estado.Mostrar_Fallo("Let_strValor");
     }
 }
 
@@ -159,7 +151,7 @@ void clsValMatricula::Iniciar_Propiedades()
         m_strProvincia.clear();
         m_booFallo = false;
     } catch (...) {
-        Mostrar_Error("Iniciar_Propiedades");
+        m_estado.Mostrar_Fallo("Iniciar_Propiedades");
     }
 }
 
@@ -179,7 +171,7 @@ bool clsValMatricula::Analizar()
         m_estado.intError(4);
         return false;
     } catch (...) {
-        Mostrar_Error("[VALMAT01]Analizar");
+        m_estado.Mostrar_Fallo("[VALMAT01]Analizar");
         return false;
     }
 }
@@ -216,7 +208,7 @@ std::size_t clsValMatricula::Analizar_Prefijo(std::size_t inicio)
         }
         return pos;
     } catch (...) {
-        Mostrar_Error("[VALMAT01]Analizar_Prefijo");
+        m_estado.Mostrar_Fallo("[VALMAT01]Analizar_Prefijo");
         return 0;
     }
 }
@@ -243,7 +235,7 @@ std::size_t clsValMatricula::Analizar_Digitos(std::size_t inicio)
         }
         return pos;
     } catch (...) {
-        Mostrar_Error("[VALMAT01]Analizar_Digitos");
+        m_estado.Mostrar_Fallo("[VALMAT01]Analizar_Digitos");
         return 0;
     }
 }
@@ -269,7 +261,7 @@ std::size_t clsValMatricula::Analizar_Sufijo(std::size_t inicio)
         }
         return pos;
     } catch (...) {
-        Mostrar_Error("[VALMAT01]Analizar_Sufijo");
+        m_estado.Mostrar_Fallo("[VALMAT01]Analizar_Sufijo");
         return 0;
     }
 }
@@ -302,7 +294,7 @@ bool clsValMatricula::Validar()
         }
         return false;
     } catch (...) {
-        Mostrar_Error("[VALMAT01]Validar");
+        m_estado.Mostrar_Fallo("[VALMAT01]Validar");
         return false;
     }
 }
@@ -321,13 +313,7 @@ bool clsValMatricula::ValidarProvincia()
         }
         return false;
     } catch (...) {
-        Mostrar_Error("[VALMAT01]ValidarProvincia");
+        m_estado.Mostrar_Fallo("[VALMAT01]ValidarProvincia");
         return false;
     }
-}
-
-void clsValMatricula::Mostrar_Error(const std::string& caption)
-{
-    m_estado.Mostrar_Error(caption);
-    m_estado.intError(100);
 }

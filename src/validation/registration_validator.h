@@ -49,9 +49,6 @@ private:
     std::size_t Analizar_Sufijo(std::size_t inicio);
     bool Validar();
     bool ValidarProvincia();
-    void Mostrar_Error(const std::string& caption);
-    template <class T, class F>
-    T leer(const char* caption, T vacio, F f);
 
     clsValidacion m_estado;
     std::string m_strSeparadores_Validos = "-";

@@ -93,10 +93,7 @@ void clsValNIF::booDesconocido(bool value)
     try {
         if (value == m_booDesconocido) return;
         m_booDesconocido = value;
-        if (m_estado.booValor_Iniciado()) {
-            m_estado.booValor_Cambiado(true);
-            Asignar_Valor(m_estado.strValor());
-        }
+        m_estado.Reanalizar([&](const std::string& v) { Asignar_Valor(v); });
     } catch (...) {
     }
 }
@@ -148,12 +145,10 @@ bool clsValNIF::Asignar_Valor(const std::string& text, int mode)
                 s.insert(s.begin() + 1, 9 - s.size(), "0");
             }
         }
-        m_estado.strValor(join(s));
-        if (m_estado.booValor_Iniciado() && m_estado.booValor_Cambiado()) {
+        m_estado.Asignar(join(s), [&] {
             Iniciar_Analisis();
             if (Analizar(mode)) Validar(mode);
-            m_estado.booValor_Cambiado(false);
-        }
+        });
         return true;
     } catch (...) {
         Mostrar_Error("[ValNif] Asignar_Valor");

@@ -54,6 +54,12 @@ void clsValidacion::Mostrar_Error(const std::string& caption) const
     validation_detail::showTrappedError(caption);
 }
 
+void clsValidacion::Mostrar_Fallo(const std::string& caption)
+{
+    Mostrar_Error(caption);
+    m_intError = 100;
+}
+
 namespace validation_detail {
 
 void showTrappedError(const std::string& caption)

@@ -53,6 +53,47 @@ public:
     // whose text is "[", the number, "]:" and the description, titled with
     // the caption. Changes no field.
     void Mostrar_Error(const std::string& caption) const;
+    // Mostrar_Error, then intError 100: how the number, date and
+    // registration validators report a failure of their own.
+    void Mostrar_Fallo(const std::string& caption);
+
+    // Assignment of a text by the owning validator: strValor(value), and
+    // when the text counts as new, the owner's `analizar` runs and the text
+    // is marked analysed (a failure in `analizar` leaves it marked changed).
+    template <class F>
+    void Asignar(const std::string& value, F analizar)
+    {
+        strValor(value);
+        if (m_booValor_Iniciado && m_booValor_Cambiado) {
+            analizar();
+            m_booValor_Cambiado = false;
+        }
+    }
+
+    // After a setting of the owner changed: a held text is marked changed
+    // and handed again to the owner's assignment `asignar`.
+    template <class F>
+    void Reanalizar(F asignar)
+    {
+        if (!m_booValor_Iniciado) return;
+        m_booValor_Cambiado = true;
+        asignar(strValor());
+    }
+
+    // A result reader of the owner: what `f` gives while the format is
+    // correct, else `vacio`; a failure is reported by Mostrar_Fallo under
+    // the caption and gives `vacio`.
+    template <class T, class F>
+    T Leer(const char* caption, T vacio, F f)
+    {
+        try {
+            if (!booFormato_Correcto()) return vacio;
+            return f();
+        } catch (...) {
+            Mostrar_Fallo(caption);
+            return vacio;
+        }
+    }
 
 private:
     std::string m_strValor;

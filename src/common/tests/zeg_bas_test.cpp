@@ -5,12 +5,11 @@
 // the table test and the two dialogs.
 #include "common/zeg_bas.h"
 
+#include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -21,24 +20,6 @@ using kovel::MsgAnswer;
 using kovel::MsgButtons;
 using kovel::MsgIcon;
 using kovel::Value;
-
-class CarpetaBas {
-public:
-    CarpetaBas()
-    {
-        std::string patron = (std::filesystem::temp_directory_path() / "kovel-zegbas-XXXXXX").string();
-        if (const char* hecha = ::mkdtemp(patron.data())) m_ruta = hecha;
-    }
-    ~CarpetaBas()
-    {
-        std::error_code ec;
-        if (!m_ruta.empty()) std::filesystem::remove_all(m_ruta, ec);
-    }
-    std::string operator/(const std::string& nombre) const { return m_ruta + "/" + nombre; }
-
-private:
-    std::string m_ruta;
-};
 
 class ZegBasTest : public ::testing::Test {
 protected:
@@ -54,9 +35,7 @@ protected:
               "CREATE VIEW V_FILAS AS SELECT CODIGO FROM FILAS"})
             ASSERT_TRUE(base->execute(sql, err)) << err.description << "\n" << sql;
 
-        const std::string lectura = carpeta / "KOVELR09.MDB";
-        std::filesystem::copy_file(std::string(KOVEL_BUILD_DATA_DIR) + "/KOVELR09.MDB", lectura);
-        bdl = db::Database::open(lectura, false, true, err);
+        bdl = db::Database::open(kovel::testing::copyOfReadDatabase(carpeta), false, true, err);
         ASSERT_TRUE(bdl) << err.description;
     }
 
@@ -65,7 +44,7 @@ protected:
         return ZEG_BAS::colConsultaDAO(base, sql, maximo, claves, true, false, false);
     }
 
-    CarpetaBas carpeta;
+    kovel::testing::ScratchFolder carpeta;
     std::shared_ptr<db::Database> base;
     std::shared_ptr<db::Database> bdl;
     kovel::testing::RecordingMessageBoxes boxes;

@@ -189,6 +189,25 @@ void clsManejadorControles::ObtenerNombreIndice(const QWidget* p_Control, std::s
     p_lngIndex = static_cast<std::int32_t>(controls::indexOf(p_Control));
 }
 
+bool clsManejadorControles::booRegistroDeControl(QWidget* p_Control, const char* p_strObjeto,
+                                                 CollectionPtr& p_colRegistro)
+{
+    if (!booFormularioInicializado()) {
+        kovel::showInformation(kDesarrollo, kNoInicializado);
+        return false;
+    }
+    if (!p_Control)
+        throw RuntimeError(91, "Object variable or With block variable not set");
+    if (!objGesObj.booCrearObjeto(p_strObjeto, p_colRegistro))
+        return false;
+    std::string nombre;
+    std::int32_t indice = -1;
+    ObtenerNombreIndice(p_Control, nombre, indice);
+    objGesObj.strValor(p_colRegistro, p_strObjeto, "strNombre", nombre);
+    objGesObj.lngValor(p_colRegistro, p_strObjeto, "lngIndex", indice);
+    return true;
+}
+
 void clsManejadorControles::AsignarControlAdaptable(QWidget* p_Control, bool p_booControlarAncho,
                                                     bool p_booControlarAlto, bool p_booDesplazarHorizontal,
                                                     bool p_booDesplazarVertical,
@@ -197,21 +216,10 @@ void clsManejadorControles::AsignarControlAdaptable(QWidget* p_Control, bool p_b
 {
     ErrorTrap trap;
     trap.step(kDesarrollo, [&] {
-        if (!booFormularioInicializado()) {
-            kovel::showInformation(kDesarrollo, kNoInicializado);
-            return;
-        }
-        if (!p_Control)
-            throw RuntimeError(91, "Object variable or With block variable not set");
         CollectionPtr registro;
-        if (!objGesObj.booCrearObjeto(kObj1, registro))
+        if (!booRegistroDeControl(p_Control, kObj1, registro))
             return;
-        std::string nombre;
-        std::int32_t indice = -1;
-        ObtenerNombreIndice(p_Control, nombre, indice);
         clsMiniGesObj& g = objGesObj;
-        g.strValor(registro, kObj1, "strNombre", nombre);
-        g.lngValor(registro, kObj1, "lngIndex", indice);
         g.lngValor(registro, kObj1, "lngHeight", p_Control->height());
         g.lngValor(registro, kObj1, "lngWidth", p_Control->width());
         g.lngValor(registro, kObj1, "lngLeft", p_Control->x());
@@ -234,21 +242,10 @@ void clsManejadorControles::AsignarControlConMemoria(QWidget* p_Control, const s
     trap.step(kDesarrollo, [&] {
         const std::string seccion = text::trim(p_strSeccion);
         const std::string variable = text::trim(p_strVariable);
-        if (!booFormularioInicializado()) {
-            kovel::showInformation(kDesarrollo, kNoInicializado);
-            return;
-        }
-        if (!p_Control)
-            throw RuntimeError(91, "Object variable or With block variable not set");
         CollectionPtr registro;
-        if (!objGesObj.booCrearObjeto(kObj2, registro))
+        if (!booRegistroDeControl(p_Control, kObj2, registro))
             return;
-        std::string nombre;
-        std::int32_t indice = -1;
-        ObtenerNombreIndice(p_Control, nombre, indice);
         clsMiniGesObj& g = objGesObj;
-        g.strValor(registro, kObj2, "strNombre", nombre);
-        g.lngValor(registro, kObj2, "lngIndex", indice);
         g.strValor(registro, kObj2, "strSECCION", seccion);
         g.strValor(registro, kObj2, "strVARIABLE", variable);
         g.strValor(registro, kObj2, "strVDEFECTO", p_strVDefecto);
@@ -280,18 +277,19 @@ void clsManejadorControles::EscribirINI(const std::string& p_strFichero, const s
         kovel::showInformation("Guardar Controles con Memoria", error);
 }
 
-void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form, const std::string& p_strFicheroConfiguracion)
+template <class F>
+void clsManejadorControles::RecorrerControlesConMemoria(QWidget* p_Form, const std::string& p_strFichero,
+                                                        const char* p_strTitulo, F aplicar)
 {
     // The error flag is cleared once per call: after a failure, nothing more
     // is applied in this call.
     ErrorTrap trap;
-    const char* titulo = "Cargar Controles con Memoria";
     clsMiniGesObj& g = objGesObj;
     for (int i = 1; i <= colControlesConMemoria->count(); ++i) {
         CollectionPtr registro;
         std::string nombre, seccion, variable, defecto, valor;
         std::int32_t indice = -1;
-        trap.step(titulo, [&] {
+        trap.step(p_strTitulo, [&] {
             registro = colControlesConMemoria->collection(i);
             nombre = g.strValor(registro, kObj2, "strNombre");
             indice = g.lngValor(registro, kObj2, "lngIndex");
@@ -299,41 +297,35 @@ void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form, const std
             variable = g.strValor(registro, kObj2, "strVARIABLE");
             defecto = g.strValor(registro, kObj2, "strVDEFECTO");
         });
-        valor = strLeerINI(p_strFicheroConfiguracion, seccion, variable, defecto);
+        valor = strLeerINI(p_strFichero, seccion, variable, defecto);
         QWidget* control = nullptr;
-        trap.step(titulo, [&] { control = controls::find(p_Form, nombre, indice >= 0 ? indice : -1); });
+        trap.step(p_strTitulo, [&] { control = controls::find(p_Form, nombre, indice >= 0 ? indice : -1); });
         if (trap.ok())
-            trap.step(titulo, [&] { controls::setValue(control, valor); });
+            aplicar(trap, control, seccion, variable, valor);
     }
+}
+
+void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form, const std::string& p_strFicheroConfiguracion)
+{
+    const char* titulo = "Cargar Controles con Memoria";
+    RecorrerControlesConMemoria(p_Form, p_strFicheroConfiguracion, titulo,
+                                [&](ErrorTrap& trap, QWidget* control, const std::string&, const std::string&,
+                                    std::string& valor) {
+                                    trap.step(titulo, [&] { controls::setValue(control, valor); });
+                                });
 }
 
 void clsManejadorControles::GuardarControlesConMemoria(QWidget* p_Form, const std::string& p_strFicheroConfiguracion)
 {
-    ErrorTrap trap;
     const char* titulo = "Guardar Controles con Memoria";
-    clsMiniGesObj& g = objGesObj;
-    for (int i = 1; i <= colControlesConMemoria->count(); ++i) {
-        CollectionPtr registro;
-        std::string nombre, seccion, variable, defecto, valor;
-        std::int32_t indice = -1;
-        trap.step(titulo, [&] {
-            registro = colControlesConMemoria->collection(i);
-            nombre = g.strValor(registro, kObj2, "strNombre");
-            indice = g.lngValor(registro, kObj2, "lngIndex");
-            seccion = g.strValor(registro, kObj2, "strSECCION");
-            variable = g.strValor(registro, kObj2, "strVARIABLE");
-            defecto = g.strValor(registro, kObj2, "strVDEFECTO");
-        });
-        valor = strLeerINI(p_strFicheroConfiguracion, seccion, variable, defecto);
-        QWidget* control = nullptr;
-        trap.step(titulo, [&] { control = controls::find(p_Form, nombre, indice >= 0 ? indice : -1); });
-        if (trap.ok()) {
-            // When the control's value cannot be read, the value read from
-            // the file goes back unchanged.
-            trap.step(titulo, [&] { valor = controls::value(control); });
-            EscribirINI(p_strFicheroConfiguracion, seccion, variable, valor);
-        }
-    }
+    RecorrerControlesConMemoria(p_Form, p_strFicheroConfiguracion, titulo,
+                                [&](ErrorTrap& trap, QWidget* control, const std::string& seccion,
+                                    const std::string& variable, std::string& valor) {
+                                    // When the control's value cannot be read, the value read
+                                    // from the file goes back unchanged.
+                                    trap.step(titulo, [&] { valor = controls::value(control); });
+                                    EscribirINI(p_strFicheroConfiguracion, seccion, variable, valor);
+                                });
 }
 
 void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form)

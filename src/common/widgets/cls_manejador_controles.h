@@ -95,6 +95,11 @@ private:
     bool booFormularioInicializado() const;
     void Vincular(QWidget* p_Form);
     void ObtenerNombreIndice(const QWidget* p_Control, std::string& p_strNombre, std::int32_t& p_lngIndex) const;
+    // A new record of kind p_strObjeto (OBJ1 adaptable, OBJ2 with memory)
+    // holding the control's name and index, for the Asignar... procedures
+    // (inside their step: a missing control throws). False when the window
+    // is not bound yet (after saying so) or the record cannot be made.
+    bool booRegistroDeControl(QWidget* p_Control, const char* p_strObjeto, kovel::CollectionPtr& p_colRegistro);
     void RedimensionarControl(QWidget* p_Form, const kovel::CollectionPtr& p_colControl,
                               std::int32_t p_lngDiferenciaAncho, std::int32_t p_lngDiferenciaAlto);
     void GuardarEstadoControl(QWidget* p_Control);
@@ -103,6 +108,12 @@ private:
                            const std::string& p_strClave, const std::string& p_strDefecto) const;
     void EscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion, const std::string& p_strClave,
                      const std::string& p_strValor) const;
+    // Walks the controls with memory: reads each one's record and the value
+    // its settings file holds, finds the control in the form and, while
+    // nothing in the call has failed, hands them to `aplicar`.
+    template <class F>
+    void RecorrerControlesConMemoria(QWidget* p_Form, const std::string& p_strFichero, const char* p_strTitulo,
+                                     F aplicar);
     void RegistrarTagControl(QWidget* p_Control);
     QWidget* controlPorTag(const std::string& p_strClave) const;
 

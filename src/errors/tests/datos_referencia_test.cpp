@@ -21,23 +21,15 @@
 
 namespace {
 
-using errores_prueba::CarpetaTemporal;
 using errores_prueba::construirBase;
-
-std::shared_ptr<kovel::db::Database> abrir(const std::string& ruta)
-{
-    kovel::db::DbError error;
-    auto db = kovel::db::Database::open(ruta, false, true, error);
-    EXPECT_TRUE(db) << ruta << ": " << error.description;
-    return db;
-}
+using errores_prueba::ScratchFolder;
 
 // The rows of LISTA_ERRORES whose type is not exactly one of the three
 // codes (letter case and blanks count), as "code: 'type'".
 std::vector<std::string> tiposInvalidos(const std::string& ruta)
 {
     std::vector<std::string> malos;
-    auto db = abrir(ruta);
+    auto db = kovel::testing::openOrFail(ruta, false, true);
     if (!db)
         return {"no database"};
     kovel::db::DbError error;
@@ -58,7 +50,7 @@ std::vector<std::string> tiposInvalidos(const std::string& ruta)
 std::vector<std::int32_t> codigosAusentes(const std::string& ruta, std::span<const std::int32_t> codigos)
 {
     std::vector<std::int32_t> ausentes;
-    auto db = abrir(ruta);
+    auto db = kovel::testing::openOrFail(ruta, false, true);
     for (const std::int32_t codigo : codigos) {
         kovel::db::DbError error;
         auto filas = db ? db->openRecordset("SELECT TXT_CAS, TXT_EUS FROM LISTA_ERRORES WHERE CODIGO = ?",
@@ -74,12 +66,12 @@ std::vector<std::int32_t> codigosAusentes(const std::string& ruta, std::span<con
 
 TEST(DatosReferencia, EveryTypeOfTheShippedErrorTableIsExact)
 {
-    EXPECT_EQ(tiposInvalidos(errores_prueba::baseGenerada()), std::vector<std::string>{});
+    EXPECT_EQ(tiposInvalidos(kovel::testing::builtDatabase("KOVELR09.MDB")), std::vector<std::string>{});
 }
 
 TEST(DatosReferencia, EveryCodeTheCodeRecordsHasItsRow)
 {
-    EXPECT_EQ(codigosAusentes(errores_prueba::baseGenerada(), kovel::errores::kErroresUsados),
+    EXPECT_EQ(codigosAusentes(kovel::testing::builtDatabase("KOVELR09.MDB"), kovel::errores::kErroresUsados),
               std::vector<std::int32_t>{});
 }
 
@@ -90,14 +82,14 @@ TEST(DatosReferencia, TheErrorManagerLoadsTheShippedTablesSilently)
     g->strTablaErrores("LISTA_ERRORES");
     g->strTablaMaestroObjetos("MAESTRO_OBJETOS");
     g->strTablaObjetos("OBJETOS");
-    g->strBDL(errores_prueba::baseGenerada());
+    g->strBDL(kovel::testing::builtDatabase("KOVELR09.MDB"));
     EXPECT_TRUE(g->booInicializar());
     EXPECT_TRUE(cajas.boxes().empty()) << (cajas.boxes().empty() ? "" : cajas.boxes()[0].text);
 }
 
 TEST(DatosReferencia, TheChecksFindFaultyRows)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     const std::string ruta = construirBase(carpeta,
                                            "UPDATE LISTA_ERRORES SET TIPO = 'Grave' WHERE CODIGO = 1001;"
                                            "UPDATE LISTA_ERRORES SET TIPO = 'AVISO ' WHERE CODIGO = 2001;"

@@ -13,7 +13,7 @@
 
 namespace {
 
-using errores_prueba::CarpetaTemporal;
+using errores_prueba::ScratchFolder;
 using errores_prueba::construirBase;
 using kovel::MsgButtons;
 using kovel::MsgIcon;
@@ -39,7 +39,7 @@ void esperarCaja(const kovel::MessageRequest& caja, const std::string& titulo, c
 
 TEST(GestorErrores, LoadsDefinitionsInOrderAndKeepsTheNamesUpperCased)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     const std::string ruta = construirBase(carpeta);
     RecordingMessageBoxes cajas;
     auto g = gestorSobre(ruta);
@@ -79,7 +79,7 @@ TEST(GestorErrores, LoadsDefinitionsInOrderAndKeepsTheNamesUpperCased)
 
 TEST(GestorErrores, LookupsNormaliseTheCallersVariables)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto g = gestorSobre(construirBase(carpeta));
     ASSERT_TRUE(g->booInicializar());
     RecordingMessageBoxes cajas;
@@ -104,7 +104,7 @@ TEST(GestorErrores, LookupsNormaliseTheCallersVariables)
 
 TEST(GestorErrores, MissingDefinitionsAreAnsweredByTheManagersOwnMessage)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto g = gestorSobre(construirBase(carpeta));
     ASSERT_TRUE(g->booInicializar());
     RecordingMessageBoxes cajas;
@@ -155,7 +155,7 @@ TEST(GestorErrores, PublishesTheCodesAndGenericNames)
 
 TEST(GestorErrores, AnEmptyErrorTableLoadsNothingAndSucceeds)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     RecordingMessageBoxes cajas;
     auto g = gestorSobre(construirBase(carpeta, "DELETE FROM LISTA_ERRORES;"));
     EXPECT_TRUE(g->booInicializar());
@@ -166,7 +166,7 @@ TEST(GestorErrores, AnEmptyErrorTableLoadsNothingAndSucceeds)
 
 TEST(GestorErrores, ATypeIsValidatedWithoutCaseOrBlanksButStoredAsWritten)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     RecordingMessageBoxes cajas;
     auto g = gestorSobre(construirBase(carpeta, "UPDATE LISTA_ERRORES SET TIPO = 'Grave ' WHERE CODIGO = 1001;"));
     ASSERT_TRUE(g->booInicializar());
@@ -206,7 +206,7 @@ TEST(GestorErrores, TheShortTypeFormsAreAcceptedByDefinitionsOnly)
 
 TEST(GestorErrores, AShortTypeInTheTableIsRefused)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     RecordingMessageBoxes cajas;
     auto g = gestorSobre(construirBase(carpeta, "UPDATE LISTA_ERRORES SET TIPO = 'grv' WHERE CODIGO = 1003;"));
     EXPECT_FALSE(g->booInicializar());
@@ -219,7 +219,7 @@ TEST(GestorErrores, AShortTypeInTheTableIsRefused)
 
 TEST(GestorErrores, ARepeatedCodeStopsTheLoadAndKeepsTheFirst)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     RecordingMessageBoxes cajas;
     auto g = gestorSobre(construirBase(
         carpeta, "INSERT INTO LISTA_ERRORES VALUES (1002, 'Otro texto', 'Beste testua', 'AVISO', 50);"));
@@ -234,7 +234,7 @@ TEST(GestorErrores, ARepeatedCodeStopsTheLoadAndKeepsTheFirst)
 TEST(GestorErrores, ARepeatedObjectOrFieldStopsTheLoad)
 {
     {
-        CarpetaTemporal carpeta;
+        ScratchFolder carpeta;
         RecordingMessageBoxes cajas;
         auto g = gestorSobre(construirBase(
             carpeta, "INSERT INTO MAESTRO_OBJETOS VALUES ('DEC_303', 'Otra vez', 'Berriz', 40);"));
@@ -245,7 +245,7 @@ TEST(GestorErrores, ARepeatedObjectOrFieldStopsTheLoad)
         EXPECT_EQ(g->colObjetos()->count(), 3);
     }
     {
-        CarpetaTemporal carpeta;
+        ScratchFolder carpeta;
         RecordingMessageBoxes cajas;
         auto g = gestorSobre(construirBase(
             carpeta, "INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS) "
@@ -262,7 +262,7 @@ TEST(GestorErrores, ARepeatedObjectOrFieldStopsTheLoad)
 
 TEST(GestorErrores, AMissingFieldTableIsReportedOnce)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     RecordingMessageBoxes cajas;
     auto g = gestorSobre(construirBase(carpeta));
     g->strTablaObjetos("OBJETOS_NO_HAY");
@@ -276,7 +276,7 @@ TEST(GestorErrores, AMissingFieldTableIsReportedOnce)
 
 TEST(GestorErrores, MissingTablesAreNamed)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     RecordingMessageBoxes cajas;
     auto g = gestorSobre(construirBase(carpeta));
     g->strTablaErrores("no_errores");
@@ -290,9 +290,9 @@ TEST(GestorErrores, MissingTablesAreNamed)
 
 TEST(GestorErrores, AnUnreadableDatabaseLoadsNothing)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     RecordingMessageBoxes cajas;
-    auto g = gestorSobre(carpeta.ruta() + "/no_existe.mdb");
+    auto g = gestorSobre(carpeta.path() + "/no_existe.mdb");
     EXPECT_FALSE(g->booInicializar());
     ASSERT_EQ(cajas.boxes().size(), 1u);
     EXPECT_EQ(cajas.boxes()[0].title, "Abrir Base Datos");
@@ -301,7 +301,7 @@ TEST(GestorErrores, AnUnreadableDatabaseLoadsNothing)
 
 TEST(GestorErrores, IsInitialisedOnce)
 {
-    CarpetaTemporal carpeta;
+    ScratchFolder carpeta;
     auto g = gestorSobre(construirBase(carpeta));
     ASSERT_TRUE(g->booInicializar());
     RecordingMessageBoxes cajas;

@@ -12,32 +12,13 @@
 
 namespace {
 
-using errores_prueba::CarpetaTemporal;
-using errores_prueba::construirBase;
 using kovel::MsgAnswer;
 using kovel::MsgButtons;
 using kovel::MsgIcon;
 using kovel::testing::RecordingMessageBoxes;
 
-class ListaErroresTest : public ::testing::Test {
+class ListaErroresTest : public errores_prueba::ConGestorCargado {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_carpeta = new CarpetaTemporal;
-        s_gestor = std::make_shared<clsGestorErrores>();
-        s_gestor->strTablaErrores("LISTA_ERRORES");
-        s_gestor->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-        s_gestor->strTablaObjetos("OBJETOS");
-        s_gestor->strBDL(construirBase(*s_carpeta));
-        ASSERT_TRUE(s_gestor->booInicializar());
-    }
-    static void TearDownTestSuite()
-    {
-        s_gestor.reset();
-        delete s_carpeta;
-        s_carpeta = nullptr;
-    }
-
     void SetUp() override
     {
         lista = s_gestor->objCrearListaErrores();
@@ -56,14 +37,9 @@ protected:
         return lista->colErrores()->item(posicion).objectAs<clsRegError>();
     }
 
-    static CarpetaTemporal* s_carpeta;
-    static std::shared_ptr<clsGestorErrores> s_gestor;
     std::shared_ptr<clsListaErrores> lista;
     RecordingMessageBoxes cajas;
 };
-
-CarpetaTemporal* ListaErroresTest::s_carpeta = nullptr;
-std::shared_ptr<clsGestorErrores> ListaErroresTest::s_gestor;
 
 // ---------------------------------------------------------------------------
 // Recording

@@ -11,30 +11,11 @@
 
 namespace {
 
-using errores_prueba::CarpetaTemporal;
-using errores_prueba::construirBase;
 using kovel::MsgIcon;
 using kovel::testing::RecordingMessageBoxes;
 
-class RegErrorTest : public ::testing::Test {
+class RegErrorTest : public errores_prueba::ConGestorCargado {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_carpeta = new CarpetaTemporal;
-        s_gestor = std::make_shared<clsGestorErrores>();
-        s_gestor->strTablaErrores("LISTA_ERRORES");
-        s_gestor->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-        s_gestor->strTablaObjetos("OBJETOS");
-        s_gestor->strBDL(construirBase(*s_carpeta));
-        ASSERT_TRUE(s_gestor->booInicializar());
-    }
-    static void TearDownTestSuite()
-    {
-        s_gestor.reset();
-        delete s_carpeta;
-        s_carpeta = nullptr;
-    }
-
     static std::shared_ptr<clsRegError> registro(std::int32_t codigo, const std::string& objeto,
                                                  const std::string& campo, const std::string& texto = "")
     {
@@ -46,13 +27,8 @@ protected:
         return r;
     }
 
-    static CarpetaTemporal* s_carpeta;
-    static std::shared_ptr<clsGestorErrores> s_gestor;
     RecordingMessageBoxes cajas;
 };
-
-CarpetaTemporal* RegErrorTest::s_carpeta = nullptr;
-std::shared_ptr<clsGestorErrores> RegErrorTest::s_gestor;
 
 TEST_F(RegErrorTest, ANewEntryHoldsEmptyFieldParts)
 {

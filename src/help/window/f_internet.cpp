@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointF>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -90,13 +91,15 @@ QIcon dibujarImagen(Imagen imagen)
     switch (imagen) {
     case Imagen::Atras:
     case Imagen::Adelante: {
+        // The arrow that points left; the one that points right is its mirror.
+        const QPointF puntos[] = {{2, 8}, {8, 2}, {8, 5}, {14, 5}, {14, 11}, {8, 11}, {8, 14}};
         QPainterPath flecha;
-        if (imagen == Imagen::Atras) {
-            flecha.moveTo(2, 8); flecha.lineTo(8, 2); flecha.lineTo(8, 5); flecha.lineTo(14, 5);
-            flecha.lineTo(14, 11); flecha.lineTo(8, 11); flecha.lineTo(8, 14);
-        } else {
-            flecha.moveTo(14, 8); flecha.lineTo(8, 2); flecha.lineTo(8, 5); flecha.lineTo(2, 5);
-            flecha.lineTo(2, 11); flecha.lineTo(8, 11); flecha.lineTo(8, 14);
+        for (const QPointF& punto : puntos) {
+            const QPointF q = imagen == Imagen::Atras ? punto : QPointF(16 - punto.x(), punto.y());
+            if (flecha.elementCount() == 0)
+                flecha.moveTo(q);
+            else
+                flecha.lineTo(q);
         }
         flecha.closeSubpath();
         p.setBrush(QColor(0, 128, 0));

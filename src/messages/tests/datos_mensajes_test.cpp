@@ -21,18 +21,12 @@ namespace {
 
 using kovel::mensajes::MensajeUsado;
 
-std::string baseGenerada()
-{
-    return std::string(KOVEL_BUILD_DATA_DIR) + "/KOVELR09.MDB";
-}
-
 // The pairs without a row, or whose row lacks a text, as "OBJECT code".
 std::vector<std::string> paresAusentes(const std::string& ruta, std::span<const MensajeUsado> pares)
 {
     std::vector<std::string> ausentes;
     kovel::db::DbError error;
-    auto db = kovel::db::Database::open(ruta, false, true, error);
-    EXPECT_TRUE(db) << error.description;
+    auto db = kovel::testing::openOrFail(ruta, false, true);
     for (const auto& par : pares) {
         const std::string nombre = std::string(par.strObjeto) + " " + std::to_string(par.lngCodigo);
         auto filas = db ? db->openRecordset("SELECT TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = ? AND CODIGO = ?",
@@ -49,14 +43,15 @@ std::vector<std::string> paresAusentes(const std::string& ruta, std::span<const 
 
 TEST(DatosMensajes, EveryPairTheCodeAsksForHasItsRow)
 {
-    EXPECT_EQ(paresAusentes(baseGenerada(), kovel::mensajes::kMensajesUsados), std::vector<std::string>{});
+    EXPECT_EQ(paresAusentes(kovel::testing::builtDatabase("KOVELR09.MDB"), kovel::mensajes::kMensajesUsados),
+              std::vector<std::string>{});
 }
 
 TEST(DatosMensajes, TheManagerStartsOnTheShippedTableAsTheMainProgramDoes)
 {
     kovel::testing::RecordingMessageBoxes cajas;
     clsGestorMensajes g;
-    const kovel::Value r = g.booInicializar(baseGenerada(), "CON", "CON");
+    const kovel::Value r = g.booInicializar(kovel::testing::builtDatabase("KOVELR09.MDB"), "CON", "CON");
     ASSERT_TRUE(r.asBool());
     EXPECT_TRUE(*r.asBool());
     EXPECT_TRUE(cajas.boxes().empty());

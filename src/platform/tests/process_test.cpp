@@ -4,6 +4,7 @@
 // scripts put first on PATH), and the computer's name.
 #include "platform/process.h"
 
+#include "platform/testing/eventually.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +14,16 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace kovel {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::eventually;
 using testing::readFile;
 using testing::ScopedEnv;
 using testing::ScratchFolder;
-
-// Waits until `done` says yes, for at most five seconds.
-template <class F>
-bool eventually(F done)
-{
-    for (auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;) {
-        if (done()) return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return done();
-}
 
 // An executable script in `dir`.
 std::string script(const ScratchFolder& dir, const std::string& name, const std::string& body)

@@ -118,6 +118,14 @@ TEST(Text, CaseOfSpanishAndBasqueLetters)
     EXPECT_EQ(ucase("a\xFF" "ñ"), "A\xFF" "Ñ");
 }
 
+TEST(Text, UcaseTrimGivesTheKeyForm)
+{
+    EXPECT_EQ(ucaseTrim("  lista_errores "), "LISTA_ERRORES");
+    EXPECT_EQ(ucaseTrim(" año nuevo  "), "AÑO NUEVO");
+    EXPECT_EQ(ucaseTrim("\tcon\t"), "\tCON\t");   // only spaces are trimmed
+    EXPECT_EQ(ucaseTrim("   "), "");
+}
+
 TEST(Text, Instr)
 {
     const struct { long start; const char* s; const char* find; Compare cmp; long expected; } rows[] = {

@@ -11,6 +11,8 @@ using kovel::Collection;
 using kovel::CollectionPtr;
 using kovel::Currency;
 using kovel::Value;
+using kovel::testing::listOf;
+using kovel::testing::record;
 using kovel::testing::RecordingMessageBoxes;
 using ::testing::ElementsAre;
 
@@ -214,18 +216,12 @@ TEST_F(Generacion, UnaConexionQueNoExiste)
 
 CollectionPtr criterio(const char* campo, const char* operador)
 {
-    auto c = Collection::create();
-    c->add(Value(campo), "CAMPO");
-    c->add(Value(operador), "OPERADOR");
-    return c;
+    return record({{"CAMPO", campo}, {"OPERADOR", operador}});
 }
 
 CollectionPtr orden(const char* campo, const char* tipo)
 {
-    auto c = Collection::create();
-    c->add(Value(campo), "CAMPO");
-    c->add(Value(tipo), "TIPO_ORDEN");
-    return c;
+    return record({{"CAMPO", campo}, {"TIPO_ORDEN", tipo}});
 }
 
 TEST_F(Generacion, ConsultaConCriteriosYOrden)
@@ -309,19 +305,11 @@ TEST_F(Generacion, ConsultaYCopiaSoloDeConexionesDeUnaTabla)
 // ---------------------------------------------------------------------------
 // Rows into instances
 
-CollectionPtr fila(std::initializer_list<const char*> textos)
-{
-    auto f = Collection::create();
-    for (const char* t : textos)
-        f->add(Value(t));
-    return f;
-}
-
 TEST_F(Generacion, UnaFilaPasaALasInstancias)
 {
     RecordingMessageBoxes cajas;
     // In the order of the SELECT's columns: ACTIVO, ALTA, CODIGO, EDAD, NIF, NOMBRE, SALDO.
-    EXPECT_TRUE(sql.booBAS_MEM(" persona ", fila({"s", "2009-06-15", " 7 ", "41", "X1", "Ana", "10.5"}), datos,
+    EXPECT_TRUE(sql.booBAS_MEM(" persona ", listOf({"s", "2009-06-15", " 7 ", "41", "X1", "Ana", "10.5"}), datos,
                                *d.objetos));
     EXPECT_EQ(per->item("ACTIVO"), Value(true));
     EXPECT_EQ(per->item("ALTA"), Value("15-06-2009"));
@@ -336,7 +324,7 @@ TEST_F(Generacion, UnaFilaPasaALasInstancias)
 TEST_F(Generacion, UnaFilaCortaFallaPeroCopiaLoQueTiene)
 {
     RecordingMessageBoxes cajas;
-    EXPECT_FALSE(sql.booBAS_MEM("PERSONA", fila({"N", "", "", "5"}), datos, *d.objetos));
+    EXPECT_FALSE(sql.booBAS_MEM("PERSONA", listOf({"N", "", "", "5"}), datos, *d.objetos));
     EXPECT_EQ(per->item("ACTIVO"), Value(false));
     EXPECT_EQ(per->item("EDAD"), Value(std::int32_t(5)));
     EXPECT_EQ(per->item("NIF"), Value("12345678Z"));   // columns 5 to 7 were missing
@@ -366,7 +354,7 @@ TEST_F(Generacion, ListaDeDiseno)
     for (int i = 1; i <= lista->count(); ++i)
         tablas.push_back(lista->collection(i)->item("TABLA").toText());
     EXPECT_THAT(tablas, ElementsAre("[A]", "[B]", "[T]"));
-    EXPECT_THAT(objetos_test::textos(lista->collection(1)->collection("CAMPOS")), ElementsAre("[NIF]", "[NOMBRE]"));
+    EXPECT_THAT(texts(lista->collection(1)->collection("CAMPOS")), ElementsAre("[NIF]", "[NOMBRE]"));
 }
 
 // ---------------------------------------------------------------------------
@@ -485,10 +473,10 @@ TEST(CargaConexiones, UnaSegundaCargaSustituyeLaPrimera)
 TEST(CargaConexiones, AjustesPorDefecto)
 {
     clsGestorConexSQL sql;
-    EXPECT_THAT(objetos_test::textos(sql.CARGA_Conexiones_Campos()),
+    EXPECT_THAT(texts(sql.CARGA_Conexiones_Campos()),
                 ElementsAre("CONEXION", "TABLA", "CAMPO", "CLAVE", "OBJETO", "PROPIEDAD", "TIPO_BAS"));
-    EXPECT_THAT(objetos_test::textos(sql.CARGA_Conexiones_Tablas()), ElementsAre("INTERFACES_BAS"));
-    EXPECT_THAT(objetos_test::textos(sql.CARGA_Conexiones_Campos_Orden()), ElementsAre("CONEXION", "TABLA", "CAMPO"));
+    EXPECT_THAT(texts(sql.CARGA_Conexiones_Tablas()), ElementsAre("INTERFACES_BAS"));
+    EXPECT_THAT(texts(sql.CARGA_Conexiones_Campos_Orden()), ElementsAre("CONEXION", "TABLA", "CAMPO"));
     EXPECT_EQ(sql.CARGA_Conexiones_Opciones()->count(), 0);
     EXPECT_EQ(sql.colTablasExternas()->count(), 0);
 }

@@ -5,6 +5,8 @@
 #include "platform/process.h"
 #include "platform/runtime_error.h"
 #include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/testing/values.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
-#include <thread>
 
 namespace {
 
@@ -315,12 +315,7 @@ TEST(General, ExisteClave)
     EXPECT_TRUE(General::booExisteClave(none, "x"));
 }
 
-std::vector<std::string> texts(const kovel::CollectionPtr& c)
-{
-    std::vector<std::string> out;
-    for (const auto& e : *c) out.push_back(e.value.toText());
-    return out;
-}
+using kovel::testing::texts;
 
 TEST(General, DescomponerCadena)
 {
@@ -393,33 +388,21 @@ TEST(General, TextsThatCannotBeConvertedComeBackUnchanged)
 
 // --- Folders, files, INI ------------------------------------------------------------------
 
+// A scratch folder holding the Windows and system folders, and the
+// temporary folder of the test.
 class GeneralFolders : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/kovel-general-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root = tmpl;
+        ASSERT_FALSE(m_folder.path().empty());
         fs::create_directories(root / "Windows" / "System");
-        for (const char* name : {"KOVEL_WINDOWS_DIR", "KOVEL_SYSTEM_DIR", "TMPDIR"}) {
-            const char* v = std::getenv(name);
-            saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
-        }
-        ::setenv("KOVEL_WINDOWS_DIR", (root / "Windows").c_str(), 1);
-        ::setenv("KOVEL_SYSTEM_DIR", (root / "Windows" / "System").c_str(), 1);
-        ::setenv("TMPDIR", root.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        for (const auto& [name, value] : saved) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
-        }
-        fs::remove_all(root);
     }
 
-    fs::path root;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    kovel::testing::ScratchFolder m_folder;
+    fs::path root{m_folder.path()};
+    kovel::testing::ScopedEnv m_windows{"KOVEL_WINDOWS_DIR", (root / "Windows").string()};
+    kovel::testing::ScopedEnv m_system{"KOVEL_SYSTEM_DIR", (root / "Windows" / "System").string()};
+    kovel::testing::ScopedEnv m_tmpdir{"TMPDIR", root.string()};
 };
 
 TEST_F(GeneralFolders, SystemFolders)

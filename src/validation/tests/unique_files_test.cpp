@@ -5,6 +5,8 @@
 #include "validation/unique_files.h"
 
 #include "platform/process.h"
+#include "platform/testing/eventually.h"
+#include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,56 +17,23 @@
 #include <memory>
 #include <regex>
 #include <set>
-#include <sys/stat.h>
-#include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path makeTempRoot()
-{
-    char tmpl[] = "/tmp/kovel-files-XXXXXX";
-    if (!::mkdtemp(tmpl)) return {};
-    return tmpl;
-}
+using kovel::testing::eventually;
+using kovel::testing::fileMode;
+using kovel::testing::ScopedEnv;
 
-unsigned modeOf(const fs::path& p)
-{
-    struct stat st {};
-    ::stat(p.c_str(), &st);
-    return st.st_mode & 0777;
-}
-
-bool waitForFile(const fs::path& p, std::chrono::seconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!fs::exists(p)) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
+// A scratch folder that is also the temporary folder (TMPDIR) of the test.
 class TempFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root = makeTempRoot();
-        ASSERT_FALSE(root.empty());
-        const char* v = std::getenv("TMPDIR");
-        savedTmp = v ? std::optional<std::string>(v) : std::nullopt;
-        ::setenv("TMPDIR", root.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (savedTmp) ::setenv("TMPDIR", savedTmp->c_str(), 1);
-        else ::unsetenv("TMPDIR");
-        fs::remove_all(root);
-    }
+    void SetUp() override { ASSERT_FALSE(root.empty()); }
 
-    fs::path root;
-    std::optional<std::string> savedTmp;
+    kovel::testing::ScratchFolder m_folder;
+    fs::path root{m_folder.path()};
+    ScopedEnv m_tmpdir{"TMPDIR", m_folder.path()};
 };
 
 // --- clsFicheroTemporal ---------------------------------------------------------
@@ -84,7 +53,7 @@ TEST_F(TemporaryFile, ThreeCallsGiveThreeNewPrivateFiles)
         names.insert(last);
         EXPECT_TRUE(fs::exists(last));
         EXPECT_EQ(fs::file_size(last), 0u);
-        EXPECT_EQ(modeOf(last), 0600u);
+        EXPECT_EQ(fileMode(last), 0600u);
         EXPECT_TRUE(std::regex_match(fs::path(last).filename().string(), std::regex("ZEV[0-9A-F]{4}\\.TMP")))
             << last;
         // In the user's private temporary folder.
@@ -162,7 +131,7 @@ TEST_F(TemporaryFile, ReCrearEmptiesTheFile)
     fs::remove(name);
     EXPECT_TRUE(t.booReCrear());
     EXPECT_TRUE(fs::exists(name));
-    EXPECT_EQ(modeOf(name), 0600u);
+    EXPECT_EQ(fileMode(name), 0600u);
 }
 
 TEST_F(TemporaryFile, MissingFolderGivesAnEmptyResult)
@@ -185,7 +154,7 @@ TEST_F(UniqueFile, FirstFreeNameIsCreatedLockedAndPrivate)
     EXPECT_EQ(u.strCodigo(), "00000");
     EXPECT_EQ(u.strFileName(), "DOC00000.TXT");
     EXPECT_EQ(u.strPath(), root.string() + "/");
-    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(fileMode(path), 0600u);
 
     // A second object in the same process skips the held name.
     clsFicheroUnico v;
@@ -306,7 +275,7 @@ TEST(UniqueFileHolder, HoldNames)
         held.push_back(std::move(f));
     }
     std::ofstream(fs::path(dir) / "ready");
-    ASSERT_TRUE(waitForFile(fs::path(dir) / "release", std::chrono::seconds(30)));
+    ASSERT_TRUE(eventually([&] { return fs::exists(fs::path(dir) / "release"); }, std::chrono::seconds(30)));
 }
 
 class TwoProcesses : public TempFolder {
@@ -314,16 +283,16 @@ protected:
     // Starts the holder process with `count` names of the series held.
     void hold(const std::string& prefix, int length, int count)
     {
-        ::setenv("KOVEL_TEST_HOLD_DIR", root.c_str(), 1);
-        ::setenv("KOVEL_TEST_HOLD_PREFIX", prefix.c_str(), 1);
-        ::setenv("KOVEL_TEST_HOLD_LENGTH", std::to_string(length).c_str(), 1);
-        ::setenv("KOVEL_TEST_HOLD_COUNT", std::to_string(count).c_str(), 1);
-        holder = kovel::process::start({"/proc/self/exe", "--gtest_filter=UniqueFileHolder.HoldNames"});
-        for (const char* n : {"KOVEL_TEST_HOLD_DIR", "KOVEL_TEST_HOLD_PREFIX", "KOVEL_TEST_HOLD_LENGTH",
-                              "KOVEL_TEST_HOLD_COUNT"})
-            ::unsetenv(n);
+        {
+            // Only the holder is started with these set.
+            ScopedEnv dir{"KOVEL_TEST_HOLD_DIR", root.string()};
+            ScopedEnv pre{"KOVEL_TEST_HOLD_PREFIX", prefix};
+            ScopedEnv len{"KOVEL_TEST_HOLD_LENGTH", std::to_string(length)};
+            ScopedEnv cnt{"KOVEL_TEST_HOLD_COUNT", std::to_string(count)};
+            holder = kovel::process::start({"/proc/self/exe", "--gtest_filter=UniqueFileHolder.HoldNames"});
+        }
         ASSERT_TRUE(holder);
-        ASSERT_TRUE(waitForFile(root / "ready", std::chrono::seconds(30)));
+        ASSERT_TRUE(eventually([&] { return fs::exists(root / "ready"); }, std::chrono::seconds(30)));
     }
     // Lets the holder end, releasing and deleting its files.
     void release()
