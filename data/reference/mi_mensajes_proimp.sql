@@ -13,7 +13,7 @@ INSERT INTO MI_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES
     ('PREVISUALIZACION', 'Vista preliminar', 'Aurrebista'),
     ('TITULO_OPCIONES_IMPRESION', 'Opciones de impresión', 'Inprimatzeko aukerak'),
     ('VISOR_IMPRESOS', 'Visor de impresos', 'Inprimakien ikustailea'),
-    ('TITULO_LISTA_PAGINAS', 'Lista de páginas', 'Orrien zerrenda'),
+    ('TITULO_LISTA_PAGINAS', 'Lista de páginas', 'Orrialdeen zerrenda'),
     ('IMPRIMIR', 'Imprimir', 'Inprimatu'),
     ('CERRAR', 'Cerrar', 'Itxi'),
     ('CANCELAR', 'Cancelar', 'Utzi'),

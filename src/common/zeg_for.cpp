@@ -59,6 +59,8 @@ double leerEntero(const std::string& texto)
     double v = 0;
     for (char c : s)
         v = v * 10 + (c - '0');
+    if (!std::isfinite(v))
+        desbordamiento();
     return v;
 }
 
@@ -256,19 +258,33 @@ double strRedondearDecimales(const std::string& p_strDecimal, std::int16_t p_int
             if (resto >= mitad)
                 entero += 1;
         }
-        resultado = entero / lngPotencia(10, p_intDecimales);
+        const double divisor = lngPotencia(10, p_intDecimales);
+        if (divisor == 0)
+            throw RuntimeError(kovel::err::DivisionByZero, "Division by zero");
+        resultado = entero / divisor;
     });
     return resultado;
 }
 
 double lngPotencia(std::int32_t p_lngBase, std::int16_t p_intExponente)
 {
+    const std::string t = titulo("lngPotencia");
+    kovel::ErrorTrap trap;
+    double resultado = 0;
     if (p_intExponente < 0)
-        return 0;
-    double v = 1;
-    for (int i = 0; i < p_intExponente; ++i)
-        v = static_cast<double>(p_lngBase) * v;
-    return v;
+        return resultado;
+    trap.step(t, [&] {
+        double v = 1;
+        for (int i = 0; i < p_intExponente; ++i) {
+            v = static_cast<double>(p_lngBase) * v;
+            // A power beyond the range of a double is an overflow, not an
+            // infinity that a later division would turn into 0.
+            if (!std::isfinite(v))
+                desbordamiento();
+        }
+        resultado = v;
+    });
+    return resultado;
 }
 
 std::string strFormalizarValorBaseDatos(const std::string& p_strNumero)

@@ -68,9 +68,10 @@ DocumentOpener& documentOpener()
     return opener;
 }
 
-// The address of a local file as a browser is given it; the original wrote
-// "file:///" before a drive-letter path, which on a POSIX path would give a
-// fourth slash, so the address is built from the absolute path instead.
+// The address of a local file as a browser is given it: "file://" and the
+// absolute path, encoded. Writing "file:///" before a path that already
+// starts with "/" would give a fourth slash, and a blank in a folder name
+// would cut the address.
 std::string strURLFichero(const std::string& strRuta)
 {
     const QString absolute = QFileInfo(QString::fromStdString(strRuta)).absoluteFilePath();

@@ -35,11 +35,11 @@ using HelpWindowFactory = std::function<std::unique_ptr<HelpWindow>()>;
 // factory an HTML page cannot be shown and the manager reports why.
 HelpWindowFactory installHelpWindowFactory(HelpWindowFactory factory);
 
-// Looks up the program associated with a file, with the answer codes of the
-// Windows lookup the manager was written against: a value above 32 is
-// success (the program goes to `program`), 32 or less names the failure
-// (2 file not found, 31 no association, ...). The default asks the platform
-// (process::associatedProgram). Returns the previous finder.
+// Looks up the program associated with a file. The answer is a code: a
+// value above 32 is success (the program goes to `program`), 32 or less
+// names the failure (2 file not found, 31 no association, ...). The default
+// asks the platform (process::associatedProgram). Returns the previous
+// finder.
 using ProgramFinder = std::function<long(const std::string& file, std::string& program)>;
 ProgramFinder installProgramFinder(ProgramFinder finder);
 

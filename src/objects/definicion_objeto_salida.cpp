@@ -30,7 +30,7 @@ const char* const kTituloPAN = "Valor PAN";
 const char* const kTituloFIC = "Valor FIC";
 const char* const kTituloTabla = "Valor Tabla Partidas";
 
-// True when the value equals zero as the original compares a value with 0:
+// True when the value equals zero, compared as a variant is compared with 0:
 // a text that is not a number cannot be compared (type mismatch).
 bool esCero(const Value& v)
 {

@@ -1,8 +1,8 @@
 // Small helpers shared by the object-definition classes: the run-time
 // failures they raise (so that each procedure's ErrorTrap shows them with
-// the platform's description), the reading of a definition cell as the
-// original's conversion functions read it, and the "K_" keys of maps, box
-// tables and the box index.
+// the platform's description), the reading of a definition cell with the
+// variant conversions CLng, CInt, CCur and CBool, and the "K_" keys of
+// maps, box tables and the box index.
 #pragma once
 
 #include "platform/collection.h"
@@ -43,8 +43,8 @@ std::string clave(std::int64_t p_numero);
 // column and 13 when the item is not a row at all.
 std::string celda(const kovel::CollectionPtr& p_colFila, std::string_view p_strColumna);
 
-// Whole number zero-filled to at least `digitos` digits, the sign in front
-// (the original's Format(n, "000")).
+// Whole number zero-filled to at least `digitos` digits, the sign in front,
+// as the format "000" writes it.
 std::string rellenarCeros(std::int64_t p_numero, int p_digitos);
 
 } // namespace objetos_detalle

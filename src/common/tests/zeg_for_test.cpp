@@ -100,6 +100,19 @@ TEST(LngPotencia, Table)
     EXPECT_EQ(ZEG_FOR::lngPotencia(2, 10), 1024);
 }
 
+TEST(LngPotencia, APowerBeyondTheRangeOfADoubleIsReportedAndGivesZero)
+{
+    kovel::testing::RecordingMessageBoxes boxes;
+    EXPECT_EQ(ZEG_FOR::lngPotencia(10, 400), 0);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "Funciones generales de conversión de formatos:lngPotencia");
+    // Rounding to that many places cannot give an infinity either.
+    boxes.clear();
+    EXPECT_EQ(ZEG_FOR::strRedondearDecimales("5", 400), 0);
+    ASSERT_FALSE(boxes.boxes().empty());
+    EXPECT_EQ(boxes.boxes().back().title, "Funciones generales de conversión de formatos:strRedondearDecimales");
+}
+
 struct CasoCrear {
     std::string signo, entero, decimal, moneda;
     const char* resultado;

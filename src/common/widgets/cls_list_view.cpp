@@ -141,9 +141,6 @@ QCollator& cotejador()
     return c;
 }
 
-// The section of a column header.
-int posicionEncabezado(const QTreeWidget* t, int logico) { return t->header()->visualIndex(logico) + 1; }
-
 } // namespace
 
 namespace kovel::listview {
@@ -534,7 +531,10 @@ void clsListView::ColumnClick(int ColumnHeader)
         QTreeWidget* t = control();
         if (ColumnHeader < 0 || ColumnHeader >= t->columnCount())
             return;
-        OrdenarPorColumna(posicionEncabezado(t, ColumnHeader), true);
+        // The column's own position, not the place it is shown at: the user
+        // may drag a header elsewhere, and the list must still sort by the
+        // column clicked and mark that column's caption.
+        OrdenarPorColumna(ColumnHeader + 1, true);
     });
 }
 

@@ -330,10 +330,11 @@ void F_INTERNET::Resize()
 QUrl F_INTERNET::urlDeDireccion(const QString& strDireccion) const
 {
     // A web address keeps its scheme; anything else is a file path, maybe
-    // followed by "#" and a bookmark.
+    // followed by "#" and a bookmark. The bookmark is what follows the last
+    // "#": a folder may hold one in its name ("/home/ana/C#/_HTML").
     QUrl url(strDireccion);
     if (url.isValid() && url.scheme().size() >= 2) return url;
-    const qsizetype almohadilla = strDireccion.indexOf(QLatin1Char('#'));
+    const qsizetype almohadilla = strDireccion.lastIndexOf(QLatin1Char('#'));
     const QString ruta = almohadilla < 0 ? strDireccion : strDireccion.left(almohadilla);
     QUrl fichero = QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath());
     if (almohadilla >= 0) fichero.setFragment(strDireccion.mid(almohadilla + 1));

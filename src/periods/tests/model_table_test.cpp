@@ -98,6 +98,93 @@ TEST(ModelTable, Model303FollowsTheMonthlyRefundMarkAndTheGeneralRegime)
     }
 }
 
+// Every record of the model table, whole, for each combination of the
+// monthly-refund mark and the general-regime flag and for two exercises.
+TEST(ModelTable, EveryRecordOfTheTable)
+{
+    struct Registro { std::int32_t mod; std::vector<std::string> sit; const char* periodo; std::int32_t ini, fin; };
+    struct Caso { const char* rdm; bool rg; std::int32_t vigente; std::vector<Registro> registros; };
+    auto tabla = [](std::int32_t v, const char* periodo303, std::vector<std::string> sit303) {
+        return std::vector<Registro>{{303, sit303, periodo303, 2009, v},
+                                     {310, {"SIM"}, "T", 2007, v},
+                                     {322, {"GRP"}, "M", 2009, v},
+                                     {353, {"GRP"}, "M", 2009, v},
+                                     {390, {"GEN", "GRA", "GRP"}, "A", 2009, v - 1},
+                                     {391, {"SIM"}, "A", 2006, v - 1}};
+    };
+    const Caso casos[] = {
+        {"S", true, 2010, tabla(2010, "M", {"GEN", "GRA"})},
+        {"S", false, 2010, tabla(2010, "M", {"GEN", "GRA"})},
+        {"", true, 2010, tabla(2010, "T", {"GEN"})},
+        {"N", false, 2010, tabla(2010, "M", {"GRA"})},
+        {"s", false, 2010, tabla(2010, "M", {"GRA"})},
+        {"S", true, 2011, tabla(2011, "M", {"GEN", "GRA"})},
+        {"", false, 2011, tabla(2011, "M", {"GRA"})},
+    };
+    for (const Caso& k : casos) {
+        testing::RecordingMessageBoxes boxes;
+        clsControlPeriodo c;
+        inicializar(c, k.rdm, k.rg, k.vigente);
+        EXPECT_TRUE(boxes.boxes().empty());
+        const CollectionPtr modelos = c.colModelosDisponibles("", 0, "");
+        ASSERT_EQ(modelos->count(), static_cast<int>(k.registros.size()));
+        for (int i = 1; i <= modelos->count(); ++i) {
+            const Registro& r = k.registros[static_cast<std::size_t>(i - 1)];
+            const std::string quien = std::string("'") + k.rdm + "' " + (k.rg ? "RG " : "") +
+                                      std::to_string(k.vigente) + " " + std::to_string(r.mod);
+            EXPECT_EQ(modelos->keyAt(i), "K_" + std::to_string(r.mod)) << quien;
+            const CollectionPtr registro = modelos->collection(i);
+            EXPECT_EQ(*registro->item("MOD").asLong(), r.mod) << quien;
+            EXPECT_EQ(textos(registro->collection("SIT_TRIBUTARIA")), r.sit) << quien;
+            EXPECT_EQ(claves(registro->collection("SIT_TRIBUTARIA")), r.sit) << quien;
+            EXPECT_EQ(registro->item("PERIODO").toText(), r.periodo) << quien;
+            EXPECT_EQ(*registro->item("EJ_INICIAL").asLong(), r.ini) << quien;
+            EXPECT_EQ(*registro->item("EJ_FINAL").asLong(), r.fin) << quien;
+            EXPECT_EQ(c.strTipoPeriodoModelo(r.mod), r.periodo) << quien;
+            for (std::int32_t anyo = 2004; anyo <= 2013; ++anyo)
+                EXPECT_EQ(c.booValidarModeloEjercicio(r.mod, anyo), r.ini <= anyo && anyo <= r.fin)
+                    << quien << " " << anyo;
+        }
+    }
+}
+
+// What the period dialog can offer each situation: the years of its list
+// and, for each year, the periods of its period list (annual entry first).
+TEST(ModelTable, YearsAndPeriodsOfferedToEachSituation)
+{
+    struct Caso {
+        const char* rdm;
+        bool rg;
+        const char* sit;
+        std::vector<std::pair<std::int32_t, int>> anyosYPeriodos;   // year, number of periods offered
+    };
+    const Caso casos[] = {
+        {"", true, "GEN", {{2009, 5}, {2010, 4}}},
+        {"S", true, "GEN", {{2009, 13}, {2010, 12}}},
+        {"S", false, "GRA", {{2009, 13}, {2010, 12}}},
+        {"", false, "GRA", {{2009, 13}, {2010, 12}}},
+        {"", true, "GRA", {{2009, 1}}},               // 303 is then the general regime's only
+        {"", true, "SIM", {{2006, 1}, {2007, 5}, {2008, 5}, {2009, 5}, {2010, 4}}},
+        {"", true, "GRP", {{2009, 13}, {2010, 12}}},
+    };
+    for (const Caso& k : casos) {
+        clsControlPeriodo c;
+        inicializar(c, k.rdm, k.rg);
+        const CollectionPtr ejercicios = c.colEjerciciosDisponibles(k.sit, "");
+        std::vector<std::pair<std::int32_t, int>> ofrecidos;
+        for (const Collection::Entry& e : *ejercicios) {
+            const std::int32_t anyo = *e.value.asLong();
+            const CollectionPtr tipos = c.colTiposPeriodosDisponibles(k.sit, anyo, "");
+            prueba::ListaEnMemoria lista;
+            const CollectionPtr cargados = Collection::create();
+            c.CargarComboPeriodos(lista, "TXTCAS", tipos, cargados, "");
+            ofrecidos.emplace_back(anyo, lista.listCount());
+            if (tipos->contains("A")) EXPECT_EQ(cargados->keyAt(1), "0") << k.sit << " " << anyo;
+        }
+        EXPECT_EQ(ofrecidos, k.anyosYPeriodos) << "'" << k.rdm << "' " << k.rg << " " << k.sit;
+    }
+}
+
 TEST(ModelTable, ModelRecordsAreTheTablesOwn)
 {
     clsControlPeriodo c;

@@ -11,14 +11,13 @@
 #include "platform/collection.h"
 #include "platform/database.h"
 #include "platform/runtime_error.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -87,28 +86,18 @@ private:
     }
 };
 
-// A new database file in a scratch folder of its own (CTest runs the tests
-// side by side), removed with the folder. Tables are written whole by the
-// test; writing one again replaces it.
+// A new database file in a scratch folder of its own, removed with the
+// folder. Tables are written whole by the test; writing one again replaces
+// it.
 class BasePrueba {
 public:
     BasePrueba()
+        : m_dtb(testing::makeDatabase(m_carpeta / "prueba.db"))
     {
-        const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
-        std::filesystem::path raiz = artefactos ? artefactos : std::filesystem::temp_directory_path().string();
-        std::filesystem::create_directories(raiz);
-        std::string patron = (raiz / "periods-XXXXXX").string();
-        if (::mkdtemp(patron.data())) m_carpeta = patron;
-        EXPECT_FALSE(m_carpeta.empty());
-        db::DbError error;
-        m_dtb = db::Database::create((m_carpeta / "prueba.db").string(), error);
-        EXPECT_NE(m_dtb, nullptr) << error.description;
     }
     ~BasePrueba()
     {
         if (m_dtb) m_dtb->close();
-        std::error_code ec;
-        if (!m_carpeta.empty()) std::filesystem::remove_all(m_carpeta, ec);
     }
     BasePrueba(const BasePrueba&) = delete;
     BasePrueba& operator=(const BasePrueba&) = delete;
@@ -135,7 +124,7 @@ public:
     }
 
 private:
-    std::filesystem::path m_carpeta;
+    testing::ScratchFolder m_carpeta;   // declared first: it outlives the database
     std::shared_ptr<db::Database> m_dtb;
 };
 
@@ -185,12 +174,7 @@ inline void tablaObjetos(BasePrueba& bd, const std::string& nombre, const std::v
 // The generated read database, opened read-only once for the process.
 inline const std::shared_ptr<db::Database>& baseLectura()
 {
-    static const std::shared_ptr<db::Database> dtb = [] {
-        db::DbError error;
-        auto abierta = db::Database::open(std::string(KOVEL_BUILD_DATA_DIR) + "/KOVELR09.MDB", false, true, error);
-        EXPECT_NE(abierta, nullptr) << error.number << " " << error.description;
-        return abierta;
-    }();
+    static const std::shared_ptr<db::Database> dtb = testing::openBuilt("KOVELR09.MDB");
     return dtb;
 }
 

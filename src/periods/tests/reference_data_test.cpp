@@ -7,19 +7,14 @@
 #include "periods/exercise.h"
 
 #include "platform/database.h"
+#include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include <unistd.h>
-
 namespace kovel::periods {
 namespace {
-
-namespace fs = std::filesystem;
 
 using prueba::baseLectura;
 
@@ -69,11 +64,22 @@ TEST(ReferenceData, PeriodCatalogueHoldsEveryPeriodCode)
             << i;
     }
 
-    std::string ini, fin;
-    c.ObtenerFechaIniFin("F", 2008, ini, fin);
-    EXPECT_EQ(fin, "29/2/2008");
+    // Each code's type, descriptions in both languages and dates.
+    for (const Periodo& p : kPeriodos) {
+        EXPECT_EQ(c.strCalcularTipoPeriodo(p.valor), p.tipo) << p.valor;
+        EXPECT_EQ(c.strDescripcionPeriodo(p.valor, "C"), p.cas) << p.valor;
+        EXPECT_EQ(c.strDescripcionPeriodo(p.valor, "E"), p.eus) << p.valor;
+        for (const std::int32_t anyo : {2008, 2010}) {
+            std::string ini, fin;
+            c.ObtenerFechaIniFin(p.valor, anyo, ini, fin);
+            const std::string a = std::to_string(anyo);
+            const std::string dia = std::string(p.valor) == "F" && anyo == 2008 ? "29" : p.dias;
+            EXPECT_EQ(ini, std::string("1/") + p.ini + "/" + a) << p.valor;
+            EXPECT_EQ(fin, dia + "/" + p.fin + "/" + a) << p.valor;
+        }
+    }
     EXPECT_EQ(c.strDescripcionPeriodo("u", "E"), "Uztaila");
-    EXPECT_EQ(c.strCalcularTipoPeriodo("4"), "T");
+    EXPECT_TRUE(boxes.boxes().empty());
 }
 
 struct Caja { std::int32_t partida; const char* objeto; const char* propiedad; const char* tipoDato; };
@@ -222,18 +228,9 @@ class WorkDatabase : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
-        // One folder per test and process: CTest runs the tests side by side.
-        carpeta = fs::path(artefactos ? artefactos : fs::temp_directory_path().string()) /
-                  ("periods-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                   std::to_string(::getpid()));
-        fs::remove_all(carpeta);
-        fs::create_directories(carpeta);
-        const fs::path copia = carpeta / "DEDIVE09.MDB";
-        fs::copy_file(fs::path(KOVEL_BUILD_DATA_DIR) / "DEDIVE09VB.MDB", copia);
+        dtb = testing::openOrFail(testing::copyOfWorkDatabase(carpeta));
+        ASSERT_NE(dtb, nullptr);
         db::DbError error;
-        dtb = db::Database::open(copia.string(), false, false, error);
-        ASSERT_NE(dtb, nullptr) << error.description;
         const char* insertar = "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, ST_GE, "
                                "ST_RES, ST_SIMP, ST_GRUPO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
         const std::vector<std::vector<Value>> filas = {
@@ -256,10 +253,9 @@ protected:
     void TearDown() override
     {
         if (dtb) dtb->close();
-        fs::remove_all(carpeta);
     }
 
-    fs::path carpeta;
+    testing::ScratchFolder carpeta;
     std::shared_ptr<db::Database> dtb;
 };
 

@@ -272,6 +272,19 @@ TEST(ListView, ClicsEnColumnasOrdenanYMarcanElTitulo)
                                                              "15/01/2010", "01/12/2009"}));
 }
 
+TEST(ListView, UnaColumnaArrastradaOrdenaPorSiMisma)
+{
+    Lista l;
+    l.llenar();
+    // The user drags the date column to the front, then clicks it.
+    l.arbol.header()->moveSection(2, 0);
+    l.lv.ColumnClick(2);
+    EXPECT_EQ(l.arbol.property("SortKey").toInt(), 2);
+    EXPECT_EQ(cabeceras(l.arbol), (std::vector<std::string>{"Nombre", "Importe", "Fecha +"}));
+    EXPECT_EQ(columna(l.arbol, 2),
+              (std::vector<std::string>{"01/12/2009", "15/01/2010", "03/02/2010", "01/01/2011"}));
+}
+
 TEST(ListView, ConOrdenDesactivadoCambiaElEstadoPeroNoLosTitulos)
 {
     Lista l(false);

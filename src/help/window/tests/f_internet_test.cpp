@@ -187,6 +187,23 @@ TEST_F(VentanaAyudaTest, EmptyBookmarkOpensAtTheTop)
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Panel1"))->width(), qRound(8500 * w.logicalDpiX() / 1440.0));
 }
 
+TEST_F(VentanaAyudaTest, AFolderWithAHashInItsNameStillOpensTheBookmark)
+{
+    // The bookmark is what follows the last "#" of the address.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString carpeta = dir.filePath(QStringLiteral("C#/_HTML"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const QString copia = carpeta + QStringLiteral("/IVA_C.HTML");
+    ASSERT_TRUE(QFile::copy(pagina("C"), copia));
+    F_INTERNET w;
+    abrir(w, copia + QStringLiteral("#PAN_OPER"), "C");
+    EXPECT_EQ(explorador(w)->source().toLocalFile(), copia);
+    EXPECT_TRUE(encabezadoVisible(explorador(w), QStringLiteral("PAN_OPER"), QStringLiteral("Operaciones específicas")));
+    EXPECT_EQ(w.windowTitle(), kTituloC);
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
 TEST_F(VentanaAyudaTest, StatusBarShowsTheLinkUnderTheMouse)
 {
     F_INTERNET w;
@@ -297,6 +314,29 @@ TEST_F(VentanaAyudaTest, AddressInsideTheMostRecentEntryIsNotAddedAgain)
     EXPECT_EQ(atras->actions().size(), 2);
     EXPECT_EQ(atras->actions()[0]->text(), QStringLiteral("Ventana de la declaración"));
     EXPECT_TRUE(boton(w, "ATRAS")->isEnabled());
+}
+
+TEST_F(VentanaAyudaTest, BackToThePageShownStillEndsTheWindowsOwnNavigation)
+{
+    F_INTERNET w;
+    abrir(w, pagina("C") + QLatin1Char('#'), "C");
+    QTextBrowser* b = explorador(w);
+    QMenu* atras = menu(w, "mnuAtras");
+    pulsarEnlace(b, QStringLiteral("#INDICE"));
+    // A second link to the index while the index is shown: the page left is
+    // the index itself, so Back reopens the address already shown.
+    pulsarEnlace(b, QStringLiteral("#INDICE"));
+    ASSERT_EQ(atras->actions().size(), 2);
+    EXPECT_EQ(atras->actions()[0]->data().toString(), direccionDe("C", QStringLiteral("INDICE")));
+    EXPECT_EQ(b->source().toString(), direccionDe("C", QStringLiteral("INDICE")));
+    boton(w, "ATRAS")->click();
+    ASSERT_EQ(atras->actions().size(), 1);
+    // That navigation has ended: the next link is the user's and is recorded.
+    pulsarEnlace(b, QStringLiteral("#AJUSTES"));
+    EXPECT_TRUE(encabezadoVisible(b, QStringLiteral("AJUSTES"), QStringLiteral("Otros datos e ingresos anteriores")));
+    ASSERT_EQ(atras->actions().size(), 2);
+    EXPECT_EQ(atras->actions()[0]->data().toString(), direccionDe("C", QStringLiteral("INDICE")));
+    EXPECT_TRUE(boxes.boxes().empty());
 }
 
 TEST_F(VentanaAyudaTest, BackForwardAndTheDropDownLists)
