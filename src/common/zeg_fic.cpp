@@ -580,6 +580,14 @@ bool booVaciarCarpeta(const std::string& p_strCarpeta, bool p_booMostrarMensajes
             informar("Path/File access error");
             return false;
         }
+        // The emptying does not reset attributes: a read-only file (one its
+        // owner may not write, see booQuitarAtributos) is refused as the
+        // system's delete refuses it, and stays with every file after it.
+        struct stat st {};
+        if (::lstat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
+            informar("Path/File access error");
+            return false;
+        }
         if (!files::removeFile(ruta, &error)) {
             informar(error);
             return false;

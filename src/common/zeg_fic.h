@@ -60,8 +60,8 @@ bool booBorrarCarpeta(const std::string& p_strRuta);
 bool booCrearRuta(const std::string& p_strRuta);
 bool booCarpetaVacia(const std::string& p_strCarpeta);
 // Deletes the files directly in the folder (not its sub-folders); the first
-// failure ends the emptying. True when the folder could be listed and every
-// file was deleted.
+// failure (a read-only file among them) ends the emptying. True when the
+// folder could be listed and every file was deleted.
 bool booVaciarCarpeta(const std::string& p_strCarpeta, bool p_booMostrarMensajes);
 // The same, always showing a failure and returning nothing.
 void booVaciarCarpeta(const std::string& p_strCarpeta);

@@ -290,39 +290,6 @@ double leadingNumber(std::string_view text)
             s += c;
 
     std::size_t i = 0;
-    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
-        const bool hex = s[1] == 'H' || s[1] == 'h';
-        const unsigned base = hex ? 16 : 8;
-        std::uint64_t v = 0;
-        bool any = false;
-        for (i = 2; i < s.size(); ++i) {
-            const char c = s[i];
-            unsigned d = 0;
-            if (c >= '0' && c <= '9')
-                d = static_cast<unsigned>(c - '0');
-            else if (hex && c >= 'a' && c <= 'f')
-                d = static_cast<unsigned>(c - 'a' + 10);
-            else if (hex && c >= 'A' && c <= 'F')
-                d = static_cast<unsigned>(c - 'A' + 10);
-            else
-                break;
-            if (d >= base)
-                break;
-            any = true;
-            v = v * base + d;
-            if (v > 0xFFFFFFFFu)
-                throw RuntimeError(err::Overflow, "Overflow");
-        }
-        if (!any)
-            return 0;
-        // The original reads up to 16 bits as a signed Integer and up to 32
-        // bits as a signed Long ("&HFFFF" is -1); a trailing "&" forces Long.
-        const bool forceLong = i < s.size() && s[i] == '&';
-        if (v <= 0xFFFFu && !forceLong)
-            return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
-    }
-
     std::string num;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         if (s[i] == '-')
@@ -358,7 +325,7 @@ double leadingNumber(std::string_view text)
     }
     if (mantissaDigits == 0)
         return 0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
         std::size_t j = i + 1;
         std::string exp = "e";
         bool negativeExp = false;

@@ -101,15 +101,13 @@ private:
                  std::string, ObjectRef, bool> m_v;
 };
 
-// The original's Val(): reads the leading number of a text. Blanks, tabs and
-// line feeds are skipped anywhere in the text ("1 2" reads 12); an optional
-// sign, digits, at most one "." and an optional exponent (E or D); reading
-// stops at the first character that cannot continue the number (a comma
-// stops it); a text without a leading number reads 0. "&H" and "&O" read a
-// hexadecimal or octal number; up to four hex digits ("&HFFFF") read as a
-// signed 16-bit Integer (-1), longer ones (or a trailing "&") as a signed
-// 32-bit Long. A number too large for a double, or a hex/octal number over
-// 32 bits, throws RuntimeError 6 (overflow), as the original raises.
+// The one reading of a leading number: blanks, tabs and line feeds are
+// skipped anywhere in the text ("1 2" reads 12); an optional sign, digits, at
+// most one "." and an optional exponent ("E" or "e", optional sign, digits);
+// reading stops at the first character that cannot continue the number (a
+// comma stops it: "1,5" reads 1); a text without a leading number reads 0.
+// No hexadecimal or octal prefixes: "&H10" reads 0. A number too large for a
+// double throws RuntimeError 6 (overflow).
 double leadingNumber(std::string_view text);
 
 } // namespace kovel

@@ -58,8 +58,10 @@ std::optional<std::string> clsConexionCampo::strValorBAS(const CollectionPtr& p_
     const char* const titulo = "strValorBAS";
     ErrorTrap trap;
     Value valor;
-    // A property the data do not hold is refused: writing NULL in its place
-    // would wipe the stored column without anyone noticing.
+    // A property the data do not hold is refused, and so is every statement
+    // that asks for it: in its place NULL would wipe the stored column of an
+    // UPDATE, store an incomplete row, or drop a criterion and widen a
+    // query, each after a box and still as a success.
     if (!trap.step(titulo, [&] { valor = exigir(p_Datos)->collection(m_strObjeto)->item(m_strPropiedad); }))
         return std::nullopt;
     const std::int32_t numero = p_GestorObjetos.lngNumero(m_strObjeto, m_strPropiedad);

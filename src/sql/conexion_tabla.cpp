@@ -246,13 +246,15 @@ bool clsConexionTabla::booGenerarCONSULTA(const CollectionPtr& p_Datos, const Co
             }
             if (*literal == sqltext::kNull)
                 continue;
-            auto op = sqltext::comparisonOperator(operador);
-            if (!op) {
+            // The operator goes in as the caller wrote it, once it is known
+            // to be one of the comparison operators (blanks around it are
+            // only blanks in the statement).
+            if (!sqltext::comparisonOperator(operador)) {
                 kovel::showInformation(titulo, "Operador de comparación no válido: '" + operador + "'");
                 fallo = true;
                 continue;
             }
-            condicion = strAgregarALista(condicion, nombre + " " + *op + " " + *literal, " AND ");
+            condicion = strAgregarALista(condicion, nombre + " " + operador + " " + *literal, " AND ");
         }
     });
 
@@ -271,13 +273,15 @@ bool clsConexionTabla::booGenerarCONSULTA(const CollectionPtr& p_Datos, const Co
                 nombre = p_CamposOrden->item(i).toText();
             }
             campo(nombre);   // a column of the table, or the failure of a missing one
+            // The direction goes in as the caller wrote it when it is ASC or
+            // DESC in any letter case (or nothing, which sorts ascending).
             const std::string direccion = text::ucaseTrim(tipo);
-            if (direccion != "ASC" && direccion != "DESC") {
+            if (!direccion.empty() && direccion != "ASC" && direccion != "DESC") {
                 kovel::showInformation(titulo, "Tipo de orden no válido: '" + tipo + "'");
                 fallo = true;
                 continue;
             }
-            orden = strAgregarALista(orden, nombre, ", ") + " " + direccion;
+            orden = strAgregarALista(orden, nombre, ", ") + " " + tipo;
         }
     });
 

@@ -128,9 +128,12 @@ void clsColeccion::Clear()
 
 namespace {
 
+// A number, or a text that reads as one, that does not fit the result type is
+// an overflow; anything else that cannot be converted is a type mismatch.
 [[noreturn]] void noConvertible(const kovel::Value& v)
 {
-    if (v.isNumeric()) throw kovel::RuntimeError(kovel::err::Overflow, "Overflow");
+    if (v.isNumeric() || (v.asString() && v.toDouble()))
+        throw kovel::RuntimeError(kovel::err::Overflow, "Overflow");
     throw kovel::RuntimeError(kovel::err::TypeMismatch, "Type mismatch");
 }
 

@@ -335,7 +335,7 @@ std::size_t clsValFecha::Analizar_Parte(Parte parte, std::size_t inicio, bool se
             continue;
         }
         if (parte != Parte::Mes) {
-            if (separador && (m_strSeparadores_Validos.empty() || m_strSeparadores_Validos.find(c) != std::string::npos)) {
+            if (separador && (m_strSeparadores_Validos.empty() || containsChar(m_strSeparadores_Validos, c))) {
                 m_booHay_Separador = true;
                 m_strSeparador = c;
                 ++pos;

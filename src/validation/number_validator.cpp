@@ -165,7 +165,7 @@ bool clsValNumero::Analizar()
                 }
                 i = 1;
             } else if (m_strSeparadores_Decimales_Validos.empty()
-                       || m_strSeparadores_Decimales_Validos.find(c0) == std::string::npos) {
+                       || !containsChar(m_strSeparadores_Decimales_Validos, c0)) {
                 Asignar_Error(1);
                 return false;
             }
@@ -187,7 +187,7 @@ bool clsValNumero::Analizar()
                 ++i;
             } else {
                 if (!m_strSeparadores_Decimales_Validos.empty()
-                    && m_strSeparadores_Decimales_Validos.find(c) == std::string::npos) {
+                    && !containsChar(m_strSeparadores_Decimales_Validos, c)) {
                     Asignar_Error(2);
                     return false;
                 }

@@ -192,7 +192,7 @@ std::size_t clsValMatricula::Analizar_Prefijo(std::size_t inicio)
                 continue;
             }
             if (isDigit(c)) break;
-            if (m_strSeparadores_Validos.empty() || m_strSeparadores_Validos.find(c) != std::string::npos) {
+            if (m_strSeparadores_Validos.empty() || containsChar(m_strSeparadores_Validos, c)) {
                 m_booHay_Separador = true;
                 m_strSeparador = c;
                 ++pos;

@@ -52,6 +52,13 @@ std::string join(const std::vector<std::string>& cs, std::size_t from, std::size
     return out;
 }
 
+bool containsChar(std::string_view list, const std::string& c)
+{
+    for (const std::string& x : chars(list))
+        if (x == c) return true;
+    return false;
+}
+
 TrappedError currentError()
 {
     try {

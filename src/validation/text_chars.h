@@ -17,6 +17,10 @@ std::vector<std::string> chars(std::string_view s);
 std::string join(const std::vector<std::string>& cs, std::size_t from = 0,
                  std::size_t count = std::string::npos);
 
+// Whether `c` is one of the characters of `list`: whole characters are
+// compared, so a stray byte never matches a piece of a longer character.
+bool containsChar(std::string_view list, const std::string& c);
+
 inline bool isDigit(const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
 inline bool isCapitalAZ(const std::string& c) { return c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z'; }
 inline int digitValue(const std::string& c) { return isDigit(c) ? c[0] - '0' : 0; }

@@ -298,7 +298,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, LngPanMemTest,
                          ::testing::Values(CasoLngLeer{"1.234", 1}, CasoLngLeer{"12,7", 12}, CasoLngLeer{"12.5", 12},
                                            CasoLngLeer{"13.5", 14}, CasoLngLeer{"-2.5", -2}, CasoLngLeer{"-3.5", -4},
                                            CasoLngLeer{"1 2", 12}, CasoLngLeer{"12abc", 12}, CasoLngLeer{"1e3", 1000},
-                                           CasoLngLeer{"", 0}, CasoLngLeer{"abc", 0}, CasoLngLeer{"12.51", 13}));
+                                           CasoLngLeer{"", 0}, CasoLngLeer{"abc", 0}, CasoLngLeer{"12.51", 13},
+                                           // decimal only: no hexadecimal, no "D" exponent
+                                           CasoLngLeer{"&H10", 0}, CasoLngLeer{"1D3", 1}, CasoLngLeer{"1e+2", 100},
+                                           CasoLngLeer{"-1.5e1", -15}, CasoLngLeer{"7e", 7},
+                                           CasoLngLeer{" 2 . 5 ", 2}, CasoLngLeer{"\t-3\n", -3}));
 
 TEST(LngPanMem, ElevenNinesShowTheOverflowBoxAndGiveZero)
 {

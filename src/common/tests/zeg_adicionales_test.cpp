@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, ExtensionTest,
                                            CasoExtension{"C:\\datos\\a.b.Txt", "Txt"},
                                            CasoExtension{" informe.PDF ", "PDF"},
                                            CasoExtension{"carpeta/nombre.", ""},
+                                           CasoExtension{"/home/datos.v2/fichero", ""},
+                                           CasoExtension{"/home/datos/acta.Final.xml", "xml"},
                                            CasoExtension{"sinpunto", ""}, CasoExtension{"", ""}));
 
 TEST(BorrarCarpeta, RemovesAnEmptyFolderAndIgnoresFailures)

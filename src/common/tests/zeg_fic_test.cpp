@@ -416,6 +416,33 @@ TEST(VaciarCarpeta, DeletesTheFilesButNotTheSubFolders)
     EXPECT_FALSE(fs::exists(x + "/C.TXT"));
 }
 
+TEST(VaciarCarpeta, AReadOnlyFileStopsTheEmptyingAndStaysWithTheFilesAfterIt)
+{
+    kovel::testing::RecordingMessageBoxes boxes;
+    ScratchFolder tmp;
+    const std::string x = tmp / "X";
+    fs::create_directories(x);
+    for (const char* f : {"A.TXT", "B.TXT", "C.TXT"})
+        writeFile(x + "/" + f, "x");
+    ::chmod((x + "/B.TXT").c_str(), 0444);
+    EXPECT_FALSE(ZEG_FIC::booVaciarCarpeta(x, false));
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_FALSE(fs::exists(x + "/A.TXT"));
+    EXPECT_TRUE(fs::exists(x + "/B.TXT"));
+    EXPECT_TRUE(fs::exists(x + "/C.TXT"));
+
+    ZEG_FIC::booVaciarCarpeta(tmp.path() + "\\X");   // the form that always shows its failure
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "Vaciar Carpeta");
+    EXPECT_EQ(boxes.boxes()[0].icon, kovel::MsgIcon::Information);
+    EXPECT_TRUE(fs::exists(x + "/C.TXT"));
+
+    // Once its attributes are reset it goes like any other file.
+    EXPECT_TRUE(ZEG_FIC::booQuitarAtributos(x + "/B.TXT"));
+    EXPECT_TRUE(ZEG_FIC::booVaciarCarpeta(x, true));
+    EXPECT_TRUE(fs::is_empty(x));
+}
+
 TEST(VaciarCarpeta, AnEmptyFolderNameDeletesNothingInTheCurrentFolder)
 {
     kovel::testing::RecordingMessageBoxes boxes;

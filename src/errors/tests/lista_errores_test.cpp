@@ -423,6 +423,41 @@ TEST_F(ListaErroresTest, PartsAndPropertiesByPosition)
     EXPECT_TRUE(cajas.boxes().empty());
 }
 
+TEST_F(ListaErroresTest, CountsAndListingsTakeTheTypesFromTheManagerGiven)
+{
+    EXPECT_TRUE(agregar(1001, "declarante", "nif"));
+    EXPECT_TRUE(agregar(2002, "dec_303", "cuota_dev"));
+    // A manager without definitions: it tells about each code it lacks, and
+    // an entry whose type cannot be found out through it is counted.
+    const auto otro = std::make_shared<clsGestorErrores>();
+    EXPECT_EQ(lista->lngNumErroresGraves(otro), 2);
+    ASSERT_EQ(cajas.boxes().size(), 2u);
+    EXPECT_EQ(cajas.boxes()[0].title, "Propiedad Obtener Error");
+
+    // A listing whose types cannot be found out fails as a whole.
+    cajas.clear();
+    EXPECT_EQ(lista->colListadoErrores(otro, "C"), nullptr);
+    ASSERT_FALSE(cajas.boxes().empty());
+    EXPECT_EQ(cajas.boxes().back().title, "colErroresEnTexto");
+
+    // The presence tests go by the list's own manager.
+    cajas.clear();
+    EXPECT_TRUE(lista->booHayErroresGraves());
+    EXPECT_TRUE(lista->booHayAvisos());
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+TEST_F(ListaErroresTest, AnEntryThatCannotBeTestedCountsAsPresent)
+{
+    // A caller that put something else into colErrores: the type test of
+    // that item fails, is told, and counts as met.
+    lista->colErrores()->add(kovel::Value("no es una entrada"));
+    EXPECT_TRUE(lista->booHayMensajes());
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "booHayRegistros");
+    EXPECT_EQ(cajas.boxes()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(lista->lngNumElementosRegistrados(), 1);
+}
 TEST_F(ListaErroresTest, TheCodesAreTheOwnManagers)
 {
     EXPECT_EQ(lista->strCodigoGRAVE(), "GRAVE");

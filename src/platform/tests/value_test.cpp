@@ -288,8 +288,8 @@ TEST(LeadingNumber, Table)
         {"5 . 2", 5.2},
         {"1E3", 1000},
         {"1e-2", 0.01},
-        {"1D2", 100},
-        {"1d+2", 100},
+        {"1D2", 1},              // only "E" starts an exponent
+        {"1d+2", 1},
         {"2.5E+1x", 25},
         {"1 E 2", 100},
         {"1E", 1},
@@ -301,27 +301,8 @@ TEST(LeadingNumber, Table)
         {"0.0e999", 0},
         {"0x10", 0},
         {"\xC2\xA0" "5", 0},    // a no-break space is not a blank
-        {"&H1F", 31},
-        {"&h1f", 31},
-        {"&H 1 F", 31},
-        {"&O17", 15},
-        {"&o17", 15},
-        {"&O178", 15},
-        {"&H1FG", 31},
-        {"&HFFFF", -1},          // up to four hex digits read as a 16-bit Integer
-        {"&H8000", -32768},
-        {"&H7FFF", 32767},
-        {"&HFFFF&", 65535},      // a trailing "&" reads a Long
-        {"&H10000", 65536},
-        {"&HFFFFFFFF", -1},
-        {"&H7FFFFFFF", 2147483647},
-        {"&H80000000", -2147483648.0},
-        {"&O177777", -1},
-        {"&H", 0},
-        {"&HZ", 0},
-        {"&O8", 0},
-        {"&1", 0},
-        {"-&H10", 0},
+        {"&H1F", 0},             // no hexadecimal or octal prefixes
+        {"&O17", 0},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(text), expected) << '"' << text << '"';
@@ -329,7 +310,7 @@ TEST(LeadingNumber, Table)
 
 TEST(LeadingNumber, OverflowIsRaised)
 {
-    for (const char* text : {"1E400", "-1E400", "0.1e400", "&H100000000", "&O77777777777"}) {
+    for (const char* text : {"1E400", "-1E400", "0.1e400"}) {
         try {
             (void)leadingNumber(text);
             ADD_FAILURE() << "no overflow for " << text;

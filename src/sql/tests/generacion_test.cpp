@@ -239,10 +239,18 @@ TEST_F(Generacion, ConsultaConCriteriosYOrden)
     EXPECT_EQ(texto, std::string("SELECT DISTINCT ") + kColumnas +
                          " FROM [PERS] WHERE nif = '12345678Z' AND EDAD >= 40 ORDER BY NOMBRE ASC, EDAD ASC");
 
+    // Operators and directions from the fixed lists go in as the caller
+    // wrote them; an empty direction sorts ascending.
     auto tipado = Collection::create();
     tipado->add(orden("EDAD", "desc"));
-    EXPECT_TRUE(sql.booGenerarCONSULTA("PERSONA", datos, tipado, nullptr, *d.objetos, texto));
-    EXPECT_EQ(texto, std::string("SELECT DISTINCT ") + kColumnas + " FROM [PERS] ORDER BY EDAD DESC");
+    tipado->add(orden("NIF", ""));
+    tipado->add(orden("NOMBRE", "ASC"));
+    auto minusculas = Collection::create();
+    minusculas->add(criterio("EDAD", "<>"));
+    minusculas->add(criterio("NIF", "like"));
+    EXPECT_TRUE(sql.booGenerarCONSULTA("PERSONA", datos, tipado, minusculas, *d.objetos, texto));
+    EXPECT_EQ(texto, std::string("SELECT DISTINCT ") + kColumnas +
+                         " FROM [PERS] WHERE EDAD <> 40 AND NIF like '12345678Z' ORDER BY EDAD desc, NIF, NOMBRE ASC");
 
     asignar("NIF", Value(""));
     asignar("EDAD", Value(std::int32_t(0)));

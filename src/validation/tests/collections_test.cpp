@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using kovel::Value;
@@ -167,6 +169,8 @@ protected:
         col->add(Value("12.5"), "TEXTO_NUM");
         col->add(Value(std::int32_t(70000)), "GRANDE");
         col->add(Value("abc"), "TEXTO");
+        col->add(Value("1e12"), "TEXTO_ENORME");
+        col->add(Value(1e12), "ENORME");
         props.colPropiedades(col);
     }
     kovel::CollectionPtr col;
@@ -207,6 +211,36 @@ TEST_F(ColPropiedades, TypedReads)
     EXPECT_EQ(props.lngPropiedad(Value(std::int32_t(4))), 2);   // by position
     EXPECT_THROW(props.intPropiedad(Value("GRANDE")), kovel::RuntimeError);
     EXPECT_THROW(props.dblPropiedad(Value("TEXTO")), kovel::RuntimeError);
+}
+
+// Which conversion error a typed read raises: a number, or a text that reads
+// as one, outside the type's range is an overflow; a text that is not a
+// number is a type mismatch.
+TEST_F(ColPropiedades, ConversionErrorsByKind)
+{
+    struct Row {
+        const char* key;
+        std::function<void()> read;
+        long error;
+    };
+    const Row rows[] = {
+        {"TEXTO_ENORME", [&] { props.lngPropiedad(Value("TEXTO_ENORME")); }, kovel::err::Overflow},
+        {"TEXTO_ENORME", [&] { props.intPropiedad(Value("TEXTO_ENORME")); }, kovel::err::Overflow},
+        {"ENORME", [&] { props.lngPropiedad(Value("ENORME")); }, kovel::err::Overflow},
+        {"GRANDE", [&] { props.intPropiedad(Value("GRANDE")); }, kovel::err::Overflow},
+        {"TEXTO", [&] { props.lngPropiedad(Value("TEXTO")); }, kovel::err::TypeMismatch},
+        {"TEXTO", [&] { props.curPropiedad(Value("TEXTO")); }, kovel::err::TypeMismatch},
+        {"TEXTO", [&] { props.dblPropiedad(Value("TEXTO")); }, kovel::err::TypeMismatch},
+        {"VACIO_TEXTO", [&] { props.intPropiedad(Value("VACIO_TEXTO")); }, kovel::err::TypeMismatch},
+    };
+    for (const Row& r : rows) {
+        try {
+            r.read();
+            ADD_FAILURE() << r.key << ": no conversion error";
+        } catch (const kovel::RuntimeError& e) {
+            EXPECT_EQ(e.number(), r.error) << r.key;
+        }
+    }
 }
 
 TEST_F(ColPropiedades, ExisteCopiesTheValueOnlyWhenFound)

@@ -205,6 +205,18 @@ TEST(Date, DefaultClockIsTheSystemYear)
     EXPECT_TRUE(v.booVal_Correcto());
 }
 
+TEST(Date, SeparatorsAreWholeCharacters)
+{
+    clsValFecha v(clsValFecha::CenturyPivot::Library, year(2026));
+    v.strSeparadores_Validos("€");
+    v.strValor("12€05€2009");
+    EXPECT_TRUE(v.booVal_Correcto());
+    EXPECT_EQ(v.strSeparador(), "€");
+    v.strValor("12\xAC" "05\xAC" "2009");   // a stray byte is not a piece of the separator
+    EXPECT_FALSE(v.booFmt_Correcto());
+    EXPECT_EQ(v.intError(), 1);
+}
+
 TEST(Date, SettingChangesAnalyseTheHeldTextAgain)
 {
     clsValFecha v(clsValFecha::CenturyPivot::Library, year(2026));

@@ -100,6 +100,26 @@ TEST(Number, EmptySeparatorListAcceptsAnyNonDigit)
     EXPECT_DOUBLE_EQ(v.dblValor_Numerico(), 12.4);
 }
 
+// A separator of several bytes ("€") is one character: it is accepted whole,
+// and a stray byte of the text never matches a piece of it.
+TEST(Number, SeparatorsAreWholeCharacters)
+{
+    struct Row {
+        const char* text;
+        bool fmt;
+        int error;
+    };
+    const Row rows[] = {{"1€5", true, 0}, {"€5", true, 0}, {"1\xAC" "5", false, 2}, {"\xAC" "5", false, 1},
+                        {"1,5", false, 2}};
+    for (const Row& r : rows) {
+        clsValNumero v;
+        v.strSeparadores_Decimales_Validos("€");
+        v.strValor(r.text);
+        EXPECT_EQ(v.booFmt_Correcto(), r.fmt) << r.text;
+        EXPECT_EQ(v.intError(), r.error) << r.text;
+    }
+}
+
 TEST(Number, ChangingTheSeparatorsAnalysesTheHeldTextAgain)
 {
     clsValNumero v;

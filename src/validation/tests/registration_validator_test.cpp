@@ -106,6 +106,18 @@ TEST(Registration, OtherSeparatorsWhenAccepted)
     EXPECT_EQ(v.strSeparadores_Validos(), "");
 }
 
+TEST(Registration, SeparatorsAreWholeCharacters)
+{
+    clsValMatricula v;
+    v.strSeparadores_Validos("€");
+    v.strValor("GR€1234€AB");
+    EXPECT_TRUE(v.booVal_Correcto());
+    EXPECT_EQ(v.strSeparador(), "€");
+    v.strValor("GR\xAC" "1234AB");   // a stray byte is not a piece of the separator
+    EXPECT_FALSE(v.booFmt_Correcto());
+    EXPECT_EQ(v.intError(), 1);
+}
+
 TEST(Registration, ReadersAnswerOnlyWithACorrectFormat)
 {
     clsValMatricula v;
