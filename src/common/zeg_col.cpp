@@ -30,7 +30,7 @@ void VaciarColeccion(const kovel::CollectionPtr& p_col)
         while (p_col->count() > 0)
             p_col->remove(1);
     } catch (const std::exception&) {
-        // Passed over, as the original does.
+        // Passed over: emptying is best effort and reports nothing.
     }
 }
 

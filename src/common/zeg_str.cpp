@@ -27,7 +27,7 @@ bool DividirCadena(const std::string& p_strCadena, const std::string& p_strSepar
     kovel::ErrorTrap trap;
     bool resultado = false;
     std::string separador = "|";
-    std::int16_t posicion = 0;   // the original keeps it in a 16-bit integer
+    std::int16_t posicion = 0;   // 16-bit: a position past 32767 is an overflow
 
     trap.step(t, [&] {
         if (!p_strSeparador.empty())

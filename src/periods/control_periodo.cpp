@@ -84,7 +84,7 @@ std::string literalNumero(const std::string& valor)
     return *literal;
 }
 
-// The original's Format(n, "00").
+// n with at least two digits, sign kept: Format(n, "00").
 std::string dosDigitos(std::int32_t n)
 {
     const std::int64_t absoluto = n < 0 ? -static_cast<std::int64_t>(n) : n;

@@ -1,10 +1,10 @@
-// Collection: the keyed collection of the original platform. Items keep
+// Collection: the keyed collection that procedures pass around. Items keep
 // insertion order, positions count from 1, and each item may carry a unique
 // text key compared without regard to letter case (accented letters too).
 // Collections are shared by reference (CollectionPtr): a procedure that is
 // handed one changes the very collection its caller holds.
 //
-// The throwing accessors raise RuntimeError with the original's numbers, so
+// The throwing accessors raise RuntimeError with fixed error numbers, so
 // that procedures which trap their failures can tell them apart:
 //   5   missing key ("Invalid procedure call or argument")
 //   9   position outside 1..count ("Subscript out of range")

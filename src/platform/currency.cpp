@@ -1,9 +1,9 @@
 // Currency arithmetic, parsing and formatting. Every operation works on the
 // exact count of ten-thousandths, widened to 128 bits where a product or a
 // scaled dividend can exceed 64 bits, and refuses a result that does not fit
-// instead of wrapping it. Rounding to four decimals is to the nearest, ties
-// to even, as the original currency type rounds products, quotients and
-// conversions.
+// instead of wrapping it. Products, quotients and conversions round to four
+// decimals to the nearest, ties to even, so amounts match those already
+// stored and printed.
 #include "platform/currency.h"
 
 #include "platform/runtime_error.h"
@@ -73,9 +73,10 @@ std::optional<Currency> Currency::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    // The original scales in double precision and then rounds the scaled
-    // value to an integer, ties to even; doing the same two steps gives the
-    // same ten-thousandths for every double.
+    // Two separate steps: scale in double precision, then round the scaled
+    // value to an integer, ties to even. Rounding the double's exact value
+    // instead would differ (0.12345 lies just above the tie and would give
+    // 0.1235; its scaled double is exactly 1234.5 and gives 0.1234).
     const double scaled = value * static_cast<double>(kScale);
     const double whole = std::nearbyint(scaled);   // default mode: ties to even
     // 2^63 is exactly representable; anything at or above it does not fit.

@@ -1,8 +1,9 @@
 // Currency: an exact amount of money held as a 64-bit count of
-// ten-thousandths, as the original currency type. Amounts are held, stored
+// ten-thousandths (four decimals). Amounts are held, stored
 // and summed in this type, never in a double. Arithmetic is checked: an
 // overflow is reported, never wrapped. Products and quotients are rounded to
-// four decimals to the nearest, ties to even, as the original type rounds.
+// four decimals to the nearest, ties to even, so amounts match those
+// already stored and printed.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@ public:
     static constexpr Currency fromRaw(std::int64_t raw) { Currency c; c.m_raw = raw; return c; }
     // Whole units; nullopt on overflow.
     static std::optional<Currency> fromUnits(std::int64_t units);
-    // Explicit conversion from a double, as the original converts: the
+    // Explicit conversion from a double: the
     // double is scaled by 10000 in double precision and the scaled value
     // rounded to an integer, ties to even (0.12345 gives 0.1234, since the
     // scaled double is exactly 1234.5); nullopt when out of range or NaN.

@@ -1,7 +1,7 @@
 // Date calendar arithmetic. Serial days are converted to and from the
 // proleptic Gregorian calendar with exact integer formulas (days counted
 // from 1 March of year 0, so that the leap day falls at the end of each
-// counted year); day 0 is 30 December 1899, as the original counts.
+// counted year); day 0 is 30 December 1899 (see date.h).
 #include "platform/date.h"
 
 #include <QDateTime>
@@ -12,7 +12,7 @@ namespace kovel {
 
 namespace {
 
-constexpr int kMinYear = 100;    // the original's range of dates
+constexpr int kMinYear = 100;    // the range of dates (see date.h)
 constexpr int kMaxYear = 9999;
 
 // Days from 0000-03-01 (proleptic Gregorian) to the given date.

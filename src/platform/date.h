@@ -1,6 +1,6 @@
-// Date: a calendar date with an optional time of day, counted as the original
-// date type counts it: whole days since 30 December 1899 (day 0), so that day
-// arithmetic and day differences agree with the original. Times are whole
+// Date: a calendar date with an optional time of day, counted in whole days
+// since 30 December 1899 (day 0): that serial is the number a date becomes
+// in a numeric conversion, and day arithmetic works on it. Times are whole
 // seconds of the day.
 #pragma once
 
@@ -15,11 +15,11 @@ class Date {
 public:
     Date() = default;
 
-    // Dates run from 100-01-01 to 9999-12-31, the original's range; a year
+    // Dates run from 100-01-01 to 9999-12-31; a year
     // is taken as written (no two-digit year is widened to a century).
     // A valid calendar date, or nullopt (no normalising: 31-04 is refused).
     static std::optional<Date> fromYmd(int year, int month, int day);
-    // The original's DateSerial: months and days outside their range roll
+    // DateSerial-style rollover: months and days outside their range roll
     // over into the neighbouring months and years (month 13 is January of
     // the next year, day 0 the last day of the previous month); nullopt
     // when the result is outside the range of dates.
@@ -39,14 +39,14 @@ public:
     int year() const;
     int month() const;
     int day() const;
-    int weekday() const;   // 1 = Sunday ... 7 = Saturday, as the original
+    int weekday() const;   // 1 = Sunday ... 7 = Saturday (Sunday first)
     int hour() const { return m_seconds / 3600; }
     int minute() const { return (m_seconds / 60) % 60; }
     int second() const { return m_seconds % 60; }
     bool hasTime() const { return m_seconds != 0; }
 
     Date addDays(std::int32_t days) const;
-    // Adds months as the original DateAdd("m"): the day is clipped to the
+    // Adds months, as DateAdd("m") does: the day is clipped to the
     // length of the target month.
     Date addMonths(int months) const;
     Date dateOnly() const { return fromSerialDay(m_day); }

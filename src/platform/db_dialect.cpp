@@ -1,6 +1,6 @@
 // The statement dialect of the system adapted to SQLite, in one place: the
-// date literals #2009-12-31# (ISO) and #12/31/2009# (month first, as the
-// original engine reads them) become '2009-12-31'. Everything inside quoted
+// date literals #2009-12-31# (ISO) and #12/31/2009# (always month
+// first) become '2009-12-31'. Everything inside quoted
 // strings, quoted identifiers ("x", [x], `x`) and comments is left alone.
 // Also here: the splitting of a text of several statements, which needs the
 // same knowledge of strings and comments.

@@ -1,5 +1,5 @@
-// Files and folders over POSIX and std::filesystem, with the original run
-// time's failure texts. Nothing here throws: every std::filesystem call uses
+// Files and folders over POSIX and std::filesystem, with the run time's
+// failure texts (see files.h). Nothing here throws: every std::filesystem call uses
 // its error_code form.
 #include "platform/files.h"
 
@@ -38,9 +38,9 @@ std::string parentOf(const std::string& path)
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-// The original's words for a system error met while working on `path`. A
-// missing file and a missing folder on the way to it are told apart, as the
-// original's "File not found" and "Path not found" are.
+// The run time's words for a system error met while working on `path`. A
+// missing file ("File not found") and a missing folder on the way to it
+// ("Path not found") are told apart.
 std::string describe(int errnum, const std::string& path)
 {
     switch (errnum) {
@@ -295,7 +295,7 @@ std::optional<std::string> uniqueTempName(const std::string& folder, std::string
     if (!ext.empty() && ext.front() != '.') ext.insert(ext.begin(), '.');
 
     // Start from a random number so that several processes do not walk the
-    // same names one after another; 0 is never used, as in the original.
+    // same names one after another; 0 is never used, as GetTempFileName never uses it.
     std::random_device rd;
     unsigned start = rd() & 0xFFFFu;
     for (unsigned i = 0; i < 0xFFFFu; ++i) {

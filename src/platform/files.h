@@ -1,11 +1,11 @@
-// Files and folders: what the original took from its run time's file
-// services (Dir$ with an attribute filter, FileLen, FileCopy, Kill, Name,
+// Files and folders: the run-time file services the system uses
+// (Dir$ with an attribute filter, FileLen, FileCopy, Kill, Name,
 // MkDir, RmDir, CurDir) and from Windows (GetTempFileName), plus the private
 // and atomic writes that files holding taxpayer data need.
 //
 // No function here throws. Each returns success (a bool, or an optional that
 // is empty on failure) and, when `error` is given, puts there why it failed,
-// in the original run time's words where there is one ("File not found",
+// in the run time's fixed words where there is one ("File not found",
 // "Path not found", "Permission denied", "File already exists",
 // "Path/File access error", "Disk full", "Device I/O error"), else the
 // system's own description.
@@ -23,7 +23,7 @@
 
 namespace kovel::files {
 
-// The attribute filter of a listing, as the original's constants; they add up.
+// The attribute filter of a listing, with Dir$'s constant values; they add up.
 inline constexpr int AttrNormal = 0;      // plain files (always listed)
 inline constexpr int AttrHidden = 2;      // also names that start with "." (hidden on Linux)
 inline constexpr int AttrDirectory = 16;  // also folders
@@ -42,7 +42,7 @@ bool matchesPattern(std::string_view name, std::string_view pattern);
 // never listed. Plain files are regular files (a link counts as what it
 // points to; broken links, sockets and devices are left out); folders are
 // listed only with AttrDirectory, names starting with "." only with
-// AttrHidden. As the original's Dir$, a folder that does not exist lists
+// AttrHidden. As with Dir$, a folder that does not exist lists
 // nothing and is not a failure; a folder that cannot be read is a failure.
 std::optional<std::vector<std::string>> listFolder(const std::string& folder, std::string_view pattern,
                                                    int attributes = AttrNormal, std::string* error = nullptr);
@@ -60,7 +60,7 @@ bool isFolder(const std::string& path);
 bool copyFile(const std::string& from, const std::string& to, bool overwrite, std::string* error = nullptr);
 // Deletes a file (not a folder).
 bool removeFile(const std::string& path, std::string* error = nullptr);
-// Renames or moves a file or folder. As the original's Name statement, an
+// Renames or moves a file or folder. As with the Name statement, an
 // existing target is never replaced: that is a failure.
 bool rename(const std::string& from, const std::string& to, std::string* error = nullptr);
 
@@ -85,7 +85,7 @@ bool createPrivateFile(const std::string& path, std::string* error = nullptr);
 // none), as GetTempFileName made them ("ZEV1A2F.TMP"). The file is created
 // empty with O_EXCL and 0600, so the name stays reserved and no other
 // process can have it; whoever asked removes it. The prefix is used as
-// given (callers that want the original's three letters cut it).
+// given (callers that want GetTempFileName's three letters cut it).
 std::optional<std::string> uniqueTempName(const std::string& folder, std::string_view prefix,
                                           std::string_view extension = ".TMP", std::string* error = nullptr);
 

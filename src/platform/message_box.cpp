@@ -91,7 +91,7 @@ void showPlain(const std::string& title, const std::string& text)
 MsgAnswer defaultAnswer(MsgButtons buttons, MsgDefault which)
 {
     // The buttons of each set, left to right. A default that names a button
-    // the box does not have falls back to the first, as the original does.
+    // the box does not have falls back to the first, so a box always has one.
     static const std::vector<MsgAnswer> kOK{MsgAnswer::OK};
     static const std::vector<MsgAnswer> kOKCancel{MsgAnswer::OK, MsgAnswer::Cancel};
     static const std::vector<MsgAnswer> kAbortRetryIgnore{MsgAnswer::Abort, MsgAnswer::Retry, MsgAnswer::Ignore};

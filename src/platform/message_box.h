@@ -11,12 +11,12 @@
 
 namespace kovel {
 
-// Values as the original's MsgBox constants, so they can be combined and
-// stored as the original does.
+// Values as the MsgBox constants, so they can be combined into one number
+// and stored.
 enum class MsgButtons : int { OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
 enum class MsgIcon : int { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 enum class MsgAnswer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
-// Which button is the default (the original's vbDefaultButton1..3).
+// Which button is the default (values of vbDefaultButton1..3).
 enum class MsgDefault : int { First = 0, Second = 256, Third = 512 };
 
 struct MessageRequest {

@@ -8,8 +8,8 @@
 //   dataFolder()     the user's files: work database, INI files, exchange
 //                    files, backups, logs. KOVEL_DATA_DIR, else
 //                    $XDG_DATA_HOME/kovel, else ~/.local/share/kovel.
-//   windowsFolder()  the folder that stands for the Windows folder of the
-//                    original system: it holds the shared ZEV.INI.
+//   windowsFolder()  the folder that stands for the Windows folder: it
+//                    holds the shared ZEV.INI.
 //                    KOVEL_WINDOWS_DIR, else dataFolder().
 //   systemFolder()   the folder that stands for the Windows system folder.
 //                    KOVEL_SYSTEM_DIR, else windowsFolder().
@@ -17,9 +17,9 @@
 //                    $TMPDIR/kovel-<uid> (or /tmp/kovel-<uid>) when that is
 //                    a real folder owned by the user and closed to others,
 //                    else dataFolder()/tmp.
-//   configFolder()   the folder of the INI file that holds what the original
-//                    kept in the registry. $XDG_CONFIG_HOME/kovel, else
-//                    ~/.config/kovel.
+//   configFolder()   the folder of the INI file that holds what a Windows
+//                    program keeps in the registry. $XDG_CONFIG_HOME/kovel,
+//                    else ~/.config/kovel.
 //
 // Folders are returned without a final "/". dataFolder(), tempFolder() and
 // configFolder() are created on demand, private to the user (0700); when that
@@ -44,7 +44,7 @@ std::string configFolder();
 // "C:/x/y", a relative path under a folder named "C:"): the system's paths
 // come from the folders above, so a drive letter only appears in data made on
 // Windows, and there is no faithful place to map it to. Letter case is kept.
-// Every helper that keeps the original's backslash logic converts here, just
+// Every helper that works with backslash-separated paths converts here, just
 // before the path reaches the file system.
 std::string nativePath(const std::string& path);
 

@@ -20,10 +20,9 @@
 
 namespace kovel::process {
 
-// Starts the program and waits, without a time limit, until it ends, as the
-// original's start-and-wait did. Returns its exit code (128 + the signal
-// number when a signal ended it), or nothing when it could not be started
-// (missing program, not executable, empty list).
+// Starts the program and waits, without a time limit, until it ends. Returns
+// its exit code (128 + the signal number when a signal ended it), or nothing
+// when it could not be started (missing program, not executable, empty list).
 std::optional<int> run(const std::vector<std::string>& arguments, std::string* error = nullptr);
 
 // Starts the program without waiting and returns its process number, or
@@ -39,11 +38,11 @@ std::optional<int> waitFor(pid_t pid);
 
 // Opens a file or a web address in the program associated with it, without
 // waiting for that program. A pair of double quotes around the whole target
-// is dropped (the original quoted names with blanks for its shell; a list
+// is dropped (quotes that keep a name with blanks whole for a shell; a list
 // argument needs none). By default runs `xdg-open <target>`; the window
 // programs install a handler that uses the desktop services of Qt. True when
 // the opening was started; what the opened program then does is not
-// followed, as in the original.
+// followed.
 using ShellOpenHandler = std::function<bool(const std::string& target)>;
 ShellOpenHandler installShellOpenHandler(ShellOpenHandler handler);
 bool shellOpen(const std::string& target);

@@ -1,4 +1,4 @@
-// RuntimeError: a run-time failure with the original's error number and
+// RuntimeError: a run-time failure with its fixed error number and
 // description. Helpers raise it; the procedures that trap their own failures
 // (see error_trap.h) catch it, show it and report failure in their result.
 // It never crosses a procedure that traps.

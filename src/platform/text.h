@@ -1,15 +1,16 @@
-// Text functions with the behaviour of the original's string functions, over
+// The system's string functions (Len, Left, Mid, InStr, case, trimming) over
 // UTF-8 texts. Lengths and positions count characters (code points), not
 // bytes, and positions start at 1, so "año" has length 3 and Mid("año", 2, 1)
 // is "ñ". A byte that is not part of a valid UTF-8 sequence counts as one
 // character and is kept as it is, so no function here loses or invents bytes.
-// Where the original raises "Invalid procedure call or argument" (a start
-// below 1, a negative length) these functions throw RuntimeError 5, which the
-// calling procedure's ErrorTrap reports as the original did. Letter case is
+// An invalid argument (a start below 1, a negative length) throws
+// RuntimeError 5 "Invalid procedure call or argument", which the calling
+// procedure's ErrorTrap reports. Letter case is
 // mapped one character at a time with the Unicode simple case mappings (ñ/Ñ,
-// á/Á, ü/Ü, ç/Ç...; ß stays ß, as the original leaves it), and the
+// á/Á, ü/Ü, ç/Ç...; ß stays ß: it has no one-letter capital), and the
 // case-insensitive comparisons treat a letter and its capital as equal but
-// keep accents apart ("a" is not "á"), as the original's text compare does.
+// keep accents apart ("a" is not "á"), so texts that differ by an accent
+// stay distinct.
 #pragma once
 
 #include <string>
@@ -18,8 +19,8 @@
 
 namespace kovel::text {
 
-// How two texts are compared: exactly, or without regard to letter case (the
-// original's vbBinaryCompare and vbTextCompare).
+// How two texts are compared: exactly, or without regard to letter case
+// (vbBinaryCompare and vbTextCompare).
 enum class Compare { Binary = 0, Text = 1 };
 
 // Number of characters.
@@ -34,8 +35,8 @@ std::string right(std::string_view s, long n);
 std::string mid(std::string_view s, long start);
 std::string mid(std::string_view s, long start, long length);
 
-// Removes spaces (only the space character, as the original) from both ends,
-// the start or the end.
+// Removes spaces (only the space character, not tabs or line ends) from both
+// ends, the start or the end.
 std::string trim(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);

@@ -1,5 +1,5 @@
-// Value conversions, following the original's CStr, CLng, CCur, CDbl, CBool
-// and Val in invariant form: numbers are read and written with "." whatever
+// Value conversions (CStr, CLng, CCur, CDbl, CBool and Val) in invariant
+// form: numbers are read and written with "." whatever
 // the user's locale, because these conversions feed stored data and
 // calculations, not the screen.
 #include "platform/value.h"
@@ -74,7 +74,7 @@ std::optional<double> parseNumericText(std::string_view text)
     return v;
 }
 
-// The double the original gives a date: whole days, plus the time as a
+// A date as a double: whole days, plus the time as a
 // fraction of a day that counts away from day 0 for dates before it.
 double dateAsDouble(const Date& d)
 {
@@ -96,8 +96,8 @@ std::string doubleText(double d)
 {
     if (d == 0)
         return "0";   // also for -0
-    // Fifteen significant digits and exponent form outside 1E-5..1E15, as
-    // the original prints a double.
+    // Fifteen significant digits and exponent form outside 1E-5..1E15, the
+    // standard text of a double.
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
     if (ec != std::errc())
@@ -348,7 +348,7 @@ double leadingNumber(std::string_view text)
     double v = 0;
     auto [end, ec] = std::from_chars(num.data(), num.data() + num.size(), v);
     if (ec == std::errc::result_out_of_range) {
-        // Too small reads as zero; too large is the original's overflow.
+        // Too small reads as zero; too large is an overflow the caller traps.
         if (!significant || magnitude < 0)
             return 0;
         throw RuntimeError(err::Overflow, "Overflow");

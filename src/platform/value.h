@@ -1,5 +1,5 @@
-// Value: the dynamically typed value that procedures pass where the original
-// passes variants. It knows its type code (the original's VarType numbers),
+// Value: the dynamically typed value (variant) that procedures pass. It
+// knows its type code (the VarType numbers),
 // has distinct Empty and Null states, and can hold a shared reference to any
 // object (collections, instances, component objects).
 #pragma once
@@ -61,7 +61,7 @@ public:
     bool isEmpty() const { return std::holds_alternative<EmptyTag>(m_v); }
     bool isNull() const { return std::holds_alternative<NullTag>(m_v); }
     bool isObject() const { return std::holds_alternative<ObjectRef>(m_v); }
-    bool isNumeric() const;   // Integer, Long, Double, Currency (and Boolean, as the original)
+    bool isNumeric() const;   // Integer, Long, Double, Currency (and Boolean, which counts as a number)
 
     // Typed access without conversion; nullptr when the value is of another type.
     const std::string* asString() const { return std::get_if<std::string>(&m_v); }
@@ -81,13 +81,13 @@ public:
     }
     const ObjectRef* objectRef() const { return std::get_if<ObjectRef>(&m_v); }
 
-    // The original's standard conversion to text: Empty and Null give "",
+    // The standard conversion to text: Empty and Null give "",
     // numbers in invariant form with "." ("12.5"), Booleans "True"/"False",
     // dates "YYYY-MM-DD" (with time when they have one). Objects give "".
     std::string toText() const;
 
-    // Conversions as the original's CLng/CCur/CDbl/CBool of a value; nullopt
-    // where the original raises a type mismatch or an overflow. Strings are
+    // Conversions as CLng/CCur/CDbl/CBool of a value; nullopt on a type
+    // mismatch or an overflow. Strings are
     // read in invariant form ("12.5"). CLng and CCur round ties to even.
     std::optional<std::int32_t> toLong() const;
     std::optional<Currency> toCurrency() const;

@@ -9,7 +9,7 @@
 
 namespace {
 
-// A key (a text) or a position (a number) of the original's collection calls.
+// A key (a text) or a position (a number), as collection calls take either.
 bool esPosicion(const kovel::Value& v) { return v.isNumeric(); }
 
 std::int32_t posicion(const kovel::Value& v)

@@ -24,7 +24,7 @@
 // - strAddBS ends a path with "/" and keeps its letter case: a Linux path that
 //   is upper-cased, or ends with "\", does not open.
 //
-// Widths, counts and text positions are 16-bit as in the original; the text
+// Widths, counts and text positions are 16-bit (past 32767 is an overflow); the text
 // functions count characters, not bytes.
 #pragma once
 
@@ -97,7 +97,7 @@ std::string strGetComputerName();
 
 // Replaces p_strOrigen by p_strDestino at most p_intVeces times (a negative
 // count: until none is left), searching again from the start of each
-// inserted text. As the original, this traps nothing: when the count passes
+// inserted text. This traps nothing: when the count passes
 // -32768 or an occurrence lies beyond position 32767 it throws
 // kovel::RuntimeError 6 (overflow). A negative count with a p_strDestino
 // that holds p_strOrigen always ends so, and is reported at once instead of

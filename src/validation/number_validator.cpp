@@ -13,7 +13,7 @@ using namespace validation_detail;
 
 namespace {
 // A digit string as a double; a value beyond the double range is an
-// overflow, as the original's conversion.
+// overflow (RuntimeError 6) the caller traps.
 double toDouble(const std::string& digits)
 {
     const double d = std::strtod(digits.c_str(), nullptr);

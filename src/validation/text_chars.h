@@ -1,6 +1,6 @@
 // Character-level helpers shared by the validators. The validators read their
-// texts one character at a time and count lengths in characters, as the
-// original's strings did; inside the programs texts are UTF-8, so a text is
+// texts one character at a time and count lengths in characters, not
+// bytes; inside the programs texts are UTF-8, so a text is
 // first split into its characters (each a short UTF-8 string). A byte that is
 // not part of valid UTF-8 counts as one character, as in platform/text.h.
 // Also the conversion of a trapped failure into the number and description
@@ -34,7 +34,7 @@ struct TrappedError {
 };
 TrappedError currentError();
 
-// The 16-bit signed counters of the original: a step past the range is an
+// 16-bit signed counters: a step past the range is an
 // overflow (RuntimeError 6).
 short checked16(long value);
 

@@ -14,8 +14,8 @@
 //   booAgregarFila per record; the header's click calls ColumnClick; the
 //   window's close calls GuardarConfiguracion("").
 //
-// What the wrapper keeps in the control, so that it belongs to the control
-// as it did in the original list control:
+// What the wrapper keeps in the control itself, so that the state belongs to
+// the control and not to one wrapper:
 // - the sort state as dynamic properties "Sorted" (Boolean), "SortKey"
 //   (zero-based column) and "SortOrder" (0 ascending, 1 descending); rows are
 //   kept in that order while "Sorted" is on. Cells are ordered as numbers
@@ -76,8 +76,8 @@ public:
     void Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p_booPermitirOrdenar, bool p_booMultiSelect);
 
     // Adds one row. p_strIcono: empty for none, a number for an image
-    // index, otherwise an image key. p_lngForeColor: an RGB colour as the
-    // original wrote them (red in the low byte), or -1.
+    // index, otherwise an image key. p_lngForeColor: an RGB colour with red in
+    // the low byte (0x00BBGGRR), or -1.
     bool booAgregarFila(const kovel::CollectionPtr& p_colFila, const std::string& p_strkey,
                         const std::string& p_strIcono, bool p_booBold, const std::string& p_strTag,
                         bool p_booDetectarFtoNumerico, std::int32_t p_lngForeColor);

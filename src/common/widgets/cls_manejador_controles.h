@@ -20,7 +20,7 @@
 // itself); calling Resize again by hand does no harm.
 //
 // Sizes are the window's pixels, positions are relative to the control's
-// container, as the original's twips were. The registrations live in a
+// container (its parent widget). The registrations live in a
 // generic object store (clsMiniGesObj) as records holding each control's
 // name and array index, never the control itself: every operation looks the
 // control up again in the window (controls.h), so a control that has gone is

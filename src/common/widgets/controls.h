@@ -1,7 +1,7 @@
 // The controls of a window as the system's windows reach them by name at run
 // time: the window's control collection, a control found by its name (and,
 // for an element of a control array, its index), and the few properties that
-// every control of the original forms had under one name whatever its kind:
+// the windows read from every control under one name whatever its kind:
 // Tag, Index, Text, Caption, the default value, Enabled. Every window helper
 // and every later window uses these, so that a control is found and read the
 // same way everywhere.
@@ -20,7 +20,7 @@
 // - Enabled is the control's own setting, not the effect of a disabled
 //   container, so that saving and restoring states gives back what was set.
 //
-// Property access fails as the original run time did, with RuntimeError:
+// Property access fails with RuntimeError, which the caller's trap reports:
 // 438 for a property the control does not have, 730 for a name the window
 // has no control of, 340 for an index that the array lacks, 380 for a value
 // the property cannot take.
@@ -76,7 +76,7 @@ void setValue(QWidget* control, const std::string& value);
 bool enabled(const QWidget* control);
 void setEnabled(QWidget* control, bool enabled);
 
-// The images a window gives a list control, as the original's image lists:
+// The images a window gives a list control (an image list):
 // numbered from 1, each with an optional key. A window attaches one to a
 // control as the dynamic property "ImageList" (row icons) or
 // "ColumnHeaderIcons" (header icons) with QVariant::fromValue().

@@ -1,17 +1,16 @@
 // LinePrinter: the small line printer that the system's text listings write
 // to (the list view listing, later the grid and list printing): a document of
 // fixed-pitch lines that starts a new page by itself when a line no longer
-// fits, with bold type that can be switched on and off. It stands for the
-// printer object of the original run time, which those listings drove one
-// line at a time, so that the listings are written once and sent to a real
-// printer (QtLinePrinter, qt_line_printer.h), to a plain text file
-// (TextFileLinePrinter) or, in tests, to memory (RecordingLinePrinter).
+// fits, with bold type that can be switched on and off. It is the one
+// printer those listings drive, one line at a time, so that the listings are
+// written once and sent to a real printer (QtLinePrinter, qt_line_printer.h),
+// to a plain text file (TextFileLinePrinter) or, in tests, to memory (RecordingLinePrinter).
 //
 // Life of a document: page settings (orientation, font) -> begin() -> lines,
 // bold switches and page feeds -> end(). Every operation reports a failure
 // by throwing RuntimeError (482 "Printer error" for a printer that refuses,
 // the file errors of the run time for a file), so that the procedure writing
-// the listing traps it as the original trapped the printer's errors.
+// the listing traps it like any other run-time failure.
 #pragma once
 
 #include <fstream>
@@ -21,7 +20,7 @@
 
 namespace kovel {
 
-// Orientation codes, as the original's printer object numbered them.
+// Orientation codes, the numbers callers pass.
 inline constexpr int kOrientacionVertical = 1;     // portrait
 inline constexpr int kOrientacionHorizontal = 2;   // landscape
 
@@ -51,7 +50,7 @@ public:
 };
 
 // Writes the lines to a text file, each followed by a carriage return and a
-// line feed, as the listings of the original wrote their files; a new page
+// line feed, as Windows text files end their lines; a new page
 // is a form feed. The file is created (or emptied) private to the user,
 // because listings may hold taxpayers' data. Orientation, font and bold mean
 // nothing in a file and are ignored.

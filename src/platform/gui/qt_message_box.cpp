@@ -14,7 +14,7 @@ namespace {
 
 using ButtonSet = std::vector<std::pair<QMessageBox::StandardButton, MsgAnswer>>;
 
-// The buttons of each set, left to right, as the original's boxes had them.
+// The buttons of each set, left to right, the order MsgDefault counts in.
 ButtonSet buttonsOf(MsgButtons buttons)
 {
     switch (buttons) {

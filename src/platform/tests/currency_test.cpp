@@ -144,7 +144,7 @@ TEST(CurrencyConstruct, FromUnits)
 TEST(CurrencyConstruct, FromDouble)
 {
     // The double is scaled by 10000 in double precision and the scaled value
-    // rounded ties to even, as the original converts: a decimal tie that the
+    // rounded ties to even: a decimal tie that the
     // scaled double lands on exactly goes to even (0.12345 -> 0.1234), one
     // that lands beside it goes the way the double lies.
     const std::pair<double, std::optional<std::int64_t>> cases[] = {

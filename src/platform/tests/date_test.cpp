@@ -1,4 +1,4 @@
-// Tests of Date: serial day numbers as the original counts them, calendar
+// Tests of Date: serial day numbers from 30 December 1899, calendar
 // validity (leap years), DateSerial rollover, month addition with clipping,
 // weekdays and the ISO text forms.
 #include "platform/date.h"

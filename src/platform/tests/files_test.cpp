@@ -1,4 +1,4 @@
-// Files and folders: wildcard listing as the original's Dir$, the file
+// Files and folders: wildcard listing as Dir$ lists, the file
 // operations and their failure texts, private files, reserved temporary
 // names and atomic writes.
 #include "platform/files.h"

@@ -1,6 +1,6 @@
 // Tests of the text functions: tables of cases over Spanish and Basque text,
 // proving that lengths and positions count characters rather than bytes, that
-// the edge cases behave as the original's string functions (positions from 1,
+// the edge cases hold (positions from 1,
 // Mid beyond the end, Left longer than the text) and that invalid arguments
 // raise error 5.
 #include "platform/text.h"

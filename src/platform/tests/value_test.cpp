@@ -1,6 +1,6 @@
 // Tests of Value: type codes, the invariant text form, the CLng / CCur /
 // CDbl / CBool conversions (ties to even, overflow and type mismatch
-// reported as nullopt) and leadingNumber, the original's Val().
+// reported as nullopt) and leadingNumber (Val).
 #include "platform/value.h"
 #include "platform/runtime_error.h"
 
