@@ -179,7 +179,9 @@ TEST(ModelTable, YearsAndPeriodsOfferedToEachSituation)
             const CollectionPtr cargados = Collection::create();
             c.CargarComboPeriodos(lista, "TXTCAS", tipos, cargados, "");
             ofrecidos.emplace_back(anyo, lista.listCount());
-            if (tipos->contains("A")) EXPECT_EQ(cargados->keyAt(1), "0") << k.sit << " " << anyo;
+            if (tipos->contains("A")) {
+                EXPECT_EQ(cargados->keyAt(1), "0") << k.sit << " " << anyo;
+            }
         }
         EXPECT_EQ(ofrecidos, k.anyosYPeriodos) << "'" << k.rdm << "' " << k.rg << " " << k.sit;
     }
