@@ -38,3 +38,13 @@ function(kovel_tests target)
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOVEL_TEST_ARTIFACTS=${CMAKE_BINARY_DIR}/test-artifacts")
 endfunction()
+
+# kovel_bench(<target> [LINKS <libs...>])
+# One Google Benchmark executable from bench/<target>.cpp. Benchmarks are
+# built only with -DKOVEL_BENCH=ON (scripts/bench) and never run by CTest.
+function(kovel_bench target)
+  cmake_parse_arguments(A "" "" "LINKS" ${ARGN})
+  add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/${target}.cpp)
+  target_link_libraries(${target} PRIVATE ${A_LINKS} benchmark::benchmark)
+  add_dependencies(${target} kovel_databases)
+endfunction()
