@@ -66,7 +66,9 @@ void clsGestorPantallas::Enfocar(const std::string& p_strObjeto, const std::stri
     if (!booObtenerReferenciaControl(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad, c))
         return;
     silencioso([&] {
-        if (auto* w = qobject_cast<QWidget*>(c); w && w->isVisible() && w->isEnabled())
+        // A hidden or disabled field (a formatted text box is disabled inside)
+        // cannot take the focus.
+        if (auto* w = qobject_cast<QWidget*>(c); w && w->isVisible() && w->isEnabled() && controls::enabled(w))
             w->setFocus(Qt::OtherFocusReason);
     });
 }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -37,6 +38,7 @@ F_INICIO::F_INICIO(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
                             Qt::AlignHCenter);
     lblMensaje = etiqueta(this, "lblMensaje", QStringLiteral("Mensaje ..."), 15, 5265, 4245, 195, Qt::AlignLeft);
     lblMensaje->setWordWrap(false);
+    lblCaption->setWordWrap(false);
     QFont titulo(QStringLiteral("Sans Serif"));
     titulo.setPointSizeF(18);
     titulo.setBold(true);
@@ -58,6 +60,12 @@ void F_INICIO::showEvent(QShowEvent* event)
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
     lblCaption->setText(strCaption);
+    // The designed font was narrower than ours: the title shrinks to its line.
+    QFont f = lblCaption->font();
+    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(strCaption) > lblCaption->width()) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        lblCaption->setFont(f);
+    }
     lblAplicacion->setText(strAplicacion);
     lblEjercicio->setText(strEjercicio);
     strMensaje(QStringLiteral("Iniciando Aplicación"));

@@ -25,4 +25,19 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F_PRUEBA', 'optRegimen',   1, 'Régimen especial',      'Araubide berezia',          'OPTION'),
     ('F_PRUEBA', 'cmdAceptar',  -1, '&Aceptar',              '&Onartu',                   'BOTON'),
     ('F_PRUEBA', 'mnuArchivo',  -1, '&Archivo',              '&Fitxategia',               'MENU'),
+    ('F_PRUEBA', 'lblCodPos',   -1, 'Código postal',         'Posta-kodea',               'LABEL'),
+    ('F_PRUEBA', 'lblEmail',    -1, 'Correo electrónico',    'Posta elektronikoa',        'LABEL'),
+    ('F_PRUEBA', 'lblDesde',    -1, 'Desde el mes',          'Hilabetetik',               'LABEL'),
+    ('F_PRUEBA', 'lblHasta',    -1, 'Hasta el mes',          'Hilabetera',                'LABEL'),
+    ('F_PRUEBA', 'lblModeloT',  -1, 'Modelo',                'Eredua',                    'LABEL'),
+    ('F_PRUEBA', 'optRegimen',   0, 'Régimen general',       'Araubide orokorra',         'OPTION'),
     ('F_PRUEBA', 'txtNIF',      -1, 'no se muestra',         'ez da erakusten',           'CUSTOM_TEXTBOX');
+
+-- An object of the tests alone, for the working formats of the transfers.
+INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
+                     LON_EXT, LON_SAL, DES_CAS, DES_EUS) VALUES
+    ('PRUEBA', 1, 'CANTIDAD', 'CUR', 'IMPORTE', '0', 'N', 'S',  5, 2,  5,  5, 'Cantidad', 'Kopurua'),
+    ('PRUEBA', 2, 'IMPORTE',  'CUR', 'IMPORTE', '0', 'N', 'S', 13, 2, 13, 13, 'Importe',  'Zenbatekoa'),
+    ('PRUEBA', 3, 'NOMBRE',   'STR', 'TEXTO',   '',  'N', 'N', 40, 0, 40, 40, 'Nombre',   'Izena'),
+    ('PRUEBA', 4, 'MARCA',    'BOO', 'MARCA',   'N', 'N', 'N',  1, 0,  1,  1, 'Marca',    'Marka'),
+    ('PRUEBA', 5, 'ENTERO',   'LNG', 'ENTERO',  '0', 'N', 'N',  6, 0,  6,  6, 'Entero',   'Osoa');
