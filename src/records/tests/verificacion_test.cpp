@@ -229,6 +229,28 @@ TEST_F(Verificacion, AReportGetsANotePerProblem)
     EXPECT_EQ(informe.notas[0], "MARCA|0||1|Falta dato obligatorio|@");
 }
 
+TEST_F(Verificacion, AnyLineOfAnyBytesIsCheckedWithoutABox)
+{
+    // Lines of a damaged data file: any bytes, invalid UTF-8 included, any
+    // length, around the formats' own lengths.
+    std::uint32_t semilla = 12345;
+    auto azar = [&] { return semilla = semilla * 1103515245u + 12345u, (semilla >> 16) & 0x7fff; };
+    const std::string alfabeto = std::string("R0102E+-*@#.N 9xñ€") + '\xff' + '\x80' + '\t';
+    RecordingMessageBoxes cajas;
+    for (int i = 0; i < 2000; ++i) {
+        std::string linea = i % 2 ? kBueno.substr(0, azar() % (kBueno.size() + 1)) : std::string();
+        const std::size_t largo = azar() % 40;
+        for (std::size_t k = 0; k < largo; ++k)
+            linea += alfabeto[azar() % alfabeto.size()];
+        auto lista = Collection::create();
+        std::string codigo;
+        const bool correcto = p.booFTO_Validar_Extendida(linea, lista, codigo);
+        EXPECT_EQ(correcto, lista->count() == 0) << linea;
+        EXPECT_EQ(codigo, p.strFormato(linea));
+    }
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
 TEST_F(Verificacion, AnErrorListThatIsNotThereIsAFailureNotACrash)
 {
     RecordingMessageBoxes cajas;
