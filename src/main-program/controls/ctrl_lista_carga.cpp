@@ -456,12 +456,11 @@ void ctrlLista::RellenarLista()
 
 void ctrlLista::lsvLista_ItemClick()
 {
-    QTreeWidgetItem* item = m_lsvLista->currentItem();
+    // Only a row taken by the user moves the selection; a row let go does not.
     const auto seleccion = m_lsvLista->selectedItems();
-    if (!seleccion.isEmpty())
-        item = seleccion.first();
-    if (!item)
+    if (seleccion.isEmpty())
         return;
+    QTreeWidgetItem* item = seleccion.first();
     const std::int32_t numero = item->text(m_lsvLista->columnCount() - 1).trimmed().toInt();
     m_lngSeleccionado = lngBuscarClave(numero);
     RellenarElemento(m_lngSeleccionado);
