@@ -131,6 +131,7 @@ frmListaOrdenar::frmListaOrdenar(QWidget* parent)
         l->setSelectionMode(QAbstractItemView::ExtendedSelection);
         l->setDragEnabled(true);
         l->setAcceptDrops(true);
+        l->viewport()->setAcceptDrops(true);
         l->setDropIndicatorShown(false);
         l->setDragDropMode(QAbstractItemView::DragDrop);
         l->setDefaultDropAction(Qt::MoveAction);
