@@ -40,11 +40,13 @@ frmListaBuscar::frmListaBuscar(QWidget* parent)
     m_cboCampo = new QComboBox(m_fra);
     m_cboCampo->setObjectName(QStringLiteral("cboBuscar"));
     kovel::controls::setIndex(m_cboCampo, 0);
-    m_cboCampo->setGeometry(px(1110), px(555), px(2685), px(315));
+    // The lists are as wide as the text box: the match modes' texts are
+    // longer than the narrower design width takes in this font.
+    m_cboCampo->setGeometry(px(1110), px(555), px(3585), px(315));
     m_cboCoincidir = new QComboBox(m_fra);
     m_cboCoincidir->setObjectName(QStringLiteral("cboBuscar"));
     kovel::controls::setIndex(m_cboCoincidir, 1);
-    m_cboCoincidir->setGeometry(px(1110), px(975), px(2685), px(315));
+    m_cboCoincidir->setGeometry(px(1110), px(975), px(3585), px(315));
     const int topsEtiqueta[3] = {195, 600, 1020};
     const int topsBoton[3] = {165, 585, 1005};
     for (int i = 0; i < 3; ++i) {
