@@ -77,6 +77,7 @@ void frmListaBuscar::Form_Load()
 {
     interno::paso("frmListaBuscar.Form_Load", [&] {
         setEstado(1);
+        PonerEncima();
         if (QScreen* pantalla = QApplication::primaryScreen()) {
             const QRect r = pantalla->availableGeometry();
             move((r.width() - width()) / 2, (r.height() - height()) / 2 + px(150));

@@ -140,6 +140,8 @@ frmListaOrdenar::frmListaOrdenar(QWidget* parent)
         connect(l, &ListaOrdenar::Soltado, this,
                 [this, l](const QString& t, const QPoint& p) { interno::silencioso([&] { Soltar(l, t, p); }); });
     }
+    m_lvCampos->setProperty("ColumnHeaderIcons", QVariant::fromValue(ImgLst()));
+    m_lvOrden->setProperty("ImageList", QVariant::fromValue(ImgLst()));
     const char* imagenes[4] = {"TODOS_DERECHA", "UNO_DERECHA", "UNO_IZQUIERDA", "TODOS_IZQUIERDA"};
     const int tops[4] = {1245, 1650, 2055, 2460};
     for (int i = 0; i < 4; ++i) {
@@ -189,7 +191,8 @@ frmListaOrdenar::frmListaOrdenar(QWidget* parent)
         interno::silencioso([&] {
             m_booOrdenDescendente = !m_booOrdenDescendente;
             m_lvCampos->sortItems(0, m_booOrdenDescendente ? Qt::DescendingOrder : Qt::AscendingOrder);
-            m_lvCampos->headerItem()->setIcon(0, interno::icono(m_booOrdenDescendente ? "CABECERA_DESC" : "CABECERA_ASC"));
+            m_lvCampos->headerItem()->setIcon(
+                0, kovel::controls::imageListOf(m_lvCampos, "ColumnHeaderIcons").byIndex(m_booOrdenDescendente ? 3 : 4));
         });
     });
     connect(m_lvOrden, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -215,6 +218,14 @@ frmListaOrdenar::frmListaOrdenar(QWidget* parent)
     });
 }
 
+kovel::controls::ImageList frmListaOrdenar::ImgLst()
+{
+    kovel::controls::ImageList l;
+    for (const char* nombre : {"ASC", "DESC", "CABECERA_DESC", "CABECERA_ASC"})
+        l.images.emplace_back("", interno::icono(nombre));
+    return l;
+}
+
 int frmListaOrdenar::intImagen(const QTreeWidgetItem* p_Item)
 {
     return p_Item ? p_Item->data(0, kRolImagen).toInt() : 0;
@@ -224,7 +235,7 @@ void frmListaOrdenar::PonerImagen(QTreeWidgetItem* p_Item, int p_intImagen)
 {
     p_Item->setData(0, kRolImagen, p_intImagen);
     if (p_intImagen == 1 || p_intImagen == 2)
-        p_Item->setIcon(0, interno::icono(p_intImagen == 1 ? "ASC" : "DESC"));
+        p_Item->setIcon(0, kovel::controls::imageListOf(m_lvOrden, "ImageList").byIndex(p_intImagen));
     else
         p_Item->setIcon(0, QIcon());
 }
@@ -257,7 +268,7 @@ void frmListaOrdenar::Form_Load()
         m_lvCampos->setSortingEnabled(false);
         m_booOrdenDescendente = false;
         m_lvCampos->sortItems(0, Qt::AscendingOrder);
-        m_lvCampos->headerItem()->setIcon(0, interno::icono("CABECERA_ASC"));
+        m_lvCampos->headerItem()->setIcon(0, kovel::controls::imageListOf(m_lvCampos, "ColumnHeaderIcons").byIndex(4));
     });
     const int n = colDefinicion ? colDefinicion->count() : 0;
     for (int i = 1; i <= n; ++i) {

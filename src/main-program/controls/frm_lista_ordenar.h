@@ -12,6 +12,7 @@
 // closes, booAceptar tells whether Orden holds an accepted order.
 #pragma once
 
+#include "common/widgets/controls.h"
 #include "platform/collection.h"
 
 #include <QDialog>
@@ -66,6 +67,9 @@ public:
     // The direction mark of a row of the order list: 1 ascending, 2
     // descending, 0 none.
     static int intImagen(const QTreeWidgetItem* p_Item);
+    // The four images: 1 ascending and 2 descending marks, 3 and 4 the
+    // header marks of the available list sorted descending and ascending.
+    static kovel::controls::ImageList ImgLst();
 
     QTreeWidget* lvCampos() const { return m_lvCampos; }
     QTreeWidget* lvOrden() const { return m_lvOrden; }
