@@ -8,6 +8,7 @@
 #include "platform/recordset.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -15,7 +16,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <string>
 
 namespace {
@@ -77,6 +80,27 @@ std::unique_ptr<ctrlLista> lista()
     return l;
 }
 
+// The query alone, median of 9 runs, in milliseconds: the baseline.
+double msConsulta()
+{
+    static const double ms = [] {
+        std::vector<double> t;
+        for (int i = 0; i < 9; ++i) {
+            QElapsedTimer reloj;
+            reloj.start();
+            kovel::db::DbError err;
+            auto rs = datos().trabajo->openRecordset(
+                "Select PERSONAS.NIF,PERSONAS.NOMBRE,PERSONAS.MUN_DES from PERSONAS order by NOMBRE ASC",
+                kovel::db::RecordsetType::Snapshot, err);
+            benchmark::DoNotOptimize(rs->recordCount());
+            t.push_back(reloj.nsecsElapsed() / 1e6);
+        }
+        std::sort(t.begin(), t.end());
+        return t[t.size() / 2];
+    }();
+    return ms;
+}
+
 void BM_ConsultaSola(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -93,13 +117,18 @@ void BM_CargarDatos(benchmark::State& state)
 {
     auto l = lista();
     l->show();
+    const double base = msConsulta();
+    QElapsedTimer reloj;
+    reloj.start();
     for (auto _ : state) {
         l->CargarDatos(true, true);
         QCoreApplication::processEvents();
     }
+    const double ms = reloj.nsecsElapsed() / 1e6 / static_cast<double>(state.iterations());
     if (l->lngNumRegistros() != kPersonas)
         state.SkipWithError("not every taxpayer was loaded");
     state.counters["budget_ms"] = 150;
+    state.counters["ratio_to_query"] = ms / base;
 }
 
 void BM_CambioPagina(benchmark::State& state)
@@ -110,11 +139,16 @@ void BM_CambioPagina(benchmark::State& state)
     auto* siguiente = l->findChild<QToolButton*>(QStringLiteral("cmdSiguiente"));
     auto* primero = l->findChild<QToolButton*>(QStringLiteral("cmdPrimero"));
     int n = 0;
+    const double base = msConsulta();
+    QElapsedTimer reloj;
+    reloj.start();
     for (auto _ : state) {
         (++n % 100 == 0 ? primero : siguiente)->click();
         QCoreApplication::processEvents();
     }
+    const double ms = reloj.nsecsElapsed() / 1e6 / static_cast<double>(state.iterations());
     state.counters["budget_ms"] = 20;
+    state.counters["ratio_to_query"] = ms / base;
 }
 
 } // namespace
