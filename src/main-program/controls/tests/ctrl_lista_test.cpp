@@ -358,6 +358,63 @@ TEST(CtrlLista, PositionsOnATaxNumberOnItsOwnPage)
     EXPECT_TRUE(cajas.boxes().empty());
 }
 
+TEST(CtrlListaTipos, LiteralsOfEachClass)
+{
+    kovel::testing::RecordingMessageBoxes cajas;
+    ctrlLista l;
+    auto defs = kovel::Collection::create();
+    for (const auto& [campo, tipo] : std::vector<std::pair<const char*, const char*>>{
+             {"F", "FE"}, {"N", "NUM"}, {"I", "IM"}, {"P", "PR2"}, {"T", "TX"}, {"B", "BO"}}) {
+        auto d = std::make_shared<clsControlLista>();
+        d->strOrigenDato(campo);
+        d->strTipoDato(tipo);
+        defs->add(Value::object(d), campo);
+    }
+    l.setDefinicion(defs);
+    struct Caso {
+        const char* campo;
+        std::int32_t clase;
+        const char* literal;
+    };
+    const Caso casos[] = {{"F", 2, "#31/12/2009#"}, {"N", 1, "31/12/2009"}, {"I", 3, "31/12/2009"},
+                          {"P", 4, ""},             {"T", 0, "'31/12/2009'"}, {"B", 0, "'31/12/2009'"},
+                          {"Z", 0, "'31/12/2009'"}};
+    for (const Caso& c : casos) {
+        EXPECT_EQ(l.booTipo(c.campo), c.clase) << c.campo;
+        EXPECT_EQ(l.ValidarTipo(c.campo, "31/12/2009"), c.literal) << c.campo;
+    }
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+TEST(CtrlLista, AQueryThatCannotOpenKeepsThePreviousRows)
+{
+    kovel::testing::RecordingMessageBoxes cajas;
+    Entorno e;
+    Anfitrion h(e, 7);
+    ctrlLista& l = *h.lista;
+    l.CargarDatos(true, true);
+    l.setStrSQLWhere("NO_EXISTE = 1");
+    l.CargarDatos(true, true);
+    EXPECT_EQ(l.lngNumRegistros(), 20);
+    EXPECT_EQ(l.lsvLista()->topLevelItemCount(), 7);
+    // The ordered query reports its failure; the load itself goes on.
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "Error");
+    EXPECT_NE(cajas.boxes()[0].text.find("\r\nen ctrlLista.Ordenar.\r\n"), std::string::npos);
+    cajas.clear();
+    // The host's default order on a filter: "where" before "order by".
+    l.setStrSQLWhere("PERSONAS.MUN_DES = 'Getxo'");
+    l.CargarDatos(true, true);
+    EXPECT_EQ(l.lngNumRegistros(), 7);
+    EXPECT_EQ(l.lsvLista()->topLevelItem(0)->text(1).toStdString(), "Bengoetxea Uribe, Itziar");
+    // The list name is only ever a value of the definition query.
+    ctrlLista otra;
+    otra.setBDRead(e.lectura);
+    otra.ConfigurarLista("x' OR dgNombre LIKE '%");
+    EXPECT_EQ(otra.Definicion()->count(), 0);
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
 TEST(CtrlLista, DefinitionsAndLiteralsOfTheConfiguredList)
 {
     kovel::testing::RecordingMessageBoxes cajas;
