@@ -321,7 +321,6 @@ private:
     std::int32_t m_lngAnchoColumnas = 0;
     std::string m_strFicheroINI;
     kovel::CollectionPtr m_colOrden;
-    bool m_booOrdenNulo = true;
     QPointer<QWidget> m_objFormulario;
     QPointer<frmListaBuscar> m_frmBuscar;
     int m_intMousePointer = 0;

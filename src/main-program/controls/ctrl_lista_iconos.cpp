@@ -4,7 +4,12 @@
 
 #include "platform/message_box.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
@@ -20,6 +25,29 @@ void cajaError(const std::string& p_strDonde, const std::string& p_strDescripcio
 }
 
 namespace {
+
+bool cabe(QWidget* w, const QFont& f)
+{
+    const QFontMetrics m(f);
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const int flags = Qt::AlignCenter | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect r = m.boundingRect(QRect(0, 0, l->width() - 6, 10000), flags, l->text());
+        return r.height() <= l->height() && (l->wordWrap() || r.width() <= l->width() - 6);
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        QString t = b->text();
+        t.remove(QLatin1Char('&'));
+        return m.horizontalAdvance(t) + 12 <= b->width();
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const int flecha = c->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+        for (int i = 0; i < c->count(); ++i)
+            if (m.horizontalAdvance(c->itemText(i)) + flecha > c->width())
+                return false;
+        return true;
+    }
+    return true;
+}
 
 QPolygonF triangulo(bool derecha, double x, double y, double w, double h)
 {
@@ -113,6 +141,19 @@ QPixmap dibujar(const std::string& nombre)
 }
 
 } // namespace
+
+void encajarTexto(QWidget* p_Control)
+{
+    if (!p_Control)
+        return;
+    QFont f = p_Control->font();
+    double puntos = f.pointSizeF();
+    while (puntos > 6 && !cabe(p_Control, f)) {
+        puntos -= 0.5;
+        f.setPointSizeF(puntos);
+    }
+    p_Control->setFont(f);
+}
 
 QIcon icono(const std::string& p_strNombre)
 {

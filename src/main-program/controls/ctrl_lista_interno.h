@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QWidget>
 
 #include <cmath>
 #include <cstdint>
@@ -43,6 +44,12 @@ bool silencioso(F&& f)
     }
     return false;
 }
+
+// Makes a caption fit the place the design gives it: the font of a label,
+// button or drop-down list is made smaller, a point at a time down to 6
+// points, while its text does not fit (texts in Basque run longer than the
+// Spanish ones the places were drawn for).
+void encajarTexto(QWidget* p_Control);
 
 inline int px(std::int32_t twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 

@@ -111,6 +111,11 @@ void frmListaBuscar::Form_Load()
         for (int numero : {118, 116, 117})
             m_cboCoincidir->addItem(t(numero));
         m_cboCoincidir->setCurrentIndex(intIndexCoincidir >= 0 && intIndexCoincidir < 3 ? intIndexCoincidir : 0);
+        for (QWidget* w : {static_cast<QWidget*>(m_cmdBuscar[0]), static_cast<QWidget*>(m_cmdBuscar[1]),
+                           static_cast<QWidget*>(m_cmdBuscar[2]), static_cast<QWidget*>(m_cboCampo),
+                           static_cast<QWidget*>(m_cboCoincidir), static_cast<QWidget*>(m_lblBuscar[0]),
+                           static_cast<QWidget*>(m_lblBuscar[1]), static_cast<QWidget*>(m_lblBuscar[2])})
+            interno::encajarTexto(w);
         setEstado(4);
     });
 }

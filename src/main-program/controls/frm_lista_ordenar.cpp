@@ -258,6 +258,9 @@ void frmListaOrdenar::Form_Load()
         m_lblOrdenar[1]->setText(t(112));
         m_mnuOrden->actions().at(0)->setText(t(114));
         m_mnuOrden->actions().at(2)->setText(t(115));
+        for (QWidget* w : {static_cast<QWidget*>(m_lblOrdenar[0]), static_cast<QWidget*>(m_lblOrdenar[1]),
+                           static_cast<QWidget*>(m_cmdOrdenar[0]), static_cast<QWidget*>(m_cmdOrdenar[1])})
+            interno::encajarTexto(w);
     });
     paso([&] {
         for (QTreeWidget* l : {static_cast<QTreeWidget*>(m_lvCampos), static_cast<QTreeWidget*>(m_lvOrden)}) {

@@ -410,3 +410,31 @@ TEST(OrdenLista, StoringAfterTheDialogWasOpenedWritesTheFile)
     EXPECT_EQ(l.lngNumRegistros(), 3);
     EXPECT_TRUE(cajas.boxes().empty());
 }
+
+TEST(FrmListaDialogos, BasqueTexts)
+{
+    kovel::testing::RecordingMessageBoxes cajas;
+    frmListaBuscar b;
+    b.intIdioma = 100;
+    b.colCampos = definiciones({{"NIF", "IFZ"}, {"NOMBRE", "Izen osoa"}});
+    b.Form_Load();
+    b.cboBuscar(1)->setCurrentIndex(1);
+    b.show();
+    EXPECT_EQ(b.windowTitle().toStdString(), "Bilatu");
+    EXPECT_EQ(b.cmdBuscar(0)->text().toStdString(), "Bilatu &Lehenengoa");
+    EXPECT_EQ(b.cboBuscar(1)->currentText().toStdString(), "Eremu guztia berdina izan behar da");
+    kovel::testing::saveWindowPicture(&b, "frm_lista_buscar_eus");
+
+    frmListaOrdenar o;
+    o.intIdioma = 100;
+    o.colDefinicion = definiciones({{"NIF", "IFZ"}, {"NOMBRE", "Izen osoa"}});
+    o.CamposOrdenables->add(Value("IFZ"));
+    o.CamposOrdenables->add(Value("Izen osoa"));
+    o.Form_Load();
+    o.show();
+    EXPECT_EQ(o.windowTitle().toStdString(), "Ordenatu honela ...");
+    EXPECT_EQ(o.cmdOrdenar(1)->text().toStdString(), "&Utzi");
+    EXPECT_EQ(o.mnuOrden()->actions().at(2)->text().toStdString(), "Goitik behera");
+    kovel::testing::saveWindowPicture(&o, "frm_lista_ordenar_eus");
+    EXPECT_TRUE(cajas.boxes().empty());
+}
