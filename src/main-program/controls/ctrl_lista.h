@@ -253,6 +253,9 @@ private:
     void HabilitarControlesDependientes(bool p_booHabilitar);
     bool booHayRegistros();
     kovel::CollectionPtr colElementoPosicionar(const kovel::CollectionPtr& p_col);
+    static bool booStrVacio(const std::string& p_strTexto);
+    static bool booColeccionVacia(const kovel::CollectionPtr& p_col);
+    static bool booColeccionConDatos(const kovel::CollectionPtr& p_col);
     void PaginaPedida(std::int32_t p_lngPagina);
     void lsvLista_ItemClick();
     void txtPag_Intro();

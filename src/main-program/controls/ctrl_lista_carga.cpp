@@ -204,7 +204,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
         interno::silencioso([&] { CargarElementos(true, nullptr); });
     } else {
         interno::silencioso([&] {
-            if (!text::trim(m_strSQLSelect).empty())
+            if (!booStrVacio(m_strSQLSelect))
                 return;
             std::string select = "Select ";
             std::vector<std::string> tablas;
@@ -232,7 +232,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
             // clause, so that a changed filter always shows its own rows.
             interno::silencioso([&] {
                 std::string sql = m_strSQLSelect;
-                if (!text::trim(m_strSQLWhere).empty())
+                if (!booStrVacio(m_strSQLWhere))
                     sql += " where " + m_strSQLWhere;
                 if (!m_BDWrite)
                     sinObjeto();
@@ -264,9 +264,9 @@ void ctrlLista::Ordenar(const CollectionPtr& p_colOrden, bool p_booAbrir)
     reloj.emplace();
     interno::paso("ctrlLista.Ordenar", [&] {
         const std::string lista = kovel::lista::strListaOrden(p_colOrden);
-        if (text::trim(lista).empty())
+        if (booStrVacio(lista))
             return;
-        const std::string filtro = text::trim(m_strSQLWhere).empty() ? m_strSQLWhere : " where " + m_strSQLWhere;
+        const std::string filtro = booStrVacio(m_strSQLWhere) ? m_strSQLWhere : " where " + m_strSQLWhere;
         const std::string sql = m_strSQLSelect + filtro + " order by " + lista;
         if (p_booAbrir) {
             if (!m_BDWrite)
@@ -558,16 +558,30 @@ void ctrlLista::SeleccionarFilaLista(QObject* /*p_objLista*/, std::int32_t p_lng
     });
 }
 
+bool ctrlLista::booStrVacio(const std::string& p_strTexto)
+{
+    return text::trim(p_strTexto).empty();
+}
+
+bool ctrlLista::booColeccionVacia(const CollectionPtr& p_col)
+{
+    return !p_col || p_col->count() == 0;
+}
+
+bool ctrlLista::booColeccionConDatos(const CollectionPtr& p_col)
+{
+    return p_col && p_col->count() > 0;
+}
+
 CollectionPtr ctrlLista::colElementoPosicionar(const CollectionPtr& p_col)
 {
-    auto conDatos = [](const CollectionPtr& c) { return c && c->count() > 0; };
-    if (conDatos(p_col))
+    if (!booColeccionVacia(p_col))
         return p_col;
-    if (conDatos(m_colElementoSeleccionado))
+    if (!booColeccionVacia(m_colElementoSeleccionado))
         return m_colElementoSeleccionado;
-    if (conDatos(m_colElementoSiguiente))
+    if (!booColeccionVacia(m_colElementoSiguiente))
         return m_colElementoSiguiente;
-    if (conDatos(m_colElementoAnterior))
+    if (!booColeccionVacia(m_colElementoAnterior))
         return m_colElementoAnterior;
     return nullptr;
 }
