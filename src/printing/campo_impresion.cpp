@@ -134,7 +134,8 @@ bool clsCampoImpresion::AsignarPropiedades(const CollectionPtr& p_colFila, bool 
     return p_booSilencioso || trap.ok();
 }
 
-std::string clsCampoImpresion::strAjustarValorImpresion(const std::string& p_strValor, ClsProcesadorImpresion* p_objPi)
+std::string clsCampoImpresion::strAjustarValorImpresion(const std::string& p_strValor, ClsProcesadorImpresion* p_objPi,
+                                                        bool p_booAvisar)
 {
     std::string resultado = p_strValor;
     ErrorTrap trap;
@@ -150,7 +151,8 @@ std::string clsCampoImpresion::strAjustarValorImpresion(const std::string& p_str
             return;
         const std::int16_t ancho = anchura(lngLongitud);
         if (largo > ancho && esCifra(strTipo)) {
-            avisarNoCabe("strAjustarValorImpresion", lngContador, p_strValor, lngLongitud);
+            if (p_booAvisar)
+                avisarNoCabe("strAjustarValorImpresion", lngContador, p_strValor, lngLongitud);
             return;
         }
         const std::string alineacion = text::ucase(text::trim(strAlineacion));
@@ -164,7 +166,8 @@ std::string clsCampoImpresion::strAjustarValorImpresion(const std::string& p_str
     return trap.ok() ? resultado : p_strValor;
 }
 
-std::string clsCampoImpresion::strValor(const CollectionPtr& p_Datos, ClsProcesadorImpresion* p_objPi)
+std::string clsCampoImpresion::strValor(const CollectionPtr& p_Datos, ClsProcesadorImpresion* p_objPi,
+                                        bool p_booAvisar)
 {
     std::string resultado;
     ErrorTrap trap;
@@ -172,7 +175,7 @@ std::string clsCampoImpresion::strValor(const CollectionPtr& p_Datos, ClsProcesa
         if (!p_Datos)
             throw RuntimeError(kovel::err::ObjectRequired, "Object required");
         const std::string valor = p_Datos->item(strClave()).toText();
-        resultado = strAjustarValorImpresion(valor, p_objPi);
+        resultado = strAjustarValorImpresion(valor, p_objPi, p_booAvisar);
     } catch (const std::exception& e) {
         trap.fail("Valor Campo", 0, std::string(e.what()) + " Contador '" + decimal(lngContador) + "'");
         resultado.clear();

@@ -41,7 +41,10 @@ public:
     void ImprimirCampoPrueba(ClsProcesadorImpresion& p_objPi);
     // The printed text of the field's value in p_Datos ("" after a box
     // titled "Valor Campo" when the value is missing). p_objPi may be null.
-    std::string strValor(const kovel::CollectionPtr& p_Datos, ClsProcesadorImpresion* p_objPi);
+    // p_booAvisar false keeps the box of a number wider than its box for
+    // the print itself (the page asks for values before it prints them).
+    std::string strValor(const kovel::CollectionPtr& p_Datos, ClsProcesadorImpresion* p_objPi,
+                         bool p_booAvisar = true);
     // Prints one free annex value described by "K_PX", "K_PY", "K_ALIN",
     // "K_LON", "K_TIP" and "K_VALOR".
     void ImprimirAnexo(ClsProcesadorImpresion& p_objPi, const kovel::CollectionPtr& p_Datos);
@@ -64,7 +67,8 @@ public:
     // The value fitted for printing (BMP untouched, marked values whole,
     // others padded or cut to lngLongitud). A number or amount longer than
     // its width is never cut: it is printed whole after a box.
-    std::string strAjustarValorImpresion(const std::string& p_strValor, ClsProcesadorImpresion* p_objPi);
+    std::string strAjustarValorImpresion(const std::string& p_strValor, ClsProcesadorImpresion* p_objPi,
+                                         bool p_booAvisar = true);
     void ImprimirEnCoordenadas(ClsProcesadorImpresion& p_objPi, const std::string& p_strTexto, std::int32_t p_lngX,
                                std::int32_t p_lngY, std::int32_t p_lngNumElemento);
     void ImprimirEnPosicion(ClsProcesadorImpresion& p_objPi, const std::string& p_strTexto);

@@ -328,7 +328,7 @@ bool clsPaginaImpresion::booCampoVitalConValor(ClsProcesadorImpresion& p_objPi, 
     const CollectionPtr campos = exigir(colCampos(p_objPi));
     for (int i = 1; i <= campos->count(); ++i) {
         const auto campo = objeto<clsCampoImpresion>(campos->item(i));
-        if (campo->booVital() && !text::trim(campo->strValor(p_Datos, &p_objPi)).empty())
+        if (campo->booVital() && !text::trim(campo->strValor(p_Datos, &p_objPi, false)).empty())
             return true;
     }
     return false;
