@@ -4,6 +4,7 @@
 #include "impresion_prueba.h"
 
 #include "platform/testing/databases.h"
+#include "platform/testing/values.h"
 #include "printing/campo_impresion.h"
 #include "printing/documento_impresion.h"
 #include "printing/lista_impresion.h"
@@ -67,6 +68,36 @@ TEST_F(Carga, LoadsTheDocumentsPagesInOrderSkippingNullRows)
     auto documento = padre.colDocumentos()->item("PRU").objectAs<clsDocumentoImpresion>();
     ASSERT_TRUE(documento);
     EXPECT_EQ(documento->strDescripcion, "Documento de prueba");
+}
+
+TEST_F(Carga, APageRowWithoutCommonIdentifierTakesItsSheetNumberRowIncluded)
+{
+    using kovel::testing::record;
+    clsDocumentoImpresion documento;
+    ASSERT_TRUE(documento.booAsignarPopiedades(record({{"ID_DOCUMENTO", " pru "}, {"DESCRIPCION", " D "},
+                                                       {"MARCAS", "net"}})));
+    EXPECT_EQ(documento.strCodigo, "PRU");
+    auto fila = record({{"ID_PAGINA", " prux "}, {"DESCRIPCION", " Hoja X "}, {"FICHERO", "x.svg"}, {"TAG", ""},
+                        {"NUM_HOJA", "7b"}, {"ANEXO", " a "}, {"ESPECIAL", ""}, {"ID_PAG_FTO_COMUN", ""},
+                        {"VITAL", "1"}, {"ORIENTACION", " h "}, {"MARCAS", "NET"}});
+    clsPaginaImpresion pagina;
+    EXPECT_EQ(pagina.lngOrientacion(), 1);   // never loaded
+    ASSERT_TRUE(pagina.booAsignarPropiedades(base, documento, fila, "MI_DEFIMP_LISTAS", "MI_DEFIMP_CAMPOS"));
+    EXPECT_EQ(pagina.strIdPagFtoComun, "7B");
+    EXPECT_EQ(fila->item("ID_PAG_FTO_COMUN").toText(), "7B");
+    EXPECT_EQ(pagina.strCodigo, "PRUX");
+    EXPECT_EQ(pagina.strDescripcion, "Hoja X");
+    EXPECT_FALSE(pagina.booVital);
+    EXPECT_EQ(pagina.strOrientacion, "H");
+    EXPECT_TRUE(pagina.booEsAnexo());
+    EXPECT_EQ(pagina.colListas()->count(), 0);
+
+    // A missing column is told; the page does not load.
+    fila->remove("TAG");
+    clsPaginaImpresion incompleta;
+    EXPECT_FALSE(incompleta.booAsignarPropiedades(base, documento, fila, "MI_DEFIMP_LISTAS", "MI_DEFIMP_CAMPOS"));
+    EXPECT_EQ(cajas.titles(), std::vector<std::string>{"Asignar Propiedades"});
+    EXPECT_EQ(incompleta.strOrientacion, "H");   // the other columns were still read
 }
 
 TEST_F(Carga, BasqueTakesTheBasqueDescriptionsAndPictures)
