@@ -38,7 +38,7 @@ struct Documento {
         kovel::db::DbError err;
         base = kovel::db::Database::create((carpeta / "BENCH.MDB").string(), err);
         const std::string datos = std::string(KOVEL_SOURCE_DIR) + "/data/reference/";
-        std::string sql = leer(datos + "mi_defimp.sql") + leer(datos + "partidas_maestro.sql") +
+        std::string sql = leer(datos + "mi_defimp.sql") +
                           leer(datos + "mi_mensajes_proimp.sql") + leer(datos + "mi_mensajes_proimp_impresion.sql");
         sql += "INSERT INTO MI_DEFIMP_DOCUMENTOS VALUES ('BEN', 'Prueba', 'Proba', 'NET,GRP');";
         for (int p = 1; p <= 6; ++p) {

@@ -4,7 +4,8 @@
 -- repeating list (MI_DEFIMP_LISTAS). The print engine reads codes trimmed and
 -- in upper case and numbers as their leading number; page codes key the
 -- loaded pages, so a code is used once across every document. The documents
--- themselves are added by one file each after this one.
+-- themselves are added by one file each after this one (mi_defimp_<code>.sql),
+-- with the box-master rows of their boxes.
 CREATE TABLE MI_DEFIMP_DOCUMENTOS (
     ID_DOCUMENTO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
     DES_CAS      TEXT,
@@ -70,3 +71,16 @@ CREATE TABLE MI_DEFIMP_LISTAS (
 );
 CREATE INDEX MI_DEFIMP_LISTAS_PAGINA ON MI_DEFIMP_LISTAS (ID_DOCUMENTO, ID_PAGINA);
 CREATE INDEX MI_DEFIMP_LISTAS_ADICIONAL ON MI_DEFIMP_LISTAS (ID_DOCUMENTO, ID_PAGINA_ADICIONAL);
+
+-- The box master of the print definitions: one row per box counter that a
+-- printed field names (MI_DEFIMP_CAMPOS.CONTADORPARTIDA), with the box
+-- number (PARTIDA) and the box type (TIPO: IM amount, N0 whole number, N3
+-- decimal number, PR percentage, FE date, TX text or code, EP activity
+-- heading, MR mark). The counter is the print counter (CONTADOR) of exactly
+-- one property of the print module's object definitions; a field whose
+-- counter has no row here never prints. Rows come with the documents.
+CREATE TABLE [PARTIDAS MAESTRO] (
+    CONTADOR INTEGER NOT NULL PRIMARY KEY,
+    PARTIDA  INTEGER,
+    TIPO     TEXT COLLATE NOCASE
+);
