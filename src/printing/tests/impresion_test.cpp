@@ -6,6 +6,7 @@
 
 #include "platform/message_box.h"
 #include "platform/text.h"
+#include "printing/lista_impresion.h"
 #include "printing/pagina_impresion.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +68,56 @@ TEST_F(Paginas, AnAmountWiderThanItsBoxPrintsWholeAfterABox)
     copia->ImprimirPagina(valoresPRU1("1.234.567,89"), "PRU1", "Impresión");
     EXPECT_THAT(valores(), ::testing::Contains("Valor|1000|1000|1.234.567,89|IMP|1001|0|1|IM||||"));
     EXPECT_EQ(cajas.titles(), std::vector<std::string>{"strAjustarValorImpresion"});
+}
+
+TEST_F(Paginas, InXmlModeALongerValueIsRecordedWhole)
+{
+    auto copia = copiaFichero(true);
+    EXPECT_TRUE(copia->booModoGeneracionFicXML());
+    EXPECT_FALSE(padre.booModoGeneracionFicXML());
+    copia->ImprimirPagina(valoresPRU1("1.234.567,89"), "PRU1", "T");
+    copia->ImprimirPagina(valoresPRU1("5"), "PRU1", "T");
+    EXPECT_THAT(valores(), ElementsAre("Valor|1000|500|c:\\firma.bmp|BMP|1003|0|3|TX||||",
+                                       "Valor|1000|1000|1.234.567,89|IMP|1001|0|1|IM||||",
+                                       "Valor|1000|2000|ABCDEFG|TXT|1002|0|2|TX||||",
+                                       "Valor|1000|500|c:\\firma.bmp|BMP|1003|0|3|TX||||",
+                                       "Valor|1000|1000|       5|IMP|1001|0|1|IM||||",
+                                       "Valor|1000|2000|ABCDEFG|TXT|1002|0|2|TX||||"));
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+TEST_F(Paginas, ListDataWithoutItsCollectionsIsToldAndTheListLeftOut)
+{
+    auto copia = copiaFichero();
+    auto ls = listaSimple(2001, {"A"});
+    ls->remove("TOTALES");
+    auto listas = Collection::create();
+    listas->add(ls, "LS");
+    listas->add(listaSimple(2003, {"Z"}), "LT");
+    copia->ImprimirPagina(valoresDe({{"K_2004", "X"}}), "PRU2", "T", false, listas);
+    EXPECT_THAT(textosCajas(), ElementsAre("No se pasó la colección 'TOTALES' para imprimir la Lista 'LS' de la "
+                                           "página 'PRU2'."));
+    EXPECT_THAT(valores(), ElementsAre(::testing::HasSubstr("|2004|"), ::testing::HasSubstr("|2003|")));
+
+    cajas.clear();
+    auto elementos = Collection::create();
+    elementos->add(elemento(4001, {"a"}, valoresDe({{"K_4002", "1"}})));
+    elementos->add(Collection::create());
+    auto detalle = Collection::create();
+    detalle->add(elementos, "LD");
+    copia->ImprimirPagina(valoresDe({{"K_4005", "X"}}), "PRU4", "T", false, detalle);
+    EXPECT_THAT(textosCajas(),
+                ElementsAre("No se pasó la colección 'DATOS' en la sublista '2'para imprimir la Lista 'LD' de la "
+                            "página 'PRU4'.",
+                            "No se pasó la colección 'TOTALES' en la sublista '2'para imprimir la Lista 'LD' de la "
+                            "página 'PRU4'."));
+
+    cajas.clear();
+    clsListaImpresion nueva;
+    nueva.strID_Lista = "LN";
+    nueva.strID_Pagina = "P";
+    EXPECT_EQ(nueva.colCampos(), nullptr);
+    EXPECT_THAT(textosCajas(), ElementsAre("No se ha cargado la colección de campos de la lista 'LN' de la página 'P'."));
 }
 
 TEST_F(Paginas, MissingListDataStopsThePage)
