@@ -82,6 +82,101 @@ TEST_F(GestorIVA, CalculationNamesAreTrimmedAndUpperCasedValidationNamesExact)
     EXPECT_EQ(cajasMostradas(), std::vector<std::string>{});
 }
 
+// Every screen of the calculation table runs its own calculation, seen
+// through a box that only that calculation writes.
+TEST_F(GestorIVA, EachScreenRunsItsCalculation)
+{
+    struct CasoPantalla {
+        const char* pantalla;
+        bool flag;
+        Caso caso;
+    };
+    const Casillas base390{{"DECLARACION", "DEVEN_MANUAL", "N"}, {"DEC_390", "RG_BI16", "100"},
+                           {"DEC_390", "RG_BI18", "100"}, {"DEC_390", "ID_OI", "1"},
+                           {"DEC_390", "ID_REGUL_PRO", "2"}, {"DEC_390", "IA_BC_BI16", "100"},
+                           {"DEC_390", "IA_BC_BI18", "100"}};
+    const CasoPantalla casos[] = {
+        {"F_PERIODO", false, {"", "390", {{"DECLARACION", "PERIODO", "0"}}, {{"DECLARACION", "PER_DES", "Anual"}}}},
+        {"F_DECLARANTE", false,
+         {"", "390", {{"DECLARANTE", "NIF", "X1"}, {"DECLARANTE", "MR_DOMINANTE", "S"}},
+          {{"DECLARANTE", "NIF_DOM", "X1"}}}},
+        {"F_DEDU", true, {"", "303", {{"DECLARACION", "ID_OI", "1"}, {"DECLARACION", "ID_REGUL_PRO", "2"}},
+                          {{"DECLARACION", "ID_TOT", "3"}}}},
+        {"F_DEDU_390", false, {"", "390", base390, {{"DEC_390", "ID_TOT", "1"}}}},
+        {"F390_DEDU", true, {"", "390", base390, {{"DEC_390", "ID_TOT", "3"}}}},
+        {"F322_DEDU", false, {"", "322", {{"DEC_322", "ID_REG_PROR", "4"}}, {{"DECLARACION", "ID_TOT", "4"}}}},
+        {"F_DEVEN_390", false, {"", "390", base390, {{"DEC_390", "TOT_CT", "16"}}}},
+        {"F390_DEVEN", false, {"", "390", base390, {{"DEC_390", "TOT_CT", "16"}}}},
+        {"F322_DEVEN", false,
+         {"", "322", {{"DECLARACION", "DEVEN_MANUAL", "N"}, {"DECLARACION", "RG_BI16", "100"}},
+          {{"DECLARACION", "TOT_CT", "16"}}}},
+        {"F322_DEVENGADO", false,
+         {"", "322", {{"DECLARACION", "DEVEN_MANUAL", "N"}, {"DECLARACION", "RG_BI18", "100"}},
+          {{"DECLARACION", "TOT_CT", "18"}}}},
+        {"F390_INFA", false, {"", "390", base390, {{"DEC_390", "IA_TOT_CS", "16"}}}},
+        {"F322_INF_ADIC", false,
+         {"", "322", {{"DEC_322", "IA_BC_BI18", "100"}}, {{"DECLARACION", "IA_TCT_PAN", "18"}}}},
+        {"F322_OTROS_DATOS", false,
+         {"", "322", {{"DECLARACION", "ID_DIF", "10"}}, {{"DEC_322", "RDO_INICIAL", "10"}}}},
+        {"F303_RESUL", false,
+         {"", "303", {{"DEC_303", "RSDO_REGUL", "5"}, {"DECLARACION", "CUOTA_NRV", "1"}},
+          {{"DEC_303", "RESULTADO", "1"}}}},
+        {"F303_RESULTADO", false,
+         {"", "303", {{"DEC_303", "RSDO_REGUL", "5"}, {"DECLARACION", "CUOTA_NRV", "1"}},
+          {{"DEC_303", "RESULTADO", "6"}}}},
+        {"F322_RESUL", false, {"", "322", {{"DEC_322", "RDO_INICIAL", "7"}}, {{"DEC_322", "RDO_AUTOLIQ", "7"}}}},
+        {"F390_OTROS_DATOS", false, {"", "390", {}, {{"DEC_390", "POR_TOT", "100"}}}},
+        {"F390_OPER_ESP", false, {"", "390", {{"DEC_390", "OE_AR_EX", "8"}}, {{"DEC_390", "OE_TOT", "8"}}}},
+        {"F390_RESUL", false, {"", "390", {{"DEC_390", "CTA_DIF", "9"}}, {{"DEC_390", "RES", "9"}}}},
+    };
+    for (const auto& c : casos) {
+        auto caso = c.caso;
+        caso.nombre = c.pantalla;
+        probar({caso}, [&](const CollectionPtr& d) { motor->Calculos(d, c.pantalla, c.flag); });
+    }
+    EXPECT_EQ(cajasMostradas(), std::vector<std::string>{});
+}
+
+// Every screen of the validation table reaches its own procedure.
+TEST_F(GestorIVA, EachScreenReachesItsValidation)
+{
+    const std::pair<const char*, const char*> pantallas[] = {
+        {"F_DECLARANTE", "Validar_F_DECLARANTE"},     {"F_PERIODO", "Validar_F_PERIODO"},
+        {"F_DEDU", "Validar_F_DEDU"},                 {"F_DEDU_390", "Validar_F_DEDU"},
+        {"F322_DEDU", "Validar_F_DEDU"},              {"F390_DEDU", "Validar_F_DEDU"},
+        {"F_DEVEN", "Validar_F_DEVEN"},               {"F_DEVEN_390", "Validar_F_DEVEN"},
+        {"F322_DEVEN", "Validar_F_DEVEN"},            {"F390_DEVEN", "Validar_F_DEVEN"},
+        {"F303_INFA", "booValidar_F_INFA"},           {"F322_INFA", "booValidar_F_INFA"},
+        {"F390_INFA", "booValidar_F_INFA"},           {"F303_INF_ADIC", "booValidar_F_INF_ADIC"},
+        {"F322_INF_ADIC", "booValidar_F_INF_ADIC"},   {"F_LIBFAC", "Validar_F_LIBFAC"},
+        {"F303_OTROS_DATOS", "booValidar_F303_OTROS_DATOS"}, {"F322_OTROS_DATOS", "booValidar_F303_OTROS_DATOS"},
+        {"F303_RESUL", "Validar_F303_RESUL"},         {"F303_RESULTADO", "Validar_F303_RESUL"},
+        {"F303_DEVEN", "Validar_F_DEVENGADO"},        {"F322_DEVENGADO", "Validar_F_DEVENGADO"},
+        {"F310_ACT_RS", "Validar_F310_ACT_RS"},       {"F310_ACT_AG", "Validar_F310_ACT_AG"},
+        {"F310_ACT_RG", "booValidar_F310_ACT_RG"},    {"F310_ACT_RGENERAL", "booValidar_F310_ACT_RG"},
+        {"F310_OTROS_DATOS", "booValidar_F310_OTROS_DATOS"}, {"F310_OTROS_DATOS_NUEVOS", "booValidar_F310_OTROS_DATOS"},
+        {"F310_RESUL", "Validar_F310_RESUL"},         {"F310_RESULTADO", "Validar_F310_RESUL"},
+        {"F322_RESUL", "Validar_F322_RESUL"},         {"F_ENTIDAD_GRUPO", "booValidar_F353_ENTIDAD"},
+        {"F353_RESUL", "booValidar_F353_RESUL"},      {"F353_RESULTADO", "booValidar_F353_RESUL"},
+        {"F390_OTROS_DATOS", "booValidar_F390_OTROS_DATOS"}, {"F390_RESUL", "Validar_F390_RESUL"},
+        {"F390_OPER_ESP", "Validar_F390_OPER_ESP"},   {"F_PRORRATA", "Validar_F_PRORRATA"},
+        {"F391_ACT_RS", "booValidar_F391_ACT_RS"},    {"F391_ACT_AG", "Validar_F391_ACT_AG"},
+        {"F391_RES_RS", "Validar_F391_RES_RS"},       {"F391_OTROS_DATOS", "Validar_F391_OTROS_DATOS"},
+        {"F391_ACT_RG", "booValidar_F391_ACT_RG"},    {"F391_RESUL", "Validar_F391_RESUL"},
+    };
+    std::vector<std::string> nombres;
+    for (const auto& [pantalla, validacion] : pantallas)
+        nombres.push_back(validacion);
+    ValidacionesEspia espia(nombres);
+    auto datos = nuevaDeclaracion("390");
+    for (const auto& [pantalla, validacion] : pantallas) {
+        espia.llamadas.clear();
+        EXPECT_TRUE(motor->booValidarPantalla(datos, std::make_shared<clsListaErrores>(), pantalla, false));
+        ASSERT_EQ(espia.llamadas.size(), 1u) << pantalla;
+        EXPECT_EQ(espia.llamadas[0].substr(0, espia.llamadas[0].find('(')), validacion) << pantalla;
+    }
+}
+
 TEST_F(GestorIVA, AValidationThatFailsFailsTheScreenOneNotBuiltPassesIt)
 {
     ValidacionesEspia espia({"Validar_F390_RESUL"}, false);
