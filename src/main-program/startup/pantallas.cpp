@@ -18,5 +18,6 @@ void TextoInicio(const std::string&) {}
 bool booCargarGestorPantallas() { return true; }
 void CerrarPantallaInicio() {}
 void LiberarGestorPantallas() {}
+void AplicarDefinicion(QWidget*, const std::string&, const std::string&, bool) {}
 
 } // namespace KOVEL_MAIN::pantallas

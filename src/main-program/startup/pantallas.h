@@ -32,3 +32,12 @@ void CerrarPantallaInicio();
 void LiberarGestorPantallas();
 
 } // namespace KOVEL_MAIN::pantallas
+
+namespace KOVEL_MAIN::pantallas {
+
+// Applies the captions of the screen definition to the window, in the
+// language (booInicializarPantalla of the definition item, by name).
+void AplicarDefinicion(QWidget* p_frmVentana, const std::string& p_strPantalla, const std::string& p_strIdioma,
+                       bool p_booCentrar);
+
+} // namespace KOVEL_MAIN::pantallas
