@@ -20,6 +20,7 @@
 #include <string>
 
 class QWidget;
+class clsControlEpigrafes;
 class clsControlPartidas;
 class clsGestorConexSQL;
 class clsGestorErrores;
@@ -37,6 +38,7 @@ inline std::shared_ptr<clsGestorConexSQL> objGestorConexSQL;
 inline std::shared_ptr<clsGestorMensajes> objGestorMensajes;
 inline std::shared_ptr<clsGestorErrores> objGestorErrores;
 inline std::shared_ptr<clsControlPartidas> objControlPartidas;
+inline std::shared_ptr<clsControlEpigrafes> objControlEpigrafes;
 inline std::shared_ptr<clsInterfazAlmacDAO36> objBDLectura;
 inline std::shared_ptr<clsInterfazAlmacDAO36> objBDEscritura;
 inline kovel::CollectionPtr colListas;

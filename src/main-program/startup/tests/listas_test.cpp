@@ -51,7 +51,8 @@ TEST_F(Listas, AFailingThirdListStopsTheLoading)
 
 TEST_F(Listas, HeadingTablesOfTheWorkDatabaseBecomeTheReadDatabasesRows)
 {
-    Preparar("INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2010', '1', '1234'), ('2010', '2', '1234');"
+    Preparar("DELETE FROM EPIG_310; DELETE FROM EPIG_391;"
+             "INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2010', '1', '1234'), ('2010', '2', '1234');"
              "INSERT INTO EPIG_391 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2010', '0', '9999');");
     auto trabajo = KOVEL_MAIN::objBDEscritura->Dtb;
     kovel::testing::run(*trabajo, "INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2009', '1', 'VIEJO')");
@@ -74,9 +75,9 @@ struct CasoModelo310 {
 TEST(Modelo310, AnswersWhetherTheCurrentYearHasHeadingRows)
 {
     const CasoModelo310 casos[] = {
-        {"", false},
-        {"INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2009', '1', '1');", false},
-        {"INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2009', '1', '1'), ('2010', '1', '1');", true},
+        {"DELETE FROM EPIG_310;", false},
+        {"DELETE FROM EPIG_310; INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2009', '1', '1');", false},
+        {"DELETE FROM EPIG_310; INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2009', '1', '1'), ('2010', '1', '1');", true},
     };
     for (const auto& c : casos) {
         kovel::testing::ScratchFolder carpeta;
