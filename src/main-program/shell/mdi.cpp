@@ -7,6 +7,7 @@
 
 #include "common/b_utilidades_comun.h"
 #include "common/widgets/b_utilidades_comun_ventanas.h"
+#include "common/widgets/controls.h"
 #include "common/zeg_fini.h"
 #include "help/gestor_ayuda.h"
 #include "main-program/startup/kovel_main.h"
@@ -69,11 +70,7 @@ void Mdi::strIdioma(const std::string& p_strValor)
 
 QAction* Mdi::entrada(const char* nombre, long indice) const
 {
-    for (QAction* a : findChildren<QAction*>(QString::fromUtf8(nombre))) {
-        const QVariant i = a->property("Index");
-        if ((i.isValid() ? i.toInt() : -1) == indice) return a;
-    }
-    return nullptr;
+    return kovel::controls::findAction(this, nombre, indice);
 }
 
 void Mdi::EnlazarMenus()

@@ -25,6 +25,7 @@ class clsControlPartidas;
 class clsGestorConexSQL;
 class clsGestorErrores;
 class clsGestorMensajes;
+class clsGestorPantallas;
 class clsInterfazAlmacDAO36;
 class clsListaErrores;
 class clsOpcionesDesarrollo;
@@ -33,6 +34,7 @@ class clsgestorObjetos;
 namespace KOVEL_MAIN {
 
 // ---- Application globals ----
+inline std::shared_ptr<clsGestorPantallas> objGestorPantallas;
 inline std::shared_ptr<clsgestorObjetos> objGestorObjetos;
 inline std::shared_ptr<clsGestorConexSQL> objGestorConexSQL;
 inline std::shared_ptr<clsGestorMensajes> objGestorMensajes;

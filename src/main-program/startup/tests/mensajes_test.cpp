@@ -3,6 +3,11 @@
 #include "startup_test_support.h"
 
 #include "platform/message_box.h"
+#include "screens/cls_gestor_pantallas.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWidget>
 
 namespace {
 
@@ -13,7 +18,10 @@ using pruebas_arranque::ConGlobales;
 
 const char* kErrores = "INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES "
                        "(501, 'Falta el dato', 'Datua falta da', 'GRAVE', 1),"
-                       "(502, 'Dato dudoso', 'Datu zalantzazkoa', 'AVISO', 2);";
+                       "(502, 'Dato dudoso', 'Datu zalantzazkoa', 'AVISO', 2);"
+                       // A screen that binds the taxpayer's name to a text box.
+                       "INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, "
+                       "ALINEACION) VALUES ('F_PRUEBA', 'DECLARANTE', 'NOMBRE', 'txtNombre', -1, 'TEXTBOX', '', '');";
 
 kovel::CollectionPtr aviso(const char* clase, const char* texto)
 {
@@ -42,18 +50,29 @@ protected:
     {
         Preparar(kErrores);
         CargarGestores();
+        KOVEL_MAIN::objGestorPantallas = std::make_shared<clsGestorPantallas>();
+        ASSERT_TRUE(KOVEL_MAIN::objGestorPantallas->booCargarGestorPantallas(*KOVEL_MAIN::objBDLectura));
+        auto* capa = new QVBoxLayout(&m_ventana);
+        capa->addWidget(m_otro = new QLineEdit);
+        capa->addWidget(m_nombre = new QLineEdit);
+        m_nombre->setObjectName("txtNombre");
+        m_ventana.show();
+        m_otro->setFocus();
     }
     // Runs the display; gives booContinuar (true before the call).
     bool mostrar(std::initializer_list<kovel::CollectionPtr> entradas, std::string idioma, bool noEnfocar)
     {
         auto col = kovel::Collection::create();
         for (const auto& e : entradas) col->add(e);
-        QWidget* frm = nullptr;
-        std::string interfaz = "F_DECLARANTE";
+        QWidget* frm = &m_ventana;
+        std::string interfaz = "F_PRUEBA";
         bool continuar = true;
         KOVEL_MAIN::MostrarMensajesError(col, idioma, frm, interfaz, noEnfocar, continuar);
         return continuar;
     }
+    QWidget m_ventana;
+    QLineEdit* m_otro = nullptr;
+    QLineEdit* m_nombre = nullptr;
 };
 
 TEST_F(Mensajes, TitlesAndTextsFollowTheLanguage)
@@ -97,9 +116,12 @@ TEST_F(Mensajes, AFieldToFocusEndsTheWalkUnlessFocusingIsOff)
 {
     EXPECT_TRUE(mostrar({error("501", "GRAVE", "NOMBRE"), aviso("MSG", "después")}, "C", false));
     EXPECT_EQ(m_cajas.boxes().size(), 1u);
+    EXPECT_EQ(m_ventana.focusWidget(), m_nombre);
+    m_otro->setFocus();
     m_cajas.clear();
     EXPECT_TRUE(mostrar({error("501", "GRAVE", "NOMBRE"), aviso("MSG", "después")}, "C", true));
     EXPECT_EQ(m_cajas.boxes().size(), 2u);
+    EXPECT_EQ(m_ventana.focusWidget(), m_otro);
 }
 
 TEST_F(Mensajes, AnErrorTextTakesTheFieldDescriptionAndTheExtraText)
@@ -138,6 +160,23 @@ TEST(ObtenerMensaje, WithoutAMessageManagerGivesEmptyTextAfterABox)
     EXPECT_EQ(KOVEL_MAIN::strObtenerMensaje("PAN", 1, "C"), "");
     ASSERT_EQ(cajas.boxes().size(), 1u);
     EXPECT_EQ(cajas.boxes()[0].title, "Obtener Mensaje");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Mensajes, ABoundFieldIsFoundWhateverItsCaseAndBlanks)
+{
+    struct Caso {
+        std::string objeto, propiedad, interfaz;
+        bool esperado;
+    };
+    for (Caso c : {Caso{"DECLARANTE", "NOMBRE", "F_PRUEBA", true}, Caso{" declarante", "Nombre ", "f_prueba", true},
+                   Caso{"DECLARANTE", "NIF", "F_PRUEBA", false}, Caso{"DECLARANTE", "NOMBRE", "F_OTRA", false}})
+        EXPECT_EQ(KOVEL_MAIN::booExisteControlInterfaz(c.objeto, c.propiedad, c.interfaz), c.esperado)
+            << c.objeto << "." << c.propiedad << "@" << c.interfaz;
+    EXPECT_TRUE(m_cajas.boxes().empty());
 }
 
 } // namespace

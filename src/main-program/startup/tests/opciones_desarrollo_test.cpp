@@ -50,7 +50,9 @@ TEST(OpcionesDesarrollo, ActiveOnlyWhenTheFileSaysSo)
         clsOpcionesDesarrollo opciones(carpeta / "KOVEL09_DESA.INI");
         EXPECT_EQ(opciones.booActivo(), c.activo);
         EXPECT_EQ(cajas.boxes().size(), c.respuesta ? 1u : 0u);
-        if (c.respuesta) EXPECT_EQ(cajas.boxes()[0].text, "¿Desea utilizar las opciones de desarrollo?");
+        if (c.respuesta) {
+            EXPECT_EQ(cajas.boxes()[0].text, "¿Desea utilizar las opciones de desarrollo?");
+        }
         EXPECT_EQ(opciones.strValorVariable("rutA_bdl ", "/programa"), c.rutaBDL);
         EXPECT_EQ(opciones.booValorVariable("IMPRIMIR_GRUPO", false), c.imprimirGrupo);
     }
