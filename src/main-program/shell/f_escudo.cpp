@@ -53,8 +53,8 @@ F_ESCUDO::F_ESCUDO(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::F
     shell::NombrarMatrices(this);
     // A fixed dialog border without title bar buttons or window menu.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
-    ui->Picture2->setPixmap(emblema(298, 230));
+    setFixedSize(size().expandedTo(sizeHint()));
+    ui->Picture2->setPixmap(emblema(298, 186));
     connect(ui->cmd, &QPushButton::clicked, this, &QDialog::accept);
 }
 
