@@ -15,7 +15,6 @@
 #include "main-program/startup/pantallas.h"
 #include "main-program/startup/programa.h"
 
-#include "common/b_utilidades_comun.h"
 #include "common/zeg_fini.h"
 #include "database/interfaz_almac_dao36.h"
 #include "errors/gestor_errores.h"
@@ -24,6 +23,7 @@
 #include "periods/control_partidas.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "sql/gestor_conex_sql.h"
@@ -156,18 +156,17 @@ bool Main(const std::string& p_strLineaComandos)
         ZEG_FINI::booEscribirINI(strFicheroINI, "CSA_AGREGAR", "Archivo", strBDTrabajo);
         return true;
     });
-    // The automatic backup tool is the command named in [CSA] Herramienta
-    // (none by default: no backup), started from an argument list with the
-    // INI path as its last argument, and waited for.
+    // The automatic backup tool is the program named in [CSA] Herramienta
+    // (none by default: no backup), started with the INI path as its one
+    // argument, no shell between, and waited for.
     pasos.protegido(13, [&] {
         const std::string herramienta = ZEG_FINI::strLeerINI(strFicheroINI, "CSA", "Herramienta", "");
         if (kovel::text::trim(herramienta).empty()) return true;
         kovel::ErrorTrap trap;
         trap.step("booLanzarProceso", [&] {
-            auto argumentos = B_Utilidades_Comun::argumentosLineaComandos(herramienta);
-            argumentos.push_back(strFicheroINI);
             std::string error;
-            if (!kovel::process::run(argumentos, &error)) throw kovel::RuntimeError(53, error);
+            if (!kovel::process::run({kovel::paths::nativePath(kovel::text::trim(herramienta)), strFicheroINI}, &error))
+                throw kovel::RuntimeError(53, error);
         });
         if (trap.ok()) return true;
         return kovel::showMessage(kovel::MsgIcon::Question, kovel::MsgButtons::YesNo, "",

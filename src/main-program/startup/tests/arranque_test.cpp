@@ -4,10 +4,13 @@
 // first-run marker, with a failure forced at chosen steps.
 #include "main-program/startup/arranque_prueba.h"
 #include "main-program/startup/kovel_main.h"
+#include "main-program/startup/b_degub.h"
 #include "main-program/startup/opciones_desarrollo.h"
 
 #include "common/zeg_fini.h"
 #include "database/interfaz_almac_dao36.h"
+#include "errors/gestor_errores.h"
+#include "platform/text.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
@@ -85,6 +88,136 @@ TEST_F(Arranque, AFirstStartMakesEveryGlobalAndShowsTheMainWindow)
     EXPECT_EQ(kovel::testing::fileMode(m_carpeta / "DEDIVE09.MDB"), 0600u);
     EXPECT_EQ(kovel::testing::fileMode(m_carpeta / "KOVELN09.MDB"), 0600u);
     EXPECT_EQ(pasos().back(), "38");
+}
+
+// The steps that run after a failure at a given step, for the steps this
+// edition has: every Always step, and no Guarded one.
+std::vector<std::string> trasFallo(int paso)
+{
+    const int siempre[] = {1, 2, 3, 4, 5, 6, 7, 9, 11, 14, 33, 36};
+    const int todos[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 19, 20, 22, 23, 24, 25, 27, 28, 29, 30, 31, 32, 33, 35, 36};
+    std::vector<std::string> r;
+    for (int p : todos)
+        if (p <= paso || std::find(std::begin(siempre), std::end(siempre), p) != std::end(siempre))
+            r.push_back(std::to_string(p));
+    r.push_back("37");
+    return r;
+}
+
+TEST_F(Arranque, AFailedStepSkipsTheGuardedOnesShowsOneMessageAndReleasesEverything)
+{
+    const std::vector<std::string> ordenLiberacion{
+        "objGestorPantallas", "objGestorObjetos", "objGestorConexSQL", "objBDLectura",     "objBDEscritura",
+        "colListas",          "objGestorMensajes", "objGestorErrores", "objControlPartidas", "objOpcionesDesarrollo"};
+    for (int paso : {9, 13, 20, 23, 28, 31, 35}) {
+        SCOPED_TRACE("failure at step " + std::to_string(paso));
+        std::filesystem::remove(ini());
+        m_sucesos.clear();
+        m_cajas.clear();
+        KOVEL_MAIN::prueba::pasosQueFallan = {paso};
+        bool ventana = false;
+        KOVEL_MAIN::InstalarVentanaPrincipal([&](const std::string&, const std::string&, bool) { ventana = true; });
+        EXPECT_FALSE(KOVEL_MAIN::Main(""));
+        EXPECT_FALSE(ventana);
+        EXPECT_EQ(pasos(), trasFallo(paso));
+        ASSERT_EQ(m_cajas.boxes().size(), 1u);
+        EXPECT_EQ(m_cajas.boxes()[0].title, "Norvelako Zudu Rudaveda");
+        EXPECT_EQ(m_cajas.boxes()[0].icon, kovel::MsgIcon::Critical);
+        EXPECT_EQ(m_cajas.boxes()[0].text, "No se pudo iniciar correctamente la carga de la aplicación 'I.V.A.-2006-2010'.");
+        EXPECT_EQ(liberados(), ordenLiberacion);
+        EXPECT_EQ(KOVEL_MAIN::objBDLectura, nullptr);
+        EXPECT_EQ(KOVEL_MAIN::objGestorPantallas, nullptr);
+        // A failed start leaves the first-run marker as it was.
+        EXPECT_EQ(ZEG_FINI::strLeerINI(ini(), "Instalacion", "PrimeraVez", "ausente"), "ausente");
+    }
+}
+
+TEST_F(Arranque, ASecondStartCreatesNothingAndAMissingWorkDatabaseFailsTheStart)
+{
+    ASSERT_TRUE(KOVEL_MAIN::Main(""));
+    KOVEL_MAIN::FinalizarAplicacion();
+    auto contenido = [&] {
+        std::vector<std::string> r;
+        for (const auto& e : std::filesystem::directory_iterator(m_carpeta.path()))
+            r.push_back(e.path().filename().string());
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const auto antes = contenido();
+    ASSERT_TRUE(KOVEL_MAIN::Main(""));
+    KOVEL_MAIN::FinalizarAplicacion();
+    EXPECT_EQ(contenido(), antes);
+
+    // Later starts never replace a lost work database with an empty one.
+    std::filesystem::remove(m_carpeta / "DEDIVE09.MDB");
+    m_cajas.clear();
+    EXPECT_FALSE(KOVEL_MAIN::Main(""));
+    EXPECT_FALSE(std::filesystem::exists(m_carpeta / "DEDIVE09.MDB"));
+    ASSERT_EQ(m_cajas.boxes().size(), 2u);
+    EXPECT_NE(m_cajas.boxes()[0].text.find("DEDIVE09.MDB"), std::string::npos);
+    EXPECT_EQ(m_cajas.boxes()[1].icon, kovel::MsgIcon::Critical);
+}
+
+TEST_F(Arranque, LanguageAndTraceSwitchComeFromTheSettingsAndTheCommandLine)
+{
+    m_carpeta.write("KOVEL09.INI", "[Opciones]\r\nIdioma=E\r\n");
+    std::string idioma;
+    KOVEL_MAIN::InstalarVentanaPrincipal([&](const std::string& i, const std::string&, bool) { idioma = i; });
+    ASSERT_TRUE(KOVEL_MAIN::Main("/x -Debug"));
+    EXPECT_EQ(idioma, "E");
+    EXPECT_TRUE(B_Degub::booDepuracion());
+    KOVEL_MAIN::FinalizarAplicacion();
+    ASSERT_TRUE(KOVEL_MAIN::Main(""));
+    EXPECT_FALSE(B_Degub::booDepuracion());
+    KOVEL_MAIN::FinalizarAplicacion();
+
+    // The Basque short title names a failed start.
+    KOVEL_MAIN::prueba::pasosQueFallan = {20};
+    m_cajas.clear();
+    EXPECT_FALSE(KOVEL_MAIN::Main(""));
+    ASSERT_EQ(m_cajas.boxes().size(), 1u);
+    EXPECT_EQ(m_cajas.boxes()[0].text, "No se pudo iniciar correctamente la carga de la aplicación 'BEZ.-2006-2010'.");
+}
+
+TEST_F(Arranque, TheBackupToolNamedInTheSettingsRunsWithTheSettingsFileAsItsArgument)
+{
+    const std::string salida = m_carpeta / "argumentos.txt";
+    const std::string herramienta = m_carpeta.write("copia seguridad.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + salida + "'\n");
+    std::filesystem::permissions(herramienta, std::filesystem::perms::owner_all);
+    m_carpeta.write("KOVEL09.INI", "[CSA]\r\nHerramienta=" + herramienta + "\r\n");
+    ASSERT_TRUE(KOVEL_MAIN::Main(""));
+    EXPECT_EQ(kovel::testing::readFile(salida), ini() + "\n");
+    EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().title << ": " << m_cajas.boxes().front().text;
+    KOVEL_MAIN::FinalizarAplicacion();
+
+    // A tool that cannot start: its error, then the question; No fails the start.
+    struct Caso {
+        kovel::MsgAnswer respuesta;
+        bool arranca;
+    };
+    for (Caso c : {Caso{kovel::MsgAnswer::Yes, true}, Caso{kovel::MsgAnswer::No, false}}) {
+        m_carpeta.write("KOVEL09.INI", "[CSA]\r\nHerramienta=" + (m_carpeta / "NOEXISTE") + "\r\n");
+        m_cajas.clear();
+        m_cajas.answer(kovel::MsgAnswer::OK);
+        m_cajas.answer(c.respuesta);
+        EXPECT_EQ(KOVEL_MAIN::Main(""), c.arranca);
+        ASSERT_GE(m_cajas.boxes().size(), 2u);
+        EXPECT_EQ(m_cajas.boxes()[0].title, "booLanzarProceso");
+        EXPECT_EQ(m_cajas.boxes()[1].text,
+                  "No se pudo realizar la copia de seguridad automática.\n¿Desea continuar con la carga del programa?");
+        EXPECT_EQ(m_cajas.boxes().size(), c.arranca ? 2u : 3u);
+        KOVEL_MAIN::FinalizarAplicacion();
+    }
+}
+
+TEST_F(Arranque, ActiveDevelopmentOptionsChooseTheReadDatabasesFolder)
+{
+    kovel::testing::ScratchFolder otra;
+    kovel::testing::copyOfReadDatabase(otra);
+    m_carpeta.write("KOVEL09_DESA.INI", "[Configuracion]\r\nACTIVO=S\r\n[Opciones]\r\nRUTA_BDL=" + otra.path() + "\r\n");
+    ASSERT_TRUE(KOVEL_MAIN::Main(""));
+    EXPECT_EQ(KOVEL_MAIN::objBDLectura->Dtb->path(), otra / "KOVELR09.MDB");
+    EXPECT_EQ(kovel::text::ucase(KOVEL_MAIN::objGestorErrores->strBDL()), kovel::text::ucase(otra / "KOVELR09.MDB"));
 }
 
 } // namespace
