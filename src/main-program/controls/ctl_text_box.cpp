@@ -127,10 +127,10 @@ void ctlTextBox::setText(const QString& v)
 
 void ctlTextBox::setLngMaxLength(int v)
 {
+    // The line edit's own limit stays open, because it would cut a text
+    // written into it (an amount shown with its separators could lose
+    // digits); the keystroke filter holds typed text to the field's length.
     m_lngMaxLength = v;
-    // The inner box never cuts a written text: its own limit stays open and
-    // the keystroke filter holds typed text to the field's length.
-    m_edit->setMaxLength(v > 0 ? v : 32767);
 }
 
 QString ctlTextBox::strToolTipText() const

@@ -283,6 +283,26 @@ TEST_F(VentanaPantalla, AnUnloadedScreenOrAnUnboundFieldGivesOneBoxAndNoChange)
     EXPECT_EQ(cajas.titles(), std::vector<std::string>{"Inicializar Interfaz"});
 }
 
+// A control that takes the screen's language, as some controls of the
+// program do.
+class ConIdioma : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString strIdioma MEMBER m_strIdioma)
+public:
+    using QLabel::QLabel;
+    QString m_strIdioma;
+};
+
+TEST_F(VentanaPantalla, ControlsThatTakeTheLanguageGetIt)
+{
+    RecordingMessageBoxes cajas;
+    auto* lista = new ConIdioma(&m_form);
+    lista->setObjectName("lstCodigos");
+    entorno().pantallas.InicializarInterfaz(&m_form, entorno().objetos, "F_PRUEBA", "E");
+    EXPECT_EQ(lista->m_strIdioma, QStringLiteral("E"));
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
 TEST(PantallaInicio, ShowsItsLabelsAndRedrawsTheMessageLine)
 {
     RecordingMessageBoxes cajas;
@@ -314,3 +334,5 @@ TEST(PantallaInicio, ShowsItsLabelsAndRedrawsTheMessageLine)
 }
 
 } // namespace
+
+#include "pantalla_ventana_test.moc"

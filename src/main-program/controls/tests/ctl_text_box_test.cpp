@@ -118,6 +118,16 @@ TEST(CtlTextBox, TypingOverASelectionOfAFullBoxIsAccepted)
     EXPECT_EQ(caja.cuadro()->text(), QStringLiteral("z"));
 }
 
+TEST(CtlTextBox, AWrittenTextLongerThanTheFieldIsKeptWhole)
+{
+    ctlTextBox caja;
+    preparar(caja, {"IMPORTE", 15, true});
+    caja.setProperty("Text", QStringLiteral("1.234.567.890.123,45"));
+    EXPECT_EQ(caja.property("Text").toString(), QStringLiteral("1.234.567.890.123,45"));
+    teclear(caja, QStringLiteral("6"));   // but nothing more can be typed
+    EXPECT_EQ(caja.property("Text").toString(), QStringLiteral("1.234.567.890.123,45"));
+}
+
 TEST(CtlTextBox, AcceptedCharactersFollowTheFormat)
 {
     ctlTextBox caja;
