@@ -88,11 +88,12 @@ protected:
     // Runs the start-up and waits until the first activation has been handled.
     Mdi* arrancar()
     {
+        const int antes = m_escudos;
         EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
         Mdi* mdi = Mdi::principal();
         if (!mdi) return nullptr;
         mdi->activateWindow();
-        EXPECT_TRUE(esperar([&] { return m_escudos > 0 && !QApplication::activeModalWidget(); }));
+        EXPECT_TRUE(esperar([&] { return m_escudos > antes && !QApplication::activeModalWidget(); }));
         return mdi;
     }
     std::string texto(Mdi* mdi, const char* nombre, long indice = 0)
@@ -281,6 +282,29 @@ TEST_F(VentanaPrincipal, EveryCaptionRowNamesAnEntryAndEveryEntryHasOne)
         if (a->objectName().isEmpty() || a->isSeparator()) continue;
         const long indice = a->property("Index").isValid() ? a->property("Index").toInt() : -1;
         EXPECT_TRUE(conFila.count({a->objectName().toStdString(), indice})) << a->objectName().toStdString();
+    }
+}
+
+TEST_F(VentanaPrincipal, ATestBuildSaysSoAndTheInformationWindowFollowsTheSetting)
+{
+    struct Caso {
+        const char* mostrar;
+        bool informacion;
+    };
+    for (Caso c : {Caso{" s", true}, Caso{"N", false}, Caso{"", false}}) {
+        SCOPED_TRACE(std::string("Mostrar=") + c.mostrar);
+        QCoreApplication::setApplicationVersion("9.0.3");
+        m_carpeta.write("KOVEL09.INI", std::string("[Instalacion]\r\nMostrar=") + c.mostrar + "\r\n");
+        std::string idiomaInformacion;
+        comandos_mdi::RegistrarInformacion([&](Mdi&, const std::string& idioma) { idiomaInformacion = idioma; });
+        const int escudosAntes = m_escudos;
+        Mdi* mdi = arrancar();
+        ASSERT_NE(mdi, nullptr);
+        EXPECT_EQ(m_escudos, escudosAntes + 1);
+        EXPECT_EQ(mdi->windowTitle().toStdString(), "I.V.A. - Ejercicio 2006 - 2010 (Test v9.0.3)");
+        EXPECT_EQ(idiomaInformacion, c.informacion ? "C" : "");
+        EXPECT_TRUE(mdi->close());
+        esperar([] { return Mdi::principal() == nullptr; });
     }
 }
 
