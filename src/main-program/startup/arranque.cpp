@@ -73,6 +73,15 @@ private:
     bool m_fallo = false;
 };
 
+// Writes a setting unless it already holds that value: the file is then
+// left as it was (each write is a safe rewrite of the whole file, which a
+// start should not pay for nothing).
+void EscribirINI(const std::string& fichero, const char* seccion, const char* clave, const std::string& valor)
+{
+    if (ZEG_FINI::strLeerINI(fichero, seccion, clave, "\x01") != valor)
+        ZEG_FINI::booEscribirINI(fichero, seccion, clave, valor);
+}
+
 bool contiene(const std::string& texto, std::string_view palabra)
 {
     return kovel::text::ucaseTrim(texto).find(palabra) != std::string::npos;
@@ -152,8 +161,8 @@ bool Main(const std::string& p_strLineaComandos)
         return true;
     });
     pasos.protegido(12, [&] {
-        ZEG_FINI::booEscribirINI(strFicheroINI, "CSA", "ArchivoCSA", strFicheroCSA);
-        ZEG_FINI::booEscribirINI(strFicheroINI, "CSA_AGREGAR", "Archivo", strBDTrabajo);
+        EscribirINI(strFicheroINI, "CSA", "ArchivoCSA", strFicheroCSA);
+        EscribirINI(strFicheroINI, "CSA_AGREGAR", "Archivo", strBDTrabajo);
         return true;
     });
     // The automatic backup tool is the program named in [CSA] Herramienta
@@ -269,7 +278,7 @@ bool Main(const std::string& p_strLineaComandos)
         return false;
     }
     contar("paso 38");
-    ZEG_FINI::booEscribirINI(strFicheroINI, "Instalacion", "PrimeraVez", "N");
+    EscribirINI(strFicheroINI, "Instalacion", "PrimeraVez", "N");
     if (g_mostrarVentanaPrincipal) g_mostrarVentanaPrincipal(strIdioma, strMensajeActualizacion, booNuevaActualizacion);
     return true;
 }

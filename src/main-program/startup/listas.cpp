@@ -5,6 +5,7 @@
 
 #include "database/interfaz_almac_dao36.h"
 #include "platform/error_trap.h"
+#include "platform/recordset.h"
 
 namespace KOVEL_MAIN {
 
@@ -12,6 +13,25 @@ namespace {
 
 // The alias under which the work connection sees the read database.
 constexpr const char* kAliasLectura = "BDL";
+
+// Whether the work database's table holds the same rows as the read
+// database's (both ways, as sets, and as many); false when that cannot be
+// told.
+bool booTablasIguales(const std::string& tabla)
+{
+    const std::string propia = tabla, ajena = std::string(kAliasLectura) + "." + tabla;
+    const std::string sql = "SELECT (SELECT COUNT(*) FROM " + propia + ") = (SELECT COUNT(*) FROM " + ajena +
+                            ") AND NOT EXISTS (SELECT * FROM " + propia + " EXCEPT SELECT * FROM " + ajena +
+                            ") AND NOT EXISTS (SELECT * FROM " + ajena + " EXCEPT SELECT * FROM " + propia + ")";
+    bool iguales = false;
+    auto trap = kovel::ErrorTrap::silent();
+    trap.step("booTablasIguales", [&] {
+        kovel::db::DbError err;
+        auto filas = objBDEscritura->Dtb->openRecordset(sql, kovel::db::RecordsetType::ForwardOnly, err);
+        iguales = filas && !filas->eof() && filas->field(0).toLong().value_or(0) != 0;
+    });
+    return iguales;
+}
 
 } // namespace
 
@@ -45,6 +65,9 @@ void ActualizarTablasBDL_BDE()
             kovel::db::raise(err);
     });
     for (const char* tabla : {"EPIG_391", "EPIG_310"}) {
+        // A table that already holds exactly the read database's rows is
+        // left alone: the usual start then writes nothing.
+        if (adjunta && booTablasIguales(tabla)) continue;
         trap.step(titulo, [&] { objBDEscritura->booEjecutarSQL(std::string("DELETE FROM ") + tabla, true, false); });
         trap.step(titulo, [&] {
             objBDEscritura->booEjecutarSQL(std::string("INSERT INTO ") + tabla + " SELECT * FROM " + kAliasLectura +

@@ -61,6 +61,11 @@ TEST_F(Listas, HeadingTablesOfTheWorkDatabaseBecomeTheReadDatabasesRows)
     EXPECT_EQ(kovel::testing::countRows(*trabajo, "EPIG_310"), 2);
     EXPECT_EQ(kovel::testing::countRows(*trabajo, "EPIG_391"), 1);
     EXPECT_EQ(kovel::testing::scalar(*trabajo, "SELECT COUNT(*) FROM EPIG_310 WHERE EPIGRAFE = 'VIEJO'").toText(), "0");
+    // A row changed in one column alone is put back too.
+    kovel::testing::run(*trabajo, "UPDATE EPIG_310 SET PERIODO = '9' WHERE PERIODO = '2'");
+    KOVEL_MAIN::ActualizarTablasBDL_BDE();
+    EXPECT_EQ(kovel::testing::countRows(*trabajo, "EPIG_310"), 2);
+    EXPECT_EQ(kovel::testing::scalar(*trabajo, "SELECT COUNT(*) FROM EPIG_310 WHERE PERIODO = '2'").toText(), "1");
     // The read database was only read and is let go afterwards.
     EXPECT_EQ(kovel::testing::openErrorInOtherProcess(m_lectura, true, false), 3045);   // still open read-only here
     KOVEL_MAIN::objBDLectura.reset();
