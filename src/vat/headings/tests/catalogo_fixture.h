@@ -97,7 +97,9 @@ public:
     explicit CarpetaDatos(bool conListados = true)
         : m_env("KOVEL_DATA_DIR", m_carpeta.path())
     {
-        if (conListados) EXPECT_TRUE(files::createFolder(clsControlEpigrafes::strCarpetaListados()));
+        if (conListados) {
+            EXPECT_TRUE(files::createFolder(clsControlEpigrafes::strCarpetaListados()));
+        }
     }
 
     // The lines of a listing; empty when it was not written.
