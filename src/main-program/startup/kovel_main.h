@@ -24,6 +24,7 @@ class clsControlEpigrafes;
 class clsControlPartidas;
 class clsGestorConexSQL;
 class clsGestorErrores;
+class clsGestorIVA;
 class clsGestorMensajes;
 class clsGestorPantallas;
 class clsInterfazAlmacDAO36;
@@ -40,7 +41,11 @@ inline std::shared_ptr<clsGestorConexSQL> objGestorConexSQL;
 inline std::shared_ptr<clsGestorMensajes> objGestorMensajes;
 inline std::shared_ptr<clsGestorErrores> objGestorErrores;
 inline std::shared_ptr<clsControlPartidas> objControlPartidas;
-inline std::shared_ptr<clsControlEpigrafes> objControlEpigrafes;
+// The VAT manager and the heading catalogue live until the process ends:
+// they are never destroyed, not even at exit, where the engine's own state
+// may already be gone.
+inline std::shared_ptr<clsControlEpigrafes>& objControlEpigrafes = *new std::shared_ptr<clsControlEpigrafes>;
+inline std::shared_ptr<clsGestorIVA>& objGestorIVA = *new std::shared_ptr<clsGestorIVA>;
 inline std::shared_ptr<clsInterfazAlmacDAO36> objBDLectura;
 inline std::shared_ptr<clsInterfazAlmacDAO36> objBDEscritura;
 inline kovel::CollectionPtr colListas;

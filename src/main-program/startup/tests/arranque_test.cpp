@@ -88,6 +88,10 @@ TEST_F(Arranque, AFirstStartMakesEveryGlobalAndShowsTheMainWindow)
     EXPECT_EQ(kovel::testing::fileMode(m_carpeta / "DEDIVE09.MDB"), 0600u);
     EXPECT_EQ(kovel::testing::fileMode(m_carpeta / "KOVELN09.MDB"), 0600u);
     EXPECT_EQ(pasos().back(), "38");
+    // The VAT manager and the heading catalogue outlive the program end.
+    KOVEL_MAIN::FinalizarAplicacion();
+    EXPECT_NE(KOVEL_MAIN::objGestorIVA, nullptr);
+    EXPECT_NE(KOVEL_MAIN::objControlEpigrafes, nullptr);
 }
 
 // The steps that run after a failure at a given step, for the steps this
