@@ -195,6 +195,16 @@ TEST_F(VentanaPrincipal, ANetworkInstallationInBasqueShowsItsFolderUntilTheLangu
     EXPECT_EQ(mdi->windowTitle().toStdString(), "I.V.A. - Ejercicio 2006 - 2010 (v9.0)");
     EXPECT_EQ(ini("Opciones", "Idioma"), "C");
 
+    // The quit message follows the language in force.
+    auto* hijo = mdi->mdiArea()->addSubWindow(new QLabel("hijo"));
+    hijo->show();
+    m_cajas.clear();
+    EXPECT_FALSE(mdi->close());
+    ASSERT_EQ(m_cajas.boxes().size(), 1u);
+    EXPECT_EQ(m_cajas.boxes()[0].text,
+              "Si desea terminar el programa cierre todas las pantallas y escoja la opción Salir en el menú Declarante");
+    delete hijo;
+
     // A later activation shows nothing.
     QWidget otra;
     otra.show();
