@@ -202,11 +202,7 @@ bool ClsCampo::booFormatearValorDecimal(const std::string& p_strValor, std::int1
 {
     const long longitud = lngLongRealCampo();
     const long enteros = longitud - p_intDecimales - (p_booConSigno ? 1 : 0) - (p_booPuntoImplicito ? 0 : 1);
-    // The kind's zero text, from the same three facts that name the kind.
-    const std::string cero = p_booPuntoImplicito
-                                 ? (p_booConSigno ? "+" + ceros(longitud - 1) : ceros(longitud))
-                                 : (p_booConSigno ? "+" : "") + ceros(enteros) + "." + ceros(p_intDecimales);
-    p_strResultado = text::left(cero, std::max(longitud, 0L));
+    p_strResultado = textoCero(formateoDecimal(p_intDecimales, p_booConSigno, !p_booPuntoImplicito), longitud);
     bool correcto = false;
     ErrorTrap trap;
     trap.step("Formatear Valor Decimal", [&] {

@@ -88,6 +88,15 @@ bool esDecimal(Formateo f, Decimales& p_dec)
     }
 }
 
+Formateo formateoDecimal(int p_intDecimales, bool p_booSigno, bool p_booPunto)
+{
+    if (p_booPunto)
+        return p_booSigno ? Formateo::Dec3 : Formateo::Dec3Mas;
+    if (p_intDecimales == 2)
+        return p_booSigno ? Formateo::CentSigno : Formateo::Cent;
+    return p_booSigno ? Formateo::Cent3Signo : Formateo::Cent3;
+}
+
 std::int32_t digitosEnteros(Formateo f, std::int32_t longitud)
 {
     Decimales d{};

@@ -39,6 +39,10 @@ struct Decimales {
 // For the six decimal kinds; false for the others.
 bool esDecimal(Formateo f, Decimales& p_dec);
 
+// The decimal kind of a number of decimals, sign and written point (the
+// kind of Decimales, read the other way).
+Formateo formateoDecimal(int p_intDecimales, bool p_booSigno, bool p_booPunto);
+
 // Integer digits of a decimal kind in a field text of `longitud` characters
 // (may come out negative for a field too narrow for its kind).
 std::int32_t digitosEnteros(Formateo f, std::int32_t longitud);
