@@ -1,10 +1,10 @@
--- The error file's record: one line per entry piece, written by the print
+-- The error file's record: one line per part of an entry, written by the print
 -- module and read back by the main program, which looks at TIPO_ERROR
 -- ("GRV" marks a serious error). Nine fields, 121 characters: the entry's
 -- number, its declaration reference (as wide as the data file's R04
 -- REFERENCIA and never narrower than the ten hyphens of a run entry), the
 -- message code, the type ("GRV", "AVI", "MEN", or "-----" on a continuation
--- line) and a piece of the description, with single blanks between them.
+-- line) and a stretch of the description, with single blanks between them.
 -- There is no identifying field and no other format, so every line of the
 -- file is read as an ERROR record.
 INSERT INTO MI_FORMATO_LOG (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, VAL_DEF, DESCRIPCION, OBJETO, PROPIEDAD, TIPO_VISOR,
