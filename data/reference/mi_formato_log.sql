@@ -1,4 +1,4 @@
--- The error file's record: one line per part of an entry, written by the print
+-- The error file's record: one line for each stretch of an entry, written by the print
 -- module and read back by the main program, which looks at TIPO_ERROR
 -- ("GRV" marks a serious error). Nine fields, 121 characters: the entry's
 -- number, its declaration reference (as wide as the data file's R04
