@@ -206,8 +206,9 @@ void clsgestorObjetos::MostrarValoresObjeto(const std::string& p_strRuta, const 
 {
     const std::string carpeta = kovel::paths::nativePath(p_strRuta);
     const std::string fichero = kovel::paths::nativePath(p_strRuta + "\\ZEV_" + p_strObjeto + ".TXT");
-    // An object name that would climb out of the folder writes nothing.
-    if (!kovel::paths::isInside(carpeta, fichero))
+    // An object name that would climb out of the folder, or a link in it
+    // that leads elsewhere, writes nothing.
+    if (!kovel::paths::writeStaysInside(carpeta, fichero))
         return;
 
     // Lines up to a failure are kept: the listing stops there silently.

@@ -56,4 +56,12 @@ std::string nativePath(const std::string& path);
 // (a zip entry, a name in a data file).
 bool isInside(const std::string& folder, const std::string& path);
 
+// True when a write to `path` lands inside `folder` on the disk as it is:
+// isInside() and also, with every symbolic link resolved (in the folder,
+// along the path and the file itself, links to files not made yet
+// included), the file written stays under the folder resolved the same
+// way. A link inside the folder that points elsewhere makes this false.
+// Every write that must stay inside a folder checks here.
+bool writeStaysInside(const std::string& folder, const std::string& path);
+
 } // namespace kovel::paths

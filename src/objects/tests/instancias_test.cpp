@@ -319,6 +319,11 @@ TEST_F(Instancias, ElVolcadoNoSaleDeSuCarpeta)
     g->MostrarValoresObjeto(dentro, inst, "/../../FUERA");
     EXPECT_FALSE(std::filesystem::exists(carpeta / "FUERA.TXT"));
     EXPECT_TRUE(std::filesystem::is_empty(dentro));
+
+    // Nor through a link that somebody left in the folder.
+    std::filesystem::create_symlink(carpeta / "fuera.txt", std::filesystem::path(dentro) / "ZEV_OBJ.TXT");
+    g->MostrarValoresObjeto(dentro, inst, "OBJ");
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "fuera.txt"));
 }
 
 } // namespace
