@@ -492,9 +492,12 @@ std::unique_ptr<Recordset> Database::openTableImpl(const std::string& table, con
         err = d->db ? makeError(code::InputTableNotFound, notFoundTableOrQuery(table)) : makeError(code::ObjectInvalid);
         return nullptr;
     }
+    // Each text of the caller stands on its own lines (the filter in
+    // parentheses too), so that a comment at the end of one cannot swallow
+    // what follows it.
     std::string sql = "SELECT rowid, * FROM " + quoteIdentifier(real);
-    if (!blank(where)) sql += " WHERE " + where;
-    if (!blank(orderBy)) sql += " ORDER BY " + orderBy;
+    if (!blank(where)) sql += "\nWHERE (\n" + where + "\n)";
+    if (!blank(orderBy)) sql += "\nORDER BY\n" + orderBy + "\n";
     return openStatement(sql, RecordsetType::Snapshot, err, positional, named, real);
 }
 

@@ -494,6 +494,20 @@ TEST(EditableRecordset, UntouchedRowsOfEveryKindStayWritable)
     EXPECT_EQ(scalar(*db, "SELECT count(*) FROM CONTRIBUYENTES WHERE NOMBRE = 'x'"), Value(std::int32_t{3}));
 }
 
+TEST(EditableRecordset, ACommentAtTheEndOfTheFilterKeepsTheOrder)
+{
+    ScratchFolder dir;
+    auto db = makeDatabase(dir / "E.MDB", kEditable);
+    DbError err;
+    for (const char* filtro : {"ORDEN > 0 -- los activos", "ORDEN > 0 /* los activos */", "ORDEN > 1 OR ORDEN = 1"}) {
+        auto rs = db->openTable("CONTRIBUYENTES", filtro, "ORDEN DESC -- al revés", err);
+        ASSERT_TRUE(rs) << filtro << ": " << err.description;
+        std::string orden;
+        for (; !rs->eof(); rs->moveNext()) orden += rs->field("NIF").toText();
+        EXPECT_EQ(orden, "C3B2A1") << filtro;
+    }
+}
+
 TEST(EditableRecordset, FailedUpdatesReportAndKeepTheBuffer)
 {
     ScratchFolder dir;
