@@ -1,12 +1,21 @@
 # Helpers that give every library folder the same shape: the folder's .cpp
 # files form one library, its tests/ folder one GoogleTest executable.
 
+# Qt's moc step of a target reruns after every configure (which a new or
+# removed source file triggers), so that a new file with Q_OBJECT is moc'ed
+# in an existing build folder too: the step's own record of its inputs only
+# lists the files it found when it last ran.
+function(kovel_moc_after_configure target)
+  file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+endfunction()
+
 # kovel_library(<target> [LINKS <libs...>])
 function(kovel_library target)
   cmake_parse_arguments(A "" "" "LINKS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} STATIC ${srcs})
+  kovel_moc_after_configure(${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${A_LINKS})
   target_compile_definitions(${target} PUBLIC
@@ -26,6 +35,7 @@ function(kovel_tests target)
     return()
   endif()
   add_executable(${target} ${srcs})
+  kovel_moc_after_configure(${target})
   if(A_GUI)
     target_link_libraries(${target} PRIVATE ${A_LINKS} kovel_gui_test_main GTest::gtest GTest::gmock)
   else()

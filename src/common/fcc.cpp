@@ -378,6 +378,35 @@ std::string strLngMEM_PAN(std::int32_t p_lngValor, std::int32_t p_lngLongitud, b
     return s;
 }
 
+std::string strLngMEM_PAN(std::int32_t p_lngValor, std::int32_t p_lngLongitud, bool p_booMostrarCero,
+                          bool p_booMiles, bool p_booCodigo, bool p_booCerosDER, bool p_booCerosIZQ)
+{
+    kovel::ErrorTrap trap;
+    std::string s;
+    trap.step("LNG->PAN (long)", [&] {
+        const std::int32_t longitud = p_lngLongitud < 0 ? 0 : p_lngLongitud;
+        if (p_lngValor == 0 && !p_booMostrarCero)
+            return;
+        s = std::to_string(p_lngValor);
+        if (p_booCodigo && longitud > 0) {
+            const long long absoluto = p_lngValor < 0 ? -static_cast<long long>(p_lngValor) : p_lngValor;
+            s = std::to_string(absoluto);
+            const auto n = static_cast<std::size_t>(longitud);
+            if (s.size() > n)
+                s.resize(n);
+            else if (!s.empty()) {
+                if (p_booCerosIZQ)
+                    s.insert(0, n - s.size(), '0');
+                if (p_booCerosDER)
+                    s.append(n - s.size(), '0');
+            }
+        }
+        if (p_booMiles)
+            s = strPonerSeparadoresMiles(s);
+    });
+    return s;
+}
+
 std::string strBooMEM_PAN(bool p_booValor)
 {
     return p_booValor ? "S" : "N";
@@ -451,6 +480,113 @@ std::int32_t lngPAN_MEM(const std::string& p_strTexto)
 std::int32_t lngLeerPAN(const std::string& p_strTexto)
 {
     return lngPAN_MEM(p_strTexto);
+}
+
+bool booPAN_MEM(const std::string& p_strTexto)
+{
+    kovel::ErrorTrap trap;
+    bool resultado = false;
+    trap.step("PAN->MEM (boolean)", [&] { resultado = text::ucaseTrim(p_strTexto) == "S"; });
+    return resultado;
+}
+
+std::string strPAN_MEM(const std::string& p_strTexto, std::int32_t p_lngLongitud,
+                       const std::string& p_strFormatoGenerico)
+{
+    kovel::ErrorTrap trap;
+    std::string s;
+    trap.step("PAN->MEM (string)", [&] {
+        s = text::trim(p_strTexto);
+        if (p_lngLongitud <= 0)
+            return;
+        const std::string formato = text::ucaseTrim(p_strFormatoGenerico);
+        if (formato == "FECHA")
+            s = strFormatearFecha(s);
+        else if (formato == "HORA")
+            s = strFormatearHora(s);
+        else if (text::len(s) > p_lngLongitud)
+            s = text::trim(text::left(s, p_lngLongitud));
+    });
+    return s;
+}
+
+std::string strCambiarSeparadorDecimal(const std::string& p_strTexto)
+{
+    kovel::ErrorTrap trap;
+    std::string s = p_strTexto;
+    trap.step("", [&] {
+        if (s.find(',') != std::string::npos)
+            return;
+        const auto punto = s.find('.');
+        if (punto == std::string::npos || s.find('.', punto + 1) != std::string::npos)
+            return;
+        s[punto] = ',';
+    });
+    return s;
+}
+
+namespace {
+
+// The screen library's own title, for the kinds and types it cannot show.
+constexpr const char* kTituloPantallas = "QELDA09_DAVI";
+
+} // namespace
+
+std::string strVarMEM_PAN(const kovel::Value& p_varValor, std::int32_t p_lngLongitud, std::int32_t p_lngDecimales,
+                          bool p_booMostrarCero, bool p_booCodigo, bool p_booMiles,
+                          const std::string& p_strFormatoGenerico, bool p_booCerosIZQ, bool p_booCerosDER)
+{
+    kovel::ErrorTrap trap;
+    std::string resultado;
+    trap.step("MEM->PAN", [&] {
+        if (auto* l = p_varValor.asLong())
+            resultado = strLngMEM_PAN(*l, p_lngLongitud, p_booMostrarCero, p_booMiles, p_booCodigo, p_booCerosDER,
+                                      p_booCerosIZQ);
+        else if (auto* c = p_varValor.asCurrency())
+            resultado = strMEM_PAN(*c, p_booMiles, aEntero16(p_lngDecimales), p_booMostrarCero);
+        else if (auto* s = p_varValor.asString())
+            resultado = strTxtMEM_PAN(*s, p_lngLongitud, p_strFormatoGenerico, p_booCodigo, p_booCerosDER,
+                                      p_booCerosIZQ);
+        else if (auto* b = p_varValor.asBool())
+            resultado = strBooMEM_PAN(*b);
+        else
+            kovel::showInformation(kTituloPantallas,
+                                   "Variable de tipo no tratable '"
+                                       + std::to_string(static_cast<int>(p_varValor.type())) + "'");
+    });
+    return resultado;
+}
+
+kovel::Value varPAN_MEM(std::string& p_strTexto, const std::string& p_strTipoMemoria, std::int32_t p_lngLongitud,
+                        std::int32_t p_lngDecimales, const std::string& p_strFormatoGenerico, bool p_booPuntoComa,
+                        bool p_booSigno)
+{
+    kovel::ErrorTrap trap;
+    kovel::Value resultado;
+    trap.step("PAN->MEM", [&] {
+        p_strTexto = text::trim(p_strTexto);
+        const std::string tipo = text::ucaseTrim(p_strTipoMemoria);
+        if (tipo == "CUR") {
+            const std::string s = p_booPuntoComa ? strCambiarSeparadorDecimal(p_strTexto) : p_strTexto;
+            Currency v = curPAN_MEM(s, p_lngDecimales);
+            if (!p_booSigno && v < Currency())
+                v = Currency();
+            resultado = v;
+        } else if (tipo == "LNG") {
+            std::int32_t v = lngPAN_MEM(p_strTexto);
+            if (!p_booSigno && v < 0)
+                v = 0;
+            resultado = v;
+        } else if (tipo == "STR") {
+            resultado = strPAN_MEM(p_strTexto, p_lngLongitud, p_strFormatoGenerico);
+        } else if (tipo == "BOO") {
+            resultado = booPAN_MEM(p_strTexto);
+        } else {
+            kovel::showInformation(kTituloPantallas, "Variable de tipo no tratable '" + p_strTipoMemoria + "'");
+            resultado = p_strTexto;
+        }
+    });
+    return resultado;
 }
 
 // ---------------------------------------------------------------------------

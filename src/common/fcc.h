@@ -51,6 +51,10 @@ std::string strMEM_PAN(kovel::Currency p_curValor, bool p_booMiles, std::int16_t
                        bool p_booMostrarCero);
 std::string strLngMEM_PAN(std::int32_t p_lngValor, std::int32_t p_lngLongitud, bool p_booMostrarCero,
                           bool p_booMiles, bool p_booRellenarCeros);
+// The screens' edition: a code keeps its first digits, loses its sign and is
+// filled with zeros on the left, or else on the right, up to the length.
+std::string strLngMEM_PAN(std::int32_t p_lngValor, std::int32_t p_lngLongitud, bool p_booMostrarCero,
+                          bool p_booMiles, bool p_booCodigo, bool p_booCerosDER, bool p_booCerosIZQ);
 std::string strBooMEM_PAN(bool p_booValor);
 std::string strTxtMEM_PAN(const std::string& p_strTexto, std::int32_t p_lngLongitud, const std::string& p_strFormato,
                           bool p_booRellenar, bool p_booCerosDerecha, bool p_booCerosIzquierda);
@@ -59,6 +63,25 @@ std::string strTxtMEM_PAN(const std::string& p_strTexto, std::int32_t p_lngLongi
 kovel::Currency curPAN_MEM(const std::string& p_strTexto, std::int32_t p_lngDecimales);
 std::int32_t lngPAN_MEM(const std::string& p_strTexto);
 std::int32_t lngLeerPAN(const std::string& p_strTexto);
+// True when the text, upper-cased and trimmed, is "S".
+bool booPAN_MEM(const std::string& p_strTexto);
+
+// Screen fields: the conversion chosen by the value's kind (to the screen) or
+// by the property's memory type (from the screen), with the field's format.
+// A kind or type the screens do not handle is shown under the screen
+// library's title, QELDA09_DAVI.
+std::string strVarMEM_PAN(const kovel::Value& p_varValor, std::int32_t p_lngLongitud, std::int32_t p_lngDecimales,
+                          bool p_booMostrarCero, bool p_booCodigo, bool p_booMiles,
+                          const std::string& p_strFormatoGenerico, bool p_booCerosIZQ, bool p_booCerosDER);
+// p_strTexto is trimmed in place. Without the sign flag a negative LNG or
+// CUR becomes 0; an unknown memory type keeps the trimmed text.
+kovel::Value varPAN_MEM(std::string& p_strTexto, const std::string& p_strTipoMemoria, std::int32_t p_lngLongitud,
+                        std::int32_t p_lngDecimales, const std::string& p_strFormatoGenerico, bool p_booPuntoComa,
+                        bool p_booSigno);
+std::string strPAN_MEM(const std::string& p_strTexto, std::int32_t p_lngLongitud,
+                       const std::string& p_strFormatoGenerico);
+// A text with exactly one point and no comma gets the point as its comma.
+std::string strCambiarSeparadorDecimal(const std::string& p_strTexto);
 
 // Memory to database and file.
 std::string strMEM_BAS(kovel::Currency p_curValor, std::int32_t p_lngDecimales);

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "platform/value.h"
 
+#include <QAction>
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -110,12 +111,13 @@ void setTag(QWidget* control, const std::string& tag) { control->setProperty(kTa
 
 bool hasText(const QWidget* c)
 {
-    return qobject_cast<const QLineEdit*>(c) || qobject_cast<const QTextEdit*>(c)
+    return declaresProperty(c, "Text") || qobject_cast<const QLineEdit*>(c) || qobject_cast<const QTextEdit*>(c)
            || qobject_cast<const QPlainTextEdit*>(c) || qobject_cast<const QComboBox*>(c);
 }
 
 std::string text(const QWidget* c)
 {
+    if (declaresProperty(c, "Text")) return s(property(c, "Text").toString());
     if (auto* e = qobject_cast<const QLineEdit*>(c)) return s(e->text());
     if (auto* e = qobject_cast<const QTextEdit*>(c)) return s(e->toPlainText());
     if (auto* e = qobject_cast<const QPlainTextEdit*>(c)) return s(e->toPlainText());
@@ -125,6 +127,7 @@ std::string text(const QWidget* c)
 
 void setText(QWidget* c, const std::string& value)
 {
+    if (declaresProperty(c, "Text")) return setProperty(c, "Text", q(value));
     if (auto* e = qobject_cast<QLineEdit*>(c)) return e->setText(q(value));
     if (auto* e = qobject_cast<QTextEdit*>(c)) return e->setPlainText(q(value));
     if (auto* e = qobject_cast<QPlainTextEdit*>(c)) return e->setPlainText(q(value));
@@ -142,12 +145,13 @@ void setText(QWidget* c, const std::string& value)
 
 bool hasCaption(const QWidget* c)
 {
-    return qobject_cast<const QLabel*>(c) || qobject_cast<const QAbstractButton*>(c)
+    return declaresProperty(c, "Caption") || qobject_cast<const QLabel*>(c) || qobject_cast<const QAbstractButton*>(c)
            || qobject_cast<const QGroupBox*>(c);
 }
 
 std::string caption(const QWidget* c)
 {
+    if (declaresProperty(c, "Caption")) return s(property(c, "Caption").toString());
     if (auto* l = qobject_cast<const QLabel*>(c)) return s(l->text());
     if (auto* b = qobject_cast<const QAbstractButton*>(c)) return s(b->text());
     if (auto* g = qobject_cast<const QGroupBox*>(c)) return s(g->title());
@@ -156,6 +160,7 @@ std::string caption(const QWidget* c)
 
 void setCaption(QWidget* c, const std::string& value)
 {
+    if (declaresProperty(c, "Caption")) return setProperty(c, "Caption", q(value));
     if (auto* l = qobject_cast<QLabel*>(c)) return l->setText(q(value));
     if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->setText(q(value));
     if (auto* g = qobject_cast<QGroupBox*>(c)) return g->setTitle(q(value));
@@ -207,9 +212,79 @@ void setValue(QWidget* c, const std::string& v)
     notSupported();
 }
 
-bool enabled(const QWidget* control) { return !control->testAttribute(Qt::WA_ForceDisabled); }
+bool enabled(const QWidget* control)
+{
+    if (declaresProperty(control, "Enabled"))
+        return property(control, "Enabled").toBool();
+    return !control->testAttribute(Qt::WA_ForceDisabled);
+}
 
-void setEnabled(QWidget* control, bool on) { control->setEnabled(on); }
+void setEnabled(QWidget* control, bool on)
+{
+    if (declaresProperty(control, "Enabled"))
+        return setProperty(control, "Enabled", on);
+    control->setEnabled(on);
+}
+
+QAction* tryFindAction(const QWidget* form, std::string_view name, long index)
+{
+    if (!form)
+        return nullptr;
+    for (QAction* a : form->findChildren<QAction*>()) {
+        if (!text::equalsNoCase(s(a->objectName()), name))
+            continue;
+        const QVariant v = a->property(kIndex);
+        const long i = v.isValid() ? static_cast<long>(v.toLongLong()) : -1;
+        if ((index < 0 && i < 0) || (index >= 0 && i == index))
+            return a;
+    }
+    return nullptr;
+}
+
+QAction* findAction(const QWidget* form, std::string_view name, long index)
+{
+    if (QAction* a = tryFindAction(form, name, index))
+        return a;
+    throw RuntimeError(730, "Control '" + std::string(name) + "' not found");
+}
+
+bool tabStop(const QWidget* control)
+{
+    if (declaresProperty(control, "TabStop"))
+        return property(control, "TabStop").toBool();
+    return (control->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+void setTabStop(QWidget* control, bool on)
+{
+    if (declaresProperty(control, "TabStop"))
+        return setProperty(control, "TabStop", on);
+    const int policy = control->focusPolicy();
+    if (on)
+        control->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy | Qt::TabFocus | Qt::ClickFocus));
+    else
+        control->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy & ~Qt::TabFocus));
+}
+
+bool declaresProperty(const QObject* control, const char* name)
+{
+    return control && control->metaObject()->indexOfProperty(name) >= 0;
+}
+
+QVariant property(const QObject* control, const char* name)
+{
+    if (!declaresProperty(control, name))
+        notSupported();
+    return control->property(name);
+}
+
+void setProperty(QObject* control, const char* name, const QVariant& value)
+{
+    if (!declaresProperty(control, name))
+        notSupported();
+    if (!control->setProperty(name, value))
+        throw RuntimeError(380, "Invalid property value");
+}
 
 QIcon ImageList::byIndex(long index) const
 {

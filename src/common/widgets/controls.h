@@ -19,6 +19,14 @@
 //   Caption the text of labels and buttons and the title of group boxes.
 // - Enabled is the control's own setting, not the effect of a disabled
 //   container, so that saving and restoring states gives back what was set.
+// - A control of our own (the formatted text box, a yes/no control) that
+//   declares a Qt property "Text", "Caption" or "Enabled" is read and written
+//   through it, so it answers as the standard controls do.
+// - Menu entries are the window's named QActions, found by name and index
+//   like controls (findAction), but they are not widgets and not in
+//   controlsOf().
+// - TabStop is whether Tab reaches the control: a declared "TabStop"
+//   property, else the Tab bit of the focus policy.
 //
 // Property access fails with RuntimeError, which the caller's trap reports:
 // 438 for a property the control does not have, 730 for a name the window
@@ -34,6 +42,9 @@
 #include <utility>
 #include <vector>
 
+class QAction;
+class QObject;
+class QVariant;
 class QWidget;
 
 namespace kovel::controls {
@@ -75,6 +86,22 @@ void setValue(QWidget* control, const std::string& value);
 // The control's own Enabled setting.
 bool enabled(const QWidget* control);
 void setEnabled(QWidget* control, bool enabled);
+
+// The window's menu entry of that name (and index), as find() does for
+// controls; throws 730 / 340, `tryFindAction` gives nullptr.
+QAction* findAction(const QWidget* form, std::string_view name, long index = -1);
+QAction* tryFindAction(const QWidget* form, std::string_view name, long index = -1);
+
+bool tabStop(const QWidget* control);
+void setTabStop(QWidget* control, bool on);
+
+// A property that the control's class declares (a Qt property, not a
+// dynamic one), read and written by name, as the screens set up controls of
+// our own. Throws 438 when the class does not declare it, 380 when the
+// value cannot be taken.
+bool declaresProperty(const QObject* control, const char* name);
+QVariant property(const QObject* control, const char* name);
+void setProperty(QObject* control, const char* name, const QVariant& value);
 
 // The images a window gives a list control (an image list):
 // numbered from 1, each with an optional key. A window attaches one to a

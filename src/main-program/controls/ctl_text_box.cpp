@@ -1,0 +1,289 @@
+// The formatted text box (see ctl_text_box.h).
+#include "main-program/controls/ctl_text_box.h"
+
+#include "common/zeg_for.h"
+#include "platform/value.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTimer>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int kAzul = 0xFF0000;   // 0x00BBGGRR
+constexpr int kNegro = 0x000000;
+
+QColor color(int bbggrr)
+{
+    return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
+}
+
+// Trimmed of spaces only, as the field's text is.
+QString sinEspacios(const QString& s)
+{
+    qsizetype a = 0;
+    qsizetype b = s.size();
+    while (a < b && s[a] == QLatin1Char(' '))
+        ++a;
+    while (b > a && s[b - 1] == QLatin1Char(' '))
+        --b;
+    return s.mid(a, b - a);
+}
+
+bool esFormatoNumerico(const QString& f)
+{
+    return f == QLatin1String("NUMERO") || f == QLatin1String("IMPORTE");
+}
+
+} // namespace
+
+ctlTextBox::ctlTextBox(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit(this))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_edit);
+    m_edit->setFrame(false);
+    m_edit->setMaxLength(32767);
+    m_edit->installEventFilter(this);
+    setFocusProxy(m_edit);
+    setFocusPolicy(Qt::StrongFocus);
+    // Design size 2760 x 345 twips.
+    resize(184, 23);
+    aplicarColores(kBlanco, kNegro);
+    connect(m_edit, &QLineEdit::textChanged, this, &ctlTextBox::Change);
+}
+
+bool ctlTextBox::booTabStop() const
+{
+    return (m_edit->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+void ctlTextBox::setBooTabStop(bool on)
+{
+    const Qt::FocusPolicy p = on ? Qt::StrongFocus : Qt::ClickFocus;
+    m_edit->setFocusPolicy(p);
+    setFocusPolicy(p);
+}
+
+QString ctlTextBox::strCaracteresAceptados() const
+{
+    if (esFormatoNumerico(m_strFormato))
+        return QStringLiteral("0123456789,.") + (m_booSigno ? QStringLiteral("-") : QString());
+    if (m_strFormato == QLatin1String("CODIGO"))
+        return QStringLiteral("0123456789");
+    if (m_strFormato != QLatin1String("TEXTO") || m_booCualquierCaracter)
+        return QString();
+    QString s;
+    if (m_booDigitos)
+        s += QStringLiteral("0123456789");
+    if (m_booAlfabeticos)
+        s += QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz");
+    if (m_booEspacios)
+        s += QLatin1Char(' ');
+    return s + m_strOtrosCaracteres;
+}
+
+void ctlTextBox::Enfocar()
+{
+    m_edit->setFocus(Qt::OtherFocusReason);
+    alRecibirFoco();
+    QCoreApplication::processEvents();
+}
+
+void ctlTextBox::setStrCodigo(const QString& v)
+{
+    m_strCodigo = sinEspacios(v).toUpper();
+}
+
+int ctlTextBox::lngCodigo() const
+{
+    try {
+        const double n = std::nearbyint(kovel::leadingNumber(m_strCodigo.toStdString()));
+        if (n < INT32_MIN || n > INT32_MAX)
+            return 0;
+        return static_cast<int>(n);
+    } catch (...) {
+        return 0;   // a number too large for any reading
+    }
+}
+
+QString ctlTextBox::Text() const
+{
+    return sinEspacios(m_edit->text());
+}
+
+void ctlTextBox::setText(const QString& v)
+{
+    m_edit->setText(sinEspacios(v));
+}
+
+void ctlTextBox::setLngMaxLength(int v)
+{
+    // The line edit's own limit stays open, because it would cut a text
+    // written into it (an amount shown with its separators could lose
+    // digits); the keystroke filter holds typed text to the field's length.
+    m_lngMaxLength = v;
+}
+
+QString ctlTextBox::strToolTipText() const
+{
+    return m_edit->toolTip();
+}
+
+void ctlTextBox::setStrToolTipText(const QString& v)
+{
+    m_edit->setToolTip(v);
+}
+
+void ctlTextBox::setIntAlineacion(int v)
+{
+    m_intAlineacion = v;
+    const Qt::Alignment h = v == 1 ? Qt::AlignRight : v == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    m_edit->setAlignment(h | Qt::AlignVCenter);
+}
+
+bool ctlTextBox::Enabled() const
+{
+    return m_edit->isEnabled();
+}
+
+void ctlTextBox::setEnabledBox(bool on)
+{
+    m_edit->setEnabled(on);
+    setLngBackColor(kBlanco);
+}
+
+void ctlTextBox::setLngBackColor(int colour)
+{
+    aplicarColores(colour, m_lngForeColor);
+}
+
+void ctlTextBox::setStrFormato(const QString& v)
+{
+    const QString f = v.trimmed().toUpper();
+    static const QStringList formatos = {QStringLiteral("FECHA"),  QStringLiteral("HORA"),
+                                         QStringLiteral("TEXTO"),  QStringLiteral("NUMERO"),
+                                         QStringLiteral("IMPORTE"), QStringLiteral("CODIGO")};
+    m_strFormato = formatos.contains(f) ? f : QStringLiteral("TEXTO");
+}
+
+void ctlTextBox::aplicarColores(int fondo, int texto)
+{
+    m_lngBackColor = fondo;
+    m_lngForeColor = texto;
+    QPalette p = m_edit->palette();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(grupo, QPalette::Base, color(fondo));
+        p.setColor(grupo, QPalette::Text, color(texto));
+    }
+    m_edit->setPalette(p);
+}
+
+QChar ctlTextBox::filtrar(QChar c) const
+{
+    const char16_t u = c.unicode();
+    if (u < 127) {
+        switch (u) {
+        case '<': case '>': case '[': case ']': case '\'': case '"': case '|': case '*': case '#':
+        case 10: case 13:
+            return QChar();
+        default:
+            break;
+        }
+    } else if (c != QChar(0x00F1) && c != QChar(0x00D1)) {
+        return QChar();   // accented letters and every other character above 126
+    }
+    if (m_edit->text().size() >= m_lngMaxLength && !m_edit->hasSelectedText())
+        return QChar();
+    if (m_strFormato == QLatin1String("TEXTO") && m_booMayusculas)
+        c = c.toUpper();
+    const QString aceptados = strCaracteresAceptados();
+    if (!aceptados.isEmpty() && !aceptados.contains(c))
+        return QChar();
+    if (!m_strProhibidos.isEmpty() && m_strProhibidos.contains(c))
+        return QChar();
+    return c;
+}
+
+bool ctlTextBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_edit)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        // Enter never inserts a line break; the box lets the window have it.
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            return false;
+        const QString t = k->text();
+        if (t.isEmpty())
+            return false;
+        // Backspace, Tab and the editing shortcuts (copy, paste...) are the
+        // box's own.
+        for (QChar c : t)
+            if (c.unicode() < 32 || c.unicode() == 127)
+                return false;
+        for (QChar c : t) {
+            const QChar aceptado = filtrar(c);
+            if (!aceptado.isNull())
+                m_edit->insert(QString(aceptado));
+        }
+        return true;
+    }
+    case QEvent::FocusIn: {
+        alRecibirFoco();
+        // A click places the cursor after the focus arrives; select again then.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, m_edit, [e = m_edit] { e->selectAll(); });
+        break;
+    }
+    case QEvent::FocusOut:
+        alPerderFoco();
+        emit LostFocus();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void ctlTextBox::alRecibirFoco()
+{
+    m_strValorGotFocus = m_edit->text();
+    m_edit->selectAll();
+    aplicarColores(kAzul, kBlanco);
+    emit GotFocus();
+}
+
+void ctlTextBox::alPerderFoco()
+{
+    m_edit->deselect();
+    aplicarColores(kBlanco, kNegro);
+    const QString s = sinEspacios(m_edit->text());
+    if (s.isEmpty() || !esFormatoNumerico(m_strFormato))
+        return;
+    std::string signo, entero, decimal;
+    ZEG_FOR::booTrocearNumero(s.toStdString(), signo, entero, decimal);
+    const long permitidos = static_cast<long>(m_lngNumeroMaximoDigitos) - m_lngDecimales;
+    if (permitidos < 1)
+        return;
+    const auto maxDecimales = static_cast<std::size_t>(m_lngDecimales < 0 ? 0 : m_lngDecimales);
+    if (entero.size() <= static_cast<std::size_t>(permitidos) && decimal.size() <= maxDecimales)
+        return;
+    if (entero.size() > static_cast<std::size_t>(permitidos))
+        entero = entero.substr(entero.size() - static_cast<std::size_t>(permitidos));
+    if (decimal.size() > maxDecimales)
+        decimal.resize(maxDecimales);
+    std::string nuevo = signo + (entero.empty() ? "0" : entero);
+    if (!decimal.empty())
+        nuevo += "," + decimal;
+    m_edit->setText(QString::fromStdString(nuevo));
+}

@@ -1,0 +1,85 @@
+// The start-up splash window (see f_inicio.h). Sizes are the designed twips
+// at 15 twips to the pixel.
+#include "screens/f_inicio.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int ancho, int alto,
+                 Qt::Alignment alineacion)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QLatin1String(nombre));
+    l->setGeometry(x / 15, y / 15, ancho / 15, alto / 15);
+    l->setAlignment(alineacion | Qt::AlignVCenter);
+    l->setWordWrap(true);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    return l;
+}
+
+} // namespace
+
+F_INICIO::F_INICIO(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("F_INICIO"));
+    setFixedSize(4320 / 15, 5565 / 15);
+    setAutoFillBackground(true);
+    lblCaption = etiqueta(this, "lblCaption", QStringLiteral("Norvelako Zudu Rudaveda"), 90, 0, 4035, 345,
+                          Qt::AlignHCenter);
+    lblAplicacion = etiqueta(this, "lblAplicacion", QStringLiteral("APLICACION"), 105, 480, 4035, 1830,
+                             Qt::AlignHCenter);
+    lblEjercicio = etiqueta(this, "lblEjercicio", QStringLiteral("Ejercicio"), 90, 2310, 4035, 330,
+                            Qt::AlignHCenter);
+    lblMensaje = etiqueta(this, "lblMensaje", QStringLiteral("Mensaje ..."), 15, 5265, 4245, 195, Qt::AlignLeft);
+    lblMensaje->setWordWrap(false);
+    lblCaption->setWordWrap(false);
+    QFont titulo(QStringLiteral("Sans Serif"));
+    titulo.setPointSizeF(18);
+    titulo.setBold(true);
+    lblCaption->setFont(titulo);
+    QFont grande(QStringLiteral("Arial"));
+    grande.setPointSizeF(14.25);
+    lblAplicacion->setFont(grande);
+    lblEjercicio->setFont(grande);
+}
+
+void F_INICIO::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_booCargado)
+        return;
+    m_booCargado = true;
+    if (QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect r = pantalla->geometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    lblCaption->setText(strCaption);
+    // The designed font was narrower than ours: the title shrinks to its line.
+    QFont f = lblCaption->font();
+    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(strCaption) > lblCaption->width()) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        lblCaption->setFont(f);
+    }
+    lblAplicacion->setText(strAplicacion);
+    lblEjercicio->setText(strEjercicio);
+    strMensaje(QStringLiteral("Iniciando Aplicación"));
+}
+
+void F_INICIO::strMensaje(const QString& p_strMensaje)
+{
+    lblMensaje->setText(p_strMensaje + QStringLiteral(" ..."));
+    // Redrawn now, while the caller goes on with its long step.
+    lblMensaje->repaint();
+    QCoreApplication::processEvents();
+}
+
+void F_INICIO::Descargar()
+{
+    close();
+}
