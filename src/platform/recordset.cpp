@@ -180,10 +180,37 @@ bool Recordset::fill(sqlite3_stmt* stmt, DbError& err)
 
 long Recordset::liveRows() const
 {
+    return static_cast<long>(m_rows.size()) - m_deletedRows;
+}
+
+long Recordset::absolutePosition() const
+{
+    if (!m_open || m_beforeFirst || m_pos >= m_rows.size()) return -1;
+    if (m_deletedRows == 0) return static_cast<long>(m_pos);
     long n = 0;
-    for (const Row& r : m_rows)
-        if (!r.deleted) ++n;
+    for (std::size_t i = 0; i < m_pos; ++i)
+        if (!m_rows[i].deleted) ++n;
     return n;
+}
+
+bool Recordset::setAbsolutePosition(long position)
+{
+    if (!m_open || forwardOnly() || position < 0 || position >= liveRows()) return false;
+    cancelUpdate();
+    m_beforeFirst = false;
+    if (m_deletedRows == 0) {
+        m_pos = static_cast<std::size_t>(position);
+        return true;
+    }
+    long n = -1;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].deleted) continue;
+        if (++n == position) {
+            m_pos = i;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Recordset::eof() const
@@ -518,7 +545,10 @@ bool Recordset::currentRowConflict(DbError& err)
         err = makeError(code::WriteConflict);
         return false;
     }
-    if (reload.number == code::RecordDeleted) row.deleted = true;
+    if (reload.number == code::RecordDeleted && !row.deleted) {
+        row.deleted = true;
+        ++m_deletedRows;
+    }
     err = reload;
     return false;
 }
@@ -612,6 +642,7 @@ bool Recordset::deleteRecord(DbError& err)
     }
     if (sqlite3_changes(db) == 0) return currentRowConflict(err);
     m_rows[m_pos].deleted = true;
+    ++m_deletedRows;
     return true;
 }
 
