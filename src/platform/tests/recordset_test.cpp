@@ -445,6 +445,10 @@ TEST(EditableRecordset, ARowDeletedByAnotherConnectionIsReportedOnUpdate)
     EXPECT_FALSE(rs->update(err));
     EXPECT_EQ(err.number, 3167);
     EXPECT_EQ(countRows(*db, "CONTRIBUYENTES"), 2);
+    EXPECT_EQ(rs->recordCount(), 0);
+    EXPECT_FALSE(rs->deleteRecord(err));
+    EXPECT_EQ(err.number, 3167);
+    EXPECT_EQ(rs->recordCount(), 0);
 }
 
 // A row that another connection replaced (deleted, then a new row that
