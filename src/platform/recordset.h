@@ -141,6 +141,7 @@ private:
     bool currentRowConflict(DbError& err);
     bool checkWritable(DbError& err) const;
     long liveRows() const;
+    bool anyLiveRow() const;
 
     std::shared_ptr<Database> m_db;
     RecordsetType m_type;
