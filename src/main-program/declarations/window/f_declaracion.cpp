@@ -97,8 +97,8 @@ F_DECLARACION::F_DECLARACION(QWidget* parent)
     // A child window without a control box: Salir is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     imagenes_estado::AsignarImagenes(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     for (QWidget* w : ctl::controlsOf(this)) {
-        w->installEventFilter(this);
         if (auto* boton = qobject_cast<QPushButton*>(w)) {
             const std::string nombre = ctl::nameOf(w);
             const long indice = ctl::indexOf(w);
