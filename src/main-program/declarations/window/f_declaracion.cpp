@@ -427,8 +427,11 @@ void F_DECLARACION::AbrirPantalla(std::int16_t p_intIndex)
     KOVEL_MAIN::MostrarFormulario(pantalla, *this, p.intSiguiente, p.intAnterior, m_objDeclaracion,
                                   m_booComprobarCompensar, false);
     if (p_intIndex == 7 && m_objDeclaracion->strModelo() == "390") {
+        // Prorrata rows go only when the return says it has no prorrata: a
+        // return whose object does not carry the marks keeps them.
         auto dec390 = objeto(m_colDatos, "DEC_390");
-        if (dec390->item("PR_GNAL").toText() != "S" && dec390->item("PR_ESP").toText() != "S")
+        if (dec390->contains("PR_GNAL") && dec390->contains("PR_ESP") && dec390->item("PR_GNAL").toText() != "S" &&
+            dec390->item("PR_ESP").toText() != "S")
             m_objDeclaracion->VaciarProrratas();
     }
 }

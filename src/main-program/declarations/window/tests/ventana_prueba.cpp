@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -105,9 +106,17 @@ PantallaPrueba::PantallaPrueba(const std::string& formulario, bool dosModelos)
         rejilla->addWidget(conIndice(new ctlTextBox(this), "txt", i), fila, 1, 1, 2);
         ++fila;
     }
-    for (int i = 0; i <= 4; ++i)
-        rejilla->addWidget(conIndice(new QPushButton("#", this), "cmd", i), fila, i > 3 ? 3 : i % 4);
+    auto* botones = new QHBoxLayout;
+    for (int i = 0; i <= 4; ++i) botones->addWidget(conIndice(new QPushButton("#", this), "cmd", i));
+    rejilla->addLayout(botones, fila, 0, 1, 4);
     resize(460, 260);
+}
+
+void PantallaPrueba::PrepararCasillas()
+{
+    // The total is computed: shown, never typed.
+    KOVEL_MAIN::objGestorPantallas->DesHabilitar(strObjetoCasillas(), objectName() == "F_DEVEN" ? "TOT_CT" : "ID_TOT",
+                                                 this, strPantalla());
 }
 
 void PantallaPrueba::PAN_MEM()
@@ -167,8 +176,7 @@ CollectionPtr ConVentanas::stored(const std::string& modelo, std::int32_t ejerci
     o.AsignarValor("DECLARACION", "MODELO", Value(modelo), dcion);
     o.AsignarValor("DECLARACION", "EJERCICIO", Value(ejercicio), dcion);
     o.AsignarValor("DECLARACION", "PERIODO", Value(periodo), dcion);
-    o.AsignarValor("DECLARACION", "SIT_TRIB_CAS", Value("Régimen general"), dcion);
-    o.AsignarValor("DECLARACION", "SIT_TRIB_EUS", Value("Araubide orokorra"), dcion);
+    o.AsignarValor("DECLARACION", "ST_RES", Value("S"), dcion);
     decl.CalcularSecuencia(datos);
     for (const auto& [clave, v] : valores) {
         const auto punto = clave.find('.');

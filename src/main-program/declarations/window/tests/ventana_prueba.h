@@ -44,6 +44,7 @@ public:
 
 protected:
     bool booDosModelos() const override { return m_booDosModelos; }
+    void PrepararCasillas() override;
 
 private:
     bool m_booDosModelos;
