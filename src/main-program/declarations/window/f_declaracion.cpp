@@ -114,7 +114,6 @@ F_DECLARACION::F_DECLARACION(QWidget* parent)
     auto icono = [&](const char* nombre, long indice, QStyle::StandardPixmap p) {
         if (auto* b = qobject_cast<QPushButton*>(ctl::tryFind(this, nombre, indice))) b->setIcon(estilo->standardIcon(p));
     };
-    icono("cmd", 10, QStyle::SP_DialogHelpButton);
     icono("cmd", 11, QStyle::SP_FileDialogDetailedView);
     icono("cmd", 0, QStyle::SP_DriveNetIcon);
     icono("cmdLista", -1, QStyle::SP_FileDialogListView);
