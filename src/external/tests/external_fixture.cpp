@@ -21,3 +21,11 @@ int ExternalTest::temporaryFiles() const
             ++n;
     return n;
 }
+
+std::string ExternalTest::put(const std::string& name, const std::string& content)
+{
+    const std::string p = scratch / name;
+    std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+    kovel::testing::writeFile(p, content);
+    return p;
+}

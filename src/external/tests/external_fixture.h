@@ -22,6 +22,8 @@ protected:
     kovel::testing::ScopedEnv envConfig{"XDG_CONFIG_HOME", config};
 
     std::string mk(const std::string& name);
+    // Writes a file under the scratch folder, making its folders.
+    std::string put(const std::string& name, const std::string& content);
     std::string zevIni() const { return windows + "/ZEV.INI"; }
     // Files left in the private temporary folder.
     int temporaryFiles() const;
