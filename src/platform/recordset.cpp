@@ -161,6 +161,15 @@ bool Recordset::fill(sqlite3_stmt* stmt, DbError& err)
 // ---------------------------------------------------------------------------
 // Position
 
+bool Recordset::anyLiveRow() const
+{
+    // Stops at the first live row: eof() is asked once per row read, so
+    // counting them all would make reading a recordset quadratic.
+    for (const Row& r : m_rows)
+        if (!r.deleted) return true;
+    return false;
+}
+
 long Recordset::liveRows() const
 {
     return static_cast<long>(m_rows.size()) - m_deletedRows;
@@ -198,13 +207,13 @@ bool Recordset::setAbsolutePosition(long position)
 
 bool Recordset::eof() const
 {
-    if (!m_open || liveRows() == 0) return true;
+    if (!m_open || !anyLiveRow()) return true;
     return !m_beforeFirst && m_pos >= m_rows.size();
 }
 
 bool Recordset::bof() const
 {
-    if (!m_open || liveRows() == 0) return true;
+    if (!m_open || !anyLiveRow()) return true;
     return m_beforeFirst;
 }
 

@@ -122,6 +122,7 @@ private:
     bool reloadRow(std::int64_t rowid, Row& row, DbError& err);
     bool checkWritable(DbError& err) const;
     long liveRows() const;
+    bool anyLiveRow() const;
 
     std::shared_ptr<Database> m_db;
     RecordsetType m_type;
