@@ -9,6 +9,9 @@
 #include "platform/text.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -91,9 +94,19 @@ std::string nativa(const std::string& p)
 // Creates (or empties) the destination, private to the user.
 Fichero crear(const std::string& ruta)
 {
-    if (!kovel::files::createPrivateFile(ruta))
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
         return nullptr;
-    return Fichero(std::fopen(ruta.c_str(), "wb"));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fchmod(fd, 0600) != 0
+        || (st.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f)
+        ::close(fd);
+    return Fichero(f);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "common/zeg_fini.h"
 #include "digest/cls_fic_temporal.h"
 #include "external/cls_compresor_pkware.h"
+#include "external/fichero_privado.h"
 #include "external/pdf417_simbolos.h"
 #include "external/zeg_fic_externo.h"
 #include "platform/files.h"
@@ -206,20 +207,19 @@ bool clsPDF::booAgregarRC(const std::string& p_strOrigen, const std::string& p_s
     bool fallo = false;
     if (p_strRegistro.size() != kLongitudRegistro)
         EscribirLog("Error: La longitud del registro RC no es correcto.");
-    ZEG_FIC::booBorrarFichero(p_strDestino);
     {
+        // The destination is replaced: emptied in place when it exists.
         std::ifstream in(nativa(p_strOrigen), std::ios::binary);
-        if (!in || !kovel::files::createPrivateFile(nativa(p_strDestino))) {
+        kovel::externo::FicheroPrivado out(in ? nativa(p_strDestino) : std::string());
+        if (!in || !out.abierto()) {
             kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "booAgregarRC", "File not found");
             fallo = true;
         } else {
-            std::ofstream out(nativa(p_strDestino), std::ios::binary | std::ios::trunc);
-            out.write(p_strRegistro.data(), static_cast<std::streamsize>(p_strRegistro.size()));
+            bool escrito = out.escribir(p_strRegistro);
             char pieza[5000];
-            while (in.read(pieza, sizeof pieza) || in.gcount() > 0)
-                out.write(pieza, in.gcount());
-            out.close();
-            if (!out) {
+            while (escrito && (in.read(pieza, sizeof pieza) || in.gcount() > 0))
+                escrito = out.escribir(pieza, static_cast<std::size_t>(in.gcount()));
+            if (!out.cerrar() || !escrito) {
                 kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "booAgregarRC", "Device I/O error");
                 fallo = true;
             }

@@ -1,7 +1,7 @@
 // PDF417 encoding and 1-bit BMP output.
 #include "external/pdf417_simbolos.h"
 
-#include "platform/files.h"
+#include "external/fichero_privado.h"
 #include "platform/paths.h"
 
 #include <zint.h>
@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <algorithm>
 #include <random>
+#include <vector>
 
 namespace kovel::pdf417 {
 
@@ -27,10 +29,11 @@ constexpr int kMargen = 2;
 std::string identificador()
 {
     // A file ID is up to ten triplets of digits, each 000 to 899.
-    std::random_device rd;
+    static std::mt19937 g{std::random_device{}()};
     std::uniform_int_distribution<int> d(0, 899);
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%03d%03d%03d", d(rd), d(rd), d(rd));
+    const int a = d(g), b = d(g), c = d(g);
+    std::snprintf(buf, sizeof buf, "%03d%03d%03d", a, b, c);
     return buf;
 }
 
@@ -44,8 +47,6 @@ Simbolo codificar(const std::string& datos, std::size_t desde, std::size_t largo
     s->option_1 = nivelCorreccion(largo);
     s->option_2 = 0;
     s->option_3 = filas;
-    s->whitespace_width = kMargen;
-    s->whitespace_height = kMargen;
     s->input_mode = DATA_MODE;
     if (cuenta >= 2) {
         s->structapp.count = cuenta;
@@ -99,6 +100,12 @@ Division dividir(const std::string& datos, int filas, int maximo, Simbolos& simb
         if (static_cast<std::size_t>(cuenta) > std::max<std::size_t>(datos.size(), 1))
             break;
         const std::size_t pieza = (datos.size() + cuenta - 1) / cuenta;
+        // A piece whose data and correction codewords alone pass what a
+        // symbol of these rows holds (30 columns, 928 codewords) cannot fit:
+        // no need to ask the encoder.
+        const std::size_t necesarias = palabrasDatos(pieza) + (std::size_t{2} << nivelCorreccion(pieza));
+        if (necesarias > std::min<std::size_t>(static_cast<std::size_t>(filas) * 30, 928))
+            continue;
         Simbolos intento;
         bool cabe = true;
         for (int i = 0; i < cuenta && cabe; ++i) {
@@ -119,15 +126,22 @@ Division dividir(const std::string& datos, int filas, int maximo, Simbolos& simb
 
 bool escribirBmp(const Simbolo& simbolo, const std::string& ruta, int ppp)
 {
-    if (!simbolo || ZBarcode_Buffer(simbolo.get(), 0) != 0 || !simbolo->bitmap)
+    if (!simbolo || simbolo->rows <= 0 || simbolo->width <= 0)
         return false;
-    const int ancho = simbolo->bitmap_width, alto = simbolo->bitmap_height;
+    // Drawn straight from the symbol's module matrix: each module is
+    // kPixelesModulo pixels wide, each row kAltoFila modules high, with a
+    // quiet zone of kMargen modules around.
+    const int modulos = simbolo->width + 2 * kMargen;
+    const int ancho = modulos * kPixelesModulo;
+    const int altoFila = kAltoFila * kPixelesModulo;
+    const int alto = simbolo->rows * altoFila + 2 * kMargen * kPixelesModulo;
     const int fila = ((ancho + 31) / 32) * 4;
     const std::uint32_t imagen = static_cast<std::uint32_t>(fila * alto);
     const std::uint32_t cabecera = 14 + 40 + 8;
     const auto ppm = static_cast<std::uint32_t>(std::lround(ppp / 0.0254));
 
     std::string b;
+    b.reserve(cabecera + imagen);
     auto u16 = [&](std::uint16_t v) { b += char(v & 0xFF); b += char(v >> 8); };
     auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b += char((v >> (8 * i)) & 0xFF); };
     b += "BM";
@@ -136,22 +150,40 @@ bool escribirBmp(const Simbolo& simbolo, const std::string& ruta, int ppp)
     u16(1); u16(1); u32(0); u32(imagen); u32(ppm); u32(ppm); u32(2); u32(2);
     u32(0x00000000); // palette 0: black
     u32(0x00FFFFFF); // palette 1: white
-    std::string pixeles(imagen, '\0');
-    for (int y = 0; y < alto; ++y) {
-        const unsigned char* origen = simbolo->bitmap + static_cast<std::size_t>(y) * ancho * 3;
-        char* destino = pixeles.data() + static_cast<std::size_t>(alto - 1 - y) * fila;
-        for (int x = 0; x < ancho; ++x)
-            if (origen[3 * x] >= 128) // light pixel
-                destino[x / 8] = static_cast<char>(destino[x / 8] | (0x80 >> (x % 8)));
+
+    // Bit 1 is white: a blank row is all ones up to the image's width.
+    std::string blanca(static_cast<std::size_t>(fila), '\0');
+    for (int x = 0; x < ancho; ++x)
+        blanca[x / 8] = static_cast<char>(blanca[x / 8] | (0x80 >> (x % 8)));
+    std::string pixeles;
+    pixeles.reserve(imagen);
+    const int margen = kMargen * kPixelesModulo;
+    for (int i = 0; i < margen; ++i)
+        pixeles += blanca;
+    // BMP rows run from the bottom up.
+    std::vector<unsigned char> claro(static_cast<std::size_t>(ancho));
+    std::string linea(static_cast<std::size_t>(fila), '\0');
+    for (int r = simbolo->rows - 1; r >= 0; --r) {
+        std::fill(claro.begin(), claro.end(), 1);
+        for (int c = 0; c < simbolo->width; ++c)
+            if ((simbolo->encoded_data[r][c >> 3] >> (c & 7)) & 1)
+                std::fill_n(claro.begin() + (c + kMargen) * kPixelesModulo, kPixelesModulo, 0);
+        std::fill(linea.begin(), linea.end(), '\0');
+        for (int x = 0; x < ancho; x += 8) {
+            unsigned byte = 0;
+            for (int k = 0; k < 8; ++k)
+                byte = (byte << 1) | (x + k < ancho ? claro[static_cast<std::size_t>(x + k)] : 0u);
+            linea[static_cast<std::size_t>(x / 8)] = static_cast<char>(byte);
+        }
+        for (int i = 0; i < altoFila; ++i)
+            pixeles += linea;
     }
+    for (int i = 0; i < margen; ++i)
+        pixeles += blanca;
     b += pixeles;
-    const std::string nativa = paths::nativePath(ruta);
-    if (!files::createPrivateFile(nativa))
-        return false;
-    std::ofstream out(nativa, std::ios::binary | std::ios::trunc);
-    out.write(b.data(), static_cast<std::streamsize>(b.size()));
-    out.close();
-    return static_cast<bool>(out);
+
+    externo::FicheroPrivado out(paths::nativePath(ruta));
+    return out.escribir(b) && out.cerrar();
 }
 
 } // namespace kovel::pdf417

@@ -2,6 +2,7 @@
 #include "external/zeg_fic_externo.h"
 
 #include "common/zeg_fic.h"
+#include "external/fichero_privado.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -113,10 +114,9 @@ bool booExtraerCadenaFichero(const std::string& p_strOrigen, const std::string& 
         std::ifstream in(origen, std::ios::binary);
         if (!in)
             throw kovel::RuntimeError(kovel::err::FileNotFound, "File not found");
-        std::string fallo;
-        if (!kovel::files::createPrivateFile(destino, &fallo))
-            throw kovel::RuntimeError(kovel::err::PathFileAccess, fallo);
-        std::ofstream out(destino, std::ios::binary | std::ios::trunc);
+        kovel::externo::FicheroPrivado out(destino);
+        if (!out.abierto())
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, "Path/File access error");
         std::vector<char> pieza(static_cast<std::size_t>(p_lngLongitud));
         bool primera = true;
         while (in) {
@@ -127,11 +127,10 @@ bool booExtraerCadenaFichero(const std::string& p_strOrigen, const std::string& 
             if (primera && n == p_lngLongitud)
                 p_strCabecera.assign(pieza.data(), static_cast<std::size_t>(n));
             else
-                out.write(pieza.data(), n);
+                out.escribir(pieza.data(), static_cast<std::size_t>(n));
             primera = false;
         }
-        out.close();
-        if (!out)
+        if (!out.cerrar())
             throw kovel::RuntimeError(kovel::err::PathFileAccess, "Device I/O error");
     });
     return trap.ok();

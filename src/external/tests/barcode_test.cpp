@@ -10,6 +10,8 @@
 
 #include <QImage>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -106,6 +108,12 @@ TEST_F(Barcodes, EveryBlockDecodesAndTheBlocksRebuildTheRecordAndTheFile)
                 EXPECT_EQ(d.count, -1);
             }
             joined += d.bytes;
+            // A picture for people to review.
+            const char* dir = std::getenv("KOVEL_TEST_ARTIFACTS");
+            const std::string folder = dir ? dir : "test-artifacts";
+            std::filesystem::create_directories(folder);
+            d.image.save(QString::fromStdString(folder + "/barcode-" + std::to_string(c.rows) + "-rows-block-"
+                                                + std::to_string(i) + ".png"));
         }
         if (c.blocks > 1) {
             EXPECT_EQ(ids.size(), 1u);
