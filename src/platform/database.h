@@ -10,7 +10,8 @@
 //   description. Numbers are those the system tests for and shows: 3022
 //   duplicate key, 3024 file not found, 3027 read-only, 3045 file in use,
 //   3061 too few parameters / unknown field, 3075 syntax error, 3078 unknown
-//   table or query, 3167 record deleted, 3218 locked, 3265 item not found,
+//   table or query, 3167 record deleted, 3197 record changed by another
+//   writer since it was read, 3218 locked, 3265 item not found,
 //   3314 missing required value, 3356 opened exclusively by another user;
 //   anything else is 3000 with the engine's own message.
 // - Exclusive access is real across processes: beside each database file a
@@ -119,6 +120,14 @@ public:
     const std::string& path() const;
     bool isReadOnly() const;
     bool isExclusive() const;
+
+    // Makes another database file readable on this connection as
+    // `alias`.TABLE, read-only whatever this connection's mode, taking a
+    // shared hold of its lock file as a read-only open does (so an exclusive
+    // holder refuses it with 3356). The path is bound to the statement, never
+    // written into it. detach() lets the file go, and so does close().
+    bool attachReadOnly(const std::string& path, const std::string& alias, DbError& err);
+    bool detach(const std::string& alias, DbError& err);
 
     // Runs action SQL with fail-on-error: every statement of the text runs
     // to its end or the whole text is undone and the failure reported. A
