@@ -32,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clsInstalacionCIN().booInstalarPaquete_CIN(inst + "/_HTML.CIN");
     for (const auto& e : fs::directory_iterator(inst)) {
         const std::string name = e.path().filename().string();
-        fuzz::check(name == "_HTML" || name == "_HTML.CIN" || name == "_HTML.ini", "a file outside the content folder",
-                    name);
+        // The stamp file and the INI writer's lock beside it.
+        fuzz::check(name == "_HTML" || name == "_HTML.CIN" || name == "_HTML.ini" || name == "._HTML.ini.lock",
+                    "a file outside the content folder", name);
     }
     for (const auto& e : fs::directory_iterator(folder)) {
         const std::string name = e.path().filename().string();

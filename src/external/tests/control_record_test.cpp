@@ -185,3 +185,48 @@ TEST_F(Generation, DebugCopiesGoToTheDataFolderPrivately)
     EXPECT_EQ(code, "");
     EXPECT_EQ(readFile(out), body);
 }
+
+TEST_F(Generation, TheRecordTypeSettingIsA0OnlyWhenItSaysSo)
+{
+    ZEG_FINI::booEscribirINI(zevIni(), "PDF", "Debug", "S");
+    const std::string src = scratch.write("source.txt", "hola");
+    const struct {
+        const char* setting;
+        const char* type;
+    } cases[] = {{" a0 ", "A0"}, {"A0", "A0"}, {"X", "A1"}, {"", "A1"}, {"a1", "A1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        ZEG_FINI::booEscribirINI(zevIni(), "PDF", "TipoRC", c.setting);
+        kovel::files::removeFile(windows + "/Zev.log");
+        clsPDF pdf;
+        pdf.intFormato(32);
+        pdf.strNF_Origen(src);
+        bool rc;
+        ASSERT_TRUE(pdf.booGenerar(rc));
+        const std::string log = readFile(windows + "/Zev.log");
+        EXPECT_NE(log.find(std::string("  Tipo de RC: ") + c.type + "\r\n"), std::string::npos) << log;
+        EXPECT_NE(log.find("  Funcion Codificación: Ok\r\n"), std::string::npos) << log;
+    }
+}
+
+TEST_F(Generation, WithoutTheRecordInFrontNothingIsEncoded)
+{
+    // The source's record can be built, but no file can take the copy with
+    // the record: the temporary folder and its fall-back are unusable.
+    ZEG_FINI::booEscribirINI(zevIni(), "PDF", "Debug", "S");
+    const std::string src = scratch.write("source.txt", "303 datos");
+    clsPDF pdf;
+    pdf.intFormato(32);
+    pdf.strNF_Origen(src);
+    const std::string blocker = scratch.write("blocker", "a file, not a folder");
+    kovel::testing::ScopedEnv noTmp("TMPDIR", blocker);
+    kovel::testing::ScopedEnv noData("KOVEL_DATA_DIR", blocker + "/data");
+    bool rc;
+    EXPECT_FALSE(pdf.booGenerar(rc));
+    EXPECT_FALSE(pdf.booGenerado());
+    EXPECT_EQ(pdf.intNum_Bloques(), 0);
+    const std::string log = readFile(windows + "/Zev.log");
+    EXPECT_NE(log.find("  Error: No se pudo agregar el RC al principio del fichero origen.\r\n"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("  Error: No se pudo comprimir correctamente el fichero.\r\n"), std::string::npos);
+}
