@@ -27,6 +27,9 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+#include <vector>
+
 using kovel::CollectionPtr;
 using kovel::ErrorTrap;
 using kovel::RuntimeError;
@@ -400,14 +403,25 @@ std::int32_t clsControladorGrid::lngBuscarFilaSeleccion() const
         const int campos = colCamposSeleccion->count();
         if (campos == 0 || colValoresSeleccion->count() != campos)
             return;
+        // Positions count in the object's property order; an instance read
+        // from the database holds its properties in the connection's order,
+        // so each value is taken by its property's name.
+        auto propiedades = kovel::Collection::create();
+        exigir(objGestorObjetos).ObtenerListaPropiedades(strItem, propiedades);
+        std::vector<std::string> nombres;
+        for (int j = 1; j <= campos; ++j) {
+            const auto posicion = colCamposSeleccion->item(j).toLong().value_or(0);
+            nombres.push_back(posicion >= 1 && posicion <= propiedades->count() ? propiedades->item(posicion).toText()
+                                                                                : std::string());
+        }
         for (int n = 1; n <= m_Datos->count(); ++n) {
             const CollectionPtr instancia = m_Datos->collection(n);
             bool coincide = true;
             for (int j = 1; j <= campos && coincide; ++j) {
-                // A position the instance lacks is a mismatch.
-                const auto posicion = colCamposSeleccion->item(j).toLong().value_or(0);
-                coincide = posicion >= 1 && posicion <= instancia->count()
-                           && booIguales(colValoresSeleccion->item(j), instancia->item(posicion));
+                // A position outside the object, or a property the instance
+                // lacks, is a mismatch.
+                const Value* valor = nombres[j - 1].empty() ? nullptr : instancia->find(nombres[j - 1]);
+                coincide = valor && booIguales(colValoresSeleccion->item(j), *valor);
             }
             if (coincide) {
                 resultado = n;

@@ -358,6 +358,10 @@ void FlexGrid::aplicarSeleccion()
     if (m_booAplicando || !selectionModel())
         return;
     m_booAplicando = true;
+    // Moving the current cell from code does not scroll, as TopRow does:
+    // the view stays where it was.
+    const int vertical = verticalScrollBar()->value();
+    const int horizontal = horizontalScrollBar()->value();
     QItemSelectionModel* modelo = selectionModel();
     const int fila = m_lngFila - m_lngFijas;
     if (fila >= 0)
@@ -370,6 +374,8 @@ void FlexGrid::aplicarSeleccion()
     if (f2 >= 0)
         seleccion.select(model()->index(f1, c1), model()->index(f2, c2));
     modelo->select(seleccion, QItemSelectionModel::ClearAndSelect);
+    verticalScrollBar()->setValue(vertical);
+    horizontalScrollBar()->setValue(horizontal);
     m_booAplicando = false;
 }
 
