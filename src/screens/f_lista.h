@@ -59,10 +59,12 @@ public:
     static constexpr int kAnchoDisenado = 5460;
     static constexpr int kAltoDisenado = 3540;
 
+    // Esc and the close box come here: they cancel as Cancel does.
+    void reject() override;
+    void done(int resultado) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
-    void done(int resultado) override;
-    void reject() override;
 
 private:
     void Cargar();
