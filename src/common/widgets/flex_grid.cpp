@@ -76,6 +76,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
+    // A column is as narrow as it is told, however short its heading.
+    horizontalHeader()->setMinimumSectionSize(1);
     setColumnCount(2);
     m_alineaciones.assign(2, kAlineacionGeneral);
     setRowCount(1);
