@@ -344,6 +344,24 @@ void FlexGrid::Sort(std::int32_t p_lngCodigo)
     aplicarSeleccion();
 }
 
+void FlexGrid::Redraw(bool p_booRedibujar)
+{
+    setUpdatesEnabled(p_booRedibujar);
+    if (p_booRedibujar && m_booGeometriaPendiente) {
+        m_booGeometriaPendiente = false;
+        QTableWidget::updateGeometries();
+    }
+}
+
+void FlexGrid::updateGeometries()
+{
+    if (!updatesEnabled()) {
+        m_booGeometriaPendiente = true;
+        return;
+    }
+    QTableWidget::updateGeometries();
+}
+
 void FlexGrid::ajustarSeleccion()
 {
     const std::int32_t ultimaFila = Rows() - 1;

@@ -18,7 +18,7 @@
 //   RemoveItem        removes a row; the last data row cannot be removed
 //   Sort              1 generic ascending, 2 generic descending, by the
 //                     columns Col to ColSel, over every data row
-//   Redraw            painting on or off
+//   Redraw            painting (and the view's layout) on or off
 //
 // The grid always keeps one data row. Rows and Row values outside the grid
 // throw RuntimeError 30009, columns 30010, removing the last data row 30015,
@@ -78,7 +78,7 @@ public:
     void Sort(std::int32_t p_lngCodigo);
 
     bool Redraw() const { return updatesEnabled(); }
-    void Redraw(bool p_booRedibujar) { setUpdatesEnabled(p_booRedibujar); }
+    void Redraw(bool p_booRedibujar);
 
     // Sort codes.
     static constexpr std::int32_t kOrdenGenericoAscendente = 1;
@@ -89,6 +89,11 @@ public:
 signals:
     void SelChange();
     void DblClick();
+
+protected:
+    // While painting is off the view's geometry (headers, scroll bars) is
+    // laid out once, when it comes back on, not after every line added.
+    void updateGeometries() override;
 
 private:
     void comprobarFila(std::int32_t p_lngFila) const;
@@ -107,4 +112,5 @@ private:
     std::int32_t m_lngColumnaSel = 0;
     std::vector<std::int32_t> m_alineaciones;
     bool m_booAplicando = false;
+    bool m_booGeometriaPendiente = false;
 };
