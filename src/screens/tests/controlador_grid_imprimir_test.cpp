@@ -13,6 +13,8 @@
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPrinter>
 
@@ -33,19 +35,26 @@ using namespace grid_prueba;
 // controller drops its printer when the listing ends.
 class Reenvio : public kovel::LinePrinter {
 public:
-    explicit Reenvio(kovel::RecordingLinePrinter& r) : m_r(r) {}
+    explicit Reenvio(kovel::RecordingLinePrinter& r, std::vector<bool>& ocupado) : m_r(r), m_ocupado(ocupado) {}
     void setOrientation(int code) override { m_r.setOrientation(code); }
     void setFont(const std::string& name, int points) override { m_r.setFont(name, points); }
     void setJobName(const std::string& name) override { m_r.setJobName(name); }
     void begin() override { m_r.begin(); }
     bool begun() const override { return m_r.begun(); }
     void setBold(bool on) override { m_r.setBold(on); }
-    void printLine(std::string_view line) override { m_r.printLine(line); }
+    void printLine(std::string_view line) override
+    {
+        // Whether the busy pointer shows while the line prints.
+        const QCursor* cursor = QApplication::overrideCursor();
+        m_ocupado.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+        m_r.printLine(line);
+    }
     void newPage() override { m_r.newPage(); }
     void end() override { m_r.end(); }
 
 private:
     kovel::RecordingLinePrinter& m_r;
+    std::vector<bool>& m_ocupado;
 };
 
 std::string blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -72,7 +81,7 @@ protected:
         c.Inicializar(e.pantallas, e.conexiones, e.bdw, e.objetos, &v, kConexion, kObjeto, "C", v.grdLista);
         c.CargarGrid(porNif());
         ASSERT_EQ(c.lngFilas(), 3);
-        c.fnImpresora = [this] { return std::make_unique<Reenvio>(impresora); };
+        c.fnImpresora = [this] { return std::make_unique<Reenvio>(impresora, ocupado); };
     }
 
     kovel::CollectionPtr totales(std::vector<std::string> nombres)
@@ -101,6 +110,7 @@ protected:
     VentanaLista v;
     clsControladorGrid c;
     kovel::RecordingLinePrinter impresora;
+    std::vector<bool> ocupado;
 };
 
 TEST_F(ImprimirGrid, WithoutTitlesTheRuleIsFollowedByTheHeadings)
@@ -117,6 +127,9 @@ TEST_F(ImprimirGrid, WithoutTitlesTheRuleIsFollowedByTheHeadings)
     EXPECT_EQ(impresora.orientation, kovel::kOrientacionVertical);
     EXPECT_EQ(impresora.jobName, QGuiApplication::applicationDisplayName().toStdString());
     EXPECT_TRUE(impresora.ended);
+    // The busy pointer while printing, the normal one afterwards.
+    EXPECT_EQ(ocupado, std::vector<bool>(esperadas.size(), true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ImprimirGrid, ABlankTitlePrintsAsALineOfBlanksAndDoesNotNameTheJob)
@@ -214,6 +227,22 @@ TEST_F(ImprimirGrid, WithoutRowsOnlyTheHeadingBlockPrintsAndTheDocumentEnds)
     };
     EXPECT_EQ(impresora.texts(), esperadas);
     EXPECT_TRUE(impresora.ended);
+}
+
+TEST_F(ImprimirGrid, RowNumbersTakeFourCharacters)
+{
+    auto datos = kovel::Collection::create();
+    auto instancia = kovel::Collection::create();
+    ASSERT_TRUE(entorno().objetos.booCrearObjeto(kObjeto, instancia));
+    for (int i = 0; i < 10001; ++i)
+        datos->add(instancia);
+    imprimir("", "", nullptr, datos);
+    const auto lineas = impresora.texts();
+    ASSERT_EQ(lineas.size(), 4u + 10001u);
+    EXPECT_EQ(lineas[4].substr(0, 5), "   1.");
+    EXPECT_EQ(lineas[4 + 9998].substr(0, 5), "9999.");
+    EXPECT_EQ(lineas[4 + 9999].substr(0, 5), "1000.");   // row 10000
+    EXPECT_EQ(lineas[4 + 10000].substr(0, 5), "1000.");  // row 10001
 }
 
 TEST_F(ImprimirGrid, HeadingsComeInTheLanguageAsked)
