@@ -223,6 +223,11 @@ void FlexGrid::TopRow(std::int32_t p_lngFila)
     comprobarFila(p_lngFila);
     if (p_lngFila < m_lngFijas)
         valorNoValido();
+    // The scroll bar must know every line, even while painting is off.
+    if (m_booGeometriaPendiente) {
+        m_booGeometriaPendiente = false;
+        QTableWidget::updateGeometries();
+    }
     verticalScrollBar()->setValue(p_lngFila - m_lngFijas);
 }
 

@@ -223,6 +223,23 @@ TEST(FlexGrid, TopRowScrollsAndRowIsVisibleTellsWhatTheViewShows)
     EXPECT_FALSE(g.RowIsVisible(1));
 }
 
+TEST(FlexGrid, LinesAddedWhilePaintingIsOffCanBeScrolledTo)
+{
+    FlexGrid g;
+    g.resize(200, 120);
+    g.show();
+    QApplication::processEvents();
+    g.Redraw(false);
+    for (int i = 1; i <= 30; ++i)
+        g.AddItem(std::to_string(i), i);
+    QApplication::processEvents();
+    g.TopRow(25);
+    EXPECT_EQ(g.TopRow(), 25);
+    g.Redraw(true);
+    EXPECT_EQ(g.TopRow(), 25);
+    EXPECT_TRUE(g.RowIsVisible(25));
+}
+
 TEST(FlexGrid, TheUsersClicksMoveTheCurrentCellAndRaiseTheEvents)
 {
     FlexGrid g;
