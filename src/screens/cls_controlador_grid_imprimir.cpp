@@ -21,7 +21,8 @@
 // 0. No page numbers, no repeated headings: the printer goes on on a new
 // page by itself. The print job is named after the second title when it is
 // not blank, else after the first, else after the application.
-// Any failing step is shown under "Cargar Grid" and the listing goes on.
+// Any failing step is shown under "Cargar Grid" and the listing goes on; a
+// printer that cannot begin the document is shown and nothing is printed.
 #include "screens/cls_controlador_grid.h"
 
 #include "common/fcc.h"
@@ -203,7 +204,13 @@ void clsControladorGrid::ImprimirFlexGrid(const std::string& p_strTitulo, const 
         if (c.impresa)
             largo += c.ancho + 1;
 
-    if (impresora) {
+    // The document is begun here, so that a printer that cannot print is
+    // told to the user: each line is printed without a word of failure.
+    bool empezado = false;
+    if (impresora)
+        empezado = trap.step(kTitulo, [&] { impresora->begin(); });
+
+    if (empezado) {
         auto imprimir = [&](bool negrita, const std::string& linea) {
             ZEG_IMP::ImprimirCadena(*impresora, negrita, linea, tamano);
         };

@@ -10,6 +10,7 @@
 #include "common/widgets/line_printer.h"
 #include "common/widgets/qt_line_printer.h"
 #include "platform/process.h"
+#include "platform/runtime_error.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 
@@ -261,6 +262,26 @@ TEST_F(ImprimirGrid, APrinterThatCannotBeHadIsShownAndNothingElseHappens)
     imprimir("Título", "");
     EXPECT_EQ(cajas.titles(), std::vector<std::string>{"Cargar Grid"});
     EXPECT_TRUE(impresora.lines.empty());
+}
+
+TEST_F(ImprimirGrid, APrinterThatCannotBeginTheDocumentIsShownOnce)
+{
+    struct Rechazo : kovel::RecordingLinePrinter {
+        void begin() override { throw kovel::RuntimeError(482, "Printer error"); }
+        void printLine(std::string_view line) override
+        {
+            begin();
+            RecordingLinePrinter::printLine(line);
+        }
+    };
+    auto* rechazo = new Rechazo;
+    c.fnImpresora = [&] { return std::unique_ptr<kovel::LinePrinter>(rechazo); };
+    RecordingMessageBoxes cajas;
+    imprimir("Título", "");
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "Cargar Grid");
+    EXPECT_EQ(cajas.boxes()[0].text, "Printer error");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // The text of a PDF file as pdftotext reads it, runs of blanks made one.
