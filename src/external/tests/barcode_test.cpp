@@ -10,6 +10,8 @@
 
 #include <QImage>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -163,4 +165,29 @@ TEST_F(Barcodes, ImagesLiveUntilDeletedOrReleased)
     }
     // Release after a success deletes the images.
     EXPECT_FALSE(kovel::files::exists(first));
+}
+
+TEST_F(Barcodes, AnImageThatCannotBeWrittenFailsTheGeneration)
+{
+    // The images are the only files past a few kilobytes: a file-size limit
+    // lets the small copies through and stops every image.
+    const std::string src = scratch.write("data.txt", randomBytes(900, 11));
+    clsPDF pdf;
+    pdf.intNum_Maximo_Bloques(2);
+    pdf.intFormato(40);
+    pdf.strNF_Origen(src);
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 8192;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool rc;
+    const bool ok = pdf.booGenerar(rc);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(pdf.booGenerado());
+    EXPECT_EQ(pdf.intError(), 20);
+    EXPECT_EQ(pdf.intNum_Bloques(), 2);
 }

@@ -6,6 +6,7 @@
 #include "external/zeg_fic_externo.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -119,4 +120,17 @@ TEST_F(Marks, LoadsNormalisedIdentifiersOnce)
     m.AgregarIdentificador("q");
     EXPECT_TRUE(m.booCargarFicheroMarcas(scratch.write("p4.ini", "[OTRA]\nx=1\n")));
     EXPECT_FALSE(m.booMarcado("q"));
+}
+
+TEST_F(Helpers, FoldersOpenThroughTheDesktopOpener)
+{
+    std::string opened;
+    const auto previous = kovel::process::installShellOpenHandler([&](const std::string& target) {
+        opened = target;
+        return true;
+    });
+    B_API::ExplorarCarpeta(0, " " + work + " ");
+    kovel::process::installShellOpenHandler(previous);
+    EXPECT_EQ(opened, work);
+    EXPECT_TRUE(boxes.boxes().empty());
 }
