@@ -128,14 +128,26 @@ TEST_F(Barcodes, EveryBlockDecodesAndTheBlocksRebuildTheRecordAndTheFile)
 
 TEST_F(Barcodes, MoreBlocksThanAllowedIsRefusedWithoutImages)
 {
+    // A file that needs three blocks of 40 rows.
+    const std::string src = scratch.write("data.txt", randomBytes(1500, 5));
+    {
+        clsPDF three;
+        three.intNum_Maximo_Bloques(3);
+        three.intFormato(40);
+        three.strNF_Origen(src);
+        bool rc;
+        ASSERT_TRUE(three.booGenerar(rc));
+        ASSERT_EQ(three.intNum_Bloques(), 3);
+    }
     clsPDF pdf;
     pdf.intNum_Maximo_Bloques(2);
     pdf.intFormato(40);
-    pdf.strNF_Origen(scratch.write("data.txt", randomBytes(2600, 5)));
+    pdf.strNF_Origen(src);
     bool rc;
     EXPECT_FALSE(pdf.booGenerar(rc));
     EXPECT_EQ(pdf.intError(), 30);
     EXPECT_EQ(pdf.intNum_Bloques(), 0);
+    EXPECT_TRUE(pdf.strNF_Bloque(1).isEmpty());
     EXPECT_EQ(temporaryFiles(), 0);
 }
 
