@@ -2,6 +2,7 @@
 #include "validacion_prueba.h"
 
 #include "database/interfaz_almac_dao36.h"
+#include "main-program/startup/listas.h"
 #include "messages/gestor_mensajes.h"
 #include "objects/gestor_objetos.h"
 #include "platform/testing/databases.h"
@@ -10,16 +11,6 @@
 namespace validacion_prueba {
 
 namespace {
-
-// The lists that no table of the read database holds yet, as the main
-// program builds them: provinces numbered from 1, CNAE codes, prorrata types.
-CollectionPtr listaFija(std::initializer_list<std::array<const char*, 3>> filas)
-{
-    auto l = Collection::create();
-    for (const auto& f : filas)
-        l->add(entradaLista(f[0], f[1], f[2]), std::string("K_") + f[0]);
-    return l;
-}
 
 Base cargar(const std::string& ruta)
 {
@@ -37,22 +28,15 @@ Base cargar(const std::string& ruta)
     b.errores->strBDL(ruta);
     EXPECT_TRUE(b.errores->booInicializar());
 
+    // Every code list as start-up loads it.
     b.listas = Collection::create();
-    auto& l = *b.lectura;
-    l.booAgregarLista("EPIGRAFES", "CODIGO", false, "DESCRIC", "DESCRIE", "CODIGO", "LISTA_EPIGRAFES", b.listas);
-    l.booAgregarLista("EPIGRAFES_SIMP", "CODIGO", false, "DESCRIC", "DESCRIE", "CODIGO",
-                      "LISTA_EPIGRAFES_SIMPLIFICADOS", b.listas);
-    l.booAgregarLista("SECCIONES", "CODIGO", true, "DESCRIC", "DESCRIE", "CODIGO", "LISTA_SECCIONES", b.listas);
-    l.booAgregarLista("SIGLAS", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", "LISTA_SIGLAS", b.listas);
-    l.booAgregarLista("PERIODOS", "VALOR", false, "TXTCAS", "TXTEUS", "ORDEN", "LISTA_PERIODOS", b.listas);
-    b.listas->add(listaFija({{"1", "Norvelia", "Norvela"}, {"2", "Álava", "Araba"}, {"3", "Madrid", "Madril"}}),
-                  "PROVINCIAS");
-    b.listas->add(listaFija({{"0111", "Cultivo de cereales", "Zerealak haztea"},
-                             {"5610", "Restaurantes", "Jatetxeak"}}),
-                  "CNAE");
-    b.listas->add(listaFija({{"G", "General", "Orokorra"}, {"E", "Especial", "Berezia"}}), "TIPO_PRORRATA");
-    for (const char* nombre : {"EPIGRAFES", "EPIGRAFES_SIMP", "SECCIONES", "SIGLAS", "PERIODOS"})
-        EXPECT_TRUE(b.listas->contains(nombre)) << nombre;
+    for (const auto& l : KOVEL_MAIN::kListas)
+        EXPECT_TRUE(b.lectura
+                        ->booAgregarLista(l.nombre, l.codigo, l.codigoNumerico, l.desCas, l.desEus, l.orden, l.tabla,
+                                          b.listas, false)
+                        .toBool()
+                        .value_or(false))
+            << l.nombre;
     return b;
 }
 

@@ -1,8 +1,8 @@
 // Test support of the screen validations: the engine set up as the main
 // program sets it up, with the real object manager over the generated read
 // database (or over a fixture database built from it and rows of a test's
-// own), the code lists loaded as the main program loads them (fixture
-// lists where the read database has no table yet), the real error manager
+// own), every code list loaded as the main program loads it at start-up,
+// the real error manager
 // and a fresh error list per test. Every message box a test does not expect
 // fails it: a report that the error list would refuse shows one.
 //

@@ -22,12 +22,11 @@ TEST_F(ValidarDato, EachKeyChecksItsList)
         const char* error;
     };
     const std::vector<Fila> filas{
-        {"C", "PROVINCIA", "Norvelia", true, ""},
-        {"C", "PROVINCIA", "Madrid", true, ""},
-        {"C", "PROVINCIA", "Norvela", false, "4 DECLARANTE.PROVINCIA"},   // the Basque name
-        {"E", "PROVINCIA", "Norvela", true, ""},
-        {"E", "PROVINCIA", "Norvelia", false, "4 DECLARANTE.PROVINCIA"},
-        {"C", "PROVINCIA", "NORVELIA", false, "4 DECLARANTE.PROVINCIA"},  // exact description
+        {"C", "PROVINCIA", "NORVELA", true, ""},
+        {"E", "PROVINCIA", "NORVELA", true, ""},
+        {"C", "PROVINCIA", "Norvela", false, "4 DECLARANTE.PROVINCIA"},  // exact description
+        {"C", "PROVINCIA", "NORVELA ", false, "4 DECLARANTE.PROVINCIA"},
+        {"C", "PROVINCIA", "MADRID", false, "4 DECLARANTE.PROVINCIA"},
         {"C", "PROVINCIA", "", false, "4 DECLARANTE.PROVINCIA"},
         {"C", "SIGLAS", "CL", true, ""},
         {"C", "SIGLAS", "cl", true, ""},
@@ -36,7 +35,7 @@ TEST_F(ValidarDato, EachKeyChecksItsList)
         {"C", "SECCION", "1", true, ""},
         {"C", "SECCION", "01", false, "6 DECLARANTE.ACT_CL"},
         {"C", "SECCION", " 1", false, "6 DECLARANTE.ACT_CL"},
-        {"C", "CNAE", "0111", true, ""},
+        {"C", "CNAE", "5610", true, ""},
         {"C", "CNAE", "111", false, "92 DECLARANTE.$AVISO"},
         {"C", "TIPO_PRORRATA", "e", true, ""},
         {"C", "TIPO_PRORRATA", "X", false, "93 DECLARANTE.$AVISO"},
@@ -50,6 +49,35 @@ TEST_F(ValidarDato, EachKeyChecksItsList)
         EXPECT_EQ(motor->booValidarDato(f.valor, lista, f.clave), f.encontrado);
         EXPECT_EQ(errores(), f.encontrado ? std::vector<std::string>{} : std::vector<std::string>{f.error});
     }
+}
+
+TEST_F(ValidarDato, ProvincesAreSearchedByTheDescriptionOfTheUsersLanguage)
+{
+    auto provincias = Collection::create();
+    provincias->add(entradaLista("1", "Norvelia", "Norvela"), "K_1");
+    provincias->add(entradaLista("2", "Álava", "Araba"), "K_2");
+    auto anterior = estadoIVA().colProvincias;
+    estadoIVA().colProvincias = provincias;
+    struct Fila {
+        const char* idioma;
+        const char* valor;
+        bool encontrado;
+    };
+    for (const Fila& f : std::vector<Fila>{{"C", "Norvelia", true},
+                                           {"C", "Álava", true},
+                                           {"C", "Norvela", false},   // the Basque name
+                                           {"E", "Norvela", true},
+                                           {"E", "Araba", true},
+                                           {"E", "Norvelia", false},
+                                           {"", "Norvela", false},    // only "E" is Basque here
+                                           {"C", "ÁLAVA", false}}) {
+        SCOPED_TRACE(std::string(f.idioma) + " " + f.valor);
+        nuevaLista();
+        motor->PonerIdioma(f.idioma);
+        EXPECT_EQ(motor->booValidarDato(f.valor, lista, "PROVINCIA"), f.encontrado);
+        EXPECT_EQ(errores().size(), f.encontrado ? 0u : 1u);
+    }
+    estadoIVA().colProvincias = anterior;
 }
 
 TEST_F(ValidarDato, AProvinceListWithAGapLetsEveryProvincePass)
