@@ -103,3 +103,27 @@ TEST_F(ValidarPeriodo, PeriodAgainstTheModel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ValidarPeriodo, AReturnWithoutItsDeclarationShowsTheFailureAndFails)
+{
+    auto datos = nueva("303");
+    datos->remove("DECLARACION");
+    EXPECT_FALSE(Validar_F_PERIODO(datos, lista, "303"));
+    // The failed first step hides every period rule.
+    EXPECT_EQ(errores(), std::vector<std::string>{});
+    EXPECT_EQ(cajas.titles(), std::vector<std::string>{"Validar_F_PERIODO"});
+    cajas.clear();
+}
+
+TEST_F(ValidarPeriodo, WithoutAnErrorListTheRulesStillDecide)
+{
+    auto datos = nueva("303");
+    motor_prueba::poner(datos, {dc("EJERCICIO", "2010"), dc("PERIODO", "0")});
+    EXPECT_FALSE(Validar_F_PERIODO(datos, nullptr, "303"));
+    EXPECT_EQ(cajas.titles(), std::vector<std::string>{"Validar_F_PERIODO"});
+    cajas.clear();
+}
+
+} // namespace
