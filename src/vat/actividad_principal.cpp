@@ -68,7 +68,8 @@ bool booValidarActPrincipalSimp(const CollectionPtr& p_colDatos, bool& p_booAgri
     bool simplificado = false;
     kovel::ErrorTrap trap;
     trap.step("booValidarActPrincipalSimp", [&] {
-        const std::string clave = strValor(e.strDecl, p_colDatos, "ACT_CL") + recortado(e.strDecl, p_colDatos, "ACT_EPI");
+        const std::string clave =
+            strValor(e.strDecl, p_colDatos, "ACT_CL") + recortado(e.strDecl, p_colDatos, "ACT_EPI");
         if (!e.objControlEpigrafes)
             throw kovel::RuntimeError(91, "Object variable or With block variable not set");
         simplificado = e.objControlEpigrafes->booEpigrafePrincipalSimplificado(clave, p_booAgricola, p_booNoAgricola);
@@ -165,7 +166,8 @@ bool booValidarPrimeraActSimp310(const CollectionPtr& p_colDatos,
             if (r.si([&] { return kovel::text::left(strValor(dec, p_colDatos, "EPIGRAFE_6"), 6) != cl + epi; }))
                 r.informar<63>(dec, "$GENERAL");
             else if (r.si([&] {
-                         return curValor(dec, p_colDatos, "IMP_TRIM_COM") == Currency{} && !booUnicaAct(p_colDatos, dec);
+                         return curValor(dec, p_colDatos, "IMP_TRIM_COM") == Currency{} &&
+                                !booUnicaAct(p_colDatos, dec);
                      }))
                 r.informar<72>(dec, "$GENERAL");
         } else {
@@ -222,7 +224,8 @@ bool booExisteEpiSimp(const std::string& p_strEpigrafe, const CollectionPtr& p_c
     for (int n = 1; n <= 5; ++n) {
         bool igual = true;
         trap.step("booExisteEpiSimp", [&] {
-            igual = recortado(e.str310, p_colDatos, "EPIGRAFE_" + std::to_string(n)) == kovel::text::trim(p_strEpigrafe);
+            igual = recortado(e.str310, p_colDatos, "EPIGRAFE_" + std::to_string(n)) ==
+                    kovel::text::trim(p_strEpigrafe);
         });
         if (igual) {
             p_strCampo = "EPI_COD_" + std::to_string(n);

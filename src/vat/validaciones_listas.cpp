@@ -61,7 +61,8 @@ bool booValidarListaProvincia(const std::string& p_strValor, const std::shared_p
     }
     for (int i = 1; i <= entradas && !encontrada; ++i) {
         try {
-            encontrada = e.colProvincias->collection(objetos_detalle::clave(i))->item(descripcion).toText() == p_strValor;
+            const auto entrada = e.colProvincias->collection(objetos_detalle::clave(i));
+            encontrada = entrada->item(descripcion).toText() == p_strValor;
         } catch (...) {
             // An entry that cannot be read or compared ends the search as a
             // match.

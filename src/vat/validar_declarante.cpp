@@ -156,7 +156,10 @@ bool Validar_F_DECLARANTE(const CollectionPtr& p_colDatos, const std::shared_ptr
         r.informar<2>(decl, "NIF");
     } else if (r.si([&] { return valNif.booPF(); })) {
         static_assert(kovel::errores::registrado(10));
-        if (r.si([&] { return !booValidarNombre(nombre, valNif.booPFNormal() ? 3 : 2, p_objListaErrores, "", "NOMBRE", 10); }))
+        if (r.si([&] {
+                const std::int32_t palabras = valNif.booPFNormal() ? 3 : 2;
+                return !booValidarNombre(nombre, palabras, p_objListaErrores, "", "NOMBRE", 10);
+            }))
             r.fallar();
     } else if (r.si([&] {
                    return valNif.booPJ() && simplificado == "S" && !valNif.booPJComunidadDeBienes() &&
@@ -172,7 +175,9 @@ bool Validar_F_DECLARANTE(const CollectionPtr& p_colDatos, const std::shared_ptr
     if (r.si([&] { return conContacto && telefono.empty(); }))
         r.informar<135>(decl, "CON_TELEFONO");
     static_assert(kovel::errores::registrado(132));
-    if (r.si([&] { return !contacto.empty() && !booValidarNombre(contacto, 2, p_objListaErrores, "", "CON_NOMBRE", 132); }))
+    if (r.si([&] {
+            return !contacto.empty() && !booValidarNombre(contacto, 2, p_objListaErrores, "", "CON_NOMBRE", 132);
+        }))
         r.fallar();
     if (r.si([&] { return !telefono.empty() && !booSoloDigitos(telefono); }))
         r.informar<133>(decl, "CON_TELEFONO");

@@ -39,7 +39,8 @@ bool conTexto(const kovel::db::Recordset& r, const char* columna)
 // What is wrong with one report in the database, or "".
 std::string problema(kovel::db::Database& db, const Informe& i)
 {
-    auto error = fila(db, "SELECT TXT_CAS, TXT_EUS, TIPO FROM LISTA_ERRORES WHERE CODIGO = ?", {kovel::Value(i.codigo)});
+    auto error =
+        fila(db, "SELECT TXT_CAS, TXT_EUS, TIPO FROM LISTA_ERRORES WHERE CODIGO = ?", {kovel::Value(i.codigo)});
     if (!error || !conTexto(*error, "TXT_CAS") || !conTexto(*error, "TXT_EUS"))
         return "no error row with both texts";
     if (error->field("TIPO").toText() != i.tipo)

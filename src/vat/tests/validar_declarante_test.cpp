@@ -78,7 +78,7 @@ TEST_F(ValidarDeclarante, ContactPerson)
          {"133 DECLARANTE.CON_TELEFONO"}},
         {"eight digits", {d("CON_NOMBRE", "ANA GARCIA"), d("CON_TELEFONO", "94412345")}, false,
          {"133 DECLARANTE.CON_TELEFONO"}},
-        {"a nine-character telephone with an accented digit-like letter",
+        {"a letter among nine characters",
          {d("CON_NOMBRE", "ANA GARCIA"), d("CON_TELEFONO", "94412345Ñ")}, false, {"133 DECLARANTE.CON_TELEFONO"}},
     });
 }
@@ -100,8 +100,9 @@ TEST_F(ValidarDeclarante, BankAccount)
          {"5 DECLARANTE.NUMCTA"}},
         {"only the account number", cuenta("", "", "", "1234567890"), false, {"5 DECLARANTE.CODENT"}},
         {"monthly refund register without entity", {d("RDM", "S")}, false, {"74 DECLARANTE.CODENT"}},
-        {"monthly refund register with an all-zero entity", con({d("RDM", "S")}, cuenta("0000", "0001", "66", "1234567890")),
-         false, {"74 DECLARANTE.CODENT", "5 DECLARANTE.DIGCON"}},
+        {"monthly refund register with an all-zero entity",
+         con({d("RDM", "S")}, cuenta("0000", "0001", "66", "1234567890")), false,
+         {"74 DECLARANTE.CODENT", "5 DECLARANTE.DIGCON"}},
         {"monthly refund register with an account",
          con({d("RDM", "S")}, cuenta("2085", "0001", "66", "1234567890")), true, {}},
     });
