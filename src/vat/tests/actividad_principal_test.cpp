@@ -49,8 +49,7 @@ protected:
             EXPECT_EQ(resultado, c.resultado);
             EXPECT_EQ(errores(), c.errores);
             EXPECT_EQ(cajas.titles(), c.titulosCajas);
-            if (cajas.boxes().empty())
-                EXPECT_EQ(resultado, !hayGrave()) << "False exactly when a serious error was recorded";
+            comprobarInvariante(resultado);
             cajas.clear();
         }
     }

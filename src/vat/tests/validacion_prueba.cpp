@@ -130,6 +130,12 @@ bool Validacion::hayGrave() const
     return false;
 }
 
+void Validacion::comprobarInvariante(bool resultado) const
+{
+    if (cajas.boxes().empty())
+        EXPECT_EQ(resultado, !hayGrave()) << "False exactly when a serious error was recorded";
+}
+
 std::vector<std::string> Validacion::tomarCajas()
 {
     std::vector<std::string> r;

@@ -57,6 +57,10 @@ protected:
     std::vector<std::string> errores() const;
     // Whether the list holds an entry whose code is GRAVE.
     bool hayGrave() const;
+    // The invariant of every screen validation: unless a failure was trapped
+    // (a box was shown), the result is False exactly when a GRAVE entry was
+    // recorded.
+    void comprobarInvariante(bool resultado) const;
     // The boxes shown, as "title: text", and forgets them.
     std::vector<std::string> tomarCajas();
     // A new list in place of the test's list.

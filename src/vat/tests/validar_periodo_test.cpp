@@ -43,8 +43,8 @@ protected:
             const bool resultado = Validar_F_PERIODO(datos, lista, modelo);
             EXPECT_EQ(resultado, c.resultado);
             EXPECT_EQ(errores(), c.errores);
+            comprobarInvariante(resultado);
             ASSERT_EQ(tomarCajas(), std::vector<std::string>{});
-            EXPECT_EQ(resultado, !hayGrave()) << "False exactly when a serious error was recorded";
         }
     }
 };
