@@ -155,7 +155,16 @@ PaginaRegistroPtr colCargarPagina(FicheroTexto& p_fichero)
             break;
         if (!hayLinea)
             break;
-        if (!booDescomponerRegistroImpresion(linea, tipo, datos) || (tipo != "PAG" && tipo != "CAM"))
+        if (!booDescomponerRegistroImpresion(linea, tipo, datos))
+            continue;
+        if (tipo == "DOC" && pagina->PROPIEDADES) {
+            // A DOC line never belongs to a page: it ends the page, so that
+            // whoever reads on meets it (a second DOC stops a file print).
+            if (!trap.step(titulo, [&] { p_fichero.mover(posicion); }))
+                break;
+            break;
+        }
+        if (tipo != "PAG" && tipo != "CAM")
             continue;
         auto registro = colObtenerValoresRegistro(datos);
         if (!registro)
