@@ -84,24 +84,29 @@ protected:
     }
 
     // The scenarios of the engine's own tests: page fields, a simple list on
-    // its annex page, a detailed list, two lists on one page, a landscape
+    // its annex page, a detailed list on its annex page, a landscape
     // listing, and a page that is recorded but never printed.
     void imprimirEscenarios(ClsProcesadorImpresion& pi)
     {
         pi.ImprimirPagina(valoresDe({{"K_1001", "5,00"}, {"K_1002", "ñ'xyz"}, {"K_1003", ""}}), "PRU1", "T");
         auto listas = Collection::create();
-        listas->add(listaSimple(3001, {"a1", "a2", "a3", "a4", "a5"}, valoresDe({{"K_3003", "12"}})), "LA");
-        pi.booImprimirPagina_y_Anexos("PRU3", Collection::create(), listas, false);
-        auto mx = Collection::create();
-        mx->add(listaSimple(5001, {"m1", "m2"}), "MX1");
-        mx->add(listaSimple(5002, {"n1"}), "MX2");
-        pi.booImprimirPagina_y_Anexos("PRU5", Collection::create(), mx, false);
+        auto la = listaSimple(3001, {"a1", "a2", "a3", "a4", "a5"}, valoresDe({{"K_3003", "12"}}));
+        for (int i = 1; i <= 5; ++i)
+            la->collection("DATOS")->collection(i)->add(kovel::Value("b" + std::to_string(i)), "K_3002");
+        listas->add(la, "LA");
+        pi.booImprimirPagina_y_Anexos("PRU3", valoresDe({{"K_3004", "anexo"}}), listas, false);
+        auto elementos = Collection::create();
+        elementos->add(elemento(4001, {"d1", "d2", "d3"}, valoresDe({{"K_4002", "100,00"}})));
+        elementos->add(elemento(4001, {"e1"}, valoresDe({{"K_4002", "200,00"}})));
+        auto ld = Collection::create();
+        ld->add(elementos, "LD");
+        pi.booImprimirPagina_y_Anexos("PRU4", valoresDe({{"K_4005", "CAB"}, {"K_4002", ""}}), ld, false);
         auto filas = Collection::create();
         for (int i = 0; i < 3; ++i)
             filas->add(valoresDe({{"K_6001", "fila"}}));
         pi.MAC_ImprimirListado(valoresDe({{"K_6002", "cabecera"}}), filas, "PRU6", 2, "Listado", 300);
         auto ls = Collection::create();
-        ls->add(listaSimple(2001, {"s1"}), "LS");
+        ls->add(listaSimple(2001, {"s1"}, valoresDe({{"K_2002", "5"}})), "LS");
         ls->add(listaSimple(2003, {}), "LT");
         pi.booImprimirPagina_y_Anexos("PRU2", valoresDe({{"K_2004", "noimp"}}), ls, false);
         pi.FinalizarDocumento();
@@ -129,6 +134,7 @@ TEST_F(Generador, RecordsEveryPageTheEngineHandsOverAsTheRecordingDoubleSawIt)
     impresion::instalarImpresionFichero();
     auto copia = copiaFichero();
     imprimirEscenarios(*copia);
+    EXPECT_TRUE(titulos.empty()) << titulos.front() << ": " << cajas.boxes().front().text;
     EXPECT_EQ(cajas.titles(), titulos);
     const std::string fichero = copia->strFicheroDOC();
     EXPECT_EQ(ZEG_FIC::strExtraerNombreFichero(fichero), "TORMIK09.TXT");
