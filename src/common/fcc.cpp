@@ -482,6 +482,15 @@ std::int32_t lngLeerPAN(const std::string& p_strTexto)
     return lngPAN_MEM(p_strTexto);
 }
 
+Currency curTextoConComa(const std::string& p_strTexto)
+{
+    std::string conComa = p_strTexto;
+    for (char& c : conComa)
+        if (c == '.')
+            c = ',';
+    return curPAN_MEM(conComa, 2);
+}
+
 bool booPAN_MEM(const std::string& p_strTexto)
 {
     kovel::ErrorTrap trap;

@@ -63,6 +63,10 @@ std::string strTxtMEM_PAN(const std::string& p_strTexto, std::int32_t p_lngLongi
 kovel::Currency curPAN_MEM(const std::string& p_strTexto, std::int32_t p_lngDecimales);
 std::int32_t lngPAN_MEM(const std::string& p_strTexto);
 std::int32_t lngLeerPAN(const std::string& p_strTexto);
+// A number written with "." as decimal point, read as an amount with two
+// decimals: every "." becomes "," and the text goes through curPAN_MEM
+// ("12.345" gives 12.35).
+kovel::Currency curTextoConComa(const std::string& p_strTexto);
 // True when the text, upper-cased and trimmed, is "S".
 bool booPAN_MEM(const std::string& p_strTexto);
 

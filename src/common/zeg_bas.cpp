@@ -51,11 +51,11 @@ std::vector<std::string> camposClave(const std::string& lista)
 }
 
 // One row of the current record, plain or name-value.
-CollectionPtr leerFila(const db::Recordset& rs, bool nombreValor)
+CollectionPtr leerFila(const db::Recordset& rs, bool nombreValor, const std::vector<std::string>& nombres)
 {
     auto fila = Collection::create();
     for (int i = 0; i < rs.fieldCount(); ++i) {
-        const std::string nombre = text::ucase(text::trim(rs.fieldName(i)));
+        const std::string& nombre = nombres[static_cast<std::size_t>(i)];
         Value v;
         db::DbError e;
         if (!rs.tryField(i, v, e)) db::raise(e);
@@ -135,10 +135,14 @@ bool booConsultaBaseDatos(const std::shared_ptr<db::Database>& p_Dtb, const Coll
             rs = propio.get();
         }
 
+        // The row keys: field names, trimmed and in upper case, made once.
+        std::vector<std::string> nombres;
+        for (int i = 0; i < rs->fieldCount(); ++i) nombres.push_back(text::ucase(text::trim(rs->fieldName(i))));
+
         std::int32_t leidas = 0;
         while (!rs->eof()) {
             ++leidas;
-            CollectionPtr fila = leerFila(*rs, p_booNombreValor);
+            CollectionPtr fila = leerFila(*rs, p_booNombreValor, nombres);
             if (claves.empty())
                 p_col->add(fila);
             else

@@ -28,7 +28,11 @@ constexpr std::array<MensajeUsado, sizeof...(M)> tablaMensajes(M... m)
 }
 
 // One MensajeUsado{"OBJETO", codigo} per pair, object names in upper case.
-inline constexpr auto kMensajesUsados = tablaMensajes();
+inline constexpr auto kMensajesUsados = tablaMensajes(
+    // VAT engine: tax situations, invoice books, subsidies.
+    MensajeUsado{"PAN", 15}, MensajeUsado{"PAN", 16}, MensajeUsado{"PAN", 17}, MensajeUsado{"PAN", 18},
+    MensajeUsado{"PAN", 19}, MensajeUsado{"PAN", 20}, MensajeUsado{"PAN", 22}, MensajeUsado{"PAN", 32},
+    MensajeUsado{"PAN", 78});
 
 constexpr bool registrado(std::string_view objeto, std::int32_t codigo)
 {

@@ -28,6 +28,18 @@ namespace {
 
 std::string Collection::foldKey(std::string_view key)
 {
+    // Plain ASCII keys (nearly all of them: object, property and column
+    // names) fold to lower case without the round trip through QString,
+    // which costs more than the rest of a keyed add.
+    bool ascii = true;
+    for (const char c : key)
+        if (static_cast<unsigned char>(c) >= 0x80) { ascii = false; break; }
+    if (ascii) {
+        std::string folded(key);
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return folded;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(QByteArrayView(key.data(), static_cast<qsizetype>(key.size())));
     if (!decoder.hasError())

@@ -219,6 +219,8 @@ struct Database::Private {
     bool readOnly = false;
     bool exclusive = false;
     SidecarLock lock;
+    // Files attached read-only, by alias, with the hold of each one's lock file.
+    std::vector<std::pair<std::string, std::unique_ptr<SidecarLock>>> attached;
     long recordsAffected = 0;
     int depth = 0;   // transaction levels begun through this object
 
@@ -290,7 +292,9 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     p->exclusive = exclusive;
     if (!p->lock.acquire(file, path, exclusive, readOnly, err)) return nullptr;
 
-    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // URI names are taken only in attachReadOnly(), which needs "mode=ro";
+    // the file opened here is the resolved path, never a "file:" name.
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
     int rc = sqlite3_open_v2(file.c_str(), &p->db, flags, nullptr);
     auto fail = [&](DbError e) -> std::shared_ptr<Database> {
         if (e.number == code::UnrecognizedFormat)
@@ -360,7 +364,67 @@ void Database::close()
         d->db = nullptr;
     }
     d->depth = 0;
+    d->attached.clear();
     d->lock.release();
+}
+
+namespace {
+
+// The file name as a URI path: every byte but the unreserved ones and "/"
+// written as %XX, so that no "?" or "#" in a folder name changes its meaning.
+std::string uriPath(const std::string& file)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char ch : file) {
+        if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
+            out += static_cast<char>(ch);
+        } else {
+            out += '%';
+            out += hex[ch >> 4];
+            out += hex[ch & 15];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool Database::attachReadOnly(const std::string& path, const std::string& alias, DbError& err)
+{
+    if (!d->ready(err)) return false;
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) {
+        err = makeError(code::FileNotFound, "Could not find file '" + path + "'.");
+        return false;
+    }
+    fs::path resolved = fs::canonical(path, ec);
+    std::string file = ec ? path : resolved.string();
+    auto lock = std::make_unique<SidecarLock>();
+    if (!lock->acquire(file, path, false, true, err)) return false;
+
+    StmtPtr stmt;
+    if (!prepare(d->db, "ATTACH DATABASE ? AS " + quoteIdentifier(alias), stmt, err)) return false;
+    const std::string uri = "file:" + uriPath(file) + "?mode=ro";
+    sqlite3_bind_text(stmt.get(), 1, uri.c_str(), static_cast<int>(uri.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_DONE) {
+        err = errorFromSqlite(d->db, rc);
+        return false;
+    }
+    d->attached.emplace_back(alias, std::move(lock));
+    return true;
+}
+
+bool Database::detach(const std::string& alias, DbError& err)
+{
+    if (!d->ready(err)) return false;
+    const std::string sql = "DETACH DATABASE " + quoteIdentifier(alias);
+    if (!execInternal(d->db, sql.c_str(), err)) return false;
+    auto& list = d->attached;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& a) { return sameName(a.first, alias); }),
+               list.end());
+    return true;
 }
 
 bool Database::isOpen() const { return d->db != nullptr; }

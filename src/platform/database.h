@@ -120,6 +120,14 @@ public:
     bool isReadOnly() const;
     bool isExclusive() const;
 
+    // Makes another database file readable on this connection as
+    // `alias`.TABLE, read-only whatever this connection's mode, taking a
+    // shared hold of its lock file as a read-only open does (so an exclusive
+    // holder refuses it with 3356). The path is bound to the statement, never
+    // written into it. detach() lets the file go, and so does close().
+    bool attachReadOnly(const std::string& path, const std::string& alias, DbError& err);
+    bool detach(const std::string& alias, DbError& err);
+
     // Runs action SQL with fail-on-error: every statement of the text runs
     // to its end or the whole text is undone and the failure reported. A
     // SELECT is refused (3065), and so is a text without any statement

@@ -161,23 +161,59 @@ bool Recordset::fill(sqlite3_stmt* stmt, DbError& err)
 // ---------------------------------------------------------------------------
 // Position
 
+bool Recordset::anyLiveRow() const
+{
+    // Stops at the first live row: eof() is asked once per row read, so
+    // counting them all would make reading a recordset quadratic.
+    for (const Row& r : m_rows)
+        if (!r.deleted) return true;
+    return false;
+}
+
 long Recordset::liveRows() const
 {
+    return static_cast<long>(m_rows.size()) - m_deletedRows;
+}
+
+long Recordset::absolutePosition() const
+{
+    if (!m_open || m_beforeFirst || m_pos >= m_rows.size()) return -1;
+    if (m_deletedRows == 0) return static_cast<long>(m_pos);
     long n = 0;
-    for (const Row& r : m_rows)
-        if (!r.deleted) ++n;
+    for (std::size_t i = 0; i < m_pos; ++i)
+        if (!m_rows[i].deleted) ++n;
     return n;
+}
+
+bool Recordset::setAbsolutePosition(long position)
+{
+    if (!m_open || forwardOnly() || position < 0 || position >= liveRows()) return false;
+    cancelUpdate();
+    m_beforeFirst = false;
+    if (m_deletedRows == 0) {
+        m_pos = static_cast<std::size_t>(position);
+        return true;
+    }
+    long n = -1;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].deleted) continue;
+        if (++n == position) {
+            m_pos = i;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Recordset::eof() const
 {
-    if (!m_open || liveRows() == 0) return true;
+    if (!m_open || !anyLiveRow()) return true;
     return !m_beforeFirst && m_pos >= m_rows.size();
 }
 
 bool Recordset::bof() const
 {
-    if (!m_open || liveRows() == 0) return true;
+    if (!m_open || !anyLiveRow()) return true;
     return m_beforeFirst;
 }
 
@@ -534,6 +570,7 @@ bool Recordset::update(DbError& err)
     m_editMode = EditMode::None;
     if (sqlite3_changes(db) == 0) {   // somebody else deleted it meanwhile
         m_rows[m_pos].deleted = true;
+        ++m_deletedRows;
         err = makeError(code::RecordDeleted);
         return false;
     }
@@ -564,6 +601,7 @@ bool Recordset::deleteRecord(DbError& err)
     }
     bool gone = sqlite3_changes(db) == 0;
     m_rows[m_pos].deleted = true;
+    ++m_deletedRows;
     if (gone) {
         err = makeError(code::RecordDeleted);
         return false;

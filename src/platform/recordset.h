@@ -59,6 +59,11 @@ public:
     bool movePrevious();
     bool moveFirst();
     bool moveLast();
+    // The 0-based place of the current row among the rows not deleted; -1
+    // before the first or after the last row. Moving to a place makes that
+    // row current; false (and no move) outside 0..recordCount()-1.
+    long absolutePosition() const;
+    bool setAbsolutePosition(long position);
 
     // Fields.
     int fieldCount() const { return static_cast<int>(m_names.size()); }
@@ -117,6 +122,7 @@ private:
     bool reloadRow(std::int64_t rowid, Row& row, DbError& err);
     bool checkWritable(DbError& err) const;
     long liveRows() const;
+    bool anyLiveRow() const;
 
     std::shared_ptr<Database> m_db;
     RecordsetType m_type;
@@ -126,6 +132,7 @@ private:
     std::vector<Kind> m_kinds;
     std::vector<Row> m_rows;
     std::size_t m_pos = 0;            // index into m_rows; m_rows.size() is EOF
+    long m_deletedRows = 0;           // rows of m_rows marked deleted
     bool m_beforeFirst = false;       // moved back past the first row
     bool m_open = true;
 

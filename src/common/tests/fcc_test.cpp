@@ -188,6 +188,17 @@ INSTANTIATE_TEST_SUITE_P(Casos, PanMemTest,
                                            CasoPanMem{"  -1.234,5  ", 0, "-1235"},
                                            CasoPanMem{"0,12345", 4, "0.1234"}));
 
+// A point-decimal text through the screen reading: every point becomes the
+// decimal comma, so only the first point separates and later ones are
+// skipped like any other character.
+TEST(TextoConComa, ReadsAPointAsTheDecimalSeparatorToTwoDecimals)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"12.345", "12.35"}, {"1.25", "1.25"}, {"", "0"}, {"3", "3"}, {"-0.005", "-0.01"}, {"1.234.5", "1.23"}};
+    for (const auto& [texto, resultado] : casos)
+        EXPECT_EQ(FCC::curTextoConComa(texto), money(resultado)) << texto;
+}
+
 struct CasoBasMem {
     std::string texto;
     std::int32_t decimales;

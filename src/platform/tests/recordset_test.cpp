@@ -170,6 +170,34 @@ TEST(Recordset, SnapshotMovesBothWaysAndCountsExactly)
     EXPECT_EQ(rs->field(0), Value(std::int32_t{1}));
 }
 
+TEST(Recordset, AbsolutePositionCountsLiveRowsAndMovesThere)
+{
+    ScratchFolder dir;
+    auto db = makeDatabase(dir / "T.MDB", "CREATE TABLE N (X INTEGER); INSERT INTO N VALUES (1); "
+                                          "INSERT INTO N VALUES (2); INSERT INTO N VALUES (3);");
+    DbError err;
+    auto rs = db->openTable("N", "", "X", err);
+    ASSERT_TRUE(rs) << err.description;
+    EXPECT_EQ(rs->absolutePosition(), 0);
+    EXPECT_TRUE(rs->setAbsolutePosition(2));
+    EXPECT_EQ(rs->field(0), Value(std::int32_t{3}));
+    EXPECT_FALSE(rs->setAbsolutePosition(3));
+    EXPECT_FALSE(rs->setAbsolutePosition(-1));
+    EXPECT_EQ(rs->absolutePosition(), 2);
+    rs->moveNext();
+    EXPECT_EQ(rs->absolutePosition(), -1);   // past the last row
+
+    // A deleted row no longer counts: the row after it takes its place.
+    ASSERT_TRUE(rs->setAbsolutePosition(0));
+    ASSERT_TRUE(rs->deleteRecord(err)) << err.description;
+    EXPECT_EQ(rs->recordCount(), 2);
+    ASSERT_TRUE(rs->setAbsolutePosition(0));
+    EXPECT_EQ(rs->field(0), Value(std::int32_t{2}));
+    ASSERT_TRUE(rs->setAbsolutePosition(1));
+    EXPECT_EQ(rs->absolutePosition(), 1);
+    EXPECT_EQ(rs->field(0), Value(std::int32_t{3}));
+}
+
 TEST(Recordset, ForwardOnlyOnlyMovesOn)
 {
     ScratchFolder dir;

@@ -1,0 +1,35 @@
+-- Captions of the main window "MDI": its title and every menu entry, in
+-- Spanish and Basque (the separators have none). The quit message names the
+-- taxpayer menu and its exit entry by their Basque captions "Aitortzailea"
+-- and "Irten".
+INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
+    ('MDI', 'Mdi',              -1, 'I.V.A. - Ejercicio 2006 - 2010',               'B.E.Z. - 2006 - 2010 Ekitaldia',            'FORM'),
+    ('MDI', 'MnuDeclarante',     0, 'Declarante',                                   'Aitortzailea',                              'MENU'),
+    ('MDI', 'mnuDec',            0, '&Nuevo',                                       '&Berria',                                   'MENU'),
+    ('MDI', 'mnuDec',            1, '&Abrir',                                       '&Ireki',                                    'MENU'),
+    ('MDI', 'mnuDec',            3, '&Salir',                                       '&Irten',                                    'MENU'),
+    ('MDI', 'mnuUtil',           0, 'Utilidades',                                   'Tresnak',                                   'MENU'),
+    ('MDI', 'mnuHacerCop',       0, 'Hacer copia de seguridad',                     'Segurtasun-kopia egin',                     'MENU'),
+    ('MDI', 'mnuRecuperarCop',   0, 'Recuperar Copia de Seguridad',                 'Segurtasun-kopia berreskuratu',             'MENU'),
+    ('MDI', 'mnuExportar',       0, 'Exportar declaraciones a fichero',             'Aitorpenak fitxategira esportatu',          'MENU'),
+    ('MDI', 'mnuImportar',       0, 'Importar declaraciones de fichero',            'Aitorpenak fitxategitik inportatu',         'MENU'),
+    ('MDI', 'mnuIdioma',         0, 'Idioma',                                       'Hizkuntza',                                 'MENU'),
+    ('MDI', 'mnuIdCas',          0, 'Castellano',                                   'Gaztelania',                                'MENU'),
+    ('MDI', 'mnuIdEus',          0, 'Euskera',                                      'Euskara',                                   'MENU'),
+    ('MDI', 'mnuInternet',       0, 'Impresión/Internet',                           'Inprimaketa/Internet',                      'MENU'),
+    ('MDI', 'mnuOtrasOpciones',  0, 'Otras Opciones',                               'Beste aukera batzuk',                       'MENU'),
+    ('MDI', 'mnuEscrito',        0, 'Escrito de Rectificación',                     'Zuzenketa-idazkia',                         'MENU'),
+    ('MDI', 'mnuRequer',         0, 'Contestación a Requerimiento',                 'Errekerimenduari erantzuna',                'MENU'),
+    ('MDI', 'mnuRecurso',        0, 'Recurso de Reposición',                        'Berraztertzeko errekurtsoa',                'MENU'),
+    ('MDI', 'mnuAyuda',          0, 'Ayuda',                                        'Laguntza',                                  'MENU'),
+    ('MDI', 'mnuAy',             0, 'Instrucciones',                                'Jarraibideak',                              'MENU'),
+    ('MDI', 'mnuAyInd',          0, 'Funcionamiento',                               'Funtzionamendua',                           'MENU'),
+    ('MDI', 'mnuPeriodos',       0, 'Modelos, ejercicios y periodos disponibles',   'Eredu, ekitaldi eta aldi eskuragarriak',    'MENU'),
+    ('MDI', 'mnuMasDatos',       0, 'Más datos sobre los modelos de IVA',           'BEZaren ereduei buruzko datu gehiago',      'MENU'),
+    ('MDI', 'mnuNorm',           0, 'Normativa',                                    'Araudia',                                   'MENU'),
+    ('MDI', 'mnuNTV',            0, 'Normativa tributaria vigente',                 'Indarreko zerga-araudia',                   'MENU'),
+    ('MDI', 'mnuNTV_IVA',        0, 'Normativa tributaria vigente - IVA',           'Indarreko zerga-araudia - BEZ',             'MENU'),
+    ('MDI', 'mnuAyCons',         0, 'Atención a consultas',                         'Kontsulten arreta',                         'MENU'),
+    ('MDI', 'mnuPregFrec',       0, 'Preguntas frecuentes',                         'Ohiko galderak',                            'MENU'),
+    ('MDI', 'mnuBuscarAct',      0, 'Buscar actualizaciones',                       'Eguneraketak bilatu',                       'MENU'),
+    ('MDI', 'mnuConfiguracion',  0, 'Configuracion',                                'Konfigurazioa',                             'MENU');

@@ -1,0 +1,63 @@
+-- The activity-heading tables of models 310 and 391 in the work database.
+-- They have the design of the read database's tables of the same names, and
+-- the main program makes their rows identical to the read database's at
+-- every start and after a backup copy is restored.
+
+CREATE TABLE EPIG_310 (
+    EJERCICIO   TEXT COLLATE NOCASE NOT NULL,
+    PERIODO     TEXT COLLATE NOCASE NOT NULL,
+    EPIGRAFE    TEXT COLLATE NOCASE NOT NULL,
+    MOD1        CURRENCY_TEXT,
+    MOD2        CURRENCY_TEXT,
+    MOD3        CURRENCY_TEXT,
+    MOD4        CURRENCY_TEXT,
+    MOD5        CURRENCY_TEXT,
+    MOD6        CURRENCY_TEXT,
+    MOD7        CURRENCY_TEXT,
+    PORC1       CURRENCY_TEXT,
+    PORC2       CURRENCY_TEXT,
+    PORC3       CURRENCY_TEXT,
+    PORC4       CURRENCY_TEXT,
+    PORC5       CURRENCY_TEXT,
+    PORC6       CURRENCY_TEXT,
+    PORC7       CURRENCY_TEXT,
+    COD1        TEXT COLLATE NOCASE,
+    COD2        TEXT COLLATE NOCASE,
+    COD3        TEXT COLLATE NOCASE,
+    COD4        TEXT COLLATE NOCASE,
+    COD5        TEXT COLLATE NOCASE,
+    COD6        TEXT COLLATE NOCASE,
+    COD7        TEXT COLLATE NOCASE,
+    MARCA_CORR  TEXT COLLATE NOCASE,
+    MARCA_COMIS INTEGER,
+    PRIMARY KEY (EJERCICIO, PERIODO, EPIGRAFE)
+);
+
+CREATE TABLE EPIG_391 (
+    EJERCICIO   TEXT COLLATE NOCASE NOT NULL,
+    PERIODO     TEXT COLLATE NOCASE NOT NULL,
+    EPIGRAFE    TEXT COLLATE NOCASE NOT NULL,
+    MOD1        CURRENCY_TEXT,
+    MOD2        CURRENCY_TEXT,
+    MOD3        CURRENCY_TEXT,
+    MOD4        CURRENCY_TEXT,
+    MOD5        CURRENCY_TEXT,
+    MOD6        CURRENCY_TEXT,
+    MOD7        CURRENCY_TEXT,
+    PORC1       CURRENCY_TEXT,
+    PORC2       CURRENCY_TEXT,
+    PORC3       CURRENCY_TEXT,
+    PORC4       CURRENCY_TEXT,
+    PORC5       CURRENCY_TEXT,
+    PORC6       CURRENCY_TEXT,
+    PORC7       CURRENCY_TEXT,
+    COD1        TEXT COLLATE NOCASE,
+    COD2        TEXT COLLATE NOCASE,
+    COD3        TEXT COLLATE NOCASE,
+    COD4        TEXT COLLATE NOCASE,
+    COD5        TEXT COLLATE NOCASE,
+    COD6        TEXT COLLATE NOCASE,
+    COD7        TEXT COLLATE NOCASE,
+    MARCA_CORR  TEXT COLLATE NOCASE,
+    PRIMARY KEY (EJERCICIO, PERIODO, EPIGRAFE)
+);

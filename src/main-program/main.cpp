@@ -1,0 +1,36 @@
+// KOVEL09, the main program: runs the start-up and then the main window's
+// event loop until the main window closes. A failed start ends the program
+// with exit code 1.
+//
+// KOVEL_SALIR_AL_MOSTRAR set to any value ends the program as soon as the
+// main window has been shown (start-up measurements).
+#include "main-program/shell/ventanas.h"
+#include "main-program/startup/kovel_main.h"
+#include "main-program/startup/programa.h"
+
+#include "help/window/help_browser.h"
+#include "platform/gui/qt_platform.h"
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(programa::kNombre);
+    QApplication::setApplicationVersion(KOVEL_VERSION);
+    kovel::installQtPlatform();
+    kovel::setDefaultMessageTitle(programa::kTituloPrograma);
+    kovel::help::installHelpBrowser();
+    shell::InstalarVentanas();
+
+    std::string linea;
+    for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];
+    if (!KOVEL_MAIN::Main(linea)) return 1;
+    if (std::getenv("KOVEL_SALIR_AL_MOSTRAR")) QTimer::singleShot(0, &app, [] { QApplication::exit(0); });
+    return QApplication::exec();
+}

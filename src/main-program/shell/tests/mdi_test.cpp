@@ -1,0 +1,343 @@
+// The real main window after a real start-up, offscreen, in a scratch data
+// folder: the start-up notice once per run, captions and title in both
+// languages, the language switch, the close refused while a child window is
+// open, the unload that releases everything, the update question and the
+// operations other windows call by name. Pictures go to test-artifacts.
+#include "main-program/shell/comandos_mdi.h"
+#include "main-program/shell/f_escudo.h"
+#include "main-program/shell/mdi.h"
+#include "main-program/shell/ventanas.h"
+#include "main-program/startup/kovel_main.h"
+
+#include "common/widgets/controls.h"
+#include "common/zeg_fini.h"
+#include "database/interfaz_almac_dao36.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kovel::testing::RecordingMessageBoxes;
+using kovel::testing::saveWindowPicture;
+using kovel::testing::ScopedEnv;
+using kovel::testing::ScratchFolder;
+
+void pulsar(QWidget* w, int tecla)
+{
+    QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QApplication::sendEvent(w, &pulsada);
+}
+
+// Lets the event loop run until `hecho` holds or two seconds pass.
+bool esperar(const std::function<bool()>& hecho)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!hecho() && reloj.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return hecho();
+}
+
+class VentanaPrincipal : public ::testing::Test {
+protected:
+    VentanaPrincipal()
+        : m_datos("KOVEL_DATA_DIR", m_carpeta.path()), m_programa("KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER))
+    {
+        QCoreApplication::setApplicationVersion("9.0.0");
+        comandos_mdi::Vaciar();
+        shell::InstalarVentanas();
+        // Every start-up notice shown is counted, pictured, offered Esc
+        // (which must not close it) and closed with Enter.
+        m_vigia.setInterval(10);
+        QObject::connect(&m_vigia, &QTimer::timeout, [this] {
+            auto* escudo = qobject_cast<F_ESCUDO*>(QApplication::activeModalWidget());
+            if (!escudo || escudo->property("visto").isValid()) return;
+            escudo->setProperty("visto", true);
+            ++m_escudos;
+            saveWindowPicture(escudo, "F_ESCUDO");
+            pulsar(escudo, Qt::Key_Escape);
+            m_escudoSeguiaTrasEsc = escudo->isVisible();
+            pulsar(escudo, Qt::Key_Return);
+        });
+        m_vigia.start();
+    }
+    ~VentanaPrincipal() override
+    {
+        m_vigia.stop();
+        if (Mdi* mdi = Mdi::principal()) {
+            for (auto* hijo : mdi->mdiArea()->subWindowList()) delete hijo;
+            mdi->close();
+        }
+        QApplication::processEvents();
+        KOVEL_MAIN::FinalizarAplicacion();
+        comandos_mdi::Vaciar();
+    }
+
+    // Runs the start-up and waits until the first activation has been handled.
+    Mdi* arrancar()
+    {
+        const int antes = m_escudos;
+        EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+        Mdi* mdi = Mdi::principal();
+        if (!mdi) return nullptr;
+        mdi->activateWindow();
+        EXPECT_TRUE(esperar([&] { return m_escudos > antes && !QApplication::activeModalWidget(); }));
+        return mdi;
+    }
+    std::string texto(Mdi* mdi, const char* nombre, long indice = 0)
+    {
+        return kovel::controls::findAction(mdi, nombre, indice)->text().toStdString();
+    }
+    std::string ini(const char* seccion, const char* clave)
+    {
+        return ZEG_FINI::strLeerINI(m_carpeta / "KOVEL09.INI", seccion, clave, "?");
+    }
+
+    ScratchFolder m_carpeta;
+    ScopedEnv m_datos;
+    ScopedEnv m_programa;
+    RecordingMessageBoxes m_cajas;
+    QTimer m_vigia;
+    int m_escudos = 0;
+    bool m_escudoSeguiaTrasEsc = false;
+};
+
+TEST_F(VentanaPrincipal, StartsInSpanishSwitchesToBasqueRefusesToCloseWithAChildAndUnloads)
+{
+    Mdi* mdi = arrancar();
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_EQ(m_escudos, 1);
+    EXPECT_TRUE(m_escudoSeguiaTrasEsc);
+    EXPECT_TRUE(mdi->isMaximized());
+    EXPECT_EQ(mdi->windowTitle().toStdString(), "I.V.A. - Ejercicio 2006 - 2010 (v9.0)");
+    EXPECT_EQ(texto(mdi, "MnuDeclarante"), "Declarante");
+    EXPECT_EQ(texto(mdi, "mnuDec", 3), "&Salir");
+    EXPECT_TRUE(kovel::controls::findAction(mdi, "mnuIdCas", 0)->isChecked());
+    EXPECT_FALSE(kovel::controls::findAction(mdi, "mnuIdEus", 0)->isChecked());
+    // Commands not built yet are shown disabled; the window's own work.
+    EXPECT_FALSE(kovel::controls::findAction(mdi, "mnuHacerCop", 0)->isEnabled());
+    EXPECT_FALSE(kovel::controls::findAction(mdi, "mnuDec", 0)->isEnabled());
+    EXPECT_TRUE(kovel::controls::findAction(mdi, "mnuDec", 3)->isEnabled());
+    EXPECT_EQ(ini("Instalacion", "PrimeraVez"), "N");
+    saveWindowPicture(mdi, "Mdi_castellano");
+    QMenu* utilidades = kovel::controls::findAction(mdi, "mnuUtil", 0)->menu();
+    utilidades->popup(mdi->mapToGlobal(QPoint(40, 30)));
+    esperar([&] { return utilidades->isVisible(); });
+    saveWindowPicture(utilidades, "Mdi_menu_utilidades_castellano");
+    utilidades->hide();
+
+    kovel::controls::findAction(mdi, "mnuIdEus", 0)->trigger();
+    EXPECT_EQ(mdi->strIdioma(), "E");
+    EXPECT_EQ(mdi->windowTitle().toStdString(), "B.E.Z. - 2006 - 2010 Ekitaldia (v9.0)");
+    EXPECT_EQ(texto(mdi, "MnuDeclarante"), "Aitortzailea");
+    EXPECT_EQ(texto(mdi, "mnuDec", 3), "&Irten");
+    EXPECT_FALSE(kovel::controls::findAction(mdi, "mnuIdCas", 0)->isChecked());
+    EXPECT_TRUE(kovel::controls::findAction(mdi, "mnuIdEus", 0)->isChecked());
+    EXPECT_EQ(ini("Opciones", "Idioma"), "E");
+    saveWindowPicture(mdi, "Mdi_euskera");
+    QMenu* declarante = kovel::controls::findAction(mdi, "MnuDeclarante", 0)->menu();
+    declarante->popup(mdi->mapToGlobal(QPoint(10, 30)));
+    esperar([&] { return declarante->isVisible(); });
+    saveWindowPicture(declarante, "Mdi_menu_aitortzailea_euskera");
+    declarante->hide();
+
+    // With a child window open, neither the close box nor the exit entry
+    // ends the program.
+    auto* hijo = mdi->mdiArea()->addSubWindow(new QLabel("hijo"));
+    hijo->show();
+    m_cajas.clear();
+    EXPECT_FALSE(mdi->close());
+    kovel::controls::findAction(mdi, "mnuDec", 3)->trigger();
+    EXPECT_TRUE(mdi->isVisible());
+    ASSERT_EQ(m_cajas.boxes().size(), 2u);
+    for (const auto& caja : m_cajas.boxes()) {
+        EXPECT_EQ(caja.title, "Norvelako Zudu Rudaveda");
+        EXPECT_EQ(caja.icon, kovel::MsgIcon::None);
+        EXPECT_EQ(caja.text, "Programa utzi nahi baduzu, itxi pantaila guztiak eta hauta ezazu Irten Aitortzailea menuan");
+    }
+    EXPECT_NE(KOVEL_MAIN::objBDLectura, nullptr);
+
+    delete hijo;
+    m_cajas.clear();
+    EXPECT_TRUE(mdi->close());
+    EXPECT_TRUE(m_cajas.boxes().empty());
+    EXPECT_EQ(KOVEL_MAIN::objBDLectura, nullptr);
+    EXPECT_EQ(KOVEL_MAIN::objBDEscritura, nullptr);
+    EXPECT_EQ(KOVEL_MAIN::colListas, nullptr);
+    EXPECT_TRUE(esperar([] { return Mdi::principal() == nullptr; }));
+}
+
+TEST_F(VentanaPrincipal, ANetworkInstallationInBasqueShowsItsFolderUntilTheLanguageChanges)
+{
+    m_carpeta.write("KOVEL09.INI", "[Opciones]\r\nIdioma=E\r\n[Instalacion]\r\nTipoInstalacion= red\r\n"
+                                   "CarpetaRed=/srv/kovel\r\n");
+    Mdi* mdi = arrancar();
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_EQ(mdi->windowTitle().toStdString(), "B.E.Z. - 2006 - 2010 Ekitaldia (v9.0) (/srv/kovel)");
+    saveWindowPicture(mdi, "Mdi_red_euskera");
+
+    // Clicking the language in force only writes it again.
+    kovel::controls::findAction(mdi, "mnuIdEus", 0)->trigger();
+    EXPECT_EQ(mdi->windowTitle().toStdString(), "B.E.Z. - 2006 - 2010 Ekitaldia (v9.0) (/srv/kovel)");
+    kovel::controls::findAction(mdi, "mnuIdCas", 0)->trigger();
+    EXPECT_EQ(mdi->windowTitle().toStdString(), "I.V.A. - Ejercicio 2006 - 2010 (v9.0)");
+    EXPECT_EQ(ini("Opciones", "Idioma"), "C");
+
+    // The quit message follows the language in force.
+    auto* hijo = mdi->mdiArea()->addSubWindow(new QLabel("hijo"));
+    hijo->show();
+    m_cajas.clear();
+    EXPECT_FALSE(mdi->close());
+    ASSERT_EQ(m_cajas.boxes().size(), 1u);
+    EXPECT_EQ(m_cajas.boxes()[0].text,
+              "Si desea terminar el programa cierre todas las pantallas y escoja la opción Salir en el menú Declarante");
+    delete hijo;
+
+    // A later activation shows nothing.
+    QWidget otra;
+    otra.show();
+    otra.activateWindow();
+    QApplication::processEvents();
+    mdi->activateWindow();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(m_escudos, 1);
+}
+
+TEST_F(VentanaPrincipal, AsksAboutANewVersionOnlyWhenStartUpFoundOne)
+{
+    KOVEL_MAIN::InstalarVentanaPrincipal([](const std::string&, const std::string&, bool) {
+        auto* ventana = new Mdi;
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+        ventana->strIdioma(" e ");
+        ventana->strMensajeActualizacion("Hay una versión nueva.");
+        ventana->booNuevaActualizacion(true);
+        ventana->show();
+    });
+    m_cajas.answer(kovel::MsgAnswer::No);
+    Mdi* mdi = arrancar();
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_EQ(mdi->strIdioma(), "E");
+    ASSERT_TRUE(esperar([&] { return !m_cajas.boxes().empty(); }));
+    EXPECT_EQ(m_cajas.boxes()[0].text, "Hay una versión nueva.");
+    EXPECT_EQ(m_cajas.boxes()[0].buttons, kovel::MsgButtons::YesNo);
+    EXPECT_EQ(m_cajas.boxes()[0].title, mdi->windowTitle().toStdString());
+}
+
+TEST_F(VentanaPrincipal, OtherWindowsReachItsOperationsByName)
+{
+    bool nuevo = true;
+    std::string nif;
+    kovel::CollectionPtr acotacion;
+    comandos_mdi::RegistrarListaDeclarantes(
+        [&](Mdi&, bool n, const std::string& s, const kovel::CollectionPtr& a) {
+            nuevo = n;
+            nif = s;
+            acotacion = a;
+        });
+    Mdi* mdi = arrancar();
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_TRUE(kovel::controls::findAction(mdi, "mnuDec", 0)->isEnabled());
+    auto filtro = kovel::Collection::create();
+    ASSERT_TRUE(QMetaObject::invokeMethod(Mdi::principal(), "ListaDeclarantes", Q_ARG(bool, false),
+                                          Q_ARG(QString, "11111111H"), Q_ARG(kovel::CollectionPtr, filtro)));
+    EXPECT_FALSE(nuevo);
+    EXPECT_EQ(nif, "11111111H");
+    EXPECT_EQ(acotacion, filtro);
+    kovel::controls::findAction(mdi, "mnuDec", 0)->trigger();
+    EXPECT_TRUE(nuevo);
+    EXPECT_EQ(nif, "");
+
+    // A help page that does not exist is reported, not ignored.
+    m_cajas.clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(Mdi::principal(), "MostrarAyuda", Q_ARG(QString, "NOEXISTE"),
+                                          Q_ARG(QString, "")));
+    EXPECT_FALSE(m_cajas.boxes().empty());
+}
+
+TEST_F(VentanaPrincipal, EveryCaptionRowNamesAnEntryAndEveryEntryHasOne)
+{
+    Mdi* mdi = arrancar();
+    ASSERT_NE(mdi, nullptr);
+    clsInterfazAlmacDAO36 lectura;
+    ASSERT_TRUE(lectura.booConectar(std::string(KOVEL_INSTALL_FOLDER) + "/KOVELR09.MDB", false, true));
+    auto filas = kovel::Collection::create();
+    ASSERT_TRUE(lectura.booRecuperarDatosSQL(
+        "SELECT CONTROL, INDICE, TIPOCONTROL, DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = 'MDI'", filas));
+    std::set<std::pair<std::string, long>> conFila;
+    for (const auto& f : *filas) {
+        auto fila = f.value.objectAs<kovel::Collection>();
+        const std::string control = fila->item(1).toText(), tipo = fila->item(3).toText();
+        const long indice = std::stol(fila->item(2).toText());
+        EXPECT_FALSE(fila->item(4).toText().empty() || fila->item(5).toText().empty()) << control;
+        if (tipo == "FORM") continue;
+        EXPECT_EQ(tipo, "MENU") << control;
+        EXPECT_NE(kovel::controls::tryFindAction(mdi, control, indice), nullptr) << control << "(" << indice << ")";
+        conFila.insert({control, indice});
+    }
+    for (QAction* a : mdi->findChildren<QAction*>()) {
+        if (a->objectName().isEmpty() || a->isSeparator()) continue;
+        const long indice = a->property("Index").isValid() ? a->property("Index").toInt() : -1;
+        EXPECT_TRUE(conFila.count({a->objectName().toStdString(), indice})) << a->objectName().toStdString();
+    }
+}
+
+TEST_F(VentanaPrincipal, ATestBuildSaysSoAndTheInformationWindowFollowsTheSetting)
+{
+    struct Caso {
+        const char* mostrar;
+        bool informacion;
+    };
+    for (Caso c : {Caso{" s", true}, Caso{"N", false}, Caso{"", false}}) {
+        SCOPED_TRACE(std::string("Mostrar=") + c.mostrar);
+        QCoreApplication::setApplicationVersion("9.0.3");
+        m_carpeta.write("KOVEL09.INI", std::string("[Instalacion]\r\nMostrar=") + c.mostrar + "\r\n");
+        std::string idiomaInformacion;
+        comandos_mdi::RegistrarInformacion([&](Mdi&, const std::string& idioma) { idiomaInformacion = idioma; });
+        const int escudosAntes = m_escudos;
+        Mdi* mdi = arrancar();
+        ASSERT_NE(mdi, nullptr);
+        EXPECT_EQ(m_escudos, escudosAntes + 1);
+        EXPECT_EQ(mdi->windowTitle().toStdString(), "I.V.A. - Ejercicio 2006 - 2010 (Test v9.0.3)");
+        EXPECT_EQ(idiomaInformacion, c.informacion ? "C" : "");
+        EXPECT_TRUE(mdi->close());
+        esperar([] { return Mdi::principal() == nullptr; });
+    }
+}
+
+TEST(Escudo, ShowsBasqueOnTheLeftAndSpanishOnTheRight)
+{
+    F_ESCUDO escudo;
+    escudo.strTituloCas = "I.V.A.-Impuesto sobre el Valor Añadido 2006-2010";
+    escudo.strTituloEus = "B.E.Z.-Balio Erantsiaren Gaineko Zerga 2006-2010";
+    escudo.show();
+    QApplication::processEvents();
+    auto etiqueta = [&](const char* nombre, long i) {
+        return static_cast<QLabel*>(kovel::controls::find(&escudo, nombre, i));
+    };
+    EXPECT_EQ(etiqueta("lblTitulo", 0)->text().toStdString(), escudo.strTituloEus);
+    EXPECT_EQ(etiqueta("lblTitulo", 1)->text().toStdString(), escudo.strTituloCas);
+    EXPECT_EQ(etiqueta("lblMsg", 4)->text().toStdString(), escudo.strMsgEus3);
+    EXPECT_EQ(etiqueta("lblMsg", 5)->text().toStdString(), escudo.strMsgCas3);
+    EXPECT_LT(etiqueta("lblMsg", 0)->mapTo(&escudo, QPoint()).x(), escudo.width() / 2);
+    EXPECT_GE(etiqueta("lblMsg", 2)->mapTo(&escudo, QPoint()).x(), escudo.width() / 2);
+    pulsar(&escudo, Qt::Key_Escape);
+    EXPECT_TRUE(escudo.isVisible());
+    pulsar(&escudo, Qt::Key_Return);
+    EXPECT_FALSE(escudo.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,309 @@
+// Main, the start-up of the main program, and FinalizarAplicacion, its end.
+//
+// Main runs its steps in order under one failure flag. Steps marked Always
+// run even after an earlier step failed; Guarded steps run only while none
+// has. A step fails when its component answers False (the component has
+// said why) or when it raises a run-time error, shown in a box titled
+// "Main". A failed start shows one final message and releases everything.
+#include "main-program/startup/kovel_main.h"
+#include "main-program/startup/actualizador.h"
+#include "main-program/startup/arranque_prueba.h"
+#include "main-program/startup/b_degub.h"
+#include "main-program/startup/instalacion_local.h"
+#include "main-program/startup/motor.h"
+#include "main-program/startup/opciones_desarrollo.h"
+#include "main-program/startup/pantallas.h"
+#include "main-program/startup/programa.h"
+
+#include "common/zeg_fini.h"
+#include "database/interfaz_almac_dao36.h"
+#include "errors/gestor_errores.h"
+#include "messages/gestor_mensajes.h"
+#include "objects/gestor_objetos.h"
+#include "periods/control_partidas.h"
+#include "platform/error_trap.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "platform/text.h"
+#include "sql/gestor_conex_sql.h"
+
+#include <string_view>
+
+namespace KOVEL_MAIN {
+
+namespace {
+
+MostrarVentanaPrincipal g_mostrarVentanaPrincipal;
+
+void contar(const std::string& suceso)
+{
+    if (prueba::observador) prueba::observador(suceso);
+}
+
+// The failure flag and the way steps run under it.
+class Pasos {
+public:
+    bool fallo() const { return m_fallo; }
+
+    // `f` answers whether the step succeeded.
+    template <class F>
+    void siempre(int paso, F&& f) { ejecutar(paso, std::forward<F>(f)); }
+    template <class F>
+    void protegido(int paso, F&& f)
+    {
+        if (!m_fallo) ejecutar(paso, std::forward<F>(f));
+    }
+
+private:
+    template <class F>
+    void ejecutar(int paso, F&& f)
+    {
+        contar("paso " + std::to_string(paso));
+        if (prueba::pasosQueFallan.count(paso)) {
+            m_fallo = true;
+            return;
+        }
+        bool bien = false;
+        kovel::ErrorTrap trap;
+        trap.step("Main", [&] { bien = f(); });
+        if (!trap.ok() || !bien) m_fallo = true;
+    }
+
+    bool m_fallo = false;
+};
+
+// Writes a setting unless it already holds that value: the file is then
+// left as it was (each write is a safe rewrite of the whole file, which a
+// start should not pay for nothing).
+void EscribirINI(const std::string& fichero, const char* seccion, const char* clave, const std::string& valor)
+{
+    if (ZEG_FINI::strLeerINI(fichero, seccion, clave, "\x01") != valor)
+        ZEG_FINI::booEscribirINI(fichero, seccion, clave, valor);
+}
+
+bool contiene(const std::string& texto, std::string_view palabra)
+{
+    return kovel::text::ucaseTrim(texto).find(palabra) != std::string::npos;
+}
+
+} // namespace
+
+void InstalarVentanaPrincipal(MostrarVentanaPrincipal p_fn)
+{
+    g_mostrarVentanaPrincipal = std::move(p_fn);
+}
+
+bool Main(const std::string& p_strLineaComandos)
+{
+    using programa::strRuta;
+    Pasos pasos;
+    const std::string carpetaPrograma = programa::strCarpetaPrograma();
+    std::string strFicheroINI;
+    std::string strIdioma;
+    std::string strTituloCorto;
+    std::string strModelos;
+    std::string strEjercicios;
+    bool booPrimeraVez = false;
+    bool booPrimerPuesto = true;
+    std::string strRutaBDL;
+    std::string strBDTrabajo;
+    std::string strFicheroCSA;
+    bool booPantallaInicio = false;
+    bool booNuevaActualizacion = false;
+    std::string strMensajeActualizacion;
+    auto texto = [&](const std::string& t) { pantallas::TextoInicio(t); };
+
+    pasos.siempre(1, [&] {
+        strFicheroINI = programa::strFicheroINI();
+        return true;
+    });
+    pasos.siempre(2, [&] {
+        objOpcionesDesarrollo = std::make_shared<clsOpcionesDesarrollo>(programa::strFicheroDesarrollo());
+        return true;
+    });
+    pasos.siempre(3, [&] {
+        B_Degub::ActivarDepuracion(contiene(p_strLineaComandos, "DEBUG"));
+        return true;
+    });
+    pasos.siempre(4, [&] {
+        strIdioma = ZEG_FINI::strLeerINI(strFicheroINI, "Opciones", "Idioma", "C");
+        return true;
+    });
+    pasos.siempre(5, [&] {
+        strTituloCorto = strIdioma == "E" ? "BEZ." : "I.V.A.";
+        return true;
+    });
+    // The model-310 check always reads the install folder's read database,
+    // never the developer's override of step 19.
+    pasos.siempre(6, [&] {
+        booModelo310Disponible = Actualizador::booComprobarModelo310(strRuta(carpetaPrograma, programa::kBDLectura));
+        return true;
+    });
+    pasos.siempre(7, [&] {
+        strModelos = strIdioma == "E" ? "303, 310, 322, 353, 390, 391 Ereduak" : "Modelos 303, 310, 322, 353, 390, 391";
+        strEjercicios = "2006-" + std::to_string(programa::kEjercicioVigente);
+        return true;
+    });
+    // Step 8 (the conversion helper and its tables) joins with the backup
+    // library. Step 9: a local installation in the data folder until the
+    // installation and network configuration is built.
+    pasos.siempre(9, [&] {
+        return instalacion_local::booCompletarInstalacion(strFicheroINI, strIdioma, booPrimeraVez, booPrimerPuesto,
+                                                          strCarpetaTrabajo);
+    });
+    // Step 10: the installation completion has nothing to complete in a
+    // local installation yet.
+    pasos.protegido(10, [&] { return true; });
+    pasos.siempre(11, [&] {
+        strFicheroCSA = strRuta(strCarpetaTrabajo, "KOVEL09.CSA");
+        strBDTrabajo = strRuta(strCarpetaTrabajo, programa::kBDEscritura);
+        return true;
+    });
+    pasos.protegido(12, [&] {
+        EscribirINI(strFicheroINI, "CSA", "ArchivoCSA", strFicheroCSA);
+        EscribirINI(strFicheroINI, "CSA_AGREGAR", "Archivo", strBDTrabajo);
+        return true;
+    });
+    // The automatic backup tool is the program named in [CSA] Herramienta
+    // (none by default: no backup), started with the INI path as its one
+    // argument, no shell between, and waited for.
+    pasos.protegido(13, [&] {
+        const std::string herramienta = ZEG_FINI::strLeerINI(strFicheroINI, "CSA", "Herramienta", "");
+        if (kovel::text::trim(herramienta).empty()) return true;
+        kovel::ErrorTrap trap;
+        trap.step("booLanzarProceso", [&] {
+            std::string error;
+            if (!kovel::process::run({kovel::paths::nativePath(kovel::text::trim(herramienta)), strFicheroINI}, &error))
+                throw kovel::RuntimeError(53, error);
+        });
+        if (trap.ok()) return true;
+        return kovel::showMessage(kovel::MsgIcon::Question, kovel::MsgButtons::YesNo, "",
+                                  "No se pudo realizar la copia de seguridad automática.\n"
+                                  "¿Desea continuar con la carga del programa?") == kovel::MsgAnswer::Yes;
+    });
+    pasos.siempre(14, [&] {
+        pantallas::CrearGestorPantallas();
+        return true;
+    });
+    pasos.protegido(15, [&] {
+        pantallas::MostrarPantallaInicio(strTituloCorto + "\n\n" + strModelos + "\n", strEjercicios);
+        booPantallaInicio = true;
+        return true;
+    });
+    // Steps 16 (pending start-up tasks), 17 (update check: nothing found)
+    // and 18 (network registration) join with the installation, update and
+    // network libraries.
+    pasos.protegido(19, [&] {
+        strRutaBDL = strRuta(objOpcionesDesarrollo->strValorVariable("RUTA_BDL", carpetaPrograma), programa::kBDLectura);
+        return true;
+    });
+    pasos.protegido(20, [&] {
+        texto("Abriendo base de datos de lectura");
+        objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
+        return objBDLectura->booConectar(strRutaBDL, false, true);
+    });
+    pasos.protegido(22, [&] {
+        texto("Abriendo base de datos de escritura");
+        objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
+        return objBDEscritura->booConectar(strBDTrabajo, false, false);
+    });
+    pasos.protegido(23, [&] {
+        texto("Cargando el gestor de mensajes");
+        objGestorMensajes = std::make_shared<clsGestorMensajes>();
+        return objGestorMensajes->booInicializar(strRutaBDL, "CON", "CON").toBool().value_or(false);
+    });
+    pasos.protegido(24, [&] {
+        texto("Cargando el gestor de pantallas");
+        return pantallas::booCargarGestorPantallas();
+    });
+    pasos.protegido(25, [&] {
+        texto("Cargando el gestor de objetos");
+        objGestorObjetos = std::make_shared<clsgestorObjetos>();
+        return objGestorObjetos->booCargarGestorObjetos(objBDLectura->Dtb, "OBJETOS");
+    });
+    // Step 26 (record formats) joins with the record-file library.
+    pasos.protegido(27, [&] {
+        texto("Cargando el gestor de conexiones SQL");
+        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
+        return objGestorConexSQL->booCargarConexiones(objBDLectura);
+    });
+    pasos.protegido(28, [&] {
+        colListas = kovel::Collection::create();
+        return booCargarListas();
+    });
+    pasos.protegido(29, [&] {
+        auto diseño = kovel::Collection::create();
+        objGestorConexSQL->DiseñoBaseDatos(diseño);
+        return objBDEscritura->booValidarDiseñoBaseDatos(diseño).toBool().value_or(false);
+    });
+    pasos.protegido(30, [&] {
+        texto("Cargando el gestor de errores");
+        objGestorErrores = std::make_shared<clsGestorErrores>();
+        objGestorErrores->strTablaErrores("LISTA_ERRORES");
+        objGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
+        objGestorErrores->strTablaObjetos("OBJETOS");
+        objGestorErrores->strBDL(strRutaBDL);
+        return objGestorErrores->booInicializar();
+    });
+    pasos.protegido(31, [&] { return motor::booCargarEpigrafes(); });
+    pasos.protegido(32, [&] {
+        texto("Cargando el gestor de IVA");
+        // The second call is made whatever the first answered.
+        bool inicializado = motor::booInicializarIVA();
+        bool pasados = motor::booPasarObjetosIVA();
+        return inicializado && pasados;
+    });
+    pasos.siempre(33, [&] {
+        strFicheroAyuda = strRuta(strRuta(carpetaPrograma, "_HTML"), "NORMATIVA_C.HTML");
+        return true;
+    });
+    // Step 34 (previous-year import on a first run of the first
+    // workstation) joins with the previous-year library.
+    pasos.protegido(35, [&] {
+        ActualizarTablasBDL_BDE();
+        return true;
+    });
+    pasos.siempre(36, [&] {
+        if (booPantallaInicio) pantallas::CerrarPantallaInicio();
+        return true;
+    });
+
+    if (pasos.fallo()) {
+        contar("paso 37");
+        kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, programa::kTituloPrograma,
+                           "No se pudo iniciar correctamente la carga de la aplicación '" + strTituloCorto + "-" +
+                               strEjercicios + "'.");
+        FinalizarAplicacion();
+        return false;
+    }
+    contar("paso 38");
+    EscribirINI(strFicheroINI, "Instalacion", "PrimeraVez", "N");
+    if (g_mostrarVentanaPrincipal) g_mostrarVentanaPrincipal(strIdioma, strMensajeActualizacion, booNuevaActualizacion);
+    return true;
+}
+
+void FinalizarAplicacion()
+{
+    auto liberar = [](const char* nombre, auto& global) {
+        auto trap = kovel::ErrorTrap::silent();
+        trap.step(nombre, [&] { global.reset(); });
+        contar(std::string("libera ") + nombre);
+    };
+    {
+        auto trap = kovel::ErrorTrap::silent();
+        trap.step("objGestorPantallas", [] { pantallas::LiberarGestorPantallas(); });
+        contar("libera objGestorPantallas");
+    }
+    liberar("objGestorObjetos", objGestorObjetos);
+    liberar("objGestorConexSQL", objGestorConexSQL);
+    liberar("objBDLectura", objBDLectura);
+    liberar("objBDEscritura", objBDEscritura);
+    liberar("colListas", colListas);
+    liberar("objGestorMensajes", objGestorMensajes);
+    liberar("objGestorErrores", objGestorErrores);
+    liberar("objControlPartidas", objControlPartidas);
+    liberar("objOpcionesDesarrollo", objOpcionesDesarrollo);
+}
+
+} // namespace KOVEL_MAIN

@@ -1,0 +1,76 @@
+// Loading the rows of a named SQL connection from the work database into
+// object instances: the one road by which the record classes read.
+#include "main-program/startup/kovel_main.h"
+
+#include "database/interfaz_almac_dao36.h"
+#include "objects/gestor_objetos.h"
+#include "platform/error_trap.h"
+#include "sql/gestor_conex_sql.h"
+
+namespace KOVEL_MAIN {
+
+namespace {
+
+constexpr const char* kTitulo = "Recuperar datos conexion";
+
+// The connection's first SELECT, run on the work database into `filas`
+// (unindexed rows); false when either step failed.
+bool booLeerFilas(kovel::ErrorTrap& trap, const std::string& strConexion, const kovel::CollectionPtr& colDatos,
+                  const kovel::CollectionPtr& filas)
+{
+    auto sentencias = kovel::Collection::create();
+    bool bien = false;
+    trap.step(kTitulo, [&] { bien = objGestorConexSQL->booGenerarSELECT(strConexion, colDatos, *objGestorObjetos, sentencias); });
+    if (!bien) return false;
+    bien = false;
+    trap.step(kTitulo,
+              [&] { bien = objBDEscritura->booRecuperarDatosSQL(sentencias->item(1).toText(), filas, false); });
+    return bien;
+}
+
+} // namespace
+
+bool booRecuperarDatosConexion(const std::string& strConexion, const kovel::CollectionPtr& colDatos)
+{
+    kovel::ErrorTrap trap;
+    auto filas = kovel::Collection::create();
+    bool bien = booLeerFilas(trap, strConexion, colDatos, filas);
+    if (bien) {
+        if (filas->empty()) {
+            bien = false;
+        } else {
+            trap.step(kTitulo, [&] {
+                objGestorConexSQL->booBAS_MEM(strConexion, filas->collection(1), colDatos, *objGestorObjetos);
+            });
+        }
+    }
+    return bien && trap.ok();
+}
+
+bool booRecuperarDatosConexionLista(const std::string& strConexion, const kovel::CollectionPtr& colDatos,
+                                    const std::string& strLista, const std::string& strObjeto)
+{
+    kovel::ErrorTrap trap;
+    kovel::CollectionPtr lista;
+    if (!trap.step(kTitulo, [&] { lista = colDatos->collection(strLista); })) return false;
+    auto filas = kovel::Collection::create();
+    bool bien = booLeerFilas(trap, strConexion, colDatos, filas);
+    if (bien) {
+        while (!filas->empty()) {
+            trap.step(kTitulo, [&] {
+                auto fila = kovel::Collection::create();
+                for (const std::string& nombre : {std::string("DECLARANTE"), std::string("DECLARACION"), strObjeto}) {
+                    auto instancia = kovel::Collection::create();
+                    objGestorObjetos->booCrearObjeto(nombre, instancia);
+                    fila->add(instancia, nombre);
+                }
+                objGestorConexSQL->booBAS_MEM(strConexion, filas->collection(1), fila, *objGestorObjetos);
+                lista->add(fila->item(strObjeto));
+            });
+            filas->remove(1);
+        }
+    }
+    return bien && trap.ok();
+}
+
+} // namespace KOVEL_MAIN

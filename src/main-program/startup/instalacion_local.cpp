@@ -1,0 +1,123 @@
+// First-run copies of the shipped empty databases into the data folder.
+#include "main-program/startup/instalacion_local.h"
+
+#include "common/zeg_fini.h"
+#include "main-program/startup/programa.h"
+#include "platform/message_box.h"
+#include "platform/text.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace instalacion_local {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string texto(const std::string& idioma, const std::string& cas, const std::string& eus)
+{
+    return kovel::text::ucaseTrim(idioma) == "E" ? eus : cas;
+}
+
+// Copies `origen` to a new file `destino`, created private to the user; an
+// existing `destino` is never touched. A half-written copy is removed.
+bool booCopiarPrivado(const std::string& origen, const std::string& destino, std::string& error)
+{
+    std::ifstream in(origen, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return false;
+    }
+    int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    ::fchmod(fd, 0600);
+    char buffer[65536];
+    bool bien = true;
+    while (bien && in) {
+        in.read(buffer, sizeof buffer);
+        std::streamsize n = in.gcount();
+        const char* p = buffer;
+        while (bien && n > 0) {
+            ssize_t w = ::write(fd, p, static_cast<std::size_t>(n));
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                error = std::strerror(errno);
+                bien = false;
+            } else {
+                p += w;
+                n -= w;
+            }
+        }
+    }
+    if (bien && in.bad()) {
+        error = "read error";
+        bien = false;
+    }
+    if (::fsync(fd) != 0 && bien) {
+        error = std::strerror(errno);
+        bien = false;
+    }
+    ::close(fd);
+    if (!bien) ::unlink(destino.c_str());
+    return bien;
+}
+
+} // namespace
+
+bool booCompletarInstalacion(const std::string& p_strFicheroINI, const std::string& p_strIdioma,
+                             bool& p_booPrimeraVez, bool& p_booPrimerPuesto, std::string& p_strCarpetaTrabajo)
+{
+    const std::string titulo = programa::kTituloPrograma;
+    p_booPrimerPuesto = true;
+    p_strCarpetaTrabajo = programa::strCarpetaDatos();
+    p_booPrimeraVez =
+        kovel::text::ucaseTrim(ZEG_FINI::strLeerINI(p_strFicheroINI, "Instalacion", "PrimeraVez", "S")) == "S";
+
+    std::error_code ec;
+    if (!fs::is_directory(p_strCarpetaTrabajo, ec)) {
+        kovel::showInformation(titulo, texto(p_strIdioma, "No se puede usar la carpeta de trabajo: ",
+                                             "Ezin da lan-karpeta erabili: ") + p_strCarpetaTrabajo);
+        return false;
+    }
+
+    const std::string bdTrabajo = programa::strRuta(p_strCarpetaTrabajo, programa::kBDEscritura);
+    if (p_booPrimeraVez) {
+        const std::pair<const char*, const char*> copias[] = {
+            {programa::kBDVacia, programa::kBDEscritura},
+            {programa::kBDRed, programa::kBDRed},
+        };
+        for (const auto& [origen, destino] : copias) {
+            const std::string rutaDestino = programa::strRuta(p_strCarpetaTrabajo, destino);
+            if (fs::exists(rutaDestino, ec)) continue;
+            const std::string rutaOrigen = programa::strRuta(programa::strCarpetaPrograma(), origen);
+            std::string error;
+            if (!booCopiarPrivado(rutaOrigen, rutaDestino, error)) {
+                kovel::showInformation(titulo,
+                                       texto(p_strIdioma, "No se pudo crear la base de datos '",
+                                             "Ezin izan da datu-basea sortu: '") +
+                                           rutaDestino + "'.\n\n" +
+                                           texto(p_strIdioma, "Origen: ", "Jatorria: ") + rutaOrigen + "\n" +
+                                           "Error: " + error);
+                return false;
+            }
+        }
+    }
+    if (!fs::is_regular_file(bdTrabajo, ec)) {
+        kovel::showInformation(titulo, texto(p_strIdioma, "No se encuentra la base de datos de trabajo '",
+                                             "Ez da lan-datu-basea aurkitu: '") +
+                                           bdTrabajo + "'.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace instalacion_local

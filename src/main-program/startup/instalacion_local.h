@@ -1,0 +1,19 @@
+// The local installation: the work folder is the user's data folder. On a
+// first run ([Instalacion] PrimeraVez "S", the default) the data folder
+// receives, when they are missing, a copy of the shipped empty work database
+// as "DEDIVE09.MDB" and of the empty network database "KOVELN09.MDB", both
+// private to the user (0600). Later starts create nothing, and a missing work
+// database fails the start: it is never silently replaced by an empty one,
+// which would hide the user's returns.
+#pragma once
+
+#include <string>
+
+namespace instalacion_local {
+
+// True when the work folder is usable and holds the work database; false
+// after a box that says why (in the user's language).
+bool booCompletarInstalacion(const std::string& p_strFicheroINI, const std::string& p_strIdioma,
+                             bool& p_booPrimeraVez, bool& p_booPrimerPuesto, std::string& p_strCarpetaTrabajo);
+
+} // namespace instalacion_local

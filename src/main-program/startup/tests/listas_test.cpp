@@ -1,0 +1,102 @@
+// The code lists, the copy of the heading tables into the work database and
+// the model-310 check, on generated databases.
+#include "startup_test_support.h"
+
+#include "main-program/startup/actualizador.h"
+
+namespace {
+
+using pruebas_arranque::ConGlobales;
+
+class Listas : public ConGlobales {};
+
+std::string des(const char* lista, const char* clave, const char* campo)
+{
+    return KOVEL_MAIN::colListas->collection(lista)->collection(clave)->item(campo).toText();
+}
+
+TEST_F(Listas, LoadsTheNineteenListsWithTheirKeys)
+{
+    Preparar("INSERT INTO LISTA_PROVINCIAS VALUES ('007', 'OTRA', 'BESTE');");
+    KOVEL_MAIN::colListas = kovel::Collection::create();
+    ASSERT_TRUE(KOVEL_MAIN::booCargarListas());
+    const char* nombres[] = {"SIGLAS", "PROVINCIAS", "PAISES", "MESES", "PERIODOS", "INI_PER", "FIN_PER",
+                             "SECCIONES", "EPIGRAFES", "SECCIONES_SIMP", "EPIGRAFES_SIMP", "TEXTO_VARIABLE",
+                             "TIPO_RES", "RES_DEC", "ERRORES", "CNAE", "TIPO_PRORRATA", "TEMP_310", "TEMP_391"};
+    ASSERT_EQ(KOVEL_MAIN::colListas->count(), 19);
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(KOVEL_MAIN::colListas->keyAt(i + 1), nombres[i]);
+
+    // One periods row gives an entry in three lists, each with its own texts.
+    EXPECT_EQ(des("PERIODOS", "K_2", "DES_CAS"), "Segundo trimestre");
+    EXPECT_EQ(des("INI_PER", "K_2", "DES_CAS"), "30");
+    EXPECT_EQ(des("INI_PER", "K_2", "DES_EUS"), "4");
+    EXPECT_EQ(des("FIN_PER", "K_2", "DES_EUS"), "6");
+    // Numeric codes lose their leading zeros; text codes keep them.
+    EXPECT_EQ(des("PROVINCIAS", "K_7", "DES_CAS"), "OTRA");
+    EXPECT_EQ(des("PROVINCIAS", "K_1", "DES_EUS"), "NORVELA");
+    EXPECT_EQ(des("PAISES", "K_032", "DES_CAS"), "Argentina");
+    EXPECT_EQ(des("TIPO_PRORRATA", "K_E", "DES_EUS"), "Berezia");
+    EXPECT_EQ(des("RES_DEC", "K_I", "DES_CAS"), "A ingresar");
+}
+
+TEST_F(Listas, AFailingThirdListStopsTheLoading)
+{
+    Preparar("DROP TABLE LISTA_PAISES;");
+    KOVEL_MAIN::colListas = kovel::Collection::create();
+    EXPECT_FALSE(KOVEL_MAIN::booCargarListas());
+    ASSERT_EQ(KOVEL_MAIN::colListas->count(), 2);
+    EXPECT_EQ(KOVEL_MAIN::colListas->keyAt(2), "PROVINCIAS");
+    EXPECT_FALSE(m_cajas.boxes().empty());   // the database interface said why
+}
+
+TEST_F(Listas, HeadingTablesOfTheWorkDatabaseBecomeTheReadDatabasesRows)
+{
+    Preparar("DELETE FROM EPIG_310; DELETE FROM EPIG_391;"
+             "INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2010', '1', '1234'), ('2010', '2', '1234');"
+             "INSERT INTO EPIG_391 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2010', '0', '9999');");
+    auto trabajo = KOVEL_MAIN::objBDEscritura->Dtb;
+    kovel::testing::run(*trabajo, "INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2009', '1', 'VIEJO')");
+    KOVEL_MAIN::ActualizarTablasBDL_BDE();
+    EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().text;
+    EXPECT_EQ(kovel::testing::countRows(*trabajo, "EPIG_310"), 2);
+    EXPECT_EQ(kovel::testing::countRows(*trabajo, "EPIG_391"), 1);
+    EXPECT_EQ(kovel::testing::scalar(*trabajo, "SELECT COUNT(*) FROM EPIG_310 WHERE EPIGRAFE = 'VIEJO'").toText(), "0");
+    // A row changed in one column alone is put back too.
+    kovel::testing::run(*trabajo, "UPDATE EPIG_310 SET PERIODO = '9' WHERE PERIODO = '2'");
+    KOVEL_MAIN::ActualizarTablasBDL_BDE();
+    EXPECT_EQ(kovel::testing::countRows(*trabajo, "EPIG_310"), 2);
+    EXPECT_EQ(kovel::testing::scalar(*trabajo, "SELECT COUNT(*) FROM EPIG_310 WHERE PERIODO = '2'").toText(), "1");
+    // The read database was only read and is let go afterwards.
+    EXPECT_EQ(kovel::testing::openErrorInOtherProcess(m_lectura, true, false), 3045);   // still open read-only here
+    KOVEL_MAIN::objBDLectura.reset();
+    EXPECT_EQ(kovel::testing::openErrorInOtherProcess(m_lectura, true, false), 0);
+}
+
+struct CasoModelo310 {
+    const char* sql;
+    bool esperado;
+};
+
+TEST(Modelo310, AnswersWhetherTheCurrentYearHasHeadingRows)
+{
+    const CasoModelo310 casos[] = {
+        {"DELETE FROM EPIG_310;", false},
+        {"DELETE FROM EPIG_310; INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2009', '1', '1');", false},
+        {"DELETE FROM EPIG_310; INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE) VALUES ('2009', '1', '1'), ('2010', '1', '1');", true},
+    };
+    for (const auto& c : casos) {
+        kovel::testing::ScratchFolder carpeta;
+        kovel::testing::RecordingMessageBoxes cajas;
+        const std::string ruta = kovel::testing::buildReadDatabase(carpeta / "KOVELR09.MDB", {},
+                                                                   std::string(pruebas_arranque::kTablasAjenas) + c.sql);
+        EXPECT_EQ(Actualizador::booComprobarModelo310(ruta), c.esperado) << c.sql;
+        EXPECT_TRUE(cajas.boxes().empty());
+    }
+    kovel::testing::ScratchFolder carpeta;
+    kovel::testing::RecordingMessageBoxes cajas;
+    EXPECT_FALSE(Actualizador::booComprobarModelo310(carpeta / "NOEXISTE.MDB"));
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "booComprobarModelo310");
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+// The whole-return chain: every screen calculation of a return in its
+// model's fixed order, each followed by that screen's validation when the
+// caller gives an error list. Validations only add to the list; their
+// results never stop the chain, and the chain adds nothing of its own.
+#include "vat/gestor_iva.h"
+
+#include "vat/calculos_iva.h"
+#include "vat/estado_iva.h"
+#include "vat/funciones_iva.h"
+#include "vat/validaciones_pantalla.h"
+
+#include "platform/error_trap.h"
+#include "platform/message_box.h"
+
+#include <functional>
+
+using kovel::CollectionPtr;
+using namespace CalculosIVA;
+
+namespace {
+
+class Cadena {
+public:
+    Cadena(const CollectionPtr& colDatos, const std::shared_ptr<clsListaErrores>& lista,
+           const std::string& tipoPresentacion, const CollectionPtr& prorratas, bool flag, std::string modelo)
+        : m_colDatos(colDatos), m_lista(lista), m_tipoPresentacion(tipoPresentacion), m_prorratas(prorratas),
+          m_flag(flag), m_modelo(std::move(modelo))
+    {
+    }
+
+    const CollectionPtr& datos() const { return m_colDatos; }
+    bool flag() const { return m_flag; }
+    const std::string& modelo() const { return m_modelo; }
+
+    // The calculation of one step under the chain's trap.
+    void calcular(const std::function<void()>& calculo)
+    {
+        m_trap.step(kTitulo, calculo);
+    }
+
+    // The validation of one step, only when a list was given. `objetoModelo`
+    // and `prorratas` reach only the additional-information validations.
+    void validar(const char* procedimiento, const std::string& objetoModelo = "", bool conProrratas = false)
+    {
+        if (!m_lista)
+            return;
+        m_trap.step(kTitulo, [&] {
+            const auto& validacion = validacionIVA(procedimiento);
+            if (!validacion)
+                return;
+            ArgumentosValidacion a;
+            a.colDatos = m_colDatos;
+            a.objListaErrores = m_lista;
+            a.boo2Semestre2010 = m_flag;
+            a.strModelo = m_modelo;
+            a.strObjetoModelo = objetoModelo;
+            if (conProrratas)
+                a.colProrrata = m_prorratas;
+            a.strTipoPresentacion = m_tipoPresentacion;
+            validacion(a);
+        });
+    }
+
+private:
+    static constexpr const char* kTitulo = "Actualizar cálculos en memoria";
+
+    kovel::ErrorTrap m_trap;
+    CollectionPtr m_colDatos;
+    std::shared_ptr<clsListaErrores> m_lista;
+    std::string m_tipoPresentacion;
+    CollectionPtr m_prorratas;
+    bool m_flag;
+    std::string m_modelo;
+};
+
+// Accrued VAT with the rates of the flag's half of 2010.
+void PasoDevengado(Cadena& c)
+{
+    if (c.flag()) {
+        c.calcular([&] { Calculos_F_DEVENGADO(c.datos()); });
+        c.validar("Validar_F_DEVENGADO");
+    } else {
+        c.calcular([&] { Calculos_F_DEVEN(c.datos()); });
+        c.validar("Validar_F_DEVEN");
+    }
+}
+
+// Additional information with the rates of the flag's half of 2010; the 303
+// and 322 chains give their validation no prorrata rows.
+void PasoInfoAdicional(Cadena& c, const std::string& objetoModelo)
+{
+    if (c.flag()) {
+        c.calcular([&] { Calculos_F_INF_ADIC(c.datos(), objetoModelo); });
+        c.validar("booValidar_F_INF_ADIC", objetoModelo);
+    } else {
+        c.calcular([&] { Calculos_F_INFA(c.datos(), objetoModelo); });
+        c.validar("booValidar_F_INFA", objetoModelo);
+    }
+}
+
+void Cadena303(Cadena& c, const std::string& objetoModelo)
+{
+    c.calcular([&] { Calculos_F_DEDU(c.datos(), c.flag()); });
+    c.validar("Validar_F_DEDU");
+    PasoDevengado(c);
+    c.calcular([&] { Calculos_F303_OTROS_DATOS(c.datos()); });
+    c.validar("booValidar_F303_OTROS_DATOS");
+    if (c.flag())
+        c.calcular([&] { Calculos_F303_RESULTADO(c.datos()); });
+    else
+        c.calcular([&] { Calculos_F303_RESUL(c.datos()); });
+    c.validar("Validar_F303_RESUL");
+    PasoInfoAdicional(c, objetoModelo);
+}
+
+void Cadena322(Cadena& c, const std::string& objetoModelo)
+{
+    // The group member's chain never brings in the prorrata regularisation
+    // of the second half: it passes False whatever the flag.
+    c.calcular([&] { Calculos_F_DEDU(c.datos(), false); });
+    c.validar("Validar_F_DEDU");
+    PasoDevengado(c);
+    c.calcular([&] { Calculos_F303_OTROS_DATOS(c.datos()); });
+    c.validar("booValidar_F303_OTROS_DATOS");
+    c.calcular([&] { Calculos_F322_RESUL(c.datos()); });
+    c.validar("Validar_F322_RESUL");
+    PasoInfoAdicional(c, objetoModelo);
+    c.validar("booValidacionConjunto_Modelo322");
+}
+
+// The flag is not consulted: a 390 always runs the rates before the change.
+void Cadena390(Cadena& c, const std::string& objetoModelo)
+{
+    c.calcular([&] { Calculos_F_DEDU(c.datos(), false); });
+    c.validar("Validar_F_DEDU");
+    c.calcular([&] { Calculos_F_DEVEN(c.datos()); });
+    c.validar("Validar_F_DEVEN");
+    c.calcular([&] { Calculos_F390_OTROS_DATOS(c.datos()); });
+    c.validar("booValidar_F390_OTROS_DATOS");
+    c.calcular([&] { Calculos_F390_RESUL(c.datos()); });
+    c.validar("Validar_F390_RESUL");
+    c.calcular([&] { Calculos_F_INFA(c.datos(), objetoModelo); });
+    c.validar("booValidar_F_INFA", objetoModelo, true);
+    c.calcular([&] { Calculos_F390_OPER_ESP(c.datos()); });
+    c.validar("Validar_F390_OPER_ESP");
+    c.calcular([&] { Calculos_F_FACTURAS(c.datos()); });
+    c.validar("Validar_F_LIBFAC");
+}
+
+} // namespace
+
+void clsGestorIVA::ActualizarCalculos_MEM(const CollectionPtr& p_colDatos,
+                                          const std::shared_ptr<clsListaErrores>& p_objListaErrores,
+                                          std::string p_strTipoPresentacion, const CollectionPtr& p_colProrratas,
+                                          bool p_boo2Semestre2010)
+{
+    const std::string modelo = FuncionesIVA::strValor(estadoIVA().strComun, p_colDatos, "MODELO");
+    Cadena c(p_colDatos, p_objListaErrores, p_strTipoPresentacion, p_colProrratas, p_boo2Semestre2010, modelo);
+    c.calcular([&] { Calculos_F_DECLARANTE(p_colDatos); });
+    c.calcular([&] { Calculos_F_PERIODO(p_colDatos); });
+    c.validar("Validar_F_PERIODO");
+
+    // The 310, 391 and 353 chains join as their calculations are built.
+    if (modelo == "303" || modelo == "322" || modelo == "390") {
+        std::string objetoModelo;
+        c.calcular([&] { objetoModelo = strObjetoMod(modelo); });
+        if (modelo == "303")
+            Cadena303(c, objetoModelo);
+        else if (modelo == "322")
+            Cadena322(c, objetoModelo);
+        else
+            Cadena390(c, objetoModelo);
+    } else {
+        kovel::showInformation("Actualizar calculos en memoria", "Modelo no tratado");
+    }
+}
