@@ -71,6 +71,9 @@ std::vector<std::string> guardarPng(const std::string& p_strPdf, const std::stri
                                     int p_intUltima)
 {
     const std::string base = carpetaRevision() + "/" + p_strNombre;
+    QDir revision(QString::fromStdString(carpetaRevision()));
+    for (const QString& viejo : revision.entryList({QString::fromStdString(p_strNombre) + "-*.png"}, QDir::Files))
+        revision.remove(viejo);
     ejecutar("pdftoppm", {"-png", "-r", "60", "-f", std::to_string(p_intPrimera), "-l", std::to_string(p_intUltima),
                           p_strPdf, base});
     std::vector<std::string> r;

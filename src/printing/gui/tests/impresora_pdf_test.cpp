@@ -168,8 +168,8 @@ TEST_F(ImpresoraPdf, ValuesSitWithTheirCellBottom171TwipsBelowTheirY)
     // At 144 dpi a pixel is 10 twips: the H's ink lies inside their cell.
     const auto png = guardarPng(pdf, "posicion-valores", 1, 1);
     ASSERT_EQ(png.size(), 1u);
-    ejecutar("pdftoppm", {"-png", "-r", "144", "-singlefile", pdf, carpetaRevision() + "/posicion-valores-144"});
-    QImage img(QString::fromStdString(carpetaRevision() + "/posicion-valores-144.png"));
+    ejecutar("pdftoppm", {"-png", "-r", "144", "-singlefile", pdf, carpetaRevision() + "/posicion144"});
+    QImage img(QString::fromStdString(carpetaRevision() + "/posicion144.png"));
     ASSERT_FALSE(img.isNull());
     int arriba = 100000;
     int abajo = -1;
