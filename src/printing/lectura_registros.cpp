@@ -121,8 +121,9 @@ std::optional<IndicePaginas> colCargarIndicePaginas(const std::string& p_strRuta
                 const PropiedadItem* especial = registro->buscar("ESPECIAL");
                 if (!especial)
                     throw kovel::RuntimeError(kovel::err::InvalidArgument, "Invalid procedure call or argument");
+                const bool imprimible = especial->VALOR != "NOIMPRIMIBLE";   // before the list grows
                 registro->agregar(PropiedadItem{"SEEK", "", decimal(posicion), "SEEK"});
-                if (especial->VALOR != "NOIMPRIMIBLE")
+                if (imprimible)
                     indice.push_back(registro);
             });
         } else if (tipo == "DOC") {
