@@ -4,7 +4,9 @@
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 
+#include <QFile>
 #include <QFontDatabase>
+#include <QXmlStreamReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -39,6 +41,62 @@ QString familia(const std::string& p_strNombre)
     return QString::fromStdString(text::trim(p_strNombre));
 }
 
+// Takes the plain texts out of an SVG: the remaining document, and the texts.
+QByteArray sinTextos(const QByteArray& p_svg, std::vector<TextoSvg>& p_textos)
+{
+    const QString fuente = QString::fromUtf8(p_svg);
+    QXmlStreamReader xml(fuente);
+    QString resto;
+    qint64 copiado = 0;
+    int profundidad = 0;
+    while (!xml.atEnd()) {
+        const qint64 antes = xml.characterOffset();
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --profundidad;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++profundidad;
+        if (profundidad != 2 || xml.name() != QStringLiteral("text"))
+            continue;
+        const auto a = xml.attributes();
+        if (a.hasAttribute(QStringLiteral("transform")) || a.hasAttribute(QStringLiteral("style")) ||
+            a.hasAttribute(QStringLiteral("text-anchor")))
+            continue;
+        TextoSvg t;
+        t.posicion = QPointF(a.value(QStringLiteral("x")).toDouble(), a.value(QStringLiteral("y")).toDouble());
+        t.dblTamano = a.value(QStringLiteral("font-size")).toDouble();
+        t.strFamilia = a.value(QStringLiteral("font-family")).toString();
+        t.color = QColor(a.value(QStringLiteral("fill")).toString());
+        if (!t.color.isValid())
+            t.color = Qt::black;
+        const QString contenido = xml.readElementText(QXmlStreamReader::SkipChildElements);
+        --profundidad;
+        if (xml.hasError() || t.dblTamano <= 0) {
+            p_textos.clear();
+            return p_svg;
+        }
+        t.strTexto = contenido.simplified();
+        // The reader has read past the "<" of the element by now.
+        const qint64 inicio = fuente.lastIndexOf(QLatin1Char('<'), antes);
+        if (inicio < copiado) {
+            p_textos.clear();
+            return p_svg;
+        }
+        resto += fuente.mid(copiado, inicio - copiado);
+        copiado = xml.characterOffset();
+        p_textos.push_back(std::move(t));
+    }
+    if (xml.hasError()) {
+        p_textos.clear();
+        return p_svg;
+    }
+    resto += fuente.mid(copiado);
+    return resto.toUtf8();
+}
+
 } // namespace
 
 double anchoTwips(const QImage& p_imagen)
@@ -68,10 +126,15 @@ std::shared_ptr<const ImagenCargada> imagenCargada(const std::string& p_strRuta)
     auto imagen = std::make_shared<ImagenCargada>();
     const QString ruta = QString::fromStdString(p_strRuta);
     if (ruta.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        auto svg = std::make_shared<QSvgRenderer>(ruta);
+        QFile fichero(ruta);
+        if (!fichero.open(QIODevice::ReadOnly))
+            throw kovel::RuntimeError(481, "Invalid picture");
+        const QByteArray resto = sinTextos(fichero.readAll(), imagen->textos);
+        auto svg = std::make_shared<QSvgRenderer>(resto);
         if (!svg->isValid())
             throw kovel::RuntimeError(481, "Invalid picture");
         imagen->svg = svg;
+        imagen->viewBox = svg->viewBoxF();
         imagen->lngAnchoTwips = svg->defaultSize().width() * kTwipsPorPixelSvg;
         imagen->lngAltoTwips = svg->defaultSize().height() * kTwipsPorPixelSvg;
     } else {
@@ -93,9 +156,24 @@ std::shared_ptr<const ImagenCargada> imagenCargada(const std::string& p_strRuta)
 void dibujarImagen(QPainter& p_painter, const ImagenCargada& p_imagen, double p_x, double p_y)
 {
     const QRectF destino(p_x, p_y, p_imagen.lngAnchoTwips, p_imagen.lngAltoTwips);
-    if (p_imagen.svg)
+    if (p_imagen.svg) {
         p_imagen.svg->render(&p_painter, destino);
-    else
+        if (p_imagen.textos.empty() || p_imagen.viewBox.isEmpty())
+            return;
+        const double sx = destino.width() / p_imagen.viewBox.width();
+        const double sy = destino.height() / p_imagen.viewBox.height();
+        p_painter.save();
+        for (const auto& t : p_imagen.textos) {
+            QFont f(t.strFamilia.isEmpty() ? QStringLiteral("Liberation Sans") : t.strFamilia);
+            f.setPixelSize(std::max(1, static_cast<int>(std::lround(t.dblTamano * sy))));
+            p_painter.setFont(f);
+            p_painter.setPen(t.color);
+            p_painter.drawText(QPointF(destino.left() + (t.posicion.x() - p_imagen.viewBox.left()) * sx,
+                                       destino.top() + (t.posicion.y() - p_imagen.viewBox.top()) * sy),
+                               t.strTexto);
+        }
+        p_painter.restore();
+    } else
         p_painter.drawImage(destino, p_imagen.raster);
 }
 

@@ -52,6 +52,28 @@ QImage sinBlanco(const QImage& p_imagen)
     return r;
 }
 
+// A font of values with its measures, made once per name and size: a value
+// page sets its font a hundred times.
+struct FuenteMedida {
+    QFont fuente;
+    double alto = 0;
+    double ascenso = 0;
+};
+
+const FuenteMedida& fuenteMedida(const std::string& p_strNombre, double p_dblPuntos)
+{
+    static std::map<std::pair<std::string, double>, FuenteMedida> hechas;
+    const auto clave = std::make_pair(p_strNombre, p_dblPuntos);
+    if (auto it = hechas.find(clave); it != hechas.end())
+        return it->second;
+    FuenteMedida f;
+    f.fuente = fuenteTwips(booFuenteDisponible(p_strNombre) ? p_strNombre : std::string("COURIER"), p_dblPuntos);
+    const QFontMetricsF medidas(f.fuente);
+    f.alto = medidas.height();
+    f.ascenso = medidas.ascent();
+    return hechas.emplace(clave, f).first->second;
+}
+
 std::weak_ptr<SalidaImpresoraQt>& instalada()
 {
     static std::weak_ptr<SalidaImpresoraQt> s;
@@ -193,7 +215,7 @@ void SalidaImpresoraQt::Impresora_ImprimirPictureConTransparencia(const Imagen& 
 
 double SalidaImpresoraQt::dblFondoCelda(ClsProcesadorImpresion& p_objPi)
 {
-    const double alto = QFontMetricsF(fuenteTwips(p_objPi.strTipoLetra(), p_objPi.dblTamañoLetra())).height();
+    const double alto = fuenteMedida(p_objPi.strTipoLetra(), p_objPi.dblTamañoLetra()).alto;
     return 10 + (161 - std::nearbyint(alto)) + alto;
 }
 
@@ -204,24 +226,19 @@ void SalidaImpresoraQt::Impresora_ImprimirValor(ClsProcesadorImpresion& p_objPi,
     const char* titulo = "Impresora_ImprimirValor";
     ErrorTrap trap;
     const std::string tipo = text::ucase(text::trim(p_strTipo));
-    QFont fuente;
+    const FuenteMedida* fuente = nullptr;
     QColor color = Qt::black;
     double y = p_lngY;
     trap.step(titulo, [&] {
         // A font the machine lacks prints in Courier at the same size.
-        const std::string nombre =
-            booFuenteDisponible(p_objPi.strTipoLetra()) ? p_objPi.strTipoLetra() : std::string("COURIER");
-        fuente = fuenteTwips(nombre, p_objPi.dblTamañoLetra());
-    });
-    trap.step(titulo, [&] {
+        fuente = &fuenteMedida(p_objPi.strTipoLetra(), p_objPi.dblTamañoLetra());
         // The height of "[" is the height of a line of the font.
-        const double alto = std::nearbyint(QFontMetricsF(fuente).height());
-        y = p_lngY + 10 + (161 - alto);
+        y = p_lngY + 10 + (161 - std::nearbyint(fuente->alto));
     });
     if (tipo == "MBO")
         trap.step(titulo, [&] {
             color = QColor(128, 128, 128);
-            fuente = fuenteTwips("IMPACT", 14);
+            fuente = &fuenteMedida("IMPACT", 14);
         });
     trap.step(titulo, [&] {
         if (tipo == "BMP") {
@@ -230,14 +247,16 @@ void SalidaImpresoraQt::Impresora_ImprimirValor(ClsProcesadorImpresion& p_objPi,
                 Impresora_ImprimirImagen(ruta, p_lngX, static_cast<std::int32_t>(std::nearbyint(y)));
             return;
         }
+        if (!fuente)
+            throw kovel::RuntimeError(482, "Printer error");
         std::string valor = p_strValor;
         for (char& c : valor)
             if (c == '#')
                 c = '\'';
         asegurarPagina();
-        m_painter.setFont(fuente);
+        m_painter.setFont(fuente->fuente);
         m_painter.setPen(color);
-        m_painter.drawText(QPointF(p_lngX, y + QFontMetricsF(fuente).ascent()), QString::fromStdString(valor));
+        m_painter.drawText(QPointF(p_lngX, y + fuente->ascenso), QString::fromStdString(valor));
     });
 }
 

@@ -113,8 +113,12 @@ TEST_F(ImpresoraPdf, TheTestDocumentReadBackPrintsTwiceIntoOnePdf)
     EXPECT_EQ(kovel::testing::fileMode(pdf), 0600u);
     EXPECT_EQ(std::filesystem::path(pdf).parent_path(), std::filesystem::path(carpeta / "PDF"));
 
+    EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().title << ": " << cajas.boxes().front().text;
     EXPECT_EQ(paginasPdf(pdf), 10);
     const std::string texto = textoPdf(pdf);
+    // The backgrounds' own texts print as text.
+    EXPECT_EQ(veces(texto, "Hoja 1"), 4);
+    EXPECT_EQ(veces(texto, "Listado / Zerrenda"), 2);
     for (const char* valor : {"1.234,56", "Ñandú", "fila1", "fila2", "fila3", "fila4", "77", "apaisada", "listado",
                               "9,99", "O'Ne"})
         EXPECT_EQ(veces(texto, valor), 2) << valor;
@@ -143,7 +147,7 @@ TEST_F(ImpresoraPdf, AMarkedSinglePageShowsBothNotValidTexts)
     EXPECT_EQ(veces(texto, "Ejemplar no válido para su presentación"), 2);
     EXPECT_THAT(texto, HasSubstr("MARCA"));
     EXPECT_EQ(guardarPng(pdf, "pagina-marcada-pdf", 1, 1).size(), 1u);
-    EXPECT_TRUE(cajas.boxes().empty());
+    EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().title << ": " << cajas.boxes().front().text;
 }
 
 TEST_F(ImpresoraPdf, ValuesSitWithTheirCellBottom171TwipsBelowTheirY)
