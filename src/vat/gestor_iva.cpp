@@ -44,8 +44,9 @@ struct CalculoPantalla {
     std::function<void(const ContextoPantalla&)> calculo;
 };
 
-// Screens and their calculations, in the order of comparison. The 310, 391
-// and 353 screens join as their calculations are built.
+// Screens and their calculations, in the order of comparison. The 310 and 391
+// screens join as their calculations are built. The entity list pass has no
+// screen: only the whole-return chain runs it.
 const std::vector<CalculoPantalla>& calculosPantalla()
 {
     using namespace CalculosIVA;
@@ -69,6 +70,8 @@ const std::vector<CalculoPantalla>& calculosPantalla()
         {{"F390_OTROS_DATOS"}, [](const ContextoPantalla& c) { Calculos_F390_OTROS_DATOS(c.colDatos); }},
         {{"F390_OPER_ESP"}, [](const ContextoPantalla& c) { Calculos_F390_OPER_ESP(c.colDatos); }},
         {{"F390_RESUL"}, [](const ContextoPantalla& c) { Calculos_F390_RESUL(c.colDatos); }},
+        {{"F353_RESUL"}, [](const ContextoPantalla& c) { Calculos_F353_RESUL(c.colDatos); }},
+        {{"F353_RESULTADO"}, [](const ContextoPantalla& c) { Calculos_F353_RESULTADO(c.colDatos); }},
     };
     return tabla;
 }
@@ -249,9 +252,11 @@ void clsGestorIVA::TipoResultado(const CollectionPtr& p_colDatos, const std::str
     ErrorTrap trap;
     trap.step("TipoResultado", [&] {
         // The 303 result type is set by the 303 result calculations; the 391
-        // and 353 ones join with their models.
+        // one joins with its model.
         if (p_strObj == estadoIVA().str390)
             CalculosIVA::TipoResultado_390(p_colDatos);
+        else if (p_strObj == estadoIVA().str353)
+            CalculosIVA::TipoResultado_353(p_colDatos);
     });
 }
 

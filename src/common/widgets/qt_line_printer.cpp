@@ -74,6 +74,11 @@ void QtLinePrinter::setFont(const std::string& name, int points)
     }
 }
 
+void QtLinePrinter::setJobName(const std::string& name)
+{
+    m_printer->setDocName(QString::fromStdString(name));
+}
+
 void QtLinePrinter::begin()
 {
     if (m_painter.isActive())

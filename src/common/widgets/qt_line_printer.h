@@ -29,6 +29,7 @@ public:
 
     void setOrientation(int code) override;
     void setFont(const std::string& name, int points) override;
+    void setJobName(const std::string& name) override;
     void begin() override;
     bool begun() const override { return m_painter.isActive(); }
     void setBold(bool on) override;

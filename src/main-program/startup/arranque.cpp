@@ -21,6 +21,7 @@
 #include "messages/gestor_mensajes.h"
 #include "objects/gestor_objetos.h"
 #include "periods/control_partidas.h"
+#include "records/procesador_ficheros.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -222,7 +223,11 @@ bool Main(const std::string& p_strLineaComandos)
         objGestorObjetos = std::make_shared<clsgestorObjetos>();
         return objGestorObjetos->booCargarGestorObjetos(objBDLectura->Dtb, "OBJETOS");
     });
-    // Step 26 (record formats) joins with the record-file library.
+    pasos.protegido(26, [&] {
+        texto("Cargando el gestor de ficheros");
+        objProcesadorFicheros = std::make_shared<kovel::registros::clsProcesadorFicheros>();
+        return objProcesadorFicheros->booFormatos_Cargar(objBDLectura->Dtb, "MI_FORMATO_ENTRADA");
+    });
     pasos.protegido(27, [&] {
         texto("Cargando el gestor de conexiones SQL");
         objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
@@ -300,6 +305,7 @@ void FinalizarAplicacion()
     liberar("objBDLectura", objBDLectura);
     liberar("objBDEscritura", objBDEscritura);
     liberar("colListas", colListas);
+    liberar("objProcesadorFicheros", objProcesadorFicheros);
     liberar("objGestorMensajes", objGestorMensajes);
     liberar("objGestorErrores", objGestorErrores);
     liberar("objControlPartidas", objControlPartidas);

@@ -3,7 +3,7 @@
 // parsed, the page index built and each page loaded by its position, the file
 // appended to another, and printed whole on a printer that only records. No
 // input may crash, hang or read outside the file.
-#include "platform/message_box.h"
+#include "fuzz_support.h"
 #include "printing/b_impresion.h"
 #include "printing/fun_imagen.h"
 #include "printing/procesador_impresion.h"
@@ -17,16 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-class SinCajas : public kovel::MessageBoxHandler {
-public:
-    kovel::MsgAnswer show(const kovel::MessageRequest& r) override
-    {
-        textos += r.text.size();
-        return kovel::defaultAnswer(r.buttons);
-    }
-    std::size_t textos = 0;
-};
 
 class ImpresoraMuda : public impresion::SalidaImpresora {
 public:
@@ -52,7 +42,6 @@ struct Entorno {
     std::string carpeta;
     std::string fichero;
     std::string destino;
-    std::shared_ptr<SinCajas> cajas = std::make_shared<SinCajas>();
     std::unique_ptr<ClsProcesadorImpresion> pi = std::make_unique<ClsProcesadorImpresion>();
 
     Entorno()
@@ -61,7 +50,7 @@ struct Entorno {
         carpeta = ::mkdtemp(plantilla);
         fichero = carpeta + "/ENTRADA.TXT";
         destino = carpeta + "/DESTINO.TXT";
-        kovel::installMessageBoxHandler(cajas);
+        kovel::fuzz::silenceBoxes();
         impresion::installSalidaImpresora(std::make_shared<ImpresoraMuda>());
         // Backgrounds named in the input are looked up here: keep one real file.
         std::FILE* f = std::fopen((carpeta + "/F.SVG").c_str(), "wb");
@@ -81,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     std::fclose(f);
     std::remove(e.destino.c_str());
 
-    const std::string texto(reinterpret_cast<const char*>(datos), tamano);
+    const std::string texto = kovel::fuzz::input(datos, tamano);
     std::size_t inicio = 0;
     while (inicio <= texto.size()) {
         const std::size_t fin = std::min(texto.find('\n', inicio), texto.size());
