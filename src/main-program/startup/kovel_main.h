@@ -31,6 +31,9 @@ class clsInterfazAlmacDAO36;
 class clsListaErrores;
 class clsOpcionesDesarrollo;
 class clsgestorObjetos;
+namespace kovel::registros {
+class clsProcesadorFicheros;
+}
 
 namespace KOVEL_MAIN {
 
@@ -39,6 +42,8 @@ inline std::shared_ptr<clsGestorPantallas> objGestorPantallas;
 inline std::shared_ptr<clsgestorObjetos> objGestorObjetos;
 inline std::shared_ptr<clsGestorConexSQL> objGestorConexSQL;
 inline std::shared_ptr<clsGestorMensajes> objGestorMensajes;
+// The data file's record formats (MI_FORMATO_ENTRADA), loaded once.
+inline std::shared_ptr<kovel::registros::clsProcesadorFicheros> objProcesadorFicheros;
 inline std::shared_ptr<clsGestorErrores> objGestorErrores;
 inline std::shared_ptr<clsControlPartidas> objControlPartidas;
 // The VAT manager and the heading catalogue live until the process ends:

@@ -179,6 +179,25 @@ TEST_F(Servicios, BankDataByModel)
     EXPECT_EQ(cajasMostradas(), std::vector<std::string>{"booDatosBancarios: Modelo no tratado"});
 }
 
+TEST_F(Servicios, ADeclarantThatCannotBeReadHasNoAccountToPrint)
+{
+    auto datos = declaracion("303", {kConCuenta, {"DEC_303", "TOTAL", "100000000"}});
+    datos->remove("DECLARANTE");
+    bool imprimir = true;
+    EXPECT_FALSE(motor.booDatosBancarios(datos, "", imprimir));
+    EXPECT_FALSE(imprimir);
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "Datos Bancarios");
+
+    // Nor does the filing limit take one for granted.
+    cajas.clear();
+    auto errores = Collection::create();
+    EXPECT_FALSE(motor.booValidarResultadoIngresarCP("303", datos, errores));
+    EXPECT_EQ(errores->count(), 1);
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "ValidarResultadoIngresarCP");
+}
+
 TEST_F(Servicios, FooterWritesTheLabelAndTheZeroFilledAccount)
 {
     struct Caso {

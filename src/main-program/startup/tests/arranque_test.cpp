@@ -99,7 +99,7 @@ TEST_F(Arranque, AFirstStartMakesEveryGlobalAndShowsTheMainWindow)
 std::vector<std::string> trasFallo(int paso)
 {
     const int siempre[] = {1, 2, 3, 4, 5, 6, 7, 9, 11, 14, 33, 36};
-    const int todos[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 19, 20, 22, 23, 24, 25, 27, 28, 29, 30, 31, 32, 33, 35, 36};
+    const int todos[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 19, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 35, 36};
     std::vector<std::string> r;
     for (int p : todos)
         if (p <= paso || std::find(std::begin(siempre), std::end(siempre), p) != std::end(siempre))
@@ -112,7 +112,8 @@ TEST_F(Arranque, AFailedStepSkipsTheGuardedOnesShowsOneMessageAndReleasesEveryth
 {
     const std::vector<std::string> ordenLiberacion{
         "objGestorPantallas", "objGestorObjetos", "objGestorConexSQL", "objBDLectura",     "objBDEscritura",
-        "colListas",          "objGestorMensajes", "objGestorErrores", "objControlPartidas", "objOpcionesDesarrollo"};
+        "colListas",          "objProcesadorFicheros", "objGestorMensajes", "objGestorErrores", "objControlPartidas",
+        "objOpcionesDesarrollo"};
     for (int paso : {9, 13, 20, 23, 28, 31, 35}) {
         SCOPED_TRACE("failure at step " + std::to_string(paso));
         std::filesystem::remove(ini());
@@ -222,6 +223,29 @@ TEST_F(Arranque, ActiveDevelopmentOptionsChooseTheReadDatabasesFolder)
     ASSERT_TRUE(KOVEL_MAIN::Main(""));
     EXPECT_EQ(KOVEL_MAIN::objBDLectura->Dtb->path(), otra / "KOVELR09.MDB");
     EXPECT_EQ(kovel::text::ucase(KOVEL_MAIN::objGestorErrores->strBDL()), kovel::text::ucase(otra / "KOVELR09.MDB"));
+}
+
+TEST_F(Arranque, ABrokenDataFileFormatEndsTheStartAfterTheLoadersMessage)
+{
+    // A table of the data file's formats that expects more field rows than follow it.
+    kovel::testing::ScratchFolder otra;
+    kovel::testing::buildReadDatabase(
+        otra / "KOVELR09.MDB", {},
+        "INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, CONTADOR, LONGITUD) VALUES"
+        " ('R01', 1, 'CASILLAS', '2', 'TAB', 3), ('R01', 2, 'IMPORTE', 'NUM', '0', 5);");
+    m_carpeta.write("KOVEL09_DESA.INI", "[Configuracion]\r\nACTIVO=S\r\n[Opciones]\r\nRUTA_BDL=" + otra.path() + "\r\n");
+    bool ventana = false;
+    KOVEL_MAIN::InstalarVentanaPrincipal([&](const std::string&, const std::string&, bool) { ventana = true; });
+    EXPECT_FALSE(KOVEL_MAIN::Main(""));
+    EXPECT_FALSE(ventana);
+    ASSERT_EQ(m_cajas.boxes().size(), 2u);
+    EXPECT_EQ(m_cajas.boxes()[0].text, "No se cargó correctamente la tabla 'CASILLAS' del formato 'R01'.");
+    EXPECT_EQ(m_cajas.boxes()[1].text, "No se pudo iniciar correctamente la carga de la aplicación 'I.V.A.-2006-2010'.");
+    const auto p = pasos();
+    const auto paso26 = std::find(p.begin(), p.end(), "26");
+    ASSERT_NE(paso26, p.end());
+    EXPECT_EQ(std::vector<std::string>(paso26 + 1, p.end()), (std::vector<std::string>{"33", "36", "37"}));
+    EXPECT_EQ(KOVEL_MAIN::objProcesadorFicheros, nullptr);
 }
 
 } // namespace

@@ -1,0 +1,201 @@
+// ClsFormato: building a format from its rows, its positions and length,
+// and recognising and checking a record with it.
+#include "records/formato.h"
+
+#include "records/campo.h"
+#include "records/tabla.h"
+
+#include "platform/error_trap.h"
+#include "platform/runtime_error.h"
+#include "platform/text.h"
+
+#include <limits>
+
+namespace kovel::registros {
+
+ClsFormato::ClsFormato()
+{
+    ErrorTrap trap;
+    trap.step("Initialize Formato", [&] { m_colCampos = Collection::create(); });
+}
+
+void ClsFormato::strNombre(const std::string& p_strNombre)
+{
+    m_strNombre = text::ucaseTrim(p_strNombre);
+}
+
+bool ClsFormato::booAgregarCampo(const CollectionPtr& p_colFila, const std::string& p_strFormato,
+                                 const std::string& p_strTablaBD, const std::string& p_strClave)
+{
+    bool agregado = false;
+    ErrorTrap trap;
+    trap.step("Agregar Campo", [&] {
+        auto campo = std::make_shared<ClsCampo>();
+        if (!campo->booAsignarPropiedades(p_colFila, p_strFormato, p_strTablaBD))
+            return;
+        if (text::trim(campo->strNombreCampo()).empty())
+            throw RuntimeError(err::InvalidArgument, "Falta el nombre de un campo del formato '" + p_strFormato
+                                                         + "' de la tabla '" + p_strTablaBD + "'.");
+        const Value item = Value::object<ElementoFormato>(campo);
+        if (p_strClave.empty()) {
+            m_colCampos->add(item, campo->strNombreCampo());
+        } else {
+            const auto posicion = m_colCampos->indexOf(p_strClave);
+            if (!posicion)
+                throw RuntimeError(err::InvalidArgument, "Invalid procedure call or argument");
+            m_colCampos->addBefore(item, *posicion, campo->strNombreCampo());
+        }
+        agregado = true;
+    });
+    return agregado;
+}
+
+void ClsFormato::AgregarTabla(const std::shared_ptr<clsTabla>& p_objTabla)
+{
+    ErrorTrap trap;
+    trap.step("Agregar Tabla", [&] {
+        if (!p_objTabla || p_objTabla->strNombre().empty())
+            return;
+        m_colCampos->add(Value::object<ElementoFormato>(p_objTabla), p_objTabla->strNombre());
+    });
+}
+
+void ClsFormato::AgregarCampoTabla(const std::string& p_strTabla, const CollectionPtr& p_colFila,
+                                   const std::string& p_strFormato, const std::string& p_strTablaBD,
+                                   std::int16_t& p_intRestantes)
+{
+    ErrorTrap trap;
+    trap.step("Agregar Tabla_Campo ", [&] {
+        auto tabla = comoTabla(m_colCampos->item(p_strTabla));
+        tabla->AgregarCampo(p_colFila, p_strFormato, p_strTablaBD);
+        const std::int32_t restantes = tabla->intCamposEsperados();
+        if (restantes < std::numeric_limits<std::int16_t>::min() || restantes > std::numeric_limits<std::int16_t>::max())
+            throw RuntimeError(err::Overflow, "Overflow");
+        p_intRestantes = static_cast<std::int16_t>(restantes);
+    });
+}
+
+bool ClsFormato::booAgregar_LngIni_Campos()
+{
+    bool correcto = false;
+    ErrorTrap trap;
+    trap.step("Longitud Inicial Campo", [&] {
+        std::int32_t posicion = 1;
+        for (const auto& e : *m_colCampos) {
+            auto elem = elemento(e.value);
+            const bool bien = elem->strTipoObjeto() == "CAMPO"
+                                  ? comoCampo(e.value)->booAgregar_LngIni_Campos(false, posicion, 0)
+                                  : comoTabla(e.value)->booAgregar_LngIni_Campos(posicion);
+            if (!bien)
+                return;
+        }
+        correcto = true;
+    });
+    return correcto;
+}
+
+std::int32_t ClsFormato::lnglongitud() const
+{
+    std::int64_t suma = 0;
+    for (const auto& e : *m_colCampos) {
+        ErrorTrap::silent().step("", [&] {
+            suma += elemento(e.value)->strTipoObjeto() == "CAMPO" ? comoCampo(e.value)->lngLongRealCampo()
+                                                                  : comoTabla(e.value)->lngLongRealTabla();
+        });
+    }
+    if (suma < std::numeric_limits<std::int32_t>::min() || suma > std::numeric_limits<std::int32_t>::max())
+        return 0;
+    return static_cast<std::int32_t>(suma);
+}
+
+bool ClsFormato::booTieneTabla() const
+{
+    bool tiene = false;
+    ErrorTrap trap;
+    trap.step("booTieneTabla", [&] {
+        for (const auto& e : *m_colCampos)
+            if (elemento(e.value)->strTipoObjeto() != "CAMPO")
+                tiene = true;
+    });
+    return tiene && trap.ok();
+}
+
+bool ClsFormato::booExiste_Si_No_Tabla(const CollectionPtr& p_colLista) const
+{
+    bool hecho = false;
+    ErrorTrap trap;
+    trap.step("Formato-Tabla", [&] {
+        if (m_colCampos->empty())
+            return;
+        if (!p_colLista)
+            throw RuntimeError(err::ObjectRequired, "Object required");
+        auto entrada = Collection::create();
+        entrada->add(Value(m_strNombre), m_strNombre);
+        entrada->add(Value(booTieneTabla() ? "TAB" : ""), "TAB");
+        p_colLista->add(entrada, m_strNombre);
+        hecho = true;
+    });
+    return hecho;
+}
+
+bool ClsFormato::booIdentificarRegistro(const std::string& p_strRegistro) const
+{
+    bool identifica = false;
+    ErrorTrap trap;
+    trap.step("Identificar Registro", [&] {
+        for (const auto& e : *m_colCampos) {
+            if (elemento(e.value)->strTipoObjeto() != "CAMPO")
+                continue;
+            const auto campo = comoCampo(e.value);
+            if (!campo->booDefineTipo())
+                continue;
+            if (text::ucaseTrim(campo->strExtraerValor(p_strRegistro, 0)) != campo->strCampoCiego())
+                return;
+        }
+        identifica = true;
+    });
+    return identifica;
+}
+
+bool ClsFormato::booVerificarRegistro(const std::string& p_strRegistro, const CollectionPtr& p_Errores,
+                                      clsInformeErrores* p_objInforme, bool p_booValidarNum) const
+{
+    bool correcto = true;
+    for (const auto& e : *m_colCampos) {
+        bool bien = false;
+        ErrorTrap trap;
+        trap.step("Verificar Registro", [&] {
+            bien = elemento(e.value)->strTipoObjeto() == "CAMPO"
+                       ? comoCampo(e.value)->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme,
+                                                                  p_booValidarNum)
+                       : comoTabla(e.value)->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme,
+                                                                  p_booValidarNum);
+        });
+        if (!bien)
+            correcto = false;
+    }
+    return correcto;
+}
+
+void ClsFormato::EliminarErroresTipo(const std::string& /*p_strRegistro*/,
+                                     const CollectionPtr& /*p_colModificaciones*/) const
+{
+}
+
+bool ClsFormato::booFicheroFormato(const std::string& p_strSeparador, const CollectionPtr& p_Datos) const
+{
+    bool hecho = false;
+    ErrorTrap trap;
+    trap.step("Fichero Formato", [&] {
+        if (!p_Datos)
+            throw RuntimeError(err::ObjectRequired, "Object required");
+        p_Datos->add(Value(" "));
+        for (const auto& e : *m_colCampos)
+            p_Datos->add(Value(m_strNombre + p_strSeparador + e.key + p_strSeparador
+                               + elemento(e.value)->strTipoObjeto()));
+        hecho = true;
+    });
+    return hecho;
+}
+
+} // namespace kovel::registros
