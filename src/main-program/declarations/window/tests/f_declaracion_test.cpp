@@ -110,13 +110,17 @@ TEST_F(Contenedor, BloqueDeResultadosPorTipoImportesModeloYSinActividad)
         auto comprobar = [&](long i, const char* esperado) {
             SCOPED_TRACE("lbl(" + std::to_string(i) + ")");
             EXPECT_EQ(Visible(&v, "lbl", i), *esperado != 0);
-            if (*esperado) EXPECT_EQ(Texto(&v, "lbl", i), esperado);
+            if (*esperado) {
+                EXPECT_EQ(Texto(&v, "lbl", i), esperado);
+            }
         };
         comprobar(15, c.lbl15);
         comprobar(16, c.lbl16);
         comprobar(28, c.lbl28);
         comprobar(29, c.lbl29);
-        if (c.ancho16) EXPECT_EQ(ctl::find(&v, "lbl", 16)->width(), (c.ancho16 + 7) / 15);
+        if (c.ancho16) {
+            EXPECT_EQ(ctl::find(&v, "lbl", 16)->width(), (c.ancho16 + 7) / 15);
+        }
         EXPECT_EQ(Visible(&v, "lblDat", 11), c.valorDevolver);
         EXPECT_EQ(Visible(&v, "lblDat", 18), *c.lbl29 != 0);
     }
