@@ -31,6 +31,8 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -51,18 +53,25 @@ kovel::testing::ScratchFolder& carpeta()
     return c;
 }
 
-// A screen on the frame with six boxes of the deductible VAT of a 390.
+// A screen on the frame laid out as the test screens are: three boxes of
+// the deductible VAT of a 390, header labels and the five buttons.
 class Pantalla : public FrmPantallaModelo {
 public:
     Pantalla() : FrmPantallaModelo("F_DEDU")
     {
         auto* r = new QGridLayout(this);
+        auto poner = [&](QWidget* w, const char* nombre, int indice, int fila, int columna) {
+            w->setObjectName(nombre);
+            w->setProperty("Index", indice);
+            r->addWidget(w, fila, columna);
+        };
+        for (int i : {1, 3, 7}) poner(new QLabel(this), "lblCab", i, i, 0);
+        for (int i : {1, 2, 3, 7}) poner(new QLabel(this), "lblDat", i, i, 1);
         for (int i = 1; i <= 3; ++i) {
-            auto* c = new ctlTextBox(this);
-            c->setObjectName("txt");
-            c->setProperty("Index", i);
-            r->addWidget(c, i, 1);
+            poner(new QLabel(this), "lbl", i, 10 + i, 0);
+            poner(new ctlTextBox(this), "txt", i, 10 + i, 1);
         }
+        for (int i = 0; i <= 4; ++i) poner(new QPushButton(this), "cmd", i, 20, i);
         QTimer::singleShot(0, this, [this] { cmd_Click(1); });
     }
 
