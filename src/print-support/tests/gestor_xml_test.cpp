@@ -406,3 +406,47 @@ TEST_F(GestorXML, StoredValueCollections)
     const std::string acumulado = readFile(g.strFicheroDeclaraciones());
     EXPECT_NE(acumulado.find("<DECLAR NAME='2'>"), std::string::npos);
 }
+
+TEST_F(GestorXML, FailingPageFilesAndAMissingKeyLeaveTheirTraces)
+{
+    {
+        clsGestor_XML g;
+        ASSERT_TRUE(g.booCargarFormato(formato(kFormatoEjemplo), "F"));
+        fijarReloj(g);
+        g.strNomRegistroP = "RP303";
+        g.lngMaxTamaño = 2000000;
+        g.AddDeclaracion(valores({{2, "a"}, {3, "b"}, {4, "c"}}), nullptr, registros({}), false, dir / "no-existe", 1);
+        g.AddDeclaracion(valores({{2, "a"}, {3, "b"}, {4, "c"}}), nullptr, registros({}), false,
+                         paginas("malo", {"DOC: R='1'", "PAG: GRUPO='1'", "sin dos puntos", "CAM: V='9'"}), 1);
+        const std::string net = dir / "M.TXT";
+        EXPECT_FALSE(g.booGenerarFichero(net, valores({{1, "2"}}), false, 2, false));
+        EXPECT_EQ(g.strCodigoError, "");
+        const std::string t = readFile(net);
+        EXPECT_NE(t.find("<IMPRESOS>\r\n<REG NAME='2'>\r\n<SUBREG ORDEN='1'>DOC: R='1'</SUBREG>\r\n"
+                         "<SUBREG ORDEN='2'>PAG: GRUPO='1'</SUBREG>\r\n</REG>\r\n</IMPRESOS>\r\n</ENVIO>"),
+                  std::string::npos)
+            << t;
+        ASSERT_EQ(boxes.boxes().size(), 2u);
+        EXPECT_EQ(boxes.boxes()[0].text, "Error al agregar la generación de información de los impresos al fichero XML: "
+                                         "No se encuentra '" + (dir / "no-existe") + "'.");
+        EXPECT_EQ(boxes.boxes()[1].text, "Error al descomponer el registro 'sin dos puntos'.");
+        EXPECT_FALSE(files::exists(dir / "malo"));
+    }
+    boxes.clear();
+    {
+        // No usable key: no mark is guessed; nothing is finished, E2 from the size check.
+        ScopedEnv sinClave("KOVEL_ZEV_KEY", std::string("minusculas"));
+        ScopedEnv instalacion("KOVEL_INSTALL_DIR", dir / "sin-instalacion");
+        clsGestor_XML g;
+        ejemplo(g);
+        const std::string net = dir / "K.TXT";
+        files::removeFile(g.strZEVNET);
+        EXPECT_FALSE(g.booGenerarFichero(net, valores({{1, "2"}}), false, 2, true));
+        EXPECT_EQ(g.strCodigoError, "E2");
+        EXPECT_FALSE(files::exists(net));
+        EXPECT_FALSE(files::exists(g.strZEVNET));
+        ASSERT_FALSE(boxes.boxes().empty());
+        EXPECT_EQ(boxes.boxes()[0].text, "Error al generar el MD5");
+        EXPECT_EQ(boxes.boxes()[0].title, "Generar fichero");
+    }
+}
