@@ -97,7 +97,10 @@ bool ClsCampo::booAsignarPropiedades(const CollectionPtr& p_colFila, const std::
     const char* titulo = "Asignar Propiedades";
     auto leer = [&](const char* columna) { return strLeerColumnaDefinicion(p_colFila, columna, p_strFormato, p_strTablaBD); };
     trap.step(titulo, [&] { m_strNombreCampo = text::ucaseTrim(leer("NOMBRE")); });
-    trap.step(titulo, [&] { m_strTipoCampo = text::ucaseTrim(leer("TIPO_DATO")); });
+    trap.step(titulo, [&] {
+        m_strTipoCampo = text::ucaseTrim(leer("TIPO_DATO"));
+        m_tipo = buscarTipo(m_strTipoCampo);
+    });
     trap.step(titulo, [&] { m_strCampoCiego = text::ucaseTrim(leer("VAL_DEF")); });
     trap.step(titulo, [&] { m_strCampoDescripcion = leer("DESCRIPCION"); });
     trap.step(titulo, [&] {
@@ -111,6 +114,7 @@ bool ClsCampo::booAsignarPropiedades(const CollectionPtr& p_colFila, const std::
         if (esNumeroDefinicion(t))
             m_lngContador = static_cast<std::int32_t>(enteroRedondeado(
                 leadingNumber(t), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+        m_strClaveContador = "K_" + std::to_string(m_lngContador);
     });
     trap.step(titulo, [&] {
         m_intLongCampo = 0;

@@ -145,6 +145,8 @@ private:
 
     std::string m_strNombreCampo;
     std::string m_strTipoCampo = " ";
+    const TipoCampo* m_tipo = nullptr;       // the entry of m_strTipoCampo, set with it
+    std::string m_strClaveContador;          // "K_" + m_lngContador, set with it
     std::string m_strTipoVisor;
     std::int16_t m_intLongCampo = 0;
     std::string m_strCampoCiego;

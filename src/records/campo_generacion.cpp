@@ -39,8 +39,7 @@ std::string ClsCampo::strValorFichero_PorContador(const CollectionPtr& p_Datos) 
 {
     std::string valor = strValorDefecto();
     if (m_lngContador != 0) {
-        const std::string clave = "K_" + std::to_string(m_lngContador);
-        const Value* item = p_Datos ? p_Datos->find(clave) : nullptr;
+        const Value* item = p_Datos ? p_Datos->find(m_strClaveContador) : nullptr;
         if (item)
             valor = item->toText();
         const bool obligatorio = booAvisarObligatorio(valor);

@@ -37,7 +37,7 @@ bool ClsCampo::booCargar_Maestro(const std::string& p_strRegistro, std::int32_t 
             throw RuntimeError(err::ObjectRequired, "Object required");
         if (p_strForma == "MAC") {
             if (m_lngContador != 0)
-                p_Datos->add(Value(strExtraerValor(p_strRegistro, p_lngFila)), "K_" + std::to_string(m_lngContador));
+                p_Datos->add(Value(strExtraerValor(p_strRegistro, p_lngFila)), m_strClaveContador);
             return;
         }
         if (m_strObjeto.empty() || m_strPropiedad.empty())

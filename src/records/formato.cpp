@@ -3,6 +3,7 @@
 #include "records/formato.h"
 
 #include "records/campo.h"
+#include "records/indice_registro.h"
 #include "records/tabla.h"
 
 #include "platform/error_trap.h"
@@ -160,6 +161,7 @@ bool ClsFormato::booIdentificarRegistro(const std::string& p_strRegistro) const
 bool ClsFormato::booVerificarRegistro(const std::string& p_strRegistro, const CollectionPtr& p_Errores,
                                       clsInformeErrores* p_objInforme, bool p_booValidarNum) const
 {
+    IndiceRegistro indice(p_strRegistro);
     bool correcto = true;
     for (const auto& e : *m_colCampos) {
         bool bien = false;

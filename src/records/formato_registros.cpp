@@ -3,6 +3,7 @@
 #include "records/formato.h"
 
 #include "records/campo.h"
+#include "records/indice_registro.h"
 #include "records/tabla.h"
 
 #include "platform/error_trap.h"
@@ -106,6 +107,7 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
 
 bool ClsFormato::booFTO_CamposValoresCOL(const std::string& p_strRegistro, const CollectionPtr& p_Datos) const
 {
+    IndiceRegistro indice(p_strRegistro);
     bool correcto = true;
     for (const auto& e : *m_colCampos) {
         bool bien = false;
@@ -147,6 +149,7 @@ std::string ClsFormato::strExtraerCampo(const std::string& p_strRegistro, const 
 
 bool ClsFormato::booObtenerValorCampoTabla(const std::string& p_strRegistro, const CollectionPtr& p_Datos) const
 {
+    IndiceRegistro indice(p_strRegistro);
     bool correcto = true;
     for (const auto& e : *m_colCampos) {
         bool bien = false;
@@ -164,6 +167,7 @@ bool ClsFormato::booObtenerValorCampoTabla(const std::string& p_strRegistro, con
 bool ClsFormato::booCargar_Maestro(const std::string& p_strRegistro, const CollectionPtr& p_Datos,
                                    const std::string& p_strForma) const
 {
+    IndiceRegistro indice(p_strRegistro);
     bool correcto = true;
     ErrorTrap trap;
     trap.step("Cargar Maestro", [&] {
