@@ -156,7 +156,7 @@ TEST(FicheroTexto, ALineTheCodePageLacksIsRefusedNeverReplaced)
     clsProcesadorFicheros p;
     RecordingMessageBoxes cajas;
     const std::string ruta = carpeta / "SALIDA.TXT";
-    EXPECT_FALSE(p.booCOL_FTX(ruta, listOf({"uno", "Łódź", "tres"})));
+    EXPECT_FALSE(p.booCOL_FTX(ruta, listOf({"uno", "Wrocław", "tres"})));
     EXPECT_EQ(leer(ruta), "uno\r\ntres\r\n");
     EXPECT_EQ(cajas.titles(), std::vector<std::string>{"COL_FXT"});
 }
