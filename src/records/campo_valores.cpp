@@ -35,6 +35,8 @@ std::string ceros(long n)
 
 std::string sinSaltos(const std::string& s)
 {
+    if (std::none_of(s.begin(), s.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }))
+        return s;
     std::string r;
     r.reserve(s.size());
     for (char c : s)
@@ -337,16 +339,16 @@ bool ClsCampo::booDecimalSinSigno(const std::string& p_strTexto, std::int16_t p_
 
 std::string ClsCampo::strValorDefecto() const
 {
+    // Stored upper-cased and trimmed.
+    if (m_strCampoCiego != "FILLER" && !m_strCampoCiego.empty())
+        return m_strCampoCiego;
     std::string valor;
-    ErrorTrap trap;
-    trap.step("Valor Defecto '" + m_strNombreCampo + "'", [&] {
-        // Stored upper-cased and trimmed.
-        if (m_strCampoCiego != "FILLER" && !m_strCampoCiego.empty()) {
-            valor = m_strCampoCiego;
-            return;
-        }
+    try {
         valor = valorDefectoFormateo(formateo());
-    });
+    } catch (const std::exception& e) {
+        // The title names the field; it is only made when it is shown.
+        ErrorTrap().fail("Valor Defecto '" + m_strNombreCampo + "'", 0, e.what());
+    }
     return valor;
 }
 
