@@ -8,6 +8,7 @@
 #include "platform/text.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace kovel::registros {
@@ -136,7 +137,10 @@ bool ClsCampo::booAsignarPropiedades(const CollectionPtr& p_colFila, const std::
 
 std::int32_t ClsCampo::lngLongRealCampo() const
 {
-    return m_intLongCampo + static_cast<std::int32_t>(text::len(strPrefijoCampo()) + text::len(strSufijoCampo()));
+    // The marks are ASCII: their bytes are their characters.
+    if (!m_tipo)
+        return m_intLongCampo;
+    return m_intLongCampo + static_cast<std::int32_t>(std::strlen(m_tipo->prefijo) + std::strlen(m_tipo->sufijo));
 }
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booEnTabla, std::int32_t& p_lngPosicion, std::int32_t p_lngLongFila)
