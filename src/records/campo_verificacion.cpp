@@ -83,8 +83,8 @@ bool ClsCampo::booVerificarRegistro(const std::string& p_strRegistro, std::int32
         anotar("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor.", kNotaFaltaObligatorio,
                "Falta dato obligatorio", texto);
 
-    const std::string prefijo = strPrefijoCampo();
-    const std::string sufijo = strSufijoCampo();
+    const std::string_view prefijo = m_tipo ? m_tipo->prefijo : "";
+    const std::string_view sufijo = m_tipo ? m_tipo->sufijo : "";
     const long largoPrefijo = text::len(prefijo);
     const std::string partePrefijo = prefijo.empty() ? std::string() : text::left(texto, largoPrefijo);
     const std::string parteSufijo = sufijo.empty() ? std::string() : text::right(texto, text::len(sufijo));

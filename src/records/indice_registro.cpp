@@ -54,12 +54,15 @@ IndiceRegistro::~IndiceRegistro()
 void IndiceRegistro::construir()
 {
     m_construido = true;
-    m_ascii = std::all_of(m_registro.begin(), m_registro.end(),
-                          [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::size_t i = 0;
+    while (i < m_registro.size() && static_cast<unsigned char>(m_registro[i]) < 0x80)
+        ++i;
+    m_ascii = i == m_registro.size();
     if (m_ascii)
         return;
-    m_inicios.reserve(m_registro.size() + 1);
-    std::size_t i = 0;
+    m_inicios.resize(i);
+    for (std::size_t k = 0; k < i; ++k)
+        m_inicios[k] = static_cast<std::uint32_t>(k);
     while (i < m_registro.size()) {
         m_inicios.push_back(static_cast<std::uint32_t>(i));
         const auto b = static_cast<unsigned char>(m_registro[i]);
