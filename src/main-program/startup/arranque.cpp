@@ -7,14 +7,19 @@
 // "Main". A failed start shows one final message and releases everything.
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/actualizador.h"
+#include "main-program/startup/actualizador_bd.h"
+#include "main-program/startup/conf_instalacion.h"
+#include "main-program/startup/gestor_red.h"
+#include "main-program/startup/instalacion.h"
+#include "main-program/startup/procesador_tareas.h"
 #include "main-program/startup/arranque_prueba.h"
 #include "main-program/startup/b_degub.h"
-#include "main-program/startup/instalacion_local.h"
 #include "main-program/startup/motor.h"
 #include "main-program/startup/opciones_desarrollo.h"
 #include "main-program/startup/pantallas.h"
 #include "main-program/startup/programa.h"
 
+#include "backup/conversion_bd.h"
 #include "common/zeg_fini.h"
 #include "database/interfaz_almac_dao36.h"
 #include "errors/gestor_errores.h"
@@ -146,16 +151,45 @@ bool Main(const std::string& p_strLineaComandos)
         strEjercicios = "2006-" + std::to_string(programa::kEjercicioVigente);
         return true;
     });
-    // Step 8 (the conversion helper and its tables) joins with the backup
-    // library. Step 9: a local installation in the data folder until the
-    // installation and network configuration is built.
-    pasos.siempre(9, [&] {
-        return instalacion_local::booCompletarInstalacion(strFicheroINI, strIdioma, booPrimeraVez, booPrimerPuesto,
-                                                          strCarpetaTrabajo);
+    pasos.siempre(8, [&] {
+        objConversionBD = std::make_shared<ClsConversionBD>();
+        const std::pair<const char*, bool> tablas[] = {
+            {"PERSONAS", true},        {"DECLARACIONES", true}, {"DEC_303", true},       {"DEC_310", true},
+            {"DEC_390", true},         {"DEC_391", true},       {"DEC_322", true},       {"DEC_353", true},
+            {"DEC_353_ENTIDADES", true}, {"LIBROS_FACTURAS", true}, {"PRORRATA", true},  {"T_IMPORTACION", true},
+            {"ABECEDARIO", false},     {"EPIG_310", false},     {"EPIG_391", false},     {"LISTA_PERIODOS", false},
+            {"MOD_SS", false},         {"T_DESTINOS", false},   {"TIPO_RES", false},     {"T_VERSION", false},
+            {"CAMBIO_VERSION", false},
+        };
+        for (const auto& [tabla, datos] : tablas) objConversionBD->booAgregarTabla(tabla, datos);
+        return true;
     });
-    // Step 10: the installation completion has nothing to complete in a
-    // local installation yet.
-    pasos.protegido(10, [&] { return true; });
+    // The shared files of a network installation are the data folder's
+    // first-run copies of the work and network databases.
+    pasos.siempre(9, [&] {
+        ClsConfInstalacion conf;
+        conf.lngVersionBD(clsActualizadorBD::kVersionActual);
+        conf.strBDVacia(programa::kBDVacia);
+        conf.clsConverBD(objConversionBD);
+        std::string clave = "BD_ESCRITURA";
+        conf.AgregarArchivosRed(strRuta(programa::strCarpetaDatos(), programa::kBDEscritura), clave);
+        clave.clear();
+        conf.AgregarArchivosRed(strRuta(programa::strCarpetaDatos(), programa::kBDRed), clave);
+        conf.StrFicheroINI(strFicheroINI);
+        if (!conf.booCompletarInstalacion()) return false;
+        booPrimeraVez = conf.booPrimeraVez();
+        booPrimerPuesto = conf.booPrimerPuesto();
+        strCarpetaTrabajo = conf.strCarpetaTrabajo();
+        return true;
+    });
+    // Step 10: no installation package is applied here; the listed
+    // installation files are copied where missing.
+    pasos.protegido(10, [&] {
+        kovel::ErrorTrap trap;
+        bool bien = false;
+        trap.step("Completar Instalación", [&] { bien = clsInstalacion(strFicheroINI).booCompletarInstalacion(); });
+        return bien && trap.ok();
+    });
     pasos.siempre(11, [&] {
         strFicheroCSA = strRuta(strCarpetaTrabajo, "KOVEL09.CSA");
         strBDTrabajo = strRuta(strCarpetaTrabajo, programa::kBDEscritura);
@@ -192,9 +226,22 @@ bool Main(const std::string& p_strLineaComandos)
         booPantallaInicio = true;
         return true;
     });
-    // Steps 16 (pending start-up tasks), 17 (update check: nothing found)
-    // and 18 (network registration) join with the installation, update and
-    // network libraries.
+    pasos.protegido(16, [&] {
+        texto("Procesando Tareas ...");
+        clsProcesadorTareas().PA_ProcesarTareasPendientes();
+        return true;
+    });
+    // Step 17 (update check: nothing found) joins with the update library.
+    pasos.protegido(18, [&] {
+        texto("Abriendo el Interfaz de Red ...");
+        objGestorRed = std::make_shared<clsGestorRed>(programa::strCarpetaDatos());
+        std::string usuarios = strRuta(strCarpetaTrabajo, "_Usuarios");
+        if (!objGestorRed->booInicializar(usuarios)) return false;
+        objGestorRed->strBD_RED(strRuta(strCarpetaTrabajo, programa::kBDRed));
+        if (objGestorRed->booConectarAccesoCompartido()) return true;
+        kovel::showInformation(programa::kTituloPrograma, "El programa está bloqueado por otro usuario.");
+        return false;
+    });
     pasos.protegido(19, [&] {
         strRutaBDL = strRuta(objOpcionesDesarrollo->strValorVariable("RUTA_BDL", carpetaPrograma), programa::kBDLectura);
         return true;
@@ -204,6 +251,7 @@ bool Main(const std::string& p_strLineaComandos)
         objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
         return objBDLectura->booConectar(strRutaBDL, false, true);
     });
+    pasos.protegido(21, [&] { return clsActualizadorBD().booComprobarVersionBD(strBDTrabajo); });
     pasos.protegido(22, [&] {
         texto("Abriendo base de datos de escritura");
         objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
@@ -307,9 +355,11 @@ void FinalizarAplicacion()
     liberar("colListas", colListas);
     liberar("objProcesadorFicheros", objProcesadorFicheros);
     liberar("objGestorMensajes", objGestorMensajes);
+    liberar("objGestorRed", objGestorRed);
     liberar("objGestorErrores", objGestorErrores);
     liberar("objControlPartidas", objControlPartidas);
     liberar("objOpcionesDesarrollo", objOpcionesDesarrollo);
+    liberar("objConversionBD", objConversionBD);
 }
 
 } // namespace KOVEL_MAIN
