@@ -3,8 +3,11 @@
 // with exit code 1.
 //
 // KOVEL_SALIR_AL_MOSTRAR set to any value ends the program as soon as the
-// main window has been shown (start-up measurements).
+// main window has been shown (start-up measurements), and
+// KOVEL_RESPUESTA_INSTALACION answers the first-run installation windows
+// ("LOCAL", or "RED:" and the shared folder).
 #include "main-program/shell/ventanas.h"
+#include "main-program/shell/ventanas_instalacion.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/programa.h"
 
@@ -27,6 +30,7 @@ int main(int argc, char** argv)
     kovel::setDefaultMessageTitle(programa::kTituloPrograma);
     kovel::help::installHelpBrowser();
     shell::InstalarVentanas();
+    shell::InstalarVentanasInstalacion();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];

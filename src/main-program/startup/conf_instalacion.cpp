@@ -114,10 +114,13 @@ bool ClsConfInstalacion::booCompletarInstalacion()
 bool ClsConfInstalacion::booDialogoPrimeraVez()
 {
     auto ventanas = KOVEL_MAIN::g_ventanas;
+    // Without windows (a library use, no user to ask) the settings as they
+    // stand decide, and nothing is written.
+    if (!ventanas) return true;
     bool red = false;
     std::string carpeta;
     for (;;) {
-        red = ventanas && ventanas->booRed();
+        red = ventanas->booRed();
         if (!red) break;
         bool tomada = false;
         while (ventanas->booRutaBD(carpeta)) {

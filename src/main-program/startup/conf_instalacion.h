@@ -9,8 +9,8 @@
 // stops the start.
 //
 // The windows (network or local, the folder, the folder chooser) are reached
-// through VentanasInstalacion, which the program installs; without it the
-// first run takes the local installation.
+// through VentanasInstalacion, which the program installs; without it
+// nothing is asked and the settings as they stand decide.
 #pragma once
 
 #include "platform/collection.h"
