@@ -9,6 +9,7 @@
 #include "main-program/startup/actualizador.h"
 #include "main-program/startup/actualizador_bd.h"
 #include "main-program/startup/conf_instalacion.h"
+#include "main-program/startup/ejercicio_anterior.h"
 #include "main-program/startup/gestor_red.h"
 #include "main-program/startup/instalacion.h"
 #include "main-program/startup/procesador_tareas.h"
@@ -311,8 +312,12 @@ bool Main(const std::string& p_strLineaComandos)
         strFicheroAyuda = strRuta(strRuta(carpetaPrograma, "_HTML"), "NORMATIVA_C.HTML");
         return true;
     });
-    // Step 34 (previous-year import on a first run of the first
-    // workstation) joins with the previous-year library.
+    // Last year's data are offered on a first run of the first workstation
+    // only; whatever happens inside, the start goes on.
+    pasos.protegido(34, [&] {
+        if (booPrimeraVez && booPrimerPuesto) RecuperarDatosEjercicioAnterior(strIdioma);
+        return true;
+    });
     pasos.protegido(35, [&] {
         ActualizarTablasBDL_BDE();
         return true;

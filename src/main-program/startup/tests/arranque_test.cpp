@@ -100,7 +100,7 @@ std::vector<std::string> trasFallo(int paso)
 {
     const int siempre[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 14, 33, 36};
     const int todos[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 19,
-                         20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 35, 36};
+                         20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
     std::vector<std::string> r;
     for (int p : todos)
         if (p <= paso || std::find(std::begin(siempre), std::end(siempre), p) != std::end(siempre))
