@@ -107,6 +107,7 @@ void F_BUSCAR_BD::showEvent(QShowEvent* event)
                                      " si desea importar los datos que tenía grabados en la versión anterior."));
             setWindowTitle(q(strAplicacion + " - Recuperación de datos de la versión anterior."));
             m_ruta->setText(q(strBDE));
+            adjustSize();
         });
     }
     QDialog::showEvent(event);
