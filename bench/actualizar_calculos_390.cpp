@@ -5,18 +5,11 @@
 // main program sets it up. The baseline copies the same return value by
 // value, which shows what the recalculation costs beyond touching every box
 // once. Budget: 1 ms (median).
-#include "vat/gestor_iva.h"
+#include "motor_iva.h"
 
-#include "database/interfaz_almac_dao36.h"
-#include "messages/gestor_mensajes.h"
-#include "objects/gestor_objetos.h"
 #include "platform/currency.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -25,88 +18,45 @@ using kovel::CollectionPtr;
 using kovel::Currency;
 using kovel::Value;
 
-struct Motor {
-    std::shared_ptr<clsgestorObjetos> objetos = std::make_shared<clsgestorObjetos>();
-    std::shared_ptr<clsInterfazAlmacDAO36> lectura = std::make_shared<clsInterfazAlmacDAO36>();
-    std::shared_ptr<clsGestorMensajes> mensajes = std::make_shared<clsGestorMensajes>();
-    clsGestorIVA motor;
+using bench_iva::motor;
 
-    Motor()
-    {
-        const std::string ruta = std::string(KOVEL_BUILD_DATA_DIR) + "/KOVELR09.MDB";
-        if (!lectura->booConectar(ruta, false, true) || !objetos->booCargarGestorObjetos(lectura->Dtb, "OBJETOS")) {
-            std::fprintf(stderr, "%s cannot be read\n", ruta.c_str());
-            std::exit(1);
-        }
-        mensajes->booInicializar(ruta, "CON", "CON");
-        auto listas = Collection::create();
-        lectura->booAgregarLista("PERIODOS", "VALOR", false, "TXTCAS", "TXTEUS", "ORDEN", "LISTA_PERIODOS", listas);
-        motor.booInicializar("Titulo", "DECLARANTE", "DECLARACION", "DEC_303", "DEC_310", "DEC_390", "DEC_391",
-                             "DEC_322", "DEC_353", "ENTIDAD_353", "LISTA_ENTIDADES", "FACTURAS", "CABECERA", false,
-                             2010);
-        auto vacia = [] { return Collection::create(); };
-        if (!motor.booPasarObjetos(objetos, lectura, mensajes, vacia(), vacia(), vacia(), vacia(), vacia(),
-                                   listas->collection("PERIODOS"), vacia(), vacia())) {
-            std::fprintf(stderr, "the engine did not set up\n");
-            std::exit(1);
-        }
-    }
-
-    // A 390 return with its accrued and deductible VAT, territory shares,
-    // additional information, special operations and invoice books filled.
-    CollectionPtr declaracion390()
-    {
-        auto datos = Collection::create();
-        for (const char* o : {"DECLARANTE", "DECLARACION", "CABECERA", "DEC_390", "FACTURAS"}) {
-            auto inst = Collection::create();
-            objetos->booCrearObjeto(o, inst);
-            datos->add(inst, o);
-        }
-        auto poner = [&](const char* o, const char* p, Value v) { datos->collection(o)->item(p) = std::move(v); };
-        auto importe = [](const char* t) { return Value(*Currency::parse(t)); };
-        poner("DECLARACION", "MODELO", Value("390"));
-        poner("DECLARACION", "PERIODO", Value("0"));
-        poner("DECLARACION", "EJERCICIO", Value(std::int32_t(2010)));
-        poner("DECLARANTE", "SIT_TRIB_RES", Value("S"));
-        for (const char* p : {"RG_BI4", "RG_BI7", "RG_BI16", "RE_BI05", "RE_BI1", "RE_BI4", "RE_BI175", "IA_BC_BI4",
-                              "IA_BC_BI7", "IA_BC_BI16", "IA_GS_BI7", "IA_GS_BI16", "IA_BI_BI16", "OE_EN_INT",
-                              "OE_EX_DEF", "OE_RE_EQ", "VOL_OPER_NV", "VOL_OPER_TC"})
-            poner("DEC_390", p, importe("12345.67"));
-        for (const char* p : {"AI_CT", "ISP_CT", "ID_OI", "ID_IM", "ID_AI", "ID_RI", "CTA_COMP", "ING_ZRV",
-                              "OE_SB_EX"})
-            poner("DEC_390", p, importe("321.09"));
-        poner("DEC_390", "POR_NORV", importe("75.5"));
-        poner("DEC_390", "POR_RES", importe("24.5"));
-        poner("FACTURAS", "EMI_FIN_01", Value(std::int32_t(250)));
-        return datos;
-    }
-};
-
-Motor& motor()
+// A 390 return with its accrued and deductible VAT, territory shares,
+// additional information, special operations and invoice books filled.
+CollectionPtr declaracion390()
 {
-    static Motor m;
-    return m;
+    auto datos = Collection::create();
+    for (const char* o : {"DECLARANTE", "DECLARACION", "CABECERA", "DEC_390", "FACTURAS"})
+        datos->add(motor().instancia(o), o);
+    auto poner = [&](const char* o, const char* p, Value v) { datos->collection(o)->item(p) = std::move(v); };
+    auto importe = [](const char* t) { return Value(*Currency::parse(t)); };
+    poner("DECLARACION", "MODELO", Value("390"));
+    poner("DECLARACION", "PERIODO", Value("0"));
+    poner("DECLARACION", "EJERCICIO", Value(std::int32_t(2010)));
+    poner("DECLARANTE", "SIT_TRIB_RES", Value("S"));
+    for (const char* p : {"RG_BI4", "RG_BI7", "RG_BI16", "RE_BI05", "RE_BI1", "RE_BI4", "RE_BI175", "IA_BC_BI4",
+                          "IA_BC_BI7", "IA_BC_BI16", "IA_GS_BI7", "IA_GS_BI16", "IA_BI_BI16", "OE_EN_INT",
+                          "OE_EX_DEF", "OE_RE_EQ", "VOL_OPER_NV", "VOL_OPER_TC"})
+        poner("DEC_390", p, importe("12345.67"));
+    for (const char* p : {"AI_CT", "ISP_CT", "ID_OI", "ID_IM", "ID_AI", "ID_RI", "CTA_COMP", "ING_ZRV",
+                          "OE_SB_EX"})
+        poner("DEC_390", p, importe("321.09"));
+    poner("DEC_390", "POR_NORV", importe("75.5"));
+    poner("DEC_390", "POR_RES", importe("24.5"));
+    poner("FACTURAS", "EMI_FIN_01", Value(std::int32_t(250)));
+    return datos;
 }
 
 void BM_CopiaDeLaDeclaracion(benchmark::State& estado)
 {
-    auto datos = motor().declaracion390();
-    for (auto _ : estado) {
-        auto nueva = Collection::create();
-        for (const auto& objeto : *datos) {
-            auto inst = Collection::create();
-            for (const auto& p : *objeto.value.objectAs<Collection>())
-                inst->add(p.value, p.key);
-            nueva->add(inst, objeto.key);
-        }
-        benchmark::DoNotOptimize(nueva);
-    }
+    auto datos = declaracion390();
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(bench_iva::copia(datos));
 }
 BENCHMARK(BM_CopiaDeLaDeclaracion)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_ActualizarCalculos390(benchmark::State& estado)
 {
-    auto datos = motor().declaracion390();
+    auto datos = declaracion390();
     for (auto _ : estado)
         motor().motor.ActualizarCalculos_MEM(datos, nullptr, "", nullptr, false);
     estado.counters["budget_ms"] = 1;

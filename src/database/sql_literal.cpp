@@ -43,6 +43,13 @@ std::optional<std::string> numberLiteral(std::string_view value)
     return trimmed;
 }
 
+std::optional<std::string> amountLiteral(std::string_view value)
+{
+    std::optional<std::string> number = numberLiteral(value);
+    if (!number) return std::nullopt;
+    return "'" + *number + "'";
+}
+
 std::string dateLiteral(const Date& value)
 {
     return "'" + value.toIso() + "'";

@@ -33,6 +33,11 @@ std::optional<std::string> textLiteral(std::string_view value);
 // separators, a decimal comma, exponents, words ("3 OR 1=1"), empty texts.
 std::optional<std::string> numberLiteral(std::string_view value);
 bool isPlainNumber(std::string_view value);
+// An amount: the same plain decimal number, quoted ('1234.50'). A money
+// column keeps the exact text; an unquoted number would pass through a
+// double on its way in and lose the last of sixteen digits. A column of
+// numbers still takes it as a number.
+std::optional<std::string> amountLiteral(std::string_view value);
 
 // A date in the one fixed form the database stores: '2009-12-31', with the
 // time ('2009-12-31 13:05:00') only when it has one.

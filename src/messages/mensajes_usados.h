@@ -32,7 +32,9 @@ inline constexpr auto kMensajesUsados = tablaMensajes(
     // VAT engine: tax situations, invoice books, subsidies.
     MensajeUsado{"PAN", 15}, MensajeUsado{"PAN", 16}, MensajeUsado{"PAN", 17}, MensajeUsado{"PAN", 18},
     MensajeUsado{"PAN", 19}, MensajeUsado{"PAN", 20}, MensajeUsado{"PAN", 22}, MensajeUsado{"PAN", 32},
-    MensajeUsado{"PAN", 78});
+    MensajeUsado{"PAN", 78},
+    // VAT engine: the footer's account label and the filing limit.
+    MensajeUsado{"IMP", 1}, MensajeUsado{"VAL", 33});
 
 constexpr bool registrado(std::string_view objeto, std::int32_t codigo)
 {

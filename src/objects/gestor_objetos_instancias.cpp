@@ -184,12 +184,20 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const std::string& p_strObjeto, c
 void clsgestorObjetos::ListaValores(const std::string& p_strObjeto, const CollectionPtr& p_Valores,
                                     const CollectionPtr& p_Lista, const std::string& p_strIdioma)
 {
+    const char* const titulo = "Lista Valores";
     ErrorTrap trap;
-    trap.step("Lista Valores", [&] {
-        exigir(p_Lista)->clear();
-        auto def = definicion(p_strObjeto);
-        const int total = exigir(def->Propiedades)->count();
-        for (int i = 1; i <= total && i <= INT16_MAX; ++i) {
+    std::shared_ptr<clsDefinicionObjeto> def;
+    int total = 0;
+    if (!trap.step(titulo, [&] {
+            exigir(p_Lista)->clear();
+            def = definicion(p_strObjeto);
+            total = exigir(def->Propiedades)->count();
+        }))
+        return;
+    // Each property is a step of its own: one the instance does not hold
+    // shows its box and the listing goes on with the next.
+    for (int i = 1; i <= total && i <= INT16_MAX; ++i) {
+        trap.step(titulo, [&] {
             const std::string nombre = def->strPropiedad(static_cast<std::int16_t>(i));
             const std::string valor = text::trim(exigir(p_Valores)->item(nombre).toText());
             auto entrada = kovel::Collection::create();
@@ -197,8 +205,8 @@ void clsgestorObjetos::ListaValores(const std::string& p_strObjeto, const Collec
             entrada->add(Value(def->strDescripcion(nombre, p_strIdioma)), "DESCRIPCION");
             entrada->add(Value(valor), "VALOR");
             p_Lista->add(entrada);
-        }
-    });
+        });
+    }
 }
 
 void clsgestorObjetos::MostrarValoresObjeto(const std::string& p_strRuta, const CollectionPtr& p_Valores,
@@ -206,8 +214,9 @@ void clsgestorObjetos::MostrarValoresObjeto(const std::string& p_strRuta, const 
 {
     const std::string carpeta = kovel::paths::nativePath(p_strRuta);
     const std::string fichero = kovel::paths::nativePath(p_strRuta + "\\ZEV_" + p_strObjeto + ".TXT");
-    // An object name that would climb out of the folder writes nothing.
-    if (!kovel::paths::isInside(carpeta, fichero))
+    // An object name that would climb out of the folder, or a link in it
+    // that leads elsewhere, writes nothing.
+    if (!kovel::paths::writeStaysInside(carpeta, fichero))
         return;
 
     // Lines up to a failure are kept: the listing stops there silently.

@@ -172,22 +172,27 @@ bool clsgestorObjetos::booAgregarObjetos(const CollectionPtr& p_colDestino)
     const char* const titulo = "Agregar Objetos";
     bool resultado = true;
     ErrorTrap trap;
-    trap.step(titulo, [&] {
-        exigir(p_colDestino);
-        for (int i = 1; i <= exigir(m_colObjetos)->count(); ++i) {
+    int total = 0;
+    if (!trap.step(titulo, [&] {
+            exigir(p_colDestino);
+            total = exigir(m_colObjetos)->count();
+        }))
+        return false;
+    // Every definition is visited: a failure fails only its own object.
+    for (int i = 1; i <= total; ++i) {
+        trap.step(titulo, [&] {
             auto def = m_colObjetos->item(i).objectAs<clsDefinicionObjeto>();
             if (!def)
                 tipoIncompatible();
             auto nuevo = kovel::Collection::create();
             if (def->booCrearObjeto(nuevo)) {
-                // A name the destination already holds fails only this one.
-                trap.step(titulo, [&] { p_colDestino->add(nuevo, def->strNombre); });
+                p_colDestino->add(nuevo, def->strNombre);   // a name already there fails this one alone
             } else {
                 kovel::showInformation("", "No se pudo crear la definición del objeto '" + def->strNombre + "'.");
                 resultado = false;
             }
-        }
-    });
+        });
+    }
     return resultado && trap.ok();
 }
 
@@ -220,8 +225,9 @@ CollectionPtr clsgestorObjetos::colObtenerCamposVariableXML(const std::string& p
     trap.step(titulo, [&] {
         for (int i = 1; i <= exigir(def->Propiedades)->count(); ++i) {
             const CollectionPtr row = def->Propiedades->collection(i);
+            // Taken as stored: only an empty VAR_XML leaves the row out.
             const std::string variable = celda(row, "VAR_XML");
-            if (text::trim(variable).empty())
+            if (variable.empty())
                 continue;
             auto item = kovel::Collection::create();
             item->add(Value(celda(row, "CAMPO")), "CAMPO");

@@ -80,8 +80,11 @@ std::optional<Currency> Currency::fromDouble(double value)
     const double scaled = value * static_cast<double>(kScale);
     const double whole = std::nearbyint(scaled);   // default mode: ties to even
     // 2^63 is exactly representable; anything at or above it does not fit.
+    // The bottom edge is refused alike: -2^63 is where the nearest doubles
+    // of amounts beyond the range land as well (-922337203685477.625), and
+    // taking it would turn them into the minimum instead of an overflow.
     constexpr double kLimit = 9223372036854775808.0;
-    if (!(whole >= -kLimit && whole < kLimit))
+    if (!(whole > -kLimit && whole < kLimit))
         return std::nullopt;
     return fromRaw(static_cast<std::int64_t>(whole));
 }

@@ -480,9 +480,13 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
         StmtPtr stmt;
         const char* tail = nullptr;
         DbError e;
-        if (!prepare(db, std::string_view(p, static_cast<std::size_t>(end - p)), stmt, e, &tail)) return fail(e);
+        // The length counts the text's terminating NUL, so the engine reads
+        // the text where it stands instead of copying the rest of it for
+        // every statement (which made a long script take quadratic time).
+        if (!prepare(db, std::string_view(p, static_cast<std::size_t>(end - p) + 1), stmt, e, &tail)) return fail(e);
         const char* start = p;
-        p = tail ? tail : end;
+        if (!tail || tail <= p) tail = end;   // never the same place twice
+        p = tail;
         if (!stmt) continue;   // blanks or comments only
         ranAny = true;
         if (isTransactionControl(firstKeyword(start)))
@@ -552,9 +556,12 @@ std::unique_ptr<Recordset> Database::openTableImpl(const std::string& table, con
         err = d->db ? makeError(code::InputTableNotFound, notFoundTableOrQuery(table)) : makeError(code::ObjectInvalid);
         return nullptr;
     }
+    // Each text of the caller stands on its own lines (the filter in
+    // parentheses too), so that a comment at the end of one cannot swallow
+    // what follows it.
     std::string sql = "SELECT rowid, * FROM " + quoteIdentifier(real);
-    if (!blank(where)) sql += " WHERE " + where;
-    if (!blank(orderBy)) sql += " ORDER BY " + orderBy;
+    if (!blank(where)) sql += "\nWHERE (\n" + where + "\n)";
+    if (!blank(orderBy)) sql += "\nORDER BY\n" + orderBy + "\n";
     return openStatement(sql, RecordsetType::Snapshot, err, positional, named, real);
 }
 

@@ -10,7 +10,8 @@
 //   description. Numbers are those the system tests for and shows: 3022
 //   duplicate key, 3024 file not found, 3027 read-only, 3045 file in use,
 //   3061 too few parameters / unknown field, 3075 syntax error, 3078 unknown
-//   table or query, 3167 record deleted, 3218 locked, 3265 item not found,
+//   table or query, 3167 record deleted, 3197 record changed by another
+//   writer since it was read, 3218 locked, 3265 item not found,
 //   3314 missing required value, 3356 opened exclusively by another user;
 //   anything else is 3000 with the engine's own message.
 // - Exclusive access is real across processes: beside each database file a

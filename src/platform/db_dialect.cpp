@@ -164,6 +164,13 @@ bool hasCode(std::string_view sql)
 bool translateSqlDialect(std::string_view sql, std::string& out, DbError& err)
 {
     out.clear();
+    // The engine reads a text only up to a NUL byte: what follows would be
+    // lost, or read as a statement of its own that never ends.
+    if (sql.find('\0') != std::string_view::npos) {
+        err = detail::makeError(detail::code::SyntaxError,
+                                "Syntax error in query expression: the text holds a NUL character.");
+        return false;
+    }
     out.reserve(sql.size());
     std::size_t i = 0;
     while (i < sql.size()) {
@@ -185,7 +192,12 @@ bool translateSqlDialect(std::string_view sql, std::string& out, DbError& err)
             std::string_view literal = sql.substr(i, close == std::string_view::npos ? sql.size() - i : close - i + 1);
             std::optional<std::string> iso;
             if (close != std::string_view::npos) iso = isoOfDateLiteral(sql.substr(i + 1, close - i - 1));
-            if (!iso) {
+            // Written against a quote, its own quotes would merge it into
+            // the text beside it ('x'#2009-12-31# read as one string).
+            const bool againstQuote = (!out.empty() && out.back() == '\'') ||
+                                      (close != std::string_view::npos && close + 1 < sql.size() &&
+                                       (sql[close + 1] == '\'' || sql[close + 1] == '#'));
+            if (!iso || againstQuote) {
                 err = detail::makeError(detail::code::SyntaxError,
                                         "Syntax error in date in query expression '" + std::string(literal) + "'.");
                 out.clear();

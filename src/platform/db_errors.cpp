@@ -49,6 +49,8 @@ constexpr StandardText kTexts[] = {
     {3085, "Undefined function in expression."},
     {3142, "Characters found after end of SQL statement."},
     {3167, "Record is deleted."},
+    {3197, "The database engine stopped the process because you and another user are attempting to change "
+           "the same data at the same time."},
     {3201, "You cannot add, change or delete a record because of a relationship with a record in "
            "another table."},
     {3204, "Database already exists."},

@@ -41,6 +41,7 @@ inline constexpr long AmbiguousField = 3079;
 inline constexpr long UndefinedFunction = 3085;
 inline constexpr long CharactersAfterEnd = 3142;
 inline constexpr long RecordDeleted = 3167;
+inline constexpr long WriteConflict = 3197;
 inline constexpr long DatabaseExists = 3204;
 inline constexpr long RelatedRecord = 3201;
 inline constexpr long CurrentlyLocked = 3218;

@@ -317,8 +317,28 @@ std::optional<std::string> uniqueTempName(const std::string& folder, std::string
     return std::nullopt;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode, std::string* error)
+bool writeTarget(const std::string& path, std::string& target, std::string* error)
 {
+    // Followed one link at a time, since a link to a file not made yet
+    // cannot be resolved as a whole; as many links as the kernel follows.
+    fs::path current(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(current, ec)) {
+            target = current.string();
+            return true;
+        }
+        fs::path next = fs::read_symlink(current, ec);
+        if (ec) return failErrno(error, ec.value(), path);
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return failErrno(error, ELOOP, path);
+}
+
+bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t mode, std::string* error)
+{
+    std::string path;
+    if (!writeTarget(file, path, error)) return false;
     std::string temp = path + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return failErrno(error, errno, path);

@@ -89,10 +89,16 @@ bool createPrivateFile(const std::string& path, std::string* error = nullptr);
 std::optional<std::string> uniqueTempName(const std::string& folder, std::string_view prefix,
                                           std::string_view extension = ".TMP", std::string* error = nullptr);
 
+// The file that a write to `path` replaces: where `path` is a symbolic link,
+// the file it names (followed through every link, also when that file does
+// not exist yet); otherwise `path` itself. Every writer that replaces a file
+// writes there, so a link stays a link and its file gets the content.
+bool writeTarget(const std::string& path, std::string& target, std::string* error = nullptr);
+
 // Replaces the file's content with `bytes` so that a reader, or a crash,
 // sees either the old content or the new one, never a part: writes a new
 // file beside it with permissions `mode`, flushes it to disk and renames it
-// over the old one.
+// over the old one. A symbolic link is written through (see writeTarget).
 bool writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode = 0600,
                          std::string* error = nullptr);
 

@@ -8,12 +8,14 @@
 #include "platform/ini_file.h"
 
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,8 +136,64 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
-// Writes the document over the file atomically (see the file's header).
-bool save(const fs::path& file, const Document& doc, NewFile newFile, std::string* error)
+// The folder of the file that a write replaces.
+fs::path folderOf(const fs::path& target)
+{
+    fs::path folder = target.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+// Serialises the read, change and write of one INI file among all its
+// writers, in this process or another: each holds an exclusive flock() on a
+// companion file beside the file (".NAME.lock", never deleted, since
+// deleting it would race with the next writer) from before it reads the file
+// until its rename is done. Readers take no lock: the rename shows them the
+// old file or the new one. A writer that cannot have the lock within a few
+// seconds fails rather than wait for ever behind a stuck one.
+class WriterLock {
+public:
+    WriterLock() = default;
+    ~WriterLock()
+    {
+        if (m_fd >= 0) ::close(m_fd);   // closing lets go of the lock
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+
+    bool acquire(const fs::path& target, std::string* error)
+    {
+        const fs::path folder = folderOf(target);
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) return fail(error, "The folder \"" + folder.string() + "\" does not exist");
+        const fs::path lockFile = folder / ("." + target.filename().string() + ".lock");
+        // Read-only is enough for flock, so a lock file made by another user
+        // of a shared folder serves as well.
+        m_fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0) return fail(error, systemError("Cannot lock", lockFile, errno));
+        constexpr int kWaitMs = 10000, kStepMs = 5;
+        for (int waited = 0;; waited += kStepMs) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) return true;
+            if (errno != EWOULDBLOCK && errno != EINTR) break;
+            if (waited >= kWaitMs) {
+                errno = EWOULDBLOCK;
+                break;
+            }
+            ::usleep(kStepMs * 1000);
+        }
+        const int e = errno;
+        ::close(m_fd);
+        m_fd = -1;
+        if (e == EWOULDBLOCK) return fail(error, "\"" + target.string() + "\" is being written by another program");
+        return fail(error, systemError("Cannot lock", lockFile, e));
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// Writes the document over `target` (the file itself, links resolved)
+// atomically (see the file's header).
+bool save(const fs::path& target, const Document& doc, NewFile newFile, std::string* error)
 {
     std::string bytes;
     for (const Line& line : doc.lines) {
@@ -143,15 +201,8 @@ bool save(const fs::path& file, const Document& doc, NewFile newFile, std::strin
         bytes += line.eol;
     }
 
-    // Write through a symbolic link to the file it names, not over the link.
     std::error_code ec;
-    fs::path target = file;
-    if (fs::is_symlink(file, ec)) {
-        target = fs::weakly_canonical(file, ec);
-        if (ec) return fail(error, "Cannot resolve \"" + file.string() + "\": " + ec.message());
-    }
-    fs::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
+    const fs::path folder = folderOf(target);
     if (!fs::is_directory(folder, ec)) return fail(error, "The folder \"" + folder.string() + "\" does not exist");
 
     struct stat st {};
@@ -201,6 +252,16 @@ bool save(const fs::path& file, const Document& doc, NewFile newFile, std::strin
         ::close(dirFd);
     }
     return true;
+}
+
+// The start of every change: the file that the write will replace (a link
+// followed to the file it names), locked against the other writers.
+bool beginChange(const fs::path& file, fs::path& target, WriterLock& lock, std::string* error)
+{
+    std::string resolved;
+    if (!files::writeTarget(file.string(), resolved, error)) return false;
+    target = resolved;
+    return lock.acquire(target, error);
 }
 
 // End (exclusive) of the body of the section whose header is at `header`.
@@ -289,8 +350,11 @@ bool write(const fs::path& file, std::string_view section, std::string_view key,
         || !encode(value, "value", rawValue, error))
         return false;
 
+    fs::path target;
+    WriterLock lock;
+    if (!beginChange(file, target, lock, error)) return false;
     Document doc;
-    if (!load(file, doc, error)) return false;
+    if (!load(target, doc, error)) return false;
 
     const auto makeLine = [&](std::string raw) {
         Line line;
@@ -309,7 +373,7 @@ bool write(const fs::path& file, std::string_view section, std::string_view key,
         if (!doc.lines.empty()) endLine(doc.lines.size() - 1);
         doc.lines.push_back(makeLine("[" + rawSection + "]"));
         doc.lines.push_back(makeLine(rawKey + "=" + rawValue));
-        return save(file, doc, newFile, error);
+        return save(target, doc, newFile, error);
     }
     const std::size_t end = sectionEnd(doc, s);
     const std::size_t e = findEntry(doc, s, k);
@@ -318,7 +382,7 @@ bool write(const fs::path& file, std::string_view section, std::string_view key,
         Line& line = doc.lines[e];
         const std::string keyAsWritten = text::trimBlanks(std::string_view(line.raw).substr(0, line.raw.find('=')));
         line.raw = keyAsWritten + "=" + rawValue;
-        return save(file, doc, newFile, error);
+        return save(target, doc, newFile, error);
     }
     std::size_t after = s;
     for (std::size_t i = s + 1; i < end; ++i) {
@@ -326,7 +390,7 @@ bool write(const fs::path& file, std::string_view section, std::string_view key,
     }
     endLine(after);
     doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(after + 1), makeLine(rawKey + "=" + rawValue));
-    return save(file, doc, newFile, error);
+    return save(target, doc, newFile, error);
 }
 
 namespace {
@@ -336,8 +400,14 @@ namespace {
 template <class Drop>
 bool removeLines(const fs::path& file, std::string_view section, std::string* error, Drop drop)
 {
+    std::string resolved;
+    if (!files::writeTarget(file.string(), resolved, error)) return false;
+    if (!files::exists(resolved)) return true;   // nothing there to remove
+    fs::path target;
+    WriterLock lock;
+    if (!beginChange(file, target, lock, error)) return false;
     Document doc;
-    if (!load(file, doc, error)) return false;
+    if (!load(target, doc, error)) return false;
     const std::string sec = text::trimBlanks(section);
     bool inSection = false;
     bool changed = false;
@@ -353,7 +423,7 @@ bool removeLines(const fs::path& file, std::string_view section, std::string* er
     }
     if (!changed) return true;
     doc.lines = std::move(kept);
-    return save(file, doc, NewFile::Normal, error);
+    return save(target, doc, NewFile::Normal, error);
 }
 
 } // namespace

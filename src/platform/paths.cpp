@@ -168,4 +168,27 @@ bool isInside(const std::string& folder, const std::string& path)
     return true;
 }
 
+bool writeStaysInside(const std::string& folder, const std::string& path)
+{
+    if (!isInside(folder, path)) return false;
+    std::error_code ec;
+    fs::path base = fs::weakly_canonical(fs::absolute(nativePath(folder), ec), ec);
+    if (ec) return false;
+    fs::path target(nativePath(path));
+    if (target.is_relative()) target = fs::path(nativePath(folder)) / target;
+    target = fs::absolute(target, ec);
+    if (ec) return false;
+    // The folders along the way resolve as a whole; a link at the end that
+    // names a file not made yet is followed one step at a time.
+    for (int hops = 0; hops < 40; ++hops) {
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (ec) return false;
+        if (!fs::is_symlink(resolved, ec)) return isInside(base.string(), resolved.string());
+        fs::path next = fs::read_symlink(resolved, ec);
+        if (ec) return false;
+        target = next.is_absolute() ? next : resolved.parent_path() / next;
+    }
+    return false;
+}
+
 } // namespace kovel::paths

@@ -52,8 +52,17 @@ std::string nativePath(const std::string& path);
 // (lexically; symbolic links are not followed). A relative path is taken
 // relative to `folder`; an absolute one must lie under it. Backslashes count
 // as separators, as nativePath() would turn them into. The folder itself
-// counts as inside. Used before writing a file whose name comes from outside
-// (a zip entry, a name in a data file).
+// counts as inside. Being lexical, it suits names that are only compared or
+// removed (a removal takes the link itself); a write checks
+// writeStaysInside() below.
 bool isInside(const std::string& folder, const std::string& path);
+
+// True when a write to `path` lands inside `folder` on the disk as it is:
+// isInside() and also, with every symbolic link resolved (in the folder,
+// along the path and the file itself, links to files not made yet
+// included), the file written stays under the folder resolved the same
+// way. A link inside the folder that points elsewhere makes this false.
+// Every write that must stay inside a folder checks here.
+bool writeStaysInside(const std::string& folder, const std::string& path);
 
 } // namespace kovel::paths

@@ -1,5 +1,6 @@
 // Recordset: the copied rows of one statement, their navigation and typed
-// fields, and the editing of rows of one table through their rowid. See
+// fields, and the editing of rows of one table through their rowid and the
+// values read (optimistic: a write states what it expects to find). See
 // recordset.h for the typing rules.
 //
 // Position states: m_beforeFirst (moved back past the first row: BOF),
@@ -55,6 +56,23 @@ Value storedValue(sqlite3_stmt* stmt, int column)
 }
 
 } // namespace
+
+void Recordset::StoredDeleter::operator()(sqlite3_value* v) const
+{
+    sqlite3_value_free(v);
+}
+
+void Recordset::readRow(sqlite3_stmt* stmt, int first, Row& row) const
+{
+    const int n = sqlite3_column_count(stmt);
+    row.values.clear();
+    row.stored.clear();
+    row.values.reserve(m_names.size());
+    for (int c = first; c < n; ++c) row.values.push_back(readColumn(stmt, c, m_kinds[static_cast<std::size_t>(c - first)]));
+    if (m_table.empty()) return;
+    row.stored.reserve(m_names.size());
+    for (int c = first; c < n; ++c) row.stored.emplace_back(sqlite3_value_dup(sqlite3_column_value(stmt, c)));
+}
 
 Recordset::Recordset(std::shared_ptr<Database> db, RecordsetType type, std::string table)
     : m_db(std::move(db)), m_type(type), m_table(std::move(table))
@@ -146,8 +164,7 @@ bool Recordset::fill(sqlite3_stmt* stmt, DbError& err)
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         Row row;
         if (first) row.rowid = sqlite3_column_int64(stmt, 0);
-        row.values.reserve(m_names.size());
-        for (int c = first; c < n; ++c) row.values.push_back(readColumn(stmt, c, m_kinds[c - first]));
+        readRow(stmt, first, row);
         m_rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
@@ -504,9 +521,45 @@ bool Recordset::reloadRow(std::int64_t rowid, Row& row, DbError& err)
     }
     row.rowid = rowid;
     row.deleted = false;
-    row.values.clear();
-    for (int c = 1; c < n; ++c) row.values.push_back(readColumn(stmt.get(), c, m_kinds[static_cast<std::size_t>(c - 1)]));
+    readRow(stmt.get(), 1, row);
     return true;
+}
+
+std::string Recordset::currentRowCondition(int firstParam) const
+{
+    // Compared byte for byte: a change of letter case is a change.
+    std::string where = " WHERE rowid = ?" + std::to_string(firstParam);
+    for (std::size_t i = 0; i < m_names.size(); ++i)
+        where += " AND " + quoteIdentifier(m_names[i]) + " IS ?" + std::to_string(firstParam + 1 + static_cast<int>(i)) +
+                 " COLLATE BINARY";
+    return where;
+}
+
+bool Recordset::bindCurrentRow(sqlite3_stmt* stmt, int firstParam, DbError& err) const
+{
+    const Row& row = m_rows[m_pos];
+    int rc = sqlite3_bind_int64(stmt, firstParam, row.rowid);
+    for (std::size_t i = 0; rc == SQLITE_OK && i < row.stored.size(); ++i)
+        rc = sqlite3_bind_value(stmt, firstParam + 1 + static_cast<int>(i), row.stored[i].get());
+    if (rc == SQLITE_OK && row.stored.size() == m_names.size()) return true;
+    err = rc == SQLITE_OK ? makeError(code::ObjectInvalid) : errorFromSqlite(sqlite3_db_handle(stmt), rc);
+    return false;
+}
+
+bool Recordset::currentRowConflict(DbError& err)
+{
+    Row& row = m_rows[m_pos];
+    DbError reload;
+    if (reloadRow(row.rowid, row, reload)) {
+        err = makeError(code::WriteConflict);
+        return false;
+    }
+    if (reload.number == code::RecordDeleted && !row.deleted) {
+        row.deleted = true;
+        ++m_deletedRows;
+    }
+    err = reload;
+    return false;
 }
 
 bool Recordset::update(DbError& err)
@@ -543,14 +596,15 @@ bool Recordset::update(DbError& err)
             if (k) sets += ", ";
             sets += quoteIdentifier(m_names[cols[k]]) + " = ?" + std::to_string(k + 1);
         }
-        sql = "UPDATE " + table + " SET " + sets + " WHERE rowid = ?" + std::to_string(cols.size() + 1);
+        sql = "UPDATE " + table + " SET " + sets + currentRowCondition(static_cast<int>(cols.size() + 1));
     }
 
     StmtPtr stmt;
     if (!prepare(db, sql, stmt, err)) return false;
     for (std::size_t k = 0; k < cols.size(); ++k)
         if (!bindValue(stmt.get(), static_cast<int>(k + 1), m_buffer[cols[k]], err)) return false;
-    if (m_editMode == EditMode::Edit) sqlite3_bind_int64(stmt.get(), static_cast<int>(cols.size() + 1), m_rows[m_pos].rowid);
+    if (m_editMode == EditMode::Edit && !bindCurrentRow(stmt.get(), static_cast<int>(cols.size() + 1), err))
+        return false;
     int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_DONE) {
         err = errorFromSqlite(db, rc);   // the buffer stays, so the caller can correct it
@@ -567,13 +621,9 @@ bool Recordset::update(DbError& err)
         if (atEnd) m_pos = m_rows.size();
         return true;
     }
-    m_editMode = EditMode::None;
-    if (sqlite3_changes(db) == 0) {   // somebody else deleted it meanwhile
-        m_rows[m_pos].deleted = true;
-        ++m_deletedRows;
-        err = makeError(code::RecordDeleted);
-        return false;
-    }
+    const bool written = sqlite3_changes(db) != 0;
+    cancelUpdate();
+    if (!written) return currentRowConflict(err);   // somebody else changed or deleted it meanwhile
     return reloadRow(m_rows[m_pos].rowid, m_rows[m_pos], err);
 }
 
@@ -592,20 +642,16 @@ bool Recordset::deleteRecord(DbError& err)
     if (!current(err)) return false;
     sqlite3* db = m_db->handle();
     StmtPtr stmt;
-    if (!prepare(db, "DELETE FROM " + quoteIdentifier(m_table) + " WHERE rowid = ?1", stmt, err)) return false;
-    sqlite3_bind_int64(stmt.get(), 1, m_rows[m_pos].rowid);
+    if (!prepare(db, "DELETE FROM " + quoteIdentifier(m_table) + currentRowCondition(1), stmt, err)) return false;
+    if (!bindCurrentRow(stmt.get(), 1, err)) return false;
     int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_DONE) {
         err = errorFromSqlite(db, rc);
         return false;
     }
-    bool gone = sqlite3_changes(db) == 0;
+    if (sqlite3_changes(db) == 0) return currentRowConflict(err);
     m_rows[m_pos].deleted = true;
     ++m_deletedRows;
-    if (gone) {
-        err = makeError(code::RecordDeleted);
-        return false;
-    }
     return true;
 }
 

@@ -4,8 +4,13 @@
 //
 // Every recordset copies its rows when it is opened, so recordCount() is
 // exact and no statement stays open behind it. A forward-only recordset
-// only moves on. An editable recordset keeps each row's rowid and writes
-// through it; rows added by others after the open are not seen.
+// only moves on. An editable recordset keeps each row's rowid and the values
+// as stored when it read them, and writes only where both still match, in
+// the same statement that writes: a row that somebody else changed since
+// (or deleted and replaced by a new row that took its rowid) is never
+// written over; update() and deleteRecord() fail with 3197 and the recordset
+// takes the row as it now stands, and a row that is gone fails with 3167.
+// Rows added by others after the open are not seen.
 //
 // Field values are typed from the column's declared type: INTEGER / INT /
 // LONG / COUNTER give Long (a number beyond 32 bits gives Double); REAL /
@@ -32,6 +37,7 @@
 #include <vector>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace kovel::db {
 
@@ -99,9 +105,14 @@ public:
 private:
     friend class Database;
     enum class Kind { Unknown, Long, Double, Currency, Date, Boolean, Text };
+    struct StoredDeleter {
+        void operator()(sqlite3_value* v) const;
+    };
+    using Stored = std::unique_ptr<sqlite3_value, StoredDeleter>;
     struct Row {
         std::int64_t rowid = 0;
         std::vector<Value> values;
+        std::vector<Stored> stored;   // editable: each column exactly as read
         bool deleted = false;
     };
 
@@ -120,6 +131,14 @@ private:
     bool fieldAt(int index, Value& value, DbError& err) const;
     bool convertForColumn(int index, const Value& in, Value& out, DbError& err) const;
     bool reloadRow(std::int64_t rowid, Row& row, DbError& err);
+    void readRow(sqlite3_stmt* stmt, int first, Row& row) const;
+    // " WHERE rowid = ?N AND each column IS its stored value ?N+1..." for a
+    // write through the current row, and its binding from `firstParam`.
+    std::string currentRowCondition(int firstParam) const;
+    bool bindCurrentRow(sqlite3_stmt* stmt, int firstParam, DbError& err) const;
+    // After a write through the current row changed nothing: 3197 and the
+    // row as it now stands when it is still there, else 3167.
+    bool currentRowConflict(DbError& err);
     bool checkWritable(DbError& err) const;
     long liveRows() const;
     bool anyLiveRow() const;

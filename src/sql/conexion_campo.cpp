@@ -71,7 +71,7 @@ std::optional<std::string> clsConexionCampo::strValorBAS(const CollectionPtr& p_
 
     std::optional<std::string> literal;
     if (m_strTipo == "NUM") {
-        literal = sqltext::numberLiteral(bas);
+        literal = valor.asCurrency() ? sqltext::amountLiteral(bas) : sqltext::numberLiteral(bas);
         if (!literal)
             kovel::showInformation(titulo, "El valor '" + bas + "' de la propiedad '" + m_strPropiedad +
                                                "' del objeto '" + m_strObjeto + "' no es un número y la columna '" +

@@ -158,6 +158,18 @@ void TipoResultado_390(const CollectionPtr& p_colDatos)
                         [](const CollectionPtr& d) { return ValidacionesIVA::booSinActividad390(d); });
 }
 
+// The 353 has no boxes of its own to test for activity: its result sets the
+// no-activity mark from the entities' results.
+void TipoResultado_353(const CollectionPtr& p_colDatos)
+{
+    const std::string& o = estadoIVA().str353;
+    TipoResultadoModelo("TipoResultado_353", p_colDatos, o, "RESULTADO", "TOTAL_DEUDA", "DEVOLVER",
+                        [&o](const CollectionPtr& d) {
+                            const std::string marca = FuncionesIVA::strValor(o, d, "SIN_ACT");
+                            return marca == "X" || marca == "S" || marca == "Y";
+                        });
+}
+
 void TraspasarDeclaranteDeclaracion(const std::string& p_strCampoDte, const std::string& p_strCampoDcion,
                                     const CollectionPtr& p_colDatos)
 {

@@ -37,6 +37,7 @@ void Calculos_F_DECLARANTE(const kovel::CollectionPtr& p_colDatos);
 // ---- Result types (TIPO_RES) ----
 void TipoResultado_303(const kovel::CollectionPtr& p_colDatos);
 void TipoResultado_390(const kovel::CollectionPtr& p_colDatos);
+void TipoResultado_353(const kovel::CollectionPtr& p_colDatos);
 
 // ---- Accrued VAT: rates 4, 7, 16 % and 4, 8, 18 % ----
 void Calculos_F_DEVEN(const kovel::CollectionPtr& p_colDatos);
@@ -58,6 +59,16 @@ void Calculos_F390_RESUL(const kovel::CollectionPtr& p_colDatos);
 void Calculos_F303_RESUL(const kovel::CollectionPtr& p_colDatos);
 void Calculos_F303_RESULTADO(const kovel::CollectionPtr& p_colDatos);
 void Calculos_F322_RESUL(const kovel::CollectionPtr& p_colDatos);
+
+// ---- The group return 353 ----
+// The entity list pass of the whole-return chain: the dominant entities
+// ("X") get the declarant's NIF and PARTICIP 100, every entity its
+// SIGNO_RDO322 ("-" or one blank).
+void Calculos_M353_LISTA_ENTIDADES(const kovel::CollectionPtr& p_colDatos);
+// The result in the layout before the mid-2010 change (interest, surcharge,
+// RDO_INGRESAR) and in the one after it.
+void Calculos_F353_RESUL(const kovel::CollectionPtr& p_colDatos);
+void Calculos_F353_RESULTADO(const kovel::CollectionPtr& p_colDatos);
 
 // ---- 390 special operations and the invoice books of 390 and 391 ----
 void Calculos_F390_OPER_ESP(const kovel::CollectionPtr& p_colDatos);

@@ -7,6 +7,7 @@
 #include "vat/estado_iva.h"
 #include "vat/funciones_iva.h"
 #include "vat/headings/control_epigrafes.h"
+#include "vat/validaciones_listas.h"
 #include "vat/validaciones_pantalla.h"
 
 #include "database/interfaz_almac_dao36.h"
@@ -44,8 +45,9 @@ struct CalculoPantalla {
     std::function<void(const ContextoPantalla&)> calculo;
 };
 
-// Screens and their calculations, in the order of comparison. The 310, 391
-// and 353 screens join as their calculations are built.
+// Screens and their calculations, in the order of comparison. The 310 and 391
+// screens join as their calculations are built. The entity list pass has no
+// screen: only the whole-return chain runs it.
 const std::vector<CalculoPantalla>& calculosPantalla()
 {
     using namespace CalculosIVA;
@@ -69,6 +71,8 @@ const std::vector<CalculoPantalla>& calculosPantalla()
         {{"F390_OTROS_DATOS"}, [](const ContextoPantalla& c) { Calculos_F390_OTROS_DATOS(c.colDatos); }},
         {{"F390_OPER_ESP"}, [](const ContextoPantalla& c) { Calculos_F390_OPER_ESP(c.colDatos); }},
         {{"F390_RESUL"}, [](const ContextoPantalla& c) { Calculos_F390_RESUL(c.colDatos); }},
+        {{"F353_RESUL"}, [](const ContextoPantalla& c) { Calculos_F353_RESUL(c.colDatos); }},
+        {{"F353_RESULTADO"}, [](const ContextoPantalla& c) { Calculos_F353_RESULTADO(c.colDatos); }},
     };
     return tabla;
 }
@@ -249,9 +253,11 @@ void clsGestorIVA::TipoResultado(const CollectionPtr& p_colDatos, const std::str
     ErrorTrap trap;
     trap.step("TipoResultado", [&] {
         // The 303 result type is set by the 303 result calculations; the 391
-        // and 353 ones join with their models.
+        // one joins with its model.
         if (p_strObj == estadoIVA().str390)
             CalculosIVA::TipoResultado_390(p_colDatos);
+        else if (p_strObj == estadoIVA().str353)
+            CalculosIVA::TipoResultado_353(p_colDatos);
     });
 }
 
@@ -281,4 +287,26 @@ bool clsGestorIVA::booValidarPantalla(const CollectionPtr& p_colDatos,
         resultado = validacion(a);
     });
     return resultado && trap.ok();
+}
+
+bool clsGestorIVA::booValidarDato(const std::string& p_strValor,
+                                  const std::shared_ptr<clsListaErrores>& p_objListaErrores,
+                                  const std::string& p_strKey)
+{
+    using namespace ValidacionesIVA;
+    bool resultado = true;
+    ErrorTrap trap;
+    trap.step("Validar Dato", [&] {
+        if (p_strKey == "PROVINCIA")
+            resultado = booValidarListaProvincia(p_strValor, p_objListaErrores);
+        else if (p_strKey == "SIGLAS")
+            resultado = booValidarListaSiglas(p_strValor, p_objListaErrores);
+        else if (p_strKey == "SECCION")
+            resultado = booValidarListaSeccion(p_strValor, p_objListaErrores);
+        else if (p_strKey == "CNAE")
+            resultado = booValidarListaCNAE(p_strValor, p_objListaErrores);
+        else if (p_strKey == "TIPO_PRORRATA")
+            resultado = booValidarListaTipoProrrata(p_strValor, p_objListaErrores);
+    });
+    return resultado;
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/collection.h"
+#include "platform/currency.h"
 
 #include <cstdint>
 #include <memory>
@@ -90,6 +91,55 @@ public:
     std::string strDesPeriodo(const std::string& p_strCodPer);
     void TraspasarDeclarante_Declaracion(const std::string& p_strCampoDte, const std::string& p_strCampoDcion,
                                          const kovel::CollectionPtr& p_colDatos);
+
+    // Checks one value against a code list by key: "PROVINCIA" (by the
+    // description in the current language), "SIGLAS", "SECCION", "CNAE",
+    // "TIPO_PRORRATA" (by code, any letter case); a missing value is
+    // reported into the list and gives False. Any other key gives True.
+    bool booValidarDato(const std::string& p_strValor, const std::shared_ptr<clsListaErrores>& p_objListaErrores,
+                        const std::string& p_strKey);
+
+    // ---- Services of the filing and the containers ----
+    // Each reads the result boxes of its model (configured object names):
+    //   303 DEC_303: pay TOTAL, refund DEVOLVER, compensate COMPENSAR,
+    //                interest INT_DEM, surcharge RECARGO
+    //   310 DEC_310: TOTAL_DEUDA, none, RES_COMPENSAR, INT_DEMORA_1, RECARGO
+    //   322 DEC_322: none (a group member never pays or refunds by itself)
+    //   353 DEC_353: TOTAL_DEUDA, DEVOLVER, COMPENSAR, INTERESES, RECARGO
+    //   390 DEC_390: TOT_DT, A_DEV, A_COMP, no interest or surcharge
+    //   391 DEC_391: TOTAL_DEUDA_TRIBUTARIA, A_DEVOLVER, A_COMPENSAR,
+    //                INTERESES_DEMORA_1, INTERESES_DEMORA_2 (its surcharge)
+    // An amount is to pay or refund when strictly above 0. Another model code
+    // shows "Modelo no tratado".
+
+    // True when the return pays; the amount then goes into p_strValor as the
+    // screens write it ("1.234,50"); otherwise p_strValor keeps its text.
+    bool booAIngresar(const std::string& p_strModelo, const kovel::CollectionPtr& p_colDatos,
+                      std::string& p_strValor);
+    // True when the taxpayer has a bank account (CODENT not empty);
+    // p_booImprimir tells whether the account goes on the form: the return
+    // pays, or refunds (310 has no refund, 322 never prints). p_strTipo is
+    // not read.
+    bool booDatosBancarios(const kovel::CollectionPtr& p_colDatos, const std::string& p_strTipo,
+                           bool& p_booImprimir);
+    // PIE_PAG of the common object: the label before the account, a blank
+    // and the four account parts zero-filled to 4, 4, 2 and 10 (a longer
+    // part goes whole), joined by "-".
+    void CalcularPiePagina(const kovel::CollectionPtr& p_colDatos);
+    // Interest and surcharge of the return's model (0 and 0 for 322 and
+    // 390); False when a run-time failure was met.
+    bool booRecuperarIntereses_Recargo(const kovel::CollectionPtr& p_colDatos, kovel::Currency& p_curDemora,
+                                       kovel::Currency& p_curRecargo);
+    // SIN_ACT of the model's object, trimmed and upper-cased, is "X".
+    bool booMarcaSinActividad(const std::string& p_strModelo, const kovel::CollectionPtr& p_colDatos);
+    // The filing limit: an amount to pay above 99,999,999.99 is filed only
+    // when the return compensates something or the taxpayer has a bank
+    // account. When it is not, one text (the message, and the
+    // identification in parentheses on a new line when there is one) goes at
+    // the end of p_colErrores and the result is False. The model objects are
+    // found under their fixed names DEC_303 ... DEC_391.
+    bool booValidarResultadoIngresarCP(const std::string& p_strModelo, const kovel::CollectionPtr& p_colDatos,
+                                       const kovel::CollectionPtr& p_colErrores, const std::string& p_strDatos = "");
 
     // Validates one screen into the caller's list; the name is compared
     // exactly, and a name without a validation gives True.

@@ -147,6 +147,18 @@ void Cadena390(Cadena& c, const std::string& objetoModelo)
     c.validar("Validar_F_LIBFAC");
 }
 
+// The calculations of the group return: the entity list pass, then the
+// result of the flag's layout. Its validations (each entity alone, the
+// result, the joint check) join with the group-return validations.
+void Cadena353(Cadena& c)
+{
+    c.calcular([&] { Calculos_M353_LISTA_ENTIDADES(c.datos()); });
+    if (c.flag())
+        c.calcular([&] { Calculos_F353_RESULTADO(c.datos()); });
+    else
+        c.calcular([&] { Calculos_F353_RESUL(c.datos()); });
+}
+
 } // namespace
 
 void clsGestorIVA::ActualizarCalculos_MEM(const CollectionPtr& p_colDatos,
@@ -160,8 +172,10 @@ void clsGestorIVA::ActualizarCalculos_MEM(const CollectionPtr& p_colDatos,
     c.calcular([&] { Calculos_F_PERIODO(p_colDatos); });
     c.validar("Validar_F_PERIODO");
 
-    // The 310, 391 and 353 chains join as their calculations are built.
-    if (modelo == "303" || modelo == "322" || modelo == "390") {
+    // The 310 and 391 chains join as their calculations are built.
+    if (modelo == "353") {
+        Cadena353(c);
+    } else if (modelo == "303" || modelo == "322" || modelo == "390") {
         std::string objetoModelo;
         c.calcular([&] { objetoModelo = strObjetoMod(modelo); });
         if (modelo == "303")

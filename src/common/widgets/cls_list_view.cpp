@@ -2,10 +2,12 @@
 // the layout file. The listing is in cls_list_view_imprimir.cpp.
 #include "common/widgets/cls_list_view.h"
 
+#include "common/fcc.h"
 #include "common/regional_settings.h"
 #include "common/widgets/controls.h"
 #include "common/widgets/qt_line_printer.h"
 #include "common/zeg_fini.h"
+#include "platform/currency.h"
 #include "platform/date.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
@@ -145,7 +147,7 @@ QCollator& cotejador()
 
 namespace kovel::listview {
 
-bool leerNumero(const std::string& p_strTexto, double& p_dblNumero)
+bool leerNumeroDecimal(const std::string& p_strTexto, std::string& p_strDecimal)
 {
     const auto& regional = kovel::regionalSettings();
     const std::string t = text::trimBlanks(p_strTexto);
@@ -174,25 +176,51 @@ bool leerNumero(const std::string& p_strTexto, double& p_dblNumero)
     }
     if (!digitos)
         return false;
-    p_dblNumero = std::strtod(invariante.c_str(), nullptr);
+    p_strDecimal = invariante;
+    return true;
+}
+
+bool leerNumero(const std::string& p_strTexto, double& p_dblNumero)
+{
+    std::string decimal;
+    if (!leerNumeroDecimal(p_strTexto, decimal))
+        return false;
+    p_dblNumero = std::strtod(decimal.c_str(), nullptr);
     return std::isfinite(p_dblNumero);
 }
 
-std::string strFormatoNumerico(double p_dblNumero)
+bool booFormatoNumerico(const std::string& p_strTexto, std::string& p_strMostrado)
 {
+    std::string decimal;
+    if (!leerNumeroDecimal(p_strTexto, decimal))
+        return false;
+    // Through FCC, the one number formatting of the system: the decimal
+    // value is cut to four decimals (rounding to two depends on the third
+    // alone) and rounded half away from zero, never through a double.
+    std::string signo, entero, decimales;
+    FCC::SepararNumeroEnPartes(decimal, ".", signo, entero, decimales, 4);
+    const std::optional<Currency> valor = Currency::parse(signo + entero + "." + decimales);
+    if (!valor)
+        return false;   // beyond any amount: shown as it is
+    const std::string fcc = FCC::strMEM_PAN(*valor, true, 2, true);
+    // FCC writes "," for decimals and "." for thousands; the list shows the
+    // user's own separators.
     const auto& regional = kovel::regionalSettings();
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.2f", std::fabs(p_dblNumero));
-    const std::string fijo = buffer;
-    const std::size_t punto = fijo.find('.');
-    const std::string entero = fijo.substr(0, punto);
-    std::string agrupado;
-    for (std::size_t k = 0; k < entero.size(); ++k) {
-        if (k > 0 && (entero.size() - k) % 3 == 0)
-            agrupado += regional.thousandsSeparator;
-        agrupado += entero[k];
+    const std::string separadorDecimal = FCC::strSeparadorDecimal(), separadorMiles = FCC::strSeparadorMiles();
+    std::string mostrado;
+    for (std::size_t k = 0; k < fcc.size();) {
+        if (fcc.compare(k, separadorDecimal.size(), separadorDecimal) == 0) {
+            mostrado += regional.decimalSeparator;
+            k += separadorDecimal.size();
+        } else if (fcc.compare(k, separadorMiles.size(), separadorMiles) == 0) {
+            mostrado += regional.thousandsSeparator;
+            k += separadorMiles.size();
+        } else {
+            mostrado += fcc[k++];
+        }
     }
-    return (p_dblNumero < 0 ? "-" : "") + agrupado + regional.decimalSeparator + fijo.substr(punto + 1);
+    p_strMostrado = mostrado;
+    return true;
 }
 
 int compararCeldas(const QString& a, const QString& b)
@@ -347,9 +375,9 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
             if (!columna->item("VISIBLE").toBool().value_or(false))
                 return;
             if (p_booDetectarFtoNumerico) {
-                double numero = 0;
-                if (std::fabs(kovel::leadingNumber(valor)) != 0 && kovel::listview::leerNumero(valor, numero))
-                    valor = kovel::listview::strFormatoNumerico(numero);
+                std::string mostrado;
+                if (std::fabs(kovel::leadingNumber(valor)) != 0 && kovel::listview::booFormatoNumerico(valor, mostrado))
+                    valor = mostrado;
             }
             ++visibles;
             QTreeWidget* t = m_control;

@@ -168,10 +168,15 @@ namespace kovel::listview {
 int compararCeldas(const QString& a, const QString& b);
 
 // The number a text shows in the user's number format ("1.234,5"), when the
-// whole text is one.
+// whole text is one: as a double, or as its exact decimal text ("1234.5").
 bool leerNumero(const std::string& p_strTexto, double& p_dblNumero);
+bool leerNumeroDecimal(const std::string& p_strTexto, std::string& p_strDecimal);
 
-// A number in the form "##,##0.00": grouped thousands, two decimals.
-std::string strFormatoNumerico(double p_dblNumero);
+// The number a text shows in the user's number format, written in the form
+// "##,##0.00" (grouped thousands, two decimals, the user's separators) and
+// rounded half away from zero on its decimal value ("1,125" gives "1,13"),
+// as FCC formats amounts. False, and nothing written, when the text is not a
+// number or lies beyond what an amount holds.
+bool booFormatoNumerico(const std::string& p_strTexto, std::string& p_strMostrado);
 
 } // namespace kovel::listview

@@ -6,6 +6,7 @@
 // said why) or when it raises a run-time error, shown in a box titled
 // "Main". A failed start shows one final message and releases everything.
 #include "main-program/startup/kovel_main.h"
+#include "external/cls_instalacion_cin.h"
 #include "main-program/startup/actualizador.h"
 #include "main-program/startup/actualizador_bd.h"
 #include "main-program/startup/conf_instalacion.h"
@@ -183,9 +184,13 @@ bool Main(const std::string& p_strLineaComandos)
         strCarpetaTrabajo = conf.strCarpetaTrabajo();
         return true;
     });
-    // Step 10: no installation package is applied here; the listed
-    // installation files are copied where missing.
+    // Step 10: the help pages' content package first (installed when the
+    // install folder holds a new or changed "_HTML.CIN"; the build lays out
+    // "_HTML" itself and ships none, so a user's start does nothing), its
+    // outcome ignored; then the installation files listed in the INI file
+    // are copied where missing.
     pasos.protegido(10, [&] {
+        clsInstalacionCIN().GestionarArchivoCIN(strRuta(carpetaPrograma, "_HTML.CIN"));
         kovel::ErrorTrap trap;
         bool bien = false;
         trap.step("Completar Instalación", [&] { bien = clsInstalacion(strFicheroINI).booCompletarInstalacion(); });

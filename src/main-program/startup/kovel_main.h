@@ -58,6 +58,10 @@ inline std::shared_ptr<clsInterfazAlmacDAO36> objBDEscritura;
 inline kovel::CollectionPtr colListas;
 inline std::string strCarpetaTrabajo;
 inline bool booModelo310Disponible = false;
+// The mid-2010 flag: True while the return in hand belongs to the second
+// half of 2010. The containers and the period dialog set it from the period
+// rules; the save of a return and the engine calls read it.
+inline bool boo2Semestre2010 = false;
 inline std::shared_ptr<clsOpcionesDesarrollo> objOpcionesDesarrollo;
 // The table transfer between work-database designs, with the 21 tables of
 // the work database registered (start-up step 8).

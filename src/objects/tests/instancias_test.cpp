@@ -268,8 +268,8 @@ TEST_F(Instancias, ListaDeValores)
     auto lista = Collection::create();
     lista->add(Value("viejo"));
     {
-        // RARO has a definition but no value (its type is unknown): the
-        // list stops there after its box.
+        // RARO has a definition but no value (its type is unknown): it is
+        // left out after its box.
         RecordingMessageBoxes cajas;
         g->ListaValores("OBJ", inst, lista, "E");
         EXPECT_THAT(cajas.titles(), ElementsAre("Lista Valores"));
@@ -285,6 +285,21 @@ TEST_F(Instancias, ListaDeValores)
     g->ListaValores("NADA", inst, lista, "C");
     EXPECT_EQ(lista->count(), 0);
     EXPECT_THAT(cajas.titles(), ElementsAre("Lista Valores"));
+}
+
+TEST_F(Instancias, UnaPropiedadQueFaltaNoCortaLaLista)
+{
+    auto inst = nueva();
+    inst->remove("SIETE");
+    inst->remove("MARCA_S");
+    auto lista = Collection::create();
+    RecordingMessageBoxes cajas;
+    g->ListaValores("OBJ", inst, lista, "C");
+    EXPECT_THAT(cajas.titles(), ElementsAre("Lista Valores", "Lista Valores", "Lista Valores"));
+    std::vector<std::string> nombres;
+    for (int i = 1; i <= lista->count(); ++i) nombres.push_back(lista->collection(i)->item("PROPIEDAD").toText());
+    EXPECT_THAT(nombres, ElementsAre("IMPORTE", "CERO", "MEDIO", "VACIO", "MARCA_MAYUS", "MARCA_N", "TEXTO"));
+    EXPECT_EQ(lista->collection(7)->item("DESCRIPCION"), Value("Texto"));
 }
 
 TEST_F(Instancias, VolcadoDeValoresPrivadoEnCodigoAnsi)
@@ -319,6 +334,11 @@ TEST_F(Instancias, ElVolcadoNoSaleDeSuCarpeta)
     g->MostrarValoresObjeto(dentro, inst, "/../../FUERA");
     EXPECT_FALSE(std::filesystem::exists(carpeta / "FUERA.TXT"));
     EXPECT_TRUE(std::filesystem::is_empty(dentro));
+
+    // Nor through a link that somebody left in the folder.
+    std::filesystem::create_symlink(carpeta / "fuera.txt", std::filesystem::path(dentro) / "ZEV_OBJ.TXT");
+    g->MostrarValoresObjeto(dentro, inst, "OBJ");
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "fuera.txt"));
 }
 
 } // namespace

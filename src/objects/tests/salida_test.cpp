@@ -48,6 +48,7 @@ protected:
             {.objeto = "INTERNET", .orden = 1, .campo = "XML_NIF", .varXml = "nif"},
             {.objeto = "INTERNET", .orden = 2, .campo = "OTRO"},
             {.objeto = "INTERNET", .orden = 3, .campo = "XML_NOMBRE", .varXml = " Nombre "},
+            {.objeto = "INTERNET", .orden = 4, .campo = "XML_BLANCOS", .varXml = "  "},
             {.objeto = "COPIA", .orden = 1, .campo = "A", .tipo = "LNG", .valDef = "1"},
             {.objeto = "COPIA", .orden = 2, .campo = "B", .tipo = "LNG", .valDef = "2"},
             {.objeto = "COPIA", .orden = 3, .campo = "C", .tipo = "STR", .valDef = "def"},
@@ -410,10 +411,13 @@ TEST_F(Salida, CamposDeVariableXML)
 {
     auto campos = g->colObtenerCamposVariableXML(" internet ");
     ASSERT_TRUE(campos);
-    ASSERT_EQ(campos->count(), 2);
+    // Every row whose VAR_XML is not empty as stored, blanks too.
+    ASSERT_EQ(campos->count(), 3);
     EXPECT_EQ(campos->collection(1)->item("CAMPO"), Value("XML_NIF"));
     EXPECT_EQ(campos->collection(1)->item("VAR_XML"), Value("nif"));
     EXPECT_EQ(campos->collection(2)->item("VAR_XML"), Value(" Nombre "));
+    EXPECT_EQ(campos->collection(3)->item("CAMPO"), Value("XML_BLANCOS"));
+    EXPECT_EQ(campos->collection(3)->item("VAR_XML"), Value("  "));
     RecordingMessageBoxes cajas;
     EXPECT_FALSE(g->colObtenerCamposVariableXML("nada"));
     ASSERT_EQ(cajas.boxes().size(), 2u);
@@ -426,6 +430,7 @@ TEST_F(Salida, MarcadoresXML)
     EXPECT_TRUE(g->booAsignarVariablesXML("INTERNET", 7, inst));
     EXPECT_EQ(inst->item("XML_NIF"), Value("($0007$NIF$)"));
     EXPECT_EQ(inst->item("XML_NOMBRE"), Value("($0007$NOMBRE$)"));
+    EXPECT_EQ(inst->item("XML_BLANCOS"), Value("($0007$$)"));
     EXPECT_EQ(inst->item("OTRO"), Value(""));
     EXPECT_TRUE(g->booAsignarVariablesXML("INTERNET", 12345, inst));
     EXPECT_EQ(inst->item("XML_NIF"), Value("($12345$NIF$)"));

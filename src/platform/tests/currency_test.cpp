@@ -161,8 +161,12 @@ TEST(CurrencyConstruct, FromDouble)
         {0.00015, 1},          // the double is just below the tie
         {123.45675, 1234568},
         {0.1 + 0.2, 3000},
-        {-922337203685477.5808, kMin},
-        {922337203685477.5807, std::nullopt},   // nearest double is beyond max
+        // The nearest doubles of the range's ends scale to 2^63: beyond it
+        // on both sides, so both are refused alike.
+        {-922337203685477.5808, std::nullopt},
+        {922337203685477.5807, std::nullopt},
+        {-922337203685477.375, -9223372036854773760},   // the last doubles inside
+        {922337203685477.375, 9223372036854773760},
         {1e15, std::nullopt},
         {-1e15, std::nullopt},
         {std::numeric_limits<double>::quiet_NaN(), std::nullopt},

@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kovel::db {
 namespace {
@@ -290,6 +295,66 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ConstraintHalfWayThroughRows", "UPDATE PERSONAS SET NIF = 'B2' WHERE NIF IN ('A1', 'B2')", 3022,
                     "duplicate"}),
     [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
+
+// A stray NUL byte after a complete statement once made the statement loop
+// spin for ever; it runs in another process here so that a hang fails the
+// test instead of stopping the run.
+TEST(DatabaseExecute, ANulByteAfterAStatementIsRefusedAndNothingRuns)
+{
+    ScratchFolder dir;
+    auto db = makeDatabase(dir / "W.MDB", kSchema);
+    const std::string sql = std::string("INSERT INTO NOTAS (TEXTO) VALUES ('x');") + '\0';
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        DbError err;
+        const bool refused = !db->execute(sql, err) && err.number == 3075;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    bool ended = false;
+    for (int waited = 0; waited < 10000 && !ended; waited += 10) {
+        ended = ::waitpid(pid, &status, WNOHANG) == pid;
+        if (!ended) ::usleep(10000);
+    }
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    ASSERT_TRUE(ended) << "execute did not return";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the text was not refused with 3075";
+    EXPECT_EQ(countRows(*db, "NOTAS"), 0);
+}
+
+// The time of a long script grows with its length, not with its square:
+// sixteen times the statements may take about sixteen times as long, far
+// from the hundreds of times of a loop that copies the rest of the text for
+// each statement. The best of three runs evens out a busy machine.
+TEST(DatabaseExecute, ALongScriptTakesTimeInProportionToItsLength)
+{
+    ScratchFolder dir;
+    auto db = makeDatabase(dir / "W.MDB", "CREATE TABLE X (A INTEGER)");
+    auto script = [](int statements) {
+        std::string sql;
+        for (int i = 0; i < statements; ++i) sql += "INSERT INTO X VALUES (" + std::to_string(i) + ");\n";
+        return sql;
+    };
+    auto bestTime = [&](const std::string& sql) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            DbError err;
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_TRUE(db->execute(sql, err)) << err.description;
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            best = std::min(best, took.count());
+            EXPECT_TRUE(db->execute("DELETE FROM X", err));
+        }
+        return best;
+    };
+    const double small = bestTime(script(2500));
+    const double large = bestTime(script(40000));
+    EXPECT_LT(large, small * 40) << small << " s for 2500 statements, " << large << " s for 40000";
+}
 
 TEST(DatabaseExecute, DeclaredRelationshipsAreEnforced)
 {

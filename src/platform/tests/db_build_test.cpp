@@ -61,6 +61,12 @@ TEST(BuildDatabase, AFailureNamesFileAndStatementAndLeavesNoOutput)
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_FALSE(std::filesystem::exists(dir / "R.building.MDB"));
 
+    // A stray NUL byte in a source is a syntax error, not an endless build.
+    const std::string nul = dir.write("3.sql", std::string("INSERT INTO T VALUES (3);\n\0\n", 28));
+    EXPECT_FALSE(buildDatabase(out, {good, nul}, message));
+    EXPECT_NE(message.find("3075"), std::string::npos) << message;
+    EXPECT_FALSE(std::filesystem::exists(out));
+
     EXPECT_FALSE(buildDatabase(out, {good, dir / "missing.sql"}, message));
     EXPECT_NE(message.find("missing.sql"), std::string::npos) << message;
     EXPECT_FALSE(std::filesystem::exists(out));

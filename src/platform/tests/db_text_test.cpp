@@ -147,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DateLiterals, AMalformedLiteralIsASyntaxError)
 {
     for (const char* sql : {"#2009-02-30#", "#13/01/2009#", "#31/12/2009#", "#2009-12-31", "#abc#", "#12/31/09#",
-                            "#2009-12-31 25:00#", "#2009-12-31x#", "#12-31-2009#", "#1#", "SELECT #NIF"}) {
+                            "#2009-12-31 25:00#", "#2009-12-31x#", "#12-31-2009#", "#1#", "SELECT #NIF",
+                            // written against a string, it would merge into it
+                            "SELECT 'x'#2009-12-31#", "SELECT #2009-12-31#'x'", "SELECT #2009-12-31##2010-01-01#"}) {
         std::string out;
         DbError err;
         EXPECT_FALSE(translateSqlDialect(sql, out, err)) << sql;
@@ -165,6 +167,34 @@ TEST(DateLiterals, WorkInStatementsAgainstStoredDates)
     EXPECT_EQ(countRows(*db, "F WHERE D = #12/31/2009#"), 1);
     EXPECT_EQ(countRows(*db, "F WHERE D > #2009-12-31#"), 1);
     EXPECT_EQ(countRows(*db, "F WHERE T = '#2009-12-31#'"), 1);
+}
+
+TEST(DateLiterals, AgainstAStringTheStatementFailsInsteadOfReadingAnotherText)
+{
+    ScratchFolder dir;
+    auto db = makeDatabase(dir / "F.MDB", "CREATE TABLE F (T TEXT)");
+    DbError err;
+    EXPECT_FALSE(db->openRecordset("SELECT 'x'#2009-12-31#", RecordsetType::Snapshot, err));
+    EXPECT_EQ(err.number, 3075);
+    EXPECT_FALSE(db->execute("INSERT INTO F VALUES ('x'#2009-12-31#)", err));
+    EXPECT_EQ(err.number, 3075);
+    EXPECT_EQ(countRows(*db, "F"), 0);
+    EXPECT_EQ(scalar(*db, "SELECT 'x' || #2009-12-31#"), Value("x2009-12-31"));
+}
+
+// A NUL byte would end the text for the engine where the layer does not
+// see an end: anywhere in a statement text it is refused.
+TEST(StatementText, ANulCharacterIsASyntaxError)
+{
+    const std::string withNul[] = {std::string("INSERT INTO F VALUES ('x');\0", 28),
+                                   std::string("INSERT INTO F VALUES ('a\0b')", 28),
+                                   std::string("\0", 1)};
+    for (const std::string& sql : withNul) {
+        std::string out;
+        DbError err;
+        EXPECT_FALSE(translateSqlDialect(sql, out, err));
+        EXPECT_EQ(err.number, 3075);
+    }
 }
 
 TEST(SplitStatements, EndsStatementsOnlyAtRealSemicolons)

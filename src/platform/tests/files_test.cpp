@@ -305,6 +305,29 @@ TEST(Files, WriteFileAtomicallyReplacesTheContentAndLeavesNothingBehind)
     EXPECT_EQ(fileMode(dir / "otro"), 0644u);
 }
 
+// A write through a symbolic link replaces the file the link names and
+// leaves the link, as the INI writer does.
+TEST(Files, AnAtomicWriteThroughASymbolicLinkWritesItsFile)
+{
+    ScratchFolder dir;
+    std::filesystem::create_directory(dir / "real");
+    dir.write("real/datos.txt", "viejo");
+    std::filesystem::create_symlink(dir / "real/datos.txt", dir / "enlace.txt");
+    std::filesystem::create_symlink("enlace.txt", dir / "enlace2.txt");   // a link to a link, relative
+    std::string error;
+    ASSERT_TRUE(files::writeFileAtomically(dir / "enlace2.txt", "nuevo", 0600, &error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "enlace.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "enlace2.txt"));
+    EXPECT_EQ(readFile(dir / "real/datos.txt"), "nuevo");
+    EXPECT_EQ(*files::listFolder(dir / "real", "*", files::AttrHidden), Names{"datos.txt"});
+
+    // A link to a file not made yet makes that file.
+    std::filesystem::create_symlink(dir / "real/nuevo.txt", dir / "pendiente.txt");
+    ASSERT_TRUE(files::writeFileAtomically(dir / "pendiente.txt", "x", 0600, &error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "pendiente.txt"));
+    EXPECT_EQ(readFile(dir / "real/nuevo.txt"), "x");
+}
+
 TEST(Files, AFailedAtomicWriteLeavesTheOldStateAndNoTemporaryFile)
 {
     ScratchFolder dir;

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kovel::ini {
@@ -28,10 +30,14 @@ protected:
 
     fs::path path(const std::string& name) const { return m_dir / name; }
 
-    // Files in the folder, to prove that no temporary file stays behind.
+    // Files in the folder, to prove that no temporary file stays behind
+    // (the writers' lock file beside an INI file stays, as it should).
     std::size_t fileCount() const
     {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
+        return static_cast<std::size_t>(std::count_if(fs::directory_iterator(m_dir), fs::directory_iterator(),
+                                                      [](const fs::directory_entry& e) {
+                                                          return e.path().extension() != ".lock";
+                                                      }));
     }
 
     testing::ScratchFolder m_folder;
@@ -295,6 +301,38 @@ TEST_F(IniFile, WriteThroughASymbolicLinkKeepsTheLink)
     ASSERT_TRUE(write(link, "A", "B", "2", NewFile::Normal, &error)) << error;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(readFile(target), "[A]\r\nB=2\r\n");
+}
+
+// Writers in several processes take turns: every write that reports
+// success is in the file afterwards.
+TEST_F(IniFile, ConcurrentWritersInSeveralProcessesLoseNothing)
+{
+    const fs::path file = path("ZEV.INI");
+    constexpr int kKeys = 150;
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < 2; ++writer) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int failures = 0;
+            for (int k = 0; k < kKeys; ++k) {
+                const std::string key = "W" + std::to_string(writer) + "K" + std::to_string(k);
+                if (!write(file, "Compartido", key, std::to_string(k))) ++failures;
+            }
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+    }
+    std::vector<std::string> keys;
+    ASSERT_TRUE(keyNames(file, "Compartido", keys));
+    EXPECT_EQ(keys.size(), 2u * kKeys);
+    EXPECT_EQ(readString(file, "Compartido", "W1K77", ""), "77");
+    EXPECT_EQ(fileCount(), 1u);
 }
 
 } // namespace

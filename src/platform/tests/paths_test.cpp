@@ -190,5 +190,35 @@ TEST(Paths, IsInsideResolvesARelativeFolderAgainstTheCurrentFolder)
     EXPECT_TRUE(paths::isInside("out", std::filesystem::current_path().string() + "/out/a"));
 }
 
+// A link inside a folder can lead a write out of it: the lexical check
+// cannot see it, the resolved one does.
+TEST(Paths, AWriteThroughALinkMustStayInsideOnDisk)
+{
+    testing::ScratchFolder dir;
+    const std::filesystem::path box = dir / "box";
+    std::filesystem::create_directories(box / "sub");
+    std::filesystem::create_directory(dir / "elsewhere");
+    std::filesystem::create_directory_symlink(dir / "elsewhere", box / "sub/link-out");
+    std::filesystem::create_directory_symlink("..", box / "sub/link-up");              // back to box: inside
+    std::filesystem::create_symlink(dir / "elsewhere/secret", box / "file-out");      // a file not made yet
+    std::filesystem::create_symlink("sub/real.txt", box / "file-in");
+
+    struct Case {
+        const char* path;
+        bool lexically;
+        bool onDisk;
+    };
+    for (const Case& c : {Case{"sub/link-out/secret", true, false}, Case{"file-out", true, false},
+                          Case{"sub/link-up/x.txt", true, true}, Case{"file-in", true, true},
+                          Case{"sub/new/x.txt", true, true}, Case{"../x", false, false}}) {
+        EXPECT_EQ(paths::isInside(box.string(), c.path), c.lexically) << c.path;
+        EXPECT_EQ(paths::writeStaysInside(box.string(), c.path), c.onDisk) << c.path;
+    }
+    // A folder reached through a link is itself resolved.
+    std::filesystem::create_directory_symlink(box, dir / "box-link");
+    EXPECT_TRUE(paths::writeStaysInside(dir / "box-link", "sub/a"));
+    EXPECT_FALSE(paths::writeStaysInside(dir / "box-link", "sub/link-out/a"));
+}
+
 } // namespace
 } // namespace kovel

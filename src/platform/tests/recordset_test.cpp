@@ -17,6 +17,7 @@ using kovel::testing::ScratchFolder;
 using kovel::testing::makeDatabase;
 using kovel::testing::money;
 using kovel::testing::scalar;
+using kovel::testing::run;
 
 const char* kTypes = R"(
 CREATE TABLE T (
@@ -444,6 +445,99 @@ TEST(EditableRecordset, ARowDeletedByAnotherConnectionIsReportedOnUpdate)
     EXPECT_FALSE(rs->update(err));
     EXPECT_EQ(err.number, 3167);
     EXPECT_EQ(countRows(*db, "CONTRIBUYENTES"), 2);
+    EXPECT_EQ(rs->recordCount(), 0);
+    EXPECT_FALSE(rs->deleteRecord(err));
+    EXPECT_EQ(err.number, 3167);
+    EXPECT_EQ(rs->recordCount(), 0);
+}
+
+// A row that another connection replaced (deleted, then a new row that
+// took the same rowid) or changed after the recordset read it is never
+// written over: update and delete fail and leave the other writer's row.
+TEST(EditableRecordset, ARowReplacedOrChangedByAnotherConnectionIsNeverOverwritten)
+{
+    ScratchFolder dir;
+    const std::string path = dir / "E.MDB";
+    auto db = makeDatabase(path, "CREATE TABLE T (A TEXT, N INTEGER); INSERT INTO T VALUES ('uno', 1);"
+                                 "INSERT INTO T VALUES ('dos', 2);");
+    DbError err;
+    auto other = Database::open(path, false, false, err);
+    ASSERT_TRUE(other) << err.description;
+
+    auto toUpdate = db->openTable("T", "", "rowid", err);
+    auto toDelete = db->openTable("T", "", "rowid", err);
+    ASSERT_TRUE(toUpdate && toDelete) << err.description;
+    ASSERT_TRUE(toUpdate->moveLast());
+    ASSERT_TRUE(toDelete->moveLast());
+    // The last row goes and a newcomer takes its rowid.
+    ASSERT_TRUE(other->execute("DELETE FROM T WHERE A = 'dos'", err));
+    ASSERT_TRUE(other->execute("INSERT INTO T (A, N) VALUES ('tres', 3)", err));
+    ASSERT_EQ(scalar(*db, "SELECT rowid FROM T WHERE A = 'tres'"), Value(std::int32_t{2}));
+
+    ASSERT_TRUE(toUpdate->edit(err)) << err.description;
+    ASSERT_TRUE(toUpdate->setField("A", Value("stale"), err));
+    EXPECT_FALSE(toUpdate->update(err));
+    EXPECT_EQ(err.number, 3197);
+    EXPECT_EQ(toUpdate->editMode(), Recordset::EditMode::None);
+    EXPECT_FALSE(toDelete->deleteRecord(err));
+    EXPECT_EQ(err.number, 3197);
+    EXPECT_EQ(scalar(*db, "SELECT A || N FROM T WHERE rowid = 2"), Value("tres3"));
+    EXPECT_EQ(countRows(*db, "T"), 2);
+
+    // A change of letter case alone is a change too.
+    auto first = db->openTable("T", "A = 'uno'", "", err);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(other->execute("UPDATE T SET A = 'UNO' WHERE A = 'uno'", err));
+    EXPECT_FALSE(first->deleteRecord(err));
+    EXPECT_EQ(err.number, 3197);
+    EXPECT_EQ(countRows(*db, "T"), 2);
+    // The recordset now shows the row as it stands, and a fresh edit of it
+    // goes through.
+    EXPECT_EQ(first->field("A"), Value("UNO"));
+    ASSERT_TRUE(first->edit(err));
+    ASSERT_TRUE(first->setField("N", Value(10), err));
+    ASSERT_TRUE(first->update(err)) << err.description;
+    EXPECT_EQ(scalar(*db, "SELECT A || N FROM T WHERE rowid = 1"), Value("UNO10"));
+    // Its own writes do not make it stale.
+    ASSERT_TRUE(first->edit(err));
+    ASSERT_TRUE(first->setField("N", Value(11), err));
+    ASSERT_TRUE(first->update(err)) << err.description;
+    ASSERT_TRUE(first->deleteRecord(err)) << err.description;
+    EXPECT_EQ(countRows(*db, "T"), 1);
+}
+
+// Values of every storage kind are compared exactly as stored, so a row
+// nobody touched is always writable, whatever it holds.
+TEST(EditableRecordset, UntouchedRowsOfEveryKindStayWritable)
+{
+    ScratchFolder dir;
+    auto db = makeDatabase(dir / "E.MDB", kEditable);
+    DbError err;
+    run(*db, "UPDATE CONTRIBUYENTES SET ALTA = '2009-12-31 00:00:00', CUOTA = '12.50', ORDEN = NULL "
+             "WHERE NIF = 'A1'");
+    run(*db, "UPDATE CONTRIBUYENTES SET CUOTA = 7, ALTA = 'no es fecha', ACTIVO = 0.5 WHERE NIF = 'B2'");
+    auto rs = db->openTable("CONTRIBUYENTES", "", "NIF", err);
+    ASSERT_TRUE(rs);
+    for (; !rs->eof(); rs->moveNext()) {
+        ASSERT_TRUE(rs->edit(err));
+        ASSERT_TRUE(rs->setField("NOMBRE", Value("x"), err));
+        EXPECT_TRUE(rs->update(err)) << rs->field("NIF").toText() << ": " << err.description;
+    }
+    EXPECT_EQ(scalar(*db, "SELECT count(*) FROM CONTRIBUYENTES WHERE NOMBRE = 'x'"), Value(std::int32_t{3}));
+}
+
+TEST(EditableRecordset, ACommentAtTheEndOfTheFilterKeepsTheOrder)
+{
+    ScratchFolder dir;
+    auto db = makeDatabase(dir / "E.MDB", kEditable);
+    DbError err;
+    for (const char* filtro : {"ORDEN > 0 -- los activos", "ORDEN > 0 /* los activos */", "ORDEN > 1 OR ORDEN = 1"}) {
+        auto rs = db->openTable("CONTRIBUYENTES", filtro, "ORDEN DESC -- al revés", err);
+        ASSERT_TRUE(rs) << filtro << ": " << err.description;
+        std::string orden;
+        for (; !rs->eof(); rs->moveNext()) orden += rs->field("NIF").toText();
+        EXPECT_EQ(orden, "C3B2A1") << filtro;
+    }
 }
 
 TEST(EditableRecordset, FailedUpdatesReportAndKeepTheBuffer)

@@ -96,10 +96,10 @@ TEST_F(Generacion, LasCuatroSentenciasDeUnaTabla)
     RecordingMessageBoxes cajas;
     EXPECT_THAT(generar(&clsGestorConexSQL::booGenerarINSERT, "PERSONA"),
                 ElementsAre(std::string("INSERT INTO [PERS] (") + kColumnas +
-                            ") VALUES ('S', '2009-06-15', 7, 40, '12345678Z', 'O''Brien', 1234.50)"));
+                            ") VALUES ('S', '2009-06-15', 7, 40, '12345678Z', 'O''Brien', '1234.50')"));
     EXPECT_THAT(generar(&clsGestorConexSQL::booGenerarUPDATE, "PERSONA"),
                 ElementsAre("UPDATE [PERS] SET [ACTIVO]='S', [ALTA]='2009-06-15', [CODIGO]=7, [EDAD]=40, "
-                            "[NOMBRE]='O''Brien', [SALDO]=1234.50 WHERE [NIF]='12345678Z'"));
+                            "[NOMBRE]='O''Brien', [SALDO]='1234.50' WHERE [NIF]='12345678Z'"));
     EXPECT_THAT(generar(&clsGestorConexSQL::booGenerarSELECT, "PERSONA"),
                 ElementsAre(std::string("SELECT ") + kColumnas + " FROM [PERS] WHERE [NIF]='12345678Z'"));
     EXPECT_THAT(generar(&clsGestorConexSQL::booGenerarDELETE, "persona"),
@@ -308,6 +308,51 @@ TEST_F(Generacion, ConsultaYCopiaSoloDeConexionesDeUnaTabla)
     EXPECT_EQ(cajas.boxes()[0].title, "Desarrollo");
     EXPECT_EQ(cajas.boxes()[0].text, "Solo pueden efectuarse consultas sobre conexiones con una sola tabla.");
     EXPECT_EQ(cajas.boxes()[1].text, "Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla.");
+}
+
+// Amounts reach the database as the exact text of the amount, quoted, so
+// that none passes through a double on the way into a money column: all
+// sixteen digits of the largest amounts come back.
+TEST(GeneracionImportes, UnImporteSeGuardaYSeLeeExacto)
+{
+    ScratchFolder carpeta;
+    Definiciones d = definiciones(carpeta,
+                                  {{.objeto = "CUO", .orden = 1, .campo = "NIF", .tipo = "STR", .num = "9"},
+                                   {.objeto = "CUO", .orden = 2, .campo = "IMPORTE", .tipo = "CUR", .num = "4",
+                                    .decimales = "4"}},
+                                  {{"CUOTAS", "CUO", "NIF", "S", "CUO", "NIF", "TXT"},
+                                   {"CUOTAS", "CUO", "IMPORTE", "N", "CUO", "IMPORTE", "NUM"}});
+    clsGestorConexSQL sql;
+    ASSERT_TRUE(sql.booCargarConexiones(d.interfaz));
+    kovel::db::DbError err;
+    ASSERT_TRUE(d.db->execute("CREATE TABLE CUO (NIF TEXT PRIMARY KEY, IMPORTE CURRENCY_TEXT, N INTEGER)", err));
+
+    int fila = 0;
+    for (const char* importe : {"999999999999.9999", "-0.0001", "-999999999999.9999", "1234.5"}) {
+        RecordingMessageBoxes cajas;
+        const std::string nif = "N" + std::to_string(++fila);
+        auto cuo = Collection::create();
+        ASSERT_TRUE(d.objetos->booCrearObjeto("CUO", cuo));
+        d.objetos->AsignarValor("CUO", "NIF", Value(nif), cuo);
+        d.objetos->AsignarValor("CUO", "IMPORTE", Value(*Currency::parse(importe)), cuo);
+        auto datos = Collection::create();
+        datos->add(cuo, "CUO");
+        for (auto op : {&clsGestorConexSQL::booGenerarINSERT, &clsGestorConexSQL::booGenerarUPDATE}) {
+            auto lista = Collection::create();
+            ASSERT_TRUE((sql.*op)("CUOTAS", datos, *d.objetos, lista));
+            ASSERT_EQ(lista->count(), 1);
+            ASSERT_TRUE(d.db->execute(lista->item(1).toText(), err)) << err.description;
+        }
+        auto rs = d.db->openRecordset("SELECT IMPORTE, typeof(IMPORTE) FROM CUO WHERE NIF = '" + nif + "'",
+                                      kovel::db::RecordsetType::Snapshot, err);
+        ASSERT_TRUE(rs && !rs->eof()) << err.description;
+        EXPECT_EQ(rs->field(0), Value(*Currency::parse(importe))) << importe << " came back as " << rs->field(0).toText();
+        EXPECT_EQ(rs->field(1), Value("text"));
+        EXPECT_TRUE(cajas.boxes().empty());
+    }
+    // Quoted, an amount still goes into a number column as a number.
+    ASSERT_TRUE(d.db->execute("UPDATE CUO SET N = '12.0000'", err));
+    EXPECT_EQ(kovel::testing::scalar(*d.db, "SELECT typeof(N) FROM CUO WHERE NIF = 'N1'"), Value("integer"));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 // The object definitions of the generated read database against what the
 // engine reads and writes: every (object, property, memory type) of the
-// calculations of 303, 322 and 390, of the derivations, keys and invoice
-// books and of the no-activity checks has exactly one row of that type;
-// what can come out negative admits negatives; the switches start at "N";
-// territory percentages keep four decimals. The checks are tried on a
+// calculations of 303, 322, 353 and 390, of the derivations, keys and
+// invoice books, of the no-activity checks and of the filing services has
+// exactly one row of that type; what can come out negative admits
+// negatives; the switches start at "N"; territory percentages keep four
+// decimals; the footer holds its label and the account. The checks are tried on a
 // database with faulty rows too, so that they are known to catch them.
 #include "platform/database.h"
 #include "platform/recordset.h"
@@ -116,6 +117,17 @@ std::vector<Propiedad> propiedadesUsadas()
         {"DEC_390", "OE_SIN_DER_DED", "CUR"}, {"DEC_390", "OE_INV_SP", "CUR"}, {"DEC_390", "OE_TOT", "CUR"},
         {"DEC_390", "OE_RE_AGR", "CUR"},   {"DEC_390", "OE_RE_EQ", "CUR"},   {"DEC_390", "OE_SB_EX", "CUR"},
         {"DEC_390", "OE_SB_PER", "CUR"},   {"DEC_390", "OE_TOT_SUB", "CUR"},
+        // 353 and its entities.
+        {"DEC_353", "TOTAL_ENTIDADES", "CUR"}, {"DEC_353", "SIN_ACT", "STR"},   {"DEC_353", "COMP_ANTERIOR", "CUR"},
+        {"DEC_353", "RESULTADO", "CUR"},  {"DEC_353", "TIPO_RES", "STR"},       {"DEC_353", "COMPENSAR", "CUR"},
+        {"DEC_353", "DEVOLVER", "CUR"},   {"DEC_353", "INGRESAR", "CUR"},       {"DEC_353", "RECARGO", "CUR"},
+        {"DEC_353", "INTERESES", "CUR"},  {"DEC_353", "AUT_COMP", "STR"},       {"DEC_353", "INGRESADO_ANTERIOR", "CUR"},
+        {"DEC_353", "DEVUELTO_ANTERIOR", "CUR"}, {"DEC_353", "RDO_INGRESAR", "CUR"}, {"DEC_353", "TOTAL_DEUDA", "CUR"},
+        {"ENTIDAD_353", "NIF", "STR"},    {"ENTIDAD_353", "RDO_322", "CUR"},    {"ENTIDAD_353", "DOMINANTE", "STR"},
+        {"ENTIDAD_353", "PARTICIP", "CUR"}, {"ENTIDAD_353", "SIGNO_RDO322", "STR"},
+        // Filing services: the bank account and the footer.
+        {"DECLARANTE", "CODENT", "STR"},  {"DECLARANTE", "CODSUC", "STR"},      {"DECLARANTE", "DIGCON", "STR"},
+        {"DECLARANTE", "NUMCTA", "STR"},  {"DECLARACION", "PIE_PAG", "STR"},
         // Invoice books.
         {"FACTURAS", "EMI_FIN_01", "LNG"}, {"FACTURAS", "REC_FIN_01", "LNG"},
         {"FACTURAS", "EX_EM", "STR"},      {"FACTURAS", "EX_REC", "STR"},
@@ -138,7 +150,8 @@ bool puedeSerNegativo(const Propiedad& p)
             return true;
     for (const char* c : {"AI_CT", "ISP_CT", "MBC_CT", "TOT_CT", "CUOTA_NRV", "CTA_NORV", "CTA_DIF", "RES",
                           "RESULTADO", "RDO_INICIAL", "RDOS_ANT", "RDO_AUTOLIQ", "RES_REG_AN", "RSDO_REGUL",
-                          "AC_RES_ING", "TOTAL", "TOT_DT", "OE_SB_EX", "OE_SB_PER", "OE_TOT_SUB"})
+                          "AC_RES_ING", "TOTAL", "TOT_DT", "OE_SB_EX", "OE_SB_PER", "OE_TOT_SUB",
+                          "TOTAL_ENTIDADES", "RDO_322", "RDO_INGRESAR", "TOTAL_DEUDA"})
         if (p.campo == c)
             return true;
     return false;
@@ -186,6 +199,24 @@ std::vector<std::string> defectos(const std::string& ruta)
 TEST(DatosReferenciaIVA, EveryPropertyTheEngineUsesHasOneRowOfItsType)
 {
     EXPECT_EQ(defectos(kovel::testing::builtDatabase("KOVELR09.MDB")), std::vector<std::string>{});
+}
+
+// The footer takes the label of either language, a blank and the 23
+// characters of the account.
+TEST(DatosReferenciaIVA, TheFooterHoldsItsLabelAndTheAccount)
+{
+    auto db = kovel::testing::openOrFail(kovel::testing::builtDatabase("KOVELR09.MDB"), false, true);
+    ASSERT_TRUE(db);
+    kovel::db::DbError error;
+    auto etiquetas = db->openRecordset(
+        "SELECT MAX(LENGTH(TXT_CAS), LENGTH(TXT_EUS)) AS L FROM MENSAJES WHERE OBJETO = 'IMP' AND CODIGO = 1",
+        kovel::db::RecordsetType::ForwardOnly, error);
+    auto pie = db->openRecordset("SELECT LON_EXT FROM OBJETOS WHERE OBJETO = 'DECLARACION' AND CAMPO = 'PIE_PAG'",
+                                 kovel::db::RecordsetType::ForwardOnly, error);
+    ASSERT_TRUE(etiquetas && !etiquetas->eof() && pie && !pie->eof()) << error.description;
+    const long etiqueta = *etiquetas->field("L").toLong();
+    EXPECT_GT(etiqueta, 0);
+    EXPECT_GE(*pie->field("LON_EXT").toLong(), etiqueta + 1 + 23);
 }
 
 TEST(DatosReferenciaIVA, TheCheckFindsMissingTwiceDefinedAndMistypedRows)

@@ -3,6 +3,7 @@
 // columns with the marks in the captions, selection queries, and the layout
 // kept in a real INI file from one window to the next.
 #include "common/widgets/cls_list_view.h"
+#include "common/regional_settings.h"
 #include "common/widgets/cls_list_view_anterior.h"
 #include "common/widgets/controls.h"
 #include "platform/ini_file.h"
@@ -168,7 +169,25 @@ INSTANTIATE_TEST_SUITE_P(Casos, FormatoNumerico,
                                            CasoNumero{"1234567", "1.234.567,00"}, CasoNumero{"0", "0"},
                                            CasoNumero{"0,50", "0,50"}, CasoNumero{"0,00", "0,00"},
                                            CasoNumero{"abc", "abc"}, CasoNumero{"12abc", "12abc"},
-                                           CasoNumero{"", " "}));
+                                           CasoNumero{"", " "},
+                                           // Ties round away from zero on the decimal value, as
+                                           // every number format of the system does.
+                                           CasoNumero{"1,125", "1,13"}, CasoNumero{"-1,125", "-1,13"},
+                                           CasoNumero{"2,675", "2,68"}, CasoNumero{"1,005", "1,01"},
+                                           CasoNumero{"1.000,995", "1.001,00"}, CasoNumero{"1,12499", "1,12"},
+                                           CasoNumero{"-1,004", "-1,00"},
+                                           CasoNumero{"922.337.203.685.477,12", "922.337.203.685.477,12"}));
+
+TEST(FormatoNumericoRegional, LosSeparadoresSonLosDelUsuario)
+{
+    const kovel::RegionalSettings antes = kovel::regionalSettings();
+    kovel::setRegionalSettings({".", ","});
+    std::string mostrado;
+    EXPECT_TRUE(kovel::listview::booFormatoNumerico("1234.125", mostrado));
+    EXPECT_EQ(mostrado, "1,234.13");
+    EXPECT_FALSE(kovel::listview::booFormatoNumerico("1.234,5", mostrado));
+    kovel::setRegionalSettings(antes);
+}
 
 TEST(ListView, LaPrimeraColumnaVisibleSeAlineaALaIzquierda)
 {

@@ -1,0 +1,2 @@
+SELECT * FROM T WHERE F = #12/31/2009# AND T = 'It''s #1#' -- #x#
+; INSERT INTO [A;] VALUES (1);
