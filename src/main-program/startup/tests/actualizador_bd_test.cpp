@@ -67,18 +67,33 @@ protected:
         for (auto& t : sobran) run(*base, "DROP TABLE " + t);
         run(*base, "UPDATE T_VERSION SET NUMERO = " + std::to_string(version));
         run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'Ana Núñez'), ('22222222J', 'Bea')");
+        // One row in every user table the design has, keyed so that every
+        // relationship holds.
         for (const char* t : kTablasUsuario) {
-            if (std::string(t) == "PERSONAS" || std::find(sobran.begin(), sobran.end(), t) != sobran.end()) continue;
-            kovel::db::DbError err;
-            std::vector<kovel::db::FieldDef> campos;
-            base->tableFields(t, campos, err);
-            std::string cols, vals;
-            for (auto& c : campos) {
-                if (!cols.empty()) cols += ", ", vals += ", ";
-                cols += "[" + c.name + "]";
-                vals += c.type.find("INT") != std::string::npos ? "1" : "'" + c.name + "-" + t + "'";
+            const std::string tabla = t;
+            if (tabla == "PERSONAS" || std::find(sobran.begin(), sobran.end(), tabla) != sobran.end()) continue;
+            const std::vector<std::string> modelos =
+                tabla == "DECLARACIONES" ? std::vector<std::string>{"303", "310", "390", "391", "322", "353"}
+                : tabla.rfind("DEC_", 0) == 0 ? std::vector<std::string>{tabla.substr(4, 3)}
+                                              : std::vector<std::string>{"391"};
+            for (const std::string& modelo : modelos) {
+                const std::map<std::string, std::string> valores = {
+                    {"DEC_NIF", "'11111111H'"}, {"MODELO", "'" + modelo + "'"}, {"EJERCICIO", "'2008'"},
+                    {"PERIODO", "'0A'"},        {"SECUENCIA", "1"},               {"ORDEN", "1"},
+                    {"NIF", "'33333333P'"},     {"NOMBRE", "'Entidad Ñ'"}};
+                kovel::db::DbError err;
+                std::vector<kovel::db::FieldDef> campos;
+                base->tableFields(tabla, campos, err);
+                std::string cols, vals;
+                for (auto& c : campos) {
+                    auto v = valores.find(c.name);
+                    if (v == valores.end()) continue;
+                    if (!cols.empty()) cols += ", ", vals += ", ";
+                    cols += "[" + c.name + "]";
+                    vals += v->second;
+                }
+                run(*base, "INSERT INTO [" + tabla + "] (" + cols + ") VALUES (" + vals + ")");
             }
-            run(*base, "INSERT INTO [" + std::string(t) + "] (" + cols + ") VALUES (" + vals + ")");
         }
     }
     std::vector<std::string> respaldos()

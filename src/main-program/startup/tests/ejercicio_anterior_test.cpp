@@ -164,15 +164,19 @@ TEST_F(Importacion, AdaptedCopyBringsTaxpayersAndReturnsFrom2006ButNothingOf390)
 
 TEST_F(Importacion, ReturnsAreAllOrNone)
 {
-    // The work database already holds the 391 return's model row.
-    run(*openOrFail(destino), "INSERT INTO DEC_391 (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES "
-                              "('11111111H', '391', '2008', '0A', 1)");
+    // The previous edition's DEC_391 has a column the work database lacks:
+    // that table fails after DECLARACIONES, DEC_303 and DEC_310 were copied.
+    run(*openOrFail(copia), "ALTER TABLE DEC_391 ADD COLUMN VIEJA TEXT");
+    bool sinBD = false;
+    ASSERT_TRUE(KOVEL_MAIN::booRecuperarDeclarantes(copia, destino, sinBD));
     EXPECT_FALSE(KOVEL_MAIN::booRecuperarDeclaraciones(copia, destino));
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "Recuperar Declaraciones");
+    EXPECT_NE(boxes.boxes()[0].text.find("VIEJA"), std::string::npos);
     EXPECT_EQ(filas("DECLARACIONES"), 0);
     EXPECT_EQ(filas("DEC_303"), 0);
-    EXPECT_EQ(filas("DEC_391"), 1);
+    EXPECT_EQ(filas("DEC_391"), 0);
+    EXPECT_EQ(filas("PERSONAS"), 2);
 }
 
 TEST_F(Importacion, ADuplicateTaxpayerFailsTheWholeTaxpayerCopy)
