@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -181,6 +182,42 @@ TEST(DisenoTrabajo, EmptyWorkDatabaseHoldsExactlyTheRegisteredTables)
     // Every table has its row in CAMBIO_VERSION.
     EXPECT_EQ(countRows(*base, "CAMBIO_VERSION"), 21);
     EXPECT_EQ(scalar(*base, "SELECT TABLA FROM CAMBIO_VERSION ORDER BY ORDEN").toText(), "PERSONAS");
+}
+
+} // namespace
+
+namespace {
+
+// A converter that hands back a prepared origin (or ends the transfer).
+struct Conversor : clsConversorPersonalizado {
+    std::string salida;
+    int llamadas = 0;
+    bool booTraspasarDatos(ClsConversionBD&, std::string&, std::string&, std::string& p_strSalida, bool&) override
+    {
+        ++llamadas;
+        p_strSalida = salida;
+        return true;
+    }
+};
+
+TEST_F(Fixture, CustomConverterEndsTheTransferOrHandsItItsOwnOrigin)
+{
+    makeDatabase(origen, "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (2);")->close();
+    auto conversor = std::make_shared<Conversor>();
+    conv.objConversorPersonalizado(conversor);
+    const std::string antes = readFile(destino);
+    EXPECT_TRUE(conv.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(conversor->llamadas, 1);
+    EXPECT_EQ(readFile(destino), antes);
+
+    // Its output becomes the origin, and is deleted afterwards.
+    conversor->salida = dir / "PREPARADA.MDB";
+    makeDatabase(conversor->salida, "CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, NOMBRE TEXT);"
+                                    "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (3);"
+                                    "INSERT INTO PERSONAS VALUES ('9', 'Preparada');")->close();
+    EXPECT_TRUE(conv.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(scalar(*openOrFail(destino), "SELECT NOMBRE FROM PERSONAS").toText(), "Preparada");
+    EXPECT_FALSE(std::filesystem::exists(conversor->salida));
 }
 
 } // namespace

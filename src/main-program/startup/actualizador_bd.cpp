@@ -20,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <regex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -345,6 +346,10 @@ bool clsActualizadorBD::booComprobarVersionBD(const std::string& p_strBD)
         const std::string respaldo = programa::strRuta(ZEG_FIC::strExtraerRuta(p_strBD, false),
                                                        ZEG_FIC::strExtraerNombreSinExtension(p_strBD) + "_" +
                                                            strMarcaTiempo() + ".MDB");
+        // The upgraded file keeps the access of the one it replaces (a shared
+        // folder's group access among them).
+        struct stat st {};
+        const mode_t modo = ::stat(nativa(p_strBD).c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600;
         bool bien = !fuerzaFallo(1) && ZEG_FIC::booCopiarFichero(p_strBD, respaldo);
         std::shared_ptr<db::Database> retencion;
         if (bien) {
@@ -360,7 +365,7 @@ bool clsActualizadorBD::booComprobarVersionBD(const std::string& p_strBD)
             const std::string nuevo = nativa(p_strBD) + ".NUEVO";
             ::unlink(nuevo.c_str());
             bien = !fuerzaFallo(3) && kovel::files::copyFile(nativa(copia), nuevo, false, &error) &&
-                   kovel::files::rename(nuevo, nativa(p_strBD), &error);
+                   ::chmod(nuevo.c_str(), modo) == 0 && kovel::files::rename(nuevo, nativa(p_strBD), &error);
             if (!bien) {
                 ::unlink(nuevo.c_str());
                 kovel::showInformation("booCopiarFichero", "Origen: " + copia + "\r\nDestino: " + p_strBD +

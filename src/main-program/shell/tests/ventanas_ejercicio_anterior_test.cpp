@@ -129,6 +129,18 @@ TEST_F(VentanaImportar, CaptionsInBothLanguagesAndTheFullCopy)
     EXPECT_EQ(filas("DEC_303"), 1);
 }
 
+TEST_F(VentanaImportar, ItsMessagesExistInBothLanguages)
+{
+    for (int codigo : {8, 55, 56}) {
+        const std::string cas = KOVEL_MAIN::strObtenerMensaje("PAN", codigo, "C");
+        const std::string eus = KOVEL_MAIN::strObtenerMensaje("PAN", codigo, "E");
+        EXPECT_FALSE(cas.empty()) << codigo;
+        EXPECT_FALSE(eus.empty()) << codigo;
+        EXPECT_NE(cas, eus) << codigo;
+    }
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
 TEST_F(VentanaImportar, FailuresShowTheirMessagesUnderTheHeader)
 {
     run(*openOrFail(destino), "INSERT INTO PERSONAS (NIF) VALUES ('11111111H')");

@@ -112,6 +112,8 @@ TEST_F(Actualizacion, OldDesignsKeepEveryRow)
         fs::remove_all(trabajo.path());
         fs::create_directories(trabajo.path());
         crearAntigua(version);
+        fs::permissions(bd, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write);
         std::map<std::string, std::string> antes;
         {
             auto vieja = openOrFail(bd, false, true);
@@ -126,6 +128,7 @@ TEST_F(Actualizacion, OldDesignsKeepEveryRow)
         EXPECT_EQ(scalar(*nueva, "SELECT MAX(NUMERO) FROM T_VERSION").toText(), "4");
         for (const auto& [t, filas] : antes) EXPECT_EQ(contenido(*nueva, t), filas) << t;
         EXPECT_EQ(countRows(*nueva, "PERSONAS"), 2);
+        EXPECT_EQ(fileMode(bd), 0660u);
         ASSERT_EQ(respaldos().size(), 1u);
         EXPECT_EQ(scalar(*openOrFail(respaldos()[0], false, true), "SELECT NUMERO FROM T_VERSION").toText(),
                   std::to_string(version));
