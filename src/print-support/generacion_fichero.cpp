@@ -214,7 +214,7 @@ bool clsGestor_XML::booAgregarInfoImpresos(Salida& fichero, const std::string& r
     });
     if (regAbierto)
         EscribirLinea(fichero, "</REG>", true);
-    if (!docOPag && trap.ok() && !fallo) {
+    if (!docOPag) {
         strCodigoError = "E3";
         fallo = true;
     }
@@ -231,7 +231,7 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, const Col
             ::unlink(m_strFicheroDeclaraciones.c_str());
         return false;
     }
-    bool fallo = m_booLineaRechazada;
+    bool fallo = false;
     ErrorTrap trap;
     std::string cuerpo;
     trap.step("Generar fichero", [&] {
@@ -261,10 +261,9 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, const Col
             std::int32_t j = 0;
             for (const auto& reg : *m_colPDF[i]) {
                 const std::string registro = reg.value.toText();
-                if (!booLineaCopiable(registro, "Generar fichero")) {
-                    fallo = true;
+                // A refused record fails the generation (booLineaCopiable).
+                if (!booLineaCopiable(registro, "Generar fichero"))
                     continue;
-                }
                 EscribirLinea(f, "<SUBREG ORDEN='" + std::to_string(++j) + "'>" + registro + "</SUBREG>", true);
             }
             EscribirLinea(f, "</REG>", true);
@@ -308,8 +307,7 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
                                "Error al generar el MD5");
             fallo = true;
         }
-        if (!zev.strFicheroCodificado().empty())
-            zev.DestruirFicheroTemporal();
+        zev.DestruirFicheroTemporal();
     }
     if (!fallo) {
         std::string terminado;

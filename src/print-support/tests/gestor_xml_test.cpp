@@ -385,6 +385,19 @@ INSERT INTO F (ORDEN, TIPO_REG, NOMBRE, CONTADOR, VALOR, TRATABLE, IMPRIMIBLE, T
                      paginas("u", {"DOC: A='1'"}), 1);
     EXPECT_FALSE(h.booGenerarFichero(dir / "U.TXT", valores({{1, "r"}}), false, 1, false));
     EXPECT_EQ(readFile(h.strFicheroDeclaraciones()).find("<X>"), std::string::npos);
+
+    // So would a barcode record: it is left out, the rest is still written.
+    clsGestor_XML k;
+    ASSERT_TRUE(k.booCargarFormato(formato(kFormatoEjemplo), "F"));
+    fijarReloj(k);
+    k.lngMaxTamaño = 2000000;
+    k.strNomRegistroP = "RP303";
+    k.AddDeclaracion(valores({{2, "303"}, {3, "1"}, {4, ""}}), nullptr, registros({"A\rB", "C"}), false,
+                     paginas("v", {"DOC: A='1'", "PAG: GRUPO='1'"}), 1);
+    EXPECT_FALSE(k.booGenerarFichero(dir / "V.TXT", valores({{1, "r"}}), false, 1, false));
+    const std::string v = readFile(dir / "V.TXT");
+    EXPECT_NE(v.find("<REG NAME='1'>\r\n<SUBREG ORDEN='1'>C</SUBREG>\r\n</REG>"), std::string::npos) << v;
+    EXPECT_NE(v.find("<IMPRESOS>\r\n<REG NAME='1'>"), std::string::npos);
 }
 
 TEST_F(GestorXML, StoredValueCollections)
