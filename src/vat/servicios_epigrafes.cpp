@@ -11,6 +11,7 @@
 
 #include "common/fcc.h"
 #include "database/interfaz_almac_dao36.h"
+#include "database/sql_literal.h"
 #include "objects/gestor_objetos.h"
 #include "platform/error_trap.h"
 #include "platform/runtime_error.h"
@@ -176,7 +177,17 @@ void CargarEPIG_SIMP(const std::string& p_strQuery, const CollectionPtr& p_colLi
     ErrorTrap trap;
     auto filas = Collection::create();
     bool leidas = false;
-    trap.step(t, [&] { leidas = lectura().booRecuperarDatosSQL(p_strQuery, filas, false); });
+    trap.step(t, [&] {
+        // A stored query is opened by its name alone, as a table would be.
+        std::string sql = p_strQuery;
+        if (sql.find_first_of(" \t\r\n") == std::string::npos) {
+            const auto nombre = kovel::sqltext::bracketedName(sql);
+            if (!nombre)
+                return;
+            sql = "SELECT * FROM " + *nombre;
+        }
+        leidas = lectura().booRecuperarDatosSQL(sql, filas, false);
+    });
     if (!leidas)
         return;
     for (const auto& entrada : *filas) {
