@@ -24,6 +24,7 @@
 #include "platform/value.h"
 #include "screens/cls_formato.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,6 +84,18 @@ public:
 
     // A new splash window, neither loaded nor shown.
     void ObtenerPantallaInicio(std::unique_ptr<F_INICIO>& p_Form);
+
+    // The code pick list (F_LISTA) over p_Lista, modal. True when the user
+    // accepted a row: its code and description are handed back; otherwise
+    // both come back empty. An empty title shows the authority's name.
+    // Sizes in twips (0 keeps the designed one); blank option captions take
+    // the language's own.
+    bool booDesplegarListaDescripciones(const kovel::CollectionPtr& p_Lista, const std::string& p_strIdioma,
+                                        std::string& p_strCodigo, std::string& p_strDescripcion,
+                                        const std::string& p_strTitulo = "", std::int32_t p_lngAncho = 0,
+                                        std::int32_t p_lngAlto = 0, bool p_booOrdenable = true,
+                                        const std::string& p_strCaptionOption1 = "",
+                                        const std::string& p_strCaptionOption2 = "");
 
     // Bound-field operations on the control that shows an object's property
     // on a screen. A screen that is not loaded, or a property it does not

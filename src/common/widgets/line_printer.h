@@ -32,6 +32,9 @@ public:
     // for an orientation code or a font size the printer cannot take.
     virtual void setOrientation(int code) = 0;
     virtual void setFont(const std::string& name, int points) = 0;
+    // The name the print job carries in the system's queue (the title of
+    // a PDF file).
+    virtual void setJobName(const std::string& name) = 0;
 
     // Starts the document (the print job, the file); a second call does
     // nothing.
@@ -60,6 +63,7 @@ public:
 
     void setOrientation(int) override {}
     void setFont(const std::string&, int) override {}
+    void setJobName(const std::string&) override {}
     // Throws 76 "Path not found", 70 "Permission denied" or 75
     // "Path/File access error" when the file cannot be created.
     void begin() override;
@@ -88,6 +92,7 @@ public:
 
     void setOrientation(int code) override { orientation = code; }
     void setFont(const std::string& name, int points) override { fontName = name; fontSize = points; }
+    void setJobName(const std::string& name) override { jobName = name; }
     void begin() override;
     bool begun() const override { return beginCount > 0 && !ended; }
     void setBold(bool on) override { bold = on; }
@@ -102,6 +107,7 @@ public:
     int orientation = 0;
     std::string fontName;
     int fontSize = 0;
+    std::string jobName;
     bool bold = false;
     int beginCount = 0;
     bool ended = false;

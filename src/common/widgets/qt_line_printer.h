@@ -19,7 +19,8 @@ namespace kovel {
 
 class QtLinePrinter : public LinePrinter {
 public:
-    // Prints on the system's default printer, or on `printer`.
+    // Prints on the system's default printer (the "PDF" printer of
+    // platform/gui/printer_list.h when there is none), or on `printer`.
     QtLinePrinter();
     explicit QtLinePrinter(std::unique_ptr<QPrinter> printer);
     ~QtLinePrinter() override;
@@ -28,6 +29,7 @@ public:
 
     void setOrientation(int code) override;
     void setFont(const std::string& name, int points) override;
+    void setJobName(const std::string& name) override;
     void begin() override;
     bool begun() const override { return m_painter.isActive(); }
     void setBold(bool on) override;

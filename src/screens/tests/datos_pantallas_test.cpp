@@ -9,6 +9,7 @@
 // sample screen, and on faulty rows that each must be caught.
 #include "screens/cls_gestor_pantallas.h"
 
+#include "screens/tests/entorno_grid.h"
 #include "screens/tests/entorno_prueba.h"
 
 #include "database/interfaz_almac_dao36.h"
@@ -144,6 +145,11 @@ TEST(DatosPantallas, TheShippedRowsKeepTheRules)
 TEST(DatosPantallas, TheSampleScreenKeepsTheRules)
 {
     EXPECT_EQ(faltas(pantallas_prueba::entorno().ruta), std::vector<std::string>{});
+}
+
+TEST(DatosPantallas, TheGridTestRowsKeepTheRules)
+{
+    EXPECT_EQ(faltas(grid_prueba::entorno().rutaLectura), std::vector<std::string>{});
 }
 
 TEST(DatosPantallas, TheManagerLoadsTheShippedTablesSilently)
