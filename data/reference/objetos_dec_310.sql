@@ -29,9 +29,9 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
 -- The activity boxes of the 310 screens: the six simplified-regime heading
 -- rows (five by modules, the sixth by commission) with their module units,
 -- correction index, season and payment on account; the three agricultural
--- rows; the other data and result boxes; the general-regime activity
--- (one base and rate before the mid-2010 change, one base per rate after
--- it). ACT_RG_MANUAL is "N" by default, the value with which the general-
+-- rows; the other data and result boxes; the general-regime activity of
+-- after the mid-2010 change (one base per rate; the one base and rate of
+-- before it are box rows of objetos_partidas.sql). ACT_RG_MANUAL is "N" by default, the value with which the general-
 -- regime quotas are calculated. TEMP_EPn (no second underscore) is the
 -- season's print mark; the agricultural quota index keeps three decimals.
 -- ADMITE_NEG is "S" for the results and totals that can come out negative.
@@ -274,8 +274,6 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'IVA deducible por adquisición o importación de activos fijos', 'Aktibo finkoak eskuratzeagatik edo inportatzeagatik kengarria den BEZa'),
     ('DEC_310', 137, 'RES_REG_SIMPL', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
      'Resultado del régimen simplificado', 'Araubide erraztuaren emaitza'),
-    ('DEC_310', 138, 'CUOTA_RES_REG_GEN', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
-     'Resultado del régimen general', 'Araubide orokorraren emaitza'),
     ('DEC_310', 139, 'RES_INGRESAR', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
      'Resultado a ingresar', 'Sartu beharreko emaitza'),
     ('DEC_310', 140, 'INT_DEMORA_1', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
@@ -286,14 +284,6 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'Resultado a ingresar de la complementaria', 'Osagarriaren sartu beharreko emaitza'),
     ('DEC_310', 143, 'ENTREGAS_INTRA', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
      'Entregas intracomunitarias', 'Erkidego barruko emateak'),
-    ('DEC_310', 144, 'BASE_IMP', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
-     'Base imponible', 'Zerga-oinarria'),
-    ('DEC_310', 145, 'TIPO', 'CUR', 'PORCENTAJE', '0', 'N', 'N', 2, 2, 8, 8,
-     'Tipo', 'Tasa'),
-    ('DEC_310', 146, 'CUOTA_IVA_DEV', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
-     'Cuota de IVA devengado', 'Sortutako BEZaren kuota'),
-    ('DEC_310', 147, 'CUOTA_IVA_DEDU', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
-     'IVA deducible', 'BEZ kengarria'),
     ('DEC_310', 148, 'ACT_RG_MANUAL', 'STR', 'MARCA', 'N', 'N', 'N', 1, 0, 1, 1,
      'Cuotas del régimen general introducidas a mano', 'Araubide orokorreko kuotak eskuz sartuak'),
     ('DEC_310', 149, 'BASE_IMP_01', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,

@@ -60,7 +60,8 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
 -- the accrued, supported, minimum, calculated and derived quotas; the three
 -- agricultural activities; the simplified-regime result, the other data and
 -- the result with interest, surcharge and the total tax debt (which may be
--- negative); the general-regime activity. ACT_RG_MANUAL is "N" by default.
+-- negative); the general-regime switch (its boxes are rows of
+-- objetos_partidas.sql). ACT_RG_MANUAL is "N" by default.
 -- TEMP_EPn (no second underscore) is the season's print mark; the
 -- agricultural quota index keeps three decimals. ADMITE_NEG is "S" for
 -- results, totals, differences and the regularisations of investment goods.
@@ -383,8 +384,6 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'Regularización de bienes de inversión', 'Inbertsio-ondasunen erregularizazioa'),
     ('DEC_391', 187, 'RESULTADO_REG_SIMPL', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
      'Resultado del régimen simplificado', 'Araubide erraztuaren emaitza'),
-    ('DEC_391', 188, 'RESULTADO_REG_GEN', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
-     'Resultado del régimen general', 'Araubide orokorraren emaitza'),
     ('DEC_391', 189, 'TOTAL', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
      'Total', 'Guztira'),
     ('DEC_391', 190, 'DIFERENCIA', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
@@ -403,20 +402,6 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'Resultado a ingresar de la complementaria', 'Osagarriaren sartu beharreko emaitza'),
     ('DEC_391', 197, 'TOTAL_DEUDA_TRIBUTARIA', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
      'Total deuda tributaria', 'Zerga-zorraren guztizkoa'),
-    ('DEC_391', 198, 'BASE_IVA_DEVENGADO', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
-     'Base imponible del IVA devengado', 'Sortutako BEZaren zerga-oinarria'),
-    ('DEC_391', 199, 'TIPO_IVA_DEVENGADO', 'CUR', 'PORCENTAJE', '0', 'N', 'N', 2, 2, 8, 8,
-     'Tipo del IVA devengado', 'Sortutako BEZaren tasa'),
-    ('DEC_391', 200, 'CUOTA_IVA_DEVENGADO', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
-     'Cuota del IVA devengado', 'Sortutako BEZaren kuota'),
-    ('DEC_391', 201, 'IVA_DED_OPER_INT', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
-     'IVA deducible en operaciones interiores', 'Barne-eragiketetako BEZ kengarria'),
-    ('DEC_391', 202, 'IVA_DED_IMPORT', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
-     'IVA deducible en importaciones', 'Inportazioetako BEZ kengarria'),
-    ('DEC_391', 203, 'IVA_DED_ADQ_INTR', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
-     'IVA deducible en adquisiciones intracomunitarias', 'Erkidego barruko eskuratzeetako BEZ kengarria'),
-    ('DEC_391', 204, 'REGUL_BIENES_INV', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
-     'Regularización de bienes de inversión', 'Inbertsio-ondasunen erregularizazioa'),
     ('DEC_391', 205, 'ENTREGAS_INTRACOM', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
      'Entregas intracomunitarias', 'Erkidego barruko emateak'),
     ('DEC_391', 206, 'ACT_RG_MANUAL', 'STR', 'MARCA', 'N', 'N', 'N', 1, 0, 1, 1,

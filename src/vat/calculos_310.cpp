@@ -105,11 +105,12 @@ void Calculos_F310_ACT_RS(const CollectionPtr& p_colDatos)
             continue;
         }
 
+        // One row holds every module of the heading: it is read once.
+        const CollectionPtr fila = colFilaModulos(epigrafe, "EPIG_310", ejercicio, periodo);
         for (std::int16_t j = 1; j <= 6; ++j) {
             Currency importe, porcentaje;
             std::string codigo;
-            if (!booRecuperarModulo(epigrafe, j, importe, porcentaje, marcaCorr, "EPIG_310", ejercicio, periodo,
-                                    codigo))
+            if (!booLeerModulo(fila, j, importe, porcentaje, marcaCorr, codigo))
                 continue;
             trap.step(t, [&] {
                 if (j > 1 && porcentaje != anterior)

@@ -103,10 +103,11 @@ void Calculos_F391_ACT_RS(const CollectionPtr& p_colDatos)
         poner("EPIG_EXT_" + k, Value(epigrafe.size() > 6 ? epigrafe.substr(epigrafe.size() - 1) : std::string()));
         poner("EPI_SEC_" + k, Value(std::string("1")));
 
+        // One row holds every module of the heading: it is read once.
+        const CollectionPtr fila = colFilaModulos(epigrafe, "EPIG_391", ejercicio, periodo);
         for (std::int16_t m = 1; m <= 7; ++m) {
             std::string codigo;
-            if (!booRecuperarModulo(epigrafe, m, importe, porcentaje, marcaCorr, "EPIG_391", ejercicio, periodo,
-                                    codigo))
+            if (!booLeerModulo(fila, m, importe, porcentaje, marcaCorr, codigo))
                 continue;
             trap.step(t, [&] {
                 if (m >= 2 && porcentaje != anterior)

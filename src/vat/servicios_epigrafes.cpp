@@ -115,31 +115,47 @@ std::int32_t lngCodigoTemporada(const std::string& p_strTexto)
     return static_cast<std::int32_t>(v);
 }
 
-bool booRecuperarModulo(const std::string& p_strEpigrafe, std::int16_t p_intModulo, Currency& p_curModulo,
-                        Currency& p_curPorcentaje, bool& p_booMarcaCorr, const std::string& p_strTabla,
-                        const std::string& p_strEjercicio, const std::string& p_strPeriodo, std::string& p_strCodigo)
+CollectionPtr colFilaModulos(const std::string& p_strEpigrafe, const std::string& p_strTabla,
+                             const std::string& p_strEjercicio, const std::string& p_strPeriodo)
 {
-    const char* t = "booRecuperarModulo";
     const char* consulta = consultaModulo(p_strTabla);
-    if (!consulta || p_intModulo < 1 || p_intModulo > 7)
-        return false;
-    ErrorTrap trap;
+    if (!consulta)
+        return nullptr;
     CollectionPtr fila;
-    trap.step(t, [&] {
+    ErrorTrap trap;
+    trap.step("booRecuperarModulo", [&] {
         fila = filaPeriodoOGeneral(p_strPeriodo, [&](const std::string& periodo, CollectionPtr& filas) {
             return consultar(consulta,
                              {{"EPIGRAFE", p_strEpigrafe}, {"EJERCICIO", p_strEjercicio}, {"PERIODO", periodo}},
                              filas);
         });
     });
-    if (!fila)
+    return fila;
+}
+
+bool booLeerModulo(const CollectionPtr& p_colFila, std::int16_t p_intModulo, Currency& p_curModulo,
+                   Currency& p_curPorcentaje, bool& p_booMarcaCorr, std::string& p_strCodigo)
+{
+    const char* t = "booRecuperarModulo";
+    if (!p_colFila || p_intModulo < 1 || p_intModulo > 7)
         return false;
+    ErrorTrap trap;
     const std::string n = std::to_string(p_intModulo);
-    trap.step(t, [&] { p_curModulo = FCC::curBAS_MEM(campo(fila, "MOD" + n), p_intModulo == 1 ? 3 : 2); });
-    trap.step(t, [&] { p_curPorcentaje = FCC::curBAS_MEM(campo(fila, "PORC" + n), 2); });
-    trap.step(t, [&] { p_strCodigo = campo(fila, "COD" + n); });
-    trap.step(t, [&] { p_booMarcaCorr = campo(fila, "MARCA_CORR") == "X"; });
+    trap.step(t, [&] { p_curModulo = FCC::curBAS_MEM(campo(p_colFila, "MOD" + n), p_intModulo == 1 ? 3 : 2); });
+    trap.step(t, [&] { p_curPorcentaje = FCC::curBAS_MEM(campo(p_colFila, "PORC" + n), 2); });
+    trap.step(t, [&] { p_strCodigo = campo(p_colFila, "COD" + n); });
+    trap.step(t, [&] { p_booMarcaCorr = campo(p_colFila, "MARCA_CORR") == "X"; });
     return true;
+}
+
+bool booRecuperarModulo(const std::string& p_strEpigrafe, std::int16_t p_intModulo, Currency& p_curModulo,
+                        Currency& p_curPorcentaje, bool& p_booMarcaCorr, const std::string& p_strTabla,
+                        const std::string& p_strEjercicio, const std::string& p_strPeriodo, std::string& p_strCodigo)
+{
+    if (p_intModulo < 1 || p_intModulo > 7)
+        return false;
+    return booLeerModulo(colFilaModulos(p_strEpigrafe, p_strTabla, p_strEjercicio, p_strPeriodo), p_intModulo,
+                         p_curModulo, p_curPorcentaje, p_booMarcaCorr, p_strCodigo);
 }
 
 bool booRecuperarEpiComisiones(const std::string& p_strEpigrafe, Currency& p_curComision, bool& p_booModulo1,

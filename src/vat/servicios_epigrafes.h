@@ -34,6 +34,14 @@ bool booRecuperarModulo(const std::string& p_strEpigrafe, std::int16_t p_intModu
                         const std::string& p_strEjercicio, const std::string& p_strPeriodo,
                         std::string& p_strCodigo);
 
+// The two halves of booRecuperarModulo, for a caller that reads several
+// modules of one heading: the heading's row (the period's, else the "-"
+// row; nullptr when neither) and module n of that row.
+kovel::CollectionPtr colFilaModulos(const std::string& p_strEpigrafe, const std::string& p_strTabla,
+                                    const std::string& p_strEjercicio, const std::string& p_strPeriodo);
+bool booLeerModulo(const kovel::CollectionPtr& p_colFila, std::int16_t p_intModulo, kovel::Currency& p_curModulo,
+                   kovel::Currency& p_curPorcentaje, bool& p_booMarcaCorr, std::string& p_strCodigo);
+
 // The commission module of a 310 heading for a period (any year): the value
 // of the module MARCA_COMIS names (two decimals); the flags are only ever
 // set, module 1 or another. False when the mark is empty, 0 or negative.
