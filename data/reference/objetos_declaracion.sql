@@ -8,15 +8,17 @@
 -- accrued quotas are calculated. Amounts are currency with two decimals
 -- (NUM is the number of decimals the database text keeps), the Norvela
 -- percentage has four; ADMITE_NEG is "S" for everything that can come out
--- negative. The model screens add their other properties.
+-- negative. The key of the return (MODELO, EJERCICIO, PERIODO) is mandatory:
+-- the period validation refuses a return without it. The model screens add
+-- their other properties.
 
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                      LON_EXT, LON_SAL, DES_CAS, DES_EUS) VALUES
-    ('DECLARACION', 1, 'MODELO', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3,
+    ('DECLARACION', 1, 'MODELO', 'STR', 'TEXTO', '', 'S', 'N', 3, 0, 3, 3,
      'Modelo', 'Eredua'),
-    ('DECLARACION', 2, 'EJERCICIO', 'LNG', 'ENTERO', '0', 'N', 'N', 4, 0, 4, 4,
+    ('DECLARACION', 2, 'EJERCICIO', 'LNG', 'ENTERO', '0', 'S', 'N', 4, 0, 4, 4,
      'Ejercicio', 'Ekitaldia'),
-    ('DECLARACION', 3, 'PERIODO', 'STR', 'TEXTO', '', 'N', 'N', 2, 0, 2, 2,
+    ('DECLARACION', 3, 'PERIODO', 'STR', 'TEXTO', '', 'S', 'N', 2, 0, 2, 2,
      'Código de periodo', 'Aldiaren kodea'),
     ('DECLARACION', 4, 'SECUENCIA', 'LNG', 'ENTERO', '0', 'N', 'N', 3, 0, 3, 3,
      'Secuencia', 'Sekuentzia'),

@@ -19,7 +19,11 @@ constexpr std::array<std::int32_t, sizeof...(C)> tablaErrores(C... c)
     return {static_cast<std::int32_t>(c)...};
 }
 
-inline constexpr auto kErroresUsados = tablaErrores();
+inline constexpr auto kErroresUsados = tablaErrores(
+    // Screen validations of the VAT library: shared checks, taxpayer record,
+    // period, code lists and main activity.
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 17, 21, 43, 47, 49, 63, 64, 72, 73, 74, 92, 93, 127, 128, 129, 130, 131,
+    132, 133, 134, 135, 146, 168, 169, 170, 171, 172);
 
 constexpr bool registrado(std::int32_t codigo)
 {

@@ -7,6 +7,7 @@
 #include "vat/estado_iva.h"
 #include "vat/funciones_iva.h"
 #include "vat/headings/control_epigrafes.h"
+#include "vat/validaciones_listas.h"
 #include "vat/validaciones_pantalla.h"
 
 #include "database/interfaz_almac_dao36.h"
@@ -286,4 +287,26 @@ bool clsGestorIVA::booValidarPantalla(const CollectionPtr& p_colDatos,
         resultado = validacion(a);
     });
     return resultado && trap.ok();
+}
+
+bool clsGestorIVA::booValidarDato(const std::string& p_strValor,
+                                  const std::shared_ptr<clsListaErrores>& p_objListaErrores,
+                                  const std::string& p_strKey)
+{
+    using namespace ValidacionesIVA;
+    bool resultado = true;
+    ErrorTrap trap;
+    trap.step("Validar Dato", [&] {
+        if (p_strKey == "PROVINCIA")
+            resultado = booValidarListaProvincia(p_strValor, p_objListaErrores);
+        else if (p_strKey == "SIGLAS")
+            resultado = booValidarListaSiglas(p_strValor, p_objListaErrores);
+        else if (p_strKey == "SECCION")
+            resultado = booValidarListaSeccion(p_strValor, p_objListaErrores);
+        else if (p_strKey == "CNAE")
+            resultado = booValidarListaCNAE(p_strValor, p_objListaErrores);
+        else if (p_strKey == "TIPO_PRORRATA")
+            resultado = booValidarListaTipoProrrata(p_strValor, p_objListaErrores);
+    });
+    return resultado;
 }

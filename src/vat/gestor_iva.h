@@ -134,6 +134,13 @@ public:
     bool booValidarResultadoIngresarCP(const std::string& p_strModelo, const kovel::CollectionPtr& p_colDatos,
                                        const kovel::CollectionPtr& p_colErrores, const std::string& p_strDatos = "");
 
+    // Checks one value against a code list by key: "PROVINCIA" (by the
+    // description in the current language), "SIGLAS", "SECCION", "CNAE",
+    // "TIPO_PRORRATA" (by code, any letter case); a missing value is
+    // reported into the list and gives False. Any other key gives True.
+    bool booValidarDato(const std::string& p_strValor, const std::shared_ptr<clsListaErrores>& p_objListaErrores,
+                        const std::string& p_strKey);
+
     // Validates one screen into the caller's list; the name is compared
     // exactly, and a name without a validation gives True.
     bool booValidarPantalla(const kovel::CollectionPtr& p_colDatos,

@@ -3,6 +3,8 @@
 // dispatch and chain name the procedures and never call them directly.
 #include "vat/validaciones_pantalla.h"
 
+#include "vat/validaciones_declarante.h"
+
 #include <map>
 
 namespace {
@@ -14,7 +16,12 @@ Registro crearRegistro()
     // One line per validation procedure, as it is built:
     //   r.emplace("Validar_F_DEDU", [](const ArgumentosValidacion& a) {
     //       return ValidacionesIVA::Validar_F_DEDU(a.colDatos, a.objListaErrores); });
+    using namespace ValidacionesIVA;
     Registro r;
+    r.emplace("Validar_F_DECLARANTE",
+              [](const ArgumentosValidacion& a) { return Validar_F_DECLARANTE(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F_PERIODO", [](const ArgumentosValidacion& a) {
+        return Validar_F_PERIODO(a.colDatos, a.objListaErrores, a.strModelo); });
     return r;
 }
 

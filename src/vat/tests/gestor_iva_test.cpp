@@ -34,8 +34,9 @@ public:
     }
     ~ValidacionesEspia()
     {
-        for (auto& [n, v] : m_anteriores)
-            validacionIVA(n) = v;
+        // Backwards, so that a name listed twice gets its first entry back.
+        for (auto it = m_anteriores.rbegin(); it != m_anteriores.rend(); ++it)
+            validacionIVA(it->first) = it->second;
     }
 
     std::vector<std::string> llamadas;
