@@ -37,6 +37,7 @@ ConPrograma::ConPrograma()
         if (auto* escudo = qobject_cast<F_ESCUDO*>(modal)) {
             QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(escudo, &intro);
+            m_escudos = true;
             return;
         }
         if (m_pendiente) {
@@ -74,7 +75,8 @@ bool ConPrograma::arrancar()
     m_mdi = Mdi::principal();
     if (!m_mdi) return false;
     m_mdi->activateWindow();
-    esperar([] { return false; });   // lets the first activation and its notice pass
+    // The first activation greets the user with the start-up notice.
+    esperar([this] { return m_escudos && !QApplication::activeModalWidget(); });
     return !QApplication::activeModalWidget();
 }
 

@@ -54,6 +54,7 @@ protected:
     QTimer m_vigia;
     std::function<bool(QWidget*)> m_pendiente;
     Mdi* m_mdi = nullptr;
+    bool m_escudos = false;
 };
 
 // The first texts of the list's rows, column by column ("NIF|NOMBRE|...").
