@@ -92,6 +92,13 @@ public:
     void TraspasarDeclarante_Declaracion(const std::string& p_strCampoDte, const std::string& p_strCampoDcion,
                                          const kovel::CollectionPtr& p_colDatos);
 
+    // Checks one value against a code list by key: "PROVINCIA" (by the
+    // description in the current language), "SIGLAS", "SECCION", "CNAE",
+    // "TIPO_PRORRATA" (by code, any letter case); a missing value is
+    // reported into the list and gives False. Any other key gives True.
+    bool booValidarDato(const std::string& p_strValor, const std::shared_ptr<clsListaErrores>& p_objListaErrores,
+                        const std::string& p_strKey);
+
     // ---- Services of the filing and the containers ----
     // Each reads the result boxes of its model (configured object names):
     //   303 DEC_303: pay TOTAL, refund DEVOLVER, compensate COMPENSAR,
@@ -133,13 +140,6 @@ public:
     // found under their fixed names DEC_303 ... DEC_391.
     bool booValidarResultadoIngresarCP(const std::string& p_strModelo, const kovel::CollectionPtr& p_colDatos,
                                        const kovel::CollectionPtr& p_colErrores, const std::string& p_strDatos = "");
-
-    // Checks one value against a code list by key: "PROVINCIA" (by the
-    // description in the current language), "SIGLAS", "SECCION", "CNAE",
-    // "TIPO_PRORRATA" (by code, any letter case); a missing value is
-    // reported into the list and gives False. Any other key gives True.
-    bool booValidarDato(const std::string& p_strValor, const std::shared_ptr<clsListaErrores>& p_objListaErrores,
-                        const std::string& p_strKey);
 
     // Validates one screen into the caller's list; the name is compared
     // exactly, and a name without a validation gives True.
