@@ -71,21 +71,27 @@ bool arrancar()
         }
     });
     vigia->start(10);
-    if (!KOVEL_MAIN::Main("")) return false;
-    for (int i = 0; i < 100; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    std::string sql = "BEGIN;";
-    const char* situaciones[] = {"Régimen general", "Gran empresa", "RÉGIMEN SIMPLIFICADO", "Grupo de entidades"};
-    for (int i = 1; i <= kDeclarantes; ++i) {
-        char fila[256];
-        std::snprintf(fila, sizeof fila,
-                      "INSERT INTO PERSONAS (NIF, NOMBRE, SIT_TRIB_CAS, SIT_TRIB_EUS) VALUES ('%08dA', "
-                      "'%c%c PERSONA %05d', '%s', 'x');",
-                      i, 'A' + (i * 7) % 26, 'A' + i % 26, i, situaciones[i % 4]);
-        sql += fila;
+    if (!KOVEL_MAIN::Main("")) {
+        std::fprintf(stderr, "start-up failed\n");
+        return false;
     }
-    sql += "COMMIT;";
+    for (int i = 0; i < 100; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    const char* situaciones[] = {"Régimen general", "Gran empresa", "RÉGIMEN SIMPLIFICADO", "Grupo de entidades"};
     kovel::db::DbError err;
-    if (!KOVEL_MAIN::objBDEscritura->Dtb->execute(sql, err)) return false;
+    auto base = KOVEL_MAIN::objBDEscritura->Dtb;
+    kovel::db::Transaction transaccion(base, err);
+    for (int i = 1; i <= kDeclarantes; ++i) {
+        char nif[16], nombre[32];
+        std::snprintf(nif, sizeof nif, "%08dA", i);
+        std::snprintf(nombre, sizeof nombre, "%c%c PERSONA %05d", 'A' + (i * 7) % 26, 'A' + i % 26, i);
+        if (!base->execute("INSERT INTO PERSONAS (NIF, NOMBRE, SIT_TRIB_CAS, SIT_TRIB_EUS) VALUES (?1, ?2, ?3, 'x')",
+                           err, std::vector<kovel::Value>{kovel::Value(nif), kovel::Value(nombre),
+                                                          kovel::Value(situaciones[i % 4])})) {
+            std::fprintf(stderr, "%s\n", err.description.c_str());
+            return false;
+        }
+    }
+    if (!transaccion.commit(err)) return false;
     hecho = true;
     return true;
 }
