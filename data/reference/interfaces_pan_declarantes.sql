@@ -89,3 +89,27 @@ INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCO
     ('F_DECLARANTE', 'DECLARANTE', 'MR_DEPENDIENTE', 'optTipo', 1,  'OPTION',         '',             ''),
     ('F_DECLARANTE', 'DECLARANTE', 'REG_ESPECIAL',   'chk',     1,  'CHECK',          '',             ''),
     ('F_NIF',        'DECLARANTE', 'NIF',            'txt',     0,  'CUSTOM_TEXTBOX', 'TEXTO_NIF',    '');
+
+-- The prorrata entry window F_PRORRATA: captions and the binding of its
+-- fields to object PRORRATA (the box numbers beside the fields are fixed).
+INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
+    ('F_PRORRATA', 'F_PRORRATA', -1, 'Prorrata', 'Hainbanaketa', 'FORM'),
+    ('F_PRORRATA', 'lbl', 0, 'CNAE', 'EJSN', 'LABEL'),
+    ('F_PRORRATA', 'lbl', 5, 'Actividad desarrollada', 'Egindako jarduera', 'LABEL'),
+    ('F_PRORRATA', 'lbl', 1, 'Importe total oper.', 'Eragiketen zenbateko osoa', 'LABEL'),
+    ('F_PRORRATA', 'lbl', 2, 'Importe total oper. con derecho a deducción', 'Kenkari-eskubidea duten eragiketak', 'LABEL'),
+    ('F_PRORRATA', 'chk', 0, 'Marque esta casilla si se trata de una operación exenta sin derecho a devolución.',
+                             'Markatu lauki hau itzulketa-eskubiderik gabeko eragiketa salbuetsia bada.', 'CHECK'),
+    ('F_PRORRATA', 'lbl', 3, 'Tipo', 'Mota', 'LABEL'),
+    ('F_PRORRATA', 'lbl', 4, 'Porc. prorrata', 'Hainbanaketa %', 'LABEL'),
+    ('F_PRORRATA', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
+    ('F_PRORRATA', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON');
+
+INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, ALINEACION) VALUES
+    ('F_PRORRATA', 'PRORRATA', 'PR_CNAE',         'txt', 0, 'CUSTOM_TEXTBOX', 'TEXTO_NIF',        'CEN'),
+    ('F_PRORRATA', 'PRORRATA', 'PR_IM_OP',        'txt', 1, 'CUSTOM_TEXTBOX', 'IMPORTE_POSITIVO', 'DER'),
+    ('F_PRORRATA', 'PRORRATA', 'PR_IM_DED',       'txt', 2, 'CUSTOM_TEXTBOX', 'IMPORTE_POSITIVO', 'DER'),
+    ('F_PRORRATA', 'PRORRATA', 'PR_TIPO',         'txt', 3, 'CUSTOM_TEXTBOX', 'TEXTO_NIF',        'CEN'),
+    ('F_PRORRATA', 'PRORRATA', 'PR_POR',          'txt', 4, 'CUSTOM_TEXTBOX', 'NUMERO',           'DER'),
+    ('F_PRORRATA', 'PRORRATA', 'PR_OBS',          'txt', 5, 'CUSTOM_TEXTBOX', 'TEXTO',            ''),
+    ('F_PRORRATA', 'PRORRATA', 'PR_MARCA_EXENTA', 'chk', 0, 'CHECK',          '',                 '');

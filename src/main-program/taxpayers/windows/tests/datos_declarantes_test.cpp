@@ -6,6 +6,7 @@
 #include "main-program/taxpayers/windows/f_declarante.h"
 #include "main-program/taxpayers/windows/f_declarante_lista.h"
 #include "main-program/taxpayers/windows/f_nif.h"
+#include "main-program/taxpayers/windows/f_prorrata.h"
 
 #include "common/widgets/controls.h"
 #include "platform/database.h"
@@ -53,8 +54,9 @@ TEST_F(DatosDeclarantes, EveryBoundOrCaptionedControlExistsOnItsForm)
     F_DECLARANTE_LISTA lista;
     F_DECLARANTE declarante;
     F_NIF nif;
+    F_PRORRATA prorrata;
     const std::pair<const char*, QWidget*> formularios[] = {
-        {"F_DECLARANTE_LISTA", &lista}, {"F_DECLARANTE", &declarante}, {"F_NIF", &nif}};
+        {"F_DECLARANTE_LISTA", &lista}, {"F_DECLARANTE", &declarante}, {"F_NIF", &nif}, {"F_PRORRATA", &prorrata}};
     for (const auto& [pantalla, form] : formularios) {
         const std::string p = pantalla;
         auto controles = filas(*m_lectura, "SELECT CONTROL, INDICE, 'INTERFACES_PAN' FROM INTERFACES_PAN WHERE PANTALLA = '" +
