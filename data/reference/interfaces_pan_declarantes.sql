@@ -113,3 +113,24 @@ INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCO
     ('F_PRORRATA', 'PRORRATA', 'PR_POR',          'txt', 4, 'CUSTOM_TEXTBOX', 'NUMERO',           'DER'),
     ('F_PRORRATA', 'PRORRATA', 'PR_OBS',          'txt', 5, 'CUSTOM_TEXTBOX', 'TEXTO',            ''),
     ('F_PRORRATA', 'PRORRATA', 'PR_MARCA_EXENTA', 'chk', 0, 'CHECK',          '',                 '');
+
+-- The prorrata list F_PRORRATA_LISTA and the row interface of its grid.
+INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
+    ('F_PRORRATA_LISTA', 'F_PRORRATA_LISTA', -1, 'Prorratas', 'Hainbanaketak', 'FORM'),
+    ('F_PRORRATA_LISTA', 'Lbl', 0, 'Nº total de prorratas', 'Hainbanaketa kopurua', 'LABEL'),
+    ('F_PRORRATA_LISTA', 'cmd', 0, '&Añadir', '&Gehitu', 'BOTON'),
+    ('F_PRORRATA_LISTA', 'cmd', 1, '&Modificar', '&Aldatu', 'BOTON'),
+    ('F_PRORRATA_LISTA', 'cmd', 2, '&Borrar', '&Ezabatu', 'BOTON'),
+    ('F_PRORRATA_LISTA', 'cmd', 3, '&Salir', '&Irten', 'BOTON');
+
+INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, ALINEACION) VALUES
+    ('LST_PRORRATA', 'LST_PRORRATA', 'CNAE',      'COL01', -1, 'TEXTBOX', 'TEXTO',     ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'NIF',       'COL02', -1, 'TEXTBOX', 'TEXTO_NIF', ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'EJERCICIO', 'COL03', -1, 'TEXTBOX', 'NUMERO',    ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'OBS',       'COL04', -1, 'TEXTBOX', 'TEXTO',     ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'IMP_TOT',   'COL05', -1, 'TEXTBOX', 'IMPORTE',   ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'IMP_DED',   'COL06', -1, 'TEXTBOX', 'IMPORTE',   ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'ORDEN',     'COL07', -1, 'TEXTBOX', 'NUMERO',    ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'TIPO',      'COL08', -1, 'TEXTBOX', 'TEXTO',     ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'SECUENCIA', 'COL09', -1, 'TEXTBOX', 'NUMERO',    ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'PORC',      'COL10', -1, 'TEXTBOX', 'NUMERO',    '');
