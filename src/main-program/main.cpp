@@ -13,6 +13,7 @@
 #include "main-program/shell/ventanas_instalacion.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/programa.h"
+#include "main-program/taxpayers/windows/ventanas_declarantes.h"
 
 #include "help/window/help_browser.h"
 #include "platform/gui/qt_platform.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     shell::InstalarVentanas();
     shell::InstalarVentanasInstalacion();
     shell::InstalarVentanasEjercicioAnterior();
+    ventanas_declarantes::Registrar();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];
