@@ -59,10 +59,12 @@ bool Reglas::ok() const
 }
 
 void Reglas::informarCodigo(std::int32_t p_lngCodigo, const std::string& p_strObjeto, const std::string& p_strCampo,
-                            const std::string& p_strCampoAdicional, bool p_booFalla)
+                            const std::string& p_strCampoAdicional, bool p_booFalla,
+                            const std::string& p_strTextoComplementario)
 {
     const bool hecho = m_trap.step(m_strTitulo, [&] {
-        AgregarError(m_objListaErrores, p_lngCodigo, p_strObjeto, p_strCampo, p_strCampoAdicional);
+        AgregarError(m_objListaErrores, p_lngCodigo, p_strObjeto, p_strCampo, p_strCampoAdicional,
+                     p_strTextoComplementario);
     });
     if (p_booFalla || !hecho)
         m_booFallo = true;
