@@ -4,6 +4,7 @@
 //
 // KOVEL_SALIR_AL_MOSTRAR set to any value ends the program as soon as the
 // main window has been shown (start-up measurements).
+#include "main-program/model303/pantallas_303.h"
 #include "main-program/shell/ventanas.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/programa.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     kovel::setDefaultMessageTitle(programa::kTituloPrograma);
     kovel::help::installHelpBrowser();
     shell::InstalarVentanas();
+    model303::RegistrarPantallas();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];
