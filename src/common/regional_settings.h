@@ -13,6 +13,9 @@ namespace kovel {
 struct RegionalSettings {
     std::string decimalSeparator = ",";
     std::string thousandsSeparator = ".";
+    // Separators of dates and times written into files (DD/MM/YYYY, HH:MM:SS).
+    std::string dateSeparator = "/";
+    std::string timeSeparator = ":";
 };
 
 // The settings in force (Spanish until someone sets others).

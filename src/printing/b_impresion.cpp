@@ -6,6 +6,7 @@
 #include "printing/procesador_impresion.h"
 
 #include <cmath>
+#include <memory>
 
 namespace text = kovel::text;
 
@@ -88,6 +89,146 @@ void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& p_objPi, const impre
     trap.step(titulo, [&] {
         B_PRINTER::Impresora_ImprimirValor(p_objPi, 0, 0, "TXT", "Ejemplar no válido para su presentación.");
     });
+}
+
+bool booImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const B_FUN_IMAGEN::ListaPropiedades* p_colDOC,
+                                 const B_FUN_IMAGEN::PaginaRegistro& p_colPagina, bool p_booTrabajoPropio,
+                                 bool p_booMarcar, const std::string& p_strImpresora,
+                                 const std::string& p_strCarpetaWMF)
+{
+    namespace fi = B_FUN_IMAGEN;
+    const char* titulo = "ImprimirPaginaMemorizada";
+    kovel::ErrorTrap trap;
+    std::string impresora;
+    std::string fondo;
+    bool hallado = false;
+    trap.step(titulo, [&] {
+        impresora = p_strImpresora.empty() ? p_objPi.strImpresora() : p_strImpresora;
+        hallado = fi::booObtenerPreimpreso(p_colDOC, &p_colPagina, p_strCarpetaWMF, fondo, false);
+    });
+    if (trap.ok() && !hallado) {
+        kovel::showInformation("", "No se pudo localizar el preimpreso de la página: " +
+                                       fi::strPropiedadPagina(&p_colPagina, "COD_PAGINA") + "'.");
+        return false;
+    }
+    if (trap.ok() && p_booTrabajoPropio && !B_PRINTER::booSeleccionarImpresora(impresora))
+        trap.markFailed();
+    if (trap.ok())
+        trap.step(titulo, [&] {
+            const std::int32_t orientacion = fi::strPropiedadPagina(&p_colPagina, "ORIENTACION") == "H" ? 2 : 1;
+            if (!B_PRINTER::booInicializarImpresora(impresora, orientacion))
+                trap.markFailed();
+        });
+    if (!trap.ok())
+        return false;
+    trap.step(titulo, [&] { B_PRINTER::Impresora_ImprimirPreimpreso(fondo); });
+    trap.step(titulo, [&] {
+        if (p_booMarcar)
+            ImprimirMarcarEjemplarNoValido(p_objPi, p_objPi.picEjemplarNoValido());
+        else if (p_objPi.booDesarrollo())
+            ImprimirMarcarEjemplarNoValido(p_objPi, p_objPi.picEjemplarNoValidoDesarrollo());
+    });
+    for (const auto& campo : p_colPagina.CAMPOS)
+        trap.step(titulo, [&] {
+            const fi::ListaPropiedades* c = campo.get();
+            B_PRINTER::Impresora_ImprimirValor(p_objPi, fi::lngCoordenada(fi::strPropiedadObjeto(c, "PX")),
+                                               fi::lngCoordenada(fi::strPropiedadObjeto(c, "PY")),
+                                               fi::strPropiedadObjeto(c, "TIPO"), fi::strPropiedadObjeto(c, "VALOR"));
+        });
+    if (p_booMarcar)
+        trap.step(titulo, [&] {
+            B_PRINTER::Impresora_ImprimirValor(p_objPi, 0, 0, "TXT", "Ejemplar no válido para su presentación");
+        });
+    if (p_booTrabajoPropio && trap.ok())
+        B_PRINTER::Impresora_FinDocumento();
+    return trap.ok();
+}
+
+void ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const B_FUN_IMAGEN::ListaPropiedades* p_colDOC,
+                              const B_FUN_IMAGEN::PaginaRegistro& p_colPagina, bool p_booTrabajoPropio,
+                              bool p_booMarcar, const std::string& p_strImpresora, const std::string& p_strCarpetaWMF)
+{
+    booImprimirPaginaMemorizada(p_objPi, p_colDOC, p_colPagina, p_booTrabajoPropio, p_booMarcar, p_strImpresora,
+                                p_strCarpetaWMF);
+}
+
+void ImprimirPaginaMemorizadaSuelta(ClsProcesadorImpresion& p_objPi, const B_FUN_IMAGEN::ListaPropiedades* p_colDOC,
+                                    const B_FUN_IMAGEN::PaginaRegistro& p_colPagina, const std::string& p_strImpresora,
+                                    bool p_booMarcar, const std::string& p_strCarpetaWMF)
+{
+    booImprimirPaginaMemorizada(p_objPi, p_colDOC, p_colPagina, true, p_booMarcar, p_strImpresora, p_strCarpetaWMF);
+}
+
+void ImprimirPaginaMemorizadaDocumento(ClsProcesadorImpresion& p_objPi,
+                                       const B_FUN_IMAGEN::ListaPropiedades* p_colDOC,
+                                       const B_FUN_IMAGEN::PaginaRegistro& p_colPagina)
+{
+    booImprimirPaginaMemorizada(p_objPi, p_colDOC, p_colPagina, false, false, "", "");
+}
+
+bool booImprimirDocumentoFichero(ClsProcesadorImpresion& p_objPi, const std::string& p_strFichero,
+                                 const std::string& p_strImpresora, bool p_booEndDoc)
+{
+    namespace fi = B_FUN_IMAGEN;
+    const char* titulo = "booImprimirDocumentoFichero";
+    kovel::ErrorTrap trap;
+    if (!B_PRINTER::booSeleccionarImpresora(p_strImpresora) ||
+        !B_PRINTER::booInicializarImpresora(p_strImpresora, p_objPi.lngOrientacion()))
+        return false;
+    impresion::FicheroTexto fichero;
+    if (!trap.step(titulo, [&] { fichero.abrir(p_strFichero, impresion::FicheroTexto::Modo::Lectura); }))
+        return false;
+    bool paginaPerdida = false;
+    fi::ListaPropiedadesPtr doc;
+    std::string linea;
+    std::string tipo;
+    std::string datos;
+    while (trap.ok()) {
+        std::int64_t posicion = 0;
+        bool hayLinea = false;
+        if (!trap.step(titulo, [&] {
+                posicion = fichero.posicion();
+                hayLinea = fichero.leerLinea(linea);
+            }) ||
+            !hayLinea)
+            break;
+        if (!fi::booDescomponerRegistroImpresion(linea, tipo, datos))
+            continue;
+        if (tipo == "DOC") {
+            if (doc) {
+                kovel::showInformation("", "El archivo contiene 2 registros de tipo '" + tipo + " '.");
+                trap.markFailed();
+            } else {
+                doc = fi::colObtenerValoresRegistro(datos);
+            }
+        } else if (tipo == "PAG") {
+            fi::PaginaRegistroPtr pagina;
+            if (trap.step(titulo, [&] { fichero.mover(posicion); }))
+                pagina = fi::colCargarPagina(fichero);
+            if (!pagina) {
+                kovel::showInformation("", "Error al cargar la página '" + linea + "'.");
+                paginaPerdida = true;
+                // Go on after the line that failed, not from wherever the
+                // load stopped.
+                if (!trap.step(titulo, [&] {
+                        fichero.mover(posicion);
+                        fichero.leerLinea(linea);
+                    }))
+                    break;
+                continue;
+            }
+            const fi::PropiedadItem* especial = pagina->PROPIEDADES->buscar("ESPECIAL");
+            if (especial && kovel::text::trim(especial->VALOR) == "NOIMPRIMIBLE")
+                continue;
+            if (!booImprimirPaginaMemorizada(p_objPi, doc.get(), *pagina, false, false, "", ""))
+                paginaPerdida = true;
+            B_PRINTER::Impresora_NuevaPagina();
+        }
+    }
+    trap.step(titulo, [&] { fichero.cerrar(); });
+    if (p_booEndDoc)
+        B_PRINTER::Impresora_FinDocumento();
+    return trap.ok() && !paginaPerdida;
 }
 
 } // namespace B_Impresion

@@ -4,6 +4,7 @@
 // filing. Widths are 16-bit counts of characters.
 #pragma once
 
+#include "printing/fun_imagen.h"
 #include "printing/salidas_impresion.h"
 
 #include <cstdint>
@@ -33,5 +34,34 @@ void SaltoPagina(ClsProcesadorImpresion& p_objPi);
 // Draws the watermark picture three times and the not-valid text on the
 // current printer page.
 void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& p_objPi, const impresion::Imagen& p_pic);
+
+// Prints a page read back from a page-record file: its background (found
+// under p_strCarpetaWMF when the recorded one is gone; without it nothing of
+// the page prints), its orientation, the mark or the development watermark,
+// its fields and, with the mark, the not-valid text once more. With the
+// own-job flag the page is a printer job of its own. The bool form answers
+// whether the page was printed whole.
+bool booImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const B_FUN_IMAGEN::ListaPropiedades* p_colDOC,
+                                 const B_FUN_IMAGEN::PaginaRegistro& p_colPagina, bool p_booTrabajoPropio,
+                                 bool p_booMarcar, const std::string& p_strImpresora,
+                                 const std::string& p_strCarpetaWMF);
+void ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const B_FUN_IMAGEN::ListaPropiedades* p_colDOC,
+                              const B_FUN_IMAGEN::PaginaRegistro& p_colPagina, bool p_booTrabajoPropio,
+                              bool p_booMarcar, const std::string& p_strImpresora, const std::string& p_strCarpetaWMF);
+void ImprimirPaginaMemorizadaSuelta(ClsProcesadorImpresion& p_objPi, const B_FUN_IMAGEN::ListaPropiedades* p_colDOC,
+                                    const B_FUN_IMAGEN::PaginaRegistro& p_colPagina, const std::string& p_strImpresora,
+                                    bool p_booMarcar, const std::string& p_strCarpetaWMF);
+void ImprimirPaginaMemorizadaDocumento(ClsProcesadorImpresion& p_objPi,
+                                       const B_FUN_IMAGEN::ListaPropiedades* p_colDOC,
+                                       const B_FUN_IMAGEN::PaginaRegistro& p_colPagina);
+
+// Prints every printable page of a page-record file in file order on the
+// named printer (empty: the current one). A second DOC line stops the run.
+// Without the end flag the printer document stays open for the next file.
+// False when the printer could not start, the file could not be read, or a
+// page that should print did not (it could not be loaded, or its background
+// is missing); the other pages still print.
+bool booImprimirDocumentoFichero(ClsProcesadorImpresion& p_objPi, const std::string& p_strFichero,
+                                 const std::string& p_strImpresora, bool p_booEndDoc);
 
 } // namespace B_Impresion

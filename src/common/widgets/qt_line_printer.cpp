@@ -1,6 +1,7 @@
 // The line printer on a Qt printer (see qt_line_printer.h).
 #include "common/widgets/qt_line_printer.h"
 
+#include "platform/gui/printer_list.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 
@@ -29,8 +30,14 @@ QString QtLinePrinter::familyFor(const std::string& name)
 QtLinePrinter::QtLinePrinter() : QtLinePrinter(nullptr) {}
 
 QtLinePrinter::QtLinePrinter(std::unique_ptr<QPrinter> printer)
-    : m_printer(printer ? std::move(printer) : std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : m_printer(std::move(printer))
 {
+    // The current printer of the machine, or the "PDF" printer where there
+    // is none.
+    if (!m_printer)
+        m_printer = printers::make(printers::defaultName());
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_font = QFont(familyFor(""), kDefaultPoints);
     m_font.setStyleHint(QFont::TypeWriter);
     m_font.setFixedPitch(true);

@@ -19,7 +19,8 @@ namespace kovel {
 
 class QtLinePrinter : public LinePrinter {
 public:
-    // Prints on the system's default printer, or on `printer`.
+    // Prints on the system's default printer (the "PDF" printer of
+    // platform/gui/printer_list.h when there is none), or on `printer`.
     QtLinePrinter();
     explicit QtLinePrinter(std::unique_ptr<QPrinter> printer);
     ~QtLinePrinter() override;

@@ -6,6 +6,7 @@
 // said why) or when it raises a run-time error, shown in a box titled
 // "Main". A failed start shows one final message and releases everything.
 #include "main-program/startup/kovel_main.h"
+#include "external/cls_instalacion_cin.h"
 #include "main-program/startup/actualizador.h"
 #include "main-program/startup/arranque_prueba.h"
 #include "main-program/startup/b_degub.h"
@@ -153,9 +154,15 @@ bool Main(const std::string& p_strLineaComandos)
         return instalacion_local::booCompletarInstalacion(strFicheroINI, strIdioma, booPrimeraVez, booPrimerPuesto,
                                                           strCarpetaTrabajo);
     });
-    // Step 10: the installation completion has nothing to complete in a
-    // local installation yet.
-    pasos.protegido(10, [&] { return true; });
+    // Step 10: the help pages' content package first (installed when the
+    // install folder holds a new or changed "_HTML.CIN"; the build lays out
+    // "_HTML" itself and ships none, so a user's start does nothing), its
+    // outcome ignored; the installation completion has nothing more to
+    // complete in a local installation yet.
+    pasos.protegido(10, [&] {
+        clsInstalacionCIN().GestionarArchivoCIN(strRuta(carpetaPrograma, "_HTML.CIN"));
+        return true;
+    });
     pasos.siempre(11, [&] {
         strFicheroCSA = strRuta(strCarpetaTrabajo, "KOVEL09.CSA");
         strBDTrabajo = strRuta(strCarpetaTrabajo, programa::kBDEscritura);

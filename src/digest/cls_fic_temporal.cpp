@@ -1,0 +1,24 @@
+// Temporary files on the platform's private temporary folder.
+#include "digest/cls_fic_temporal.h"
+
+#include "platform/files.h"
+#include "platform/paths.h"
+
+std::string clsFicTemporal::strGetTempPath() const
+{
+    std::string carpeta = kovel::paths::tempFolder();
+    if (carpeta.empty() || !kovel::files::isFolder(carpeta))
+        return std::string();
+    if (carpeta.back() != '/')
+        carpeta += '/';
+    return carpeta;
+}
+
+std::string clsFicTemporal::strCrear() const
+{
+    const std::string carpeta = strGetTempPath();
+    if (carpeta.empty())
+        return std::string();
+    const auto nombre = kovel::files::uniqueTempName(carpeta, "ZEV", ".TMP");
+    return nombre ? *nombre : std::string();
+}

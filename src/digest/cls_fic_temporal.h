@@ -1,0 +1,15 @@
+// clsFicTemporal: the temporary folder and new, empty, uniquely named files
+// in it. The file is created at once (private to the user), so two calls
+// never hand out the same path; it belongs to the caller, who deletes it.
+#pragma once
+
+#include <string>
+
+class clsFicTemporal {
+public:
+    // The temporary folder with its closing separator; "" on failure.
+    std::string strGetTempPath() const;
+    // Full path of a new empty file "ZEV....TMP" in that folder; "" on
+    // failure, quietly (callers test for "").
+    std::string strCrear() const;
+};

@@ -1,0 +1,235 @@
+// Zip archives over libzip.
+#include "external/cls_compresor_zip.h"
+
+#include "common/zeg_fic.h"
+#include "common/zeg_fini.h"
+#include "external/zeg_fic_externo.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+#include <zip.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sys/stat.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string nombreDe(const std::string& ruta)
+{
+    const auto p = ruta.find_last_of("/\\");
+    return p == std::string::npos ? ruta : ruta.substr(p + 1);
+}
+
+std::int64_t limite(const char* clave, std::int64_t defecto)
+{
+    const std::string valor = ZEG_FINI::strLeerINI(ZEG_FIC::strFicheroINIAutoridad(), "ZIP", clave, "");
+    char* fin = nullptr;
+    const long long n = std::strtoll(valor.c_str(), &fin, 10);
+    return (!valor.empty() && fin && *fin == '\0' && n > 0) ? n : defecto;
+}
+
+struct Entrada {
+    zip_uint64_t indice;
+    std::string nombre;
+    zip_uint64_t tamano;
+    bool carpeta;
+};
+
+// An entry name that is absolute, names a drive or climbs out of the folder.
+bool nombreSeguro(const std::string& carpeta, const std::string& nombre)
+{
+    if (nombre.empty() || nombre.front() == '/' || nombre.front() == '\\')
+        return false;
+    if (nombre.size() >= 2 && nombre[1] == ':')
+        return false;
+    if (nombre.find('\0') != std::string::npos)
+        return false;
+    return kovel::paths::isInside(carpeta, nombre);
+}
+
+bool tipoSeguro(zip_t* za, zip_uint64_t i)
+{
+    zip_uint8_t sistema = 0;
+    zip_uint32_t atributos = 0;
+    if (zip_file_get_external_attributes(za, i, 0, &sistema, &atributos) != 0)
+        return false;
+    if (sistema != ZIP_OPSYS_UNIX)
+        return true;
+    const mode_t modo = static_cast<mode_t>(atributos >> 16);
+    const mode_t tipo = modo & S_IFMT;
+    return tipo == 0 || tipo == S_IFREG || tipo == S_IFDIR;
+}
+
+} // namespace
+
+clsCompresorZip::clsCompresorZip() : m_colFiles(kovel::Collection::create()) {}
+
+void clsCompresorZip::AddFile(const std::string& p_strFile)
+{
+    try {
+        m_colFiles->add(kovel::Value(p_strFile));
+    } catch (...) {
+    }
+}
+
+bool clsCompresorZip::booComprimir(const std::string& p_strFile)
+{
+    std::vector<std::string> rutas;
+    while (m_colFiles->count() > 0) {
+        const std::string ruta = kovel::text::trim(m_colFiles->item(1).toText());
+        m_colFiles->remove(1);
+        if (!ruta.empty())
+            rutas.push_back(ruta);
+    }
+    if (rutas.empty())
+        return false;
+    std::set<std::string> nombres;
+    for (const auto& r : rutas)
+        if (!nombres.insert(nombreDe(r)).second)
+            return false;
+
+    const std::string archivo = kovel::paths::nativePath(kovel::text::trim(p_strFile));
+    ZEG_FIC::booBorrarFichero(archivo);
+    int error = 0;
+    zip_t* za = zip_open(archivo.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!za)
+        return false;
+    bool ok = true;
+    for (const auto& r : rutas) {
+        const std::string origen = kovel::paths::nativePath(r);
+        if (!kovel::files::exists(origen) || kovel::files::isFolder(origen)) {
+            ok = false;
+            break;
+        }
+        zip_source_t* src = zip_source_file(za, origen.c_str(), 0, -1);
+        if (!src) {
+            ok = false;
+            break;
+        }
+        const zip_int64_t i = zip_file_add(za, nombreDe(r).c_str(), src, ZIP_FL_ENC_UTF_8);
+        if (i < 0) {
+            zip_source_free(src);
+            ok = false;
+            break;
+        }
+        if (!strPassword.empty()
+            && zip_file_set_encryption(za, static_cast<zip_uint64_t>(i), ZIP_EM_AES_256, strPassword.c_str()) != 0) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok) {
+        zip_discard(za);
+        return false;
+    }
+    if (zip_close(za) != 0) {
+        zip_discard(za);
+        return false;
+    }
+    ::chmod(archivo.c_str(), 0600);
+    return true;
+}
+
+bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino)
+{
+    m_colFiles = kovel::Collection::create();
+    m_strCarpetaDestino.clear();
+    const std::string carpeta = kovel::paths::nativePath(kovel::text::trim(p_strCarpetaDestino));
+    const std::string archivo = kovel::paths::nativePath(kovel::text::trim(p_strFileZip));
+    if (!kovel::files::isFolder(carpeta))
+        return false;
+
+    int error = 0;
+    zip_t* za = zip_open(archivo.c_str(), ZIP_RDONLY, &error);
+    if (!za)
+        return false;
+    struct Cierre {
+        zip_t* z;
+        ~Cierre() { zip_discard(z); }
+    } cierre{za};
+    if (!strPassword.empty())
+        zip_set_default_password(za, strPassword.c_str());
+
+    // The whole directory is checked before anything is written.
+    const zip_int64_t n = zip_get_num_entries(za, 0);
+    if (n < 0 || n > limite("LimiteEntradas", kLimiteEntradas))
+        return false;
+    const std::int64_t maximo = limite("LimiteBytes", kLimiteBytes);
+    std::vector<Entrada> entradas;
+    std::uint64_t total = 0;
+    for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(n); ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(za, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
+            return false;
+        const std::string nombre = st.name;
+        if (!nombreSeguro(carpeta, nombre) || !tipoSeguro(za, i))
+            return false;
+        total += st.size;
+        if (st.size > static_cast<zip_uint64_t>(maximo) || total > static_cast<std::uint64_t>(maximo))
+            return false;
+        const bool esCarpeta = nombre.back() == '/' || nombre.back() == '\\';
+        entradas.push_back({i, nombre, st.size, esCarpeta});
+    }
+
+    for (const auto& e : entradas) {
+        const fs::path destino = fs::path(carpeta) / kovel::paths::nativePath(e.nombre);
+        std::error_code ec;
+        if (e.carpeta) {
+            fs::create_directories(destino, ec);
+            if (ec)
+                return false;
+            continue;
+        }
+        fs::create_directories(destino.parent_path(), ec);
+        if (ec)
+            return false;
+        zip_file_t* zf = zip_fopen_index(za, e.indice, 0);
+        if (!zf)
+            return false;
+        struct CierreFichero {
+            zip_file_t* f;
+            ~CierreFichero() { zip_fclose(f); }
+        } cierreFichero{zf};
+        // An existing link at the target would send the bytes elsewhere.
+        if (fs::is_symlink(fs::symlink_status(destino, ec)))
+            return false;
+        if (!kovel::files::createPrivateFile(destino.string()))
+            return false;
+        std::ofstream out(destino, std::ios::binary | std::ios::trunc);
+        std::vector<char> buf(64 * 1024);
+        std::uint64_t leidos = 0;
+        for (;;) {
+            const zip_int64_t r = zip_fread(zf, buf.data(), buf.size());
+            if (r < 0)
+                return false;
+            if (r == 0)
+                break;
+            leidos += static_cast<std::uint64_t>(r);
+            if (leidos > e.tamano)
+                return false;
+            out.write(buf.data(), r);
+        }
+        out.close();
+        if (!out || leidos != e.tamano)
+            return false;
+    }
+    for (const auto& e : entradas)
+        m_colFiles->add(kovel::Value(e.nombre));
+    m_strCarpetaDestino = kovel::text::trim(p_strCarpetaDestino);
+    return true;
+}
+
+std::string clsCompresorZip::strArchivo(std::int32_t p_lngNumArchivo) const
+{
+    if (p_lngNumArchivo < 1 || p_lngNumArchivo > m_colFiles->count() || m_strCarpetaDestino.empty())
+        return std::string();
+    return ZEG_FIC::strComponerRuta(m_strCarpetaDestino, m_colFiles->item(p_lngNumArchivo).toText());
+}

@@ -1,0 +1,52 @@
+// clsCompresorZip: zip archives made from a queue of files, and the
+// extraction of every entry of an archive into a folder.
+//
+// An archive is always written anew; each queued file is stored under its
+// own file name (two queued files of one name are refused, as the second
+// would hide the first when extracted). A password means AES-256.
+//
+// Extraction reads the archive's whole directory before writing anything and
+// refuses the archive, writing nothing, when an entry's name is absolute or
+// climbs out of the destination (backslashes count as separators), when an
+// entry is a link or a device, or when the entries or their declared sizes
+// pass the limits (ZEV.INI, section ZIP, keys LimiteEntradas and
+// LimiteBytes; 10,000 entries and 1 GiB by default). An entry that yields
+// more bytes than it declares, or whose CRC is wrong, fails the extraction;
+// what was written before stays.
+#pragma once
+
+#include "platform/collection.h"
+
+#include <cstdint>
+#include <string>
+
+class clsCompresorZip {
+public:
+    clsCompresorZip();
+
+    std::string strPassword;
+    std::int32_t lngFiles = 0;
+
+    const kovel::CollectionPtr& colFiles() const { return m_colFiles; }
+    void colFiles(kovel::CollectionPtr p_col) { m_colFiles = p_col ? std::move(p_col) : kovel::Collection::create(); }
+
+    // Queues a path unchanged (blank paths are dropped when compressing).
+    void AddFile(const std::string& p_strFile);
+    // Writes the queued files into the archive; consumes the queue. An empty
+    // queue gives False and no archive.
+    bool booComprimir(const std::string& p_strFile);
+    // Extracts every entry into the existing folder; replaces colFiles with
+    // the entry names.
+    bool booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino);
+    // Full path of entry p_lngNumArchivo (from 1) after the last successful
+    // extraction; "" outside 1..count.
+    std::string strArchivo(std::int32_t p_lngNumArchivo) const;
+
+    // Default limits of an extraction.
+    static constexpr std::int64_t kLimiteBytes = 1024LL * 1024 * 1024;
+    static constexpr std::int64_t kLimiteEntradas = 10000;
+
+private:
+    kovel::CollectionPtr m_colFiles;
+    std::string m_strCarpetaDestino;
+};

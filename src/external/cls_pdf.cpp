@@ -1,0 +1,424 @@
+// The barcode images of a data file: control record, compressed copy and
+// PDF417 symbols written as 1-bit BMP files.
+#include "external/cls_pdf.h"
+
+#include "common/zeg_fic.h"
+#include "common/zeg_fini.h"
+#include "digest/cls_fic_temporal.h"
+#include "external/cls_compresor_pkware.h"
+#include "external/fichero_privado.h"
+#include "external/pdf417_simbolos.h"
+#include "external/zeg_fic_externo.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+using kovel::MsgButtons;
+using kovel::MsgIcon;
+
+namespace {
+
+constexpr const char* kEtiquetaInicio = "ZEVKORVAN";
+constexpr const char* kEtiquetaFin = "ZEV";
+constexpr std::size_t kLongitudRegistro = 100;
+
+std::string nativa(const std::string& ruta)
+{
+    return kovel::paths::nativePath(kovel::text::trim(ruta));
+}
+
+std::int64_t tamano(const std::string& ruta)
+{
+    return kovel::files::fileLength(nativa(ruta)).value_or(-1);
+}
+
+// "###,###,###,##0" with the Spanish thousands separator.
+std::string miles(std::int64_t n)
+{
+    std::string d = std::to_string(n < 0 ? -n : n), out;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        if (i > 0 && (d.size() - i) % 3 == 0)
+            out += '.';
+        out += d[i];
+    }
+    return n < 0 ? "-" + out : out;
+}
+
+std::string strCampoNumericoControl(std::int64_t n)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%09lld", static_cast<long long>(n < 0 ? -n : n));
+    return buf;
+}
+
+// Writes a private (0600) copy of a file; errors are ignored by the callers.
+void copiaPrivada(const std::string& origen, const std::string& destino)
+{
+    std::ifstream in(nativa(origen), std::ios::binary);
+    if (!in || !kovel::files::createPrivateFile(destino))
+        return;
+    std::ofstream out(destino, std::ios::binary | std::ios::trunc);
+    out << in.rdbuf();
+}
+
+} // namespace
+
+namespace kovel::pdf417 {
+
+void lngVocales(const std::string& p_strLinea, Recuento& p_rec)
+{
+    for (unsigned char c : p_strLinea) {
+        switch (c) {
+        case 'A': case 'E': case 'I': case 'O': case 'U':
+        case 'a': case 'e': case 'i': case 'o': case 'u':
+            ++p_rec.vocales;
+            break;
+        case ' ':
+            ++p_rec.blancos;
+            break;
+        default:
+            if (c >= '0' && c <= '9')
+                ++p_rec.digitos;
+        }
+    }
+}
+
+} // namespace kovel::pdf417
+
+clsPDF::clsPDF() = default;
+
+clsPDF::~clsPDF()
+{
+    if (m_booGenerado)
+        Borrar();
+}
+
+void clsPDF::strNF_Origen(const std::string& p_strNF)
+{
+    m_strNF_Origen = kovel::text::trim(p_strNF);
+    if (m_strNF_Origen.empty())
+        return;
+    Borrar();
+    m_strNF_Comprimido = clsFicTemporal().strCrear();
+    m_booIniciado = true;
+}
+
+void clsPDF::Reiniciar()
+{
+    m_intNum_Bloques = 0;
+    m_strNF_Bloques.assign(1, std::string());
+    m_intContador = 0;
+    m_booGenerado = false;
+}
+
+void clsPDF::Borrar()
+{
+    if (m_booIniciado && !m_strNF_Comprimido.empty())
+        ZEG_FIC::booBorrarFichero(m_strNF_Comprimido);
+    if (m_booBorrarBMPsCreados) {
+        for (int i = 1; i <= m_intNum_Bloques && i <= static_cast<int>(m_strNF_Bloques.size()); ++i) {
+            ZEG_FIC::booBorrarFichero(m_strNF_Bloques[i - 1]);
+            m_strNF_Bloques[i - 1].clear();
+        }
+    }
+    Reiniciar();
+}
+
+kovel::Value clsPDF::strNF_Bloque(std::int16_t p_intInd) const
+{
+    if (p_intInd < 1 || p_intInd > m_intNum_Bloques || p_intInd > static_cast<int>(m_strNF_Bloques.size()))
+        return kovel::Value();
+    return kovel::Value(m_strNF_Bloques[p_intInd - 1]);
+}
+
+void clsPDF::EscribirLog(const std::string& p_strLinea) const
+{
+    if (!m_booDebug)
+        return;
+    const std::string log = nativa(ZEG_FIC::strComponerRuta(ZEG_FIC::strDirectorioWindows(), "Zev.log"));
+    if (!kovel::files::exists(log) && !kovel::files::createPrivateFile(log))
+        return;
+    std::ofstream out(log, std::ios::binary | std::ios::app);
+    out << p_strLinea << "\r\n";
+}
+
+std::string clsPDF::strConstruirRegistro(std::vector<std::string>& p_piezas, std::size_t p_lngEsperada)
+{
+    std::string datos;
+    for (const auto& p : p_piezas)
+        datos += p;
+    p_piezas.clear();
+    if (datos.size() != p_lngEsperada) {
+        kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "",
+                           "Error de longitud en el área de datos al generar el registro de control.");
+        return std::string();
+    }
+    const long blancos = static_cast<long>(kLongitudRegistro) - 9 - 3 - static_cast<long>(datos.size());
+    std::string registro = std::string(kEtiquetaInicio) + datos + std::string(blancos > 0 ? blancos : 0, ' ')
+                           + kEtiquetaFin;
+    if (registro.size() != kLongitudRegistro) {
+        kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "",
+                           "Error al crear el registro de control del código de barras.");
+        return std::string();
+    }
+    return registro;
+}
+
+std::string clsPDF::strRegistroControl(const std::string& p_strTipo, const std::string& p_strFichero)
+{
+    if (!ZEG_FIC::booExisteFichero(p_strFichero)) {
+        kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "strRegistroControl",
+                           "No se encuentra el archivo '" + p_strFichero + "'.");
+        return std::string();
+    }
+    std::vector<std::string> piezas{p_strTipo, strCampoNumericoControl(tamano(p_strFichero))};
+    std::size_t esperada = 0;
+    if (p_strTipo == "A0") {
+        esperada = 11;
+    } else if (p_strTipo == "A1") {
+        esperada = 38;
+        kovel::pdf417::Recuento rec;
+        std::ifstream in(nativa(p_strFichero), std::ios::binary);
+        std::string linea;
+        while (std::getline(in, linea))
+            kovel::pdf417::lngVocales(linea, rec);
+        piezas.push_back(strCampoNumericoControl(rec.vocales));
+        piezas.push_back(strCampoNumericoControl(rec.digitos));
+        piezas.push_back(strCampoNumericoControl(rec.blancos));
+    }
+    const std::string registro = strConstruirRegistro(piezas, esperada);
+    if (registro.size() != kLongitudRegistro) {
+        kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "",
+                           "No se pudo generar el registro de control del PDF");
+        return std::string();
+    }
+    return registro;
+}
+
+bool clsPDF::booAgregarRC(const std::string& p_strOrigen, const std::string& p_strRegistro,
+                          const std::string& p_strDestino)
+{
+    bool fallo = false;
+    if (p_strRegistro.size() != kLongitudRegistro)
+        EscribirLog("Error: La longitud del registro RC no es correcto.");
+    {
+        // The destination is replaced: emptied in place when it exists.
+        std::ifstream in(nativa(p_strOrigen), std::ios::binary);
+        kovel::externo::FicheroPrivado out(in ? nativa(p_strDestino) : std::string());
+        if (!in || !out.abierto()) {
+            kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "booAgregarRC", "File not found");
+            fallo = true;
+        } else {
+            bool escrito = out.escribir(p_strRegistro);
+            char pieza[5000];
+            while (escrito && (in.read(pieza, sizeof pieza) || in.gcount() > 0))
+                escrito = out.escribir(pieza, static_cast<std::size_t>(in.gcount()));
+            if (!out.cerrar() || !escrito) {
+                kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "booAgregarRC", "Device I/O error");
+                fallo = true;
+            }
+        }
+    }
+    if (tamano(p_strDestino) != tamano(p_strOrigen) + static_cast<std::int64_t>(kLongitudRegistro)) {
+        EscribirLog("  Error: La longitud del fichero PDF codificado no es la esperada.");
+        fallo = true;
+    }
+    if (m_booCopia) {
+        const std::string datos = kovel::paths::dataFolder();
+        copiaPrivada(p_strOrigen, datos + "/ZEVPDF_SIN_RC.TXT");
+        copiaPrivada(p_strDestino, datos + "/ZEVPDF_CON_RC.TXT");
+    }
+    return !fallo;
+}
+
+bool clsPDF::booGenerar(bool& p_booGenerarRC)
+{
+    Reiniciar();
+    m_booCopia = false;
+    const std::string ini = ZEG_FIC::strFicheroINIAutoridad();
+    auto leer = [&](const char* clave, const char* defecto) {
+        return kovel::text::ucaseTrim(ZEG_FINI::strLeerINI(ini, "PDF", clave, defecto));
+    };
+    m_booDebug = leer("Debug", "N") == "S";
+    m_booCopia = leer("CopiaRC", "N") == "S";
+    const std::string tipo = leer("TipoRC", "A1") == "A0" ? "A0" : "A1";
+    p_booGenerarRC = true;
+    if (!m_booIniciado)
+        return false;
+
+    try {
+        const std::time_t t = std::time(nullptr);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char hora[16], fecha[16];
+        std::strftime(hora, sizeof hora, "%H:%M:%S", &tm);
+        std::strftime(fecha, sizeof fecha, "%d/%m/%Y", &tm);
+        EscribirLog(std::string("Proceso de codificación iniciado a las ") + hora + " del día " + fecha + ".");
+        EscribirLog("");
+        EscribirLog("  Generación de registro de control (RC): Sí.");
+        EscribirLog("  Tipo de RC: " + tipo);
+
+        // The file to compress always carries the record in front: without
+        // it nothing is compressed and the generation fails.
+        std::string aComprimir, conRC;
+        const std::string registro = strRegistroControl(tipo, m_strNF_Origen);
+        if (!registro.empty()) {
+            EscribirLog("  Generación del RC: Ok");
+            conRC = ZEG_FIC::strNombreFicheroTemporal("PDF");
+            if (booAgregarRC(m_strNF_Origen, registro, conRC)) {
+                const std::int64_t antes = tamano(m_strNF_Origen), despues = tamano(conRC);
+                EscribirLog("  RC agregado correctamente.");
+                EscribirLog("    Tamaño del fichero original:   " + miles(antes) + " bytes.");
+                EscribirLog("    Tamaño del fichero nuevo:      " + miles(despues) + " bytes.");
+                EscribirLog("    Diferencia:                    " + miles(despues - antes) + " bytes.");
+                aComprimir = conRC;
+            } else {
+                EscribirLog("  Error: No se pudo agregar el RC al principio del fichero origen.");
+            }
+        } else {
+            EscribirLog("  Generación del RC: Error");
+        }
+
+        clsCompresorPkware compresor;
+        if (!aComprimir.empty() && compresor.bPKWCompress(aComprimir, m_strNF_Comprimido)) {
+            EscribirLog("  Fichero comprimido correctamente.");
+            EscribirLog("    Tamaño del fichero comprimido: " + miles(tamano(m_strNF_Comprimido)) + " bytes.");
+            const bool preparado = booPrepararCodificador();
+            EscribirLog(preparado ? "  Funcion SetupEncoder: Ok" : "  Funcion SetupEncoder: Error");
+            if (preparado) {
+                if (booCodificar()) {
+                    EscribirLog("  Funcion Codificación: Ok");
+                    m_booGenerado = true;
+                } else {
+                    EscribirLog("  Funcion Codificación: Error");
+                }
+            }
+            ZEG_FIC::booBorrarFichero(m_strNF_Comprimido);
+        } else {
+            EscribirLog("  Error: No se pudo comprimir correctamente el fichero.");
+        }
+        if (!conRC.empty())
+            ZEG_FIC::booBorrarFichero(conRC);
+    } catch (const std::exception& e) {
+        kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "Generar PDF", e.what());
+        m_intError = 200;
+        m_booGenerado = false;
+    }
+    m_intContador = 0;
+    EscribirLog("");
+    return m_booGenerado;
+}
+
+bool clsPDF::booPrepararCodificador()
+{
+    if (m_intFormato < kovel::pdf417::kFilasMinimas || m_intFormato > kovel::pdf417::kFilasMaximas) {
+        m_intError = 20;
+        return false;
+    }
+    return true;
+}
+
+bool clsPDF::booCodificar()
+{
+    if (!m_booIniciado)
+        return false;
+    if (m_strNF_Comprimido.empty()) {
+        m_intError = 40;
+        return false;
+    }
+    std::string datos;
+    {
+        std::ifstream in(nativa(m_strNF_Comprimido), std::ios::binary);
+        if (!in) {
+            m_intError = 20;
+            return false;
+        }
+        std::ostringstream s;
+        s << in.rdbuf();
+        datos = s.str();
+    }
+    kovel::pdf417::Simbolos simbolos;
+    const auto resultado = kovel::pdf417::dividir(datos, m_intFormato, m_intNum_Maximo_Bloques, simbolos);
+    if (resultado == kovel::pdf417::Division::Demasiados) {
+        m_intError = 30;
+        return false;
+    }
+    if (resultado != kovel::pdf417::Division::Hecha) {
+        m_intError = 20;
+        return false;
+    }
+    const int n = static_cast<int>(simbolos.size());
+    const int ppp = intResolucion(m_intFormato);
+    bool todas = true;
+    for (int i = 1; i <= n; ++i) {
+        m_intNum_Bloques = static_cast<std::int16_t>(i);
+        m_strNF_Bloques.resize(static_cast<std::size_t>(i));
+        m_strNF_Bloques[i - 1] = clsFicTemporal().strCrear();
+        if (m_strNF_Bloques[i - 1].empty()
+            || !kovel::pdf417::escribirBmp(simbolos[i - 1], m_strNF_Bloques[i - 1], ppp)) {
+            // Every block must print: one missing image fails the whole.
+            todas = false;
+            m_intError = 20;
+        }
+    }
+    return todas;
+}
+
+int clsPDF::intResolucion(int p_intFilas)
+{
+    return kovel::pdf417::resolucion(p_intFilas);
+}
+
+int clsPDF::intNivelCorreccion(std::size_t p_lngBytes)
+{
+    return kovel::pdf417::nivelCorreccion(p_lngBytes);
+}
+
+bool clsPDF::booExtraerRC(const std::string& p_strFicheroConRC, std::string& p_strFicheroSinRC,
+                          std::string& p_strCodigoError)
+{
+    p_strFicheroSinRC.clear();
+    p_strCodigoError.clear();
+    if (!ZEG_FIC::booExisteFichero(p_strFicheroConRC)) {
+        kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "",
+                           "No se encontró el fichero para extraer el RC: '" + p_strFicheroConRC + "'.");
+        p_strCodigoError = "-";
+        return false;
+    }
+    p_strFicheroSinRC = ZEG_FIC::strNombreFicheroTemporal("LPDF");
+    const std::int64_t total = tamano(p_strFicheroConRC);
+    const std::int32_t cabeza = total >= static_cast<std::int64_t>(kLongitudRegistro) ? kLongitudRegistro : 0;
+    std::string cabecera;
+    if (!ZEG_FIC::booExtraerCadenaFichero(p_strFicheroConRC, p_strFicheroSinRC, cabeza, cabecera)) {
+        p_strCodigoError = "C";
+        return false;
+    }
+    if (total == 0)
+        return true;
+    if (cabecera.size() == kLongitudRegistro && cabecera.compare(0, 9, kEtiquetaInicio) == 0
+        && cabecera.compare(97, 3, kEtiquetaFin) == 0) {
+        const std::string tipo = cabecera.substr(9, 2);
+        const std::string longitud = cabecera.substr(11, 9);
+        if (tipo != "A0" && tipo != "A1") {
+            p_strCodigoError = "F";
+        } else if (longitud.find_first_not_of("0123456789") != std::string::npos) {
+            p_strCodigoError = "F";
+        } else if (std::stoll(longitud.empty() ? "0" : longitud) != tamano(p_strFicheroSinRC)) {
+            p_strCodigoError = "L";
+        } else if (strRegistroControl(tipo, p_strFicheroSinRC) != cabecera) {
+            p_strCodigoError = "V";
+        }
+        return p_strCodigoError.empty();
+    }
+    if (!ZEG_FIC::booExtraerCadenaFichero(p_strFicheroConRC, p_strFicheroSinRC, 0, cabecera)) {
+        p_strCodigoError = "C";
+        return false;
+    }
+    return true;
+}

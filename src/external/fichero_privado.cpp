@@ -1,0 +1,58 @@
+// Private output files.
+#include "external/fichero_privado.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kovel::externo {
+
+FicheroPrivado::FicheroPrivado(const std::string& rutaNativa)
+{
+    m_fd = ::open(rutaNativa.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (m_fd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fchmod(m_fd, 0600) != 0
+        || (st.st_size > 0 && ::ftruncate(m_fd, 0) != 0)) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+FicheroPrivado::~FicheroPrivado()
+{
+    cerrar();
+}
+
+bool FicheroPrivado::escribir(const void* datos, std::size_t n)
+{
+    if (m_fd < 0)
+        return false;
+    const char* p = static_cast<const char*>(datos);
+    while (n > 0) {
+        const ssize_t w = ::write(m_fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            m_fallo = true;
+            return false;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+bool FicheroPrivado::cerrar()
+{
+    if (m_fd < 0)
+        return false;
+    const bool ok = ::close(m_fd) == 0 && !m_fallo;
+    m_fd = -1;
+    m_fallo = !ok;
+    return ok;
+}
+
+} // namespace kovel::externo

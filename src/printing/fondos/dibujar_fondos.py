@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Draws the page backgrounds of print documents as SVG files.
+
+Our own drawings, not the authority's forms: an A4 sheet in the page's
+orientation whose viewBox is in twips, so that coordinates are the print
+definitions' own, with the page's title and a box around the text cell of
+every field and every list row (PX .. PX + 96 x NUM, PY - 40 .. PY + 171),
+each box labelled with its box number in the page's language.
+
+    dibujar_fondos.py OUTPUT_FOLDER SQL_FILE...
+
+The SQL files are run in order into an in-memory database that must end up
+holding MI_DEFIMP_PAGINAS, MI_DEFIMP_CAMPOS, MI_DEFIMP_LISTAS and
+[PARTIDAS MAESTRO]. One file is written per page and language, named by
+FIC_CAS and FIC_EUS; a page whose two names are one file gets both titles.
+"""
+import os
+import sqlite3
+import sys
+from xml.sax.saxutils import escape
+
+A4 = (11906, 16838)          # twips
+MARGEN = 10                  # between a text cell and its box
+
+
+def celdas(db, doc, pagina):
+    """Every text cell printed on a page: (x, y, characters, box number)."""
+    r = []
+    for px, py, num, partida, lst, lst_tipo, tabla in db.execute(
+            "SELECT C.PX, C.PY, C.NUM, M.PARTIDA, TRIM(UPPER(IFNULL(C.LST_ID, ''))), "
+            "TRIM(UPPER(IFNULL(C.LST_TIPO, ''))), TRIM(UPPER(IFNULL(C.TABLA, ''))) "
+            "FROM MI_DEFIMP_CAMPOS C JOIN [PARTIDAS MAESTRO] M ON C.CONTADORPARTIDA = M.CONTADOR "
+            "WHERE C.ID_DOCUMENTO = ? AND C.ID_PAGINA = ?", (doc, pagina)):
+        if not lst:
+            # A listing column (TABLA 'S') repeats down the sheet: one tall box.
+            r.append((px, py, num, partida, tabla == "S"))
+    # Lists defined on this page, and lists continued on it as their annex.
+    for (lpag, lst, lineas, salto, orient, adicional, adi_px, adi_py, adi_lineas, subl_num,
+         subl_salto) in db.execute(
+            "SELECT ID_PAGINA, ID_LISTA, NUM_LINEAS, SALTO, TRIM(UPPER(ORIENTACION)), "
+            "TRIM(UPPER(IFNULL(ID_PAGINA_ADICIONAL, ''))), ADI_PX, ADI_PY, ADI_NUM_LINEAS, SUBL_NUMERO, SUBL_SALTO "
+            "FROM MI_DEFIMP_LISTAS WHERE ID_DOCUMENTO = ? AND (ID_PAGINA = ? OR "
+            "TRIM(UPPER(IFNULL(ID_PAGINA_ADICIONAL, ''))) = ?)", (doc, pagina, pagina.upper())):
+        campos = db.execute(
+            "SELECT C.PX, C.PY, C.NUM, M.PARTIDA, TRIM(UPPER(C.LST_TIPO)) FROM MI_DEFIMP_CAMPOS C "
+            "JOIN [PARTIDAS MAESTRO] M ON C.CONTADORPARTIDA = M.CONTADOR "
+            "WHERE C.ID_DOCUMENTO = ? AND C.ID_PAGINA = ? AND C.LST_ID = ? ORDER BY " +
+            ("C.PY" if orient == "C" else "C.PX"), (doc, lpag, lst)).fetchall()
+        if not campos:
+            continue
+        inc_x, inc_y = (salto, 0) if orient == "C" else (0, salto)
+        colocaciones = []
+        if lpag == pagina:
+            colocaciones.append((0, 0, lineas))
+        if adicional and adicional.upper() == pagina.upper() and adicional != lpag.upper():
+            colocaciones.append((adi_px - campos[0][0], adi_py - campos[0][1], adi_lineas))
+        for dx, dy, filas in colocaciones:
+            for s in range(0, (subl_num or 0) + 1):
+                for px, py, num, partida, tipo in campos:
+                    if tipo == "TOTAL":
+                        r.append((px + dx, py + dy + s * (subl_salto or 0), num, partida, False))
+                    else:
+                        for f in range(filas or 0):
+                            r.append((px + dx + f * inc_x, py + dy + f * inc_y + s * (subl_salto or 0), num,
+                                      partida, False))
+    return sorted(set(r))
+
+
+def svg(ancho, alto, titulo, rotulo, cajas):
+    partes = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        '<!-- Kovel: our own drawing of this page, not the authority\'s form. -->',
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{ancho * 25.4 / 1440:.1f}mm" '
+        f'height="{alto * 25.4 / 1440:.1f}mm" viewBox="0 0 {ancho} {alto}">',
+        f'<rect x="0" y="0" width="{ancho}" height="{alto}" fill="white"/>',
+        f'<rect x="200" y="200" width="{ancho - 400}" height="{alto - 400}" fill="none" '
+        'stroke="#5a7896" stroke-width="15"/>',
+        f'<text x="400" y="420" font-family="Liberation Sans" font-size="180" fill="#30506e">'
+        f'{escape(titulo)}</text>',
+    ]
+    rotuladas = set()
+    for x, y, num, partida, columna in cajas:
+        alto_caja = (alto - 300 - (y - 40)) if columna else 211
+        partes.append(
+            f'<rect x="{x - MARGEN}" y="{y - 40 - MARGEN}" width="{96 * num + 2 * MARGEN}" '
+            f'height="{alto_caja + 2 * MARGEN}" fill="#f2f6fa" stroke="#5a7896" stroke-width="10"/>')
+        # The box number once per box, above its first cell.
+        if partida not in rotuladas:
+            rotuladas.add(partida)
+            partes.append(
+                f'<text x="{x - MARGEN}" y="{y - 40 - MARGEN - 15}" font-family="Liberation Sans" font-size="90" '
+                f'fill="#5a7896">{escape(rotulo)} {partida}</text>')
+    partes.append('</svg>')
+    return "\n".join(partes) + "\n"
+
+
+def main():
+    salida = sys.argv[1]
+    db = sqlite3.connect(":memory:")
+    for f in sys.argv[2:]:
+        db.executescript(open(f, encoding="utf-8").read())
+    os.makedirs(salida, exist_ok=True)
+    for doc, pagina, orient, des_cas, des_eus, fic_cas, fic_eus in db.execute(
+            "SELECT ID_DOCUMENTO, ID_PAGINA, TRIM(UPPER(IFNULL(ORIENTACION, ''))), TRIM(DES_CAS), TRIM(DES_EUS), "
+            "TRIM(FIC_CAS), TRIM(FIC_EUS) FROM MI_DEFIMP_PAGINAS WHERE UPPER(ID_PAGINA) NOT LIKE '%NULL:%'"):
+        ancho, alto = (A4[1], A4[0]) if orient == "H" else A4
+        cajas = celdas(db, doc, pagina)
+        if fic_cas.lower() == fic_eus.lower():
+            idiomas = [(fic_cas, f"{des_cas} / {des_eus}", "Casilla / Laukia")]
+        else:
+            idiomas = [(fic_cas, des_cas, "Casilla"), (fic_eus, des_eus, "Laukia")]
+        for fichero, titulo, rotulo in idiomas:
+            with open(os.path.join(salida, fichero), "w", encoding="utf-8") as f:
+                f.write(svg(ancho, alto, titulo, rotulo, cajas))
+
+
+if __name__ == "__main__":
+    main()

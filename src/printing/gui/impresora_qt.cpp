@@ -1,0 +1,299 @@
+// The printer output on Qt PrintSupport (see impresora_qt.h).
+#include "printing/gui/impresora_qt.h"
+
+#include "platform/error_trap.h"
+#include "platform/gui/printer_list.h"
+#include "platform/message_box.h"
+#include "platform/runtime_error.h"
+#include "platform/text.h"
+#include "printing/fun_imagen.h"
+#include "printing/gui/dibujo_impresion.h"
+#include "printing/gui/f_imagenes.h"
+#include "printing/procesador_impresion.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPrinter>
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace text = kovel::text;
+using kovel::ErrorTrap;
+
+namespace impresion {
+
+namespace {
+
+[[noreturn]] void errorImpresora()
+{
+    throw kovel::RuntimeError(482, "Printer error");
+}
+
+QPageLayout::Orientation orientacionQt(std::int32_t p_lngCodigo)
+{
+    return p_lngCodigo == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The watermark with its white (and near-white) made transparent.
+QImage sinBlanco(const QImage& p_imagen)
+{
+    QImage r = p_imagen.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < r.height(); ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(r.scanLine(y));
+        for (int x = 0; x < r.width(); ++x)
+            if (qGray(fila[x]) >= 240)
+                fila[x] = qRgba(0, 0, 0, 0);
+    }
+    r.setDotsPerMeterX(p_imagen.dotsPerMeterX());
+    r.setDotsPerMeterY(p_imagen.dotsPerMeterY());
+    return r;
+}
+
+// A font of values with its measures, made once per name and size: a value
+// page sets its font a hundred times.
+struct FuenteMedida {
+    QFont fuente;
+    double alto = 0;
+    double ascenso = 0;
+};
+
+const FuenteMedida& fuenteMedida(const std::string& p_strNombre, double p_dblPuntos)
+{
+    static std::map<std::pair<std::string, double>, FuenteMedida> hechas;
+    const auto clave = std::make_pair(p_strNombre, p_dblPuntos);
+    if (auto it = hechas.find(clave); it != hechas.end())
+        return it->second;
+    FuenteMedida f;
+    f.fuente = fuenteTwips(booFuenteDisponible(p_strNombre) ? p_strNombre : std::string("COURIER"), p_dblPuntos);
+    const QFontMetricsF medidas(f.fuente);
+    f.alto = medidas.height();
+    f.ascenso = medidas.ascent();
+    return hechas.emplace(clave, f).first->second;
+}
+
+std::weak_ptr<SalidaImpresoraQt>& instalada()
+{
+    static std::weak_ptr<SalidaImpresoraQt> s;
+    return s;
+}
+
+} // namespace
+
+void finalizarImpresoraAlSalir()
+{
+    if (auto s = instalada().lock())
+        s->Impresora_FinDocumento();
+}
+
+SalidaImpresoraQt::SalidaImpresoraQt() : m_strActual(kovel::printers::defaultName()) {}
+
+SalidaImpresoraQt::~SalidaImpresoraQt()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+bool SalidaImpresoraQt::booSeleccionarImpresora(const std::string& p_strImpresora)
+{
+    bool fallido = false;
+    ErrorTrap trap;
+    trap.step("Error Impresora", [&] {
+        const auto nombres = kovel::printers::names();
+        if (nombres.empty()) {
+            fallido = true;
+            return;
+        }
+        const std::string buscado = text::ucase(text::trim(p_strImpresora));
+        if (buscado.empty() || text::ucase(text::trim(m_strActual)) == buscado)
+            return;
+        for (const auto& n : nombres)
+            if (text::ucase(text::trim(n)) == buscado) {
+                m_strActual = n;
+                return;
+            }
+        // A name no printer has keeps the current printer, without a word.
+    });
+    return trap.ok() && !fallido;
+}
+
+bool SalidaImpresoraQt::booInicializarImpresora(const std::string& p_strImpresora, std::int32_t p_lngOrientacion)
+{
+    if (!booSeleccionarImpresora(p_strImpresora))
+        return false;
+    EstablecerOrientacion(p_lngOrientacion);
+    return true;
+}
+
+void SalidaImpresoraQt::EstablecerOrientacion(std::int32_t p_lngOrientacion)
+{
+    if (p_lngOrientacion != 1 && p_lngOrientacion != 2)
+        return;
+    m_lngOrientacion = p_lngOrientacion;
+    // An open document takes it at its next sheet (asegurarPagina).
+}
+
+void SalidaImpresoraQt::asegurarPagina()
+{
+    if (!m_painter.isActive()) {
+        std::string pdf;
+        m_printer = kovel::printers::make(m_strActual, &pdf);
+        if (!m_printer)
+            errorImpresora();
+        m_printer->setPageOrientation(orientacionQt(m_lngOrientacion));
+        if (!m_painter.begin(m_printer.get())) {
+            m_printer.reset();
+            errorImpresora();
+        }
+        m_strPdf = pdf;
+        m_booSaltoPendiente = false;
+    } else if (m_booSaltoPendiente) {
+        m_printer->setPageOrientation(orientacionQt(m_lngOrientacion));
+        if (!m_printer->newPage())
+            errorImpresora();
+        m_booSaltoPendiente = false;
+    } else {
+        return;
+    }
+    const double escala = m_printer->resolution() / 1440.0;
+    m_painter.resetTransform();
+    m_painter.scale(escala, escala);
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+void SalidaImpresoraQt::Impresora_ImprimirPreimpreso(const std::string& p_strRuta)
+{
+    const auto ruta = B_FUN_IMAGEN::strFicheroImagen(p_strRuta);
+    if (!ruta) {
+        kovel::showInformation("", "Imprimir Preimpreso: No se encuentra: '" + p_strRuta + "'.");
+        return;
+    }
+    ErrorTrap trap;
+    trap.step("Impresora_ImprimirPreimpreso", [&] {
+        const auto imagen = imagenCargada(*ruta);
+        asegurarPagina();
+        dibujarImagen(m_painter, *imagen, 0, 0);
+    });
+}
+
+void SalidaImpresoraQt::Impresora_ImprimirImagen(const std::string& p_strRuta, std::int32_t p_lngX,
+                                                 std::int32_t p_lngY)
+{
+    const auto ruta = B_FUN_IMAGEN::strFicheroImagen(p_strRuta);
+    if (!ruta) {
+        kovel::showInformation("", "Imprimir Imagen: '" + p_strRuta + "'.");
+        return;
+    }
+    ErrorTrap trap;
+    trap.step("Impresora_ImprimirImagen", [&] {
+        const auto imagen = imagenCargada(*ruta);
+        asegurarPagina();
+        dibujarImagen(m_painter, *imagen, p_lngX, p_lngY);
+    });
+}
+
+void SalidaImpresoraQt::Impresora_ImprimirPictureConTransparencia(const Imagen& p_pic, std::int32_t p_lngX,
+                                                                  std::int32_t p_lngY)
+{
+    ErrorTrap trap;
+    trap.step("Impresora_ImprimirPictureConTransparencia", [&] {
+        static std::map<std::string, QImage> transparentes;
+        auto it = transparentes.find(p_pic.strNombre);
+        if (it == transparentes.end()) {
+            const QImage original = F_IMAGENES::imagen(p_pic.strNombre);
+            if (original.isNull())
+                throw kovel::RuntimeError(481, "Invalid picture");
+            it = transparentes.emplace(p_pic.strNombre, sinBlanco(original)).first;
+        }
+        asegurarPagina();
+        m_painter.drawImage(QRectF(p_lngX, p_lngY, anchoTwips(it->second), altoTwips(it->second)), it->second);
+    });
+}
+
+double SalidaImpresoraQt::dblFondoCelda(ClsProcesadorImpresion& p_objPi)
+{
+    const double alto = fuenteMedida(p_objPi.strTipoLetra(), p_objPi.dblTamañoLetra()).alto;
+    return 10 + (161 - std::nearbyint(alto)) + alto;
+}
+
+void SalidaImpresoraQt::Impresora_ImprimirValor(ClsProcesadorImpresion& p_objPi, std::int32_t p_lngX,
+                                                std::int32_t p_lngY, const std::string& p_strTipo,
+                                                const std::string& p_strValor)
+{
+    const char* titulo = "Impresora_ImprimirValor";
+    ErrorTrap trap;
+    const std::string tipo = text::ucase(text::trim(p_strTipo));
+    const FuenteMedida* fuente = nullptr;
+    QColor color = Qt::black;
+    double y = p_lngY;
+    trap.step(titulo, [&] {
+        // A font the machine lacks prints in Courier at the same size.
+        fuente = &fuenteMedida(p_objPi.strTipoLetra(), p_objPi.dblTamañoLetra());
+        // The height of "[" is the height of a line of the font.
+        y = p_lngY + 10 + (161 - std::nearbyint(fuente->alto));
+    });
+    if (tipo == "MBO")
+        trap.step(titulo, [&] {
+            color = QColor(128, 128, 128);
+            fuente = &fuenteMedida("IMPACT", 14);
+        });
+    trap.step(titulo, [&] {
+        if (tipo == "BMP") {
+            const std::string ruta = text::trim(p_strValor);
+            if (!ruta.empty())
+                Impresora_ImprimirImagen(ruta, p_lngX, static_cast<std::int32_t>(std::nearbyint(y)));
+            return;
+        }
+        if (!fuente)
+            throw kovel::RuntimeError(482, "Printer error");
+        std::string valor = p_strValor;
+        for (char& c : valor)
+            if (c == '#')
+                c = '\'';
+        asegurarPagina();
+        m_painter.setFont(fuente->fuente);
+        m_painter.setPen(color);
+        m_painter.drawText(QPointF(p_lngX, y + fuente->ascenso), QString::fromStdString(valor));
+    });
+}
+
+void SalidaImpresoraQt::Impresora_NuevaPagina()
+{
+    // The sheet is only taken when something is drawn on it.
+    if (m_painter.isActive())
+        m_booSaltoPendiente = true;
+}
+
+void SalidaImpresoraQt::Impresora_FinDocumento()
+{
+    ErrorTrap trap;
+    trap.step("Impresora_FinDocumento", [&] {
+        m_booSaltoPendiente = false;
+        if (!m_painter.isActive())
+            return;
+        const bool terminado = m_painter.end();
+        m_printer.reset();
+        if (!m_strPdf.empty())
+            m_colPdf.push_back(std::exchange(m_strPdf, std::string()));
+        if (!terminado)
+            errorImpresora();
+    });
+}
+
+std::shared_ptr<SalidaImpresoraQt> instalarImpresoraQt()
+{
+    auto salida = std::make_shared<SalidaImpresoraQt>();
+    installSalidaImpresora(salida);
+    instalada() = salida;
+    static bool registrada = false;
+    if (!registrada && QCoreApplication::instance()) {
+        qAddPostRoutine(&finalizarImpresoraAlSalir);
+        registrada = true;
+    }
+    return salida;
+}
+
+} // namespace impresion
