@@ -98,6 +98,13 @@ CollectionPtr Entorno303::nueva(const std::string& modelo, std::int32_t ejercici
     o.AsignarValor("DECLARACION", "EJERCICIO", Value(ejercicio), dcion);
     o.AsignarValor("DECLARACION", "PERIODO", Value(periodo), dcion);
     o.AsignarValor("DECLARACION", "RDM", Value(rdm ? "S" : "N"), dcion);
+    o.AsignarValor("DECLARACION", "SIT_TRIB_CAS", Value("Residente en Norvela"), dcion);
+    o.AsignarValor("DECLARACION", "SIT_TRIB_EUS", Value("Norvelan egoiliarra"), dcion);
+    o.AsignarValor("DECLARACION", "PER_DES", Value("Periodo " + periodo), dcion);
+    o.AsignarValor("DECLARACION", "FEC_INI", Value("01/07/2010"), dcion);
+    o.AsignarValor("DECLARACION", "FEC_FIN", Value("30/09/2010"), dcion);
+    o.AsignarValor("DECLARANTE", "ACT_EPI", Value("45300"), dte);
+    o.AsignarValor("DECLARANTE", "ACT_DES", Value("Epígrafe 45300"), dte);
     m_decl->CalcularSecuencia(datos);
     return datos;
 }
@@ -142,7 +149,7 @@ std::string Entorno303::texto(FrmPantallaModelo& f, const std::string& objeto, c
 bool Entorno303::habilitada(FrmPantallaModelo& f, const std::string& objeto, const std::string& propiedad)
 {
     QWidget* c = control(f, objeto, propiedad);
-    return c && c->isEnabled();
+    return c && kovel::controls::enabled(c);
 }
 
 kovel::Currency Entorno303::importe(const CollectionPtr& datos, const std::string& objeto,
