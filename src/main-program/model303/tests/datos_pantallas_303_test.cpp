@@ -158,5 +158,77 @@ TEST_F(DatosPantallas303, EveryBoundPropertyIsDefinedAndEveryNamedOneBound)
               1u);
 }
 
+
+// The number a screen shows beside each bound box: the box-number label on
+// the box's line, the nearest to its left.
+std::map<std::string, std::string> numerosMostrados(QWidget* f, const std::string& clave)
+{
+    std::map<std::string, std::string> r;
+    std::vector<QWidget*> numeros;
+    for (QWidget* w : ctl::controlsOf(f))
+        if (ctl::nameOf(w) == "lblCte" && w->isVisibleTo(f)) numeros.push_back(w);
+    for (const auto& b : filas("SELECT CONTROL, INDICE, OBJETO, PROPIEDAD FROM INTERFACES_PAN WHERE PANTALLA = " + q(clave))) {
+        if (b.at("CONTROL") == "lblDat") continue;
+        QWidget* c = ctl::tryFind(f, b.at("CONTROL"), std::stol(b.at("INDICE")));
+        if (!c || !c->isVisibleTo(f)) continue;
+        const QRect caja(c->mapTo(f, QPoint(0, 0)), c->size());
+        QWidget* mejor = nullptr;
+        int distancia = 1 << 30;
+        for (QWidget* n : numeros) {
+            const QRect rn(n->mapTo(f, QPoint(0, 0)), n->size());
+            if (rn.center().y() < caja.top() || rn.center().y() > caja.bottom() || rn.right() > caja.left()) continue;
+            if (caja.left() - rn.right() < distancia) {
+                distancia = caja.left() - rn.right();
+                mejor = n;
+            }
+        }
+        if (mejor) r[b.at("OBJETO") + "." + b.at("PROPIEDAD")] = ctl::caption(mejor);
+    }
+    return r;
+}
+
+TEST_F(DatosPantallas303, BoxTablesCarryTheNumbersTheScreensShow)
+{
+    struct Mitad {
+        const char* tabla;
+        bool flag;
+        const char* periodo;
+        std::vector<const char*> formularios;
+    } mitades[] = {
+        {"MODELO_PARTIDAS", false, "2", {"F_DEVEN", "F_DEDU", "F303_OTROS_DATOS", "F303_RESUL"}},
+        {"MODELO_PARTIDAS_AUX", true, "D", {"F303_DEVEN", "F_DEDU", "F303_OTROS_DATOS", "F303_RESULTADO"}},
+    };
+    for (const auto& m : mitades) {
+        SCOPED_TRACE(m.tabla);
+        KOVEL_MAIN::boo2Semestre2010 = m.flag;
+        std::map<std::string, std::string> mostrados;
+        for (const char* formulario : m.formularios) {
+            auto f = abrir(formulario, nueva("303", 2010, m.periodo));
+            for (const auto& [k, v] : numerosMostrados(f.get(), f->strPantalla())) mostrados[k] = v;
+        }
+        EXPECT_GE(mostrados.size(), 40u) << "numbers found beside the boxes";
+        std::set<std::string> enTabla;
+        for (const auto& r : filas(std::string("SELECT PARTIDA, OBJETO, PROPIEDAD FROM ") + m.tabla
+                                   + " WHERE MODELO = '303' ORDER BY ORDEN")) {
+            const std::string nombre = r.at("OBJETO") + "." + r.at("PROPIEDAD");
+            enTabla.insert(nombre);
+            for (const char* definiciones : {"OBJETOS", "MI_OBJETOS1"})
+                EXPECT_EQ(filas(std::string("SELECT 1 AS X FROM ") + definiciones + " WHERE OBJETO = " + q(r.at("OBJETO"))
+                                + " AND CAMPO = " + q(r.at("PROPIEDAD")))
+                              .size(),
+                          1u)
+                    << nombre << " in " << definiciones;
+            const auto it = mostrados.find(nombre);
+            if (it == mostrados.end()) {
+                EXPECT_EQ(nombre, "DEC_303.AUT_COMP") << "box " << r.at("PARTIDA") << " shown on no screen";
+                continue;
+            }
+            EXPECT_EQ(it->second, r.at("PARTIDA")) << nombre;
+        }
+        for (const auto& [nombre, numero] : mostrados)
+            EXPECT_TRUE(enTabla.count(nombre)) << "box " << numero << " (" << nombre << ") has no row";
+    }
+}
+
 } // namespace
 } // namespace pruebas303
