@@ -13,8 +13,11 @@
 
 #include "main-program/model303/pantalla_303.h"
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
@@ -25,6 +28,7 @@ class F_DEDU;
 class F303_OTROS_DATOS;
 class F303_RESUL;
 class F303_RESULTADO;
+class F303_INFA;
 } // namespace Ui
 
 class FrmDeven : public FrmPantalla303 {
@@ -110,6 +114,48 @@ private:
     std::unique_ptr<Ui::F303_RESULTADO> uiNuevo;
     QCheckBox* m_chkAuto = nullptr;
     QPushButton* m_cmdLista = nullptr;
+};
+
+// The additional-information screen: the deductible VAT broken down by kind
+// of purchase and rate, with the prorrata marks and the applied percentage.
+// One screen for every model that has it, told by what differs.
+struct InfoAdicional {
+    std::string strFormulario;     // form and screen key
+    std::string strObjeto;         // the model object of every box
+    std::string strMedio, strAlto; // suffixes of the middle and high rates
+    int intPrimeraCasilla = 50;    // number of box txt(0)
+    std::set<std::int32_t> avisosAceptados; // a Yes to these first warnings saves
+};
+const InfoAdicional& InfoAdicional303(bool p_boo2Semestre2010);
+
+class FrmInfoAdicional : public FrmPantalla303 {
+    Q_OBJECT
+public:
+    explicit FrmInfoAdicional(InfoAdicional p_Config, QWidget* parent = nullptr);
+    ~FrmInfoAdicional() override;
+
+    void PAN_MEM() override;
+    void MEM_PAN() override;
+    // Accept (0), previous (2) and next (3): a Yes to a first warning whose
+    // code is not accepted asks again, until the user answers No.
+    void Pulsar(std::int16_t p_intBoton);
+    void chk_Click(int p_intIndice);
+    // The 18 rated quotas, in their order.
+    std::vector<std::string> CuotasConTipo() const;
+    static const std::vector<std::string>& Totales();
+
+protected:
+    bool booRecalcularAlAbrir() const override { return true; }
+    std::string strMarcadorAyuda() const override { return "PAN_INFA"; }
+    bool booSimboloError() const override { return true; }
+    void PrepararCasillas() override;
+    void CompletarCarga() override;
+
+private:
+    bool booGuardado(bool& p_booRepetir);
+    void ValidarYGuardar(bool& p_booErrores, bool& p_booRepetir);
+    InfoAdicional m_Config;
+    std::unique_ptr<Ui::F303_INFA> ui;
 };
 
 namespace model303 {

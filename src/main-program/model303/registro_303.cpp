@@ -13,6 +13,8 @@ void RegistrarPantallas()
     Registrar("F303_OTROS_DATOS", [] { return std::make_unique<FrmOtrosDatos303>(); });
     Registrar("F303_RESUL", [] { return std::make_unique<FrmResultado303>("F303_RESUL"); });
     Registrar("F303_RESULTADO", [] { return std::make_unique<FrmResultado303>("F303_RESULTADO"); });
+    Registrar("F303_INFA", [] { return std::make_unique<FrmInfoAdicional>(InfoAdicional303(false)); });
+    Registrar("F303_INF_ADIC", [] { return std::make_unique<FrmInfoAdicional>(InfoAdicional303(true)); });
 }
 
 } // namespace model303

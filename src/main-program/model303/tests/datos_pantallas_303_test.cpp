@@ -80,6 +80,12 @@ const std::vector<Pantalla>& pantallas()
          {{"DEC_303", "RESULTADO"}, {"DEC_303", "COMPENSAR"}, {"DEC_303", "DEVOLVER"}, {"DEC_303", "INGRESAR"},
           {"DEC_303", "TOTAL"}, {"DEC_303", "AC_ING_ANT"}, {"DEC_303", "AC_DEV_ANT"}, {"DEC_303", "RSDO_REGUL"},
           {"DEC_303", "TIPO_RES"}}},
+        {"F303_INFA", "F303_INFA", "303", 2010, "2", false,
+         {{"DEC_303", "INFA_MANUAL"}, {"DEC_303", "PR_GNAL"}, {"DEC_303", "PR_ESP"}, {"DEC_303", "POR_PRORR_ENT"},
+          {"DEC_303", "IA_BC_BI4"}, {"DEC_303", "IA_BC_BI7"}, {"DEC_303", "IA_BI_CD16"}, {"DEC_303", "IA_TOT_CD"}}},
+        {"F303_INF_ADIC", "F303_INF_ADIC", "303", 2010, "4", true,
+         {{"DEC_303", "INFA_MANUAL"}, {"DEC_303", "PR_GNAL"}, {"DEC_303", "PR_ESP"}, {"DEC_303", "POR_PRORR_ENT"},
+          {"DEC_303", "IA_BC_BI4"}, {"DEC_303", "IA_BC_BI8"}, {"DEC_303", "IA_BI_CD18"}, {"DEC_303", "IA_TOT_CD"}}},
     };
     return p;
 }
@@ -141,7 +147,7 @@ TEST_F(DatosPantallas303, EveryBoundPropertyIsDefinedAndEveryNamedOneBound)
     const auto sinDefinir = filas(
         "SELECT I.PANTALLA, I.OBJETO, I.PROPIEDAD FROM INTERFACES_PAN I LEFT JOIN OBJETOS O ON O.OBJETO = I.OBJETO "
         "AND O.CAMPO = I.PROPIEDAD WHERE O.CAMPO IS NULL AND I.PANTALLA IN ('F_DEVEN', 'F_DEVEN_390', 'F303_DEVEN', "
-        "'F_DEDU', 'F_DEDU_390', 'F303_OTROS_DATOS', 'F303_RESUL', 'F303_RESULTADO')");
+        "'F_DEDU', 'F_DEDU_390', 'F303_OTROS_DATOS', 'F303_RESUL', 'F303_RESULTADO', 'F303_INFA', 'F303_INF_ADIC')");
     for (const auto& r : sinDefinir)
         ADD_FAILURE() << r.at("PANTALLA") << " binds undefined " << r.at("OBJETO") << "." << r.at("PROPIEDAD");
     for (const auto& p : pantallas())
@@ -195,8 +201,8 @@ TEST_F(DatosPantallas303, BoxTablesCarryTheNumbersTheScreensShow)
         const char* periodo;
         std::vector<const char*> formularios;
     } mitades[] = {
-        {"MODELO_PARTIDAS", false, "2", {"F_DEVEN", "F_DEDU", "F303_OTROS_DATOS", "F303_RESUL"}},
-        {"MODELO_PARTIDAS_AUX", true, "D", {"F303_DEVEN", "F_DEDU", "F303_OTROS_DATOS", "F303_RESULTADO"}},
+        {"MODELO_PARTIDAS", false, "2", {"F_DEVEN", "F_DEDU", "F303_OTROS_DATOS", "F303_RESUL", "F303_INFA"}},
+        {"MODELO_PARTIDAS_AUX", true, "D", {"F303_DEVEN", "F_DEDU", "F303_OTROS_DATOS", "F303_RESULTADO", "F303_INF_ADIC"}},
     };
     for (const auto& m : mitades) {
         SCOPED_TRACE(m.tabla);
@@ -206,7 +212,7 @@ TEST_F(DatosPantallas303, BoxTablesCarryTheNumbersTheScreensShow)
             auto f = abrir(formulario, nueva("303", 2010, m.periodo));
             for (const auto& [k, v] : numerosMostrados(f.get(), f->strPantalla())) mostrados[k] = v;
         }
-        EXPECT_GE(mostrados.size(), 40u) << "numbers found beside the boxes";
+        EXPECT_GE(mostrados.size(), 90u) << "numbers found beside the boxes";
         std::set<std::string> enTabla;
         for (const auto& r : filas(std::string("SELECT PARTIDA, OBJETO, PROPIEDAD FROM ") + m.tabla
                                    + " WHERE MODELO = '303' ORDER BY ORDEN")) {
