@@ -110,6 +110,7 @@ const Pantalla kPantallas[] = {
     {"F_DEVEN", false, "DECLARACION", "RG_BI16"},          {"F303_DEVEN", true, "DECLARACION", "RG_BI18"},
     {"F_DEDU", true, "DECLARACION", "ID_OI"},              {"F303_OTROS_DATOS", false, "DECLARACION", "POR_NRV"},
     {"F303_RESUL", false, "DEC_303", "RECARGO"},           {"F303_RESULTADO", true, "DEC_303", "AC_ING_ANT"},
+    {"F303_INFA", false, "DEC_303", "IA_BC_BI16"},         {"F303_INF_ADIC", true, "DEC_303", "IA_BC_BI18"},
 };
 
 void BM_Base_VentanaVacia(benchmark::State& state)
@@ -170,8 +171,8 @@ void BM_RecalcularAlSalirDeCasilla(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Base_VentanaVacia)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AbrirPantalla)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecalcularAlSalirDeCasilla)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirPantalla)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcularAlSalirDeCasilla)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
