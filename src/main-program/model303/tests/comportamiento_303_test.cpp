@@ -7,6 +7,10 @@
 #include "common/widgets/controls.h"
 #include "main-program/controls/ctl_text_box.h"
 #include "main-program/startup/kovel_main.h"
+#include "common/widgets/flex_grid.h"
+#include "screens/f_lista.h"
+
+#include <QTimer>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -310,6 +314,48 @@ TEST_F(Comportamiento303, AcceptStopsOnASeriousErrorAsksOnAWarningAndSavesOnYes)
     EXPECT_EQ(importe(cargados, "DECLARACION", "ID_AI"), C("10"));
     EXPECT_EQ(importe(cargados, "DECLARACION", "ID_TOT"), C("10"));
     EXPECT_EQ(importe(cargados, "DECLARACION", "POR_NRV"), C("100"));
+}
+
+TEST_F(Comportamiento303, TheResultTypeListOffersTheRefundAndACancelChangesNothing)
+{
+    KOVEL_MAIN::boo2Semestre2010 = true;
+    auto datos = nueva("303", 2010, "4", true);
+    asignar(datos, "DECLARACION", "CUOTA_NRV", Value(C("100")));
+    asignar(datos, "DECLARACION", "CUOTA_COMP", Value(C("300")));
+    asignar(datos, "DECLARACION", "TOT_CT", Value(C("100")));
+    auto f = abrir("F303_RESULTADO", datos);
+    ASSERT_EQ(valor(datos, "DEC_303", "TIPO_RES"), "C");
+    auto elegir = [&](const std::string& codigo) {
+        std::string titulo;
+        QTimer::singleShot(0, [&] {
+            auto* l = qobject_cast<F_LISTA*>(QApplication::activeModalWidget());
+            if (!l) {
+                ADD_FAILURE() << "no pick list";
+                return;
+            }
+            titulo = l->windowTitle().toStdString();
+            for (int r = 0; r < l->grdLista->Rows(); ++r)
+                if (l->grdLista->TextMatrix(r, 0) == codigo) l->grdLista->setCurrentCell(r, 1);
+            l->cmd[codigo.empty() ? 1 : 0]->click();
+        });
+        qobject_cast<QPushButton*>(ctl::tryFind(f.get(), "cmd", 5))->click();
+        QCoreApplication::processEvents();
+        return titulo;
+    };
+    EXPECT_NE(elegir("").find("Selección del resultado de la declaración"), std::string::npos);
+    EXPECT_EQ(valor(datos, "DEC_303", "TIPO_RES"), "C");
+    EXPECT_EQ(importe(datos, "DEC_303", "COMPENSAR"), C("200"));
+    elegir("D");
+    EXPECT_EQ(valor(datos, "DEC_303", "TIPO_RES"), "D");
+    EXPECT_EQ(texto(*f, "DEC_303", "TIPO_RES"), "D");
+    EXPECT_EQ(importe(datos, "DEC_303", "DEVOLVER"), C("200"));
+    EXPECT_EQ(importe(datos, "DEC_303", "COMPENSAR"), C("0"));
+    // A "C" or "D" survives only while the result is negative.
+    teclear(*f, "DEC_303", "TIPO_RES", "D");
+    asignar(datos, "DECLARACION", "CUOTA_COMP", Value(C("0")));
+    teclear(*f, "DEC_303", "TIPO_RES", "C");
+    EXPECT_EQ(valor(datos, "DEC_303", "TIPO_RES"), "I");
+    EXPECT_EQ(cajas(), std::vector<std::string>{});
 }
 
 } // namespace
