@@ -3,6 +3,8 @@
 // dispatch and chain name the procedures and never call them directly.
 #include "vat/validaciones_pantalla.h"
 
+#include "vat/validaciones_310.h"
+#include "vat/validaciones_391.h"
 #include "vat/validaciones_declarante.h"
 #include "vat/validaciones_libros.h"
 #include "vat/validaciones_regimen_general.h"
@@ -35,6 +37,18 @@ Registro crearRegistro()
     r.emplace("Validar_F303_RESUL", [](const ArgumentosValidacion& a) { return Validar_F303_RESUL(a.colDatos, a.objListaErrores, a.boo2Semestre2010); });
     r.emplace("Validar_F390_RESUL", [](const ArgumentosValidacion& a) { return Validar_F390_RESUL(a.colDatos, a.objListaErrores); });
     r.emplace("Validar_F_LIBFAC", [](const ArgumentosValidacion& a) { return Validar_F_LIBFAC(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F310_ACT_RS", [](const ArgumentosValidacion& a) { return Validar_F310_ACT_RS(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F310_ACT_AG", [](const ArgumentosValidacion& a) { return Validar_F310_ACT_AG(a.colDatos, a.objListaErrores); });
+    r.emplace("booValidar_F310_ACT_RG", [](const ArgumentosValidacion& a) { return booValidar_F310_ACT_RG(a.colDatos, a.objListaErrores, a.boo2Semestre2010); });
+    r.emplace("booValidar_F310_OTROS_DATOS", [](const ArgumentosValidacion& a) { return booValidar_F310_OTROS_DATOS(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F310_RESUL", [](const ArgumentosValidacion& a) { return Validar_F310_RESUL(a.colDatos, a.objListaErrores, a.boo2Semestre2010); });
+    r.emplace("booValidar_F391_ACT_RS", [](const ArgumentosValidacion& a) { return booValidar_F391_ACT_RS(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F391_ACT_AG", [](const ArgumentosValidacion& a) { return Validar_F391_ACT_AG(a.colDatos, a.objListaErrores); });
+    r.emplace("booValidar_F391_ACT_RG", [](const ArgumentosValidacion& a) { return booValidar_F391_ACT_RG(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F391_RES_RS", [](const ArgumentosValidacion& a) { return Validar_F391_RES_RS(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F391_OTROS_DATOS", [](const ArgumentosValidacion& a) { return Validar_F391_OTROS_DATOS(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F391_RESUL", [](const ArgumentosValidacion& a) { return Validar_F391_RESUL(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F322_RESUL", [](const ArgumentosValidacion& a) { return Validar_F322_RESUL(a.colDatos, a.objListaErrores); });
     return r;
 }
 

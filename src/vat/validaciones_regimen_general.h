@@ -70,4 +70,8 @@ bool Validar_F303_RESUL(const kovel::CollectionPtr& p_colDatos,
 bool Validar_F390_RESUL(const kovel::CollectionPtr& p_colDatos,
                         const std::shared_ptr<clsListaErrores>& p_objListaErrores);
 
+// The result screen of 322: the amount limit of the self-assessment result.
+bool Validar_F322_RESUL(const kovel::CollectionPtr& p_colDatos,
+                        const std::shared_ptr<clsListaErrores>& p_objListaErrores);
+
 } // namespace ValidacionesIVA

@@ -3,11 +3,15 @@
 // boxes, and the amounts of a supplementary return against the earlier one.
 #include "vat/validaciones_regimen_general.h"
 
+#include "vat/validaciones_310.h"
+#include "vat/validaciones_391.h"
+
 #include "vat/calculos_comun.h"
 #include "vat/estado_iva.h"
 #include "vat/funciones_iva.h"
 #include "vat/validaciones_comun.h"
 
+#include "objects/gestor_objetos.h"
 #include "platform/value.h"
 
 using kovel::CollectionPtr;
@@ -166,6 +170,90 @@ bool Validar_F390_RESUL(const CollectionPtr& p_colDatos, const std::shared_ptr<c
         r.informar<110>(o, "AC_ING_ANT");
     if (r.si([&] { return resIngresar <= cero && devolver != cero && devAnterior == cero; }))
         r.informar<111>(o, "$AVISO", "", false);
+    return r.ok();
+}
+
+bool Validar_F310_RESUL(const CollectionPtr& p_colDatos, const std::shared_ptr<clsListaErrores>& p_objListaErrores,
+                        bool p_boo2Semestre2010)
+{
+    const std::string& o = estadoIVA().str310;
+    Reglas r("Validar_F310_RESUL", p_objListaErrores);
+    const Currency cero;
+    auto v = [&](const char* p) { return FuncionesIVA::curValor(o, p_colDatos, p); };
+    auto complementaria = [&] { return FuncionesIVA::strValor(o, p_colDatos, "AUT_COMP") == "S"; };
+
+    regla(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
+    regla(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
+    if (!p_boo2Semestre2010) {
+        if (r.si([&] { return complementaria() && v("AC_RES_ING") <= cero && v("RES_INGRESAR") != cero; }))
+            r.informar<119>(o, "AC_ING_ANT");
+    } else {
+        if (r.si([&] { return complementaria() && v("RES_INGRESAR") < v("AC_ING_ANT"); }))
+            r.informar<178>(o, "AC_ING_ANT");
+        if (r.si([&] { return complementaria() && v("TOTAL_DEUDA") <= cero && v("RES_INGRESAR") != cero; }))
+            r.informar<181>(o, "TOTAL_DEUDA");
+    }
+    if (r.si([&] { return sobreLimite(v("TOTAL_DEUDA")); }))
+        r.informar<83>(o, "TOTAL_DEUDA");
+    if (r.si([&] { return sobreLimite(v("RES_COMPENSAR")); }))
+        r.informar<83>(o, "RES_COMPENSAR");
+    return r.ok();
+}
+
+bool Validar_F391_RESUL(const CollectionPtr& p_colDatos, const std::shared_ptr<clsListaErrores>& p_objListaErrores)
+{
+    const EstadoIVA& e = estadoIVA();
+    const std::string& o = e.str391;
+    Reglas r("Validar_F391_RESUL", p_objListaErrores);
+    const Currency cero;
+    auto v = [&](const char* p) { return FuncionesIVA::curValor(o, p_colDatos, p); };
+    Currency devolver, resIngresar, devAnterior, ingresar, deuda;
+    r.paso([&] {
+        devolver = v("A_DEVOLVER");
+        resIngresar = v("AC_RES_ING");
+        devAnterior = v("AC_DEV_ANT");
+        ingresar = v("A_INGRESAR");
+        deuda = v("TOTAL_DEUDA_TRIBUTARIA");
+    });
+
+    regla(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
+    regla(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
+    if (r.si([&] { return sobreLimite(devolver); }))
+        r.informar<83>(o, "A_DEVOLVER");
+    if (r.si([&] { return sobreLimite(deuda); }))
+        r.informar<83>(o, "TOTAL_DEUDA_TRIBUTARIA");
+    if (r.si([&] { return sobreLimite(v("A_COMPENSAR")); }))
+        r.informar<83>(o, "A_COMPENSAR");
+    // A credit with an empty type draws nothing here, and compensating it is
+    // a notice whatever the registers.
+    if (r.si([&] { return v("RESULTADO") < cero && FuncionesIVA::strValor(o, p_colDatos, "TIPO_RES") == "C"; }))
+        r.informar<158>(o, "RESULTADO", "", false);
+    if (r.si([&] { return sinEntidad(p_colDatos) && devolver != cero && deuda == cero; }))
+        r.informar<67>(e.strDecl, "CODENT");
+
+    std::string complementaria;
+    r.paso([&] { complementaria = FuncionesIVA::strValor(o, p_colDatos, "AUT_COMP"); });
+    if (complementaria != "S")
+        return r.ok();
+    if (r.si([&] { return resIngresar <= cero && (ingresar != cero || (devolver != cero && devAnterior != cero)); }))
+        r.informar<120>(o, "AC_RES_ING");
+    if (r.si([&] { return resIngresar <= cero && devolver != cero && devAnterior == cero; }))
+        r.informar<111>(o, "$AVISO", "", false);
+    return r.ok();
+}
+
+bool Validar_F322_RESUL(const CollectionPtr& p_colDatos, const std::shared_ptr<clsListaErrores>& p_objListaErrores)
+{
+    const std::string& o = estadoIVA().str322;
+    Reglas r("Validar_F322_RESUL", p_objListaErrores);
+    regla(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
+    regla(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
+    Currency resultado;
+    r.paso([&] {
+        gestorObjetosIVA().RecuperarValor(o, "RDO_AUTOLIQ", resultado, calculos_detalle::instancia(p_colDatos, o));
+    });
+    if (r.si([&] { return sobreLimite(resultado); }))
+        r.informar<83>(o, "RDO_AUTOLIQ");
     return r.ok();
 }
 

@@ -3,6 +3,7 @@
 // records (informes_validaciones.h), and the province list numbers its
 // codes without gaps, since the province check walks them from 1.
 #include "informes_regimen_general.h"
+#include "informes_simplificado.h"
 #include "informes_validaciones.h"
 
 #include "errors/errores_usados.h"
@@ -79,15 +80,17 @@ TEST(DatosValidaciones, EveryReportOfAValidationIsOneTheErrorListRecords)
     EXPECT_EQ(malos, std::vector<std::string>{});
 }
 
-TEST(DatosValidaciones, EveryReportOfTheGeneralRegimeScreensIsOneTheErrorListRecords)
+TEST(DatosValidaciones, EveryReportOfTheModelScreensIsOneTheErrorListRecords)
 {
     auto db = kovel::testing::openBuilt("KOVELR09.MDB");
     ASSERT_TRUE(db);
     std::vector<Informe> informes = informes_validaciones::informesRegimenGeneral();
+    const auto& simplificado = informes_validaciones::informesSimplificado();
+    informes.insert(informes.end(), simplificado.begin(), simplificado.end());
     // The amount checks report on every amount of the objects these screens
     // hand them.
     std::deque<std::string> nombres;
-    for (const char* objeto : {"DECLARACION", "DEC_303", "DEC_322", "DEC_390"}) {
+    for (const char* objeto : {"DECLARACION", "DEC_303", "DEC_322", "DEC_390", "DEC_310", "DEC_391"}) {
         kovel::db::DbError error;
         auto r = db->openRecordset("SELECT CAMPO FROM OBJETOS WHERE OBJETO = ? AND TIPO_DATO = 'IMPORTE'",
                                    kovel::db::RecordsetType::ForwardOnly, error, {kovel::Value(std::string(objeto))});

@@ -65,6 +65,15 @@ const Base& baseActividad()
     return b;
 }
 
+const Base& baseSimplificado()
+{
+    static const kovel::testing::ScratchFolder carpeta;
+    const std::string d = std::string(KOVEL_SOURCE_DIR) + "/src/vat/tests/";
+    static const Base b = cargar(kovel::testing::buildReadDatabase(
+        carpeta / "kovelr09.mdb", {d + "datos_actividad.sql", d + "datos_simplificado.sql"}));
+    return b;
+}
+
 const Base& baseLibros391()
 {
     static const kovel::testing::ScratchFolder carpeta;

@@ -40,6 +40,9 @@ const Base& baseGenerada();
 // The generated database plus the rows of datos_actividad.sql: the model
 // objects of 310 and 391 and a catalogue of headings of every kind.
 const Base& baseActividad();
+// baseActividad plus the rows of datos_simplificado.sql: headings that may
+// repeat, a commission mark of 2 and a 391 first module of code 75.
+const Base& baseSimplificado();
 // The generated database plus, where it does not define them yet, the
 // properties of DEC_391 that the invoice-book checks read (the no-activity
 // mark and the quota and deduction amounts).
