@@ -205,3 +205,45 @@ TEST_F(DatosSimplificadoMotor, TheStoredLookupsRunOnTheShippedRows)
 }
 
 } // namespace
+
+namespace {
+
+// The headings of a table whose column differs between their rows (a blank
+// and a missing value count as one): the row checks read the commission mark
+// and the 391 first-module code from any one row of a heading.
+std::set<std::string> epigrafesDesiguales(kovel::db::Database& base, const std::string& tabla,
+                                          const std::string& columna)
+{
+    std::set<std::string> r;
+    auto rs = abrir(base, "SELECT EPIGRAFE FROM " + tabla + " GROUP BY EPIGRAFE HAVING COUNT(DISTINCT coalesce(trim(" +
+                              columna + "), '')) > 1");
+    if (!rs)
+        return {"(query failed)"};
+    for (; !rs->eof(); rs->moveNext())
+        r.insert(rs->field("EPIGRAFE").toText());
+    return r;
+}
+
+TEST(DatosSimplificado, AHeadingCarriesOneCommissionMarkAndOneFirstModuleCode)
+{
+    auto base = openBuilt("KOVELR09.MDB");
+    ASSERT_TRUE(base);
+    EXPECT_EQ(epigrafesDesiguales(*base, "EPIG_310", "MARCA_COMIS"), std::set<std::string>{});
+    EXPECT_EQ(epigrafesDesiguales(*base, "EPIG_391", "COD1"), std::set<std::string>{});
+
+    // The check finds a heading whose rows disagree.
+    kovel::testing::ScratchFolder carpeta;
+    const std::string ruta = kovel::testing::buildReadDatabase(
+        carpeta / "kovelr09.mdb", {},
+        "INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE, MARCA_COMIS) VALUES ('2008', '-', '199991', 1),"
+        " ('2009', '-', '199991', 2);\n"
+        "INSERT INTO EPIG_391 (EJERCICIO, PERIODO, EPIGRAFE, COD1) VALUES ('2008', '-', '199991', '75'),"
+        " ('2009', '-', '199991', NULL);\n");
+    kovel::db::DbError e;
+    auto prueba = kovel::db::Database::open(ruta, false, true, e);
+    ASSERT_TRUE(prueba) << e.description;
+    EXPECT_EQ(epigrafesDesiguales(*prueba, "EPIG_310", "MARCA_COMIS"), std::set<std::string>{"199991"});
+    EXPECT_EQ(epigrafesDesiguales(*prueba, "EPIG_391", "COD1"), std::set<std::string>{"199991"});
+}
+
+} // namespace
