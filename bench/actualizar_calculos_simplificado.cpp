@@ -91,6 +91,32 @@ BENCHMARK(BM_ActualizarCalculosSimplificado)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
+// The same recalculation with an error list, so every screen validation of
+// the chain runs (its row checks query the read database); the figure to
+// compare with the validated 390 of validar_regimen_general. Budget: 2 ms
+// for the validations (the difference with the recalculation above).
+void BM_CalcularYValidarSimplificado(benchmark::State& estado)
+{
+    const std::string modelo = std::to_string(estado.range(0));
+    const bool segundoSemestre = estado.range(1) != 0;
+    auto datos = declaracion(modelo);
+    std::size_t hallazgos = 0;
+    for (auto _ : estado) {
+        auto lista = bench_iva::gestorErrores()->objCrearListaErrores();
+        motor().motor.ActualizarCalculos_MEM(datos, lista, "", nullptr, segundoSemestre);
+        hallazgos = static_cast<std::size_t>(lista->colErrores()->count());
+    }
+    estado.counters["findings"] = static_cast<double>(hallazgos);
+    estado.counters["budget_ms"] = 2;
+}
+BENCHMARK(BM_CalcularYValidarSimplificado)
+    ->Args({310, 0})
+    ->Args({310, 1})
+    ->Args({391, 0})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -7,6 +7,8 @@
 #include "vat/gestor_iva.h"
 
 #include "database/interfaz_almac_dao36.h"
+#include "errors/gestor_errores.h"
+#include "errors/lista_errores.h"
 #include "messages/gestor_mensajes.h"
 #include "objects/gestor_objetos.h"
 #include "platform/collection.h"
@@ -73,6 +75,25 @@ inline kovel::CollectionPtr copia(const kovel::CollectionPtr& col)
             nueva->add(e.value, e.key);
     }
     return nueva;
+}
+
+// The error manager of the generated read database, for validations run
+// into a new error list.
+inline std::shared_ptr<clsGestorErrores> gestorErrores()
+{
+    static std::shared_ptr<clsGestorErrores> g = [] {
+        auto e = std::make_shared<clsGestorErrores>();
+        e->strTablaErrores("LISTA_ERRORES");
+        e->strTablaMaestroObjetos("MAESTRO_OBJETOS");
+        e->strTablaObjetos("OBJETOS");
+        e->strBDL(std::string(KOVEL_BUILD_DATA_DIR) + "/KOVELR09.MDB");
+        if (!e->booInicializar()) {
+            std::fprintf(stderr, "the error manager did not set up\n");
+            std::exit(1);
+        }
+        return e;
+    }();
+    return g;
 }
 
 } // namespace bench_iva
