@@ -1,35 +1,72 @@
--- Stored returns: one row per return, keyed by the taxpayer's tax number,
--- model, fiscal year (as text), period code and sequence number. The ST_
--- columns hold "S" for the tax situation of the taxpayer when the return was
--- made: large company (ST_GE), general regime (ST_RES), simplified regime
--- (ST_SIMP), group of entities (ST_GRUPO).
+-- Stored returns: the row common to every model, one per return, keyed by
+-- the taxpayer's tax number, model, fiscal year (as text), period code and
+-- sequence number. It holds the properties of object DECLARACION (written
+-- and read through the connection DEC_COMUN; ST_GE holds ST_GRANEMP and
+-- CUOTA_COM holds CUOTA_COMP) and the filing stamps that the presentation
+-- writes: FECHA, HORA, DESTINO ("-" while the return was not presented) and
+-- DOMICILIACION. The ST_ columns hold "S" for the tax situation of the
+-- taxpayer when the return was made: large company (ST_GE), general regime
+-- (ST_RES), simplified regime (ST_SIMP), group of entities (ST_GRUPO).
+-- Deleting or renaming a taxpayer deletes or renames its returns.
 CREATE TABLE DECLARACIONES (
-    DEC_NIF   TEXT COLLATE NOCASE NOT NULL,
-    MODELO    TEXT COLLATE NOCASE NOT NULL,
-    EJERCICIO TEXT COLLATE NOCASE NOT NULL,
-    PERIODO   TEXT COLLATE NOCASE NOT NULL,
-    SECUENCIA INTEGER NOT NULL,
-    ST_GE     TEXT COLLATE NOCASE,
-    ST_RES    TEXT COLLATE NOCASE,
-    ST_SIMP   TEXT COLLATE NOCASE,
-    ST_GRUPO  TEXT COLLATE NOCASE,
-    -- Header of the return as the declaration list shows it (view
-    -- LISTA_DECLARACIONES): period texts and month order, result type and
-    -- amounts, and where it was presented ("-" while it was not).
-    PER_CAS         TEXT COLLATE NOCASE,
-    PER_EUS         TEXT COLLATE NOCASE,
-    PER_ORDEN_DESDE INTEGER,
-    PER_ORDEN_HASTA INTEGER,
-    TIPO_RDO        TEXT COLLATE NOCASE,
-    RESULTADO       CURRENCY_TEXT,
-    DESTINO         TEXT COLLATE NOCASE,
-    DEVENGADO       CURRENCY_TEXT,
-    DEDUCIBLE       CURRENCY_TEXT,
-    PORC            CURRENCY_TEXT,
-    CUOTA           CURRENCY_TEXT,
-    COMPENSAR       CURRENCY_TEXT,
-    DEVOLVER        CURRENCY_TEXT,
-    INGRESAR        CURRENCY_TEXT,
-    TOT_DEUDA       CURRENCY_TEXT,
-    PRIMARY KEY (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA)
+    DEC_NIF      TEXT COLLATE NOCASE NOT NULL,
+    MODELO       TEXT COLLATE NOCASE NOT NULL,
+    EJERCICIO    TEXT COLLATE NOCASE NOT NULL,
+    PERIODO      TEXT COLLATE NOCASE NOT NULL,
+    SECUENCIA    INTEGER NOT NULL,
+    PER_DES      TEXT COLLATE NOCASE,
+    ST_SIMP      TEXT COLLATE NOCASE,
+    ST_GE        TEXT COLLATE NOCASE,
+    ST_RES       TEXT COLLATE NOCASE,
+    ST_GRUPO     TEXT COLLATE NOCASE,
+    RDM          TEXT COLLATE NOCASE,
+    SIT_TRIB_CAS TEXT COLLATE NOCASE,
+    SIT_TRIB_EUS TEXT COLLATE NOCASE,
+    DEVEN_MANUAL TEXT COLLATE NOCASE,
+    RG_BI4       CURRENCY_TEXT,
+    RG_CT4       CURRENCY_TEXT,
+    RG_BI7       CURRENCY_TEXT,
+    RG_CT7       CURRENCY_TEXT,
+    RG_BI16      CURRENCY_TEXT,
+    RG_CT16      CURRENCY_TEXT,
+    RG_BI8       CURRENCY_TEXT,
+    RG_CT8       CURRENCY_TEXT,
+    RG_BI18      CURRENCY_TEXT,
+    RG_CT18      CURRENCY_TEXT,
+    RE_BI05      CURRENCY_TEXT,
+    RE_CT05      CURRENCY_TEXT,
+    RE_BI1       CURRENCY_TEXT,
+    RE_CT1       CURRENCY_TEXT,
+    RE_BI4       CURRENCY_TEXT,
+    RE_CT4       CURRENCY_TEXT,
+    RE_BI175     CURRENCY_TEXT,
+    RE_CT175     CURRENCY_TEXT,
+    AI_CT        CURRENCY_TEXT,
+    ISP_CT       CURRENCY_TEXT,
+    MBC_CT       CURRENCY_TEXT,
+    TOT_CT       CURRENCY_TEXT,
+    ID_OI        CURRENCY_TEXT,
+    ID_IM        CURRENCY_TEXT,
+    ID_AI        CURRENCY_TEXT,
+    ID_RE        CURRENCY_TEXT,
+    ID_RI        CURRENCY_TEXT,
+    ID_REGUL_PRO CURRENCY_TEXT,
+    ID_TOT       CURRENCY_TEXT,
+    ID_DIF       CURRENCY_TEXT,
+    POR_NRV      CURRENCY_TEXT,
+    CUOTA_NRV    CURRENCY_TEXT,
+    CUOTA_COM    CURRENCY_TEXT,
+    IA_TBI_PAN   CURRENCY_TEXT,
+    IA_TCT_PAN   CURRENCY_TEXT,
+    VOL_OPER_PAN CURRENCY_TEXT,
+    EX_SUB_PAN   TEXT COLLATE NOCASE,
+    FACT_PAN     TEXT COLLATE NOCASE,
+    FEC_INI      TEXT COLLATE NOCASE,
+    FEC_FIN      TEXT COLLATE NOCASE,
+    FECHA TEXT COLLATE NOCASE,
+    HORA TEXT COLLATE NOCASE,
+    DESTINO TEXT COLLATE NOCASE NOT NULL DEFAULT '-',
+    DOMICILIACION TEXT COLLATE NOCASE,
+    PRIMARY KEY (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA),
+    FOREIGN KEY (DEC_NIF) REFERENCES PERSONAS (NIF) ON UPDATE CASCADE ON DELETE CASCADE
 );

@@ -56,6 +56,10 @@ inline std::shared_ptr<clsInterfazAlmacDAO36> objBDEscritura;
 inline kovel::CollectionPtr colListas;
 inline std::string strCarpetaTrabajo;
 inline bool booModelo310Disponible = false;
+// The mid-2010 flag: True while the return in hand belongs to the second
+// half of 2010. The containers and the period dialog set it from the period
+// rules; the save of a return and the engine calls read it.
+inline bool boo2Semestre2010 = false;
 inline std::shared_ptr<clsOpcionesDesarrollo> objOpcionesDesarrollo;
 // The program's help file (set at start-up).
 inline std::string strFicheroAyuda;

@@ -1,0 +1,56 @@
+-- The annual summary of the simplified regime 391: the properties of the
+-- model object DEC_391 that declaration management stores, carries over and
+-- copies (result, result type, amount carried in from the year before, own
+-- amount to compensate, complementary mark and the amounts of the return it
+-- complements) and the thirteen quotas the user enters for the year, which
+-- a copy to another year empties. The simplified-regime screens add their
+-- activity boxes. AUT_COMP is "N" by default.
+
+INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
+                     LON_EXT, LON_SAL, DES_CAS, DES_EUS) VALUES
+    ('DEC_391', 1, 'SIN_ACT', 'STR', 'MARCA', '', 'N', 'N', 1, 0, 1, 1,
+     'Sin actividad', 'Jarduerarik gabe'),
+    ('DEC_391', 2, 'CUOTA_COMP_EJ_AN_ANT', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuotas a compensar del ejercicio anterior', 'Aurreko ekitaldiko konpentsatzeko kuotak'),
+    ('DEC_391', 3, 'RESULTADO', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
+     'Resultado', 'Emaitza'),
+    ('DEC_391', 4, 'A_COMPENSAR', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'A compensar', 'Konpentsatzeko'),
+    ('DEC_391', 5, 'A_DEVOLVER', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'A devolver', 'Itzultzeko'),
+    ('DEC_391', 6, 'TOTAL_DEUDA', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
+     'Deuda total', 'Zor osoa'),
+    ('DEC_391', 7, 'TIPO_RES', 'STR', 'TEXTO', '', 'N', 'N', 1, 0, 1, 1,
+     'Tipo de resultado', 'Emaitza mota'),
+    ('DEC_391', 8, 'AUT_COMP', 'STR', 'MARCA', 'N', 'N', 'N', 1, 0, 1, 1,
+     'Autoliquidación complementaria', 'Autolikidazio osagarria'),
+    ('DEC_391', 9, 'AC_ING_ANT', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Ingresado en la autoliquidación anterior', 'Aurreko autolikidazioan sartua'),
+    ('DEC_391', 10, 'AC_DEV_ANT', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Devuelto por la autoliquidación anterior', 'Aurreko autolikidazioagatik itzulia'),
+    ('DEC_391', 11, 'USU_CTA_SOP_RS_1', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota soportada del régimen simplificado 1 (usuario)', 'Araubide erraztuko jasandako kuota 1 (erabiltzailea)'),
+    ('DEC_391', 12, 'USU_CTA_MIN_RS_1', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota mínima del régimen simplificado 1 (usuario)', 'Araubide erraztuko gutxieneko kuota 1 (erabiltzailea)'),
+    ('DEC_391', 13, 'USU_CTA_SOP_RS_2', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota soportada del régimen simplificado 2 (usuario)', 'Araubide erraztuko jasandako kuota 2 (erabiltzailea)'),
+    ('DEC_391', 14, 'USU_CTA_MIN_RS_2', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota mínima del régimen simplificado 2 (usuario)', 'Araubide erraztuko gutxieneko kuota 2 (erabiltzailea)'),
+    ('DEC_391', 15, 'USU_CTA_SOP_RS_3', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota soportada del régimen simplificado 3 (usuario)', 'Araubide erraztuko jasandako kuota 3 (erabiltzailea)'),
+    ('DEC_391', 16, 'USU_CTA_MIN_RS_3', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota mínima del régimen simplificado 3 (usuario)', 'Araubide erraztuko gutxieneko kuota 3 (erabiltzailea)'),
+    ('DEC_391', 17, 'USU_CTA_SOP_RS_4', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota soportada del régimen simplificado 4 (usuario)', 'Araubide erraztuko jasandako kuota 4 (erabiltzailea)'),
+    ('DEC_391', 18, 'USU_CTA_MIN_RS_4', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota mínima del régimen simplificado 4 (usuario)', 'Araubide erraztuko gutxieneko kuota 4 (erabiltzailea)'),
+    ('DEC_391', 19, 'USU_CTA_SOP_RS_5', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota soportada del régimen simplificado 5 (usuario)', 'Araubide erraztuko jasandako kuota 5 (erabiltzailea)'),
+    ('DEC_391', 20, 'USU_CTA_MIN_RS_5', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota mínima del régimen simplificado 5 (usuario)', 'Araubide erraztuko gutxieneko kuota 5 (erabiltzailea)'),
+    ('DEC_391', 21, 'USU_CTA_SOP_AG_1', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota soportada del régimen agrario 1 (usuario)', 'Nekazaritza-araubideko jasandako kuota 1 (erabiltzailea)'),
+    ('DEC_391', 22, 'USU_CTA_SOP_AG_2', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota soportada del régimen agrario 2 (usuario)', 'Nekazaritza-araubideko jasandako kuota 2 (erabiltzailea)'),
+    ('DEC_391', 23, 'USU_CTA_SOP_AG_3', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Cuota soportada del régimen agrario 3 (usuario)', 'Nekazaritza-araubideko jasandako kuota 3 (erabiltzailea)');
