@@ -7,6 +7,7 @@
 #include "main-program/shell/ventanas.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/programa.h"
+#include "main-program/taxpayers/windows/ventanas_declarantes.h"
 
 #include "help/window/help_browser.h"
 #include "platform/gui/qt_platform.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     kovel::setDefaultMessageTitle(programa::kTituloPrograma);
     kovel::help::installHelpBrowser();
     shell::InstalarVentanas();
+    ventanas_declarantes::Registrar();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];
