@@ -479,6 +479,7 @@ TEST_F(InterfazTest, DuplicateKeyThroughTheInterface)
 {
     clsInterfazAlmacDAO36 bd;
     ASSERT_TRUE(bd.booConectar(trabajo, false, false));
+    ASSERT_TRUE(bd.booEjecutarSQL("INSERT INTO PERSONAS (NIF) VALUES ('12345678Z')", true, true));
     const std::string alta = "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) "
                              "VALUES ('12345678Z', '303', '2010', '1', 1)";
     ASSERT_TRUE(bd.booEjecutarSQL(alta, true, false));

@@ -184,6 +184,8 @@ protected:
     {
         trabajo = copyOfWorkDatabase(folder);
         dtb = openOrFail(trabajo);
+        // A return belongs to a stored taxpayer.
+        run(*dtb, "INSERT INTO PERSONAS (NIF) VALUES ('12345678Z'), ('87654321X'), ('11111111H')");
     }
     std::string alta(const std::string& nif)
     {

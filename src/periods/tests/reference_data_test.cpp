@@ -231,6 +231,8 @@ protected:
         dtb = testing::openOrFail(testing::copyOfWorkDatabase(carpeta));
         ASSERT_NE(dtb, nullptr);
         db::DbError error;
+        // A return belongs to a stored taxpayer.
+        ASSERT_TRUE(dtb->execute("INSERT INTO PERSONAS (NIF) VALUES ('11111111H')", error)) << error.description;
         const char* insertar = "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, ST_GE, "
                                "ST_RES, ST_SIMP, ST_GRUPO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
         const std::vector<std::vector<Value>> filas = {

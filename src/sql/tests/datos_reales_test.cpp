@@ -193,19 +193,25 @@ TEST_F(DatosReales, LaListaDeDeclaracionesSeLeeEnCabeceras)
 {
     auto& db = *escritura->Dtb;
     kovel::db::DbError err;
-    const std::string insertar =
-        "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, PER_CAS, PER_EUS, "
-        "PER_ORDEN_DESDE, PER_ORDEN_HASTA, TIPO_RDO, RESULTADO, DESTINO, DEVENGADO, DEDUCIBLE, PORC, CUOTA, "
-        "COMPENSAR, DEVOLVER, INGRESAR, TOT_DEUDA) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-    auto fila = [&](const char* nif, std::int32_t secuencia, const char* periodo, std::int32_t desde,
+    // The list derives its header from the common row, the model row and the
+    // period catalogue.
+    const std::string comun =
+        "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, TOT_CT, ID_TOT, POR_NRV, "
+        "CUOTA_NRV) VALUES (?,?,?,?,?,?,?,?,?)";
+    const std::string modelo = "INSERT INTO DEC_303 (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, TIPO_RES, "
+                               "RESULTADO, INGRESAR, TOTAL) VALUES (?,?,?,?,?,?,?,?,?)";
+    EXPECT_TRUE(db.execute("INSERT INTO PERSONAS (NIF) VALUES ('12345678Z'), ('99999999R')", err)) << err.description;
+    auto fila = [&](const char* nif, std::int32_t secuencia, const char* periodo, std::int32_t,
                     const char* resultado) {
-        EXPECT_TRUE(db.execute(insertar, err,
-                               std::vector<Value>{nif, "303", "2009", periodo, secuencia, "Primer trimestre",
-                                                  "Lehen hiruhilekoa", desde, std::int32_t(desde + 2), "I",
-                                                  *Currency::parse(resultado), "-", *Currency::parse("2000"),
+        EXPECT_TRUE(db.execute(comun, err,
+                               std::vector<Value>{nif, "303", "2009", periodo, secuencia, *Currency::parse("2000"),
                                                   *Currency::parse("765.44"), *Currency::parse("100"),
-                                                  *Currency::parse(resultado), Currency(), Currency(),
-                                                  *Currency::parse(resultado), *Currency::parse(resultado)}))
+                                                  *Currency::parse(resultado)}))
+            << err.description;
+        EXPECT_TRUE(db.execute(modelo, err,
+                               std::vector<Value>{nif, "303", "2009", periodo, secuencia, "I",
+                                                  *Currency::parse(resultado), *Currency::parse(resultado),
+                                                  *Currency::parse(resultado)}))
             << err.description;
     };
     fila("12345678Z", 2, "1", 1, "10.00");

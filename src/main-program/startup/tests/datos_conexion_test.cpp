@@ -20,7 +20,7 @@ protected:
         Preparar(kConexionLista);
         CargarGestores();
         kovel::testing::run(*KOVEL_MAIN::objBDEscritura->Dtb,
-                            "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'Ane Etxeberria');"
+                            "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'Ane Etxeberria'), ('22222222J', 'Jon Agirre');"
                             "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES "
                             "('11111111H', '303', '2008', '1', 1), ('11111111H', '390', '2009', '0', 1),"
                             "('11111111H', '303', '2010', '2', 1), ('22222222J', '303', '2010', '2', 1);");
