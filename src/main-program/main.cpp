@@ -4,6 +4,7 @@
 //
 // KOVEL_SALIR_AL_MOSTRAR set to any value ends the program as soon as the
 // main window has been shown (start-up measurements).
+#include "main-program/declarations/list/mostrar_periodo.h"
 #include "main-program/shell/ventanas.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/programa.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     kovel::help::installHelpBrowser();
     shell::InstalarVentanas();
     ventanas_declarantes::Registrar();
+    ventanas_declaraciones::Registrar();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];
