@@ -69,8 +69,8 @@ constexpr Columna kColumnas[22] = {
     {0, 0, 1},        // 1 PER_ORDEN_DESDE
     {0, 0, 1},        // 2 PER_ORDEN_HASTA
     {0, 0, 1},        // 3 NIF
-    {1500, 0, 1},     // 4 PER_CAS
-    {0, 1500, 1},     // 5 PER_EUS
+    {1800, 0, 1},     // 4 PER_CAS
+    {0, 1800, 1},     // 5 PER_EUS
     {0, 0, 1},        // 6 TIPO_RDO
     {700, 700, 4},    // 7 EJERCICIO
     {1200, 1200, 7},  // 8 RESULTADO
@@ -118,7 +118,12 @@ F_DECLARACION_LISTA::F_DECLARACION_LISTA(QWidget* parent)
             connect(lista, &QComboBox::currentIndexChanged, this,
                     [this, indice] { cbo_Click(static_cast<std::int16_t>(indice)); });
     }
-    ctl::find(this, "cmd", 3)->setProperty("icon", style()->standardIcon(QStyle::SP_DialogHelpButton));
+    ctl::find(this, "cmd", 3)->setProperty("text", "?");
+    // As designed: one heading row, one row per return, a column per
+    // property of CABECERA.
+    grid()->Cols(22);
+    grid()->FixedRows(1);
+    grid()->Rows(2);
     connect(grid(), &FlexGrid::SelChange, this, [this] { grdDeclaraciones_SelChange(); });
     connect(grid(), &FlexGrid::DblClick, this, [this] {
         auto trap = kovel::ErrorTrap::silent();
@@ -192,6 +197,7 @@ void F_DECLARACION_LISTA::CargarGridDeclaracion(bool p_booReseleccionar)
     const char* titulo = "Cargar Grid Declaración";
     QWidget* marco = ctl::find(this, "fra", 0);
     marco->setEnabled(false);
+    ++m_intCargas;
     trap.step(titulo, [&] {
         auto orden = Collection::create();
         for (const char* campo : {"EJERCICIO", "PER_ORDEN_DESDE", "SECUENCIA"}) orden->add(Value(std::string(campo)));
@@ -210,6 +216,9 @@ void F_DECLARACION_LISTA::CargarGridDeclaracion(bool p_booReseleccionar)
     marco->update();
     QApplication::processEvents();
     marco->setEnabled(true);
+    // A load that yielded to another (a container closing meanwhile) may
+    // leave the grid's painting off; the outermost load turns it back on.
+    if (--m_intCargas == 0) grid()->Redraw(true);
 }
 
 void F_DECLARACION_LISTA::CargarValoresCombo()
@@ -445,9 +454,15 @@ void F_DECLARACION_LISTA::MostrarDeclaracion(const CollectionPtr& p_colFila)
     if (ventana) EsperaContenedor(ventana).Esperar();
     CollectionPtr devuelta;
     if (ventana && interfaz) devuelta = interfaz->colDatos();
-    if (marco) marco->deleteLater();
-    else if (ventana) ventana->deleteLater();
+    if (marco) {
+        marco->close();
+        marco->deleteLater();
+    } else if (ventana) {
+        ventana->deleteLater();
+    }
     if (!yo) return;
+    if (auto* propio = qobject_cast<QMdiSubWindow*>(parentWidget()); propio && propio->mdiArea())
+        propio->mdiArea()->setActiveSubWindow(propio);
     trap.step(titulo, [&] {
         if (devuelta) colDatos = devuelta;
     });

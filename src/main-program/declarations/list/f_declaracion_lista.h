@@ -101,4 +101,5 @@ private:
     std::string m_strPantalla = "F_DECLARACION_LISTA";
     bool m_booCargando = false;
     bool m_booCargado = false;
+    int m_intCargas = 0;   // grid loads under way (they may nest)
 };

@@ -83,7 +83,7 @@ F_PERIODO::F_PERIODO(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
-    ctl::find(this, "Cmd", 2)->setProperty("icon", style()->standardIcon(QStyle::SP_DialogHelpButton));
+    ctl::find(this, "Cmd", 2)->setProperty("text", "?");
     ui->Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
     for (int i : {0, 1, 2})
         connect(qobject_cast<QPushButton*>(ctl::find(this, "Cmd", i)), &QPushButton::clicked, this,

@@ -127,6 +127,8 @@ F_DECLARACION_LISTA* ConPrograma::abrirLista(const std::string& nif, const std::
             if (auto* t = qobject_cast<F_DECLARANTE_LISTA*>(sub->widget());
                 t && t->property("pulsado").isNull() && t->lista()->lngNumRegistros() > 0) {
                 t->setProperty("pulsado", true);
+                // What the taxpayer list itself said is its own tests' concern.
+                m_cajas.clear();
                 QMetaObject::invokeMethod(t, [t] { t->cmd_Click(3); }, Qt::QueuedConnection);
             }
         return false;

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QRadioButton>
 
 namespace pruebas_lista {
@@ -67,13 +68,14 @@ TEST_F(Recorrido, NewCopyDeleteAndMoveOfATaxpayersReturns)
     ASSERT_NE(lista, nullptr) << ::testing::PrintToString(cajas());
     ASSERT_TRUE(esperar([&] { return lista->isVisible(); }));
 
+    EXPECT_TRUE(m_cajas.boxes().empty()) << ::testing::PrintToString(cajas());
     // The empty list: only new, help and exit are usable.
     EXPECT_EQ(lista->controlador().lngFilas(), 0);
     for (int i : {1, 2, 5, 6}) EXPECT_FALSE(kovel::controls::find(lista, "cmd", i)->isEnabled()) << i;
     EXPECT_TRUE(kovel::controls::find(lista, "cmd", 0)->isEnabled());
     EXPECT_EQ(kovel::controls::caption(kovel::controls::find(lista, "lblDat", 1)), kNif);
     EXPECT_EQ(lista->combo(0)->itemText(0).toStdString(), "(Todos)");
-    saveWindowPicture(lista->window(), "F_DECLARACION_LISTA_vacia");
+    saveWindowPicture(lista, "F_DECLARACION_LISTA_vacia");
 
     // A 390 of 2009: the year's first row gives the annual model.
     paso("periodo 390", modal<F_PERIODO>(), [](QWidget* w) {
@@ -125,7 +127,18 @@ TEST_F(Recorrido, NewCopyDeleteAndMoveOfATaxpayersReturns)
     lista->combo(1)->setCurrentIndex(0);
     EXPECT_EQ(filas(lista).size(), 2u);
     EXPECT_EQ(seleccionada(lista), "2010 303 1 1");
-    saveWindowPicture(lista->window(), "F_DECLARACION_LISTA");
+    saveWindowPicture(lista->window(), "F_DECLARACION_LISTA_programa");
+    saveWindowPicture(lista, "F_DECLARACION_LISTA");
+    // The visible columns: year, model, period text, amounts, sequence.
+    EXPECT_EQ(lista->grid()->Rows(), 3);
+    EXPECT_TRUE(lista->grid()->updatesEnabled());
+    EXPECT_TRUE(lista->grid()->isVisible());
+    EXPECT_GT(lista->grid()->horizontalHeader()->length(), 100);
+    EXPECT_EQ(lista->grid()->TextMatrix(2, 6), "2010");
+    EXPECT_EQ(lista->grid()->TextMatrix(2, 3), "Primer trimestre");
+    EXPECT_EQ(lista->grid()->TextMatrix(0, 6), "Ejercicio");
+    EXPECT_EQ(lista->grid()->ColWidth(2), 0);
+    EXPECT_NEAR(lista->grid()->ColWidth(6), 700, 15);   // whole pixels
 
     // A copy of the 303 to the same quarter: a second sequence.
     paso("copia", modal<F_COPIA>(), [](QWidget* w) {
