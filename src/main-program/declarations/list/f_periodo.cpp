@@ -351,6 +351,7 @@ void F_PERIODO::PresetModeloPeriodo()
 {
     const int filas = cboPeriodo()->count();
     const int posicion = cboPeriodo()->currentIndex();
+    if (posicion < 0) return;   // a list emptied or left without a choice presets nothing
     const std::string situacion = strSituacion();
     if (situacion == "GRP") {
         if (opcion("optGrupo", 1)->isHidden())
