@@ -200,3 +200,97 @@ TEST_F(Recorrido, NewCopyDeleteAndMoveOfATaxpayersReturns)
 
 } // namespace
 } // namespace pruebas_lista
+
+namespace pruebas_lista {
+namespace {
+
+class Contenedores : public ConPrograma {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(arrancar()) << ::testing::PrintToString(cajas());
+        declarante(kNif, "Zubiaurre Torres, Ane");
+        m_lista = abrirLista();
+        ASSERT_NE(m_lista, nullptr);
+        // Two stored returns: a 390 of 2009 and a 303 of the first quarter.
+        for (auto [ejercicio, periodo] : {std::pair{"2009", 0}, {"2010", 0}}) {
+            paso("periodo", modal<F_PERIODO>(), [ejercicio, periodo](QWidget* w) {
+                auto* d = static_cast<F_PERIODO*>(w);
+                elegirTexto(d->cboEjercicio(), ejercicio);
+                d->cboPeriodo()->setCurrentIndex(periodo);
+                d->Cmd_Click(0);
+            });
+            paso("cerrar", contenedor(), [](QWidget* w) { static_cast<F_DECLARACION*>(w)->cmd_Click(1); });
+            m_lista->cmd_Click(0);
+        }
+        ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes());
+        ASSERT_EQ(filas(m_lista), (std::vector<std::string>{"2009 390 0 1", "2010 303 1 1"}));
+    }
+    F_DECLARACION_LISTA* m_lista = nullptr;
+};
+
+// A move whose save fails: the source stays stored; the container keeps the
+// new key, so a later save there reports its failure instead of passing.
+TEST_F(Contenedores, AFailedMoveLeavesTheSourceStored)
+{
+    elegir(m_lista, "2010 303 1 1");
+    ejecutar("CREATE TRIGGER NO_GUARDAR BEFORE INSERT ON DECLARACIONES BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
+    paso("cambio", contenedor(), [](QWidget* w) { static_cast<F_DECLARACION*>(w)->cmd_Click(2); });
+    paso("periodo 2", modal<F_PERIODO>(), [](QWidget* w) {
+        auto* d = static_cast<F_PERIODO*>(w);
+        d->cboPeriodo()->setCurrentIndex(1);
+        d->Cmd_Click(0);
+    });
+    bool guardada = true;
+    paso("guardar", contenedor(), [this, &guardada](QWidget* w) {
+        auto* c = static_cast<F_DECLARACION*>(w);
+        EXPECT_FALSE(m_cajas.boxes().empty());
+        m_cajas.clear();
+        bool copia = false;
+        guardada = c->objDeclaracion()->booMEM_BAS(c->colDatos(), false, "C", copia);
+        EXPECT_FALSE(m_cajas.boxes().empty());
+        c->cmd_Click(1);
+    });
+    m_lista->cmd_Click(1);
+    ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes());
+    EXPECT_FALSE(guardada);
+    ejecutar("DROP TRIGGER NO_GUARDAR");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARACIONES WHERE MODELO = '303' AND PERIODO = '1'"), "1");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARACIONES WHERE MODELO = '303' AND PERIODO = '2'"), "0");
+}
+
+// While a container is open the list stays usable: a second container and
+// the exit do not break anything.
+TEST_F(Contenedores, ASecondContainerAndTheExitWhileOneIsOpen)
+{
+    QPointer<F_DECLARACION_LISTA> lista = m_lista;
+    elegir(m_lista, "2010 303 1 1");
+    paso("segundo", contenedor(), [lista](QWidget*) {
+        elegir(lista, "2009 390 0 1");
+        lista->cmd_Click(1);
+    });
+    paso("cerrar 390", [] () -> QWidget* {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* c = qobject_cast<F_DECLARACION*>(w);
+                c && c->booActivo() && c->objDeclaracion()->strModelo() == "390")
+                return c;
+        return nullptr;
+    }, [](QWidget* w) { static_cast<F_DECLARACION*>(w)->cmd_Click(1); });
+    paso("salir", [lista]() -> QWidget* { return lista && lista->controlador().lngFilas() == 2 ? lista.data() : nullptr; },
+         [lista](QWidget*) { lista->cmd_Click(4); });
+    paso("cerrar 303", [lista]() -> QWidget* {
+        if (lista) return nullptr;
+        return contenedor()();
+    }, [](QWidget* w) { static_cast<F_DECLARACION*>(w)->cmd_Click(1); });
+    m_lista->cmd_Click(1);
+    ASSERT_TRUE(esperar([&] { return guionTerminado() && !lista; })) << ::testing::PrintToString(pendientes());
+    // The taxpayer list came back in its place.
+    EXPECT_TRUE(esperar([] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (std::string(w->metaObject()->className()) == "F_DECLARANTE_LISTA") return true;
+        return false;
+    }));
+}
+
+} // namespace
+} // namespace pruebas_lista
