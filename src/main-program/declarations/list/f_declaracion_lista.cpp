@@ -274,8 +274,12 @@ void F_DECLARACION_LISTA::cbo_Click(std::int16_t p_intIndex)
             return;
         clsControladorGrid& g = *m_objControladorGrid;
         if (!quitar.empty()) g.RemoveCondicionConsulta(quitar);
+        // The period bounds are whole numbers in CABECERA: the "00" text
+        // goes in as the number it writes, so the condition compares numbers.
+        const bool numero = agregar == "PER_ORDEN_DESDE" || agregar == "PER_ORDEN_HASTA";
         if (!agregar.empty())
-            g.AddCondicionConsulta(agregar, operador, Value(valor),
+            g.AddCondicionConsulta(agregar, operador,
+                                   numero ? Value(static_cast<std::int32_t>(std::stol(valor))) : Value(valor),
                                    global(KOVEL_MAIN::objGestorConexSQL)
                                        .strNombreCampoBas("LISTA_DECLARACIONES", "CABECERA", agregar));
         CargarGridDeclaracion(!m_booCargando && colDatos->count() > 1);
