@@ -97,8 +97,8 @@ F_DECLARACION::F_DECLARACION(QWidget* parent)
     // A child window without a control box: Salir is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     imagenes_estado::AsignarImagenes(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     for (QWidget* w : ctl::controlsOf(this)) {
-        w->installEventFilter(this);
         if (auto* boton = qobject_cast<QPushButton*>(w)) {
             const std::string nombre = ctl::nameOf(w);
             const long indice = ctl::indexOf(w);
@@ -114,7 +114,6 @@ F_DECLARACION::F_DECLARACION(QWidget* parent)
     auto icono = [&](const char* nombre, long indice, QStyle::StandardPixmap p) {
         if (auto* b = qobject_cast<QPushButton*>(ctl::tryFind(this, nombre, indice))) b->setIcon(estilo->standardIcon(p));
     };
-    icono("cmd", 10, QStyle::SP_DialogHelpButton);
     icono("cmd", 11, QStyle::SP_FileDialogDetailedView);
     icono("cmd", 0, QStyle::SP_DriveNetIcon);
     icono("cmdLista", -1, QStyle::SP_FileDialogListView);
@@ -427,8 +426,11 @@ void F_DECLARACION::AbrirPantalla(std::int16_t p_intIndex)
     KOVEL_MAIN::MostrarFormulario(pantalla, *this, p.intSiguiente, p.intAnterior, m_objDeclaracion,
                                   m_booComprobarCompensar, false);
     if (p_intIndex == 7 && m_objDeclaracion->strModelo() == "390") {
+        // Prorrata rows go only when the return says it has no prorrata: a
+        // return whose object does not carry the marks keeps them.
         auto dec390 = objeto(m_colDatos, "DEC_390");
-        if (dec390->item("PR_GNAL").toText() != "S" && dec390->item("PR_ESP").toText() != "S")
+        if (dec390->contains("PR_GNAL") && dec390->contains("PR_ESP") && dec390->item("PR_GNAL").toText() != "S" &&
+            dec390->item("PR_ESP").toText() != "S")
             m_objDeclaracion->VaciarProrratas();
     }
 }

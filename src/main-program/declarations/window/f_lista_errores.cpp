@@ -83,9 +83,9 @@ void F_LISTA_ERRORES::Form_Load()
         m_objListView = std::make_unique<clsListView>();
         m_objListView->Conectar(ui->lvLista, true, false, true);
         m_objListView->strNombre = "ListadoErrores";
-        const std::int32_t ancho = ui->lvLista->width() * 15 - 2500;
-        m_objListView->booAgregarColumna("Descripción", ancho, -1, true, 0, "");
-        m_objListView->booAgregarColumna("Campo", 2000, -1, true, 0, "");
+        // The list control's widths are pixels: the design's twips divided by 15.
+        m_objListView->booAgregarColumna("Descripción", ui->lvLista->width() - twips(2500), -1, true, 0, "");
+        m_objListView->booAgregarColumna("Campo", twips(2000), -1, true, 0, "");
     });
     m_booCargaPendiente = true;
 }

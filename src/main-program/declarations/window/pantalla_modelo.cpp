@@ -75,8 +75,9 @@ void FrmPantallaModelo::showEvent(QShowEvent* event)
 void FrmPantallaModelo::ConectarControles()
 {
     shell::NombrarMatrices(this);
+    // Key preview: every widget, the unnamed editors inside boxes too.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     for (QWidget* w : ctl::controlsOf(this)) {
-        w->installEventFilter(this);
         const std::string nombre = ctl::nameOf(w);
         const long indice = ctl::indexOf(w);
         if (auto* boton = qobject_cast<QPushButton*>(w); boton && nombre == "cmd") {
