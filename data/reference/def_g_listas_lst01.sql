@@ -4,8 +4,8 @@
 INSERT INTO DefGListas (dgNombre, dgPosicion, dgAlineacion, dgMaxLong, dgAncho, dgOrigenDato, dgTipoDato, dgTabla,
                         dgClave, dgTextoCAS, dgTextoEUS) VALUES
     ('LST01_ITEM', 1, 'I',  9, 1300, 'NIF',          'TX', 'LST01', 'X', 'NIF', 'IFZ'),
-    ('LST01_ITEM', 2, 'I', 60, 3500, 'NOMBRE',       'TX', 'LST01', '',  'Apellidos y Nombre o Razón Social',
-                                                                                 'Abizenak eta izena edo sozietatearen izena'),
-    ('LST01_ITEM', 3, 'I', 60, 2000, 'SIT_TRIB_CAS', 'TX', 'LST01', '',  'Situación tributaria', 'Zerga-egoera'),
+    ('LST01_ITEM', 2, 'I', 60, 3200, 'NOMBRE',       'TX', 'LST01', '',  'Apellidos y Nombre o Razón Social',
+                                                                                 'Izena edo sozietatea'),
+    ('LST01_ITEM', 3, 'I', 60, 2300, 'SIT_TRIB_CAS', 'TX', 'LST01', '',  'Situación tributaria', 'Zerga-egoera'),
     ('LST01_ITEM', 4, 'C',  1,  300, 'RDM',          'TX', 'LST01', '',  '*', '*'),
     ('LST01_ITEM', 5, 'I', 60,    0, 'SIT_TRIB_EUS', 'TX', 'LST01', '',  'Situación tributaria (euskera)', 'Zerga-egoera (euskaraz)');

@@ -16,9 +16,6 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F_DECLARANTE_LISTA', 'cmd', 4, '&Salir', '&Irten', 'BOTON'),
     ('F_DECLARANTE_LISTA', 'cmd', 5, 'Modificar &Nif', '&IFZa aldatu', 'BOTON'),
     ('F_DECLARANTE_LISTA', 'cmd', 11, '&Otras Opciones', 'Beste &aukerak', 'BOTON'),
-    ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 1, 'Escrito de Rectificación', 'Zuzenketa-idazkia', 'MENU'),
-    ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 2, 'Contestación a Requerimiento', 'Errekerimenduari erantzuna', 'MENU'),
-    ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 3, 'Recurso de Reposición', 'Berraztertzeko errekurtsoa', 'MENU'),
 
     ('F_DECLARANTE', 'F_DECLARANTE', -1, 'Datos del Declarante', 'Aitortzailearen datuak', 'FORM'),
     ('F_DECLARANTE', 'fra', 0, 'Datos Identificativos', 'Identifikazio-datuak', 'FRAME'),
@@ -92,3 +89,48 @@ INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCO
     ('F_DECLARANTE', 'DECLARANTE', 'MR_DEPENDIENTE', 'optTipo', 1,  'OPTION',         '',             ''),
     ('F_DECLARANTE', 'DECLARANTE', 'REG_ESPECIAL',   'chk',     1,  'CHECK',          '',             ''),
     ('F_NIF',        'DECLARANTE', 'NIF',            'txt',     0,  'CUSTOM_TEXTBOX', 'TEXTO_NIF',    '');
+
+-- The prorrata entry window F_PRORRATA: captions and the binding of its
+-- fields to object PRORRATA (the box numbers beside the fields are fixed).
+INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
+    ('F_PRORRATA', 'F_PRORRATA', -1, 'Prorrata', 'Hainbanaketa', 'FORM'),
+    ('F_PRORRATA', 'lbl', 0, 'CNAE', 'EJSN', 'LABEL'),
+    ('F_PRORRATA', 'lbl', 5, 'Actividad desarrollada', 'Egindako jarduera', 'LABEL'),
+    ('F_PRORRATA', 'lbl', 1, 'Importe total oper.', 'Eragiketen zenbateko osoa', 'LABEL'),
+    ('F_PRORRATA', 'lbl', 2, 'Importe total oper. con derecho a deducción', 'Kenkari-eskubidea duten eragiketak', 'LABEL'),
+    ('F_PRORRATA', 'chk', 0, 'Marque esta casilla si se trata de una operación exenta sin derecho a devolución.',
+                             'Markatu lauki hau itzulketa-eskubiderik gabeko eragiketa salbuetsia bada.', 'CHECK'),
+    ('F_PRORRATA', 'lbl', 3, 'Tipo', 'Mota', 'LABEL'),
+    ('F_PRORRATA', 'lbl', 4, 'Porc. prorrata', 'Hainbanaketa %', 'LABEL'),
+    ('F_PRORRATA', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
+    ('F_PRORRATA', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON');
+
+INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, ALINEACION) VALUES
+    ('F_PRORRATA', 'PRORRATA', 'PR_CNAE',         'txt', 0, 'CUSTOM_TEXTBOX', 'TEXTO_NIF',        'CEN'),
+    ('F_PRORRATA', 'PRORRATA', 'PR_IM_OP',        'txt', 1, 'CUSTOM_TEXTBOX', 'IMPORTE_POSITIVO', 'DER'),
+    ('F_PRORRATA', 'PRORRATA', 'PR_IM_DED',       'txt', 2, 'CUSTOM_TEXTBOX', 'IMPORTE_POSITIVO', 'DER'),
+    ('F_PRORRATA', 'PRORRATA', 'PR_TIPO',         'txt', 3, 'CUSTOM_TEXTBOX', 'TEXTO_NIF',        'CEN'),
+    ('F_PRORRATA', 'PRORRATA', 'PR_POR',          'txt', 4, 'CUSTOM_TEXTBOX', 'NUMERO',           'DER'),
+    ('F_PRORRATA', 'PRORRATA', 'PR_OBS',          'txt', 5, 'CUSTOM_TEXTBOX', 'TEXTO',            ''),
+    ('F_PRORRATA', 'PRORRATA', 'PR_MARCA_EXENTA', 'chk', 0, 'CHECK',          '',                 '');
+
+-- The prorrata list F_PRORRATA_LISTA and the row interface of its grid.
+INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
+    ('F_PRORRATA_LISTA', 'F_PRORRATA_LISTA', -1, 'Prorratas', 'Hainbanaketak', 'FORM'),
+    ('F_PRORRATA_LISTA', 'Lbl', 0, 'Nº total de prorratas', 'Hainbanaketa kopurua', 'LABEL'),
+    ('F_PRORRATA_LISTA', 'cmd', 0, '&Añadir', '&Gehitu', 'BOTON'),
+    ('F_PRORRATA_LISTA', 'cmd', 1, '&Modificar', '&Aldatu', 'BOTON'),
+    ('F_PRORRATA_LISTA', 'cmd', 2, '&Borrar', '&Ezabatu', 'BOTON'),
+    ('F_PRORRATA_LISTA', 'cmd', 3, '&Salir', '&Irten', 'BOTON');
+
+INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, ALINEACION) VALUES
+    ('LST_PRORRATA', 'LST_PRORRATA', 'CNAE',      'COL01', -1, 'TEXTBOX', 'TEXTO',     ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'NIF',       'COL02', -1, 'TEXTBOX', 'TEXTO_NIF', ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'EJERCICIO', 'COL03', -1, 'TEXTBOX', 'NUMERO',    ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'OBS',       'COL04', -1, 'TEXTBOX', 'TEXTO',     ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'IMP_TOT',   'COL05', -1, 'TEXTBOX', 'IMPORTE',   ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'IMP_DED',   'COL06', -1, 'TEXTBOX', 'IMPORTE',   ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'ORDEN',     'COL07', -1, 'TEXTBOX', 'NUMERO',    ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'TIPO',      'COL08', -1, 'TEXTBOX', 'TEXTO',     ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'SECUENCIA', 'COL09', -1, 'TEXTBOX', 'NUMERO',    ''),
+    ('LST_PRORRATA', 'LST_PRORRATA', 'PORC',      'COL10', -1, 'TEXTBOX', 'NUMERO',    '');

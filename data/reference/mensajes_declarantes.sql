@@ -37,3 +37,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
 INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES
     (112, 'Ya existe una prorrata con los mismos datos en esta declaración.',
           'Aitorpen honetan badago datu berak dituen hainbanaketa bat.', 'AVISO', 112);
+
+-- A prorrata row is an object of its own in the error lists of its window.
+INSERT INTO MAESTRO_OBJETOS (OBJETO, DES_CAS, DES_EUS, ORDEN) VALUES
+    ('PRORRATA', 'Prorrata', 'Hainbanaketa', 20);

@@ -1,6 +1,9 @@
 // The installed network operations (see red_declarantes.h).
 #include "main-program/taxpayers/red_declarantes.h"
 
+#include "main-program/startup/gestor_red.h"
+#include "main-program/startup/kovel_main.h"
+
 namespace red_declarantes {
 
 namespace {
@@ -15,15 +18,28 @@ void Instalar(std::shared_ptr<Red> p_objRed) { instalada() = std::move(p_objRed)
 
 bool booBloquear(const std::string& p_strObjeto, const std::string& p_strValor)
 {
-    return !instalada() || instalada()->booBloquear(p_strObjeto, p_strValor);
+    if (instalada()) return instalada()->booBloquear(p_strObjeto, p_strValor);
+    return !KOVEL_MAIN::objGestorRed || KOVEL_MAIN::objGestorRed->booBloquear(p_strObjeto, p_strValor);
 }
 
 void Desbloquear(const std::string& p_strObjeto, const std::string& p_strValor)
 {
-    if (instalada()) instalada()->Desbloquear(p_strObjeto, p_strValor);
+    if (instalada())
+        instalada()->Desbloquear(p_strObjeto, p_strValor);
+    else if (KOVEL_MAIN::objGestorRed)
+        KOVEL_MAIN::objGestorRed->Desbloquear(p_strObjeto, p_strValor);
 }
 
-bool booConectarAccesoExclusivo() { return !instalada() || instalada()->booConectarAccesoExclusivo(); }
-bool booConectarAccesoCompartido() { return !instalada() || instalada()->booConectarAccesoCompartido(); }
+bool booConectarAccesoExclusivo()
+{
+    if (instalada()) return instalada()->booConectarAccesoExclusivo();
+    return !KOVEL_MAIN::objGestorRed || KOVEL_MAIN::objGestorRed->booConectarAccesoExclusivo();
+}
+
+bool booConectarAccesoCompartido()
+{
+    if (instalada()) return instalada()->booConectarAccesoCompartido();
+    return !KOVEL_MAIN::objGestorRed || KOVEL_MAIN::objGestorRed->booConectarAccesoCompartido();
+}
 
 } // namespace red_declarantes

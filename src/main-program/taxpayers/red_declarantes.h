@@ -1,8 +1,9 @@
 // The network locks and accesses the taxpayer list takes: the taxpayer lock
 // ("DECLARANTE", tax number) and exclusive access to the network database
-// for a tax-number change. The program installs the network manager's
-// operations at start-up; with none installed every call succeeds and
-// releases do nothing, as with network management switched off.
+// for a tax-number change. The calls go to the program's network manager
+// (KOVEL_MAIN::objGestorRed), or to a stand-in installed in its place; with
+// neither every call succeeds and releases do nothing, as with network
+// management switched off.
 #pragma once
 
 #include <memory>

@@ -1,9 +1,8 @@
 // The VAT engine's services that the taxpayer and prorrata windows ask for
 // by name: the heading lists and the heading check of a section, whether
 // the main activity is a simplified-regime heading, and the prorrata
-// percentage. They are answered here, in one place, from the code lists the
-// start-up loaded ("EPIGRAFES", "EPIGRAFES_SIMP"); once the engine offers
-// them these functions become calls to clsGestorIVA of the same names.
+// percentage, in one place: calls to the program's VAT manager
+// (KOVEL_MAIN::objGestorIVA) under the same names.
 #pragma once
 
 #include "platform/collection.h"

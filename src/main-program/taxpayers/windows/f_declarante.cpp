@@ -119,6 +119,7 @@ bool F_DECLARANTE::eventFilter(QObject* watched, QEvent* event)
 
 void F_DECLARANTE::Cargar()
 {
+    booCargando = true;
     kovel::ErrorTrap trap;
     const char* titulo = "Carga de Pantalla";
     trap.step(titulo, [&] { pantallas::AplicarDefinicion(this, kPantalla, strIdioma, true); });
@@ -158,6 +159,7 @@ void F_DECLARANTE::Cargar()
         }
     });
     trap.step(titulo, [&] { ReglaEpigrafe(); });
+    booCargando = false;
 }
 
 void F_DECLARANTE::PAN_MEM()
@@ -273,7 +275,9 @@ void F_DECLARANTE::ReglaEpigrafe()
     } else {
         epigrafe->setText(QString());
         txt(kDescripcion)->setText(QString());
-        if (booCargado && isVisible()) cmdL_Click(3);
+        // At load the rule only completes and describes: a new taxpayer has
+        // no heading yet, and no list opens before the window shows.
+        if (!booCargando) cmdL_Click(3);
     }
 }
 

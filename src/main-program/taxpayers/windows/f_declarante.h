@@ -64,6 +64,7 @@ private:
     std::unique_ptr<Ui::F_DECLARANTE> ui;
     std::unique_ptr<clsDeclarante> objDeclarante;
     bool booCargado = false;
+    bool booCargando = false;
     bool booNuevo = false;
     bool booCambio = false;
     bool booSimplificado = false;
