@@ -294,3 +294,64 @@ TEST_F(Contenedores, ASecondContainerAndTheExitWhileOneIsOpen)
 
 } // namespace
 } // namespace pruebas_lista
+
+namespace pruebas_lista {
+namespace {
+
+class Alta : public ConPrograma {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(arrancar()) << ::testing::PrintToString(cajas());
+        declarante(kNif, "Zubiaurre Torres, Ane");
+    }
+};
+
+// Cancelling the period dialog creates nothing.
+TEST_F(Alta, CancelCreatesNothing)
+{
+    F_DECLARACION_LISTA* lista = abrirLista();
+    ASSERT_NE(lista, nullptr);
+    paso("cancelar", modal<F_PERIODO>(), [](QWidget* w) { static_cast<F_PERIODO*>(w)->Cmd_Click(1); });
+    lista->cmd_Click(0);
+    ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARACIONES"), "0");
+    EXPECT_EQ(lista->controlador().lngFilas(), 0);
+    EXPECT_EQ(lista->colDatos->count(), 1);
+}
+
+// A new 390 of a year whose 390 was already presented: the notice names
+// the presented return's result type and amount, and the return is saved.
+TEST_F(Alta, NoticeOnANewAnnualReturnWhenOneWasPresented)
+{
+    for (auto [secuencia, destino] : {std::pair{1, "P"}, {2, "-"}}) {
+        const std::string clave = "'" + std::string(kNif) + "', '390', '2009', '0', " + std::to_string(secuencia);
+        ejecutar("INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, DESTINO) VALUES (" + clave +
+                 ", '" + destino + "')");
+        ejecutar("INSERT INTO DEC_390 (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, TIPO_RES, RES) VALUES (" + clave +
+                 ", 'C', '-250.5')");
+    }
+    F_DECLARACION_LISTA* lista = abrirLista();
+    ASSERT_NE(lista, nullptr);
+    paso("390", modal<F_PERIODO>(), [](QWidget* w) {
+        auto* d = static_cast<F_PERIODO*>(w);
+        elegirTexto(d->cboEjercicio(), "2009");
+        d->cboPeriodo()->setCurrentIndex(0);
+        d->Cmd_Click(0);
+    });
+    paso("cerrar", contenedor(), [](QWidget* w) { static_cast<F_DECLARACION*>(w)->cmd_Click(1); });
+    m_cajas.clear();
+    lista->cmd_Click(0);
+    ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes());
+    std::vector<std::string> avisos;
+    for (const auto& c : m_cajas.boxes())
+        if (c.title == "Autoliquidación complementaria") avisos.push_back(c.text);
+    ASSERT_EQ(avisos.size(), 1u) << ::testing::PrintToString(cajas());
+    EXPECT_EQ(avisos[0], "Ya ha presentado una declaración anual de este ejercicio(A compensar,(-250,50)). La nueva "
+                         "declaración debe marcarse como complementaria y sólo se presentará si supone un mayor ingreso o "
+                         "una devolución menor.");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARACIONES WHERE MODELO = '390'"), "3");
+}
+
+} // namespace
+} // namespace pruebas_lista
