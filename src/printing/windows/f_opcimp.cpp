@@ -123,26 +123,29 @@ F_OPCIMP::F_OPCIMP(QWidget* p_padre) : QDialog(p_padre)
 {
     setObjectName("F_OPCIMP");
     setWindowTitle(QString::fromUtf8("Opciones de impresión de BORRADORES _"));
-    setFixedSize(px(7035), px(4080));
+    // Wider than its first design, so the texts of both languages fit.
+    constexpr int ancho = 8100;
+    setFixedSize(px(ancho), px(4080));
     auto* fra = new QFrame(this);
     fra->setObjectName("fra");
     fra->setFrameShape(QFrame::Box);
-    fra->setGeometry(0, 0, px(7035), px(3345));
+    fra->setGeometry(0, 0, px(ancho), px(3345));
     auto etiqueta = [&](int i, const char* texto, const char* tag, int x, int y, int w) {
         auto* l = new QLabel(QString::fromUtf8(texto), fra);
         l->setObjectName("lbl");
         controls::setIndex(l, i);
         controls::setTag(l, tag);
         l->setGeometry(px(x), px(y) - 2, px(w), px(300));
+        l->setWordWrap(false);
     };
-    etiqueta(0, "Número de copias _", "MSG:NUM_COPIAS", 690, 540, 1545);
+    etiqueta(0, "Número de copias _", "MSG:NUM_COPIAS", 450, 540, 2250);
     m_txtCopias = new QLineEdit("1", fra);
     m_txtCopias->setObjectName("txtCopias");
-    m_txtCopias->setGeometry(px(2250), px(480), px(1125), px(315) + 2);
-    etiqueta(1, "Impresora _", "MSG:IMPRESORA", 690, 990, 1545);
+    m_txtCopias->setGeometry(px(2850), px(480), px(1125), px(315) + 2);
+    etiqueta(1, "Impresora _", "MSG:IMPRESORA", 450, 990, 2250);
     m_cboImpresoras = new QComboBox(fra);
     m_cboImpresoras->setObjectName("cboImpresoras");
-    m_cboImpresoras->setGeometry(px(2250), px(930), px(3075), px(315) + 4);
+    m_cboImpresoras->setGeometry(px(2850), px(930), px(3075), px(315) + 4);
     const char* opciones[3][2] = {{"Imprimir BORRADOR de  la página actual _", "MSG:BORRADOR_PAGINA"},
                                   {"Imprimir BORRADORES de todas las páginas _", "MSG:BORRADOR_TODAS"},
                                   {"Imprimir BORRADORES de las páginas seleccionadas. _", "MSG:BORRADOR_SELECCION"}};
@@ -152,14 +155,14 @@ F_OPCIMP::F_OPCIMP(QWidget* p_padre) : QDialog(p_padre)
         m_opt[i]->setObjectName("optOpciones");
         controls::setIndex(m_opt[i], i);
         controls::setTag(m_opt[i], opciones[i][1]);
-        m_opt[i]->setGeometry(px(300), px(yOpcion[i]), px(6400), px(285));
+        m_opt[i]->setGeometry(px(300), px(yOpcion[i]), px(ancho - 600), px(285));
     }
     m_opt[0]->setChecked(true);
     m_lblRango = new QLabel(QString::fromUtf8("Indique las páginas y los rangos separados por comas  p.e: 1, 5, 4-8 _"),
                             fra);
     m_lblRango->setObjectName("lblRango");
     controls::setTag(m_lblRango, "MSG:RANGO");
-    m_lblRango->setGeometry(px(1230), px(2470), px(5600), px(260));
+    m_lblRango->setGeometry(px(1230), px(2470), px(ancho - 1330), px(260));
     m_cmdRango = new QPushButton(fra);
     m_cmdRango->setObjectName("cmdRango");
     m_cmdRango->setIcon(iconos::lista());
@@ -168,14 +171,14 @@ F_OPCIMP::F_OPCIMP(QWidget* p_padre) : QDialog(p_padre)
     connect(m_cmdRango, &QPushButton::clicked, this, [this] { cmdRango_Click(); });
     m_txtRango = new QLineEdit(fra);
     m_txtRango->setObjectName("txtRango");
-    m_txtRango->setGeometry(px(1200), px(2740), px(5595), px(345));
+    m_txtRango->setGeometry(px(1200), px(2740), px(ancho - 1500), px(345));
     const char* botones[2][2] = {{"&Aceptar _", "MSG:ACEPTAR_BOTON"}, {"&Cancelar _", "MSG:CANCELAR_BOTON"}};
     for (int i = 0; i < 2; ++i) {
         m_cmd[i] = new QPushButton(QString::fromUtf8(botones[i][0]), this);
         m_cmd[i]->setObjectName("cmd");
         controls::setIndex(m_cmd[i], i);
         controls::setTag(m_cmd[i], botones[i][1]);
-        m_cmd[i]->setGeometry(px(4080 + 1440 * i), px(3510), px(1455), px(465));
+        m_cmd[i]->setGeometry(px(ancho - 2955 + 1440 * i), px(3510), px(1455), px(465));
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
     for (QRadioButton* opcion : m_opt)

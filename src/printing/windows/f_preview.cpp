@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -207,6 +208,9 @@ void F_PREVIEW::Form_Activate()
         m_colIndice = fi::colCargarIndicePaginas(strFichero, doc);
         m_colDOC = doc;
     });
+    // Captions are known now: lay the top buttons out for them.
+    QResizeEvent evento(size(), size());
+    resizeEvent(&evento);
     CargarPagina(1, true);
 }
 
@@ -535,8 +539,12 @@ void F_PREVIEW::resizeEvent(QResizeEvent* p_evento)
     m_picArriba->setGeometry(0, 0, px(11565) + dx, px(615));
     m_lblNumHoja->setGeometry(px(60), px(120), px(1245), px(315));
     m_lblDescripcionHoja->setGeometry(px(1410), px(150), px(7005) + dx, px(315));
-    m_cmd[0]->setGeometry(px(8580) + dx, px(60), px(1545), px(435));
-    m_cmd[1]->setGeometry(px(10110) + dx, px(60), px(1335), px(435));
+    // The top buttons keep their right edges and grow to fit their captions.
+    const int ancho1 = std::max(px(1335), m_cmd[1]->sizeHint().width());
+    const int ancho0 = std::max(px(1545), m_cmd[0]->sizeHint().width());
+    const int derecha1 = px(10110 + 1335) + dx;
+    m_cmd[1]->setGeometry(derecha1 - ancho1, px(60), ancho1, px(435));
+    m_cmd[0]->setGeometry(derecha1 - ancho1 - ancho0, px(60), ancho0, px(435));
     m_picFondo->setGeometry(0, px(630), px(11565) + dx, px(7245) + dy);
     m_picMover->move(px(10590) + dx, px(6900) + dy);
     m_fraBotones->move(std::max(0, (width() - m_fraBotones->width()) / 2), px(7920) + dy);
