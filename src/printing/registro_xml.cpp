@@ -8,6 +8,8 @@
 #include "platform/text.h"
 #include "printing/procesador_impresion.h"
 
+#include <utility>
+
 namespace text = kovel::text;
 using kovel::ErrorTrap;
 
