@@ -7,6 +7,8 @@
 
 #include "common/widgets/cls_ges_msg.h"
 #include "common/widgets/controls.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/window_picture.h"
 #include "printing/gui/impresora_qt.h"
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -499,6 +502,75 @@ TEST(OpcionesBorrador, EveryKeyTheWindowsCarryHasItsTexts)
                                                              " FROM MI_MENSAJES_PROIMP WHERE CODIGO = '" + clave + "'");
             EXPECT_FALSE(v.toText().empty()) << clave << " " << columna;
         }
+}
+
+} // namespace
+
+namespace {
+
+// Closes the preview from inside a box shown while a page loads.
+class CerrarAlMostrar : public kovel::MessageBoxHandler {
+public:
+    explicit CerrarAlMostrar(QWidget* v) : m_v(v) {}
+    kovel::MsgAnswer show(const kovel::MessageRequest& r) override
+    {
+        textos.push_back(r.text);
+        m_v->close();
+        return kovel::MsgAnswer::OK;
+    }
+    std::vector<std::string> textos;
+
+private:
+    QWidget* m_v;
+};
+
+TEST_F(Ventanas, ClosingWhileAPageLoadsIsRefusedAndAnEmptyIndexSaysSo)
+{
+    auto v = abrir(0);
+    auto cerrar = std::make_shared<CerrarAlMostrar>(v.get());
+    auto anterior = kovel::installMessageBoxHandler(cerrar);
+    v->CargarPagina(9, false);
+    kovel::installMessageBoxHandler(anterior);
+    EXPECT_THAT(cerrar->textos, ElementsAre("No se puede cargar la página 9."));
+    EXPECT_TRUE(v->booActivo);
+    EXPECT_TRUE(v->isVisible());
+    v->close();
+    EXPECT_FALSE(v->booActivo);
+
+    // A file of no printable page: the box for page 1, only the list usable.
+    const std::string soloDoc = carpeta / "SOLODOC.TXT";
+    {
+        const std::string todo = kovel::testing::readFile(kovel::paths::nativePath(fichero));
+        std::ofstream(soloDoc, std::ios::binary) << todo.substr(0, todo.find("\r\n") + 2);
+    }
+    fichero = soloDoc;
+    cajas.clear();
+    auto vacia = abrir(0);
+    EXPECT_THAT(textosCajas(), ElementsAre("No se puede cargar la página 1."));
+    EXPECT_FALSE(vacia->booPaginaCargada());
+    EXPECT_TRUE(control<QPushButton>(vacia.get(), "cmdPaginacion", 6)->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(vacia.get(), "cmdPaginacion", 4)->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(vacia.get(), "cmd", 0)->isEnabled());
+}
+
+TEST_F(Ventanas, AFreeDraftKeepsTheReferenceAndADoubleClickPicksAPage)
+{
+    auto v = abrir(0);
+    alAbrir<impresion::F_OPCIMP>([](impresion::F_OPCIMP* o) { o->cmd_Click(0); });
+    v->cmdPaginacion_Click(4);
+    const auto trabajos = pdfs();
+    ASSERT_EQ(trabajos.size(), 1u);
+    EXPECT_THAT(textoPdf(trabajos[0]), HasSubstr("ref"));
+
+    alAbrir<impresion::F_LISTA_PAGINAS>([](impresion::F_LISTA_PAGINAS* l) {
+        auto* lv = control<QTreeWidget>(l, "lvPaginas");
+        lv->clearSelection();
+        lv->topLevelItem(2)->setSelected(true);
+        emit lv->itemDoubleClicked(lv->topLevelItem(2), 0);
+    });
+    v->cmdPaginacion_Click(6);
+    EXPECT_EQ(v->lngPaginaActual(), 3);
+    EXPECT_EQ(control<QLineEdit>(v.get(), "txtPagina")->text().toStdString(), "3 / 3");
 }
 
 } // namespace
