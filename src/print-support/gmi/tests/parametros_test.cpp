@@ -142,25 +142,24 @@ TEST_F(ParametrosTest, ValidationReportsTheFirstProblemBySequence)
     ASSERT_TRUE(gestor.booCargarConfiguracion(base, "MI_PARAMETROS"));
     const std::string mayor = "Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 en la entrada "
                               "'COPIASINTERESADO' de la sección 'Parametros'";
-    struct Caso { const char* contenido; std::string error; };
+    const std::string numerico = "Error en Fichero de Parámetros. No hay un dato numérico en la entrada ";
+    struct Caso { const char* contenido; std::string error; };   // an empty error: valid
     const Caso casos[] = {
         {"COPIASINTERESADO=0", mayor},
         {"COPIASINTERESADO=-3", mayor},
         {"COPIASINTERESADO=0.4", ""},
-        {"COPIASINTERESADO=abc", "Error en Fichero de Parámetros. No hay un dato numérico en la entrada "
-                                 "'COPIASINTERESADO' de la sección 'Parametros'"},
-        {"COPIASADMINISTRACION=x1", "Error en Fichero de Parámetros. No hay un dato numérico en la entrada "
-                                    "'COPIASADMINISTRACION' de la sección 'Parametros'"},
+        {"COPIASINTERESADO=abc", numerico + "'COPIASINTERESADO' de la sección 'Parametros'"},
+        {"COPIASADMINISTRACION=x1", numerico + "'COPIASADMINISTRACION' de la sección 'Parametros'"},
         {"COPIASADMINISTRACION=", ""},
-        {"COPIASINTERESADO=abc\r\nIDIOMA= ", ""},   // the default fills IDIOMA: the numeric problem stands
+        // An empty IDIOMA takes its default; the numeric problem is the one reported.
+        {"COPIASINTERESADO=abc\r\nIDIOMA= ", numerico + "'COPIASINTERESADO' de la sección 'Parametros'"},
     };
     for (const Caso& c : casos) {
         bool aceptado = false;
         ASSERT_TRUE(gestor.booCargar_FicParametros(fichero(std::string("[Parametros]\r\n") + c.contenido), aceptado));
         std::string error = "previo";
-        EXPECT_EQ(gestor.booValidarParametros(error), c.error.empty() && std::string(c.contenido).find("abc") == std::string::npos) << c.contenido;
-        if (!c.error.empty())
-            EXPECT_EQ(error, c.error) << c.contenido;
+        EXPECT_EQ(gestor.booValidarParametros(error), c.error.empty()) << c.contenido;
+        EXPECT_EQ(error, c.error) << c.contenido;
     }
     // With the defaults of mandatory rows emptied, the lowest sequence is reported.
     run(*base, "UPDATE MI_PARAMETROS SET VALOR_DEFECTO = ''");
