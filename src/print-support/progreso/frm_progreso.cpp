@@ -117,7 +117,7 @@ void frmProgreso::colocarPorcentaje()
 void frmProgreso::Progreso(Currency p_curProgreso)
 {
     const double v = p_curProgreso.toDouble();
-    if (p_curProgreso.raw() == 0) {
+    if (p_curProgreso.raw() <= 0) {   // a value below 0 shows as 0
         m_lblProgreso->hide();
         m_lblPorcentaje->hide();
         m_izquierdaTexto = kIzquierdaBarra;

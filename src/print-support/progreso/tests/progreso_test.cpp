@@ -38,6 +38,7 @@ TEST(Progreso, BarAndPercentageGeometry)
         {100, 4995.f, "100%", 100, 2},
         {135, 4995.f, "100%", 100, 2},
         {0, 0.f, "", 0, 0},
+        {-4, 0.f, "", 0, 0},
     };
     for (const Caso& c : casos) {
         gestor.curProgreso(cur(c.v));
@@ -47,7 +48,7 @@ TEST(Progreso, BarAndPercentageGeometry)
             esperado.replace(p, 1, coma);
         EXPECT_EQ(frm->textoPorcentaje().toStdString(), esperado) << c.v;
         EXPECT_EQ(gestor.curProgreso(), cur(c.lectura)) << c.v;
-        EXPECT_EQ(frm->barraVisible(), c.v != 0) << c.v;
+        EXPECT_EQ(frm->barraVisible(), c.v > 0) << c.v;
         const double anchoTexto = porcentaje->width() * 15.0;
         const double izquierda = c.centro == 0 ? 60.0
                                  : c.centro == 1 ? 60.0 + c.ancho / 2.0 - anchoTexto / 2.0
