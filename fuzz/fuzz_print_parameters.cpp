@@ -78,13 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool aceptado = false;
     gestor.booCargar_FicParametros(rutaIni, aceptado);
     fuzz::check(aceptado, "a given file is accepted");
+    // Values follow the definitions one for one (a definition without a name
+    // is reached by position only).
+    fuzz::check(gestor.colValoresParametros()->count() == gestor.colDefiniciones()->count(),
+                "every definition has a value");
+    int i = 0;
     for (const auto& e : *gestor.colDefiniciones()) {
         auto fila = e.value.objectAs<Collection>();
-        fuzz::check(gestor.colValoresParametros()->contains(e.key), "every definition has a value", e.key);
+        fuzz::check(gestor.colValoresParametros()->keyAt(++i) == e.key, "values in definition order", e.key);
         const std::string defecto = fila->item("VALOR_DEFECTO").toText();
         const std::string leido = FuncionesBasicas::INI_strLeerString(rutaIni, fila->item("SECCION_INI").toText(),
                                                                       fila->item("ENTRADA_INI").toText(), defecto);
-        const std::string valor = gestor.colValoresParametros()->item(e.key).toText();
+        const std::string valor = gestor.colValoresParametros()->item(i).toText();
         if (text::ucaseTrim(defecto) != "$(PRINTER)")
             fuzz::check(valor == (leido.empty() ? defecto : leido), "value is the entry or the default", e.key);
     }
