@@ -8,6 +8,7 @@
 // ("LOCAL", or "RED:" and the shared folder) and makes the run unattended:
 // boxes take their default button, last year's import window presses the
 // button KOVEL_RESPUESTA_IMPORTAR (2, nothing, by default).
+#include "main-program/declarations/list/mostrar_periodo.h"
 #include "main-program/model303/pantallas_303.h"
 #include "main-program/shell/ventanas.h"
 #include "main-program/shell/ventanas_ejercicio_anterior.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     shell::InstalarVentanasInstalacion();
     shell::InstalarVentanasEjercicioAnterior();
     ventanas_declarantes::Registrar();
+    ventanas_declaraciones::Registrar();
     model303::RegistrarPantallas();
 
     std::string linea;
