@@ -1,6 +1,6 @@
 // The print module's error manager: counts serious errors, warnings and
 // notices against their limits, keeps the entries in the caller's list and
-// writes them to the error file, one fixed-length "ERROR" record per piece
+// writes them to the error file, one fixed-length "ERROR" record per part
 // of the description, that the main program reads back with the same format.
 #pragma once
 
