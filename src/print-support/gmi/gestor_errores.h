@@ -54,7 +54,7 @@ public:
     bool booDemasiadosErroresGraves() const { return lngNumMaximoErrores > 0 && m_lngErroresGraves > lngNumMaximoErrores; }
     bool booDemasiadosMensajes() const { return lngNumMaximoMensajes > 0 && m_lngMensajes > lngNumMaximoMensajes; }
 
-    // The pieces of a description for records whose description field is
+    // The parts of a description for records whose description field is
     // the field DESCRIPCION_ERROR of type "ERROR". False when that length is
     // not known (no "ERROR" format loaded).
     bool DescomponerDescripcion(const std::string& p_strDescripcion, std::vector<std::string>& p_colTrozos) const;
