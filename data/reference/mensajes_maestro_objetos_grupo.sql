@@ -1,0 +1,6 @@
+-- The objects an error list names for one entity of a group return (its
+-- entries carry the entity's position as object index) and for a row of the
+-- prorrata register.
+INSERT INTO MAESTRO_OBJETOS (OBJETO, DES_CAS, DES_EUS, ORDEN) VALUES
+    ('ENTIDAD_353', 'Entidad del grupo',    'Taldeko erakundea',    12),
+    ('PRORRATA',    'Prorrata',             'Hainbanaketa',         13);
