@@ -280,4 +280,35 @@ TEST_F(ValidarGrupo, TheChainValidatesEachEntityWithItsPositionThenTheResultAndT
     EXPECT_EQ(tomarCajas(), std::vector<std::string>{});
 }
 
+TEST_F(ValidarGrupo, TheScreensReachTheirValidations)
+{
+    // The result screens pass an empty presentation type: a surcharge warns.
+    for (const char* pantalla : {"F353_RESUL", "F353_RESULTADO"}) {
+        SCOPED_TRACE(pantalla);
+        nuevaLista();
+        auto datos = declaracion("353");
+        motor_prueba::poner(datos, {d353("INGRESAR", "10"), d353("RECARGO", "10")});
+        EXPECT_TRUE(motor->booValidarPantalla(datos, lista, pantalla, false));
+        EXPECT_EQ(errores(), std::vector<std::string>{"156 DEC_353.RECARGO"});
+    }
+    // The entity screen validates its own collection at position 0.
+    nuevaLista();
+    auto sola = Collection::create();
+    sola->add(instanciaEntidad({kNifA, "60", "W1", "0"}), "ENTIDAD_353");
+    EXPECT_FALSE(motor->booValidarPantalla(sola, lista, "F_ENTIDAD_GRUPO", false));
+    EXPECT_EQ(errores(), std::vector<std::string>{"150 ENTIDAD_353.NUM_LIQ"});
+    EXPECT_EQ(indices(), std::vector<std::int32_t>{0});
+    EXPECT_EQ(textos(), std::vector<std::string>{""});
+    EXPECT_EQ(tomarCajas(), std::vector<std::string>{});
+}
+
+TEST_F(ValidarGrupo, TheChainHandsItsPresentationTypeToTheResult)
+{
+    auto datos = grupo({{kNifA, "60", "W12345678", "7"}, {kNifB, "60", "W12345678", "0"}});
+    motor_prueba::poner(datos, {dc("EJERCICIO", "2009"), dc("PERIODO", "3T"), d353("RECARGO", "10")});
+    motor->ActualizarCalculos_MEM(datos, lista, "I", nullptr, false);
+    EXPECT_EQ(errores(), std::vector<std::string>{"157 DEC_353.RECARGO"});
+    EXPECT_EQ(tomarCajas(), std::vector<std::string>{});
+}
+
 } // namespace
