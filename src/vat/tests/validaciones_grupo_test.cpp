@@ -151,7 +151,7 @@ TEST_F(ValidarGrupo, OneEntityOnItsScreen)
     const std::vector<Fila> filas{
         {"W and eight digits", {kNifA, "50", "W12345678", "10"}, true, {}},
         {"participation 100", {kNifA, "100", "W12345678", "0"}, true, {}},
-        {"participation 49.99 and 100.01", {kNifA, "49.99", "W12345678", "0"}, false, {"152 ENTIDAD_353.PARTICIP"}},
+        {"participation 49.99", {kNifA, "49.99", "W12345678", "0"}, false, {"152 ENTIDAD_353.PARTICIP"}},
         {"above 100", {kNifA, "100.01", "W12345678", "0"}, false, {"152 ENTIDAD_353.PARTICIP"}},
         {"a bad tax number", {"A58818502", "60", "W12345678", "0"}, false, {"149 ENTIDAD_353.NIF"}},
         {"lower-case w", {kNifA, "60", "w12345678", "0"}, false, {"150 ENTIDAD_353.NUM_LIQ"}},
