@@ -6,6 +6,8 @@
 #include "vat/validaciones_310.h"
 #include "vat/validaciones_391.h"
 #include "vat/validaciones_declarante.h"
+#include "vat/validaciones_grupo.h"
+#include "vat/validaciones_prorrata.h"
 #include "vat/validaciones_libros.h"
 #include "vat/validaciones_regimen_general.h"
 
@@ -49,6 +51,18 @@ Registro crearRegistro()
     r.emplace("Validar_F391_OTROS_DATOS", [](const ArgumentosValidacion& a) { return Validar_F391_OTROS_DATOS(a.colDatos, a.objListaErrores); });
     r.emplace("Validar_F391_RESUL", [](const ArgumentosValidacion& a) { return Validar_F391_RESUL(a.colDatos, a.objListaErrores); });
     r.emplace("Validar_F322_RESUL", [](const ArgumentosValidacion& a) { return Validar_F322_RESUL(a.colDatos, a.objListaErrores); });
+    // Group returns and the prorrata register.
+    r.emplace("booValidar_F353_RESUL", [](const ArgumentosValidacion& a) {
+        return booValidar_F353_RESUL(a.colDatos, a.objListaErrores, a.strTipoPresentacion, a.boo2Semestre2010); });
+    r.emplace("booValidar_F353_ENTIDAD", [](const ArgumentosValidacion& a) {
+        return booValidar_F353_ENTIDAD(a.colDatos, a.lngEntidad, a.objListaErrores); });
+    r.emplace("booValidacionConjunto_Modelo322", [](const ArgumentosValidacion& a) {
+        return booValidacionConjunto_Modelo322(a.colDatos, a.objListaErrores, a.strTipoPresentacion,
+                                               a.boo2Semestre2010); });
+    r.emplace("booValidacionConjunto_Modelo353", [](const ArgumentosValidacion& a) {
+        return booValidacionConjunto_Modelo353(a.colDatos, a.objListaErrores, a.strTipoPresentacion); });
+    r.emplace("Validar_F_PRORRATA",
+              [](const ArgumentosValidacion& a) { return Validar_F_PRORRATA(a.colDatos, a.objListaErrores); });
     return r;
 }
 
