@@ -58,11 +58,14 @@ int main(int argc, char** argv)
     setenv("KOVEL_DATA_DIR", datos.path().c_str(), 1);
     setenv("KOVEL_INSTALL_DIR", KOVEL_CARPETA_PROGRAMA, 1);
     setenv("KOVEL_SALIR_AL_MOSTRAR", "1", 1);
-    // The first start copies the databases; the measured ones are ordinary.
+    // The first start (answered: a local installation) copies the
+    // databases; the measured ones are ordinary.
+    setenv("KOVEL_RESPUESTA_INSTALACION", "LOCAL", 1);
     if (auto r = kovel::process::run({KOVEL_PROGRAMA}); !r || *r != 0) {
         std::fprintf(stderr, "KOVEL09 does not start in %s\n", datos.path().c_str());
         return 1;
     }
+    unsetenv("KOVEL_RESPUESTA_INSTALACION");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,10 +3,19 @@
 // with exit code 1.
 //
 // KOVEL_SALIR_AL_MOSTRAR set to any value ends the program as soon as the
-// main window has been shown (start-up measurements).
+// main window has been shown (start-up measurements), and
+// KOVEL_RESPUESTA_INSTALACION answers the first-run installation windows
+// ("LOCAL", or "RED:" and the shared folder) and makes the run unattended:
+// boxes take their default button, last year's import window presses the
+// button KOVEL_RESPUESTA_IMPORTAR (2, nothing, by default).
+#include "main-program/declarations/list/mostrar_periodo.h"
+#include "main-program/model303/pantallas_303.h"
 #include "main-program/shell/ventanas.h"
+#include "main-program/shell/ventanas_ejercicio_anterior.h"
+#include "main-program/shell/ventanas_instalacion.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/programa.h"
+#include "main-program/taxpayers/windows/ventanas_declarantes.h"
 
 #include "help/window/help_browser.h"
 #include "platform/gui/qt_platform.h"
@@ -23,10 +32,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(programa::kNombre);
     QApplication::setApplicationVersion(KOVEL_VERSION);
-    kovel::installQtPlatform();
+    // Unattended runs answer every box with its default button (on
+    // standard error) instead of showing it.
+    if (!std::getenv("KOVEL_RESPUESTA_INSTALACION")) kovel::installQtPlatform();
     kovel::setDefaultMessageTitle(programa::kTituloPrograma);
     kovel::help::installHelpBrowser();
     shell::InstalarVentanas();
+    shell::InstalarVentanasInstalacion();
+    shell::InstalarVentanasEjercicioAnterior();
+    ventanas_declarantes::Registrar();
+    ventanas_declaraciones::Registrar();
+    model303::RegistrarPantallas();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];

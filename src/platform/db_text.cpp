@@ -9,6 +9,7 @@
 // code units (QString's case-insensitive comparison). Texts of plain ASCII
 // take a shortcut that gives the same order.
 #include "platform/db_internal.h"
+#include "platform/value.h"
 
 #include <QList>
 #include <QString>
@@ -169,6 +170,23 @@ std::string quoteIdentifier(std::string_view name)
     return q;
 }
 
+// VAL(text): the one leading-number reading of the program (value.h), so
+// statements filter on the number a text column starts with ("2006 " reads
+// 2006). Null stays Null; a number too large for a double is an error.
+void valFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const unsigned char* t = sqlite3_value_text(argv[0]);
+    try {
+        sqlite3_result_double(ctx, kovel::leadingNumber(t ? reinterpret_cast<const char*>(t) : ""));
+    } catch (...) {
+        sqlite3_result_error(ctx, "Desbordamiento", -1);
+    }
+}
+
 bool registerTextFunctions(sqlite3* db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
@@ -182,6 +200,7 @@ bool registerTextFunctions(sqlite3* db)
     const F functions[] = {
         {"upper", 1, upperFunction}, {"ucase", 1, upperFunction}, {"lower", 1, lowerFunction},
         {"lcase", 1, lowerFunction}, {"like", 2, likeFunction},   {"like", 3, likeFunction},
+        {"val", 1, valFunction},
     };
     for (const F& f : functions)
         if (sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr) !=

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace kovel::registros {
@@ -97,7 +98,10 @@ bool ClsCampo::booAsignarPropiedades(const CollectionPtr& p_colFila, const std::
     const char* titulo = "Asignar Propiedades";
     auto leer = [&](const char* columna) { return strLeerColumnaDefinicion(p_colFila, columna, p_strFormato, p_strTablaBD); };
     trap.step(titulo, [&] { m_strNombreCampo = text::ucaseTrim(leer("NOMBRE")); });
-    trap.step(titulo, [&] { m_strTipoCampo = text::ucaseTrim(leer("TIPO_DATO")); });
+    trap.step(titulo, [&] {
+        m_strTipoCampo = text::ucaseTrim(leer("TIPO_DATO"));
+        m_tipo = buscarTipo(m_strTipoCampo);
+    });
     trap.step(titulo, [&] { m_strCampoCiego = text::ucaseTrim(leer("VAL_DEF")); });
     trap.step(titulo, [&] { m_strCampoDescripcion = leer("DESCRIPCION"); });
     trap.step(titulo, [&] {
@@ -111,6 +115,7 @@ bool ClsCampo::booAsignarPropiedades(const CollectionPtr& p_colFila, const std::
         if (esNumeroDefinicion(t))
             m_lngContador = static_cast<std::int32_t>(enteroRedondeado(
                 leadingNumber(t), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+        m_strClaveContador = "K_" + std::to_string(m_lngContador);
     });
     trap.step(titulo, [&] {
         m_intLongCampo = 0;
@@ -132,7 +137,10 @@ bool ClsCampo::booAsignarPropiedades(const CollectionPtr& p_colFila, const std::
 
 std::int32_t ClsCampo::lngLongRealCampo() const
 {
-    return m_intLongCampo + static_cast<std::int32_t>(text::len(strPrefijoCampo()) + text::len(strSufijoCampo()));
+    // The marks are ASCII: their bytes are their characters.
+    if (!m_tipo)
+        return m_intLongCampo;
+    return m_intLongCampo + static_cast<std::int32_t>(std::strlen(m_tipo->prefijo) + std::strlen(m_tipo->sufijo));
 }
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booEnTabla, std::int32_t& p_lngPosicion, std::int32_t p_lngLongFila)

@@ -107,16 +107,46 @@ public:
     // True when the field is not mandatory or the value is not exactly empty.
     bool booCumpleObligatorio(const std::string& p_strValor) const;
 
+    // --- building: the field text with its value taken from a source ---
+    // By the item keyed "K_" + counter (nothing looked up for counter 0).
+    std::string strValorFichero_PorContador(const CollectionPtr& p_Datos) const;
+    // By the item keyed by the property inside the item keyed by the object.
+    std::string strValorFichero_PorObjetoyPropiedad(const CollectionPtr& p_Datos) const;
+    // By the item at the field's place among the format's elements.
+    std::string strValorFichero_Col(const CollectionPtr& p_Datos, std::int16_t p_intPosicion) const;
+    // The default value's field text.
+    std::string strValorFichero_ValDefect() const;
+    // By the item of one table row keyed by the field's name.
+    std::string strValorFichero_PorNombre(const CollectionPtr& p_colFila) const;
+    // Appends the entry "CAMPO" = name (and row), "VALOR" = raw text.
+    bool booFTO_CamposValoresCOL(const std::string& p_strRegistro, std::int32_t p_lngFila,
+                                 const CollectionPtr& p_Datos) const;
+
+    // --- reading ---
+    // Adds the field's text of a row to a by-position collection, under the
+    // mandatory rule.
+    bool booLlenarColeccion(const std::string& p_strRegistro, std::int32_t p_lngFila,
+                            const CollectionPtr& p_Datos) const;
+    // Adds the field's text to a collection of shape "MAP", "MAC" or "MAO".
+    bool booCargar_Maestro(const std::string& p_strRegistro, std::int32_t p_lngFila, const CollectionPtr& p_Datos,
+                           const std::string& p_strForma) const;
+
 private:
     std::string strLeerColumnaDefinicion(const CollectionPtr& p_colFila, const std::string& p_strColumna,
                                          const std::string& p_strFormato, const std::string& p_strTablaBD) const;
     static bool booTieneAtributo(const CollectionPtr& p_colAtributos, const std::string& p_strNombre);
+    // The field text of a value, messages shown, the message itself dropped.
+    std::string strTextoDeValor(const std::string& p_strValor) const;
+    // The mandatory box of a building source; true when it was shown.
+    bool booAvisarObligatorio(const std::string& p_strValor) const;
     // The kind of the field's type; a type outside the table shows its box
     // every time and is written as text.
     Formateo formateo() const;
 
     std::string m_strNombreCampo;
     std::string m_strTipoCampo = " ";
+    const TipoCampo* m_tipo = nullptr;       // the entry of m_strTipoCampo, set with it
+    std::string m_strClaveContador;          // "K_" + m_lngContador, set with it
     std::string m_strTipoVisor;
     std::int16_t m_intLongCampo = 0;
     std::string m_strCampoCiego;

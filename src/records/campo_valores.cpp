@@ -5,6 +5,7 @@
 // reads the regional settings, and a value that does not fit leaves the
 // kind's zero text, so the record keeps its width.
 #include "records/campo.h"
+#include "records/indice_registro.h"
 
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
@@ -34,6 +35,8 @@ std::string ceros(long n)
 
 std::string sinSaltos(const std::string& s)
 {
+    if (std::none_of(s.begin(), s.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }))
+        return s;
     std::string r;
     r.reserve(s.size());
     for (char c : s)
@@ -57,8 +60,8 @@ bool encajarEntero(const std::string& signo, const std::string& digitos, long lo
 
 Formateo ClsCampo::formateo() const
 {
-    if (const TipoCampo* t = buscarTipo(m_strTipoCampo))
-        return t->formateo;
+    if (m_tipo)
+        return m_tipo->formateo;
     showPlain("", "Tipo de campo desconocido '" + m_strTipoCampo + "'");
     return Formateo::Txt;
 }
@@ -70,14 +73,12 @@ std::string ClsCampo::strTipoFormateo() const
 
 std::string ClsCampo::strPrefijoCampo() const
 {
-    const TipoCampo* t = buscarTipo(m_strTipoCampo);
-    return t ? t->prefijo : "";
+    return m_tipo ? m_tipo->prefijo : "";
 }
 
 std::string ClsCampo::strSufijoCampo() const
 {
-    const TipoCampo* t = buscarTipo(m_strTipoCampo);
-    return t ? t->sufijo : "";
+    return m_tipo ? m_tipo->sufijo : "";
 }
 
 void ClsCampo::ObtenerListaTipos(const CollectionPtr& p_Col)
@@ -338,16 +339,16 @@ bool ClsCampo::booDecimalSinSigno(const std::string& p_strTexto, std::int16_t p_
 
 std::string ClsCampo::strValorDefecto() const
 {
+    // Stored upper-cased and trimmed.
+    if (m_strCampoCiego != "FILLER" && !m_strCampoCiego.empty())
+        return m_strCampoCiego;
     std::string valor;
-    ErrorTrap trap;
-    trap.step("Valor Defecto '" + m_strNombreCampo + "'", [&] {
-        const std::string ciego = text::ucaseTrim(m_strCampoCiego);
-        if (ciego != "FILLER" && !ciego.empty()) {
-            valor = m_strCampoCiego;
-            return;
-        }
+    try {
         valor = valorDefectoFormateo(formateo());
-    });
+    } catch (const std::exception& e) {
+        // The title names the field; it is only made when it is shown.
+        ErrorTrap().fail("Valor Defecto '" + m_strNombreCampo + "'", 0, e.what());
+    }
     return valor;
 }
 
@@ -372,7 +373,7 @@ std::string ClsCampo::strExtraerValor(const std::string& p_strRegistro, std::int
     const std::int32_t inicio = lngPosicionInicial(p_lngFila);
     if (inicio < 1)
         return {};
-    return text::mid(p_strRegistro, inicio, std::max<std::int32_t>(lngLongRealCampo(), 0));
+    return IndiceRegistro::cortar(p_strRegistro, inicio, std::max<std::int32_t>(lngLongRealCampo(), 0));
 }
 
 } // namespace kovel::registros

@@ -63,11 +63,9 @@ bool ClsCampo::booVerificarRegistro(const std::string& p_strRegistro, std::int32
     ErrorTrap trap;
     const char* titulo = "Verificar Registro_Campo";
     std::string texto;
-    std::string posicion;
-    trap.step(titulo, [&] {
-        texto = strExtraerValor(p_strRegistro, p_lngFila);
-        posicion = std::to_string(lngPosicionInicial(p_lngFila));
-    });
+    trap.step(titulo, [&] { texto = strExtraerValor(p_strRegistro, p_lngFila); });
+    // The position only goes into the text of a problem.
+    auto posicion = [&] { return std::to_string(lngPosicionInicial(p_lngFila)); };
     // One problem: its text in the list, its note in the report.
     auto anotar = [&](const std::string& mensaje, std::int16_t tipo, const std::string& descripcion,
                       const std::string& valor) {
@@ -85,18 +83,18 @@ bool ClsCampo::booVerificarRegistro(const std::string& p_strRegistro, std::int32
         anotar("El campo " + m_strNombreCampo + "es obligatorio. No tiene valor.", kNotaFaltaObligatorio,
                "Falta dato obligatorio", texto);
 
-    const std::string prefijo = strPrefijoCampo();
-    const std::string sufijo = strSufijoCampo();
+    const std::string_view prefijo = m_tipo ? m_tipo->prefijo : "";
+    const std::string_view sufijo = m_tipo ? m_tipo->sufijo : "";
     const long largoPrefijo = text::len(prefijo);
     const std::string partePrefijo = prefijo.empty() ? std::string() : text::left(texto, largoPrefijo);
     const std::string parteSufijo = sufijo.empty() ? std::string() : text::right(texto, text::len(sufijo));
     const std::string valor = text::mid(texto, largoPrefijo + 1, std::max<long>(m_intLongCampo, 0));
 
     if (partePrefijo != prefijo)
-        anotar("El prefijo de campo no es correcto " + m_strNombreCampo + " " + posicion, kNotaPrefijoSufijo,
+        anotar("El prefijo de campo no es correcto " + m_strNombreCampo + " " + posicion(), kNotaPrefijoSufijo,
                "El prefijo del campo no es correcto", valor);
     if (parteSufijo != sufijo)
-        anotar("El sufijo de campo no es correcto " + m_strNombreCampo + " " + posicion, kNotaPrefijoSufijo,
+        anotar("El sufijo de campo no es correcto " + m_strNombreCampo + " " + posicion(), kNotaPrefijoSufijo,
                "El sufijo del campo no es correcto", valor);
 
     const Formateo f = formateo();
@@ -105,7 +103,7 @@ bool ClsCampo::booVerificarRegistro(const std::string& p_strRegistro, std::int32
     const bool comprobar = f != Formateo::Num || m_strTipoCampo != "NUM" || p_booValidarNum;
     const PruebaContenido* prueba = pruebaDe(f);
     if (prueba && comprobar && !prueba->prueba(valor))
-        anotar(prueba->cabecera + m_strNombreCampo + " " + posicion, kNotaContenido, prueba->descripcion, valor);
+        anotar(prueba->cabecera + m_strNombreCampo + " " + posicion(), kNotaContenido, prueba->descripcion, valor);
 
     return correcto && trap.ok();
 }

@@ -3,6 +3,7 @@
 #include "records/formato.h"
 
 #include "records/campo.h"
+#include "records/indice_registro.h"
 #include "records/tabla.h"
 
 #include "platform/error_trap.h"
@@ -12,6 +13,37 @@
 #include <limits>
 
 namespace kovel::registros {
+
+namespace {
+
+// UCase(Trim(texto)) = ciego, without making the upper-cased copy when the
+// text is ASCII (the identifying codes are).
+bool coincideIdentificador(const std::string& p_strTexto, const std::string& p_strCiego)
+{
+    std::string_view t = p_strTexto;
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    bool ascii = true;
+    for (char c : t)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (!ascii)
+        return text::ucaseTrim(p_strTexto) == p_strCiego;
+    if (t.size() != p_strCiego.size())
+        return false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i] >= 'a' && t[i] <= 'z' ? static_cast<char>(t[i] - 'a' + 'A') : t[i];
+        if (c != p_strCiego[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 ClsFormato::ClsFormato()
 {
@@ -149,7 +181,7 @@ bool ClsFormato::booIdentificarRegistro(const std::string& p_strRegistro) const
             const auto campo = comoCampo(e.value);
             if (!campo->booDefineTipo())
                 continue;
-            if (text::ucaseTrim(campo->strExtraerValor(p_strRegistro, 0)) != campo->strCampoCiego())
+            if (!coincideIdentificador(campo->strExtraerValor(p_strRegistro, 0), campo->strCampoCiego()))
                 return;
         }
         identifica = true;
@@ -160,6 +192,7 @@ bool ClsFormato::booIdentificarRegistro(const std::string& p_strRegistro) const
 bool ClsFormato::booVerificarRegistro(const std::string& p_strRegistro, const CollectionPtr& p_Errores,
                                       clsInformeErrores* p_objInforme, bool p_booValidarNum) const
 {
+    IndiceRegistro indice(p_strRegistro);
     bool correcto = true;
     for (const auto& e : *m_colCampos) {
         bool bien = false;

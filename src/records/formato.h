@@ -51,6 +51,26 @@ public:
     // Checks every element; the texts of the whole record go to p_Errores.
     bool booVerificarRegistro(const std::string& p_strRegistro, const CollectionPtr& p_Errores,
                               clsInformeErrores* p_objInforme, bool p_booValidarNum) const;
+    // --- building ---
+    // The whole record from a value collection in mode "MAC", "MAO", "COL"
+    // or "VAC"; empty after a run-time failure.
+    std::string strConstruirRegistro(const CollectionPtr& p_Datos, const std::string& p_strModo) const;
+    // Puts one value into the named field (of a table row) of the record.
+    bool BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, const std::string& p_strNombreCampo,
+                         const std::string& p_strTabla, std::int16_t p_intNumFila, bool p_booMostrarMensajeError,
+                         std::string& p_strMensajeError) const;
+    bool booFTO_CamposValoresCOL(const std::string& p_strRegistro, const CollectionPtr& p_Datos) const;
+
+    // --- reading ---
+    std::string strExtraerCampo(const std::string& p_strRegistro, const std::string& p_strNombre,
+                                const std::string& p_strTabla, std::int16_t p_intNumFila) const;
+    bool booObtenerValorCampoTabla(const std::string& p_strRegistro, const CollectionPtr& p_Datos) const;
+    bool booCargar_Maestro(const std::string& p_strRegistro, const CollectionPtr& p_Datos,
+                           const std::string& p_strForma) const;
+    std::int32_t lngLongitudCampo(const std::string& p_strTabla, const std::string& p_strCampo) const;
+    std::int32_t lngContadorCampo(const std::string& p_strCampo) const;
+    std::int32_t lngNumFilasTabla(const std::string& p_strTabla) const;
+
     // Kept for the interface; it changes nothing.
     void EliminarErroresTipo(const std::string& p_strRegistro, const CollectionPtr& p_colModificaciones) const;
     // A line of one blank, then one line per element: format, element name
@@ -58,6 +78,10 @@ public:
     bool booFicheroFormato(const std::string& p_strSeparador, const CollectionPtr& p_Datos) const;
 
 private:
+    // True when the format has the field (in the table when one is named);
+    // a box otherwise.
+    bool booIdentificarCampo(const std::string& p_strCampo, const std::string& p_strTabla) const;
+
     std::string m_strNombre;
     CollectionPtr m_colCampos;
     std::int16_t m_intCamposVacios = 0;   // used when placeholder fields are inserted

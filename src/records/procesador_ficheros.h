@@ -16,6 +16,8 @@
 #include "platform/database.h"
 #include "platform/value.h"
 
+#include "common/widgets/line_printer.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,6 +79,100 @@ public:
     // The code of the format that recognises the record, or "".
     std::string strFormato(const std::string& p_strReg) const;
 
+    // --- building records (each result is empty or exactly as long as its
+    // format). Every building operation takes an optional list to which the
+    // text of every box it shows is appended in order: a refused value, a
+    // missing mandatory value, a counter, property, field or table not
+    // found. A caller that files the record treats a non-empty list as a
+    // failure of what it files.
+    std::string strGenerarRegistro(const std::string& p_strRegistro, const CollectionPtr& p_Datos,
+                                   const CollectionPtr& p_colAvisos = nullptr) const;
+    std::string strGenerarRegistroValDefecto(const std::string& p_strTipo,
+                                             const CollectionPtr& p_colAvisos = nullptr) const;
+    std::string strMAVAC_FTO(const std::string& p_strTipo, const CollectionPtr& p_colAvisos = nullptr) const;
+    std::string strMAO_FTO(const std::string& p_strTipo, const CollectionPtr& p_Datos,
+                           const CollectionPtr& p_colAvisos = nullptr) const;
+    std::string strMAC_FTO(const std::string& p_strTipo, const CollectionPtr& p_Datos,
+                           const CollectionPtr& p_colAvisos = nullptr) const;
+    std::string strCOL_FTO(const std::string& p_strTipo, const CollectionPtr& p_Datos,
+                           const CollectionPtr& p_colAvisos = nullptr) const;
+    // Puts one value into a field of the record (a row of a table when a
+    // table is named); the format is the named one, or the one that
+    // recognises the record. A value the field refuses is placed as the
+    // zero text and its message comes back in p_strMensajeError.
+    bool booFTO_AsignarValor(std::string& p_strRegistro, const std::string& p_strValor,
+                             const std::string& p_strNombreCampo, const std::string& p_strTabla,
+                             std::int16_t p_intNumFila, const std::string& p_strFormato = {},
+                             bool p_booMostrarMensajeError = true) const;
+    bool booFTO_AsignarValor(std::string& p_strRegistro, const std::string& p_strValor,
+                             const std::string& p_strNombreCampo, const std::string& p_strTabla,
+                             std::int16_t p_intNumFila, const std::string& p_strFormato,
+                             bool p_booMostrarMensajeError, std::string& p_strMensajeError,
+                             const CollectionPtr& p_colAvisos = nullptr) const;
+    // Appends one entry ("CAMPO", "VALOR") per field of the record.
+    bool booFTO_CamposValoresCOL(const std::string& p_strRegistro, const CollectionPtr& p_Datos,
+                                 const std::string& p_strFormato = {}) const;
+
+    // --- reading records: every split empties the caller's collection first ---
+    bool booDescomponerRegistroDatos(const std::string& p_strRegistro, const CollectionPtr& p_Datos) const;
+    // By position: one text per field, one collection per table row.
+    bool booFTO_COL(const std::string& p_strRegistro, const CollectionPtr& p_Datos) const;
+    // By object: a collection of property texts per object; the format is
+    // the named one when p_strFormato is not blank, else the recognised one,
+    // whose name is written back.
+    bool booFTO_MAO(const std::string& p_strRegistro, const CollectionPtr& p_Datos, std::string& p_strFormato) const;
+    // By counter ("K_" + counter); a format is named by any non-empty text.
+    bool booFTO_MAC(const std::string& p_strRegistro, const CollectionPtr& p_Datos, std::string& p_strFormato) const;
+    // Triples "OBJETO", "PROPIEDAD", "VALOR".
+    bool booFTO_MAP(const std::string& p_strRegistro, const CollectionPtr& p_Datos) const;
+    // One field's text (of a row of a table when one is named).
+    std::string strFTO_ExtraerCampo(const std::string& p_strRegistro, const std::string& p_strNombre,
+                                    const std::string& p_strTabla, std::int16_t p_intNumFila,
+                                    const std::string& p_strFormato = {}) const;
+    std::int32_t lngFTO_ExtraerCampo(const std::string& p_strRegistro, const std::string& p_strNombre,
+                                     const std::string& p_strTabla, std::int16_t p_intNumFila) const;
+    bool booFTO_ExtraerCampo(const std::string& p_strRegistro, const std::string& p_strNombre,
+                             const std::string& p_strTabla, std::int16_t p_intNumFila) const;
+    Currency curFTO_ExtraerCampo(const std::string& p_strRegistro, const std::string& p_strNombre,
+                                 const std::string& p_strTabla, std::int16_t p_intNumFila, Currency p_booImporte) const;
+    Currency curFTO_ExtraerCampoDecimal(const std::string& p_strRegistro, const std::string& p_strNombre,
+                                        const std::string& p_strTabla, std::int16_t p_intNumFila) const;
+    std::int32_t lngLongitudCampo(const std::string& p_strFormato, const std::string& p_strTabla,
+                                  const std::string& p_strCampo) const;
+    std::int32_t lngContadorCampo(const std::string& p_strFormato, const std::string& p_strCampo) const;
+    std::int32_t lngNumFilasTabla(const std::string& p_strFormato, const std::string& p_strTabla) const;
+    // A delimited record split at a one-character separator, padded with
+    // empty texts up to p_intCampos.
+    bool booDescomponerRegistro(const std::string& p_strRegistro, const CollectionPtr& p_Datos,
+                                const std::string& p_strSeparador, std::int16_t p_intCampos) const;
+    bool booFSP_COL(const std::string& p_strRegistro, const CollectionPtr& p_Datos, const std::string& p_strSeparador,
+                    std::int16_t p_intCampos) const;
+
+    // --- correction ---
+    // The record with every field of wrong prefix, suffix or content
+    // replaced by its default text; one change item per corrected field
+    // that has a counter is appended to p_colModificaciones.
+    std::string strCorregirErroresFormato(const std::string& p_strRegistro, const std::string& p_strFormato,
+                                          const CollectionPtr& p_colModificaciones) const;
+
+    // --- files and printing ---
+    // Reads a Windows-1252 file of records into a listing of the records
+    // that keep the order opening, detail, closing.
+    void TratarFicheroDatos(const std::string& p_strFichero, const CollectionPtr& p_Contenedor) const;
+    // Writes the entries one a line, each ended by CR LF (the last one
+    // without when p_booSinSaltoL). Texts are written in Windows-1252; a
+    // LineaBytes entry (linea_bytes.h) is written as its bytes. The file is
+    // private to the user.
+    bool booCOL_FTX(const std::string& p_strFichero, const CollectionPtr& p_Datos, bool p_booSinSaltoL = false) const;
+    bool booGenerarFichero(const std::string& p_strFichero, const CollectionPtr& p_Datos) const;
+    // Prints the entries one a line in Courier New 8 on the printer the
+    // program gave; the job stays open until a call that ends it.
+    bool booCOL_IMP(const CollectionPtr& p_Datos, bool p_booFinalizarImpreso);
+    bool booGenerarImpreso(const CollectionPtr& p_Datos, bool p_booFinalizarImpreso);
+    // The printer of booCOL_IMP (the system's printer in the program, a
+    // PDF file when headless, a recording one in tests).
+    void Impresora(std::shared_ptr<LinePrinter> p_objImpresora) { m_objImpresora = std::move(p_objImpresora); }
+
     // The first format of the set whose identifying fields hold their
     // values, or nullptr.
     std::shared_ptr<ClsFormato> objFormato(const std::string& p_strRegistro) const;
@@ -89,11 +185,26 @@ private:
     bool booCargarFormato(const std::shared_ptr<db::Database>& p_Dtb, const std::string& p_strTablaBD,
                           const std::string& p_strTabla, const std::string& p_strCodigo);
 
+    // The format under a code, or the one that recognises the record when
+    // the code is empty; nullptr (after the lookup's box) when there is none.
+    std::shared_ptr<ClsFormato> objFormatoElegido(const std::string& p_strRegistro, const std::string& p_strFormato,
+                                                  bool p_booPorNombre) const;
+    std::string strConstruir(const char* p_strTitulo, const std::string& p_strTipo, const CollectionPtr& p_Datos,
+                             const std::string& p_strModo, bool p_booSinDatosPermitido) const;
+
     std::string m_strSeparador;
     CollectionPtr m_colFormatos;
+    std::shared_ptr<LinePrinter> m_objImpresora;
 };
 
 // The text of a record problem that no format describes.
 inline constexpr const char* kRegistroSinFormato = "El registro no pertenece a ninguno de los formatos posibles.";
+
+// The order of the records of a data file: whether a record of type
+// p_strTipo may follow in state p_strEstado (" ", "I" after an opening
+// record, "D" after the detail), advancing the state when it may.
+namespace ModFunction {
+bool booValidarSecuencia(const std::string& p_strTipo, std::string& p_strEstado);
+}
 
 } // namespace kovel::registros

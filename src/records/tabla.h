@@ -45,6 +45,19 @@ public:
     // The table's part of the position step.
     bool booAgregar_LngIni_Campos(std::int32_t& p_lngPosicion);
 
+    // The text of all rows; in mode "VAC" every row from the fields'
+    // defaults, in the others from the item keyed by the table's name.
+    std::string strValorFichero(const CollectionPtr& p_Datos, const std::string& p_strModo) const;
+    // One field list entry per field of every row.
+    bool booFTO_CamposValoresCOL(const std::string& p_strRegistro, const CollectionPtr& p_Datos) const;
+    // One collection of field texts per row that yields one (by position).
+    bool booObtenerValorCampo(const std::string& p_strRegistro, const CollectionPtr& p_Datos) const;
+    // One by-object collection per row that yields one.
+    bool booCargar_Maestro(const std::string& p_strRegistro, const CollectionPtr& p_Datos,
+                           const std::string& p_strForma) const;
+    // The named field's text in the table's last row.
+    std::string strExtraerCampo(const std::string& p_strRegistro, const std::string& p_strCampo) const;
+
     // Checks every field of every row; never stops early.
     bool booVerificarRegistro(const std::string& p_strRegistro, std::int32_t p_intFila, const CollectionPtr& p_Errores,
                               clsInformeErrores* p_objInforme, bool p_booValidarNum) const;

@@ -81,4 +81,25 @@ Currency cuota(Currency p_curImporte, double p_dblTasa)
     return FCC::curRedondear(*cuatroDecimales, 2);
 }
 
+Currency producto(Currency p_a, Currency p_b)
+{
+    auto p = p_a.times(p_b);
+    if (!p)
+        desbordamiento();
+    return *p;
+}
+
+Currency cuatroDecimales(double p_dblValor)
+{
+    auto c = Currency::fromDouble(p_dblValor);
+    if (!c)
+        desbordamiento();
+    return *c;
+}
+
+Currency redondear2(Currency p_curValor)
+{
+    return FCC::curRedondear(p_curValor, 2);
+}
+
 } // namespace calculos_detalle

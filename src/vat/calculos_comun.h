@@ -35,4 +35,12 @@ kovel::Currency absoluto(kovel::Currency p_valor);
 // even), then to two decimals half away from zero.
 kovel::Currency cuota(kovel::Currency p_curImporte, double p_dblTasa);
 
+// The pieces of the quota rules whose double order differs by screen: a
+// product of two amounts to four decimals (ties to even), a double brought
+// back to four decimals (ties to even), and the rounding to cents (half away
+// from zero). Each throws RuntimeError 6 on overflow.
+kovel::Currency producto(kovel::Currency p_a, kovel::Currency p_b);
+kovel::Currency cuatroDecimales(double p_dblValor);
+kovel::Currency redondear2(kovel::Currency p_curValor);
+
 } // namespace calculos_detalle

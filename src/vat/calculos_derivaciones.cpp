@@ -158,6 +158,13 @@ void TipoResultado_390(const CollectionPtr& p_colDatos)
                         [](const CollectionPtr& d) { return ValidacionesIVA::booSinActividad390(d); });
 }
 
+void TipoResultado_391(const CollectionPtr& p_colDatos)
+{
+    TipoResultadoModelo("TipoResultado_391", p_colDatos, estadoIVA().str391, "RESULTADO", "TOTAL_DEUDA_TRIBUTARIA",
+                        "A_DEVOLVER",
+                        [](const CollectionPtr& d) { return ValidacionesIVA::booSinActividadSimplificada(d); });
+}
+
 // The 353 has no boxes of its own to test for activity: its result sets the
 // no-activity mark from the entities' results.
 void TipoResultado_353(const CollectionPtr& p_colDatos)

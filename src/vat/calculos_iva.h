@@ -38,6 +38,7 @@ void Calculos_F_DECLARANTE(const kovel::CollectionPtr& p_colDatos);
 void TipoResultado_303(const kovel::CollectionPtr& p_colDatos);
 void TipoResultado_390(const kovel::CollectionPtr& p_colDatos);
 void TipoResultado_353(const kovel::CollectionPtr& p_colDatos);
+void TipoResultado_391(const kovel::CollectionPtr& p_colDatos);
 
 // ---- Accrued VAT: rates 4, 7, 16 % and 4, 8, 18 % ----
 void Calculos_F_DEVEN(const kovel::CollectionPtr& p_colDatos);

@@ -3,9 +3,12 @@
 // (the screen's validation).
 #include "vat/gestor_iva.h"
 
+#include "vat/calculos_310.h"
+#include "vat/calculos_391.h"
 #include "vat/calculos_iva.h"
 #include "vat/estado_iva.h"
 #include "vat/funciones_iva.h"
+#include "vat/servicios_epigrafes.h"
 #include "vat/headings/control_epigrafes.h"
 #include "vat/validaciones_listas.h"
 #include "vat/validaciones_pantalla.h"
@@ -45,9 +48,9 @@ struct CalculoPantalla {
     std::function<void(const ContextoPantalla&)> calculo;
 };
 
-// Screens and their calculations, in the order of comparison. The 310 and 391
-// screens join as their calculations are built. The entity list pass has no
-// screen: only the whole-return chain runs it.
+// Screens and their calculations, in the order of comparison. The entity
+// list pass and the invoice books have no screen: only the whole-return
+// chain runs them.
 const std::vector<CalculoPantalla>& calculosPantalla()
 {
     using namespace CalculosIVA;
@@ -67,10 +70,24 @@ const std::vector<CalculoPantalla>& calculosPantalla()
          [](const ContextoPantalla& c) { Calculos_F_INF_ADIC(c.colDatos, c.objetoModelo()); }},
         {{"F303_RESUL"}, [](const ContextoPantalla& c) { Calculos_F303_RESUL(c.colDatos); }},
         {{"F303_RESULTADO"}, [](const ContextoPantalla& c) { Calculos_F303_RESULTADO(c.colDatos); }},
+        {{"F310_ACT_RS"}, [](const ContextoPantalla& c) { Calculos_F310_ACT_RS(c.colDatos); }},
+        {{"F310_ACT_RG"}, [](const ContextoPantalla& c) { Calculos_F310_ACT_RG(c.colDatos); }},
+        {{"F310_ACT_RGENERAL"}, [](const ContextoPantalla& c) { Calculos_F310_ACT_RGENERAL(c.colDatos); }},
+        {{"F310_ACT_AG"}, [](const ContextoPantalla& c) { Calculos_F310_ACT_AG(c.colDatos); }},
+        {{"F310_OTROS_DATOS", "F310_OTROS_DATOS_NUEVOS"},
+         [](const ContextoPantalla& c) { Calculos_F310_OTROS_DATOS(c.colDatos); }},
+        {{"F310_RESUL", "F310_RESULTADO"},
+         [](const ContextoPantalla& c) { Calculos_F310_RESUL(c.colDatos, c.boo2Semestre2010); }},
         {{"F322_RESUL"}, [](const ContextoPantalla& c) { Calculos_F322_RESUL(c.colDatos); }},
         {{"F390_OTROS_DATOS"}, [](const ContextoPantalla& c) { Calculos_F390_OTROS_DATOS(c.colDatos); }},
         {{"F390_OPER_ESP"}, [](const ContextoPantalla& c) { Calculos_F390_OPER_ESP(c.colDatos); }},
         {{"F390_RESUL"}, [](const ContextoPantalla& c) { Calculos_F390_RESUL(c.colDatos); }},
+        {{"F391_RESUL"}, [](const ContextoPantalla& c) { Calculos_F391_RESUL(c.colDatos); }},
+        {{"F391_ACT_RS"}, [](const ContextoPantalla& c) { Calculos_F391_ACT_RS(c.colDatos); }},
+        {{"F391_ACT_AG"}, [](const ContextoPantalla& c) { Calculos_F391_ACT_AG(c.colDatos); }},
+        {{"F391_RES_RS"}, [](const ContextoPantalla& c) { Calculos_F391_RES_RS(c.colDatos); }},
+        {{"F391_OTROS_DATOS"}, [](const ContextoPantalla& c) { Calculos_F391_OTROS_DATOS(c.colDatos); }},
+        {{"F391_ACT_RG"}, [](const ContextoPantalla& c) { Calculos_F391_ACT_RG(c.colDatos); }},
         {{"F353_RESUL"}, [](const ContextoPantalla& c) { Calculos_F353_RESUL(c.colDatos); }},
         {{"F353_RESULTADO"}, [](const ContextoPantalla& c) { Calculos_F353_RESULTADO(c.colDatos); }},
     };
@@ -229,8 +246,15 @@ bool clsGestorIVA::booPasarObjetos(const std::shared_ptr<clsgestorObjetos>& p_GO
         if (!e.objControlEpigrafes->booCargar(e.IDL->Dtb, e.lngEjercicioVigente))
             trap.markFailed();
     });
-    // The four simplified-regime heading lists are filled by the heading
-    // lookups of the simplified regime; until then they stay empty.
+    // The heading lists are filled after the catalogue, whatever its load
+    // gave; a failure inside leaves a list short and does not fail the
+    // set-up.
+    trap.step(t, [&] {
+        CalculosIVA::CargarEPIG_SIMP("LST_EPIG_SIMP_AGR", e.colEpigSimpAgr);
+        CalculosIVA::CargarEPIG_SIMP("LST_EPIG_SIMP_NO_AGR_391", e.colEpigSimpNoAgr391);
+        CalculosIVA::CargarEPIG_SIMP("LST_EPIG_SIMP_NO_AGR_310", e.colEpigSimpNoAgr310);
+        CalculosIVA::CargarEPIG_SIMP("LST_EPIG_SIMP_NO_AGR_310_COM", e.colEpigSimpNoAgr310Com);
+    });
     return trap.ok();
 }
 
@@ -252,10 +276,11 @@ void clsGestorIVA::TipoResultado(const CollectionPtr& p_colDatos, const std::str
 {
     ErrorTrap trap;
     trap.step("TipoResultado", [&] {
-        // The 303 result type is set by the 303 result calculations; the 391
-        // one joins with its model.
+        // The 303 result type is set by the 303 result calculations.
         if (p_strObj == estadoIVA().str390)
             CalculosIVA::TipoResultado_390(p_colDatos);
+        else if (p_strObj == estadoIVA().str391)
+            CalculosIVA::TipoResultado_391(p_colDatos);
         else if (p_strObj == estadoIVA().str353)
             CalculosIVA::TipoResultado_353(p_colDatos);
     });

@@ -141,6 +141,50 @@ public:
     bool booValidarResultadoIngresarCP(const std::string& p_strModelo, const kovel::CollectionPtr& p_colDatos,
                                        const kovel::CollectionPtr& p_colErrores, const std::string& p_strDatos = "");
 
+    // ---- Heading, module, season and prorrata services ----
+    // Module p_intMod of a heading in "EPIG_310" or "EPIG_391" for a year
+    // and period (the period's row before the "-" row): True when found; a
+    // module worth 0 sets p_booDesHab (never cleared here); p_booIndCorr is
+    // the heading's correction mark; p_strCodigo the module's code.
+    bool booPropiedadesModulo(const std::string& p_strEpigrafe, std::int16_t p_intMod, bool& p_booDesHab,
+                              bool& p_booIndCorr, const std::string& p_strTabla, const std::string& p_strEjercicio,
+                              const std::string& p_strPeriodo, std::string& p_strCodigo);
+    bool booPropiedadesModulo(const std::string& p_strEpigrafe, std::int16_t p_intMod, bool& p_booDesHab,
+                              bool& p_booIndCorr, const std::string& p_strTabla, const std::string& p_strEjercicio,
+                              const std::string& p_strPeriodo);
+    // Whether module 1 of the heading admits a correction index; False on
+    // any failure.
+    bool booIndiceCorrector(const std::string& p_strEpigrafe, const std::string& p_strTabla,
+                            const std::string& p_strEjercicio, const std::string& p_strPeriodo);
+    // The four keys "EPIG_SIMP_AGR", "EPIG_SIMP_NO_AGR_391",
+    // "EPIG_SIMP_NO_AGR_310" and "EPIG_SIMP_NO_AGR_310_COM" make p_colDatos
+    // the engine's shared list itself; a section appends its headings to
+    // the caller's collection (created when there is none), never emptied
+    // first.
+    bool booListaEpigrafes(const std::string& p_strSeccion, kovel::CollectionPtr& p_colDatos,
+                           bool p_booSinSeccion = false, bool p_booSoloSimp = false);
+    // The code in the EPIGRAFES list ("EG") or in the list of a section or
+    // list key; its description in the engine's language.
+    bool booValEpigrafe(const std::string& p_strTipo, const std::string& p_strCod, std::string& p_strDes);
+    std::string strDescripcionActividadEspecial(const std::string& p_strCodigo, const std::string& p_strExt,
+                                                const std::string& p_strIdioma);
+    // True when the 310 heading has a commission module; p_boo75 then tells
+    // whether it is module 1.
+    bool booEpiEspecial75(const std::string& p_strEpigrafe, bool& p_boo75, const std::string& p_strPeriodo);
+    // The taxpayer's main activity is a simplified heading (or "000000").
+    bool booActPrincipalSimpl(const kovel::CollectionPtr& p_colDatos);
+    // The main activity is of the kinds expected and either p_strMarca is
+    // "S" or the heading is the main activity's.
+    bool booEsActividadPpal(const kovel::CollectionPtr& p_colDatos, bool p_booSA, bool p_booSNA,
+                            const std::string& p_strEpigrafe, const std::string& p_strMarca);
+    // Writes the main activity into the first row of a new 310 or 391
+    // return (the commission row of a 310 heading whose commission module
+    // is 1; the first agricultural row for an agricultural activity).
+    void ActividadPrincipal_a_Simplificada(const kovel::CollectionPtr& p_colDatos, const std::string& p_strObjeto);
+    // The season's description in the engine's language; "" when none.
+    std::string strTemporada(std::int32_t p_lngCodigo, const std::string& p_strTabla);
+    std::string strPorcentajeProrrataCalculado(kovel::Currency p_curImpTot, kovel::Currency p_curImpDed);
+
     // Validates one screen into the caller's list; the name is compared
     // exactly, and a name without a validation gives True.
     bool booValidarPantalla(const kovel::CollectionPtr& p_colDatos,

@@ -4,6 +4,8 @@
 // results never stop the chain, and the chain adds nothing of its own.
 #include "vat/gestor_iva.h"
 
+#include "vat/calculos_310.h"
+#include "vat/calculos_391.h"
 #include "vat/calculos_iva.h"
 #include "vat/estado_iva.h"
 #include "vat/funciones_iva.h"
@@ -159,6 +161,39 @@ void Cadena353(Cadena& c)
         c.calcular([&] { Calculos_F353_RESUL(c.datos()); });
 }
 
+// The simplified-regime returns: the activities, then the result. The
+// general-regime activity is in neither chain: its boxes keep what its own
+// screen computed. Their validations are registered by the simplified-regime
+// validations.
+void Cadena310(Cadena& c)
+{
+    c.calcular([&] { Calculos_F310_ACT_RS(c.datos()); });
+    c.validar("Validar_F310_ACT_RS");
+    c.calcular([&] { Calculos_F310_ACT_AG(c.datos()); });
+    c.validar("Validar_F310_ACT_AG");
+    c.calcular([&] { Calculos_F310_OTROS_DATOS(c.datos()); });
+    c.validar("booValidar_F310_OTROS_DATOS");
+    c.calcular([&] { Calculos_F310_RESUL(c.datos(), c.flag()); });
+    c.validar("Validar_F310_RESUL");
+}
+
+// The flag is not consulted: the 391 has no mid-2010 variant.
+void Cadena391(Cadena& c)
+{
+    c.calcular([&] { Calculos_F391_ACT_RS(c.datos()); });
+    c.validar("booValidar_F391_ACT_RS");
+    c.calcular([&] { Calculos_F391_ACT_AG(c.datos()); });
+    c.validar("Validar_F391_ACT_AG");
+    c.calcular([&] { Calculos_F391_RES_RS(c.datos()); });
+    c.validar("Validar_F391_RES_RS");
+    c.calcular([&] { Calculos_F391_OTROS_DATOS(c.datos()); });
+    c.validar("Validar_F391_OTROS_DATOS");
+    c.calcular([&] { Calculos_F391_RESUL(c.datos()); });
+    c.validar("Validar_F391_RESUL");
+    c.calcular([&] { Calculos_F_FACTURAS(c.datos()); });
+    c.validar("Validar_F_LIBFAC");
+}
+
 } // namespace
 
 void clsGestorIVA::ActualizarCalculos_MEM(const CollectionPtr& p_colDatos,
@@ -172,9 +207,12 @@ void clsGestorIVA::ActualizarCalculos_MEM(const CollectionPtr& p_colDatos,
     c.calcular([&] { Calculos_F_PERIODO(p_colDatos); });
     c.validar("Validar_F_PERIODO");
 
-    // The 310 and 391 chains join as their calculations are built.
     if (modelo == "353") {
         Cadena353(c);
+    } else if (modelo == "310") {
+        Cadena310(c);
+    } else if (modelo == "391") {
+        Cadena391(c);
     } else if (modelo == "303" || modelo == "322" || modelo == "390") {
         std::string objetoModelo;
         c.calcular([&] { objetoModelo = strObjetoMod(modelo); });

@@ -8,14 +8,20 @@
 #include "main-program/startup/kovel_main.h"
 #include "external/cls_instalacion_cin.h"
 #include "main-program/startup/actualizador.h"
+#include "main-program/startup/actualizador_bd.h"
+#include "main-program/startup/conf_instalacion.h"
+#include "main-program/startup/ejercicio_anterior.h"
+#include "main-program/startup/gestor_red.h"
+#include "main-program/startup/instalacion.h"
+#include "main-program/startup/procesador_tareas.h"
 #include "main-program/startup/arranque_prueba.h"
 #include "main-program/startup/b_degub.h"
-#include "main-program/startup/instalacion_local.h"
 #include "main-program/startup/motor.h"
 #include "main-program/startup/opciones_desarrollo.h"
 #include "main-program/startup/pantallas.h"
 #include "main-program/startup/programa.h"
 
+#include "backup/conversion_bd.h"
 #include "common/zeg_fini.h"
 #include "database/interfaz_almac_dao36.h"
 #include "errors/gestor_errores.h"
@@ -147,21 +153,48 @@ bool Main(const std::string& p_strLineaComandos)
         strEjercicios = "2006-" + std::to_string(programa::kEjercicioVigente);
         return true;
     });
-    // Step 8 (the conversion helper and its tables) joins with the backup
-    // library. Step 9: a local installation in the data folder until the
-    // installation and network configuration is built.
+    pasos.siempre(8, [&] {
+        objConversionBD = std::make_shared<ClsConversionBD>();
+        const std::pair<const char*, bool> tablas[] = {
+            {"PERSONAS", true},        {"DECLARACIONES", true}, {"DEC_303", true},       {"DEC_310", true},
+            {"DEC_390", true},         {"DEC_391", true},       {"DEC_322", true},       {"DEC_353", true},
+            {"DEC_353_ENTIDADES", true}, {"LIBROS_FACTURAS", true}, {"PRORRATA", true},  {"T_IMPORTACION", true},
+            {"ABECEDARIO", false},     {"EPIG_310", false},     {"EPIG_391", false},     {"LISTA_PERIODOS", false},
+            {"MOD_SS", false},         {"T_DESTINOS", false},   {"TIPO_RES", false},     {"T_VERSION", false},
+            {"CAMBIO_VERSION", false},
+        };
+        for (const auto& [tabla, datos] : tablas) objConversionBD->booAgregarTabla(tabla, datos);
+        return true;
+    });
+    // The shared files of a network installation are the data folder's
+    // first-run copies of the work and network databases.
     pasos.siempre(9, [&] {
-        return instalacion_local::booCompletarInstalacion(strFicheroINI, strIdioma, booPrimeraVez, booPrimerPuesto,
-                                                          strCarpetaTrabajo);
+        ClsConfInstalacion conf;
+        conf.lngVersionBD(clsActualizadorBD::kVersionActual);
+        conf.strBDVacia(programa::kBDVacia);
+        conf.clsConverBD(objConversionBD);
+        std::string clave = "BD_ESCRITURA";
+        conf.AgregarArchivosRed(strRuta(programa::strCarpetaDatos(), programa::kBDEscritura), clave);
+        clave.clear();
+        conf.AgregarArchivosRed(strRuta(programa::strCarpetaDatos(), programa::kBDRed), clave);
+        conf.StrFicheroINI(strFicheroINI);
+        if (!conf.booCompletarInstalacion()) return false;
+        booPrimeraVez = conf.booPrimeraVez();
+        booPrimerPuesto = conf.booPrimerPuesto();
+        strCarpetaTrabajo = conf.strCarpetaTrabajo();
+        return true;
     });
     // Step 10: the help pages' content package first (installed when the
     // install folder holds a new or changed "_HTML.CIN"; the build lays out
     // "_HTML" itself and ships none, so a user's start does nothing), its
-    // outcome ignored; the installation completion has nothing more to
-    // complete in a local installation yet.
+    // outcome ignored; then the installation files listed in the INI file
+    // are copied where missing.
     pasos.protegido(10, [&] {
         clsInstalacionCIN().GestionarArchivoCIN(strRuta(carpetaPrograma, "_HTML.CIN"));
-        return true;
+        kovel::ErrorTrap trap;
+        bool bien = false;
+        trap.step("Completar Instalación", [&] { bien = clsInstalacion(strFicheroINI).booCompletarInstalacion(); });
+        return bien && trap.ok();
     });
     pasos.siempre(11, [&] {
         strFicheroCSA = strRuta(strCarpetaTrabajo, "KOVEL09.CSA");
@@ -199,9 +232,22 @@ bool Main(const std::string& p_strLineaComandos)
         booPantallaInicio = true;
         return true;
     });
-    // Steps 16 (pending start-up tasks), 17 (update check: nothing found)
-    // and 18 (network registration) join with the installation, update and
-    // network libraries.
+    pasos.protegido(16, [&] {
+        texto("Procesando Tareas ...");
+        clsProcesadorTareas().PA_ProcesarTareasPendientes();
+        return true;
+    });
+    // Step 17 (update check: nothing found) joins with the update library.
+    pasos.protegido(18, [&] {
+        texto("Abriendo el Interfaz de Red ...");
+        objGestorRed = std::make_shared<clsGestorRed>(programa::strCarpetaDatos());
+        std::string usuarios = strRuta(strCarpetaTrabajo, "_Usuarios");
+        if (!objGestorRed->booInicializar(usuarios)) return false;
+        objGestorRed->strBD_RED(strRuta(strCarpetaTrabajo, programa::kBDRed));
+        if (objGestorRed->booConectarAccesoCompartido()) return true;
+        kovel::showInformation(programa::kTituloPrograma, "El programa está bloqueado por otro usuario.");
+        return false;
+    });
     pasos.protegido(19, [&] {
         strRutaBDL = strRuta(objOpcionesDesarrollo->strValorVariable("RUTA_BDL", carpetaPrograma), programa::kBDLectura);
         return true;
@@ -211,6 +257,7 @@ bool Main(const std::string& p_strLineaComandos)
         objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
         return objBDLectura->booConectar(strRutaBDL, false, true);
     });
+    pasos.protegido(21, [&] { return clsActualizadorBD().booComprobarVersionBD(strBDTrabajo); });
     pasos.protegido(22, [&] {
         texto("Abriendo base de datos de escritura");
         objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
@@ -270,8 +317,12 @@ bool Main(const std::string& p_strLineaComandos)
         strFicheroAyuda = strRuta(strRuta(carpetaPrograma, "_HTML"), "NORMATIVA_C.HTML");
         return true;
     });
-    // Step 34 (previous-year import on a first run of the first
-    // workstation) joins with the previous-year library.
+    // Last year's data are offered on a first run of the first workstation
+    // only; whatever happens inside, the start goes on.
+    pasos.protegido(34, [&] {
+        if (booPrimeraVez && booPrimerPuesto) RecuperarDatosEjercicioAnterior(strIdioma);
+        return true;
+    });
     pasos.protegido(35, [&] {
         ActualizarTablasBDL_BDE();
         return true;
@@ -314,9 +365,11 @@ void FinalizarAplicacion()
     liberar("colListas", colListas);
     liberar("objProcesadorFicheros", objProcesadorFicheros);
     liberar("objGestorMensajes", objGestorMensajes);
+    liberar("objGestorRed", objGestorRed);
     liberar("objGestorErrores", objGestorErrores);
     liberar("objControlPartidas", objControlPartidas);
     liberar("objOpcionesDesarrollo", objOpcionesDesarrollo);
+    liberar("objConversionBD", objConversionBD);
 }
 
 } // namespace KOVEL_MAIN

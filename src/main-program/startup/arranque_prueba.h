@@ -14,3 +14,12 @@ inline std::function<void(const std::string&)> observador;
 inline std::set<int> pasosQueFallan;
 
 } // namespace KOVEL_MAIN::prueba
+
+namespace KOVEL_MAIN::prueba {
+
+// The work-database upgrade's swap fails at the step given (1 backup copy,
+// 2 deletion, 3 copy of the upgraded file) as if the file system had
+// refused it. 0 in the program.
+inline int pasoIntercambioQueFalla = 0;
+
+} // namespace KOVEL_MAIN::prueba

@@ -25,9 +25,9 @@ std::string texto(const std::string& idioma, const std::string& cas, const std::
     return kovel::text::ucaseTrim(idioma) == "E" ? eus : cas;
 }
 
-// Copies `origen` to a new file `destino`, created private to the user; an
-// existing `destino` is never touched. A half-written copy is removed.
-bool booCopiarPrivado(const std::string& origen, const std::string& destino, std::string& error)
+} // namespace
+
+bool booCopiarPrivado(const std::string& origen, const std::string& destino, std::string& error, unsigned modo)
 {
     std::ifstream in(origen, std::ios::binary);
     if (!in) {
@@ -39,7 +39,7 @@ bool booCopiarPrivado(const std::string& origen, const std::string& destino, std
         error = std::strerror(errno);
         return false;
     }
-    ::fchmod(fd, 0600);
+    ::fchmod(fd, static_cast<mode_t>(modo));
     char buffer[65536];
     bool bien = true;
     while (bien && in) {
@@ -71,46 +71,46 @@ bool booCopiarPrivado(const std::string& origen, const std::string& destino, std
     return bien;
 }
 
-} // namespace
-
-bool booCompletarInstalacion(const std::string& p_strFicheroINI, const std::string& p_strIdioma,
-                             bool& p_booPrimeraVez, bool& p_booPrimerPuesto, std::string& p_strCarpetaTrabajo)
+bool booCopiasPrimeraVez(const std::string& p_strIdioma)
 {
     const std::string titulo = programa::kTituloPrograma;
-    p_booPrimerPuesto = true;
-    p_strCarpetaTrabajo = programa::strCarpetaDatos();
-    p_booPrimeraVez =
-        kovel::text::ucaseTrim(ZEG_FINI::strLeerINI(p_strFicheroINI, "Instalacion", "PrimeraVez", "S")) == "S";
+    const std::string carpeta = programa::strCarpetaDatos();
+    std::error_code ec;
+    if (!fs::is_directory(carpeta, ec)) {
+        kovel::showInformation(titulo, texto(p_strIdioma, "No se puede usar la carpeta de trabajo: ",
+                                             "Ezin da lan-karpeta erabili: ") + carpeta);
+        return false;
+    }
+    const std::pair<const char*, const char*> copias[] = {
+        {programa::kBDVacia, programa::kBDEscritura},
+        {programa::kBDRed, programa::kBDRed},
+    };
+    for (const auto& [origen, destino] : copias) {
+        const std::string rutaDestino = programa::strRuta(carpeta, destino);
+        if (fs::exists(rutaDestino, ec)) continue;
+        const std::string rutaOrigen = programa::strRuta(programa::strCarpetaPrograma(), origen);
+        std::string error;
+        if (!booCopiarPrivado(rutaOrigen, rutaDestino, error)) {
+            kovel::showInformation(titulo, texto(p_strIdioma, "No se pudo crear la base de datos '",
+                                                 "Ezin izan da datu-basea sortu: '") +
+                                               rutaDestino + "'.\n\n" + texto(p_strIdioma, "Origen: ", "Jatorria: ") +
+                                               rutaOrigen + "\n" + "Error: " + error);
+            return false;
+        }
+    }
+    return true;
+}
 
+bool booComprobarCarpetaTrabajo(const std::string& p_strCarpetaTrabajo, const std::string& p_strIdioma)
+{
+    const std::string titulo = programa::kTituloPrograma;
     std::error_code ec;
     if (!fs::is_directory(p_strCarpetaTrabajo, ec)) {
         kovel::showInformation(titulo, texto(p_strIdioma, "No se puede usar la carpeta de trabajo: ",
                                              "Ezin da lan-karpeta erabili: ") + p_strCarpetaTrabajo);
         return false;
     }
-
     const std::string bdTrabajo = programa::strRuta(p_strCarpetaTrabajo, programa::kBDEscritura);
-    if (p_booPrimeraVez) {
-        const std::pair<const char*, const char*> copias[] = {
-            {programa::kBDVacia, programa::kBDEscritura},
-            {programa::kBDRed, programa::kBDRed},
-        };
-        for (const auto& [origen, destino] : copias) {
-            const std::string rutaDestino = programa::strRuta(p_strCarpetaTrabajo, destino);
-            if (fs::exists(rutaDestino, ec)) continue;
-            const std::string rutaOrigen = programa::strRuta(programa::strCarpetaPrograma(), origen);
-            std::string error;
-            if (!booCopiarPrivado(rutaOrigen, rutaDestino, error)) {
-                kovel::showInformation(titulo,
-                                       texto(p_strIdioma, "No se pudo crear la base de datos '",
-                                             "Ezin izan da datu-basea sortu: '") +
-                                           rutaDestino + "'.\n\n" +
-                                           texto(p_strIdioma, "Origen: ", "Jatorria: ") + rutaOrigen + "\n" +
-                                           "Error: " + error);
-                return false;
-            }
-        }
-    }
     if (!fs::is_regular_file(bdTrabajo, ec)) {
         kovel::showInformation(titulo, texto(p_strIdioma, "No se encuentra la base de datos de trabajo '",
                                              "Ez da lan-datu-basea aurkitu: '") +
@@ -118,6 +118,17 @@ bool booCompletarInstalacion(const std::string& p_strFicheroINI, const std::stri
         return false;
     }
     return true;
+}
+
+bool booCompletarInstalacion(const std::string& p_strFicheroINI, const std::string& p_strIdioma,
+                             bool& p_booPrimeraVez, bool& p_booPrimerPuesto, std::string& p_strCarpetaTrabajo)
+{
+    p_booPrimerPuesto = true;
+    p_strCarpetaTrabajo = programa::strCarpetaDatos();
+    p_booPrimeraVez =
+        kovel::text::ucaseTrim(ZEG_FINI::strLeerINI(p_strFicheroINI, "Instalacion", "PrimeraVez", "S")) == "S";
+    if (p_booPrimeraVez && !booCopiasPrimeraVez(p_strIdioma)) return false;
+    return booComprobarCarpetaTrabajo(p_strCarpetaTrabajo, p_strIdioma);
 }
 
 } // namespace instalacion_local

@@ -16,4 +16,15 @@ namespace instalacion_local {
 bool booCompletarInstalacion(const std::string& p_strFicheroINI, const std::string& p_strIdioma,
                              bool& p_booPrimeraVez, bool& p_booPrimerPuesto, std::string& p_strCarpetaTrabajo);
 
+// The first run's copies alone: the missing work and network databases of
+// the data folder; false after a box.
+bool booCopiasPrimeraVez(const std::string& p_strIdioma);
+// True when `p_strCarpetaTrabajo` is a folder holding the work database;
+// false after a box.
+bool booComprobarCarpetaTrabajo(const std::string& p_strCarpetaTrabajo, const std::string& p_strIdioma);
+
+// Copies `origen` to the new file `destino` (never over an existing one)
+// with permissions `modo`; a half-written copy is removed.
+bool booCopiarPrivado(const std::string& origen, const std::string& destino, std::string& error, unsigned modo = 0600);
+
 } // namespace instalacion_local

@@ -20,7 +20,9 @@
 #include <string>
 
 class QWidget;
+class ClsConversionBD;
 class clsControlEpigrafes;
+class clsGestorRed;
 class clsControlPartidas;
 class clsGestorConexSQL;
 class clsGestorErrores;
@@ -61,6 +63,11 @@ inline bool booModelo310Disponible = false;
 // rules; the save of a return and the engine calls read it.
 inline bool boo2Semestre2010 = false;
 inline std::shared_ptr<clsOpcionesDesarrollo> objOpcionesDesarrollo;
+// The table transfer between work-database designs, with the 21 tables of
+// the work database registered (start-up step 8).
+inline std::shared_ptr<ClsConversionBD> objConversionBD;
+// The network manager: this copy's user number and its locks.
+inline std::shared_ptr<clsGestorRed> objGestorRed;
 // The program's help file (set at start-up).
 inline std::string strFicheroAyuda;
 

@@ -93,6 +93,21 @@ inline Fila tablaFila(const std::string& formato, int orden, const std::string& 
     return f;
 }
 
+// A row with its counter, object and property, or made mandatory.
+inline Fila conValor(Fila f, int contador, const std::string& objeto = "", const std::string& propiedad = "")
+{
+    f.CONTADOR = std::to_string(contador);
+    f.OBJETO = objeto;
+    f.PROPIEDAD = propiedad;
+    return f;
+}
+
+inline Fila obligatoria(Fila f)
+{
+    f.OBLIGATORIO = "S";
+    return f;
+}
+
 // A scratch database whose definitions tables hold text in every column.
 class BaseFormatos {
 public:
@@ -153,6 +168,40 @@ inline std::shared_ptr<ClsCampo> campo(const std::string& tipo, int longitud, co
     c->booAgregar_LngIni_Campos(false, posicion, 0);
     return c;
 }
+
+// The format G01 that the building and reading tests share, 30 characters:
+// TIPO_REG TXT 3 (identifying, counter 1, DOC.TIPO), NUMERO NUM 4
+// (mandatory, counter 2, DOC.NUMERO), NOMBRE TXT 6 (counter 3,
+// PERSONA.NOMBRE), IMPORTE CENT+- 6 (counter 4, DOC.IMPORTE), table LINEAS
+// of 2 rows of CODIGO TXT 2 (LIN.COD) and CANT NUM 3 (LIN.CANT), MARCA TXT
+// 1 (default "X", no counter). H01 has two fields under one counter and one
+// property (the key clashes) and a DEC3+- field.
+inline std::vector<Fila> formatoG01()
+{
+    return {conValor(campoFila("G01", 1, "TIPO_REG", "TXT", 3, "G01", true), 1, "DOC", "TIPO"),
+            obligatoria(conValor(campoFila("G01", 2, "NUMERO", "NUM", 4), 2, "DOC", "NUMERO")),
+            conValor(campoFila("G01", 3, "NOMBRE", "TXT", 6), 3, "PERSONA", "NOMBRE"),
+            conValor(campoFila("G01", 4, "IMPORTE", "CENT+-", 6), 4, "DOC", "IMPORTE"),
+            tablaFila("G01", 5, "LINEAS", 2, 2),
+            conValor(campoFila("G01", 6, "CODIGO", "TXT", 2), 0, "LIN", "COD"),
+            conValor(campoFila("G01", 7, "CANT", "NUM", 3), 0, "LIN", "CANT"),
+            campoFila("G01", 8, "MARCA", "TXT", 1, "X"),
+            conValor(campoFila("H01", 1, "TIPO_REG", "TXT", 3, "H01", true), 1, "DOC", "TIPO"),
+            conValor(campoFila("H01", 2, "PRIMERO", "TXT", 2), 5, "DOC", "DATO"),
+            conValor(campoFila("H01", 3, "SEGUNDO", "TXT", 2), 5, "DOC", "DATO"),
+            campoFila("H01", 4, "TASA", "DEC3+-", 8)};
+}
+
+// A processor loaded with G01 and H01 (the database lives with it).
+struct ProcesadorG01 {
+    ProcesadorG01()
+    {
+        base.agregar("MI_FORMATO_ENTRADA", formatoG01());
+        EXPECT_TRUE(p.booFormatos_Cargar(base.db(), "MI_FORMATO_ENTRADA"));
+    }
+    BaseFormatos base;
+    clsProcesadorFicheros p;
+};
 
 // The format under a code of a loaded processor.
 inline std::shared_ptr<ClsFormato> formatoDe(const clsProcesadorFicheros& p, const std::string& codigo)

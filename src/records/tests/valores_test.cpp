@@ -3,6 +3,8 @@
 // a field text out, the content tests, and the processor's file forms.
 #include "registros_fixture.h"
 
+#include "records/indice_registro.h"
+
 #include "common/regional_settings.h"
 #include "platform/testing/comma_locale.h"
 #include "platform/testing/recording_message_boxes.h"
@@ -307,6 +309,28 @@ TEST(FormasFichero, AmountsNumbersAndBooleans)
     EXPECT_EQ(p.strBOO_FIC_SN(false), "N");
     EXPECT_EQ(p.strBOO_FIC_X(true), "X");
     EXPECT_EQ(p.strBOO_FIC_X(false), " ");
+}
+
+} // namespace
+} // namespace kovel::registros
+
+namespace kovel::registros {
+namespace {
+
+// Inside a walk, cuts are made through the record's index; they must be the
+// cuts that counting characters gives, stray bytes and cut sequences included.
+TEST(IndiceRegistro, CutsAsCountingCharactersDoes)
+{
+    const std::vector<std::string> registros{"plain ASCII record", "año€ñ x", "a\x80" "b\xc3", "\xe2\x82" "ab\xf0\x9f\x98\x80z",
+                                             "\xed\xa0\x80q\xc0\xaf", ""};
+    for (const std::string& r : registros) {
+        IndiceRegistro indice(r);
+        const long n = text::len(r);
+        for (long inicio = 1; inicio <= n + 2; ++inicio)
+            for (long largo = 0; largo <= n + 2; ++largo)
+                EXPECT_EQ(IndiceRegistro::cortar(r, inicio, largo), text::mid(r, inicio, largo))
+                    << r << " " << inicio << " " << largo;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
--- Rows of the main-activity tests, added to the read database: the boxes of
--- the 310 and 391 model objects that the checks read, and headings of every
+-- Rows of the main-activity tests, added to the read database: the mark of
+-- the 310 and 391 model objects that the checks read (their other boxes are
+-- the real definitions), and headings of every
 -- kind: non-agricultural simplified (150110), with a commission module
 -- (150120), with a mark that is no number (150160), both agricultural and
 -- non-agricultural (150140), not simplified (150150), and one whose code
@@ -7,33 +8,7 @@
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                      LON_EXT, LON_SAL, DES_CAS, DES_EUS) VALUES
     ('DEC_310', 1, 'NO_ACT_PPAL', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'NO_ACT_PPAL', 'NO_ACT_PPAL'),
-    ('DEC_310', 2, 'EPIGRAFE_1', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPIGRAFE_1', 'EPIGRAFE_1'),
-    ('DEC_310', 3, 'EPIGRAFE_2', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPIGRAFE_2', 'EPIGRAFE_2'),
-    ('DEC_310', 4, 'EPIGRAFE_3', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPIGRAFE_3', 'EPIGRAFE_3'),
-    ('DEC_310', 5, 'EPIGRAFE_4', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPIGRAFE_4', 'EPIGRAFE_4'),
-    ('DEC_310', 6, 'EPIGRAFE_5', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPIGRAFE_5', 'EPIGRAFE_5'),
-    ('DEC_310', 7, 'EPIGRAFE_6', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPIGRAFE_6', 'EPIGRAFE_6'),
-    ('DEC_310', 8, 'EPI_COD_1', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPI_COD_1', 'EPI_COD_1'),
-    ('DEC_310', 9, 'MODULO_1_1', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15, 'MODULO_1_1', 'MODULO_1_1'),
-    ('DEC_310', 10, 'IMP_TRIM_COM', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15, 'IMP_TRIM_COM', 'IMP_TRIM_COM'),
-    ('DEC_310', 11, 'EPI_ACT_1', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPI_ACT_1', 'EPI_ACT_1'),
-    ('DEC_310', 12, 'EPI_ACT_2', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPI_ACT_2', 'EPI_ACT_2'),
-    ('DEC_310', 13, 'EPI_ACT_3', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPI_ACT_3', 'EPI_ACT_3'),
-    ('DEC_310', 14, 'INGR_TRIM_1', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15, 'INGR_TRIM_1', 'INGR_TRIM_1'),
-    ('DEC_310', 15, 'INGR_TRIM_2', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15, 'INGR_TRIM_2', 'INGR_TRIM_2'),
-    ('DEC_310', 16, 'INGR_TRIM_3', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15, 'INGR_TRIM_3', 'INGR_TRIM_3'),
-    ('DEC_310', 17, 'SIN_INGRESO', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'SIN_INGRESO', 'SIN_INGRESO'),
-    ('DEC_391', 1, 'NO_ACT_PPAL', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'NO_ACT_PPAL', 'NO_ACT_PPAL'),
-    ('DEC_391', 2, 'EPIGRAFE_1', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPIGRAFE_1', 'EPIGRAFE_1'),
-    ('DEC_391', 3, 'EPIGRAFE_2', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPIGRAFE_2', 'EPIGRAFE_2'),
-    ('DEC_391', 4, 'EPIGRAFE_3', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPIGRAFE_3', 'EPIGRAFE_3'),
-    ('DEC_391', 5, 'EPIGRAFE_4', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPIGRAFE_4', 'EPIGRAFE_4'),
-    ('DEC_391', 6, 'EPIGRAFE_5', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPIGRAFE_5', 'EPIGRAFE_5'),
-    ('DEC_391', 7, 'MODULO_1_1', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15, 'MODULO_1_1', 'MODULO_1_1'),
-    ('DEC_391', 8, 'EPI_ACT_1', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPI_ACT_1', 'EPI_ACT_1'),
-    ('DEC_391', 9, 'EPI_ACT_2', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPI_ACT_2', 'EPI_ACT_2'),
-    ('DEC_391', 10, 'EPI_ACT_3', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'EPI_ACT_3', 'EPI_ACT_3'),
-    ('DEC_391', 11, 'VOL_INGR_ACT_1', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15, 'VOL_INGR_ACT_1', 'VOL_INGR_ACT_1');
+    ('DEC_391', 1, 'NO_ACT_PPAL', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'NO_ACT_PPAL', 'NO_ACT_PPAL');
 
 INSERT INTO LISTA_EPIGRAFES (CODIGO, DESCRIC, DESCRIE, MARCA_REP_TRIM, MARCA_REP_AN, MARCA_SIMP, MARCA_SIMP_AGR,
                              MARCA_SIMP_ESP) VALUES

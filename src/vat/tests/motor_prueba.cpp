@@ -70,7 +70,7 @@ CollectionPtr nuevaDeclaracion(const std::string& modelo)
 {
     auto datos = Collection::create();
     std::vector<std::string> objetos{"DECLARANTE", "DECLARACION", "CABECERA", "DEC_" + modelo};
-    if (modelo == "390")
+    if (modelo == "390" || modelo == "391")
         objetos.push_back("FACTURAS");
     for (const auto& o : objetos) {
         auto inst = Collection::create();

@@ -56,7 +56,7 @@ void inicializarNombres(clsGestorIVA& motor);
 bool prepararMotor(clsGestorIVA& motor);
 
 // A new return of the model: DECLARANTE, DECLARACION, CABECERA, the model
-// object and, for 390, FACTURAS, each with its definition's defaults; MODELO
+// object and, for 390 and 391, FACTURAS, each with its definition's defaults; MODELO
 // holds the model.
 CollectionPtr nuevaDeclaracion(const std::string& modelo);
 

@@ -28,6 +28,23 @@ protected:
         clsDeclaracion nuevo;
         auto datos = nueva(nuevo, modelo, ejercicio, periodo);
         Rellenar(datos, "DEC_" + modelo, 7);
+        if (modelo == "391") {
+            // Activities of a listed heading whose calculated supported parts
+            // are not 0, so that saving keeps the taxpayer's parts as they are
+            // (a stored quota without a calculated part would give them back,
+            // and an unlisted agricultural code is cleared with its row).
+            for (int n = 1; n <= 5; ++n) {
+                asignar(datos, "DEC_391", "EPIGRAFE_" + std::to_string(n), Value("145300"));
+                for (int m = 1; m <= 7; ++m)
+                    asignar(datos, "DEC_391", "MODULO_" + std::to_string(m) + "_" + std::to_string(n),
+                            Value(Importe("1")));
+            }
+            for (int n = 1; n <= 3; ++n) {
+                asignar(datos, "DEC_391", "EPI_ACT_" + std::to_string(n), Value("45300"));
+                asignar(datos, "DEC_391", "VOL_INGR_ACT_" + std::to_string(n), Value(Importe("1000")));
+                asignar(datos, "DEC_391", "IND_CUOTA_" + std::to_string(n), Value(Importe("0.1")));
+            }
+        }
         asignar(datos, "DEC_" + modelo, "AUT_COMP", Value("S"));
         if (modelo == "303")
             asignar(datos, "DECLARACION", "ID_REGUL_PRO", Value(Importe("321.09")));

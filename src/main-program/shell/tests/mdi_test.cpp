@@ -181,16 +181,18 @@ TEST_F(VentanaPrincipal, StartsInSpanishSwitchesToBasqueRefusesToCloseWithAChild
 
 TEST_F(VentanaPrincipal, ANetworkInstallationInBasqueShowsItsFolderUntilTheLanguageChanges)
 {
+    // The shared folder is the data folder itself, which holds the databases.
     m_carpeta.write("KOVEL09.INI", "[Opciones]\r\nIdioma=E\r\n[Instalacion]\r\nTipoInstalacion= red\r\n"
-                                   "CarpetaRed=/srv/kovel\r\n");
+                                   "CarpetaRed=" + m_carpeta.path() + "\r\n");
     Mdi* mdi = arrancar();
     ASSERT_NE(mdi, nullptr);
-    EXPECT_EQ(mdi->windowTitle().toStdString(), "B.E.Z. - 2006 - 2010 Ekitaldia (v9.0) (/srv/kovel)");
+    const std::string red = " (" + m_carpeta.path() + ")";
+    EXPECT_EQ(mdi->windowTitle().toStdString(), "B.E.Z. - 2006 - 2010 Ekitaldia (v9.0)" + red);
     saveWindowPicture(mdi, "Mdi_red_euskera");
 
     // Clicking the language in force only writes it again.
     kovel::controls::findAction(mdi, "mnuIdEus", 0)->trigger();
-    EXPECT_EQ(mdi->windowTitle().toStdString(), "B.E.Z. - 2006 - 2010 Ekitaldia (v9.0) (/srv/kovel)");
+    EXPECT_EQ(mdi->windowTitle().toStdString(), "B.E.Z. - 2006 - 2010 Ekitaldia (v9.0)" + red);
     kovel::controls::findAction(mdi, "mnuIdCas", 0)->trigger();
     EXPECT_EQ(mdi->windowTitle().toStdString(), "I.V.A. - Ejercicio 2006 - 2010 (v9.0)");
     EXPECT_EQ(ini("Opciones", "Idioma"), "C");

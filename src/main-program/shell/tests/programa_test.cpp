@@ -4,6 +4,7 @@
 // second start creates nothing.
 #include "common/zeg_fini.h"
 #include "platform/process.h"
+#include "platform/testing/databases.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,14 @@ TEST(Programa, AFirstStartOnAnEmptyDataFolderReachesTheMainWindow)
     ScopedEnv p("KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER));
     ScopedEnv s("KOVEL_SALIR_AL_MOSTRAR", "1");
     ScopedEnv q("QT_QPA_PLATFORM", "offscreen");
+    ScopedEnv r("KOVEL_RESPUESTA_INSTALACION", "LOCAL");
 
     auto salida = kovel::process::run({KOVEL_PROGRAMA});
     ASSERT_TRUE(salida.has_value());
     EXPECT_EQ(*salida, 0);
     EXPECT_EQ(ZEG_FINI::strLeerINI(datos / "KOVEL09.INI", "Instalacion", "PrimeraVez", "?"), "N");
+    // The first run asked local or network.
+    EXPECT_EQ(ZEG_FINI::strLeerINI(datos / "KOVEL09.INI", "Instalacion", "TipoInstalacion", "?"), "LOCAL");
     EXPECT_EQ(kovel::testing::fileMode(datos / "DEDIVE09.MDB"), 0600u);
     EXPECT_EQ(kovel::testing::fileMode(datos / "KOVELN09.MDB"), 0600u);
 
@@ -47,6 +51,65 @@ TEST(Programa, AFirstStartOnAnEmptyDataFolderReachesTheMainWindow)
     EXPECT_EQ(*salida, 0);
     EXPECT_EQ(contenido(datos.path()), antes);
     EXPECT_EQ(std::filesystem::last_write_time(datos / "KOVELN09.MDB"), tiempo);
+}
+
+TEST(Programa, AFirstStartOnANetworkFolderSharesTheDatabasesThere)
+{
+    ScratchFolder datos;
+    ScratchFolder red;
+    ScopedEnv d("KOVEL_DATA_DIR", datos.path());
+    ScopedEnv p("KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER));
+    ScopedEnv s("KOVEL_SALIR_AL_MOSTRAR", "1");
+    ScopedEnv q("QT_QPA_PLATFORM", "offscreen");
+    const std::string carpeta = red / "Oficina";
+    ScopedEnv r("KOVEL_RESPUESTA_INSTALACION", "RED:" + carpeta);
+
+    auto salida = kovel::process::run({KOVEL_PROGRAMA});
+    ASSERT_TRUE(salida.has_value());
+    EXPECT_EQ(*salida, 0);
+    EXPECT_EQ(ZEG_FINI::strLeerINI(datos / "KOVEL09.INI", "Instalacion", "TipoInstalacion", "?"), "RED");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(datos / "KOVEL09.INI", "Instalacion", "CarpetaRed", "?"), carpeta);
+    EXPECT_TRUE(std::filesystem::exists(carpeta + "/DEDIVE09.MDB"));
+    EXPECT_TRUE(std::filesystem::exists(carpeta + "/KOVELN09.MDB"));
+    // The copy registered in the shared users folder and let go at its end.
+    EXPECT_TRUE(std::filesystem::is_directory(carpeta + "/_Usuarios"));
+    EXPECT_TRUE(std::filesystem::is_empty(carpeta + "/_Usuarios"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Programa, AFirstStartFindsLastYearsDatabaseAndCopiesItsTaxpayersAndReturns)
+{
+    ScratchFolder datos;
+    ScratchFolder windows;
+    ScratchFolder anterior;
+    ScopedEnv d("KOVEL_DATA_DIR", datos.path());
+    ScopedEnv w("KOVEL_WINDOWS_DIR", windows.path());
+    ScopedEnv p("KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER));
+    ScopedEnv s("KOVEL_SALIR_AL_MOSTRAR", "1");
+    ScopedEnv q("QT_QPA_PLATFORM", "offscreen");
+    ScopedEnv r("KOVEL_RESPUESTA_INSTALACION", "LOCAL");
+    ScopedEnv i("KOVEL_RESPUESTA_IMPORTAR", "0");
+    windows.write("ZEV.INI", "[PROGRAMAS DE AYUDA]\r\nQELDA08=" + anterior / "KOVEL08.EXE" + "\r\n");
+    const std::string previa = anterior / "KOVELW08.MDB";
+    std::filesystem::copy_file(kovel::testing::builtDatabase("DEDIVE09VB.MDB"), previa);
+    kovel::testing::run(*kovel::testing::openOrFail(previa),
+                        "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'Ana');"
+                        "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES "
+                        "('11111111H', '303', '2009', '4T', 1), ('11111111H', '390', '2009', '0A', 1);");
+    const std::string antes = kovel::testing::readFile(previa);
+
+    auto salida = kovel::process::run({KOVEL_PROGRAMA});
+    ASSERT_TRUE(salida.has_value());
+    EXPECT_EQ(*salida, 0);
+    auto trabajo = kovel::testing::openOrFail(datos / "DEDIVE09.MDB", false, true);
+    EXPECT_EQ(kovel::testing::countRows(*trabajo, "PERSONAS"), 1);
+    EXPECT_EQ(kovel::testing::scalar(*trabajo, "SELECT MODELO FROM DECLARACIONES").toText(), "303");
+    EXPECT_EQ(kovel::testing::scalar(*trabajo, "SELECT ST_GE FROM DECLARACIONES").toText(), "N");
+    // The previous edition's own database is never written to.
+    EXPECT_EQ(kovel::testing::readFile(previa), antes);
 }
 
 } // namespace

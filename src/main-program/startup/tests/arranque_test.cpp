@@ -98,8 +98,9 @@ TEST_F(Arranque, AFirstStartMakesEveryGlobalAndShowsTheMainWindow)
 // edition has: every Always step, and no Guarded one.
 std::vector<std::string> trasFallo(int paso)
 {
-    const int siempre[] = {1, 2, 3, 4, 5, 6, 7, 9, 11, 14, 33, 36};
-    const int todos[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 19, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 35, 36};
+    const int siempre[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 14, 33, 36};
+    const int todos[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 19,
+                         20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
     std::vector<std::string> r;
     for (int p : todos)
         if (p <= paso || std::find(std::begin(siempre), std::end(siempre), p) != std::end(siempre))
@@ -112,9 +113,9 @@ TEST_F(Arranque, AFailedStepSkipsTheGuardedOnesShowsOneMessageAndReleasesEveryth
 {
     const std::vector<std::string> ordenLiberacion{
         "objGestorPantallas", "objGestorObjetos", "objGestorConexSQL", "objBDLectura",     "objBDEscritura",
-        "colListas",          "objProcesadorFicheros", "objGestorMensajes", "objGestorErrores", "objControlPartidas",
-        "objOpcionesDesarrollo"};
-    for (int paso : {9, 13, 20, 23, 28, 31, 35}) {
+        "colListas",          "objProcesadorFicheros", "objGestorMensajes", "objGestorRed", "objGestorErrores",
+        "objControlPartidas", "objOpcionesDesarrollo", "objConversionBD"};
+    for (int paso : {9, 13, 18, 20, 21, 23, 28, 31, 35}) {
         SCOPED_TRACE("failure at step " + std::to_string(paso));
         std::filesystem::remove(ini());
         m_sucesos.clear();

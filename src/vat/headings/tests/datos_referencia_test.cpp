@@ -115,8 +115,8 @@ TEST(DatosReferencia, ListsOfSimplifiedHeadingsRun)
     const std::vector<std::string> noAgricolas{"45300", "68320", "69190", "72200"};
     EXPECT_EQ(codigos("LST_EPIG_SIMP_NO_AGR_391"), noAgricolas);
     EXPECT_EQ(codigos("LST_EPIG_SIMP_NO_AGR_310"), noAgricolas);
-    // No commission module is known without the official module values.
-    EXPECT_TRUE(codigos("LST_EPIG_SIMP_NO_AGR_310_COM").empty());
+    // The sample module values give 69190 and 72200 a commission module.
+    EXPECT_EQ(codigos("LST_EPIG_SIMP_NO_AGR_310_COM"), (std::vector<std::string>{"69190", "72200"}));
     EXPECT_TRUE(cajas.boxes().empty());
 }
 
@@ -126,6 +126,7 @@ TEST(DatosReferencia, CommissionListTakesTheHeadingsWhoseDefinitionNamesAModule)
     testing::ScratchFolder carpeta;
     const std::string ruta = testing::buildReadDatabase(
         carpeta / "KOVELR09.MDB", {},
+        "UPDATE EPIG_310 SET MARCA_COMIS = NULL;"
         "UPDATE EPIG_310 SET MARCA_COMIS = 1 WHERE EPIGRAFE = '1683201' AND EJERCICIO = '2009';"
         "UPDATE EPIG_310 SET MARCA_COMIS = 0 WHERE EPIGRAFE = '145300'");
     const std::shared_ptr<db::Database> dtb = testing::openOrFail(ruta, false, true);

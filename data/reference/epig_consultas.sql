@@ -1,0 +1,20 @@
+-- Stored queries with parameters of the simplified-regime lookups: the
+-- heading, year, period and code reach them bound, never as statement
+-- text. The module queries give every module column of a heading's row so
+-- that the caller picks MODn, PORCn and CODn of the module it asks for.
+INSERT INTO KOVEL_CONSULTAS (NOMBRE, SQL) VALUES
+    ('MODULO_EPIG_310',
+     'SELECT MOD1, MOD2, MOD3, MOD4, MOD5, MOD6, MOD7, PORC1, PORC2, PORC3, PORC4, PORC5, PORC6, PORC7, '
+     || 'COD1, COD2, COD3, COD4, COD5, COD6, COD7, MARCA_CORR FROM EPIG_310 '
+     || 'WHERE EPIGRAFE = :EPIGRAFE AND EJERCICIO = :EJERCICIO AND PERIODO = :PERIODO'),
+    ('MODULO_EPIG_391',
+     'SELECT MOD1, MOD2, MOD3, MOD4, MOD5, MOD6, MOD7, PORC1, PORC2, PORC3, PORC4, PORC5, PORC6, PORC7, '
+     || 'COD1, COD2, COD3, COD4, COD5, COD6, COD7, MARCA_CORR FROM EPIG_391 '
+     || 'WHERE EPIGRAFE = :EPIGRAFE AND EJERCICIO = :EJERCICIO AND PERIODO = :PERIODO'),
+    -- The commission module of a 310 heading has no year condition.
+    ('COMISION_EPIG_310',
+     'SELECT MOD1, MOD2, MOD3, MOD4, MOD5, MOD6, MOD7, MARCA_COMIS FROM EPIG_310 '
+     || 'WHERE EPIGRAFE = :EPIGRAFE AND PERIODO = :PERIODO'),
+    ('MARCA_COMIS_EPIG_310', 'SELECT MARCA_COMIS FROM EPIG_310 WHERE EPIGRAFE = :EPIGRAFE'),
+    ('DESCRIPCION_EPIGRAFE_ESPECIAL',
+     'SELECT DESCRIC, DESCRIE FROM LISTA_EPIGRAFES_ESPECIALES WHERE CODIGO = :CODIGO');

@@ -1,0 +1,38 @@
+-- The work database holds exactly the tables that the start-up registers for
+-- the transfer between designs (the transfer's table check counts them; views
+-- are not counted). This file creates those that no other file of the work
+-- database creates yet, each with its key only; the issues that use a table
+-- add its columns. CAMBIO_VERSION, last, says for every table what an upgrade
+-- from each earlier design does with it.
+
+-- Record of imported returns: which return came from which data file.
+CREATE TABLE T_IMPORTACION (
+    DEC_NIF   TEXT COLLATE NOCASE NOT NULL,
+    MODELO    TEXT COLLATE NOCASE NOT NULL,
+    EJERCICIO TEXT COLLATE NOCASE NOT NULL,
+    PERIODO   TEXT COLLATE NOCASE NOT NULL,
+    SECUENCIA INTEGER NOT NULL,
+    PRIMARY KEY (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA),
+    FOREIGN KEY (DEC_NIF) REFERENCES PERSONAS (NIF) ON UPDATE CASCADE ON DELETE CASCADE
+);
+
+-- Reference lists kept in the work database for its views and reports.
+-- ABECEDARIO: the letters A to Z of the taxpayer list's name filters.
+CREATE TABLE ABECEDARIO (
+    CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
+);
+INSERT INTO ABECEDARIO (CODIGO) VALUES
+    ('A'), ('B'), ('C'), ('D'), ('E'), ('F'), ('G'), ('H'), ('I'), ('J'), ('K'), ('L'), ('M'),
+    ('N'), ('O'), ('P'), ('Q'), ('R'), ('S'), ('T'), ('U'), ('V'), ('W'), ('X'), ('Y'), ('Z');
+CREATE TABLE MOD_SS (
+    CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
+);
+CREATE TABLE T_DESTINOS (
+    CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
+);
+CREATE TABLE TIPO_RES (
+    CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
+);
+
+-- Returns carried over from the previous edition keep its export mark.
+ALTER TABLE DECLARACIONES ADD COLUMN ST_EXP TEXT COLLATE NOCASE;

@@ -1,0 +1,223 @@
+// The table registry, the version of a file and the transfer of the user's
+// rows between designs, over real database files.
+#include "backup/conversion_bd.h"
+
+#include "platform/testing/databases.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+using namespace kovel::testing;
+namespace db = kovel::db;
+
+const char* kDisenoNuevo = R"(
+CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, NOMBRE TEXT, EMAIL TEXT);
+CREATE TABLE TIPO_RES (CODIGO TEXT PRIMARY KEY);
+CREATE TABLE T_VERSION (NUMERO INTEGER);
+INSERT INTO T_VERSION VALUES (4);
+INSERT INTO TIPO_RES VALUES ('I'), ('D');
+INSERT INTO PERSONAS VALUES ('PLANTILLA', 'fila de la plantilla', NULL);
+)";
+
+struct Fixture : ::testing::Test {
+    ScratchFolder dir;
+    RecordingMessageBoxes boxes;
+    ClsConversionBD conv;
+    std::string destino = dir / "NUEVA.MDB";
+    std::string origen = dir / "VIEJA.MDB";
+
+    void SetUp() override
+    {
+        makeDatabase(destino, kDisenoNuevo)->close();
+        conv.booAgregarTabla("PERSONAS", true);
+        conv.booAgregarTabla("TIPO_RES", false);
+        conv.booAgregarTabla("T_VERSION", false);
+    }
+};
+
+TEST_F(Fixture, RegistryRefusesARepeatedNameInAnyCase)
+{
+    EXPECT_FALSE(conv.booAgregarTabla(" personas ", false));
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].title, "booAgregarTabla");
+    EXPECT_EQ(boxes.boxes()[1].text, "Nombre de Tabla repetido 'PERSONAS'.");
+    auto entrada = conv.colTablas()->item("PERSONAS").objectAs<kovel::Collection>();
+    EXPECT_EQ(entrada->item("DATOS").toBool(), true);
+    EXPECT_EQ(conv.colTablas()->count(), 3);
+}
+
+TEST_F(Fixture, VersionOfMissingEmptyAndGoodFiles)
+{
+    EXPECT_EQ(conv.lngVersionBD(destino), 4);
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(conv.lngVersionBD(dir / "NADA.MDB"), 0);
+    makeDatabase(dir / "VACIA.MDB", "CREATE TABLE T_VERSION (NUMERO INTEGER);")->close();
+    EXPECT_EQ(conv.lngVersionBD(dir / "VACIA.MDB"), 0);
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.titles(), (std::vector<std::string>{"Nueva Versión", "Nueva Versión"}));
+    EXPECT_NE(boxes.boxes()[0].text.find("Base de datos: " + dir / "NADA.MDB"), std::string::npos);
+}
+
+TEST_F(Fixture, OlderDesignCarriesUserRowsByNameAndKeepsReferenceRows)
+{
+    // The old design has its columns in another order and lacks EMAIL.
+    makeDatabase(origen, R"(
+        CREATE TABLE PERSONAS (NOMBRE TEXT, NIF TEXT PRIMARY KEY);
+        CREATE TABLE TIPO_RES (CODIGO TEXT PRIMARY KEY);
+        CREATE TABLE T_VERSION (NUMERO INTEGER);
+        INSERT INTO T_VERSION VALUES (3);
+        INSERT INTO TIPO_RES VALUES ('VIEJO');
+        INSERT INTO PERSONAS VALUES ('Ana', '11111111H'), ('Bea', '22222222J');
+    )")->close();
+    ASSERT_TRUE(conv.booTranspasarDatos(origen, destino)) << (boxes.boxes().empty() ? "" : boxes.boxes()[0].text);
+    auto base = openOrFail(destino);
+    EXPECT_EQ(countRows(*base, "PERSONAS"), 2);
+    EXPECT_EQ(scalar(*base, "SELECT NOMBRE FROM PERSONAS WHERE NIF = '22222222J'").toText(), "Bea");
+    EXPECT_EQ(countRows(*base, "TIPO_RES"), 2);
+    EXPECT_EQ(scalar(*base, "SELECT MAX(NUMERO) FROM T_VERSION").toText(), "4");
+}
+
+TEST_F(Fixture, FailuresLeaveTheDestinationUntouched)
+{
+    struct Caso {
+        const char* nombre;
+        const char* origen;
+    };
+    const Caso casos[] = {
+        {"origin column unknown to the destination", R"(
+            CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, FAX TEXT);
+            CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (2);
+            INSERT INTO PERSONAS VALUES ('1', 'x');)"},
+        {"table missing from the origin", R"(
+            CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (2);)"},
+    };
+    const std::string antes = readFile(destino);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::remove(origen.c_str());
+        makeDatabase(origen, c.origen)->close();
+        boxes.clear();
+        EXPECT_FALSE(conv.booTranspasarDatos(origen, destino));
+        ASSERT_FALSE(boxes.boxes().empty());
+        EXPECT_EQ(boxes.boxes().back().title, "Copia Registro de Tablas");
+        EXPECT_EQ(readFile(destino), antes);
+    }
+}
+
+TEST_F(Fixture, TableCheckRefusesUnregisteredTablesAndCounts)
+{
+    makeDatabase(origen, "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (1);")->close();
+    ClsConversionBD vacio;
+    EXPECT_FALSE(vacio.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(boxes.boxes().back().text, "No se encuentra la tabla 'PERSONAS'.");
+
+    boxes.clear();
+    conv.booAgregarTabla("PRORRATA", true);
+    EXPECT_FALSE(conv.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(boxes.boxes().back().text, "El número de tablas de la BD 3 es diferente al de tablas consignadas 4.");
+    conv.booTransferirTodas(true);
+    boxes.clear();
+    // Accepted by the check now; the copy then fails on the origin's tables.
+    EXPECT_FALSE(conv.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(boxes.boxes().back().title, "Copia Registro de Tablas");
+}
+
+TEST_F(Fixture, SameVersionCopiesTheOriginWholeAndEmptyPathsAreRefused)
+{
+    makeDatabase(origen, std::string(kDisenoNuevo) + "INSERT INTO PERSONAS VALUES ('X', 'y', NULL);")->close();
+    EXPECT_TRUE(conv.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(readFile(destino), readFile(origen));
+    EXPECT_FALSE(conv.booTranspasarDatos("", " "));
+    EXPECT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].text, "Debe establecer el parametro 'strBD_Origen'.");
+}
+
+TEST_F(Fixture, DestinationHeldByAnotherCopyIsNotReplaced)
+{
+    makeDatabase(origen, std::string(kDisenoNuevo) + "UPDATE T_VERSION SET NUMERO = 3;")->close();
+    const std::string antes = readFile(destino);
+    OtherProcess otro(destino, false, true);
+    ASSERT_TRUE(otro.opened());
+    EXPECT_FALSE(conv.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(readFile(destino), antes);
+}
+
+TEST(ComprobarBaseDatos, FindsTablesAndStoredQueries)
+{
+    ScratchFolder dir;
+    RecordingMessageBoxes boxes;
+    makeDatabase(dir / "A.MDB", "CREATE TABLE T (X INTEGER); CREATE VIEW V AS SELECT X FROM T;")->close();
+    long tabla = 1, consulta = 2, otro = 3;
+    EXPECT_TRUE(ZEG_BAS::booComprobarBaseDatos(dir / "A.MDB", tabla, "t"));
+    EXPECT_FALSE(ZEG_BAS::booComprobarBaseDatos(dir / "A.MDB", tabla, "V"));
+    EXPECT_TRUE(ZEG_BAS::booComprobarBaseDatos(dir / "A.MDB", consulta, "V"));
+    EXPECT_FALSE(ZEG_BAS::booComprobarBaseDatos(dir / "A.MDB", otro, "T"));
+    EXPECT_FALSE(ZEG_BAS::booComprobarBaseDatos(dir / "NO.MDB", tabla, "T"));
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"Comprobar Base de Datos"});
+}
+
+TEST(DisenoTrabajo, EmptyWorkDatabaseHoldsExactlyTheRegisteredTables)
+{
+    // The tables the start-up registers: the transfer's check counts them.
+    const char* tablas[] = {"PERSONAS", "DECLARACIONES", "DEC_303", "DEC_310", "DEC_390", "DEC_391", "DEC_322",
+                            "DEC_353", "DEC_353_ENTIDADES", "LIBROS_FACTURAS", "PRORRATA", "T_IMPORTACION",
+                            "ABECEDARIO", "EPIG_310", "EPIG_391", "LISTA_PERIODOS", "MOD_SS", "T_DESTINOS",
+                            "TIPO_RES", "T_VERSION", "CAMBIO_VERSION"};
+    auto base = openBuilt("DEDIVE09VB.MDB");
+    std::vector<std::string> nombres;
+    db::DbError err;
+    ASSERT_TRUE(base->tableNames(nombres, err));
+    std::set<std::string> hay;
+    for (auto& n : nombres) hay.insert(kovel::text::ucaseTrim(n));
+    std::set<std::string> esperadas(std::begin(tablas), std::end(tablas));
+    EXPECT_EQ(hay, esperadas);
+    // Every table has its row in CAMBIO_VERSION.
+    EXPECT_EQ(countRows(*base, "CAMBIO_VERSION"), 21);
+    EXPECT_EQ(scalar(*base, "SELECT TABLA FROM CAMBIO_VERSION ORDER BY ORDEN").toText(), "PERSONAS");
+}
+
+} // namespace
+
+namespace {
+
+// A converter that hands back a prepared origin (or ends the transfer).
+struct Conversor : clsConversorPersonalizado {
+    std::string salida;
+    int llamadas = 0;
+    bool booTraspasarDatos(ClsConversionBD&, std::string&, std::string&, std::string& p_strSalida, bool&) override
+    {
+        ++llamadas;
+        p_strSalida = salida;
+        return true;
+    }
+};
+
+TEST_F(Fixture, CustomConverterEndsTheTransferOrHandsItItsOwnOrigin)
+{
+    makeDatabase(origen, "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (2);")->close();
+    auto conversor = std::make_shared<Conversor>();
+    conv.objConversorPersonalizado(conversor);
+    const std::string antes = readFile(destino);
+    EXPECT_TRUE(conv.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(conversor->llamadas, 1);
+    EXPECT_EQ(readFile(destino), antes);
+
+    // Its output becomes the origin, and is deleted afterwards.
+    conversor->salida = dir / "PREPARADA.MDB";
+    makeDatabase(conversor->salida, "CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, NOMBRE TEXT);"
+                                    "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (3);"
+                                    "INSERT INTO PERSONAS VALUES ('9', 'Preparada');")->close();
+    EXPECT_TRUE(conv.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(scalar(*openOrFail(destino), "SELECT NOMBRE FROM PERSONAS").toText(), "Preparada");
+    EXPECT_FALSE(std::filesystem::exists(conversor->salida));
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+#include "main-program/declarations/window/pantalla_modelo.h"
+
+#include "common/widgets/b_utilidades_comun_ventanas.h"
+#include "common/widgets/controls.h"
+#include "errors/gestor_errores.h"
+#include "errors/lista_errores.h"
+#include "main-program/controls/ctl_text_box.h"
+#include "main-program/declarations/declaracion.h"
+#include "main-program/declarations/declaraciones.h"
+#include "main-program/shell/matrices.h"
+#include "main-program/shell/mdi.h"
+#include "main-program/startup/kovel_main.h"
+#include "objects/gestor_objetos.h"
+#include "platform/error_trap.h"
+#include "platform/runtime_error.h"
+#include "screens/cls_definicion_pantalla.h"
+#include "screens/cls_gestor_pantallas.h"
+#include "screens/cls_interfaz_pantalla.h"
+#include "vat/gestor_iva.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+namespace ctl = kovel::controls;
+
+clsGestorPantallas& gestorPantallas()
+{
+    if (!KOVEL_MAIN::objGestorPantallas) throw kovel::RuntimeError(91, "Object variable not set");
+    return *KOVEL_MAIN::objGestorPantallas;
+}
+clsgestorObjetos& gestorObjetos()
+{
+    if (!KOVEL_MAIN::objGestorObjetos) throw kovel::RuntimeError(91, "Object variable not set");
+    return *KOVEL_MAIN::objGestorObjetos;
+}
+clsGestorIVA& gestorIVA()
+{
+    if (!KOVEL_MAIN::objGestorIVA) throw kovel::RuntimeError(91, "Object variable not set");
+    return *KOVEL_MAIN::objGestorIVA;
+}
+std::shared_ptr<clsInterfazPantalla> interfaz(const std::string& p_strPantalla)
+{
+    auto i = gestorPantallas().Interfaces()->item(p_strPantalla).objectAs<clsInterfazPantalla>();
+    if (!i) throw kovel::RuntimeError(13, "Type mismatch");
+    return i;
+}
+
+} // namespace
+
+FrmPantallaModelo::FrmPantallaModelo(const std::string& p_strFormulario, QWidget* parent)
+    : QDialog(parent)
+    , colDatosGuardados(kovel::Collection::create())
+    , m_strPantalla(p_strFormulario)
+{
+    setObjectName(QString::fromStdString(p_strFormulario));
+    // A fixed dialog: no minimise or maximise button, not in the task bar.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+}
+
+FrmPantallaModelo::~FrmPantallaModelo() = default;
+
+void FrmPantallaModelo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_booCargado) {
+        m_booCargado = true;
+        Form_Load();
+    }
+}
+
+void FrmPantallaModelo::ConectarControles()
+{
+    shell::NombrarMatrices(this);
+    // Key preview: every widget, the unnamed editors inside boxes too.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    for (QWidget* w : ctl::controlsOf(this)) {
+        const std::string nombre = ctl::nameOf(w);
+        const long indice = ctl::indexOf(w);
+        if (auto* boton = qobject_cast<QPushButton*>(w); boton && nombre == "cmd") {
+            boton->setAutoDefault(false);
+            boton->setDefault(false);
+            connect(boton, &QPushButton::clicked, this,
+                    [this, indice] { cmd_Click(static_cast<std::int16_t>(indice)); });
+        } else if (auto* caja = qobject_cast<ctlTextBox*>(w); caja && nombre == "txt") {
+            connect(caja, &ctlTextBox::Change, this, [this, indice] { txt_Change(static_cast<std::int16_t>(indice)); });
+            connect(caja, &ctlTextBox::LostFocus, this,
+                    [this, indice] { txt_LostFocus(static_cast<std::int16_t>(indice)); });
+        }
+    }
+}
+
+void FrmPantallaModelo::Form_Load()
+{
+    kovel::ErrorTrap trap;
+    const std::string titulo = windowTitle().toStdString();
+    trap.step(titulo, [&] { ConectarControles(); });
+    const std::string modelo = objDeclaracion ? objDeclaracion->strModelo() : std::string();
+    if (booDosModelos() && modelo == "390") {
+        m_strPantalla += "_390";
+        m_strObjetoCasillas = "DEC_390";
+    }
+    trap.step(titulo, [&] {
+        auto definicion = gestorPantallas().Definiciones()->item(m_strPantalla).objectAs<clsDefinicionPantalla>();
+        if (!definicion) throw kovel::RuntimeError(13, "Type mismatch");
+        definicion->booInicializarPantalla(this, strIdioma, true);
+    });
+    const std::string caption = windowTitle().toStdString();
+    trap.step(caption, [&] { gestorPantallas().InicializarInterfaz(this, gestorObjetos(), m_strPantalla, strIdioma); });
+    trap.step(caption, [&] { PrepararCasillas(); });
+    trap.step(caption, [&] { MEM_PAN(); });
+    if (booRecalcularAlAbrir()) {
+        m_booCambios = true;
+        trap.step(caption, [&] { txt_LostFocus(1); });
+    }
+    trap.step(caption, [&] {
+        if (QWidget* l = ctl::tryFind(this, "lblDat", 3))
+            ctl::setCaption(l, KOVEL_MAIN::strSituacionTributaria(colDatos, strIdioma));
+    });
+    trap.step(caption, [&] {
+        QWidget* valor = ctl::tryFind(this, "lblDat", 7);
+        QWidget* etiqueta = ctl::tryFind(this, "lblCab", 7);
+        if (modelo == "390") {
+            if (valor) valor->setVisible(false);
+            if (etiqueta) etiqueta->setVisible(false);
+        } else if (modelo == "303" && valor) {
+            ctl::setCaption(valor, KOVEL_MAIN::strSINO_RDM(colDatos, strIdioma));
+        }
+    });
+    trap.step(caption, [&] { CompletarCarga(); });
+}
+
+bool FrmPantallaModelo::eventFilter(QObject* watched, QEvent* event)
+{
+    // Key preview: Enter in any control moves on as Tab does.
+    if (event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            std::int16_t codigo = 13;
+            auto trap = kovel::ErrorTrap::silent();
+            trap.step("Form_KeyPress", [&] { B_Utilidades_Comun::EnviarTecla_Tab(codigo); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmPantallaModelo::txt_Change(std::int16_t) { m_booCambios = true; }
+
+void FrmPantallaModelo::txt_LostFocus(std::int16_t)
+{
+    kovel::ErrorTrap trap;
+    trap.step("txt_LostFocus", [&] {
+        if (!m_booCambios) return;
+        AntesDeSalirCasilla();
+        PAN_MEM();
+        MEM_PAN();
+        m_booCambios = false;
+    });
+}
+
+void FrmPantallaModelo::PAN_MEM()
+{
+    kovel::ErrorTrap trap;
+    trap.step("PAN->MEM", [&] { interfaz(m_strPantalla)->booPAN_MEM(this, colDatos, gestorObjetos(), strIdioma); });
+    trap.step("PAN->MEM",
+              [&] { gestorIVA().Calculos(colDatos, m_strPantalla, KOVEL_MAIN::boo2Semestre2010); });
+}
+
+void FrmPantallaModelo::MEM_PAN()
+{
+    kovel::ErrorTrap trap;
+    trap.step("MEM->PAN", [&] { interfaz(m_strPantalla)->booMEM_PAN(this, colDatos, gestorObjetos(), strIdioma); });
+    trap.step("MEM->PAN", [&] { ActualizarPantalla(); });
+}
+
+void FrmPantallaModelo::VAL_MEM(bool& booErrores)
+{
+    kovel::ErrorTrap trap;
+    const char* titulo = "VAL_MEM";
+    std::shared_ptr<clsListaErrores> lista;
+    trap.step(titulo, [&] {
+        if (!KOVEL_MAIN::objGestorErrores) throw kovel::RuntimeError(91, "Object variable not set");
+        lista = KOVEL_MAIN::objGestorErrores->objCrearListaErrores();
+    });
+    trap.step(titulo, [&] {
+        gestorIVA().booValidarPantalla(colDatos, lista, m_strPantalla, KOVEL_MAIN::boo2Semestre2010, nullptr, "");
+    });
+    bool booGrave = false, booContinuar = true, booEnfocar = false;
+    std::string objeto, propiedad;
+    const bool mostrado = trap.step(titulo, [&] {
+        if (!lista) throw kovel::RuntimeError(91, "Object variable not set");
+        lista->GestionMensaje(strIdioma, windowTitle().toStdString(), booGrave, booContinuar, booEnfocar, objeto,
+                              propiedad, booSimboloError());
+    });
+    if (!mostrado) {
+        // Without a validation the return is not known to be sound: it stays.
+        booErrores = true;
+    } else if (booGrave || !booContinuar) {
+        booErrores = true;
+        trap.step(titulo, [&] {
+            std::string interfazPantalla = m_strPantalla;
+            if (booEnfocar && KOVEL_MAIN::booExisteControlInterfaz(objeto, propiedad, interfazPantalla))
+                gestorPantallas().Enfocar(objeto, propiedad, this, m_strPantalla);
+        });
+    } else {
+        trap.step(titulo, [&] {
+            colDatosGuardados = colDatos;
+            if (!objDeclaracion) throw kovel::RuntimeError(91, "Object variable not set");
+            bool copia = false;
+            if (objDeclaracion->booMEM_BAS(colDatos, booALTA, strIdioma, copia))
+                booAceptar = true;
+        });
+    }
+    lista.reset();
+}
+
+bool FrmPantallaModelo::booGuardadoCorrectamente()
+{
+    bool booErrores = false;
+    kovel::ErrorTrap trap;
+    trap.step("booGuardadoCorrectamente", [&] {
+        PAN_MEM();
+        VAL_MEM(booErrores);
+    });
+    return !booErrores;
+}
+
+void FrmPantallaModelo::cmd_Click(std::int16_t p_intIndex)
+{
+    kovel::ErrorTrap trap;
+    trap.step("Cmd_Click", [&] {
+        switch (p_intIndex) {
+        case 0:
+            if (booGuardadoCorrectamente()) accept();
+            break;
+        case 1:
+            reject();
+            break;
+        case 2:
+            if (booGuardadoCorrectamente()) {
+                booAnterior = true;
+                accept();
+            }
+            break;
+        case 3:
+            if (booGuardadoCorrectamente()) {
+                booSiguiente = true;
+                accept();
+            }
+            break;
+        case 4:
+            if (Mdi* principal = Mdi::principal())
+                QMetaObject::invokeMethod(principal, "MostrarAyuda", Q_ARG(QString, "IVA"),
+                                          Q_ARG(QString, QString::fromStdString(strMarcadorAyuda())));
+            break;
+        default:
+            BotonPropio(p_intIndex);
+        }
+    });
+}

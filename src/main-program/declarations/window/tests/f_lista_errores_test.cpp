@@ -1,0 +1,115 @@
+// The error-list window on an empty list and on a list with a serious
+// error, a warning and a notice: rows in order with their icons, the count
+// in the status bar, the texts in the window's language, the complete
+// message on double-click and nothing on an empty list; the container's
+// message-list button opens it on its own last check.
+#include "main-program/declarations/window/f_lista_errores.h"
+#include "main-program/declarations/window/f_declaracion.h"
+#include "main-program/declarations/window/tests/ventana_prueba.h"
+
+#include "common/widgets/controls.h"
+#include "errors/gestor_errores.h"
+#include "errors/lista_errores.h"
+#include "platform/testing/window_picture.h"
+
+#include <QApplication>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace pruebas_ventana;
+namespace ctl = kovel::controls;
+
+class ListaErrores : public ConVentanas {
+protected:
+    std::shared_ptr<clsListaErrores> lista(const std::vector<std::int32_t>& codigos)
+    {
+        auto l = KOVEL_MAIN::objGestorErrores->objCrearListaErrores();
+        for (auto c : codigos) {
+            std::string objeto = "DECLARACION", campo = "ID_OI";
+            EXPECT_TRUE(l->booAgregarError(c, objeto, 0, campo));
+        }
+        return l;
+    }
+    QTreeWidget* filas(F_LISTA_ERRORES& v) { return v.findChild<QTreeWidget*>("lvLista"); }
+    std::string estado(F_LISTA_ERRORES& v) { return v.findChild<QStatusBar*>("stb")->currentMessage().toStdString(); }
+};
+
+TEST_F(ListaErrores, SinEntradasLaListaQuedaVaciaConCuentaCero)
+{
+    F_LISTA_ERRORES v;
+    v.objListaErrores = lista({});
+    v.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(filas(v)->topLevelItemCount(), 0);
+    EXPECT_EQ(estado(v), "     Número de mensajes: 0");
+    EXPECT_EQ(v.windowTitle().toStdString(), "Lista de mensajes");
+    v.lvLista_DblClick();
+    EXPECT_TRUE(m_cajas.boxes().empty());
+    kovel::testing::saveWindowPicture(&v, "f_lista_errores_vacia");
+}
+
+TEST_F(ListaErrores, CadaEntradaEnSuFilaConIconoYElMensajeCompletoAlPulsarDosVeces)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_LISTA_ERRORES v;
+        v.strIdioma = idioma;
+        v.objListaErrores = lista({99902, 99901, 99903});
+        v.show();
+        QCoreApplication::processEvents();
+        QTreeWidget* t = filas(v);
+        ASSERT_EQ(t->topLevelItemCount(), 3);
+        const bool eus = std::string(idioma) == "E";
+        std::vector<std::string> textos;
+        for (int i = 0; i < 3; ++i) {
+            textos.push_back(t->topLevelItem(i)->text(0).toStdString());
+            EXPECT_FALSE(t->topLevelItem(i)->icon(0).isNull()) << i;
+        }
+        // The list's own order.
+        EXPECT_NE(textos[1].find(eus ? "Kuota kengarria ez da zuzena" : "La cuota deducible no es correcta"),
+                  std::string::npos);
+        EXPECT_FALSE(t->topLevelItem(1)->text(1).isEmpty()) << "the field's description";
+        EXPECT_EQ(estado(v), std::string("     ") + (eus ? "Mezu kopurua" : "Número de mensajes") + ": 3");
+        EXPECT_EQ(v.windowTitle().toStdString(), eus ? "Mezuen zerrenda" : "Lista de mensajes");
+        // A second activation does not load the entries again.
+        v.hide();
+        v.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->topLevelItemCount(), 3);
+        t->setCurrentItem(t->topLevelItem(1));
+        t->topLevelItem(1)->setSelected(true);
+        m_cajas.clear();
+        v.lvLista_DblClick();
+        ASSERT_EQ(m_cajas.boxes().size(), 1u);
+        EXPECT_EQ(m_cajas.boxes()[0].icon, kovel::MsgIcon::Information);
+        EXPECT_EQ(m_cajas.boxes()[0].title, v.windowTitle().toStdString());
+        EXPECT_NE(m_cajas.boxes()[0].text.find(eus ? "Kuota kengarria" : "La cuota deducible"), std::string::npos);
+        kovel::testing::saveWindowPicture(&v, std::string("f_lista_errores_varias_") + idioma);
+    }
+}
+
+TEST_F(ListaErrores, ElBotonDelContenedorLaAbreSobreSuUltimaComprobacion)
+{
+    F_DECLARACION c;
+    c.colDatos(stored("303", 2009, "1"));
+    c.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(c.objListaErrores());
+    int vistas = -1;
+    bool conImagen = false;
+    QTimer::singleShot(20, [&] {
+        if (auto* v = qobject_cast<F_LISTA_ERRORES*>(QApplication::activeModalWidget())) {
+            vistas = v->findChild<QTreeWidget*>("lvLista")->topLevelItemCount();
+            conImagen = !v->objListImage.isNull();
+            v->accept();
+        }
+    });
+    c.cmdLista_Click();
+    EXPECT_EQ(vistas, c.objListaErrores()->lngNumElementosRegistrados());
+    EXPECT_TRUE(conImagen) << "the state picture goes with the list";
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// The first-run installation windows driven offscreen: the local-or-network
+// choice, the shared folder (empty, final separator, created, browsed) and
+// the folder chooser in both languages, each window pictured.
+#include "main-program/shell/ventanas_instalacion.h"
+
+#include "common/widgets/controls.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace {
+
+using namespace kovel::testing;
+namespace ctl = kovel::controls;
+namespace fs = std::filesystem;
+
+QPushButton* cmd(QWidget* w, long i)
+{
+    return qobject_cast<QPushButton*>(ctl::find(w, "Cmd", i));
+}
+
+// Runs `f` on the next modal window once it is up.
+void enElModal(std::function<void(QWidget*)> f)
+{
+    QTimer::singleShot(0, [f] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m) f(m);
+    });
+}
+
+TEST(VentanaRed, LocalByDefaultNetworkWhenChosen)
+{
+    F_RED v;
+    v.show();
+    auto* local = qobject_cast<QRadioButton*>(ctl::find(&v, "optRed", 0));
+    auto* red = qobject_cast<QRadioButton*>(ctl::find(&v, "optRed", 1));
+    EXPECT_TRUE(local->isChecked());
+    EXPECT_EQ(red->text().toStdString(), "Instalación en Red");
+    EXPECT_TRUE(v.windowFlags() & Qt::FramelessWindowHint);
+    saveWindowPicture(&v, "F_RED");
+    qobject_cast<QPushButton*>(ctl::find(&v, "cmdContinuar"))->click();
+    EXPECT_FALSE(v.booRed);
+
+    F_RED w;
+    w.show();
+    qobject_cast<QRadioButton*>(ctl::find(&w, "optRed", 1))->setChecked(true);
+    qobject_cast<QPushButton*>(ctl::find(&w, "cmdContinuar"))->click();
+    EXPECT_TRUE(w.booRed);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(VentanaRutaBD, EmptyRefusedFinalSeparatorDroppedFoldersCreated)
+{
+    ScratchFolder dir;
+    RecordingMessageBoxes boxes;
+    F_RUTA_BD v;
+    v.show();
+    saveWindowPicture(&v, "F_RUTA_BD");
+    auto* txt = qobject_cast<QLineEdit*>(ctl::find(&v, "Txt", 0));
+    txt->setText("   ");
+    cmd(&v, 1)->click();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, "Debe especificar la ruta.");
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_FALSE(v.booAceptado);
+
+    const std::string ruta = dir / "Compartida/Kovel Datos";
+    txt->setText(QString::fromStdString(" " + ruta + "/ "));
+    cmd(&v, 1)->click();
+    EXPECT_TRUE(v.booAceptado);
+    EXPECT_EQ(v.strRuta, ruta);
+    EXPECT_TRUE(fs::is_directory(ruta));
+    EXPECT_FALSE(v.isVisible());
+
+    // A folder that cannot be made keeps the window open.
+    F_RUTA_BD w;
+    w.show();
+    boxes.clear();
+    const std::string fichero = dir.write("fichero", "x");
+    qobject_cast<QLineEdit*>(ctl::find(&w, "Txt", 0))->setText(QString::fromStdString(fichero + "/dentro"));
+    cmd(&w, 1)->click();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "Buscar Base de Datos");
+    EXPECT_TRUE(w.isVisible());
+    cmd(&w, 2)->click();
+    EXPECT_FALSE(w.booAceptado);
+}
+
+TEST(VentanaRutaBD, BrowsingFillsTheTextBox)
+{
+    ScratchFolder dir;
+    fs::create_directories(dir / "elegida");
+    F_RUTA_BD v;
+    v.show();
+    enElModal([&](QWidget* m) {
+        auto* sel = qobject_cast<F_SELECDIRECT*>(m);
+        ASSERT_NE(sel, nullptr);
+        sel->Entrar(dir / "elegida");
+        cmd(sel, 0)->click();
+    });
+    cmd(&v, 0)->click();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ctl::find(&v, "Txt", 0))->text().toStdString(), dir / "elegida");
+}
+
+TEST(VentanaSelecDirect, TextsFoldersRootsAndANewFolder)
+{
+    ScratchFolder dir;
+    fs::create_directories(dir / "uno");
+    fs::create_directories(dir / "dos");
+    F_SELECDIRECT v;
+    v.strIdioma = "e";
+    v.strArchivoDefecto = dir.path();
+    v.show();
+    EXPECT_EQ(v.windowTitle().toStdString(), "Aukeratu Direktorioa");
+    EXPECT_EQ(cmd(&v, 2)->text().toStdString(), "Sortu Karpeta");
+    auto* lista = qobject_cast<QListWidget*>(ctl::find(&v, "Dir"));
+    ASSERT_EQ(lista->count(), 3);
+    EXPECT_EQ(lista->item(0)->text().toStdString(), "..");
+    EXPECT_EQ(lista->item(1)->text().toStdString(), "dos");
+    auto* unidades = qobject_cast<QComboBox*>(ctl::find(&v, "DriveListBox"));
+    EXPECT_EQ(unidades->itemText(0).toStdString(), "/");
+    saveWindowPicture(&v, "F_SELECDIRECT_E");
+
+    emit lista->itemClicked(lista->item(2));
+    EXPECT_EQ(v.strCarpeta(), dir / "uno");
+    enElModal([](QWidget* m) {
+        auto* d = qobject_cast<QInputDialog*>(m);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->labelText().toStdString(), "Idatzi karpeta berriaren izena");
+        d->setTextValue("Nueva");
+        d->accept();
+    });
+    cmd(&v, 2)->click();
+    EXPECT_TRUE(fs::is_directory(dir / "uno/Nueva"));
+    EXPECT_EQ(v.strCarpeta(), dir / "uno/Nueva");
+    cmd(&v, 0)->click();
+    EXPECT_TRUE(v.booAceptado);
+    EXPECT_EQ(v.strPath, dir / "uno/Nueva");
+
+    F_SELECDIRECT c;
+    c.show();
+    EXPECT_EQ(c.windowTitle().toStdString(), "Seleccionar directorio");
+    EXPECT_EQ(c.strCarpeta(), "/");
+    saveWindowPicture(&c, "F_SELECDIRECT_C");
+    cmd(&c, 1)->click();
+    EXPECT_FALSE(c.booAceptado);
+}
+
+} // namespace

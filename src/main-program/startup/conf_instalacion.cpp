@@ -1,0 +1,252 @@
+// ClsConfInstalacion (see conf_instalacion.h).
+#include "main-program/startup/conf_instalacion.h"
+
+#include "backup/conversion_bd.h"
+#include "backup/reemplazo_bd.h"
+#include "common/zeg_bas.h"
+#include "common/zeg_fic.h"
+#include "common/zeg_fini.h"
+#include "main-program/startup/instalacion_local.h"
+#include "main-program/startup/programa.h"
+#include "platform/database.h"
+#include "platform/error_trap.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/value.h"
+
+#include <cmath>
+#include <sys/stat.h>
+
+namespace KOVEL_MAIN {
+namespace {
+std::shared_ptr<VentanasInstalacion> g_ventanas;
+}
+void InstalarVentanasInstalacion(std::shared_ptr<VentanasInstalacion> p_ventanas)
+{
+    g_ventanas = std::move(p_ventanas);
+}
+} // namespace KOVEL_MAIN
+
+namespace {
+
+namespace text = kovel::text;
+namespace db = kovel::db;
+
+const char* kClaveEscritura = "BD_ESCRITURA";
+
+std::string leer(const std::string& ini, const char* seccion, const char* clave, const std::string& defecto)
+{
+    return ZEG_FINI::strLeerINI(ini, seccion, clave, defecto);
+}
+
+// Files copied into a shared folder take the folder's group access, so the
+// other workstations' users of that group can open them; the owner's stay.
+unsigned modoCompartido(const std::string& carpeta)
+{
+    struct stat st {};
+    if (::stat(carpeta.c_str(), &st) != 0) return 0600;
+    return 0600 | (st.st_mode & 0060);
+}
+
+} // namespace
+
+ClsConfInstalacion::ClsConfInstalacion() : m_archivosRed(kovel::Collection::create()) {}
+
+bool ClsConfInstalacion::booPrimeraVez() const
+{
+    return text::ucaseTrim(leer(m_ini, "Instalacion", "PrimeraVez", "S")) == "S";
+}
+
+std::string ClsConfInstalacion::strTipoInstalacion() const
+{
+    return text::ucaseTrim(leer(m_ini, "Instalacion", "TipoInstalacion", "LOCAL"));
+}
+
+std::string ClsConfInstalacion::strCarpetaTrabajo() const
+{
+    // The local work folder is the user's data folder; a shared folder keeps
+    // its letter case, or it would not open.
+    if (strTipoInstalacion() == "LOCAL") return programa::strCarpetaDatos();
+    return kovel::paths::nativePath(text::trim(leer(m_ini, "Instalacion", "CarpetaRed", programa::strCarpetaDatos())));
+}
+
+std::string ClsConfInstalacion::strIdioma() const
+{
+    return text::ucaseTrim(leer(m_ini, "Opciones", "Idioma", "C"));
+}
+
+void ClsConfInstalacion::AgregarArchivosRed(const std::string& p_strArchivo, std::string& p_strkey)
+{
+    if (p_strArchivo.empty()) return;
+    kovel::ErrorTrap trap;
+    trap.step("Agregar Archivo Red", [&] {
+        const std::string clave = text::trim(p_strkey);
+        m_archivosRed->add(kovel::Value(p_strArchivo), clave);
+    });
+}
+
+bool ClsConfInstalacion::booAgregarTabla(const std::string& p_strTabla, bool p_booTraspasarDatos)
+{
+    return m_conversion && m_conversion->booAgregarTabla(text::ucaseTrim(p_strTabla), p_booTraspasarDatos);
+}
+
+bool ClsConfInstalacion::booCompletarInstalacion()
+{
+    bool fallo = false;
+    kovel::ErrorTrap trap;
+    trap.step("Completar Instalacion", [&] {
+        if (booPrimeraVez()) {
+            // The shared files of a network installation are the data
+            // folder's own first-run copies.
+            if (!instalacion_local::booCopiasPrimeraVez(strIdioma()) || !booDialogoPrimeraVez()) fallo = true;
+        }
+    });
+    if (!fallo && trap.ok())
+        trap.step("Completar Instalacion", [&] {
+            if (!instalacion_local::booComprobarCarpetaTrabajo(strCarpetaTrabajo(), strIdioma()) ||
+                !booActualizarVersion())
+                fallo = true;
+        });
+    return !fallo && trap.ok();
+}
+
+bool ClsConfInstalacion::booDialogoPrimeraVez()
+{
+    auto ventanas = KOVEL_MAIN::g_ventanas;
+    // Without windows (a library use, no user to ask) the settings as they
+    // stand decide, and nothing is written.
+    if (!ventanas) return true;
+    bool red = false;
+    std::string carpeta;
+    for (;;) {
+        red = ventanas->booRed();
+        if (!red) break;
+        bool tomada = false;
+        while (ventanas->booRutaBD(carpeta)) {
+            int hay = 0;
+            for (int i = 1; i <= m_archivosRed->count(); ++i) {
+                const std::string nombre = ZEG_FIC::strExtraerNombreFichero(m_archivosRed->item(i).toText());
+                if (ZEG_FIC::booExisteFichero(programa::strRuta(carpeta, nombre))) ++hay;
+            }
+            if (hay == 0 || hay == m_archivosRed->count()) {
+                tomada = true;
+                break;
+            }
+            kovel::showInformation("ZEV", "La ruta indicada: " + carpeta + " no es válida.");
+        }
+        if (tomada && booInstalarArchivosRed(carpeta)) break;
+    }
+    ZEG_FINI::booEscribirINI(m_ini, "Instalacion", "TipoInstalacion", red ? "RED" : "LOCAL");
+    ZEG_FINI::booEscribirINI(m_ini, "Instalacion", "CarpetaRed", red ? carpeta : "");
+    return true;
+}
+
+bool ClsConfInstalacion::booInstalarArchivosRed(const std::string& p_strCarpeta)
+{
+    kovel::ErrorTrap trap;
+    bool bien = true;
+    trap.step("Instalar Archivos de Red", [&] {
+        const unsigned modo = modoCompartido(p_strCarpeta);
+        for (int i = 1; i <= m_archivosRed->count() && bien; ++i) {
+            const std::string origen = m_archivosRed->item(i).toText();
+            const std::string destino = programa::strRuta(p_strCarpeta, ZEG_FIC::strExtraerNombreFichero(origen));
+            if (ZEG_FIC::booExisteFichero(destino)) {
+                m_primerPuesto = false;
+                continue;
+            }
+            std::string error;
+            if (!instalacion_local::booCopiarPrivado(kovel::paths::nativePath(origen), destino, error, modo)) {
+                kovel::showInformation("Copiar Archivo de Red",
+                                       error + "\r\nOrigen: " + origen + "\r\nDestino: " + destino);
+                bien = false;
+            }
+        }
+    });
+    return bien && trap.ok();
+}
+
+bool ClsConfInstalacion::booAsignarValoresBD()
+{
+    m_version = 0;
+    bool bien = false;
+    kovel::ErrorTrap trap;
+    trap.step("booAsignarValoresBD", [&] {
+        db::DbError err;
+        auto base = db::Database::open(programa::strRuta(programa::strCarpetaPrograma(), m_bdVacia), false, true, err);
+        if (!base) db::raise(err);
+        auto filas = ZEG_BAS::colConsultaDAO(base, "SELECT MAX(NUMERO) FROM T_VERSION", 0, "", true, false, false);
+        if (!filas || filas->count() != 1) return;
+        const std::string v = filas->item(1).objectAs<kovel::Collection>()->item(1).toText();
+        m_version = static_cast<long>(std::nearbyint(kovel::leadingNumber(v)));
+        bien = true;
+    });
+    return bien && trap.ok();
+}
+
+bool ClsConfInstalacion::booComprobarVersion(bool& p_booActualizar, const std::string& p_strBDTrabajo)
+{
+    p_booActualizar = false;
+    bool fallo = false;
+    kovel::ErrorTrap trap;
+    trap.step("booComprobarVersion", [&] {
+        if (!booAsignarValoresBD()) fallo = true;
+        if (m_version == 0) {
+            kovel::showInformation("ZEV", "La versión de base de datos de escritura no es valida : " +
+                                              std::to_string(m_version));
+            fallo = true;
+        }
+        if (fallo) return;
+        const long trabajo = m_conversion ? m_conversion->lngVersionBD(p_strBDTrabajo) : 0;
+        if (trabajo > m_version) {
+            kovel::showMessage(kovel::MsgIcon::None, kovel::MsgButtons::OK, "ZEV",
+                               "Está trabajando con una versión de programa inferior, debe instalarse la versión "
+                               "superior");
+            fallo = true;
+        } else if (trabajo < m_version) {
+            p_booActualizar = true;
+        }
+    });
+    return !fallo && trap.ok();
+}
+
+bool ClsConfInstalacion::booActualizarVersion()
+{
+    bool fallo = false;
+    kovel::ErrorTrap trap;
+    trap.step("booActualizarVersion", [&] {
+        if (text::trim(m_bdVacia).empty()) {
+            kovel::showInformation("ZEV", "Falta el Nombre de la BD Vacia");
+            fallo = true;
+            return;
+        }
+        if (!m_archivosRed->contains(kClaveEscritura)) {
+            kovel::showInformation("ZEV", "Falta el Nombre de la BD Escritura ");
+            fallo = true;
+            return;
+        }
+        const std::string plantilla = programa::strRuta(programa::strCarpetaPrograma(), m_bdVacia);
+        const std::string trabajo = programa::strRuta(
+            strCarpetaTrabajo(), ZEG_FIC::strExtraerNombreFichero(m_archivosRed->item(kClaveEscritura).toText()));
+        bool actualizar = false;
+        if (!booComprobarVersion(actualizar, trabajo)) {
+            fallo = true;
+            return;
+        }
+        if (!actualizar) return;
+        const std::string temporal = ZEG_FIC::strNombreFicheroTemporal("ZEV");
+        bool bien = !temporal.empty() && ZEG_FIC::booCopiarFichero(plantilla, temporal) &&
+                    m_conversion->booTranspasarDatos(trabajo, temporal);
+        if (bien) {
+            // The work database is replaced under its lock: refused while
+            // another copy has it open.
+            std::string error;
+            bien = kovel::backup::booReemplazarBD(temporal, trabajo, error);
+            if (!bien) kovel::showInformation("booCopiarFichero", "Origen: " + temporal + "\r\nDestino: " + trabajo +
+                                                                       "\r\nError: " + error);
+        }
+        if (!temporal.empty()) ZEG_FIC::booBorrarFichero(temporal);
+        if (!bien) fallo = true;
+    });
+    return !fallo && trap.ok();
+}

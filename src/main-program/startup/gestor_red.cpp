@@ -1,0 +1,283 @@
+// clsGestorRed (see gestor_red.h).
+#include "main-program/startup/gestor_red.h"
+
+#include "common/zeg_fic.h"
+#include "common/zeg_fini.h"
+#include "main-program/startup/programa.h"
+#include "platform/database.h"
+#include "platform/error_trap.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/recordset.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace db = kovel::db;
+namespace fs = std::filesystem;
+namespace text = kovel::text;
+
+constexpr int kMaxUsuarios = 9999;
+
+std::string nombreUsuario(int n)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "Usuario_%04d.TXT", n);
+    return buf;
+}
+
+// The presence file is opened for reading and writing and locked without
+// waiting; -1 when it cannot be opened or another copy holds it, with
+// `falta` telling a missing file apart.
+int abrirYBloquear(const std::string& ruta, bool crear, bool& falta)
+{
+    falta = false;
+    int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC | (crear ? O_CREAT : 0), 0660);
+    if (fd < 0) {
+        falta = errno == ENOENT;
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True when `ruta` still names the file open as `fd`.
+bool mismoFichero(int fd, const std::string& ruta)
+{
+    struct stat a {}, b {};
+    return ::fstat(fd, &a) == 0 && ::stat(ruta.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+clsGestorRed::clsGestorRed(const std::string& p_strCarpetaINI)
+{
+    m_carpetaUsuarios = programa::strRuta(programa::strCarpetaPrograma(), "_Usuarios");
+    std::vector<std::string> inis;
+    std::error_code ec;
+    for (fs::directory_iterator it(p_strCarpetaINI, ec), fin; !ec && it != fin; it.increment(ec))
+        if (it->is_regular_file(ec) && text::ucase(it->path().extension().string()) == ".INI")
+            inis.push_back(it->path().string());
+    std::sort(inis.begin(), inis.end());
+    for (const std::string& ini : inis) {
+        const std::string habilitado =
+            text::ucaseTrim(ZEG_FINI::strLeerINI(ini, "Configuracion Red", "Habilitado", ""));
+        if (habilitado != "SI" && habilitado != "NO") continue;
+        m_activa = habilitado == "SI";
+        const std::string carpeta = text::trim(ZEG_FINI::strLeerINI(ini, "Configuracion Red", "Carpeta Usuarios", ""));
+        if (!carpeta.empty()) m_carpetaUsuarios = carpeta;
+        m_iniDecisivo = ini;
+        break;
+    }
+}
+
+clsGestorRed::~clsGestorRed()
+{
+    Desconectar();
+    if (m_fd >= 0) {
+        // Removed under our own lock, so nobody takes the number in between
+        // and loses the file.
+        ::unlink(strRutaUsuario(m_usuario).c_str());
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    m_usuario.clear();
+}
+
+bool clsGestorRed::booConectado() const
+{
+    return !m_activa || (m_base && m_base->isOpen());
+}
+
+bool clsGestorRed::booActivo() const
+{
+    return !m_activa || m_fd >= 0;
+}
+
+std::string clsGestorRed::strRutaUsuario(const std::string& usuario) const
+{
+    return kovel::paths::nativePath(ZEG_FIC::strComponerRuta(m_carpetaUsuarios, usuario));
+}
+
+bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios)
+{
+    p_strCarpetaUsuarios = text::trim(p_strCarpetaUsuarios);
+    if (!p_strCarpetaUsuarios.empty()) m_carpetaUsuarios = p_strCarpetaUsuarios;
+    std::error_code ec;
+    fs::create_directories(kovel::paths::nativePath(m_carpetaUsuarios), ec);
+
+    kovel::ErrorTrap trap;
+    trap.step("Crear Usuario", [&] {
+        if (!m_activa) {
+            kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, programa::kTituloPrograma,
+                               "La Aplicación se ejecutará sin gestión de usuarios en Red.\r\n\r\n"
+                               "Comprobar configuración en: '" + m_iniDecisivo + "'.");
+            return;
+        }
+        for (int n = 1; n <= kMaxUsuarios && m_fd < 0; ++n) {
+            const std::string ruta = strRutaUsuario(nombreUsuario(n));
+            // A few tries: a stale file may be removed by another copy
+            // between our open and our lock.
+            for (int intento = 0; intento < 3; ++intento) {
+                bool falta = false;
+                int fd = abrirYBloquear(ruta, true, falta);
+                if (fd < 0) break;
+                if (mismoFichero(fd, ruta)) {
+                    m_fd = fd;
+                    m_usuario = nombreUsuario(n);
+                    break;
+                }
+                ::close(fd);
+            }
+        }
+    });
+    if (!trap.ok()) return false;
+    return !m_activa || m_fd >= 0;
+}
+
+void clsGestorRed::BorrarFilasDe(const std::string& usuario)
+{
+    if (!m_base || !m_base->isOpen()) return;
+    db::DbError err;
+    m_base->execute("DELETE FROM BLOQUEOS WHERE USUARIO = ?", err, std::vector<kovel::Value>{kovel::Value(usuario)});
+}
+
+void clsGestorRed::Desconectar()
+{
+    if (!m_base) return;
+    BorrarFilasDe(m_usuario);
+    m_base->close();
+    m_base.reset();
+}
+
+bool clsGestorRed::booConectar(bool p_booExclusivo)
+{
+    if (!m_activa) return true;
+    if (m_fd < 0) {
+        kovel::showInformation(programa::kTituloPrograma, "No se puede conectar si el usuario no está dado de alta.");
+        return false;
+    }
+    Desconectar();
+    if (text::trim(m_bdRed).empty()) {
+        kovel::showMessage(kovel::MsgIcon::None, kovel::MsgButtons::OK, programa::kTituloPrograma,
+                           "Debe establecer la propiedad strBD_RED antes de utilizar la función booConectar");
+        return false;
+    }
+    db::DbError err;
+    m_base = db::Database::open(kovel::paths::nativePath(m_bdRed), p_booExclusivo, false, err);
+    if (!m_base) return false;
+    if (p_booExclusivo)
+        m_base->execute("DELETE FROM BLOQUEOS", err);
+    else
+        BorrarFilasDe(m_usuario);
+    return true;
+}
+
+bool clsGestorRed::booConectarAccesoCompartido()
+{
+    return booConectar(false);
+}
+
+bool clsGestorRed::booConectarAccesoExclusivo()
+{
+    if (booConectar(true)) return true;
+    if (m_activa) booConectar(false);
+    return false;
+}
+
+bool clsGestorRed::booInsertar(const std::string& objeto, const std::string& valor, bool& duplicado)
+{
+    duplicado = false;
+    if (!m_base || !m_base->isOpen()) return false;
+    db::DbError err;
+    if (m_base->execute("INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES (?, ?, ?)", err,
+                        std::vector<kovel::Value>{kovel::Value(objeto), kovel::Value(valor), kovel::Value(m_usuario)}))
+        return true;
+    // Only a uniqueness failure means the pair is taken; a busy or broken
+    // database is a refusal without a holder.
+    duplicado = err.number == 3022;
+    return false;
+}
+
+std::string clsGestorRed::strTitular(const std::string& objeto, const std::string& valor)
+{
+    db::DbError err;
+    auto rst = m_base->openRecordset("SELECT USUARIO FROM BLOQUEOS WHERE OBJETO = ? AND VALOR = ?",
+                                     db::RecordsetType::ForwardOnly, err,
+                                     std::vector<kovel::Value>{kovel::Value(objeto), kovel::Value(valor)});
+    if (!rst || rst->eof()) return std::string();
+    kovel::Value v;
+    if (!rst->tryField(0, v, err)) return std::string();
+    return v.toText();
+}
+
+bool clsGestorRed::booBloquear(const std::string& p_strObjeto, const std::string& p_strValor)
+{
+    if (!m_activa) return true;
+    const std::string objeto = text::ucaseTrim(p_strObjeto);
+    std::string valor = text::ucaseTrim(p_strValor);
+    if (objeto.empty()) {
+        kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, "Red",
+                           "Debe especificar el Objeto que desea bloquear.");
+        return true;
+    }
+    if (valor.empty()) valor = "-";
+    bool duplicado = false;
+    if (booInsertar(objeto, valor, duplicado)) return true;
+    if (!duplicado) return false;
+    const std::string titular = strTitular(objeto, valor);
+    if (text::ucaseTrim(titular) == text::ucaseTrim(m_usuario)) return true;
+    if (titular.empty()) return false;
+    if (booUsuarioEnLinea(titular)) return false;
+    return booInsertar(objeto, valor, duplicado);
+}
+
+bool clsGestorRed::booUsuarioEnLinea(const std::string& p_strUsuario)
+{
+    m_usuarioEnLinea.clear();
+    // A holder's name comes from the table: it must be a presence-file name,
+    // never a path.
+    if (p_strUsuario.find('/') != std::string::npos || p_strUsuario.find('\\') != std::string::npos) return true;
+    const std::string ruta = strRutaUsuario(p_strUsuario);
+    bool falta = false;
+    int fd = abrirYBloquear(ruta, false, falta);
+    if (fd < 0 && !falta) {
+        m_usuarioEnLinea = p_strUsuario;
+        return true;
+    }
+    if (fd >= 0) {
+        if (mismoFichero(fd, ruta)) ::unlink(ruta.c_str());
+        ::close(fd);
+    }
+    BorrarFilasDe(p_strUsuario);
+    return false;
+}
+
+void clsGestorRed::Desbloquear(const std::string& p_strObjeto, const std::string& p_strValor)
+{
+    if (!m_activa || !m_base || !m_base->isOpen()) return;
+    const std::string objeto = text::ucaseTrim(p_strObjeto);
+    const std::string valor = text::ucaseTrim(p_strValor);
+    db::DbError err;
+    if (objeto.empty() && valor.empty())
+        BorrarFilasDe(m_usuario);
+    else if (!valor.empty())
+        m_base->execute("DELETE FROM BLOQUEOS WHERE OBJETO = ? AND VALOR = ?", err,
+                        std::vector<kovel::Value>{kovel::Value(objeto), kovel::Value(valor)});
+    else
+        m_base->execute("DELETE FROM BLOQUEOS WHERE OBJETO = ? AND USUARIO = ?", err,
+                        std::vector<kovel::Value>{kovel::Value(objeto), kovel::Value(m_usuario)});
+}

@@ -1,0 +1,109 @@
+// clsGestor_XML: the internet filing file of a print-module run.
+//
+// The element definitions are loaded into sections (one run of consecutive
+// TIPO_REG rows each); every return added writes its DECLAR element (section
+// RI plainly, its own section RP<model> with IMP/PRC attributes) into an
+// accumulation file and leaves its barcode records and page-record file for
+// the generation. The generation writes the body (R0, RD with the
+// declarations, DATOS with the barcode records, IMPRESOS with the printed
+// pages), seals it with the keyed mark (HASH of section RC), wraps it in
+// ENVIO, keeps a plain copy at strZEVNET and zips it into the net file.
+//
+// The format is line-oriented: no escaping, so a value or copied line that
+// holds CR or LF is refused (it would split the line structure) and the
+// generation answers False.
+#pragma once
+
+#include "print-support/cls_campo_xml.h"
+
+#include "digest/cls_fic_temporal.h"
+#include "platform/collection.h"
+#include "platform/date.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kovel::db {
+class Database;
+}
+
+class clsGestor_XML {
+public:
+    clsGestor_XML();
+    ~clsGestor_XML();
+    clsGestor_XML(const clsGestor_XML&) = delete;
+    clsGestor_XML& operator=(const clsGestor_XML&) = delete;
+
+    bool booDesarrollo = false;
+    std::int32_t lngMaxDeclaraciones = 100;
+    std::int32_t lngMaxTamaño = 10000;
+    std::string strNomRegistroP = "RP";
+    std::string strCodigoError;
+    // The plain copy of the finished file: ZEVNET.TXT in the data folder.
+    std::string strZEVNET;
+    // The clock of FCREAC and HCREAC (tests fix it).
+    std::function<kovel::Date()> reloj = [] { return kovel::Date::now(); };
+
+    bool booCargarFormato(const std::shared_ptr<kovel::db::Database>& p_Dtb, const std::string& p_strTabla);
+    kovel::CollectionPtr colObtenerMAC_RP(bool p_booPresentador, std::int32_t p_lngDeclarante);
+    void AddDeclaracion(const kovel::CollectionPtr& p_Datos, const kovel::CollectionPtr& p_colDatosTablas,
+                        const kovel::CollectionPtr& p_colPDF, bool p_booPresentador,
+                        const std::string& p_strFicheroCoordenadas, std::int32_t p_lngComienzo = 1);
+    bool booGenerarFichero(const std::string& p_strFichero, const kovel::CollectionPtr& p_colDatos,
+                           bool p_booGenerarUnRegPorPag, std::int32_t p_lngNumDeclaraciones, bool p_booComprimir = true);
+    bool booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir = true);
+
+    // Read access for the caller and the tests.
+    const std::string& strFicheroDeclaraciones() const { return m_strFicheroDeclaraciones; }
+    // The sections loaded: keys in order, and the elements of one key.
+    std::vector<std::string> seccionesCargadas() const;
+    const std::vector<clsCampo_XML>* seccion(const std::string& clave) const;
+
+private:
+    struct Seccion {
+        std::string clave;
+        std::vector<clsCampo_XML> campos;
+    };
+    // An open output file; lines are Windows-1252 with CR LF.
+    struct Salida {
+        std::FILE* f = nullptr;
+    };
+
+    void AgregarElementoFormato(std::vector<clsCampo_XML>& seccion, const kovel::Collection& fila);
+    void AgregarMAC_RP(bool p_booPresentador, const kovel::CollectionPtr& p_Datos);
+    void EscribirSeccion(const std::string& clave, Salida& fichero, const kovel::CollectionPtr& datos,
+                         const kovel::CollectionPtr& tablas, bool formaSimple, const std::string& marca,
+                         std::int32_t primeraFila);
+    bool booGenerarLineasSeccion(const std::string& clave, const kovel::CollectionPtr& datos,
+                                 const kovel::CollectionPtr& tablas, std::vector<std::string>& lineas, bool formaSimple,
+                                 const std::string& marca, std::int32_t primeraFila);
+    std::string strFormarLineaXML(const std::string& nombre, const std::string& valor) const;
+    std::string strFormarLineaXML(const std::string& nombre, const std::string& valor, bool imprimible,
+                                  bool tratado) const;
+    bool EscribirLinea(Salida& fichero, const std::string& texto, bool finLinea);
+    // A line carried over from another file, its bytes kept, between a
+    // prefix and a suffix of ours.
+    bool EscribirCopia(Salida& fichero, const std::string& prefijo, const std::string& bytes, const std::string& sufijo);
+    bool AbrirFichero(const std::string& ruta, Salida& fichero);
+    void CerrarFichero(Salida& fichero);
+    bool booObtenerValorElemento(const kovel::CollectionPtr& datos, std::int32_t contador, std::string& valor) const;
+    bool booAgregarInfoImpresos(Salida& fichero, const std::string& ruta, std::int32_t declaracion, bool unRegPorPag);
+    bool booConcatenarFicheros(const std::string& destino, const std::string& origen);
+    void CopiarFichero(const std::string& origen, const std::string& destino);
+    void BorrarFicherosImpresos();
+    // A copied record: refused (message, failure) when it holds CR or LF.
+    bool booLineaCopiable(const std::string& linea, const std::string& titulo);
+
+    std::vector<Seccion> m_colFormato;
+    std::vector<kovel::CollectionPtr> m_colPDF;
+    std::vector<std::string> m_colFicherosCoordenadas;
+    clsFicTemporal m_objFicTemporal;
+    std::string m_strFicheroDeclaraciones;
+    kovel::CollectionPtr m_colMAC_RP;
+    // Set when a line with CR or LF was refused: the generation fails.
+    bool m_booLineaRechazada = false;
+};

@@ -1,0 +1,357 @@
+// The internet filing file: body, printed pages, mark, ENVIO, copy and zip.
+#include "print-support/cls_gestor_xml.h"
+
+#include "digest/cls_zev_md5.h"
+#include "external/cls_compresor_zip.h"
+#include "platform/codepage.h"
+#include "platform/error_trap.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/runtime_error.h"
+#include "platform/text.h"
+#include "printing/fun_imagen.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using kovel::Collection;
+using kovel::CollectionPtr;
+using kovel::ErrorTrap;
+namespace text = kovel::text;
+
+namespace {
+
+// No group value can equal it: group values are trimmed.
+const std::string kSinGrupo = " \x01";
+
+std::string nombreSinExtension(const std::string& ruta, std::string& extension)
+{
+    const auto barra = ruta.find_last_of("/\\");
+    const std::string nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    const auto punto = nombre.find_last_of('.');
+    extension = punto == std::string::npos ? std::string() : nombre.substr(punto + 1);
+    return punto == std::string::npos ? nombre : nombre.substr(0, punto);
+}
+
+// A new file, private, created exclusively: an earlier file of the name is
+// removed first, and a link is never followed.
+bool crearExclusivo(const std::string& ruta)
+{
+    struct stat st;
+    if (::lstat(ruta.c_str(), &st) == 0 && ::unlink(ruta.c_str()) != 0)
+        return false;
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    return ::close(fd) == 0;
+}
+
+} // namespace
+
+bool clsGestor_XML::EscribirCopia(Salida& fichero, const std::string& prefijo, const std::string& bytes,
+                                  const std::string& sufijo)
+{
+    ErrorTrap trap;
+    return trap.step("Escribir linea", [&] {
+        if (!fichero.f)
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, "El fichero no está abierto.");
+        const std::string linea = kovel::codepage::fromUtf8Lossy(prefijo, kovel::codepage::CodePage::Windows1252) + bytes
+                                  + kovel::codepage::fromUtf8Lossy(sufijo, kovel::codepage::CodePage::Windows1252) + "\r\n";
+        if (std::fwrite(linea.data(), 1, linea.size(), fichero.f) != linea.size())
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se pudo escribir en el fichero.");
+    });
+}
+
+bool clsGestor_XML::booLineaCopiable(const std::string& linea, const std::string& titulo)
+{
+    if (linea.find_first_of("\r\n") == std::string::npos)
+        return true;
+    m_booLineaRechazada = true;
+    kovel::showInformation(titulo, "Un registro tiene saltos de línea y no se puede copiar al fichero.");
+    return false;
+}
+
+bool clsGestor_XML::booConcatenarFicheros(const std::string& destino, const std::string& origen)
+{
+    std::FILE* in = nullptr;
+    std::FILE* out = nullptr;
+    ErrorTrap trap;
+    trap.step("Concatenar Ficheros", [&] {
+        in = std::fopen(origen.c_str(), "rb");
+        if (!in)
+            throw kovel::RuntimeError(kovel::err::FileNotFound, "No se puede abrir '" + origen + "'.");
+        const int fd = ::open(destino.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            throw kovel::RuntimeError(kovel::err::FileNotFound, "No se puede abrir '" + destino + "'.");
+        out = ::fdopen(fd, "ab");
+        if (!out) {
+            ::close(fd);
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se puede abrir '" + destino + "'.");
+        }
+        char buf[512];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+            if (std::fwrite(buf, 1, n, out) != n)
+                throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se pudo escribir en '" + destino + "'.");
+        if (std::ferror(in))
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se pudo leer '" + origen + "'.");
+        if (std::fflush(out) != 0)
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se pudo escribir en '" + destino + "'.");
+    });
+    if (out)
+        std::fclose(out);
+    if (in)
+        std::fclose(in);
+    return trap.ok();
+}
+
+void clsGestor_XML::CopiarFichero(const std::string& origen, const std::string& destino)
+{
+    std::FILE* in = std::fopen(origen.c_str(), "rb");
+    if (!in)
+        return;
+    std::string bytes;
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        bytes.append(buf, n);
+    const bool ok = !std::ferror(in);
+    std::fclose(in);
+    if (ok)
+        kovel::files::writeFileAtomically(destino, bytes, 0600);
+}
+
+void clsGestor_XML::BorrarFicherosImpresos()
+{
+    for (const auto& f : m_colFicherosCoordenadas)
+        if (!text::trim(f).empty())
+            ::unlink(text::trim(f).c_str());
+    m_colFicherosCoordenadas.clear();
+}
+
+bool clsGestor_XML::booAgregarInfoImpresos(Salida& fichero, const std::string& ruta, std::int32_t declaracion,
+                                           bool unRegPorPag)
+{
+    if (!kovel::files::exists(ruta)) {
+        kovel::showInformation("", "Error al agregar la generación de información de los impresos al fichero XML: "
+                                   "No se encuentra '" + ruta + "'.");
+        return false;
+    }
+    bool fallo = false;
+    bool regAbierto = false;
+    bool docOPag = false;
+    ErrorTrap trap;
+    trap.step("booAgregarInfoImpresos", [&] {
+        std::FILE* in = std::fopen(ruta.c_str(), "rb");
+        if (!in)
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se puede abrir '" + ruta + "'.");
+        struct Cierre {
+            std::FILE* f;
+            ~Cierre() { std::fclose(f); }
+        } cierre{in};
+        std::int32_t r = unRegPorPag ? 1 : declaracion;
+        std::string anterior = kSinGrupo, ultimoDoc;
+        std::int32_t s = 0;
+        std::string linea;
+        int c = 0;
+        while (!fallo && c != EOF) {
+            linea.clear();
+            while ((c = std::fgetc(in)) != EOF && c != '\n')
+                linea += static_cast<char>(c);
+            if (c == EOF && linea.empty())
+                break;
+            if (!linea.empty() && linea.back() == '\r')
+                linea.pop_back();
+            const std::string utf8 = kovel::codepage::toUtf8Lossy(linea, kovel::codepage::CodePage::Windows1252);
+            std::string tipo, resto;
+            if (!B_FUN_IMAGEN::booDescomponerRegistroImpresion(utf8, tipo, resto)) {
+                kovel::showInformation("", "Error al descomponer el registro '" + utf8 + "'.");
+                fallo = true;
+                break;
+            }
+            std::vector<std::string> escribir;
+            if (tipo == "DOC") {
+                ultimoDoc = linea;
+                docOPag = true;
+            } else if (tipo == "PAG") {
+                docOPag = true;
+                const auto pares = B_FUN_IMAGEN::colObtenerValoresRegistro(resto);
+                if (!pares) {
+                    kovel::showInformation("", "Error en el fichero de impresos: No se pudieron obtener los valores '"
+                                                   + resto + "'.");
+                    fallo = true;
+                    break;
+                }
+                const std::string g = unRegPorPag ? std::to_string(r)
+                                                  : text::ucaseTrim(B_FUN_IMAGEN::strPropiedadObjeto(pares.get(), "GRUPO"));
+                if (g != anterior) {
+                    if (regAbierto)
+                        EscribirLinea(fichero, "</REG>", true);
+                    EscribirLinea(fichero, "<REG NAME='" + std::to_string(r) + "'>", true);
+                    regAbierto = true;
+                    anterior = g;
+                    ++r;
+                    s = 0;
+                    escribir.push_back(ultimoDoc);
+                }
+                escribir.push_back(linea);
+            } else {
+                escribir.push_back(linea);
+            }
+            for (const auto& l : escribir) {
+                if (!booLineaCopiable(l, "booAgregarInfoImpresos")) {
+                    fallo = true;
+                    break;
+                }
+                ++s;
+                EscribirCopia(fichero, "<SUBREG ORDEN='" + std::to_string(s) + "'>", l, "</SUBREG>");
+            }
+        }
+    });
+    if (regAbierto)
+        EscribirLinea(fichero, "</REG>", true);
+    if (!docOPag) {
+        strCodigoError = "E3";
+        fallo = true;
+    }
+    return !fallo && trap.ok();
+}
+
+bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, const CollectionPtr& p_colDatos,
+                                      bool p_booGenerarUnRegPorPag, std::int32_t p_lngNumDeclaraciones,
+                                      bool p_booComprimir)
+{
+    if (static_cast<std::int64_t>(m_colPDF.size()) > lngMaxDeclaraciones) {
+        strCodigoError = "E1";
+        if (!m_strFicheroDeclaraciones.empty())
+            ::unlink(m_strFicheroDeclaraciones.c_str());
+        return false;
+    }
+    bool fallo = false;
+    ErrorTrap trap;
+    std::string cuerpo;
+    trap.step("Generar fichero", [&] {
+        cuerpo = m_objFicTemporal.strCrear();
+        if (cuerpo.empty())
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se pudo crear un fichero temporal.");
+        Salida f;
+        if (!AbrirFichero(cuerpo, f)) {
+            fallo = true;
+            return;
+        }
+        EscribirSeccion("R0", f, p_colDatos, nullptr, true, "", 1);
+        EscribirLinea(f, "<RD NUMERO='" + std::to_string(m_colPDF.size()) + "'>", true);
+        CerrarFichero(f);
+        if (!booConcatenarFicheros(cuerpo, m_strFicheroDeclaraciones)) {
+            fallo = true;
+            return;
+        }
+        if (!AbrirFichero(cuerpo, f)) {
+            fallo = true;
+            return;
+        }
+        EscribirLinea(f, "</RD>", true);
+        EscribirLinea(f, "<DATOS>", true);
+        for (std::size_t i = 0; i < m_colPDF.size(); ++i) {
+            EscribirLinea(f, "<REG NAME='" + std::to_string(i + 1) + "'>", true);
+            std::int32_t j = 0;
+            for (const auto& reg : *m_colPDF[i]) {
+                const std::string registro = reg.value.toText();
+                // A refused record fails the generation (booLineaCopiable).
+                if (!booLineaCopiable(registro, "Generar fichero"))
+                    continue;
+                EscribirLinea(f, "<SUBREG ORDEN='" + std::to_string(++j) + "'>" + registro + "</SUBREG>", true);
+            }
+            EscribirLinea(f, "</REG>", true);
+        }
+        EscribirLinea(f, "</DATOS>", true);
+        if (static_cast<std::int64_t>(m_colFicherosCoordenadas.size()) != p_lngNumDeclaraciones) {
+            fallo = true;
+            strCodigoError = "E3";
+        }
+        if (!m_colFicherosCoordenadas.empty() && !fallo) {
+            EscribirLinea(f, "<IMPRESOS>", true);
+            for (std::size_t k = 0; k < m_colFicherosCoordenadas.size(); ++k) {
+                const std::string ruta = text::trim(m_colFicherosCoordenadas[k]);
+                if (!ruta.empty() && !booAgregarInfoImpresos(f, ruta, static_cast<std::int32_t>(k + 1), p_booGenerarUnRegPorPag))
+                    fallo = true;
+            }
+            EscribirLinea(f, "</IMPRESOS>", false);
+            BorrarFicherosImpresos();
+        }
+        CerrarFichero(f);
+        if (!booCrearFicNet(cuerpo, p_strFichero, p_booComprimir))
+            fallo = true;
+    });
+    if (!cuerpo.empty())
+        ::unlink(cuerpo.c_str());
+    return !fallo && trap.ok() && !m_booLineaRechazada;
+}
+
+bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::string& p_strFicNet, bool p_booComprimir)
+{
+    bool fallo = false;
+    ErrorTrap trap;
+    std::string marca;
+    {
+        clsZevMD5 zev;
+        zev.booUtilizarTemporal = true;
+        if (zev.booCodificarFichero(p_strFic)) {
+            marca = zev.strMD5();
+        } else {
+            kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, "Generar fichero",
+                               "Error al generar el MD5");
+            fallo = true;
+        }
+        zev.DestruirFicheroTemporal();
+    }
+    if (!fallo) {
+        std::string terminado;
+        trap.step("Crear fichero", [&] {
+            std::string extension;
+            const std::string nombre = nombreSinExtension(p_strFicNet, extension);
+            terminado = kovel::paths::tempFolder() + "/" + nombre + "_" + extension + ".tmp";
+            if (!crearExclusivo(terminado))
+                throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se pudo crear '" + terminado + "'.");
+            Salida f;
+            if (!AbrirFichero(terminado, f))
+                throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se pudo abrir '" + terminado + "'.");
+            EscribirLinea(f, "<ENVIO>", true);
+            EscribirSeccion("RC", f, nullptr, nullptr, true, marca, 1);
+            CerrarFichero(f);
+            if (!booConcatenarFicheros(terminado, p_strFic)) {
+                fallo = true;
+                return;
+            }
+            if (!AbrirFichero(terminado, f))
+                throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se pudo abrir '" + terminado + "'.");
+            EscribirLinea(f, "", true);
+            EscribirLinea(f, "</ENVIO>", true);
+            CerrarFichero(f);
+            CopiarFichero(terminado, strZEVNET);
+            if (p_booComprimir) {
+                clsCompresorZip zip;
+                zip.AddFile(terminado);
+                if (!zip.booComprimir(p_strFicNet)) {
+                    kovel::showInformation("Crear Fichero", "Error al comprimir fichero");
+                    fallo = true;
+                }
+            } else {
+                CopiarFichero(terminado, p_strFicNet);
+            }
+        });
+        if (!terminado.empty())
+            ::unlink(terminado.c_str());
+    }
+    const auto tamano = kovel::files::fileLength(p_strFicNet);
+    if (!tamano || *tamano > lngMaxTamaño) {
+        strCodigoError = "E2";
+        ::unlink(p_strFicNet.c_str());
+        fallo = true;
+    }
+    return !fallo && trap.ok();
+}

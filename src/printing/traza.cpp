@@ -1,0 +1,72 @@
+#include "printing/traza.h"
+
+#include "digest/cls_b64.h"
+#include "digest/cls_fic_temporal.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace B_FUN_IMAGEN {
+
+namespace {
+bool g_booLogActivo = false;
+}
+
+void booLogActivo(bool p_booActivo) { g_booLogActivo = p_booActivo; }
+bool booLogActivo() { return g_booLogActivo; }
+
+void LogAgregarInfo(const std::string& p_strTexto, const std::string& p_strProcedimiento, kovel::CollectionPtr& p_colLog)
+{
+    if (!g_booLogActivo)
+        return;
+    if (!p_colLog)
+        p_colLog = kovel::Collection::create();
+    p_colLog->add(kovel::Value("[INF]:[" + p_strProcedimiento + "]:" + p_strTexto));
+}
+
+void LogAgregarError(const std::string& p_strTexto, const std::string& p_strProcedimiento, kovel::CollectionPtr& p_colLog,
+                     bool p_booEjecucion)
+{
+    if (!g_booLogActivo)
+        return;
+    if (!p_colLog)
+        p_colLog = kovel::Collection::create();
+    p_colLog->add(kovel::Value("[ERR]:[" + p_strProcedimiento + "]:" + (p_booEjecucion ? "[EJEC]:" : "") + p_strTexto));
+}
+
+void LogAgregarErrores(const std::string& p_strOrigen, const kovel::CollectionPtr& p_colOrigen, kovel::CollectionPtr& p_colLog)
+{
+    if (!p_colOrigen)
+        return;
+    for (const auto& item : *p_colOrigen)
+        LogAgregarError(item.value.toText(), p_strOrigen, p_colLog, false);
+}
+
+bool booLogGuardar(const kovel::CollectionPtr& p_colLog, const std::string& p_strNombre)
+{
+    const std::string temporal = clsFicTemporal().strCrear();
+    if (temporal.empty())
+        return false;
+    bool ok = false;
+    if (std::FILE* f = std::fopen(temporal.c_str(), "wb")) {
+        ok = true;
+        if (p_colLog)
+            for (const auto& item : *p_colLog) {
+                const std::string linea = kovel::codepage::fromUtf8Lossy(item.value.toText(),
+                                                                         kovel::codepage::CodePage::Windows1252) + "\r\n";
+                ok = ok && std::fwrite(linea.data(), 1, linea.size(), f) == linea.size();
+            }
+        ok = std::fclose(f) == 0 && ok;
+    }
+    if (ok) {
+        clsB64 b64;
+        ok = b64.booInicializarModoKorvan()
+             && b64.booCodificarFichero(temporal, kovel::paths::dataFolder() + "/" + p_strNombre + ".LOG", true);
+    }
+    ::unlink(temporal.c_str());
+    return ok;
+}
+
+} // namespace B_FUN_IMAGEN

@@ -1,0 +1,60 @@
+// ClsCampo's part in splitting records: its text added to a by-position
+// collection under the mandatory rule, or to a triples, by-counter or
+// by-object collection, where a key clash fails the field.
+#include "records/campo.h"
+
+#include "platform/error_trap.h"
+#include "platform/message_box.h"
+#include "platform/runtime_error.h"
+
+namespace kovel::registros {
+
+bool ClsCampo::booLlenarColeccion(const std::string& p_strRegistro, std::int32_t p_lngFila,
+                                  const CollectionPtr& p_Datos) const
+{
+    bool agregado = false;
+    ErrorTrap trap;
+    trap.step("Llenar_COL", [&] {
+        std::string texto = strExtraerValor(p_strRegistro, p_lngFila);
+        if (!booCumpleObligatorio(texto)) {
+            showInformation("Carga Maestro", "El campo " + m_strNombreCampo + "es obligatorio. No tiene valor");
+            return;
+        }
+        if (!p_Datos)
+            throw RuntimeError(err::ObjectRequired, "Object required");
+        p_Datos->add(Value(std::move(texto)));
+        agregado = true;
+    });
+    return agregado;
+}
+
+bool ClsCampo::booCargar_Maestro(const std::string& p_strRegistro, std::int32_t p_lngFila,
+                                 const CollectionPtr& p_Datos, const std::string& p_strForma) const
+{
+    ErrorTrap trap;
+    trap.step("Carga Maestro", [&] {
+        if (!p_Datos)
+            throw RuntimeError(err::ObjectRequired, "Object required");
+        if (p_strForma == "MAC") {
+            if (m_lngContador != 0)
+                p_Datos->add(Value(strExtraerValor(p_strRegistro, p_lngFila)), m_strClaveContador);
+            return;
+        }
+        if (m_strObjeto.empty() || m_strPropiedad.empty())
+            return;
+        if (p_strForma == "MAP") {
+            auto terna = Collection::create();
+            terna->add(Value(m_strObjeto), "OBJETO");
+            terna->add(Value(m_strPropiedad), "PROPIEDAD");
+            terna->add(Value(strExtraerValor(p_strRegistro, p_lngFila)), "VALOR");
+            p_Datos->add(terna);
+            return;
+        }
+        if (!p_Datos->contains(m_strObjeto))
+            p_Datos->add(Collection::create(), m_strObjeto);
+        p_Datos->collection(m_strObjeto)->add(Value(strExtraerValor(p_strRegistro, p_lngFila)), m_strPropiedad);
+    });
+    return trap.ok();
+}
+
+} // namespace kovel::registros
