@@ -9,6 +9,7 @@
 // boxes take their default button, last year's import window presses the
 // button KOVEL_RESPUESTA_IMPORTAR (2, nothing, by default).
 #include "main-program/model303/pantallas_303.h"
+#include "main-program/model390/pantallas_390.h"
 #include "main-program/shell/ventanas.h"
 #include "main-program/shell/ventanas_ejercicio_anterior.h"
 #include "main-program/shell/ventanas_instalacion.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     shell::InstalarVentanasEjercicioAnterior();
     ventanas_declarantes::Registrar();
     model303::RegistrarPantallas();
+    model390::RegistrarPantallas();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];

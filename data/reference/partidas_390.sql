@@ -1,0 +1,33 @@
+-- The boxes of model 390 as its screens number them: the territory shares
+-- and other data in boxes 45 to 62. Both programs load the table, so every
+-- property named here is copied from OBJETOS into the print module's
+-- MI_OBJETOS1 where that table lacks it (this file runs after every object
+-- definition).
+INSERT INTO MODELO_PARTIDAS (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI_OBJETO, MI_PROPIEDAD) VALUES
+    ('390', 1, '45', 'IMPORTE', 'DEC_390', 'VOL_OPER_TC', NULL, NULL),
+    ('390', 2, '46', 'PORCENTAJE', 'DEC_390', 'POR_RES', NULL, NULL),
+    ('390', 3, '47', 'IMPORTE', 'DEC_390', 'VOL_OPER_ZE', NULL, NULL),
+    ('390', 4, '48', 'PORCENTAJE', 'DEC_390', 'POR_ZELT', NULL, NULL),
+    ('390', 5, '49', 'IMPORTE', 'DEC_390', 'VOL_OPER_KA', NULL, NULL),
+    ('390', 6, '50', 'PORCENTAJE', 'DEC_390', 'POR_KRD', NULL, NULL),
+    ('390', 7, '51', 'IMPORTE', 'DEC_390', 'VOL_OPER_NV', NULL, NULL),
+    ('390', 8, '52', 'PORCENTAJE', 'DEC_390', 'POR_NORV', NULL, NULL),
+    ('390', 9, '53', 'IMPORTE', 'DEC_390', 'VOL_OPER_OS', NULL, NULL),
+    ('390', 10, '54', 'PORCENTAJE', 'DEC_390', 'POR_OSM', NULL, NULL),
+    ('390', 11, '55', 'IMPORTE', 'DEC_390', 'VOL_OPER_TT', NULL, NULL),
+    ('390', 12, '56', 'PORCENTAJE', 'DEC_390', 'POR_TOT', NULL, NULL),
+    ('390', 13, '57', 'IMPORTE', 'DEC_390', 'ID_DIF', NULL, NULL),
+    ('390', 14, '58', 'IMPORTE', 'DEC_390', 'CTA_NORV', NULL, NULL),
+    ('390', 15, '59', 'IMPORTE', 'DEC_390', 'CTA_COMP', NULL, NULL),
+    ('390', 16, '60', 'IMPORTE', 'DEC_390', 'CTA_DIF', NULL, NULL),
+    ('390', 17, '61', 'IMPORTE', 'DEC_390', 'ING_ZRV', NULL, NULL),
+    ('390', 18, '62', 'IMPORTE', 'DEC_390', 'DEV_ZRV', NULL, NULL);
+
+INSERT INTO MI_OBJETOS1 (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
+                         LON_EXT, LON_SAL, DES_CAS, DES_EUS)
+SELECT DISTINCT o.OBJETO, o.ORDEN, o.CAMPO, o.TIPO, o.TIPO_DATO, o.VAL_DEF, o.OBLIGATORIO, o.ADMITE_NEG,
+       COALESCE(o.NUM, 0), o.DECIMALES, COALESCE(o.LON_EXT, 0), COALESCE(o.LON_SAL, 0), o.DES_CAS, o.DES_EUS
+FROM OBJETOS o
+JOIN (SELECT OBJETO, PROPIEDAD FROM MODELO_PARTIDAS WHERE MODELO = '390') b
+  ON b.OBJETO = o.OBJETO AND b.PROPIEDAD = o.CAMPO
+WHERE NOT EXISTS (SELECT 1 FROM MI_OBJETOS1 m WHERE m.OBJETO = o.OBJETO AND m.CAMPO = o.CAMPO);
