@@ -1,5 +1,6 @@
 -- The boxes of model 390 as its screens number them: the territory shares
--- and other data in boxes 45 to 62. Both programs load the table, so every
+-- and other data in boxes 45 to 62, the result in boxes 63 to
+-- 70 and 73. Both programs load the table, so every
 -- property named here is copied from OBJETOS into the print module's
 -- MI_OBJETOS1 where that table lacks it (this file runs after every object
 -- definition).
@@ -21,7 +22,16 @@ INSERT INTO MODELO_PARTIDAS (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI
     ('390', 15, '59', 'IMPORTE', 'DEC_390', 'CTA_COMP', NULL, NULL),
     ('390', 16, '60', 'IMPORTE', 'DEC_390', 'CTA_DIF', NULL, NULL),
     ('390', 17, '61', 'IMPORTE', 'DEC_390', 'ING_ZRV', NULL, NULL),
-    ('390', 18, '62', 'IMPORTE', 'DEC_390', 'DEV_ZRV', NULL, NULL);
+    ('390', 18, '62', 'IMPORTE', 'DEC_390', 'DEV_ZRV', NULL, NULL),
+    ('390', 19, '63', 'IMPORTE', 'DEC_390', 'RES', NULL, NULL),
+    ('390', 20, '64', 'MARCA', 'DEC_390', 'SIN_ACT', NULL, NULL),
+    ('390', 21, '65', 'IMPORTE', 'DEC_390', 'A_COMP', NULL, NULL),
+    ('390', 22, '66', 'IMPORTE', 'DEC_390', 'A_DEV', NULL, NULL),
+    ('390', 23, '67', 'IMPORTE', 'DEC_390', 'A_ING', NULL, NULL),
+    ('390', 24, '68', 'IMPORTE', 'DEC_390', 'AC_ING_ANT', NULL, NULL),
+    ('390', 25, '69', 'IMPORTE', 'DEC_390', 'AC_DEV_ANT', NULL, NULL),
+    ('390', 26, '70', 'IMPORTE', 'DEC_390', 'AC_RES_ING', NULL, NULL),
+    ('390', 27, '73', 'IMPORTE', 'DEC_390', 'TOT_DT', NULL, NULL);
 
 INSERT INTO MI_OBJETOS1 (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                          LON_EXT, LON_SAL, DES_CAS, DES_EUS)

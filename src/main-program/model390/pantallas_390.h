@@ -3,6 +3,9 @@
 //   administration, the quota attributable to Norvela and the amounts paid
 //   to and refunded by its tax administration, boxes 45 to 62. Totals and
 //   derived quotas are computed by the VAT engine and disabled.
+// - FrmResultado390 ("F390_RESUL"): the year's result, its type and split,
+//   the complementary return, boxes 63 to 70 and 73, recalculated on
+//   opening; the type is set by the engine before every display.
 #pragma once
 
 #include "main-program/model303/pantalla_303.h"
@@ -14,6 +17,7 @@
 
 namespace Ui {
 class F390_OTROS_DATOS;
+class F390_RESUL;
 } // namespace Ui
 
 class FrmOtrosDatos390 : public FrmPantalla303 {
@@ -32,6 +36,29 @@ protected:
 
 private:
     std::unique_ptr<Ui::F390_OTROS_DATOS> ui;
+};
+
+class FrmResultado390 : public FrmPantalla303 {
+    Q_OBJECT
+public:
+    explicit FrmResultado390(QWidget* parent = nullptr);
+    ~FrmResultado390() override;
+
+    void MEM_PAN() override;
+    void chkAuto_Click();
+    // The result-type list of button cmd(4).
+    void ElegirTipoResultado();
+
+protected:
+    bool booRecalcularAlAbrir() const override { return true; }
+    std::string strMarcadorAyuda() const override { return "RESULTADO"; }
+    void PrepararCasillas() override;
+    void ActualizarPantalla() override;
+    void CompletarCarga() override;
+
+private:
+    std::unique_ptr<Ui::F390_RESUL> ui;
+    std::string m_strRotuloTipo;   // lbl(0) as the definitions set it
 };
 
 namespace model390 {

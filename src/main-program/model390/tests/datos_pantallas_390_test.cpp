@@ -54,6 +54,10 @@ const std::vector<Pantalla>& pantallas()
          {{"DEC_390", "ID_DIF"}, {"DEC_390", "CTA_NORV"}, {"DEC_390", "CTA_DIF"}, {"DEC_390", "POR_TOT"},
           {"DEC_390", "VOL_OPER_TT"}, {"DEC_390", "CTA_COMP"}, {"DEC_390", "ING_ZRV"}, {"DEC_390", "DEV_ZRV"},
           {"DEC_390", "MARCA_TR0_NORVELA"}, {"DEC_390", "POR_NORV"}}},
+        {"F390_RESUL",
+         {{"DEC_390", "RES"}, {"DEC_390", "TIPO_RES"}, {"DEC_390", "TOT_DT"}, {"DEC_390", "A_ING"},
+          {"DEC_390", "A_COMP"}, {"DEC_390", "A_DEV"}, {"DEC_390", "AC_ING_ANT"}, {"DEC_390", "AC_DEV_ANT"},
+          {"DEC_390", "AC_RES_ING"}, {"DEC_390", "AUT_COMP"}}},
     };
     return p;
 }
@@ -142,7 +146,7 @@ std::map<std::string, std::string> numerosMostrados(QWidget* f, const std::strin
     for (QWidget* w : ctl::controlsOf(f))
         if (ctl::nameOf(w) == "lblCte" && w->isVisibleTo(f)) numeros.push_back(w);
     for (const auto& b : filas("SELECT CONTROL, INDICE, OBJETO, PROPIEDAD FROM INTERFACES_PAN WHERE PANTALLA = "
-                               + q(clave) + " AND CONTROL = 'txt'")) {
+                               + q(clave) + " AND CONTROL IN ('txt', 'lbl')")) {
         QWidget* c = ctl::tryFind(f, b.at("CONTROL"), std::stol(b.at("INDICE")));
         if (!c || !c->isVisibleTo(f)) continue;
         const QRect caja(c->mapTo(f, QPoint(0, 0)), c->size());
@@ -185,6 +189,7 @@ TEST_F(DatosPantallas390, TheBoxTableCarriesTheNumbersTheScreensShow)
         EXPECT_EQ(it->second, r.at("PARTIDA")) << nombre;
     }
     EXPECT_EQ(mostrados.size(), enTabla.size());
+    EXPECT_EQ(enTabla.size(), 27u) << "boxes 45 to 70 and 73";
     for (const auto& [nombre, numero] : mostrados)
         EXPECT_TRUE(enTabla.count(nombre)) << "box " << numero << " (" << nombre << ") has no row";
 }
