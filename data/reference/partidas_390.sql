@@ -1,6 +1,6 @@
 -- The boxes of model 390 as its screens number them: the territory shares
 -- and other data in boxes 45 to 62, the result in boxes 63 to
--- 70 and 73. Both programs load the table, so every
+-- 70 and 73, the special operations in boxes 131 to 143. Both programs load the table, so every
 -- property named here is copied from OBJETOS into the print module's
 -- MI_OBJETOS1 where that table lacks it (this file runs after every object
 -- definition).
@@ -31,7 +31,20 @@ INSERT INTO MODELO_PARTIDAS (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI
     ('390', 24, '68', 'IMPORTE', 'DEC_390', 'AC_ING_ANT', NULL, NULL),
     ('390', 25, '69', 'IMPORTE', 'DEC_390', 'AC_DEV_ANT', NULL, NULL),
     ('390', 26, '70', 'IMPORTE', 'DEC_390', 'AC_RES_ING', NULL, NULL),
-    ('390', 27, '73', 'IMPORTE', 'DEC_390', 'TOT_DT', NULL, NULL);
+    ('390', 27, '73', 'IMPORTE', 'DEC_390', 'TOT_DT', NULL, NULL),
+    ('390', 28, '131', 'IMPORTE', 'DEC_390', 'OE_EN_INT', NULL, NULL),
+    ('390', 29, '132', 'IMPORTE', 'DEC_390', 'OE_RG_VI', NULL, NULL),
+    ('390', 30, '133', 'IMPORTE', 'DEC_390', 'OE_EX_DEF', NULL, NULL),
+    ('390', 31, '134', 'IMPORTE', 'DEC_390', 'OE_EN_DEF', NULL, NULL),
+    ('390', 32, '135', 'IMPORTE', 'DEC_390', 'OE_AR_EX', NULL, NULL),
+    ('390', 33, '136', 'IMPORTE', 'DEC_390', 'OE_DER_DED', NULL, NULL),
+    ('390', 34, '137', 'IMPORTE', 'DEC_390', 'OE_SIN_DER_DED', NULL, NULL),
+    ('390', 35, '138', 'IMPORTE', 'DEC_390', 'OE_INV_SP', NULL, NULL),
+    ('390', 36, '139', 'IMPORTE', 'DEC_390', 'OE_TOT', NULL, NULL),
+    ('390', 37, '140', 'IMPORTE', 'DEC_390', 'OE_RE_AGR', NULL, NULL),
+    ('390', 38, '141', 'IMPORTE', 'DEC_390', 'OE_RE_EQ', NULL, NULL),
+    ('390', 39, '142', 'IMPORTE', 'DEC_390', 'OE_SB_EX', NULL, NULL),
+    ('390', 40, '143', 'IMPORTE', 'DEC_390', 'OE_SB_PER', NULL, NULL);
 
 INSERT INTO MI_OBJETOS1 (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                          LON_EXT, LON_SAL, DES_CAS, DES_EUS)

@@ -6,6 +6,9 @@
 // - FrmResultado390 ("F390_RESUL"): the year's result, its type and split,
 //   the complementary return, boxes 63 to 70 and 73, recalculated on
 //   opening; the type is set by the engine before every display.
+// - FrmOperEsp390 ("F390_OPER_ESP"): the special operations, boxes 131 to
+//   143, with their total 139 computed and disabled, recalculated on
+//   opening.
 #pragma once
 
 #include "main-program/model303/pantalla_303.h"
@@ -18,6 +21,7 @@
 namespace Ui {
 class F390_OTROS_DATOS;
 class F390_RESUL;
+class F390_OPER_ESP;
 } // namespace Ui
 
 class FrmOtrosDatos390 : public FrmPantalla303 {
@@ -59,6 +63,22 @@ protected:
 private:
     std::unique_ptr<Ui::F390_RESUL> ui;
     std::string m_strRotuloTipo;   // lbl(0) as the definitions set it
+};
+
+class FrmOperEsp390 : public FrmPantalla303 {
+    Q_OBJECT
+public:
+    explicit FrmOperEsp390(QWidget* parent = nullptr);
+    ~FrmOperEsp390() override;
+
+protected:
+    bool booRecalcularAlAbrir() const override { return true; }
+    std::string strMarcadorAyuda() const override { return "PAN_OPER"; }
+    void PrepararCasillas() override;
+    void CompletarCarga() override;
+
+private:
+    std::unique_ptr<Ui::F390_OPER_ESP> ui;
 };
 
 namespace model390 {

@@ -58,6 +58,7 @@ const std::vector<Pantalla>& pantallas()
          {{"DEC_390", "RES"}, {"DEC_390", "TIPO_RES"}, {"DEC_390", "TOT_DT"}, {"DEC_390", "A_ING"},
           {"DEC_390", "A_COMP"}, {"DEC_390", "A_DEV"}, {"DEC_390", "AC_ING_ANT"}, {"DEC_390", "AC_DEV_ANT"},
           {"DEC_390", "AC_RES_ING"}, {"DEC_390", "AUT_COMP"}}},
+        {"F390_OPER_ESP", {{"DEC_390", "OE_TOT"}}},
     };
     return p;
 }
@@ -189,7 +190,7 @@ TEST_F(DatosPantallas390, TheBoxTableCarriesTheNumbersTheScreensShow)
         EXPECT_EQ(it->second, r.at("PARTIDA")) << nombre;
     }
     EXPECT_EQ(mostrados.size(), enTabla.size());
-    EXPECT_EQ(enTabla.size(), 27u) << "boxes 45 to 70 and 73";
+    EXPECT_EQ(enTabla.size(), 40u) << "boxes 45 to 70, 73 and 131 to 143";
     for (const auto& [nombre, numero] : mostrados)
         EXPECT_TRUE(enTabla.count(nombre)) << "box " << numero << " (" << nombre << ") has no row";
 }
