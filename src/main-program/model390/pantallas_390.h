@@ -9,6 +9,10 @@
 // - FrmOperEsp390 ("F390_OPER_ESP"): the special operations, boxes 131 to
 //   143, with their total 139 computed and disabled, recalculated on
 //   opening.
+// - FrmLibFac ("F_LIBFAC", models 390 and 391): twelve series of issued and
+//   twelve of received invoices with their first and last numbers, or the
+//   statement that there are none. It never recalculates, and the values
+//   reach the books only on accept, previous or next.
 #pragma once
 
 #include "main-program/model303/pantalla_303.h"
@@ -17,11 +21,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class F390_OTROS_DATOS;
 class F390_RESUL;
 class F390_OPER_ESP;
+class F_LIBFAC;
 } // namespace Ui
 
 class FrmOtrosDatos390 : public FrmPantalla303 {
@@ -79,6 +85,31 @@ protected:
 
 private:
     std::unique_ptr<Ui::F390_OPER_ESP> ui;
+};
+
+class FrmLibFac : public FrmPantalla303 {
+    Q_OBJECT
+public:
+    explicit FrmLibFac(QWidget* parent = nullptr);
+    ~FrmLibFac() override;
+
+    // Only the transfer: no calculation.
+    void PAN_MEM() override;
+    // Row 12 with the series "RESTOFAC" (any case, blanks around) has the
+    // first number 1, locked; any other series leaves it free.
+    void txt_Change(long p_intIndice);
+    // "No existen facturas": empties the 72 boxes and disables both books;
+    // unticking enables them and restores nothing.
+    void chk_Click();
+    // The indexes of the 72 boxes of both books.
+    static const std::vector<int>& CajasLibros();
+
+protected:
+    std::string strMarcadorAyuda() const override { return "PAN_FACT"; }
+    void CompletarCarga() override;
+
+private:
+    std::unique_ptr<Ui::F_LIBFAC> ui;
 };
 
 namespace model390 {

@@ -12,6 +12,7 @@ void RegistrarPantallas()
     Registrar("F390_OTROS_DATOS", [] { return std::make_unique<FrmOtrosDatos390>(); });
     Registrar("F390_RESUL", [] { return std::make_unique<FrmResultado390>(); });
     Registrar("F390_OPER_ESP", [] { return std::make_unique<FrmOperEsp390>(); });
+    Registrar("F_LIBFAC", [] { return std::make_unique<FrmLibFac>(); });
 }
 
 void LineaGrupo(QWidget* p_Form, const kovel::CollectionPtr& p_colDatos, const std::string& p_strIdioma,

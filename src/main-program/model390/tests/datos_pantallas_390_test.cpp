@@ -59,6 +59,9 @@ const std::vector<Pantalla>& pantallas()
           {"DEC_390", "A_COMP"}, {"DEC_390", "A_DEV"}, {"DEC_390", "AC_ING_ANT"}, {"DEC_390", "AC_DEV_ANT"},
           {"DEC_390", "AC_RES_ING"}, {"DEC_390", "AUT_COMP"}}},
         {"F390_OPER_ESP", {{"DEC_390", "OE_TOT"}}},
+        {"F_LIBFAC",
+         {{"FACTURAS", "EMI_SERIE_12"}, {"FACTURAS", "EMI_INICIO_12"}, {"FACTURAS", "REC_SERIE_12"},
+          {"FACTURAS", "REC_INICIO_12"}, {"FACTURAS", "MARCA_NO_EXISTEN"}}},
     };
     return p;
 }
