@@ -8,6 +8,7 @@
 // ("LOCAL", or "RED:" and the shared folder) and makes the run unattended:
 // boxes take their default button, last year's import window presses the
 // button KOVEL_RESPUESTA_IMPORTAR (2, nothing, by default).
+#include "main-program/declarations/list/mostrar_periodo.h"
 #include "main-program/model303/pantallas_303.h"
 #include "main-program/model390/pantallas_390.h"
 #include "main-program/shell/ventanas.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     shell::InstalarVentanasInstalacion();
     shell::InstalarVentanasEjercicioAnterior();
     ventanas_declarantes::Registrar();
+    ventanas_declaraciones::Registrar();
     model303::RegistrarPantallas();
     model390::RegistrarPantallas();
 
