@@ -8,6 +8,7 @@
 // value. Budget: 5 ms (median) per recalculation.
 #include "motor_iva.h"
 
+#include "errors/lista_errores.h"
 #include "platform/currency.h"
 
 #include <benchmark/benchmark.h>
