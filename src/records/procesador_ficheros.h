@@ -49,6 +49,11 @@ public:
     // Adds a new empty format at the end of the set; false for an empty or
     // blank code and for a code already there.
     bool booAgregarFormato(const std::string& p_strFormato);
+    // Editing the set in place. A renamed format keeps its place in the set;
+    // a blank new code or one already in use is refused with its box.
+    bool booBorrarFormato(const std::string& p_strFormato);
+    bool booModificarFormato(const std::string& p_strViejo, const std::string& p_strNuevo);
+    void InsertarCampoVacio(const std::string& p_strFormato, const std::string& p_strCampo);
 
     // --- values in file form ---
     std::string strCUR_FIC(Currency p_curValor, std::int16_t p_intDecimal, const std::string& p_strSeparadorDecimales,
