@@ -156,3 +156,88 @@ void clsFPCampo::ObtenerDatosCampo(const CollectionPtr& p_colValores) const
 }
 
 } // namespace kovel::registros
+
+namespace kovel::registros {
+
+namespace {
+constexpr std::int32_t kLongitudMaxima = 1 << 20;
+} // namespace
+
+std::string clsFPCampo::strExtraerValor(const std::string& p_strRegistro) const
+{
+    std::string valor;
+    ErrorTrap().step("Extraer Valor del Campo '" + strNombre + "'.", [&] {
+        if (lnglongitud <= 0 || lngPosicionInicial <= 0 || lngPosicionInicial > text::len(p_strRegistro)) return;
+        valor = text::mid(p_strRegistro, lngPosicionInicial, lnglongitud);
+    });
+    return valor;
+}
+
+bool clsFPCampo::booComprobarValorNumerico(const std::string& p_strValor, std::string& p_strDigitos,
+                                           bool& p_booCeros) const
+{
+    p_strDigitos.clear();
+    p_booCeros = true;
+    for (const char c : p_strValor) {
+        if (c < '0' || c > '9') return false;
+        p_strDigitos += c;
+        if (c != '0') p_booCeros = false;
+    }
+    return true;
+}
+
+bool clsFPCampo::booValidar(const std::string& p_strValor, bool& p_booErrorObligatorio, bool& p_booErrorTipo) const
+{
+    p_booErrorObligatorio = false;
+    p_booErrorTipo = false;
+    bool vacio = false;
+    if (strTipo == "NUM") {
+        std::string digitos;
+        if (!booComprobarValorNumerico(p_strValor, digitos, vacio)) p_booErrorTipo = true;
+    } else if (strTipo == "TXT") {
+        vacio = p_strValor.empty();
+    }
+    if (booObligatorio && vacio) p_booErrorObligatorio = true;
+    return !p_booErrorObligatorio && !p_booErrorTipo;
+}
+
+std::string clsFPCampo::strObtenerValorColeccion(const CollectionPtr& p_colValores, const std::string& p_strNombre)
+{
+    // Looked up by the name in key form; the value keeps its case.
+    const Value* v = p_colValores ? p_colValores->find(text::ucase(text::trim(p_strNombre))) : nullptr;
+    if (!v || v->objectRef()) return {};
+    return v->toText();
+}
+
+std::string clsFPCampo::strObtenerValorSalida(const CollectionPtr& p_colValores) const
+{
+    ErrorTrap trap;
+    constexpr const char* titulo = "Obtener Valor Salida";
+    std::string valor = text::trim(strObtenerValorColeccion(p_colValores, strNombre));
+    if (strTipo == "NUM") {
+        std::string digitos;
+        bool ceros = false;
+        if (!booComprobarValorNumerico(valor, digitos, ceros)) {
+            showInformation("Fichero con Formato Personalizado",
+                            "Intenta asignar un valor no numérico '" + valor + "' al campo '" + strNombre + "'.\r\n" +
+                                "El valor que será asignado será: '" + digitos + "'");
+            valor = digitos;
+        }
+    }
+    trap.step(titulo, [&] {
+        if (lnglongitud < 0) throw RuntimeError(5, "Invalid procedure call or argument");
+        // A length no record can have would only exhaust memory.
+        if (lnglongitud > kLongitudMaxima) throw RuntimeError(7, "Out of memory");
+        const long largo = text::len(valor);
+        if (strTipo == "NUM") {
+            valor = largo > lnglongitud ? text::right(valor, lnglongitud)
+                                        : std::string(static_cast<std::size_t>(lnglongitud - largo), '0') + valor;
+        } else if (strTipo == "TXT") {
+            valor = largo > lnglongitud ? text::left(valor, lnglongitud)
+                                        : valor + std::string(static_cast<std::size_t>(lnglongitud - largo), ' ');
+        }
+    });
+    return trap.ok() ? valor : std::string();
+}
+
+} // namespace kovel::registros

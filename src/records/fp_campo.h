@@ -38,12 +38,26 @@ public:
     bool booCargar(const std::string& p_strFichero, const std::string& p_strClaveFormatoINI, std::int32_t p_lngNumero);
     // The key form of a value for this field's type.
     std::string strValorClave(const std::string& p_strValor) const;
+    // --- records ---
+    // The field's text in the record, as it stands; empty when the field
+    // has no length or position or starts beyond the record's end.
+    std::string strExtraerValor(const std::string& p_strRegistro) const;
+    // A "NUM" value holds digits only (zeros only count as empty); a "TXT"
+    // value is empty only when it is the empty text.
+    bool booValidar(const std::string& p_strValor, bool& p_booErrorObligatorio, bool& p_booErrorTipo) const;
+    // The field's output text from values by name: "NUM" keeps its digits
+    // (a box when it had others), zero-filled in front or its rightmost
+    // digits; "TXT" blank-filled behind or its leftmost characters.
+    std::string strObtenerValorSalida(const CollectionPtr& p_colValores) const;
+
     // Appends the field's eleven listing items.
     void ObtenerDatosCampo(const CollectionPtr& p_colValores) const;
     // The field's last position; 0 when it lies beyond 32 bits.
     std::int32_t lngPosicionFinal() const;
 
 private:
+    bool booComprobarValorNumerico(const std::string& p_strValor, std::string& p_strDigitos, bool& p_booCeros) const;
+    static std::string strObtenerValorColeccion(const CollectionPtr& p_colValores, const std::string& p_strNombre);
     static std::string strClaveCampoINI(const std::string& p_strClaveFormato, std::int32_t p_lngNumero);
 };
 

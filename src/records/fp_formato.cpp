@@ -120,3 +120,71 @@ void clsFPFormato::ObtenerDatosFormato(const CollectionPtr& p_colDatos) const
 }
 
 } // namespace kovel::registros
+
+namespace kovel::registros {
+
+void clsFPFormato::ObtenerValores(const std::string& p_strRegistro, const CollectionPtr& p_colValores,
+                                  bool p_booRecuperarNoImportables, bool p_booRecuperarConNombre) const
+{
+    constexpr const char* titulo = "Obtener Valores";
+    if (!ErrorTrap().step(titulo, [&] {
+            if (!p_colValores) throw RuntimeError(91, "Object variable or With block variable not set");
+            p_colValores->clear();
+        }))
+        return;
+    for (int i = 1; i <= colCampos->count(); ++i) {
+        ErrorTrap().step(titulo, [&] {
+            const auto c = colCampos->item(i).objectAs<clsFPCampo>();
+            if (!c) throw RuntimeError(13, "Type mismatch");
+            const std::string valor =
+                c->booImportable || p_booRecuperarNoImportables ? c->strExtraerValor(p_strRegistro) : std::string();
+            if (p_booRecuperarConNombre)
+                p_colValores->add(Value(valor), c->strNombre);
+            else if (c->lngContador > 0)
+                p_colValores->add(Value(valor), "K_" + std::to_string(c->lngContador));
+        });
+    }
+}
+
+bool clsFPFormato::booIdentificarRegistro(const std::string& p_strRegistro) const
+{
+    bool coincide = false;
+    const bool ok = ErrorTrap().step("Identificar Registro", [&] {
+        for (const auto& [clave, v] : *m_colCamposClave) {
+            const auto c = v.objectAs<clsFPCampo>();
+            if (!c) throw RuntimeError(13, "Type mismatch");
+            coincide = c->strValorClave(c->strExtraerValor(p_strRegistro)) == c->strValorClave(c->strValorDefecto);
+            if (!coincide) break;
+        }
+    });
+    return ok && coincide;
+}
+
+bool clsFPFormato::booValidar(const CollectionPtr& p_colDatos, const CollectionPtr& p_colErrores,
+                              bool p_booValidarCamposNoImportables, bool p_booValidarCamposObligatorios) const
+{
+    ErrorTrap trap;
+    const std::string titulo = "Validar Registro Tipo '" + strNombre + "'.";
+    bool valido = true;
+    for (int i = 1; i <= colCampos->count(); ++i) {
+        trap.step(titulo, [&] {
+            const auto c = colCampos->item(i).objectAs<clsFPCampo>();
+            if (!c) throw RuntimeError(13, "Type mismatch");
+            if (!c->booImportable && !p_booValidarCamposNoImportables) return;
+            if (!p_colDatos || !p_colErrores) throw RuntimeError(91, "Object variable or With block variable not set");
+            const std::string valor = p_colDatos->item(c->strNombre).toText();
+            bool obligatorio = false;
+            bool tipo = false;
+            if (c->booValidar(valor, obligatorio, tipo)) return;
+            valido = false;
+            if (p_booValidarCamposObligatorios && obligatorio)
+                p_colErrores->add(Value("Campo obligatorio vacío: '" + c->strNombre + "'."));
+            if (tipo)
+                p_colErrores->add(Value("El campo '" + c->strNombre + "' es númerico, pero tiene contenido alfanumérico: '" +
+                                        valor + "'."));
+        });
+    }
+    return trap.ok() && valido;
+}
+
+} // namespace kovel::registros

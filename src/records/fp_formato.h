@@ -36,6 +36,18 @@ public:
     void GenerarDatosCalculados();
     std::int32_t lnglongitud() const { return m_lngLongitud; }
     const CollectionPtr& colCamposClave() const { return m_colCamposClave; }
+    // --- records ---
+    // The record's values, by counter ("K_" and the counter, fields with a
+    // counter only) or by name; only importable fields are read unless asked.
+    void ObtenerValores(const std::string& p_strRegistro, const CollectionPtr& p_colValores,
+                        bool p_booRecuperarNoImportables = false, bool p_booRecuperarConNombre = false) const;
+    // True when every key field holds its default, in key form; a record type
+    // without key fields recognises nothing.
+    bool booIdentificarRegistro(const std::string& p_strRegistro) const;
+    // Validates values by name, appending an error text per fault.
+    bool booValidar(const CollectionPtr& p_colDatos, const CollectionPtr& p_colErrores,
+                    bool p_booValidarCamposNoImportables = false, bool p_booValidarCamposObligatorios = true) const;
+
     // One listing row of thirteen items per field, appended.
     void ObtenerDatosFormato(const CollectionPtr& p_colDatos) const;
 
