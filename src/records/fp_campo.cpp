@@ -91,8 +91,8 @@ bool clsFPCampo::booGuardar(const std::string& p_strFichero, const std::string& 
         {"TAG", strTag},
         {"CONTADOR", std::to_string(lngContador)},
     };
-    for (const auto& [clave, valor] : claves)
-        trap.step(kTituloGuardar, [&] { ZEG_FINI::booEscribirINI(p_strFichero, seccion, clave, valor); });
+    for (const auto& par : claves)
+        trap.step(kTituloGuardar, [&] { ZEG_FINI::booEscribirINI(p_strFichero, seccion, par.first, par.second); });
     return trap.ok();
 }
 

@@ -106,7 +106,7 @@ TEST(ListadosFormatos, TheReportNumbersAcrossTableRows)
     ASSERT_EQ(lineas.size(), 3u + 4 + 4 + 1 + 2);
     for (std::size_t i = 3; i < 12; ++i) EXPECT_EQ(lineas[i].size(), 85u) << lineas[i];
     EXPECT_EQ(lineas[3].substr(0, 30), "    1     1     3     3     1 ");
-    EXPECT_EQ(lineas[7].substr(0, 30), "    5    20    21     2      ");
+    EXPECT_EQ(lineas[7].substr(0, 30), "    5    20    21     2       ");
     EXPECT_EQ(lineas[9].substr(0, 12), "    7    25 ");
     EXPECT_EQ(lineas[11].substr(0, 5), "    9");
     EXPECT_EQ(lineas[11].substr(35, 10), "X         ");
