@@ -12,5 +12,5 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('PAN', 19, 'Se han declarado subvenciones.',     'Diru-laguntzak aitortu dira.'),
     ('PAN', 20, 'Gran empresa',                        'Enpresa handia'),
     ('PAN', 22, 'Régimen general',                     'Araubide orokorra'),
-    ('PAN', 32, 'Régimen simplificado',                'Araubide erraztua'),
+    ('PAN', 32, 'RÉGIMEN SIMPLIFICADO',                'Araubide erraztua'),
     ('PAN', 78, 'Grupo de entidades',                  'Erakunde-taldea');

@@ -50,7 +50,11 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
     ('CABECERA', 19, 'TOT_DEUDA',       'CUR', 'IMPORTE',    '0', 'N', 'N',  2, 2, 15, 15,
      'Deuda total', 'Zor osoa'),
     ('CABECERA', 20, 'DESTINO',         'STR', 'TEXTO',      '-', 'N', 'N', 20, 0, 20, 20,
-     'Destino de la presentación', 'Aurkezpenaren helmuga');
+     'Destino de la presentación', 'Aurkezpenaren helmuga'),
+    ('CABECERA', 21, 'SIT_TRIB_CAS',    'STR', 'TEXTO',      '',  'N', 'N', 40, 0, 40, 40,
+     'Situación tributaria', 'Zerga-egoera (gaztelaniaz)'),
+    ('CABECERA', 22, 'SIT_TRIB_EUS',    'STR', 'TEXTO',      '',  'N', 'N', 40, 0, 40, 40,
+     'Situación tributaria (euskera)', 'Zerga-egoera');
 
 -- The key of a return: DEC_NIF, EJERCICIO, MODELO, PERIODO and SECUENCIA.
 INSERT INTO INTERFACES_BAS (CONEXION, TABLA, CAMPO, CLAVE, OBJETO, PROPIEDAD, TIPO_BAS) VALUES
@@ -73,4 +77,6 @@ INSERT INTO INTERFACES_BAS (CONEXION, TABLA, CAMPO, CLAVE, OBJETO, PROPIEDAD, TI
     ('LISTA_DECLARACIONES', 'LISTA_DECLARACIONES', 'COMPENSAR',       'N', 'CABECERA', 'COMPENSAR',       'NUM'),
     ('LISTA_DECLARACIONES', 'LISTA_DECLARACIONES', 'DEVOLVER',        'N', 'CABECERA', 'DEVOLVER',        'NUM'),
     ('LISTA_DECLARACIONES', 'LISTA_DECLARACIONES', 'INGRESAR',        'N', 'CABECERA', 'INGRESAR',        'NUM'),
-    ('LISTA_DECLARACIONES', 'LISTA_DECLARACIONES', 'TOT_DEUDA',       'N', 'CABECERA', 'TOT_DEUDA',       'NUM');
+    ('LISTA_DECLARACIONES', 'LISTA_DECLARACIONES', 'TOT_DEUDA',       'N', 'CABECERA', 'TOT_DEUDA',       'NUM'),
+    ('LISTA_DECLARACIONES', 'LISTA_DECLARACIONES', 'SIT_TRIB_CAS',    'N', 'CABECERA', 'SIT_TRIB_CAS',    'TXT'),
+    ('LISTA_DECLARACIONES', 'LISTA_DECLARACIONES', 'SIT_TRIB_EUS',    'N', 'CABECERA', 'SIT_TRIB_EUS',    'TXT');

@@ -14,7 +14,8 @@
 --   391    RESULTADO    A_COMPENSAR    A_DEVOLVER  -          TOTAL_DEUDA
 --
 -- Accrued and deductible VAT, the Norvela percentage and its quota come
--- from the common row (303, 322) or from the 390's own row. An amount that
+-- from the common row (303, 322) or from the 390's own row; the tax
+-- situation texts from the common row. An amount that
 -- a model lacks reads 0; a 322 has no result type.
 CREATE VIEW LISTA_DECLARACIONES AS
 SELECT D.DEC_NIF, D.EJERCICIO, D.MODELO, D.PERIODO, D.SECUENCIA,
@@ -43,7 +44,8 @@ SELECT D.DEC_NIF, D.EJERCICIO, D.MODELO, D.PERIODO, D.SECUENCIA,
                               WHEN '390' THEN M390.A_ING END, '0') AS INGRESAR,
        COALESCE(CASE D.MODELO WHEN '303' THEN M303.TOTAL WHEN '310' THEN M310.TOTAL_DEUDA
                               WHEN '353' THEN M353.TOTAL_DEUDA WHEN '390' THEN M390.TOT_DT
-                              WHEN '391' THEN M391.TOTAL_DEUDA END, '0') AS TOT_DEUDA
+                              WHEN '391' THEN M391.TOTAL_DEUDA END, '0') AS TOT_DEUDA,
+       D.SIT_TRIB_CAS, D.SIT_TRIB_EUS
 FROM DECLARACIONES D
 LEFT JOIN LISTA_PERIODOS P ON P.VALOR = D.PERIODO
 LEFT JOIN DEC_303 M303 ON D.DEC_NIF = M303.DEC_NIF AND D.MODELO = M303.MODELO AND D.EJERCICIO = M303.EJERCICIO AND D.PERIODO = M303.PERIODO AND D.SECUENCIA = M303.SECUENCIA

@@ -17,9 +17,13 @@ CREATE TABLE T_IMPORTACION (
 );
 
 -- Reference lists kept in the work database for its views and reports.
+-- ABECEDARIO: the letters A to Z of the taxpayer list's name filters.
 CREATE TABLE ABECEDARIO (
-    LETRA TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
+    CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
 );
+INSERT INTO ABECEDARIO (CODIGO) VALUES
+    ('A'), ('B'), ('C'), ('D'), ('E'), ('F'), ('G'), ('H'), ('I'), ('J'), ('K'), ('L'), ('M'),
+    ('N'), ('O'), ('P'), ('Q'), ('R'), ('S'), ('T'), ('U'), ('V'), ('W'), ('X'), ('Y'), ('Z');
 CREATE TABLE MOD_SS (
     CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
 );

@@ -8,11 +8,14 @@
 // ("LOCAL", or "RED:" and the shared folder) and makes the run unattended:
 // boxes take their default button, last year's import window presses the
 // button KOVEL_RESPUESTA_IMPORTAR (2, nothing, by default).
+#include "main-program/declarations/list/mostrar_periodo.h"
+#include "main-program/model303/pantallas_303.h"
 #include "main-program/shell/ventanas.h"
 #include "main-program/shell/ventanas_ejercicio_anterior.h"
 #include "main-program/shell/ventanas_instalacion.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/programa.h"
+#include "main-program/taxpayers/windows/ventanas_declarantes.h"
 
 #include "help/window/help_browser.h"
 #include "platform/gui/qt_platform.h"
@@ -37,6 +40,9 @@ int main(int argc, char** argv)
     shell::InstalarVentanas();
     shell::InstalarVentanasInstalacion();
     shell::InstalarVentanasEjercicioAnterior();
+    ventanas_declarantes::Registrar();
+    ventanas_declaraciones::Registrar();
+    model303::RegistrarPantallas();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];

@@ -455,7 +455,8 @@ std::string clsControlPeriodo::strObtenerSituacionTributaria(const std::string& 
                                                              const std::string& p_strEjercicio,
                                                              const std::string& p_strPeriodo,
                                                              std::int32_t p_lngSecuencia,
-                                                             const std::shared_ptr<db::Database>& p_DtbW) const
+                                                             const std::shared_ptr<db::Database>& p_DtbW,
+                                                             const std::string& p_strNif) const
 {
     const char* const titulo = "strObtenerSituacionTributaria";
 
@@ -464,7 +465,10 @@ std::string clsControlPeriodo::strObtenerSituacionTributaria(const std::string& 
     std::string sql;
     ErrorTrap sentencia;
     sentencia.step(titulo, [&] {
-        sql = "SELECT ST_GE, ST_RES, ST_SIMP, ST_GRUPO FROM DECLARACIONES WHERE MODELO = " +
+        // The key includes the taxpayer: other taxpayers' returns share the
+        // rest of it.
+        sql = "SELECT ST_GE, ST_RES, ST_SIMP, ST_GRUPO FROM DECLARACIONES WHERE DEC_NIF = " +
+              literalTexto(p_strNif) + " AND MODELO = " +
               literalTexto(p_strModelo) + " AND EJERCICIO = " + literalTexto(p_strEjercicio) +
               " AND PERIODO = " + literalTexto(p_strPeriodo) +
               " AND SECUENCIA = " + literalNumero(std::to_string(p_lngSecuencia));

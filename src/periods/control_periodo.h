@@ -83,11 +83,12 @@ public:
     std::string strCalcularTipoPeriodo(const std::string& p_strPeriodo) const;
 
     // --- Dates, descriptions, selection lists, situations ---------------
-    // The tax situation of the stored return with that key, read from
-    // DECLARACIONES of the open work database p_DtbW.
+    // The tax situation of the taxpayer's stored return with that key, read
+    // from DECLARACIONES of the open work database p_DtbW.
     std::string strObtenerSituacionTributaria(const std::string& p_strModelo, const std::string& p_strEjercicio,
                                               const std::string& p_strPeriodo, std::int32_t p_lngSecuencia,
-                                              const std::shared_ptr<db::Database>& p_DtbW) const;
+                                              const std::shared_ptr<db::Database>& p_DtbW,
+                                              const std::string& p_strNif) const;
     void CargarComboPeriodos(ListaDesplegable& p_Cbo, const std::string& p_strCampoDescripcion,
                              const CollectionPtr& p_colTiposPeriodos,
                              const CollectionPtr& p_colDefinicionPeriodosCargados,

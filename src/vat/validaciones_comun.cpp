@@ -10,6 +10,8 @@
 #include "objects/objetos_comun.h"
 #include "platform/text.h"
 
+#include <map>
+
 using kovel::Collection;
 using kovel::CollectionPtr;
 using kovel::Currency;
@@ -59,10 +61,12 @@ bool Reglas::ok() const
 }
 
 void Reglas::informarCodigo(std::int32_t p_lngCodigo, const std::string& p_strObjeto, const std::string& p_strCampo,
-                            const std::string& p_strCampoAdicional, bool p_booFalla)
+                            const std::string& p_strCampoAdicional, bool p_booFalla,
+                            const std::string& p_strTextoComplementario)
 {
     const bool hecho = m_trap.step(m_strTitulo, [&] {
-        AgregarError(m_objListaErrores, p_lngCodigo, p_strObjeto, p_strCampo, p_strCampoAdicional);
+        AgregarError(m_objListaErrores, p_lngCodigo, p_strObjeto, p_strCampo, p_strCampoAdicional,
+                     p_strTextoComplementario);
     });
     if (p_booFalla || !hecho)
         m_booFallo = true;
@@ -83,12 +87,68 @@ std::vector<std::string> propiedades(Reglas& r, const std::string& p_strObjeto)
     return nombres;
 }
 
+// The amount properties of a defined object, with their negative marks,
+// taken once from its definition. A definition never changes while it is
+// loaded; a reload makes new definitions, and the weak reference tells.
+struct ImportesDefinidos {
+    std::weak_ptr<clsDefinicionObjeto> definicion;
+    std::vector<std::pair<std::string, bool>> importes;
+};
+
+const ImportesDefinidos* importesDefinidos(const std::string& p_strObjeto)
+{
+    static std::map<std::string, ImportesDefinidos> cache;
+    const kovel::CollectionPtr objetos = gestorObjetosIVA().Objetos();
+    const kovel::Value* v = objetos ? objetos->find(p_strObjeto) : nullptr;
+    auto definicion = v ? v->objectAs<clsDefinicionObjeto>() : nullptr;
+    if (!definicion)
+        return nullptr;   // the manager's own calls show what is missing
+    auto& entrada = cache[kovel::text::ucase(p_strObjeto)];
+    if (entrada.definicion.lock() != definicion) {
+        entrada.definicion = definicion;
+        entrada.importes.clear();
+        auto lista = Collection::create();
+        gestorObjetosIVA().ObtenerListaPropiedades(p_strObjeto, lista);
+        for (const auto& e : *lista) {
+            const std::string propiedad = e.value.toText();
+            if (gestorObjetosIVA().strTipoDato(p_strObjeto, propiedad) == "IMPORTE")
+                entrada.importes.emplace_back(propiedad, gestorObjetosIVA().booAdmiteNegativo(p_strObjeto, propiedad));
+        }
+    }
+    return &entrada;
+}
+
 // The amount properties of the object with their values, each visited in
-// definition order. A failure while the data type is read counts as an
-// amount.
+// definition order with its negative mark. A failure while the data type is
+// read counts as an amount. A value is taken from the instance when it holds
+// an amount; anything else goes through the object manager, which shows it.
 template <class Visita>
 void recorrerImportes(Reglas& r, const std::string& p_strObjeto, const CollectionPtr& p_colDatos, Visita visita)
 {
+    const ImportesDefinidos* definidos = nullptr;
+    CollectionPtr instancia;
+    try {
+        definidos = importesDefinidos(p_strObjeto);
+        instancia = calculos_detalle::instancia(p_colDatos, p_strObjeto);
+    } catch (...) {
+        // The property walk below meets the same failure and shows it.
+        definidos = nullptr;
+    }
+    if (definidos && instancia) {
+        for (const auto& [propiedad, admiteNegativo] : definidos->importes) {
+            Currency valor{};
+            r.paso([&] {
+                const kovel::Value* v = instancia->find(propiedad);
+                const Currency* c = v ? v->asCurrency() : nullptr;
+                if (c)
+                    valor = *c;
+                else
+                    gestorObjetosIVA().RecuperarValor(p_strObjeto, propiedad, valor, instancia);
+            });
+            visita(propiedad, valor, admiteNegativo);
+        }
+        return;
+    }
     for (const auto& propiedad : propiedades(r, p_strObjeto)) {
         if (!r.si([&] { return gestorObjetosIVA().strTipoDato(p_strObjeto, propiedad) == "IMPORTE"; }))
             continue;
@@ -97,7 +157,11 @@ void recorrerImportes(Reglas& r, const std::string& p_strObjeto, const Collectio
             gestorObjetosIVA().RecuperarValor(p_strObjeto, propiedad, valor,
                                               calculos_detalle::instancia(p_colDatos, p_strObjeto));
         });
-        visita(propiedad, valor);
+        // Asked only of a negative amount; a failure counts as not admitted.
+        bool admiteNegativo = false;
+        if (valor < Currency{})
+            r.paso([&] { admiteNegativo = gestorObjetosIVA().booAdmiteNegativo(p_strObjeto, propiedad); });
+        visita(propiedad, valor, admiteNegativo);
     }
 }
 
@@ -117,7 +181,7 @@ bool booLimiteImportes(const std::string& p_strObjeto, const CollectionPtr& p_co
                        const std::shared_ptr<clsListaErrores>& p_objListaErrores)
 {
     Reglas r("Límite importes", p_objListaErrores, false);
-    recorrerImportes(r, p_strObjeto, p_colDatos, [&](const std::string& propiedad, Currency valor) {
+    recorrerImportes(r, p_strObjeto, p_colDatos, [&](const std::string& propiedad, Currency valor, bool) {
         if (r.si([&] { return valor > kImporteMaximo; }))
             r.informar<21>(p_strObjeto, propiedad, propiedad);
     });
@@ -128,10 +192,8 @@ bool booNegativoImportes(const std::string& p_strObjeto, const CollectionPtr& p_
                          const std::shared_ptr<clsListaErrores>& p_objListaErrores)
 {
     Reglas r("Negativo importes", p_objListaErrores, false);
-    recorrerImportes(r, p_strObjeto, p_colDatos, [&](const std::string& propiedad, Currency valor) {
-        if (r.si([&] {
-                return valor < Currency{} && !gestorObjetosIVA().booAdmiteNegativo(p_strObjeto, propiedad);
-            }))
+    recorrerImportes(r, p_strObjeto, p_colDatos, [&](const std::string& propiedad, Currency valor, bool admite) {
+        if (r.si([&] { return valor < Currency{} && !admite; }))
             r.informar<43>(p_strObjeto, propiedad, propiedad);
     });
     return r.ok();

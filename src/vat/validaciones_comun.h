@@ -73,10 +73,11 @@ public:
     // result becomes False (also when the report itself fails).
     template <std::int32_t Codigo>
     void informar(const std::string& p_strObjeto, const std::string& p_strCampo,
-                  const std::string& p_strCampoAdicional = "", bool p_booFalla = true)
+                  const std::string& p_strCampoAdicional = "", bool p_booFalla = true,
+                  const std::string& p_strTextoComplementario = "")
     {
         static_assert(kovel::errores::registrado(Codigo), "error code missing from kErroresUsados");
-        informarCodigo(Codigo, p_strObjeto, p_strCampo, p_strCampoAdicional, p_booFalla);
+        informarCodigo(Codigo, p_strObjeto, p_strCampo, p_strCampoAdicional, p_booFalla, p_strTextoComplementario);
     }
 
     // A rule failed without a report of its own (a check that reported).
@@ -89,7 +90,8 @@ public:
 
 private:
     void informarCodigo(std::int32_t p_lngCodigo, const std::string& p_strObjeto, const std::string& p_strCampo,
-                        const std::string& p_strCampoAdicional, bool p_booFalla);
+                        const std::string& p_strCampoAdicional, bool p_booFalla,
+                        const std::string& p_strTextoComplementario);
 
     std::string m_strTitulo;
     std::shared_ptr<clsListaErrores> m_objListaErrores;

@@ -4,6 +4,8 @@
 #include "vat/validaciones_pantalla.h"
 
 #include "vat/validaciones_declarante.h"
+#include "vat/validaciones_libros.h"
+#include "vat/validaciones_regimen_general.h"
 
 #include <map>
 
@@ -22,6 +24,17 @@ Registro crearRegistro()
               [](const ArgumentosValidacion& a) { return Validar_F_DECLARANTE(a.colDatos, a.objListaErrores); });
     r.emplace("Validar_F_PERIODO", [](const ArgumentosValidacion& a) {
         return Validar_F_PERIODO(a.colDatos, a.objListaErrores, a.strModelo); });
+    r.emplace("Validar_F_DEVEN", [](const ArgumentosValidacion& a) { return Validar_F_DEVEN(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F_DEVENGADO", [](const ArgumentosValidacion& a) { return Validar_F_DEVENGADO(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F_DEDU", [](const ArgumentosValidacion& a) { return Validar_F_DEDU(a.colDatos, a.objListaErrores, a.boo2Semestre2010); });
+    r.emplace("booValidar_F303_OTROS_DATOS", [](const ArgumentosValidacion& a) { return booValidar_F303_OTROS_DATOS(a.colDatos, a.objListaErrores); });
+    r.emplace("booValidar_F390_OTROS_DATOS", [](const ArgumentosValidacion& a) { return booValidar_F390_OTROS_DATOS(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F390_OPER_ESP", [](const ArgumentosValidacion& a) { return Validar_F390_OPER_ESP(a.colDatos, a.objListaErrores); });
+    r.emplace("booValidar_F_INFA", [](const ArgumentosValidacion& a) { return booValidar_F_INFA(a.colDatos, a.objListaErrores, a.strObjetoModelo, a.colProrrata); });
+    r.emplace("booValidar_F_INF_ADIC", [](const ArgumentosValidacion& a) { return booValidar_F_INF_ADIC(a.colDatos, a.objListaErrores, a.strObjetoModelo, a.colProrrata); });
+    r.emplace("Validar_F303_RESUL", [](const ArgumentosValidacion& a) { return Validar_F303_RESUL(a.colDatos, a.objListaErrores, a.boo2Semestre2010); });
+    r.emplace("Validar_F390_RESUL", [](const ArgumentosValidacion& a) { return Validar_F390_RESUL(a.colDatos, a.objListaErrores); });
+    r.emplace("Validar_F_LIBFAC", [](const ArgumentosValidacion& a) { return Validar_F_LIBFAC(a.colDatos, a.objListaErrores); });
     return r;
 }
 

@@ -311,12 +311,36 @@ TEST(MonthlyFiling, AMarkOfAnotherTypeIsNotRead)
 
 // A work database holding only what the query reads, with the rows given:
 // MODELO, EJERCICIO, PERIODO, SECUENCIA and the four marks.
-void declaraciones(prueba::BasePrueba& bd, const std::vector<std::vector<Value>>& filas)
+// Every row belongs to the taxpayer kNif.
+constexpr const char* kNif = "11111111H";
+void declaraciones(prueba::BasePrueba& bd, std::vector<std::vector<Value>> filas)
 {
+    for (auto& f : filas) f.insert(f.begin(), Value(kNif));
     bd.tabla("DECLARACIONES",
-             "MODELO TEXT COLLATE NOCASE, EJERCICIO TEXT COLLATE NOCASE, PERIODO TEXT COLLATE NOCASE, "
+             "DEC_NIF TEXT COLLATE NOCASE, MODELO TEXT COLLATE NOCASE, EJERCICIO TEXT COLLATE NOCASE, PERIODO TEXT COLLATE NOCASE, "
              "SECUENCIA INTEGER, ST_GE TEXT, ST_RES TEXT, ST_SIMP TEXT, ST_GRUPO TEXT",
              filas);
+}
+
+// Two taxpayers with the same model, year, period and sequence: each gets
+// the situation of their own return.
+TEST(StoredSituation, OnlyTheTaxpayersOwnReturn)
+{
+    testing::RecordingMessageBoxes boxes;
+    clsControlPeriodo c;
+    prueba::BasePrueba bd;
+    const auto fila = [](const char* nif, const char* ge, const char* res) {
+        return std::vector<Value>{Value(nif), Value("303"), Value("2010"), Value("3"), Value(std::int32_t{1}),
+                                  Value(ge), Value(res), Value(""), Value("")};
+    };
+    bd.tabla("DECLARACIONES",
+             "DEC_NIF TEXT COLLATE NOCASE, MODELO TEXT COLLATE NOCASE, EJERCICIO TEXT COLLATE NOCASE, "
+             "PERIODO TEXT COLLATE NOCASE, SECUENCIA INTEGER, ST_GE TEXT, ST_RES TEXT, ST_SIMP TEXT, ST_GRUPO TEXT",
+             {fila("22222222J", "S", ""), fila(kNif, "", "S")});
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd.Dtb(), kNif), "GEN");
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd.Dtb(), "22222222J"), "GRA");
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd.Dtb(), "33333333P"), "");
+    EXPECT_TRUE(boxes.boxes().empty());
 }
 
 TEST(StoredSituation, FromTheFirstMarkedColumnInOrder)
@@ -348,7 +372,7 @@ TEST(StoredSituation, FromTheFirstMarkedColumnInOrder)
                             Value("S"), Value("S")},
                            {Value("310"), Value("2010"), Value("3"), Value(std::int32_t{1}), Value("S"), Value("S"),
                             Value("S"), Value("S")}});
-        EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd.Dtb()), k.sit)
+        EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd.Dtb(), kNif), k.sit)
             << k.ge << "|" << k.res << "|" << k.simp << "|" << k.grupo;
     }
     EXPECT_TRUE(boxes.boxes().empty());
@@ -356,10 +380,10 @@ TEST(StoredSituation, FromTheFirstMarkedColumnInOrder)
     // Null marks count as empty ones.
     declaraciones(bd, {{Value("303"), Value("2010"), Value("3"), Value(std::int32_t{1}), Value::null(), Value("S"),
                         Value::null(), Value::null()}});
-    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd.Dtb()), "GEN");
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd.Dtb(), kNif), "GEN");
 
     declaraciones(bd, {});
-    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd.Dtb()), "");
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, bd.Dtb(), kNif), "");
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
@@ -369,7 +393,7 @@ TEST(StoredSituation, AFailedQueryIsReportedAndGivesNothing)
     clsControlPeriodo c;
 
     prueba::BasePrueba sinTabla;
-    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, sinTabla.Dtb()), "");
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, sinTabla.Dtb(), kNif), "");
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "Consulta Base Datos");
 
@@ -378,12 +402,12 @@ TEST(StoredSituation, AFailedQueryIsReportedAndGivesNothing)
     prueba::BasePrueba otraTabla;
     otraTabla.tabla("DECLARACIONES", "MODELO TEXT, EJERCICIO TEXT, PERIODO TEXT, SECUENCIA INTEGER, OTRA TEXT",
                     {{Value("303"), Value("2010"), Value("3"), Value(std::int32_t{1}), Value("S")}});
-    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, otraTabla.Dtb()), "");
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, otraTabla.Dtb(), kNif), "");
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "Consulta Base Datos");
 
     boxes.clear();
-    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, nullptr), "");
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", "2010", "3", 1, nullptr, kNif), "");
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "Consulta Base Datos");
 }
@@ -396,7 +420,7 @@ TEST(StoredSituation, AValueThatCannotBeWrittenIntoTheQueryRefusesIt)
                         Value(""), Value("")}});
     clsControlPeriodo c;
     // A NUL character would end the statement text where it stands.
-    EXPECT_EQ(c.strObtenerSituacionTributaria("303", std::string("2010") + '\0' + "' OR '1'='1", "3", 1, bd.Dtb()), "");
+    EXPECT_EQ(c.strObtenerSituacionTributaria("303", std::string("2010") + '\0' + "' OR '1'='1", "3", 1, bd.Dtb(), kNif), "");
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "strObtenerSituacionTributaria");
 }

@@ -281,7 +281,7 @@ TEST_F(WorkDatabase, TaxSituationOfAStoredReturn)
         {"353", "2010", "O", 1, ""},
     };
     for (const Caso& k : casos)
-        EXPECT_EQ(c.strObtenerSituacionTributaria(k.modelo, k.ejercicio, k.periodo, k.secuencia, dtb), k.sit)
+        EXPECT_EQ(c.strObtenerSituacionTributaria(k.modelo, k.ejercicio, k.periodo, k.secuencia, dtb, "11111111H"), k.sit)
             << k.modelo << " " << k.ejercicio << " " << k.periodo << " " << k.secuencia;
     EXPECT_TRUE(boxes.boxes().empty());
 }

@@ -2,6 +2,7 @@
 // database: every report a validation can make is one the error list
 // records (informes_validaciones.h), and the province list numbers its
 // codes without gaps, since the province check walks them from 1.
+#include "informes_regimen_general.h"
 #include "informes_validaciones.h"
 
 #include "errors/errores_usados.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <set>
 
 namespace {
@@ -68,6 +70,36 @@ TEST(DatosValidaciones, EveryReportOfAValidationIsOneTheErrorListRecords)
     ASSERT_TRUE(db);
     std::vector<std::string> malos;
     for (const Informe& i : kInformes) {
+        if (!kovel::errores::registrado(i.codigo))
+            malos.push_back(std::to_string(i.codigo) + ": not in kErroresUsados");
+        const std::string p = problema(*db, i);
+        if (!p.empty())
+            malos.push_back(std::to_string(i.codigo) + " " + i.objeto + "." + i.campo + ": " + p);
+    }
+    EXPECT_EQ(malos, std::vector<std::string>{});
+}
+
+TEST(DatosValidaciones, EveryReportOfTheGeneralRegimeScreensIsOneTheErrorListRecords)
+{
+    auto db = kovel::testing::openBuilt("KOVELR09.MDB");
+    ASSERT_TRUE(db);
+    std::vector<Informe> informes = informes_validaciones::informesRegimenGeneral();
+    // The amount checks report on every amount of the objects these screens
+    // hand them.
+    std::deque<std::string> nombres;
+    for (const char* objeto : {"DECLARACION", "DEC_303", "DEC_322", "DEC_390"}) {
+        kovel::db::DbError error;
+        auto r = db->openRecordset("SELECT CAMPO FROM OBJETOS WHERE OBJETO = ? AND TIPO_DATO = 'IMPORTE'",
+                                   kovel::db::RecordsetType::ForwardOnly, error, {kovel::Value(std::string(objeto))});
+        ASSERT_TRUE(r) << objeto;
+        for (; !r->eof(); r->moveNext()) {
+            const char* campo = nombres.emplace_back(r->field("CAMPO").toText()).c_str();
+            informes.push_back({21, "GRAVE", objeto, campo, campo});
+            informes.push_back({43, "GRAVE", objeto, campo, campo});
+        }
+    }
+    std::vector<std::string> malos;
+    for (const Informe& i : informes) {
         if (!kovel::errores::registrado(i.codigo))
             malos.push_back(std::to_string(i.codigo) + ": not in kErroresUsados");
         const std::string p = problema(*db, i);

@@ -28,7 +28,7 @@ TEST_F(Derivaciones, PeriodDescriptionAndTaxSituationOfTheReturn)
             {"simplified and group: the simplified texts",
              "303",
              {{"DECLARACION", "ST_SIMP", "S"}, {"DECLARACION", "ST_GRUPO", "S"}},
-             {{"DECLARACION", "SIT_TRIB_CAS", "Régimen simplificado"},
+             {{"DECLARACION", "SIT_TRIB_CAS", "RÉGIMEN SIMPLIFICADO"},
               {"DECLARACION", "SIT_TRIB_EUS", "Araubide erraztua"}}},
             {"general regime before the group",
              "303",

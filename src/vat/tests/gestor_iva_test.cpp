@@ -266,7 +266,7 @@ TEST_F(GestorIVA, AModelOutsideTheChainsGetsTheDerivationsAndTheMessage)
                       {"DECLARANTE", "SIT_TRIB_SIMP", "S"}});
         motor->ActualizarCalculos_MEM(datos, nullptr, "", nullptr, false);
         EXPECT_EQ(leer(datos, "DECLARACION", "PER_DES"), "Primer trimestre");
-        EXPECT_EQ(leer(datos, "DECLARANTE", "SIT_TRIB_CAS"), "Régimen simplificado");
+        EXPECT_EQ(leer(datos, "DECLARANTE", "SIT_TRIB_CAS"), "RÉGIMEN SIMPLIFICADO");
         EXPECT_EQ(leer(datos, "DECLARACION", "RG_CT16"), "0");
         EXPECT_EQ(cajasMostradas(), std::vector<std::string>{"Actualizar calculos en memoria: Modelo no tratado"});
     }

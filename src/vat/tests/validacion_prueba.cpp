@@ -65,6 +65,27 @@ const Base& baseActividad()
     return b;
 }
 
+const Base& baseLibros391()
+{
+    static const kovel::testing::ScratchFolder carpeta;
+    std::string sql;
+    int orden = 900;
+    auto propiedad = [&](const std::string& campo, const std::string& tipo, const std::string& tipoDato,
+                         const std::string& defecto) {
+        sql += "INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, "
+               "DECIMALES, LON_EXT, LON_SAL, DES_CAS, DES_EUS) SELECT 'DEC_391', " +
+               std::to_string(orden++) + ", '" + campo + "', '" + tipo + "', '" + tipoDato + "', '" + defecto +
+               "', 'N', 'S', 2, 2, 15, 15, '" + campo + "', '" + campo +
+               "' WHERE NOT EXISTS (SELECT 1 FROM OBJETOS WHERE OBJETO = 'DEC_391' AND CAMPO = '" + campo + "');\n";
+    };
+    propiedad("SIN_ACT", "STR", "MARCA", "");
+    for (const char* c : {"CUOTA_IVA_DEVENGADO", "IVA_DED_OPER_INT", "IVA_DED_IMPORT", "IVA_DED_ADQ_INTR",
+                          "REGUL_BIENES_INV", "ADQ_IMP_ACT_FIJOS", "REG_BIENES_INV"})
+        propiedad(c, "CUR", "IMPORTE", "0");
+    static const Base b = cargar(kovel::testing::buildReadDatabase(carpeta / "kovelr09.mdb", {}, sql));
+    return b;
+}
+
 void Validacion::SetUp()
 {
     const Base& b = base();

@@ -40,6 +40,10 @@ const Base& baseGenerada();
 // The generated database plus the rows of datos_actividad.sql: the model
 // objects of 310 and 391 and a catalogue of headings of every kind.
 const Base& baseActividad();
+// The generated database plus, where it does not define them yet, the
+// properties of DEC_391 that the invoice-book checks read (the no-activity
+// mark and the quota and deduction amounts).
+const Base& baseLibros391();
 
 // A code-list entry as the main program builds it, keyed "K_" + code.
 CollectionPtr entradaLista(const std::string& codigo, const std::string& desCas, const std::string& desEus);

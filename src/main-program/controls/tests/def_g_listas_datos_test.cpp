@@ -51,7 +51,8 @@ std::vector<std::string> problemas(kovel::db::Database& lectura, kovel::db::Data
         std::vector<kovel::db::FieldDef> campos;
         kovel::db::DbError e;
         bool existe = false;
-        if (trabajo.tableFields(tabla, campos, e))
+        // A list reads a table or a stored query (a view) of the work database.
+        if (trabajo.tableFields(tabla, campos, e) || trabajo.queryFields(tabla, campos, e))
             for (const auto& f : campos)
                 existe = existe || text::equalsNoCase(f.name, campo);
         if (!existe)

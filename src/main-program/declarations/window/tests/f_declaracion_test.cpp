@@ -279,6 +279,10 @@ TEST_F(Contenedor, LaInformacionAdicionalDeUn390SinProrrataBorraSusFilas)
         if (c.general) {
             poner("PR_GNAL", c.general);
             poner("PR_ESP", c.especial);
+        } else {
+            // The object definitions now carry the marks: take them away.
+            for (const char* p : {"PR_GNAL", "PR_ESP"})
+                if (dec390->contains(p)) dec390->remove(std::string_view(p));
         }
         Respuestas r({[](PantallaPrueba& p) { p.cmd_Click(1); }});
         v->cmd_Click(7);

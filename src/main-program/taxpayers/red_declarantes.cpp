@@ -1,0 +1,45 @@
+// The installed network operations (see red_declarantes.h).
+#include "main-program/taxpayers/red_declarantes.h"
+
+#include "main-program/startup/gestor_red.h"
+#include "main-program/startup/kovel_main.h"
+
+namespace red_declarantes {
+
+namespace {
+std::shared_ptr<Red>& instalada()
+{
+    static std::shared_ptr<Red> red;
+    return red;
+}
+} // namespace
+
+void Instalar(std::shared_ptr<Red> p_objRed) { instalada() = std::move(p_objRed); }
+
+bool booBloquear(const std::string& p_strObjeto, const std::string& p_strValor)
+{
+    if (instalada()) return instalada()->booBloquear(p_strObjeto, p_strValor);
+    return !KOVEL_MAIN::objGestorRed || KOVEL_MAIN::objGestorRed->booBloquear(p_strObjeto, p_strValor);
+}
+
+void Desbloquear(const std::string& p_strObjeto, const std::string& p_strValor)
+{
+    if (instalada())
+        instalada()->Desbloquear(p_strObjeto, p_strValor);
+    else if (KOVEL_MAIN::objGestorRed)
+        KOVEL_MAIN::objGestorRed->Desbloquear(p_strObjeto, p_strValor);
+}
+
+bool booConectarAccesoExclusivo()
+{
+    if (instalada()) return instalada()->booConectarAccesoExclusivo();
+    return !KOVEL_MAIN::objGestorRed || KOVEL_MAIN::objGestorRed->booConectarAccesoExclusivo();
+}
+
+bool booConectarAccesoCompartido()
+{
+    if (instalada()) return instalada()->booConectarAccesoCompartido();
+    return !KOVEL_MAIN::objGestorRed || KOVEL_MAIN::objGestorRed->booConectarAccesoCompartido();
+}
+
+} // namespace red_declarantes

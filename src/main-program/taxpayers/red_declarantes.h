@@ -1,0 +1,30 @@
+// The network locks and accesses the taxpayer list takes: the taxpayer lock
+// ("DECLARANTE", tax number) and exclusive access to the network database
+// for a tax-number change. The calls go to the program's network manager
+// (KOVEL_MAIN::objGestorRed), or to a stand-in installed in its place; with
+// neither every call succeeds and releases do nothing, as with network
+// management switched off.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace red_declarantes {
+
+class Red {
+public:
+    virtual ~Red() = default;
+    virtual bool booBloquear(const std::string& p_strObjeto, const std::string& p_strValor) = 0;
+    virtual void Desbloquear(const std::string& p_strObjeto, const std::string& p_strValor) = 0;
+    virtual bool booConectarAccesoExclusivo() = 0;
+    virtual bool booConectarAccesoCompartido() = 0;
+};
+
+void Instalar(std::shared_ptr<Red> p_objRed);
+
+bool booBloquear(const std::string& p_strObjeto, const std::string& p_strValor);
+void Desbloquear(const std::string& p_strObjeto, const std::string& p_strValor);
+bool booConectarAccesoExclusivo();
+bool booConectarAccesoCompartido();
+
+} // namespace red_declarantes

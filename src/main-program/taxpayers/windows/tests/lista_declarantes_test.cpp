@@ -1,0 +1,210 @@
+// The taxpayer list driven for real after a real start-up: opened from the
+// main window, filtered by letters and by a situation holding a quote, in
+// Basque, a taxpayer deleted with its returns, refused locks and exclusive
+// access, and the tax-number change carrying the returns. Pictures go to
+// test-artifacts.
+#include "ventanas_prueba.h"
+
+#include "main-program/controls/ctrl_lista.h"
+#include "main-program/shell/mdi.h"
+#include "main-program/taxpayers/red_declarantes.h"
+#include "main-program/taxpayers/windows/f_declarante.h"
+#include "main-program/taxpayers/windows/f_nif.h"
+#include "main-program/controls/ctl_text_box.h"
+
+#include "common/widgets/controls.h"
+#include "platform/testing/window_picture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+using kovel::MsgAnswer;
+using kovel::testing::saveWindowPicture;
+using pruebas_ventanas::filas;
+
+class ListaDeclarantes : public pruebas_ventanas::ConPrograma {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(arrancar());
+        ejecutar(R"(INSERT INTO PERSONAS (NIF, NOMBRE, SIT_TRIB_CAS, SIT_TRIB_EUS, MR_RDM) VALUES
+            ('11111111H', 'ARANA ZUBIA, MIREN', 'Régimen general', 'Araubide orokorra', 'S'),
+            ('22222222J', 'BENGOETXEA URIBE, ITZIAR', 'RÉGIMEN SIMPLIFICADO', 'Araubide erraztua', 'N'),
+            ('33333333P', 'D''ARCY LOPEZ, JUAN', 'Régimen general', 'Araubide orokorra', 'N'),
+            ('44444444A', 'DOMINGUEZ RUIZ, ANA', 'Gran empresa', 'Enpresa handia', 'N'),
+            ('55555555K', 'ETXEBARRIA GOIKOETXEA, ANE', 'Situación ''especial''', 'Egoera ''berezia''', 'N'),
+            ('A12345674', 'ZUBIZARRETA SA', 'Grupo de entidades', 'Erakunde-taldea', 'N'))");
+        ejecutar("INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES "
+                 "('33333333P', '303', '2010', '1T', 1), ('33333333P', '303', '2010', '2T', 1)");
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            for (const auto& b : m_cajas.boxes()) ADD_FAILURE() << b.title << " | " << b.text;
+    }
+    void elegir(F_DECLARANTE_LISTA* l, int combo, const QString& texto)
+    {
+        QComboBox* c = l->combo(combo);
+        const int n = c->findText(texto);
+        ASSERT_GE(n, 0) << texto.toStdString();
+        c->setCurrentIndex(n);
+        emit c->activated(n);
+        QApplication::processEvents();
+    }
+    std::string nifs(F_DECLARANTE_LISTA* l)
+    {
+        std::string r;
+        for (const auto& f : filas(l)) r += f.substr(0, f.find('|')) + " ";
+        return r;
+    }
+    void seleccionar(F_DECLARANTE_LISTA* l, const std::string& nif)
+    {
+        auto s = kovel::Collection::create();
+        l->lista()->InicializarColeccionSeleccion(s);
+        l->lista()->ModificarCampoElementoSel(s, "NIF", nif);
+        l->lista()->Posicionar(s);
+    }
+};
+
+TEST_F(ListaDeclarantes, OpensFromTheMainWindowAndFiltersByLettersAndSituation)
+{
+    QAction* abrir = kovel::controls::findAction(m_mdi, "mnuDec", 1);
+    ASSERT_TRUE(abrir->isEnabled());
+    abrir->trigger();
+    F_DECLARANTE_LISTA* l = abrirLista();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->combo(0)->currentText().toStdString(), "(Todos)");
+    EXPECT_EQ(l->combo(0)->count(), 27);
+    EXPECT_EQ(nifs(l), "11111111H 22222222J 33333333P 44444444A 55555555K A12345674 ");
+    EXPECT_EQ(l->lista()->strNumRegistros(), "Nº de declarantes:");
+    EXPECT_FALSE(kovel::controls::find(l, "cmd", 3)->isEnabled());
+    EXPECT_FALSE(kovel::controls::find(l, "cmd", 11)->isEnabled());
+    saveWindowPicture(l->window(), "F_DECLARANTE_LISTA");
+
+    elegir(l, 0, "B");
+    elegir(l, 1, "D");
+    EXPECT_EQ(l->strFiltro(), "NOMBRE_DESDE>='B' AND NOMBRE_HASTA<='E'");
+    EXPECT_EQ(nifs(l), "22222222J 33333333P 44444444A ");
+    saveWindowPicture(l, "F_DECLARANTE_LISTA_filtrada");
+
+    elegir(l, 1, "Z");
+    EXPECT_EQ(l->strFiltro(), "NOMBRE_DESDE>='B'");
+    elegir(l, 0, "(Todos)");
+    elegir(l, 2, QString::fromUtf8("Situación 'especial'"));
+    EXPECT_EQ(nifs(l), "55555555K ");
+    elegir(l, 2, "(Todos)");
+    EXPECT_EQ(l->strFiltro(), "");
+    EXPECT_EQ(filas(l).size(), 6u);
+    EXPECT_TRUE(m_cajas.boxes().empty());
+}
+
+TEST_F(ListaDeclarantes, InBasqueTheSituationsAreBasqueInTheCombosAndTheList)
+{
+    F_DECLARANTE_LISTA* l = abrirLista("E");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->combo(2)->itemText(0).toStdString(), "(Denak)");
+    EXPECT_GE(l->combo(2)->findText("Araubide erraztua"), 1);
+    EXPECT_EQ(filas(l)[1], "22222222J|BENGOETXEA URIBE, ITZIAR|Araubide erraztua| ");
+    EXPECT_EQ(filas(l)[0], "11111111H|ARANA ZUBIA, MIREN|Araubide orokorra|*");
+    elegir(l, 2, "Enpresa handia");
+    EXPECT_EQ(l->strFiltro(), "SIT_TRIB_EUS='Enpresa handia'");
+    EXPECT_EQ(nifs(l), "44444444A ");
+    EXPECT_EQ(kovel::controls::caption(kovel::controls::find(l, "cmd", 0)), "&Berria");
+    saveWindowPicture(l, "F_DECLARANTE_LISTA_euskera");
+}
+
+TEST_F(ListaDeclarantes, DeletesATaxpayerWithItsReturnsAfterTheQuestion)
+{
+    F_DECLARANTE_LISTA* l = abrirLista();
+    ASSERT_NE(l, nullptr);
+    seleccionar(l, "33333333P");
+    m_cajas.answer(MsgAnswer::No);
+    l->cmd_Click(2);
+    ASSERT_EQ(m_cajas.boxes().size(), 1u);
+    EXPECT_EQ(m_cajas.boxes()[0].title, "Borrar declarante: 33333333P");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM PERSONAS"), "6");
+
+    m_cajas.answer(MsgAnswer::Yes);
+    l->cmd_Click(2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM PERSONAS WHERE NIF = '33333333P'"), "0");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARACIONES"), "0");
+    EXPECT_EQ(nifs(l), "11111111H 22222222J 44444444A 55555555K A12345674 ");
+}
+
+TEST_F(ListaDeclarantes, ATaxpayerGoneMeanwhileIsReportedAndTheListReloaded)
+{
+    F_DECLARANTE_LISTA* l = abrirLista();
+    ASSERT_NE(l, nullptr);
+    seleccionar(l, "44444444A");
+    ejecutar("DELETE FROM PERSONAS WHERE NIF = '44444444A'");
+    l->cmd_Click(1);
+    ASSERT_EQ(m_cajas.boxes().size(), 1u);
+    EXPECT_NE(m_cajas.boxes()[0].text.find("ya no existe"), std::string::npos);
+    EXPECT_EQ(filas(l).size(), 5u);
+}
+
+// Another copy holding the taxpayer, or the network database.
+class RedOcupada : public red_declarantes::Red {
+public:
+    bool booBloquear(const std::string&, const std::string&) override { return false; }
+    void Desbloquear(const std::string&, const std::string& v) override { liberados.push_back(v); }
+    bool booConectarAccesoExclusivo() override { return false; }
+    bool booConectarAccesoCompartido() override { return true; }
+    std::vector<std::string> liberados;
+};
+
+TEST_F(ListaDeclarantes, ATaxpayerOpenElsewhereIsNeitherModifiedNorDeletedNorRenumbered)
+{
+    auto red = std::make_shared<RedOcupada>();
+    red_declarantes::Instalar(red);
+    F_DECLARANTE_LISTA* l = abrirLista();
+    ASSERT_NE(l, nullptr);
+    seleccionar(l, "11111111H");
+    bool ventanaAbierta = false;
+    cuandoModal<F_DECLARANTE>([&](F_DECLARANTE* d) { ventanaAbierta = true; d->reject(); });
+    l->cmd_Click(1);
+    l->cmd_Click(2);
+    l->cmd_Click(5);
+    ASSERT_EQ(m_cajas.boxes().size(), 3u);
+    const std::string titulo = "Lista de Declarantes";
+    for (int i : {0, 1}) {
+        EXPECT_EQ(m_cajas.boxes()[i].title, titulo);
+        EXPECT_EQ(m_cajas.boxes()[i].text, "Otro usuario tiene abierto este declarante. Inténtelo más tarde.");
+    }
+    EXPECT_NE(m_cajas.boxes()[2].text.find("Otro usuario está trabajando"), std::string::npos);
+    EXPECT_FALSE(ventanaAbierta);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM PERSONAS"), "6");
+}
+
+TEST_F(ListaDeclarantes, ANewNumberCarriesTheReturnsAndIsSelected)
+{
+    F_DECLARANTE_LISTA* l = abrirLista();
+    ASSERT_NE(l, nullptr);
+    seleccionar(l, "33333333P");
+    cuandoModal<F_NIF>([&](F_NIF* f) {
+        saveWindowPicture(f, "F_NIF");
+        f->txt()->setText("22222222j");   // taken
+        f->cmd_Click(0);
+        f->txt()->setText("1234567");     // malformed
+        f->cmd_Click(0);
+        f->txt()->setText("12345678Z");
+        f->cmd_Click(0);
+    });
+    l->cmd_Click(5);
+    ASSERT_EQ(m_cajas.boxes().size(), 2u);
+    EXPECT_EQ(m_cajas.boxes()[0].text, "Ya existe un declarante con ese NIF.");
+    EXPECT_EQ(m_cajas.boxes()[1].text, "El NIF no es correcto.");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARACIONES WHERE DEC_NIF = '12345678Z'"), "2");
+    EXPECT_EQ(valor("SELECT NIF FROM PERSONAS WHERE NOMBRE LIKE 'D''ARCY%'"), "12345678Z");
+    ASSERT_NE(l->lista()->colElementoSeleccionado(), nullptr);
+    EXPECT_EQ(l->lista()->colElementoSeleccionado()->item("NIF").toText(), "12345678Z");
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+// Registration of the taxpayer list with the main window (see
+// ventanas_declarantes.h).
+#include "main-program/taxpayers/windows/ventanas_declarantes.h"
+
+#include "main-program/taxpayers/red_declarantes.h"
+#include "main-program/taxpayers/windows/f_declarante_lista.h"
+
+#include "main-program/shell/comandos_mdi.h"
+#include "main-program/shell/mdi.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace ventanas_declarantes {
+
+void Registrar()
+{
+    comandos_mdi::RegistrarListaDeclarantes([](Mdi& mdi, bool p_booNuevo, const std::string& p_strNif,
+                                               const kovel::CollectionPtr& p_colAcotacion) {
+        red_declarantes::Desbloquear("DECLARANTE", "");
+        auto* lista = new F_DECLARANTE_LISTA;
+        lista->setAttribute(Qt::WA_DeleteOnClose);
+        lista->strIdioma = mdi.strIdioma();
+        lista->booNuevo = p_booNuevo;
+        lista->strNifSeleccionado = p_strNif;
+        if (p_colAcotacion) lista->colAcotacion = p_colAcotacion;
+        QMdiSubWindow* ventana = mdi.mdiArea()->addSubWindow(lista, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                                        Qt::WindowTitleHint);
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+        ventana->showMaximized();
+    });
+}
+
+} // namespace ventanas_declarantes
