@@ -175,7 +175,8 @@ bool clsProcesadorFicheros::booGridCampos_Formato(const std::string& p_strFormat
     bool filas = true;
     trap.step(titulo, [&] {
         if (!f) throw RuntimeError(91, "Object variable or With block variable not set");
-        for (const auto& [clave, v] : *f->colCampos()) {
+        for (const auto& entrada : *f->colCampos()) {
+            const Value& v = entrada.value;
             if (!esCampo(v)) {
                 showInformation("Carga de Campos", "Esta intentando cargar una Tabla en un Grid Campos");
                 filas = false;
