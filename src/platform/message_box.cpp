@@ -5,6 +5,7 @@
 // nothing ever waits for a user who cannot see it.
 #include "platform/message_box.h"
 
+#include <atomic>
 #include <iostream>
 #include <mutex>
 #include <vector>
@@ -53,6 +54,17 @@ const std::string& defaultMessageTitle()
 {
     return currentTitle();
 }
+
+namespace {
+std::atomic<bool>& basqueButtons()
+{
+    static std::atomic<bool> basque{false};
+    return basque;
+}
+} // namespace
+
+void setMessageLanguage(const std::string& code) { basqueButtons() = code == "E"; }
+bool messageLanguageIsBasque() { return basqueButtons(); }
 
 MsgAnswer showMessage(const MessageRequest& request)
 {

@@ -40,6 +40,11 @@ std::shared_ptr<MessageBoxHandler> installMessageBoxHandler(std::shared_ptr<Mess
 void setDefaultMessageTitle(std::string title);
 const std::string& defaultMessageTitle();
 
+// The language of the buttons of later boxes: "E" Basque, anything else
+// Spanish (the program's language, set at start-up and on every switch).
+void setMessageLanguage(const std::string& code);
+bool messageLanguageIsBasque();
+
 MsgAnswer showMessage(const MessageRequest& request);
 MsgAnswer showMessage(MsgIcon icon, MsgButtons buttons, const std::string& title, const std::string& text);
 // The information box (information icon, OK) and the plain box (OK only).

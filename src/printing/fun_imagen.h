@@ -36,6 +36,9 @@
 #include <vector>
 
 class ClsProcesadorImpresion;
+namespace impresion {
+class clsFicFC_XML;
+}
 
 namespace B_FUN_IMAGEN {
 
@@ -99,7 +102,11 @@ bool booGenerarRegistro(impresion::FicheroTexto& p_fichero, const std::string& p
                         const ListaPropiedades& p_col, std::vector<std::string>* p_colRegistros = nullptr);
 bool booIniciarFicheroDOC(impresion::FicheroTexto& p_fichero, const std::string& p_strRuta,
                           const ListaPropiedades& p_colDOC);
-bool booAgregarPagina(impresion::FicheroTexto& p_fichero, PaginaRegistro& p_colPagina);
+// Writes the page's PAG and CAM lines and, given an XML box-file writer, the
+// page's XML box records (only when more than the opening and closing
+// lines); a failed record fails the page and writes none of them.
+bool booAgregarPagina(impresion::FicheroTexto& p_fichero, PaginaRegistro& p_colPagina,
+                      impresion::clsFicFC_XML* p_objXML = nullptr, ClsProcesadorImpresion* p_objPi = nullptr);
 
 // Reader.
 bool booDescomponerRegistroImpresion(const std::string& p_strLinea, std::string& p_strTipo, std::string& p_strDatos);

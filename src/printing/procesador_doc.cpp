@@ -36,7 +36,8 @@ std::string F_PROCESADOR_DOC::strFicheroDOC() const
 
 bool F_PROCESADOR_DOC::booIniciarDOC(const std::string& p_strCarpeta, const std::string& p_strTipoEjemplar,
                                      const std::string& p_strReferencia, std::int32_t, ClsProcesadorImpresion* p_objPi,
-                                     const std::string& p_strFicheroXML, const kovel::CollectionPtr&)
+                                     const std::string& p_strFicheroXML,
+                                     const kovel::CollectionPtr& p_colValoresObjetoPropiedad)
 {
     const char* titulo = "IniciarDOC";
     ErrorTrap trap;
@@ -44,6 +45,7 @@ bool F_PROCESADOR_DOC::booIniciarDOC(const std::string& p_strCarpeta, const std:
     m_colPagina.reset();
     m_booPaginaPendiente = false;
     m_booFalloEscritura = false;
+    m_objXML.reset();
     if (!ZEG_FIC::booEsCarpeta(p_strCarpeta)) {
         kovel::showPlain("", "No se encuentra la carpeta '" + p_strCarpeta + "'.");
         return false;
@@ -72,10 +74,18 @@ bool F_PROCESADOR_DOC::booIniciarDOC(const std::string& p_strCarpeta, const std:
     });
     if (trap.ok() && !fi::booIniciarFicheroDOC(m_fichero, strFicheroDOC(), *m_colDOC))
         trap.markFailed();
-    if (trap.ok() && !p_strFicheroXML.empty())
-        // The XML box file is written by its own writer, which this program
-        // does not have yet: refusing the start beats a return without it.
-        trap.fail(titulo, 0, "No se puede generar el fichero XML de partidas '" + p_strFicheroXML + "'.");
+    if (trap.ok() && !p_strFicheroXML.empty()) {
+        // Refusing the start beats a return filed without its box file.
+        auto escritor = nuevoFicFC_XML();
+        if (!escritor)
+            trap.fail(titulo, 0,
+                      "No se puede generar el fichero XML de partidas '" + p_strFicheroXML +
+                          "': el programa no tiene generador de ficheros XML.");
+        else if (!escritor->booCrear(p_strFicheroXML, p_colValoresObjetoPropiedad))
+            trap.fail(titulo, 0, "No se puede crear el fichero XML de partidas '" + p_strFicheroXML + "'.");
+        else
+            m_objXML = std::move(escritor);
+    }
     if (trap.ok())
         NuevaPagina();
     return trap.ok();
@@ -101,6 +111,8 @@ void F_PROCESADOR_DOC::FinDocumento()
         m_booFalloEscritura = true;
     if (m_booFalloEscritura)
         trap.step("FinDocumento", [&] { ZEG_FIC::booBorrarFichero(strFicheroDOC()); });
+    if (m_objXML)
+        trap.step("FinDocumento", [&] { m_objXML->booCerrar(); });
 }
 
 bool F_PROCESADOR_DOC::booCargarPreimpreso(const std::string& p_strRuta, const std::string& p_strNumHoja,
@@ -171,7 +183,7 @@ bool F_PROCESADOR_DOC::booGuardarPagina()
     }
     ErrorTrap trap;
     bool escrita = false;
-    trap.step(titulo, [&] { escrita = fi::booAgregarPagina(m_fichero, *m_colPagina); });
+    trap.step(titulo, [&] { escrita = fi::booAgregarPagina(m_fichero, *m_colPagina, m_objXML.get(), m_objPi); });
     if (!escrita)
         m_booFalloEscritura = true;
     return trap.ok() && escrita;

@@ -15,13 +15,14 @@
 
 #include "printing/fichero_texto.h"
 #include "printing/fun_imagen.h"
+#include "printing/registro_xml.h"
 #include "printing/salidas_impresion.h"
 
 namespace impresion {
 
 class F_PROCESADOR_DOC : public GeneradorPaginas {
 public:
-    bool booModoGeneracionFicXML() const override { return false; }
+    bool booModoGeneracionFicXML() const override { return m_objXML != nullptr; }
     std::string strFicheroDOC() const override;
     bool booIniciarDOC(const std::string& p_strCarpeta, const std::string& p_strTipoEjemplar,
                        const std::string& p_strReferencia, std::int32_t p_lngModo, ClsProcesadorImpresion* p_objPi,
@@ -57,6 +58,7 @@ private:
     std::int32_t m_lngImagenes = 0;
     FicheroTexto m_fichero;
     bool m_booFalloEscritura = false;
+    std::unique_ptr<clsFicFC_XML> m_objXML;   // XML mode only
 };
 
 // Installs F_PROCESADOR_DOC as the page generator of file mode, and the

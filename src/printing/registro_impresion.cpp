@@ -1,6 +1,7 @@
 // B_FUN_IMAGEN: property lists, page structures and the writer of the
 // page-record file (see fun_imagen.h).
 #include "printing/fun_imagen.h"
+#include "printing/registro_xml.h"
 
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
@@ -256,7 +257,8 @@ bool booIniciarFicheroDOC(impresion::FicheroTexto& p_fichero, const std::string&
     return trap.ok();
 }
 
-bool booAgregarPagina(impresion::FicheroTexto& p_fichero, PaginaRegistro& p_colPagina)
+bool booAgregarPagina(impresion::FicheroTexto& p_fichero, PaginaRegistro& p_colPagina,
+                      impresion::clsFicFC_XML* p_objXML, ClsProcesadorImpresion* p_objPi)
 {
     ErrorTrap trap;
     const char* titulo = "booAgregarPagina";
@@ -274,6 +276,20 @@ bool booAgregarPagina(impresion::FicheroTexto& p_fichero, PaginaRegistro& p_colP
     for (const auto& campo : p_colPagina.CAMPOS)
         if (!campo || !booGenerarRegistro(p_fichero, "CAM", *campo))
             return false;
+    if (trap.ok() && p_objXML) {
+        std::vector<std::string> lineas;
+        const ListaPropiedades* pagina = p_colPagina.PROPIEDADES.get();
+        bool bien = booGenerarRegistroXML(p_objPi, "PAG", lineas, pagina, nullptr, false, *p_objXML);
+        for (std::size_t i = 0; bien && i < p_colPagina.CAMPOS.size(); ++i)
+            bien = booGenerarRegistroXML(p_objPi, "CAM", lineas, pagina, p_colPagina.CAMPOS[i].get(), false,
+                                         *p_objXML);
+        if (bien)
+            bien = booGenerarRegistroXML(p_objPi, "PAG", lineas, pagina, nullptr, true, *p_objXML);
+        if (bien && lineas.size() > 2)
+            trap.step(titulo, [&] { bien = p_objXML->booEscribirColeccion(lineas); });
+        if (!bien)
+            trap.markFailed();
+    }
     return trap.ok();
 }
 

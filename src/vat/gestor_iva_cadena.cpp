@@ -42,7 +42,8 @@ public:
 
     // The validation of one step, only when a list was given. `objetoModelo`
     // and `prorratas` reach only the additional-information validations.
-    void validar(const char* procedimiento, const std::string& objetoModelo = "", bool conProrratas = false)
+    void validar(const char* procedimiento, const std::string& objetoModelo = "", bool conProrratas = false,
+                 const CollectionPtr& datos = nullptr, std::int32_t entidad = 0)
     {
         if (!m_lista)
             return;
@@ -51,7 +52,8 @@ public:
             if (!validacion)
                 return;
             ArgumentosValidacion a;
-            a.colDatos = m_colDatos;
+            a.colDatos = datos ? datos : m_colDatos;
+            a.lngEntidad = entidad;
             a.objListaErrores = m_lista;
             a.boo2Semestre2010 = m_flag;
             a.strModelo = m_modelo;
@@ -61,6 +63,30 @@ public:
             a.strTipoPresentacion = m_tipoPresentacion;
             validacion(a);
         });
+    }
+
+    // Each entity of LISTA_ENTIDADES (none when the list is missing) in a
+    // collection of its own under ENTIDAD_353, with its position from 1.
+    void validarEntidades()
+    {
+        if (!m_lista)
+            return;
+        CollectionPtr lista;
+        m_trap.step(kTitulo, [&] {
+            if (m_colDatos->contains(estadoIVA().strListaEntidades))
+                lista = m_colDatos->collection(estadoIVA().strListaEntidades);
+        });
+        if (!lista)
+            return;
+        for (int i = 1; i <= lista->count(); ++i) {
+            CollectionPtr sola;
+            m_trap.step(kTitulo, [&] {
+                sola = kovel::Collection::create();
+                sola->add(lista->collection(i), estadoIVA().strEntidad_353);
+            });
+            if (sola)
+                validar("booValidar_F353_ENTIDAD", "", false, sola, i);
+        }
     }
 
 private:
@@ -149,16 +175,19 @@ void Cadena390(Cadena& c, const std::string& objetoModelo)
     c.validar("Validar_F_LIBFAC");
 }
 
-// The calculations of the group return: the entity list pass, then the
-// result of the flag's layout. Its validations (each entity alone, the
-// result, the joint check) join with the group-return validations.
+// The group return: the entity list pass, each entity validated alone
+// (wrapped under ENTIDAD_353 with its position from 1), the result of the
+// flag's layout and its validation, then the joint check.
 void Cadena353(Cadena& c)
 {
     c.calcular([&] { Calculos_M353_LISTA_ENTIDADES(c.datos()); });
+    c.validarEntidades();
     if (c.flag())
         c.calcular([&] { Calculos_F353_RESULTADO(c.datos()); });
     else
         c.calcular([&] { Calculos_F353_RESUL(c.datos()); });
+    c.validar("booValidar_F353_RESUL");
+    c.validar("booValidacionConjunto_Modelo353");
 }
 
 // The simplified-regime returns: the activities, then the result. The

@@ -4,6 +4,8 @@
 #include "vat/validaciones_pantalla.h"
 
 #include "vat/validaciones_declarante.h"
+#include "vat/validaciones_grupo.h"
+#include "vat/validaciones_prorrata.h"
 #include "vat/validaciones_libros.h"
 #include "vat/validaciones_regimen_general.h"
 
@@ -35,6 +37,18 @@ Registro crearRegistro()
     r.emplace("Validar_F303_RESUL", [](const ArgumentosValidacion& a) { return Validar_F303_RESUL(a.colDatos, a.objListaErrores, a.boo2Semestre2010); });
     r.emplace("Validar_F390_RESUL", [](const ArgumentosValidacion& a) { return Validar_F390_RESUL(a.colDatos, a.objListaErrores); });
     r.emplace("Validar_F_LIBFAC", [](const ArgumentosValidacion& a) { return Validar_F_LIBFAC(a.colDatos, a.objListaErrores); });
+    // Group returns and the prorrata register.
+    r.emplace("booValidar_F353_RESUL", [](const ArgumentosValidacion& a) {
+        return booValidar_F353_RESUL(a.colDatos, a.objListaErrores, a.strTipoPresentacion, a.boo2Semestre2010); });
+    r.emplace("booValidar_F353_ENTIDAD", [](const ArgumentosValidacion& a) {
+        return booValidar_F353_ENTIDAD(a.colDatos, a.lngEntidad, a.objListaErrores); });
+    r.emplace("booValidacionConjunto_Modelo322", [](const ArgumentosValidacion& a) {
+        return booValidacionConjunto_Modelo322(a.colDatos, a.objListaErrores, a.strTipoPresentacion,
+                                               a.boo2Semestre2010); });
+    r.emplace("booValidacionConjunto_Modelo353", [](const ArgumentosValidacion& a) {
+        return booValidacionConjunto_Modelo353(a.colDatos, a.objListaErrores, a.strTipoPresentacion); });
+    r.emplace("Validar_F_PRORRATA",
+              [](const ArgumentosValidacion& a) { return Validar_F_PRORRATA(a.colDatos, a.objListaErrores); });
     return r;
 }
 

@@ -136,6 +136,7 @@ bool Main(const std::string& p_strLineaComandos)
     });
     pasos.siempre(4, [&] {
         strIdioma = ZEG_FINI::strLeerINI(strFicheroINI, "Opciones", "Idioma", "C");
+        kovel::setMessageLanguage(strIdioma);
         return true;
     });
     pasos.siempre(5, [&] {

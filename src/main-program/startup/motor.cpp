@@ -4,6 +4,7 @@
 #include "main-program/startup/programa.h"
 
 #include "database/interfaz_almac_dao36.h"
+#include "platform/message_box.h"
 #include "vat/gestor_iva.h"
 #include "vat/headings/control_epigrafes.h"
 
@@ -33,6 +34,7 @@ bool booPasarObjetosIVA()
 
 void PonerIdioma(const std::string& strIdioma)
 {
+    kovel::setMessageLanguage(strIdioma);
     if (objGestorIVA) objGestorIVA->PonerIdioma(strIdioma);
 }
 

@@ -35,6 +35,21 @@ ButtonSet buttonsOf(MsgButtons buttons)
     return {{QMessageBox::Ok, MsgAnswer::OK}};
 }
 
+// The buttons speak the program's language, as the rest of the box does.
+QString labelOf(MsgAnswer answer, bool basque)
+{
+    switch (answer) {
+    case MsgAnswer::OK: return basque ? QStringLiteral("Ados") : QStringLiteral("Aceptar");
+    case MsgAnswer::Cancel: return basque ? QStringLiteral("Utzi") : QStringLiteral("Cancelar");
+    case MsgAnswer::Abort: return basque ? QStringLiteral("Eten") : QStringLiteral("Anular");
+    case MsgAnswer::Retry: return basque ? QStringLiteral("Berriro saiatu") : QStringLiteral("Reintentar");
+    case MsgAnswer::Ignore: return basque ? QStringLiteral("Ez ikusi") : QStringLiteral("Omitir");
+    case MsgAnswer::Yes: return basque ? QStringLiteral("Bai") : QStringLiteral("Sí");
+    case MsgAnswer::No: return basque ? QStringLiteral("Ez") : QStringLiteral("No");
+    }
+    return {};
+}
+
 QMessageBox::Icon iconOf(MsgIcon icon)
 {
     switch (icon) {
@@ -59,7 +74,8 @@ MsgAnswer QtMessageBoxHandler::show(const MessageRequest& request)
     box.setIcon(iconOf(request.icon));
 
     const ButtonSet set = buttonsOf(request.buttons);
-    for (const auto& b : set) box.addButton(b.first);
+    const bool basque = messageLanguageIsBasque();
+    for (const auto& b : set) box.addButton(b.first)->setText(labelOf(b.second, basque));
     const MsgAnswer wanted = defaultAnswer(request.buttons, request.defaultButton);
     for (const auto& b : set)
         if (b.second == wanted) box.setDefaultButton(b.first);

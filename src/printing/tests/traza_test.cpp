@@ -3,9 +3,12 @@
 #include "printing/traza.h"
 
 #include "digest/cls_b64.h"
+#include "printing/fun_imagen.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace kovel::testing;
 namespace fi = B_FUN_IMAGEN;
@@ -48,4 +51,29 @@ TEST(TrazaImpresion, LinesOnlyWhileOnAndASavedLogDecodesBackToThem)
     // A null collection gives an empty log.
     ASSERT_TRUE(fi::booLogGuardar(nullptr, "VACIO"));
     EXPECT_EQ(readFile(dir / "VACIO.LOG"), "");
+}
+
+TEST(TrazaImpresion, TheLineTypeIsTrimmedAndUpperCasedAndTheLogIsPrivate)
+{
+    ScratchFolder dir;
+    ScopedEnv datos("KOVEL_DATA_DIR", dir.path());
+    ScopedEnv tmp("TMPDIR", dir.path());
+    kovel::CollectionPtr log;
+    Interruptor on(true);
+    fi::LogAgregarLinea("texto", " inf ", "FTP", log);
+    fi::LogAgregarError("falta", "booCargar", log, false);
+    ASSERT_EQ(log->count(), 2);
+    EXPECT_EQ(log->item(1).toText(), "[INF]:[FTP]:texto");
+    EXPECT_EQ(log->item(2).toText(), "[ERR]:[booCargar]:falta");
+    ASSERT_TRUE(fi::booLogGuardar(log, "ZEV-SAVE"));
+    EXPECT_EQ(std::filesystem::status(dir / "ZEV-SAVE.LOG").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(TrazaImpresion, TheRevisionTellsADevelopmentBuild)
+{
+    EXPECT_FALSE(fi::booVersionDesarrollo("9.0.0"));
+    EXPECT_TRUE(fi::booVersionDesarrollo("9.0.1"));
+    EXPECT_FALSE(fi::booVersionDesarrollo("9.0"));
+    EXPECT_EQ(fi::booVersionDesarrollo(), fi::booVersionDesarrollo(fi::strVersionLibreria()));
 }

@@ -79,6 +79,42 @@ TEST(DatosValidaciones, EveryReportOfAValidationIsOneTheErrorListRecords)
     EXPECT_EQ(malos, std::vector<std::string>{});
 }
 
+TEST(DatosValidaciones, TheAmountChecksOfTheGroupResultAndTheProrrataRowReportWhatTheListRecords)
+{
+    auto db = kovel::testing::openBuilt("KOVELR09.MDB");
+    ASSERT_TRUE(db);
+    // The group result checks the limit and the negatives of DEC_353; the
+    // prorrata row the limit of PRORRATA and its mandatory properties.
+    std::vector<Informe> informes;
+    std::deque<std::string> nombres;
+    struct Consulta {
+        const char* objeto;
+        const char* condicion;
+        std::vector<std::int32_t> codigos;
+    };
+    for (const Consulta& c : std::vector<Consulta>{{"DEC_353", "TIPO_DATO = 'IMPORTE'", {21, 43}},
+                                                  {"PRORRATA", "TIPO_DATO = 'IMPORTE'", {21}},
+                                                  {"PRORRATA", "OBLIGATORIO = 'S'", {1}}}) {
+        kovel::db::DbError error;
+        auto r = db->openRecordset(std::string("SELECT CAMPO FROM OBJETOS WHERE OBJETO = ? AND ") + c.condicion,
+                                   kovel::db::RecordsetType::ForwardOnly, error, {kovel::Value(std::string(c.objeto))});
+        ASSERT_TRUE(r) << c.objeto;
+        for (; !r->eof(); r->moveNext()) {
+            const char* campo = nombres.emplace_back(r->field("CAMPO").toText()).c_str();
+            for (std::int32_t codigo : c.codigos)
+                informes.push_back({codigo, "GRAVE", c.objeto, campo, campo});
+        }
+    }
+    ASSERT_FALSE(informes.empty());
+    std::vector<std::string> malos;
+    for (const Informe& i : informes) {
+        const std::string p = problema(*db, i);
+        if (!p.empty())
+            malos.push_back(std::to_string(i.codigo) + " " + i.objeto + "." + i.campo + ": " + p);
+    }
+    EXPECT_EQ(malos, std::vector<std::string>{});
+}
+
 TEST(DatosValidaciones, EveryReportOfTheGeneralRegimeScreensIsOneTheErrorListRecords)
 {
     auto db = kovel::testing::openBuilt("KOVELR09.MDB");

@@ -105,6 +105,10 @@ void Registrar()
         [](QWidget* frm, const std::shared_ptr<clsDeclaracion>& objDeclaracion, const std::string& strIdioma) {
             KOVEL_MAIN::MostrarPeriodo(frm, objDeclaracion, strIdioma);
         });
+    // A new 310 or 391 takes the taxpayer's main heading as its first activity.
+    F_DECLARACION_LISTA::RegistrarActividadPrincipal([](const CollectionPtr& p_colDatos, const std::string& p_strObjeto) {
+        if (KOVEL_MAIN::objGestorIVA) KOVEL_MAIN::objGestorIVA->ActividadPrincipal_a_Simplificada(p_colDatos, p_strObjeto);
+    });
     F_DECLARANTE_LISTA::RegistrarDeclaraciones([](const CollectionPtr& p_colDeclarante, const std::string& p_strIdioma,
                                                   const CollectionPtr& p_colAcotacion) {
         auto* lista = new F_DECLARACION_LISTA;

@@ -137,6 +137,34 @@ TEST(QtMessageBoxHandler, ABoxClosedWithoutAButtonAnswersCancelWhenItHasOne)
     EXPECT_EQ(a, MsgAnswer::Cancel);
 }
 
+TEST(QtMessageBoxHandler, ButtonsSpeakTheProgramsLanguage)
+{
+    struct LanguageCase {
+        const char* code;
+        QStringList labels;   // Yes, No, Cancel
+    };
+    const LanguageCase cases[] = {
+        {"C", {QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Cancelar")}},
+        {"E", {QStringLiteral("Bai"), QStringLiteral("Ez"), QStringLiteral("Utzi")}},
+    };
+    QtMessageBoxHandler handler;
+    for (const auto& c : cases) {
+        setMessageLanguage(c.code);
+        MessageRequest r;
+        r.buttons = MsgButtons::YesNoCancel;
+        r.text = "¿Guardar los cambios?";
+        QStringList seenLabels;
+        SeenBox seen;
+        answerBox([&] { return handler.show(r); }, seen, [&](QMessageBox& box) {
+            for (auto which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                seenLabels << box.button(which)->text();
+            return box.button(QMessageBox::Cancel);
+        });
+        EXPECT_EQ(seenLabels, c.labels) << c.code;
+    }
+    setMessageLanguage("C");
+}
+
 TEST(QtMessageBoxHandler, ABoxWithoutTitleTakesTheDefaultTitle)
 {
     std::string before = defaultMessageTitle();

@@ -1,0 +1,53 @@
+// The print module's run parameters: the definitions (name, INI section and
+// key, default, mandatory flag, data type, input kind, sequence) come from a
+// table of the read database; the values from the parameter file the main
+// program writes, or from the entry window when no file is given.
+#pragma once
+
+#include "platform/collection.h"
+#include "platform/database.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace gmi {
+
+class clsGestorParametros {
+public:
+    std::string strFicheroParametros;
+
+    const std::string& strFicheroINI() const { return m_strFicheroINI; }
+    void strFicheroINI(const std::string& p_str) { m_strFicheroINI = p_str; }
+
+    // Replaces the default of the named definition, keeping its field order.
+    void FicheroDatosDefecto(const std::string& p_strValor, const std::string& p_strNomClave);
+    void FicheroLOGDefecto(const std::string& p_strValor, const std::string& p_strNomClave);
+
+    std::int32_t lngParametro(const std::string& p_strNombre) const;
+    void strParametro(const std::string& p_strNombre, const std::string& p_strValor);
+    std::string strParametro(const std::string& p_strNombre) const;
+    // Entry "ZEV" of section "Parametros", read anew from the parameter file.
+    bool BooZev() const;
+    std::string strParametroCont(std::int16_t p_intContador) const;
+
+    bool booCargarConfiguracion(const std::shared_ptr<kovel::db::Database>& p_Dtb, const std::string& p_strTabla);
+    bool booCargar_FicParametros(const std::string& p_strFichero, bool& p_booAceptado);
+    bool booCargar_FicParametros(const std::string& p_strFichero, bool& p_booAceptado, bool& p_booValDef);
+    // The first problem by sequence in p_strError; no box.
+    bool booValidarParametros(std::string& p_strError) const;
+
+    const kovel::CollectionPtr& colDefiniciones() const { return m_colDefiniciones; }
+    const kovel::CollectionPtr& colValoresParametros() const { return m_colValoresParametros; }
+
+private:
+    std::string m_strFicheroINI;
+    kovel::CollectionPtr m_colDefiniciones = kovel::Collection::create();
+    kovel::CollectionPtr m_colValoresParametros = kovel::Collection::create();
+};
+
+// Whether a text reads as a number as a whole (blanks around, a sign, digits
+// with one point, an exponent).
+bool booEsNumero(const std::string& p_strTexto);
+
+} // namespace gmi

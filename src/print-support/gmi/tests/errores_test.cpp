@@ -1,0 +1,250 @@
+// The print module's error manager: counting against the limits, splitting
+// descriptions, and the error file written through the real record
+// processor and read back field by field with the same format.
+#include "print-support/gmi/gestor_errores.h"
+
+#include "platform/codepage.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+using namespace kovel;
+using namespace kovel::testing;
+
+namespace {
+
+TEST(ErroresCuentas, SeriousEntriesPastTheLimitAreDroppedWithTrue)
+{
+    RecordingMessageBoxes cajas;
+    gmi::ClsGestorErrores gestor;
+    auto lista = Collection::create();
+    for (int i = 1; i <= 1200; ++i) {
+        ASSERT_TRUE(gestor.booActualizarColeccionErrores(i, "051", "GRV", "d", "r", lista));
+        EXPECT_EQ(gestor.booDemasiadosErroresGraves(), i >= 1001) << i;
+    }
+    EXPECT_EQ(lista->count(), 1001);
+    EXPECT_EQ(gestor.lngErroresGraves(), 1001);
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+TEST(ErroresCuentas, LimitsAndTypes)
+{
+    struct Caso {
+        const char* tipo;
+        std::int32_t limite;   // set on the limit of the type's count
+        int entradas;
+        int recogidas;
+        std::int32_t graves, avisos, mensajes;
+    };
+    const Caso casos[] = {
+        {"GRAVE", 0, 1200, 1200, 1200, 0, 0},
+        {"grv", -1, 1100, 1100, 1100, 0, 0},
+        {" AVI ", 3, 10, 4, 0, 4, 0},
+        {"AVISO", 2500, 2600, 2501, 0, 2501, 0},
+        {"MEN", 0, 3000, 3000, 0, 0, 3000},
+        {"mensaje", 1, 5, 2, 0, 0, 2},
+        {"XYZ", 1, 5, 5, 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        gmi::ClsGestorErrores gestor;
+        const std::string tipo = text::ucaseTrim(c.tipo);
+        if (tipo == "GRAVE" || tipo == "GRV")
+            gestor.lngNumMaximoErrores = c.limite;
+        else if (tipo == "AVI" || tipo == "AVISO")
+            gestor.lngNumMaximoAvisos = c.limite;
+        else
+            gestor.lngNumMaximoMensajes = c.limite;
+        auto lista = Collection::create();
+        for (int i = 0; i < c.entradas; ++i)
+            ASSERT_TRUE(gestor.booActualizarColeccionErrores(0, "1", c.tipo, "d", "r", lista));
+        EXPECT_EQ(lista->count(), c.recogidas) << c.tipo;
+        EXPECT_EQ(gestor.lngErroresGraves(), c.graves) << c.tipo;
+        EXPECT_EQ(gestor.lngAvisos(), c.avisos) << c.tipo;
+        EXPECT_EQ(gestor.lngMensajes(), c.mensajes) << c.tipo;
+        // The entry keeps the type as passed, in the established order.
+        auto entrada = lista->collection(1);
+        EXPECT_EQ(entrada->item("TIPO").toText(), c.tipo);
+        EXPECT_EQ(entrada->keyAt(1), "CORRELATIVO");
+        EXPECT_EQ(entrada->keyAt(5), "REFERENCIA");
+    }
+}
+
+TEST(ErroresTrozos, DescriptionsSplitAtTheLastBlankWithinOneMoreThanTheLength)
+{
+    struct Caso { const char* texto; std::vector<std::string> trozos; };
+    const Caso casos[] = {
+        {"ERROR EN LA CASILLA 45", {"ERROR EN", " LA", " CASILLA", " 45"}},
+        {"ABCDEFGHIJKLMNO", {"ABCDEFGHIJ", "KLMNO"}},
+        {" ABCDEFGHIJKL", {" ABCDEFGHIJ", "KL"}},
+        {"ABCDEFGHIJ", {"ABCDEFGHIJ"}},
+        {"ABCD EFGHIJ", {"ABCD", " EFGHIJ"}},
+        {"ÁÉÍÓÚÑÜáéíóú", {"ÁÉÍÓÚÑÜáéí", "óú"}},
+        {"", {}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(gmi::ClsGestorErrores::trozosDescripcion(c.texto, 10), c.trozos) << c.texto;
+}
+
+// The lines of an error file in UTF-8, without their CR LF; a line without
+// its CR LF fails the test.
+std::vector<std::string> lineas(const std::string& ruta)
+{
+    std::string bytes = readFile(ruta);
+    std::vector<std::string> resultado;
+    std::size_t inicio = 0;
+    while (inicio < bytes.size()) {
+        std::size_t fin = bytes.find("\r\n", inicio);
+        if (fin == std::string::npos) {
+            ADD_FAILURE() << "line without CR LF";
+            break;
+        }
+        resultado.push_back(codepage::toUtf8Lossy(bytes.substr(inicio, fin - inicio), codepage::CodePage::Windows1252));
+        inicio = fin + 2;
+    }
+    return resultado;
+}
+
+class FicheroErrores : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base = openOrFail(copyOfReadDatabase(carpeta), false, true);
+        ASSERT_TRUE(base);
+        gestor.strFicheroErrores = carpeta / "ZEVERR.TXT";
+        ASSERT_TRUE(gestor.booInicializar(base, "MI_FORMATO_LOG"));
+    }
+
+    std::string campo(const std::string& registro, const char* nombre)
+    {
+        return gestor.procesador().strFTO_ExtraerCampo(registro, nombre, "", 0, "ERROR");
+    }
+
+    ScratchFolder carpeta;
+    std::shared_ptr<db::Database> base;
+    RecordingMessageBoxes cajas;
+    gmi::ClsGestorErrores gestor;
+};
+
+TEST_F(FicheroErrores, EntriesReadBackFieldByField)
+{
+    std::string larga;
+    for (int i = 0; larga.size() < 300; ++i)
+        larga += "palabra" + std::to_string(i) + " ";
+    larga.resize(300);
+    auto lista = Collection::create();
+    ASSERT_TRUE(gestor.booActualizarColeccionErrores(7, "051", "grv", larga, "REF-7", lista));
+    ASSERT_TRUE(gestor.booActualizarColeccionErrores(0, "094", "XYZ", "Año fiscal ł", "", lista));
+    for (const auto& e : *lista)
+        ASSERT_TRUE(gestor.booGrabarError(e.value.objectAs<Collection>()));
+
+    auto trozos = gmi::ClsGestorErrores::trozosDescripcion(larga, 80);
+    auto leidas = lineas(gestor.strFicheroErrores);
+    ASSERT_EQ(leidas.size(), trozos.size() + 1);
+    std::string unida;
+    for (std::size_t i = 0; i < trozos.size(); ++i) {
+        EXPECT_EQ(text::trim(campo(leidas[i], "CORRELATIVO")), "0000007");
+        EXPECT_EQ(text::trim(campo(leidas[i], "REFERENCIA")), "REF-7");
+        EXPECT_EQ(text::trim(campo(leidas[i], "CODIGO")), i == 0 ? "051" : "000");
+        EXPECT_EQ(text::trim(campo(leidas[i], "TIPO_ERROR")), i == 0 ? "grv" : "-----");
+        EXPECT_EQ(text::trim(campo(leidas[i], "DESCRIPCION_ERROR")), text::trim(trozos[i]));
+        unida += text::trim(trozos[i]) + " ";
+    }
+    EXPECT_EQ(text::trim(unida), text::trim(larga));
+    EXPECT_EQ(text::trim(campo(leidas.back(), "TIPO_ERROR")), "XYZ");
+    EXPECT_EQ(text::trim(campo(leidas.back(), "DESCRIPCION_ERROR")), "Año fiscal ?");
+    EXPECT_EQ(fileMode(gestor.strFicheroErrores), 0600u);
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+TEST_F(FicheroErrores, AnEntryWhoseRecordCannotBeBuiltFailsAndWritesNothing)
+{
+    auto lista = Collection::create();
+    ASSERT_TRUE(gestor.booActualizarColeccionErrores(1, "051", "GRV", "Primera", "R", lista));
+    // A correlative too long for its field: no record can hold it.
+    ASSERT_TRUE(gestor.booActualizarColeccionErrores(123456789, "052", "GRV", "Segunda", "R", lista));
+    ASSERT_TRUE(gestor.booActualizarColeccionErrores(3, "053", "GRV", "Tercera", "R", lista));
+    EXPECT_FALSE(gestor.booGrabarListaErrores(lista));
+    auto leidas = lineas(gestor.strFicheroErrores);
+    ASSERT_EQ(leidas.size(), 1u);   // the list stops at the failed entry
+    EXPECT_EQ(text::trim(campo(leidas[0], "CODIGO")), "051");
+    auto titulos = cajas.titles();
+    EXPECT_NE(std::find(titulos.begin(), titulos.end(), "Escribir Fichero Errores"), titulos.end());
+}
+
+TEST_F(FicheroErrores, AnEntryWithoutAnItemFails)
+{
+    auto entrada = Collection::create();
+    entrada->add(Value(1), "CORRELATIVO");
+    entrada->add(Value("051"), "CODIGO");
+    EXPECT_FALSE(gestor.booGrabarError(entrada));
+    EXPECT_TRUE(lineas(gestor.strFicheroErrores).empty());
+    EXPECT_EQ(cajas.titles().back(), "Escribir Fichero Errores");
+}
+
+TEST_F(FicheroErrores, WithoutAnErrorFormatNothingIsWrittenAndNothingHangs)
+{
+    auto otra = makeDatabase(carpeta / "otra.mdb",
+                             "CREATE TABLE F (TIPO_REG TEXT, ORDEN INTEGER, NOMBRE TEXT, TIPO_DATO TEXT, VAL_DEF TEXT,"
+                             " DESCRIPCION TEXT, OBJETO TEXT, PROPIEDAD TEXT, TIPO_VISOR TEXT, CONTADOR TEXT,"
+                             " LONGITUD INTEGER, DEFINE_REG TEXT, OBLIGATORIO TEXT);"
+                             "INSERT INTO F VALUES ('OTRO', 1, 'A', 'TXT', '', '', '', '', '', '0', 5, 'N', 'N');");
+    gmi::ClsGestorErrores sinFormato;
+    sinFormato.strFicheroErrores = carpeta / "sin.txt";
+    ASSERT_TRUE(sinFormato.booInicializar(otra, "F"));
+    cajas.clear();
+    EXPECT_FALSE(sinFormato.booGrabarErrorEjGrave("Fallo general", "R"));
+    EXPECT_EQ(readFile(sinFormato.strFicheroErrores), "");
+    EXPECT_FALSE(cajas.boxes().empty());
+}
+
+TEST_F(FicheroErrores, AppendingAndOpenFileMode)
+{
+    writeFile(gestor.strFicheroErrores, "previo\r\n");
+    EXPECT_TRUE(gestor.booGrabarListaErrores(Collection::create()));
+    EXPECT_EQ(readFile(gestor.strFicheroErrores), "previo\r\n");
+
+    ASSERT_TRUE(gestor.booAbrirFicErrores());
+    EXPECT_EQ(readFile(gestor.strFicheroErrores), "");
+    EXPECT_TRUE(gestor.booActualizarFicheroErrores(2, "100", "AVI", "Primero", "R2"));
+    EXPECT_TRUE(gestor.booActualizarFicheroErrores(2, "101", "MEN", "Segundo", "R2"));
+    EXPECT_TRUE(gestor.booCerrarFicErrores());
+    EXPECT_TRUE(gestor.booGrabarErrorEjGrave("Tercero", "R3"));
+    auto leidas = lineas(gestor.strFicheroErrores);
+    ASSERT_EQ(leidas.size(), 3u);
+    EXPECT_EQ(text::trim(campo(leidas[0], "DESCRIPCION_ERROR")), "Primero");
+    EXPECT_EQ(text::trim(campo(leidas[1], "TIPO_ERROR")), "MEN");
+    EXPECT_EQ(text::trim(campo(leidas[2], "TIPO_ERROR")), "GRAVE");
+    EXPECT_EQ(text::trim(campo(leidas[2], "CORRELATIVO")), "0000000");
+    EXPECT_EQ(gestor.lngAvisos(), 1);
+    EXPECT_TRUE(cajas.boxes().empty());
+
+    // Without an open file the line fails with its own box; the operation
+    // still answers True.
+    EXPECT_TRUE(gestor.booActualizarFicheroErrores(2, "102", "MEN", "Cuarto", "R2"));
+    EXPECT_EQ(cajas.titles(), std::vector<std::string>{"Escritura De Fichero Errores"});
+}
+
+TEST_F(FicheroErrores, AFileThatCannotBeOpenedFails)
+{
+    gestor.strFicheroErrores = carpeta / "no/existe/ZEVERR.TXT";
+    EXPECT_FALSE(gestor.booGrabarErrorEjGrave("x", "y"));
+    EXPECT_EQ(cajas.titles(), std::vector<std::string>{"Grabar Error"});
+    cajas.clear();
+    EXPECT_FALSE(gestor.booAbrirFicErrores());
+    EXPECT_EQ(cajas.titles(), std::vector<std::string>{"booAbrir"});
+}
+
+TEST_F(FicheroErrores, InitialisingAgainResetsOnlyTheSeriousCount)
+{
+    auto lista = Collection::create();
+    gestor.booActualizarColeccionErrores(1, "1", "GRV", "d", "r", lista);
+    gestor.booActualizarColeccionErrores(1, "1", "AVI", "d", "r", lista);
+    ASSERT_TRUE(gestor.booInicializar(base, "MI_FORMATO_LOG"));
+    EXPECT_EQ(gestor.lngErroresGraves(), 0);
+    EXPECT_EQ(gestor.lngAvisos(), 1);
+}
+
+} // namespace

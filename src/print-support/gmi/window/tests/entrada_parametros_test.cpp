@@ -1,0 +1,158 @@
+// The parameter entry window with ten definition rows, offscreen: layout,
+// pre-filling, Accept writing "~FicPar.ini", Cancel writing nothing, and the
+// parameter manager reading the window's file.
+#include "print-support/gmi/gestor_parametros.h"
+#include "print-support/gmi/window/frm_cargar_parametros.h"
+
+#include "common/widgets/controls.h"
+#include "platform/gui/printer_list.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace kovel;
+using namespace kovel::testing;
+
+namespace {
+
+const char* kDefiniciones = R"(
+CREATE TABLE MI_PARAMETROS (NOMBRE TEXT, SECCION_INI TEXT, ENTRADA_INI TEXT, VALOR_DEFECTO TEXT,
+    OBLIGATORIO TEXT, TIPO_DATO TEXT, TIPO_CONTROL_PANTALLA TEXT, SECUENCIA INTEGER);
+INSERT INTO MI_PARAMETROS VALUES
+    ('F_DATOS', 'Parametros', 'FICHERODATOS', 'ZEVDAT.TXT', 'S', 'TXT', 'SFC', 1),
+    ('F_ERRORES', 'Parametros', 'FICHEROERRORES', 'ZEVERR.TXT', 'S', 'TXT', 'SFC', 2),
+    ('F_INTERNET', 'Parametros', 'FICHEROINTERNET', '', 'N', 'TXT', 'SFC', 3),
+    ('IDIOMA', 'Parametros', 'IDIOMA', 'C', 'S', 'TXT', 'TXT', 4),
+    ('COP_INT', 'Parametros', 'COPIASINTERESADO', '1', 'S', 'NUM', 'TXT', 5),
+    ('COP_ADM', 'Parametros', 'COPIASADMINISTRACION', '1', 'S', 'NUM', 'TXT', 6),
+    ('IMPRESORA', 'Parametros', 'IMPRESORA', '$(PRINTER)', 'N', 'TXT', 'PRI', 7),
+    ('PREVISUALIZAR', 'Parametros', 'PREVISUALIZAR', '', 'N', 'TXT', 'TXT', 8),
+    ('TIPO_ORIGEN', 'Parametros', 'TIPO_ORIGEN', 'C', 'N', 'TXT', 'XYZ', 9),
+    ('TIPO_CARACTERES', 'Parametros', 'TIPO_CARACTERES', 'ASCII', 'N', 'TXT', 'TXT', 10);
+)";
+
+class EntradaParametros : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(carpeta / "datos");
+        base = makeDatabase(carpeta / "r.mdb", kDefiniciones);
+        ASSERT_TRUE(gestor.booCargarConfiguracion(base, "MI_PARAMETROS"));
+    }
+
+    std::string ini() const { return carpeta / "datos/~FicPar.ini"; }
+
+    ScratchFolder carpeta;
+    ScopedEnv datos{"KOVEL_DATA_DIR", carpeta / "datos"};
+    RecordingMessageBoxes cajas;
+    std::shared_ptr<db::Database> base;
+    gmi::clsGestorParametros gestor;
+};
+
+int px(int twips) { return (twips + 7) / 15; }
+
+TEST_F(EntradaParametros, TenRowsLaidOutAndPreFilled)
+{
+    writeFile(ini(), "[Parametros]\nFICHERODATOS=/datos/ZEVDAT.TXT\nIMPRESORA= pdf \nIDIOMA=\n");
+    gmi::frmCargarParametros frm;
+    EXPECT_EQ(frm.strFicheroINI(), ini());
+    frm.colPlantillaForm(gestor.colDefiniciones());
+    ASSERT_TRUE(frm.booCrearControles());
+    EXPECT_EQ(frm.altoTwips(), 3950);
+    EXPECT_EQ(frm.height(), px(3950));
+    EXPECT_EQ(frm.cmdAceptar()->y(), px(2500));
+    EXPECT_EQ(frm.cmdCancelar()->y(), px(2950));
+    ASSERT_EQ(frm.entradas().size(), 10u);
+    EXPECT_EQ(frm.entradas()[9]->y(), px(3125));
+    EXPECT_EQ(frm.entradas()[0]->y(), px(200));
+    EXPECT_EQ(controls::tagOf(frm.entradas()[6]), "IMPRESORA");
+    auto* impresoras = qobject_cast<QComboBox*>(frm.entradas()[6]);
+    ASSERT_TRUE(impresoras);
+    EXPECT_EQ(impresoras->currentText().toStdString(), "PDF");
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(frm.entradas()[8]));   // an unknown kind gets a text box
+    EXPECT_EQ(qobject_cast<QLineEdit*>(frm.entradas()[0])->text().toStdString(), "/datos/ZEVDAT.TXT");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(frm.entradas()[3])->text().toStdString(), "");   // no default without booValdef
+    auto botones = frm.findChildren<QPushButton*>("cmdEscogerFichero");
+    int visibles = 0;
+    for (auto* b : botones)
+        visibles += b->isVisibleTo(&frm);
+    EXPECT_EQ(visibles, 3);
+    auto* etiqueta = frm.findChild<QLabel*>("lblEntradaTexto");
+    EXPECT_TRUE(etiqueta->text().startsWith("FICHERODATOS . . ."));
+    frm.show();
+    saveWindowPicture(&frm, "frmCargarParametros_diez");
+}
+
+TEST_F(EntradaParametros, AcceptWritesEveryInputAndCancelNothing)
+{
+    {
+        gmi::frmCargarParametros frm;
+        frm.colPlantillaForm(gestor.colDefiniciones());
+        frm.booValdef(true);
+        ASSERT_TRUE(frm.booCrearControles());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(frm.entradas()[3])->text().toStdString(), "C");
+        frm.seleccionarFichero([] { return std::string("/elegido/datos.txt"); });
+        frm.findChildren<QPushButton*>("cmdEscogerFichero")[0]->click();
+        frm.cmdAceptar()->click();
+        EXPECT_TRUE(frm.booAceptar());
+    }
+    const std::string escrito = readFile(ini());
+    EXPECT_NE(escrito.find("FICHERODATOS=/elegido/datos.txt"), std::string::npos) << escrito;
+    EXPECT_NE(escrito.find("IDIOMA=C"), std::string::npos);
+    EXPECT_NE(escrito.find("TIPO_CARACTERES=ASCII"), std::string::npos);
+    EXPECT_EQ(fileMode(ini()), 0600u);
+    {
+        gmi::frmCargarParametros frm;
+        frm.colPlantillaForm(gestor.colDefiniciones());
+        ASSERT_TRUE(frm.booCrearControles());
+        qobject_cast<QLineEdit*>(frm.entradas()[3])->setText("E");
+        frm.cmdCancelar()->click();
+        EXPECT_FALSE(frm.booAceptar());
+    }
+    EXPECT_EQ(readFile(ini()), escrito);
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+TEST_F(EntradaParametros, FewRowsKeepTheDesignedHeight)
+{
+    auto dos = Collection::create();
+    dos->add(gestor.colDefiniciones()->collection("IDIOMA"), "IDIOMA");
+    gmi::frmCargarParametros frm;
+    frm.colPlantillaForm(dos);
+    ASSERT_TRUE(frm.booCrearControles());
+    EXPECT_EQ(frm.altoTwips(), 2325);
+    EXPECT_GE(frm.cmdAceptar()->y(), 0);
+    frm.show();
+    saveWindowPicture(&frm, "frmCargarParametros_una");
+}
+
+TEST_F(EntradaParametros, TheManagerReadsTheWindowsFileAfterCancel)
+{
+    writeFile(ini(), "[Parametros]\nIDIOMA=E\n");
+    gmi::instalarVentanasParametros();
+    QTimer::singleShot(0, [] {
+        auto* frm = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (frm)
+            frm->findChild<QPushButton*>("cmdCancelar")->click();
+    });
+    bool aceptado = true;
+    ASSERT_TRUE(gestor.booCargar_FicParametros("", aceptado));
+    EXPECT_FALSE(aceptado);
+    EXPECT_EQ(gestor.strParametro("IDIOMA"), "E");
+    EXPECT_EQ(gestor.strParametro("TIPO_CARACTERES"), "ASCII");
+    gmi::instalarServiciosVentanas(nullptr);
+}
+
+} // namespace
