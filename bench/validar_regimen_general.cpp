@@ -24,23 +24,6 @@ using kovel::Value;
 
 using bench_iva::motor;
 
-std::shared_ptr<clsGestorErrores> gestorErrores()
-{
-    static std::shared_ptr<clsGestorErrores> g = [] {
-        auto e = std::make_shared<clsGestorErrores>();
-        e->strTablaErrores("LISTA_ERRORES");
-        e->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-        e->strTablaObjetos("OBJETOS");
-        e->strBDL(std::string(KOVEL_BUILD_DATA_DIR) + "/KOVELR09.MDB");
-        if (!e->booInicializar()) {
-            std::fprintf(stderr, "the error manager did not set up\n");
-            std::exit(1);
-        }
-        return e;
-    }();
-    return g;
-}
-
 CollectionPtr declaracion390()
 {
     motor();
@@ -121,7 +104,7 @@ void BM_CalcularYValidar390(benchmark::State& estado)
     auto filas = prorratas();
     std::size_t hallazgos = 0;
     for (auto _ : estado) {
-        auto lista = gestorErrores()->objCrearListaErrores();
+        auto lista = bench_iva::gestorErrores()->objCrearListaErrores();
         motor().motor.ActualizarCalculos_MEM(datos, lista, "", filas, false);
         hallazgos = static_cast<std::size_t>(lista->colErrores()->count());
     }

@@ -10,6 +10,7 @@
 // button KOVEL_RESPUESTA_IMPORTAR (2, nothing, by default).
 #include "main-program/declarations/list/mostrar_periodo.h"
 #include "main-program/model303/pantallas_303.h"
+#include "main-program/model390/pantallas_390.h"
 #include "main-program/shell/ventanas.h"
 #include "main-program/shell/ventanas_ejercicio_anterior.h"
 #include "main-program/shell/ventanas_instalacion.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     ventanas_declarantes::Registrar();
     ventanas_declaraciones::Registrar();
     model303::RegistrarPantallas();
+    model390::RegistrarPantallas();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];

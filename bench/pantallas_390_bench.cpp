@@ -1,0 +1,187 @@
+// The screens of a model 390 return with the program's managers loaded from
+// the generated read database as the start-up loads them, on a new 390
+// return of 2009:
+//  - opening a screen: created through the register of model screens,
+//    prepared by the screen manager (bindings, captions, formats), shown and
+//    closed; budget 100 ms each;
+//  - the leave of a changed box: the screen's values into the return, the
+//    screen's recalculation and the display of the result; budget 5 ms.
+// The baseline creates, shows and closes a bare window of the same size.
+#include "database/interfaz_almac_dao36.h"
+#include "errors/gestor_errores.h"
+#include "main-program/controls/ctl_text_box.h"
+#include "main-program/declarations/declaracion.h"
+#include "main-program/declarations/window/pantalla_modelo.h"
+#include "main-program/declarations/window/registro_pantallas.h"
+#include "main-program/model303/pantallas_303.h"
+#include "main-program/model390/pantallas_390.h"
+#include "main-program/startup/kovel_main.h"
+#include "main-program/startup/motor.h"
+#include "main-program/startup/pantallas.h"
+#include "messages/gestor_mensajes.h"
+#include "objects/gestor_objetos.h"
+#include "platform/message_box.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
+#include "screens/cls_gestor_pantallas.h"
+#include "sql/gestor_conex_sql.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+using kovel::Collection;
+using kovel::CollectionPtr;
+using kovel::Value;
+
+kovel::testing::ScratchFolder& carpeta()
+{
+    static kovel::testing::ScratchFolder c;
+    return c;
+}
+
+bool preparar()
+{
+    static const bool bien = [] {
+        using namespace KOVEL_MAIN;
+        const std::string lectura = kovel::testing::builtDatabase("KOVELR09.MDB");
+        objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
+        if (!objBDLectura->booConectar(lectura, false, true)) return false;
+        objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
+        objBDEscritura->booConectar(kovel::testing::copyOfWorkDatabase(carpeta()), false, false);
+        objGestorObjetos = std::make_shared<clsgestorObjetos>();
+        objGestorObjetos->booCargarGestorObjetos(objBDLectura->Dtb, "OBJETOS");
+        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
+        objGestorConexSQL->booCargarConexiones(objBDLectura);
+        objGestorMensajes = std::make_shared<clsGestorMensajes>();
+        objGestorMensajes->booInicializar(lectura, "CON", "CON");
+        objGestorErrores = std::make_shared<clsGestorErrores>();
+        objGestorErrores->strTablaErrores("LISTA_ERRORES");
+        objGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
+        objGestorErrores->strTablaObjetos("OBJETOS");
+        objGestorErrores->strBDL(lectura);
+        objGestorErrores->booInicializar();
+        pantallas::CrearGestorPantallas();
+        if (!pantallas::booCargarGestorPantallas()) return false;
+        colListas = Collection::create();
+        booCargarListas();
+        motor::booInicializarIVA();
+        motor::booPasarObjetosIVA();
+        model303::RegistrarPantallas();
+        model390::RegistrarPantallas();
+        return true;
+    }();
+    return bien;
+}
+
+struct Abierta {
+    std::shared_ptr<clsDeclaracion> decl = std::make_shared<clsDeclaracion>();
+    CollectionPtr datos = Collection::create();
+};
+
+Abierta nueva()
+{
+    Abierta a;
+    auto& o = *KOVEL_MAIN::objGestorObjetos;
+    auto dte = Collection::create();
+    o.booCrearObjeto("DECLARANTE", dte);
+    o.AsignarValor("DECLARANTE", "NIF", Value("12345678Z"), dte);
+    a.datos->add(dte, "DECLARANTE");
+    a.decl->strModelo("390");
+    a.decl->lngEjercicio(2009);
+    a.decl->strPeriodo("0");
+    a.decl->strNif("12345678Z");
+    a.decl->booNUEVA(a.datos);
+    auto dcion = a.datos->collection("DECLARACION");
+    o.AsignarValor("DECLARACION", "MODELO", Value("390"), dcion);
+    o.AsignarValor("DECLARACION", "EJERCICIO", Value(std::int32_t(2009)), dcion);
+    o.AsignarValor("DECLARACION", "PERIODO", Value("0"), dcion);
+    return a;
+}
+
+struct Pantalla {
+    const char* formulario;
+    const char* objeto;
+    const char* propiedad;   // the box typed for the recalculation
+};
+const Pantalla kPantallas[] = {
+    {"F_DEVEN", "DEC_390", "RG_BI16"},         {"F_DEDU", "DEC_390", "ID_OI"},
+    {"F390_OTROS_DATOS", "DEC_390", "POR_NORV"}, {"F390_RESUL", "DEC_390", "AC_ING_ANT"},
+    {"F390_OPER_ESP", "DEC_390", "OE_AR_EX"},  {"F_LIBFAC", "FACTURAS", "EMI_FIN_01"},
+};
+
+void BM_Base_VentanaVacia(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QWidget w;
+        w.resize(600, 480);
+        w.show();
+        QCoreApplication::processEvents();
+        w.close();
+    }
+}
+
+void BM_AbrirPantalla(benchmark::State& state)
+{
+    const Pantalla& p = kPantallas[state.range(0)];
+    state.SetLabel(p.formulario);
+    if (!preparar()) state.SkipWithError("the managers did not load");
+    KOVEL_MAIN::boo2Semestre2010 = false;
+    auto a = nueva();
+    for (auto _ : state) {
+        auto f = pantallas_modelo::Crear(p.formulario);
+        f->objDeclaracion = a.decl;
+        f->colDatos = a.datos;
+        f->show();
+        QCoreApplication::processEvents();
+        f->hide();
+    }
+    state.counters["presupuesto_ms"] = 100;
+}
+
+void BM_RecalcularAlSalirDeCasilla(benchmark::State& state)
+{
+    const Pantalla& p = kPantallas[state.range(0)];
+    state.SetLabel(p.formulario);
+    if (!preparar()) state.SkipWithError("the managers did not load");
+    KOVEL_MAIN::boo2Semestre2010 = false;
+    auto a = nueva();
+    auto f = pantallas_modelo::Crear(p.formulario);
+    f->objDeclaracion = a.decl;
+    f->colDatos = a.datos;
+    f->show();
+    QCoreApplication::processEvents();
+    QObject* control = nullptr;
+    KOVEL_MAIN::objGestorPantallas->booObtenerReferenciaControl(f.get(), f->strPantalla(), p.objeto, p.propiedad,
+                                                                control);
+    auto* caja = qobject_cast<ctlTextBox*>(control);
+    if (!caja) state.SkipWithError("no box");
+    int n = 0;
+    for (auto _ : state) {
+        caja->setText(QString::number(100 + (n++ % 50)));
+        emit caja->LostFocus();
+    }
+    f->hide();
+    state.counters["presupuesto_ms"] = 5;
+}
+
+} // namespace
+
+BENCHMARK(BM_Base_VentanaVacia)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirPantalla)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcularAlSalirDeCasilla)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    std::printf("Budgets: a model 390 screen opened <= 100 ms; the leave of a changed box (values taken, screen"
+                " recalculated, result shown) <= 5 ms.\n");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,123 @@
+// The screens of model 390 returns on the model-screen frame:
+// - FrmOtrosDatos390 ("F390_OTROS_DATOS"): the volume and share of each
+//   administration, the quota attributable to Norvela and the amounts paid
+//   to and refunded by its tax administration, boxes 45 to 62. Totals and
+//   derived quotas are computed by the VAT engine and disabled.
+// - FrmResultado390 ("F390_RESUL"): the year's result, its type and split,
+//   the complementary return, boxes 63 to 70 and 73, recalculated on
+//   opening; the type is set by the engine before every display.
+// - FrmOperEsp390 ("F390_OPER_ESP"): the special operations, boxes 131 to
+//   143, with their total 139 computed and disabled, recalculated on
+//   opening.
+// - FrmLibFac ("F_LIBFAC", models 390 and 391): twelve series of issued and
+//   twelve of received invoices with their first and last numbers, or the
+//   statement that there are none. It never recalculates, and the values
+//   reach the books only on accept, previous or next.
+#pragma once
+
+#include "main-program/model303/pantalla_303.h"
+
+#include "platform/collection.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ui {
+class F390_OTROS_DATOS;
+class F390_RESUL;
+class F390_OPER_ESP;
+class F_LIBFAC;
+} // namespace Ui
+
+class FrmOtrosDatos390 : public FrmPantalla303 {
+    Q_OBJECT
+public:
+    explicit FrmOtrosDatos390(QWidget* parent = nullptr);
+    ~FrmOtrosDatos390() override;
+
+    // The help line shows message INF 0 in boxes 59, 61 and 62 only.
+    void txt_GotFocus(int p_intIndice);
+
+protected:
+    std::string strMarcadorAyuda() const override { return "AJUSTES"; }
+    void PrepararCasillas() override;
+    void CompletarCarga() override;
+
+private:
+    std::unique_ptr<Ui::F390_OTROS_DATOS> ui;
+};
+
+class FrmResultado390 : public FrmPantalla303 {
+    Q_OBJECT
+public:
+    explicit FrmResultado390(QWidget* parent = nullptr);
+    ~FrmResultado390() override;
+
+    void MEM_PAN() override;
+    void chkAuto_Click();
+    // The result-type list of button cmd(4).
+    void ElegirTipoResultado();
+
+protected:
+    bool booRecalcularAlAbrir() const override { return true; }
+    std::string strMarcadorAyuda() const override { return "RESULTADO"; }
+    void PrepararCasillas() override;
+    void ActualizarPantalla() override;
+    void CompletarCarga() override;
+
+private:
+    std::unique_ptr<Ui::F390_RESUL> ui;
+    std::string m_strRotuloTipo;   // lbl(0) as the definitions set it
+};
+
+class FrmOperEsp390 : public FrmPantalla303 {
+    Q_OBJECT
+public:
+    explicit FrmOperEsp390(QWidget* parent = nullptr);
+    ~FrmOperEsp390() override;
+
+protected:
+    bool booRecalcularAlAbrir() const override { return true; }
+    std::string strMarcadorAyuda() const override { return "PAN_OPER"; }
+    void PrepararCasillas() override;
+    void CompletarCarga() override;
+
+private:
+    std::unique_ptr<Ui::F390_OPER_ESP> ui;
+};
+
+class FrmLibFac : public FrmPantalla303 {
+    Q_OBJECT
+public:
+    explicit FrmLibFac(QWidget* parent = nullptr);
+    ~FrmLibFac() override;
+
+    // Only the transfer: no calculation.
+    void PAN_MEM() override;
+    // Row 12 with the series "RESTOFAC" (any case, blanks around) has the
+    // first number 1, locked; any other series leaves it free.
+    void txt_Change(long p_intIndice);
+    // "No existen facturas": empties the 72 boxes and disables both books;
+    // unticking enables them and restores nothing.
+    void chk_Click();
+    // The indexes of the 72 boxes of both books.
+    static const std::vector<int>& CajasLibros();
+
+protected:
+    std::string strMarcadorAyuda() const override { return "PAN_FACT"; }
+    void CompletarCarga() override;
+
+private:
+    std::unique_ptr<Ui::F_LIBFAC> ui;
+};
+
+namespace model390 {
+// Registers the screens with the opener of model screens.
+void RegistrarPantallas();
+// Shows the header's group line (number, kind of entity, special regime)
+// only for a member of a group of entities; the kind of entity is the
+// screen's to fill.
+void LineaGrupo(QWidget* p_Form, const kovel::CollectionPtr& p_colDatos, const std::string& p_strIdioma,
+                int p_intEtiquetaNumero);
+} // namespace model390

@@ -1,0 +1,202 @@
+// The screen rows of the model 390 screens held to the real windows: each
+// screen opened offscreen on a new return of the generated databases shows
+// no box while it is prepared, every bound control and every captioned
+// control exists on its form, every bound property is defined, every
+// property the screens name is bound, every label and button carries a
+// caption in both languages, and the box table of model 390 carries the
+// number each screen shows beside its box. A picture of each screen is
+// left in both languages.
+#include "entorno_390.h"
+
+#include "common/widgets/controls.h"
+#include "database/interfaz_almac_dao36.h"
+#include "main-program/startup/kovel_main.h"
+#include "platform/database.h"
+#include "platform/recordset.h"
+#include "platform/testing/window_picture.h"
+
+#include <map>
+#include <set>
+
+namespace pruebas390 {
+namespace {
+
+namespace ctl = kovel::controls;
+using Fila = std::map<std::string, std::string>;
+
+std::vector<Fila> filas(const std::string& sql)
+{
+    std::vector<Fila> resultado;
+    kovel::db::DbError error;
+    auto rs = KOVEL_MAIN::objBDLectura->Dtb->openRecordset(sql, kovel::db::RecordsetType::ForwardOnly, error);
+    EXPECT_TRUE(rs) << error.description;
+    if (!rs) return resultado;
+    for (; !rs->eof(); rs->moveNext()) {
+        Fila f;
+        for (int i = 0; i < rs->fieldCount(); ++i) f[rs->fieldName(i)] = rs->field(rs->fieldName(i)).toText();
+        resultado.push_back(f);
+    }
+    return resultado;
+}
+
+std::string q(const std::string& s) { return "'" + s + "'"; }
+
+struct Pantalla {
+    const char* clave;
+    // Properties the screen's own code names.
+    std::vector<std::pair<const char*, const char*>> nombradas;
+};
+
+const std::vector<Pantalla>& pantallas()
+{
+    static const std::vector<Pantalla> p = {
+        {"F390_OTROS_DATOS",
+         {{"DEC_390", "ID_DIF"}, {"DEC_390", "CTA_NORV"}, {"DEC_390", "CTA_DIF"}, {"DEC_390", "POR_TOT"},
+          {"DEC_390", "VOL_OPER_TT"}, {"DEC_390", "CTA_COMP"}, {"DEC_390", "ING_ZRV"}, {"DEC_390", "DEV_ZRV"},
+          {"DEC_390", "MARCA_TR0_NORVELA"}, {"DEC_390", "POR_NORV"}}},
+        {"F390_RESUL",
+         {{"DEC_390", "RES"}, {"DEC_390", "TIPO_RES"}, {"DEC_390", "TOT_DT"}, {"DEC_390", "A_ING"},
+          {"DEC_390", "A_COMP"}, {"DEC_390", "A_DEV"}, {"DEC_390", "AC_ING_ANT"}, {"DEC_390", "AC_DEV_ANT"},
+          {"DEC_390", "AC_RES_ING"}, {"DEC_390", "AUT_COMP"}}},
+        {"F390_OPER_ESP", {{"DEC_390", "OE_TOT"}}},
+        {"F_LIBFAC",
+         {{"FACTURAS", "EMI_SERIE_12"}, {"FACTURAS", "EMI_INICIO_12"}, {"FACTURAS", "REC_SERIE_12"},
+          {"FACTURAS", "REC_INICIO_12"}, {"FACTURAS", "MARCA_NO_EXISTEN"}}},
+    };
+    return p;
+}
+
+std::string listaClaves()
+{
+    std::string s;
+    for (const auto& p : pantallas()) s += (s.empty() ? "" : ", ") + q(p.clave);
+    return s;
+}
+
+class DatosPantallas390 : public Entorno390 {};
+
+TEST_F(DatosPantallas390, EveryRowHoldsToItsWindowAndPreparingShowsNoBox)
+{
+    for (const auto& p : pantallas()) {
+        SCOPED_TRACE(p.clave);
+        for (const char* idioma : {"C", "E"}) {
+            auto datos = nueva("390", 2009, "0");
+            // A member of a group, so that the group line shows.
+            asignar(datos, "DECLARANTE", "NUM_GRP", kovel::Value("0012"));
+            asignar(datos, "DECLARANTE", "SIT_TRIB_GRUPO", kovel::Value("S"));
+            m_cajas.clear();
+            auto f = abrir(p.clave, datos, true, idioma);
+            ASSERT_TRUE(f);
+            EXPECT_EQ(f->strPantalla(), p.clave);
+            EXPECT_EQ(cajas(), std::vector<std::string>{}) << "preparing " << p.clave << " in " << idioma;
+            for (const auto& r : filas("SELECT CONTROL, INDICE, OBJETO, PROPIEDAD FROM INTERFACES_PAN WHERE PANTALLA = "
+                                       + q(p.clave)))
+                EXPECT_NE(ctl::tryFind(f.get(), r.at("CONTROL"), std::stol(r.at("INDICE"))), nullptr)
+                    << r.at("CONTROL") << "(" << r.at("INDICE") << ") bound to " << r.at("OBJETO") << "."
+                    << r.at("PROPIEDAD");
+            for (const auto& r : filas("SELECT CONTROL, INDICE FROM DEFINICIONES_PAN WHERE PANTALLA = " + q(p.clave)
+                                       + " AND TIPOCONTROL <> 'FORM'"))
+                EXPECT_NE(ctl::tryFind(f.get(), r.at("CONTROL"), std::stol(r.at("INDICE"))), nullptr)
+                    << "caption of " << r.at("CONTROL") << "(" << r.at("INDICE") << ")";
+            for (QWidget* w : ctl::controlsOf(f.get())) {
+                const std::string nombre = ctl::nameOf(w);
+                if (nombre != "lbl" && nombre != "cmd" && nombre != "lblCab" && nombre != "chkMarca"
+                    && nombre != "chkAuto" && nombre != "chk")
+                    continue;
+                if (!w->isVisibleTo(f.get())) continue;
+                const std::string t = ctl::caption(w);
+                if (t.empty()) continue;
+                if (!filas("SELECT 1 AS X FROM INTERFACES_PAN WHERE PANTALLA = " + q(p.clave) + " AND CONTROL = "
+                           + q(nombre) + " AND INDICE = " + std::to_string(ctl::indexOf(w)) + " AND TIPOCONTROL = 'LABEL'")
+                         .empty())
+                    continue;   // a bound value, not a caption
+                const auto def = filas("SELECT DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = " + q(p.clave)
+                                       + " AND CONTROL = " + q(nombre) + " AND INDICE = "
+                                       + std::to_string(ctl::indexOf(w)));
+                ASSERT_EQ(def.size(), 1u) << nombre << "(" << ctl::indexOf(w) << ") has no caption row";
+                EXPECT_EQ(t, def[0].at(std::string(idioma) == "E" ? "DES_EUS" : "DES_CAS"));
+            }
+            EXPECT_NE(f->windowTitle().toStdString(), "#");
+            kovel::testing::saveWindowPicture(f.get(), std::string(p.clave) + "_" + idioma);
+        }
+    }
+}
+
+TEST_F(DatosPantallas390, EveryBoundPropertyIsDefinedAndEveryNamedOneBound)
+{
+    for (const auto& r : filas("SELECT I.PANTALLA, I.OBJETO, I.PROPIEDAD FROM INTERFACES_PAN I LEFT JOIN OBJETOS O "
+                               "ON O.OBJETO = I.OBJETO AND O.CAMPO = I.PROPIEDAD WHERE O.CAMPO IS NULL AND "
+                               "I.PANTALLA IN (" + listaClaves() + ")"))
+        ADD_FAILURE() << r.at("PANTALLA") << " binds undefined " << r.at("OBJETO") << "." << r.at("PROPIEDAD");
+    for (const auto& r : filas("SELECT I.PANTALLA, I.FORMATO FROM INTERFACES_PAN I LEFT JOIN INTERFACES_PAN_FORMATOS F "
+                               "ON F.FORMATO = I.FORMATO WHERE I.FORMATO <> '' AND F.FORMATO IS NULL AND "
+                               "I.PANTALLA IN (" + listaClaves() + ")"))
+        ADD_FAILURE() << r.at("PANTALLA") << " uses undefined format " << r.at("FORMATO");
+    for (const auto& p : pantallas())
+        for (const auto& [objeto, propiedad] : p.nombradas)
+            EXPECT_EQ(filas("SELECT 1 AS X FROM INTERFACES_PAN WHERE PANTALLA = " + q(p.clave) + " AND OBJETO = "
+                            + q(objeto) + " AND PROPIEDAD = " + q(propiedad))
+                          .size(),
+                      1u)
+                << p.clave << " names " << objeto << "." << propiedad << " but does not bind it once";
+}
+
+// The number a screen shows beside each bound box: the box-number label on
+// the box's line, the nearest to its left.
+std::map<std::string, std::string> numerosMostrados(QWidget* f, const std::string& clave)
+{
+    std::map<std::string, std::string> r;
+    std::vector<QWidget*> numeros;
+    for (QWidget* w : ctl::controlsOf(f))
+        if (ctl::nameOf(w) == "lblCte" && w->isVisibleTo(f)) numeros.push_back(w);
+    for (const auto& b : filas("SELECT CONTROL, INDICE, OBJETO, PROPIEDAD FROM INTERFACES_PAN WHERE PANTALLA = "
+                               + q(clave) + " AND CONTROL IN ('txt', 'lbl')")) {
+        QWidget* c = ctl::tryFind(f, b.at("CONTROL"), std::stol(b.at("INDICE")));
+        if (!c || !c->isVisibleTo(f)) continue;
+        const QRect caja(c->mapTo(f, QPoint(0, 0)), c->size());
+        QWidget* mejor = nullptr;
+        int distancia = 1 << 30;
+        for (QWidget* n : numeros) {
+            const QRect rn(n->mapTo(f, QPoint(0, 0)), n->size());
+            if (rn.center().y() < caja.top() || rn.center().y() > caja.bottom() || rn.right() > caja.left()) continue;
+            if (caja.left() - rn.right() < distancia) {
+                distancia = caja.left() - rn.right();
+                mejor = n;
+            }
+        }
+        if (mejor) r[b.at("OBJETO") + "." + b.at("PROPIEDAD")] = ctl::caption(mejor);
+    }
+    return r;
+}
+
+TEST_F(DatosPantallas390, TheBoxTableCarriesTheNumbersTheScreensShow)
+{
+    std::map<std::string, std::string> mostrados;
+    for (const auto& p : pantallas()) {
+        auto f = abrir(p.clave, nueva("390", 2009, "0"));
+        ASSERT_TRUE(f);
+        for (const auto& [k, v] : numerosMostrados(f.get(), p.clave)) mostrados[k] = v;
+    }
+    std::set<std::string> enTabla;
+    for (const auto& r :
+         filas("SELECT PARTIDA, OBJETO, PROPIEDAD FROM MODELO_PARTIDAS WHERE MODELO = '390' ORDER BY ORDEN")) {
+        const std::string nombre = r.at("OBJETO") + "." + r.at("PROPIEDAD");
+        enTabla.insert(nombre);
+        for (const char* definiciones : {"OBJETOS", "MI_OBJETOS1"})
+            EXPECT_EQ(filas(std::string("SELECT 1 AS X FROM ") + definiciones + " WHERE OBJETO = " + q(r.at("OBJETO"))
+                            + " AND CAMPO = " + q(r.at("PROPIEDAD")))
+                          .size(),
+                      1u)
+                << nombre << " in " << definiciones;
+        const auto it = mostrados.find(nombre);
+        ASSERT_NE(it, mostrados.end()) << "box " << r.at("PARTIDA") << " (" << nombre << ") shown on no screen";
+        EXPECT_EQ(it->second, r.at("PARTIDA")) << nombre;
+    }
+    EXPECT_EQ(mostrados.size(), enTabla.size());
+    EXPECT_EQ(enTabla.size(), 40u) << "boxes 45 to 70, 73 and 131 to 143";
+    for (const auto& [nombre, numero] : mostrados)
+        EXPECT_TRUE(enTabla.count(nombre)) << "box " << numero << " (" << nombre << ") has no row";
+}
+
+} // namespace
+} // namespace pruebas390
