@@ -72,6 +72,15 @@ public:
     std::int32_t lngNumFilasTabla(const std::string& p_strTabla) const;
 
     // Kept for the interface; it changes nothing.
+    // --- editing, in place: no position is computed again ---
+    // Inserts the one empty placeholder field "CPO_KKK" before the element
+    // p_strCampoPosterior; a box when it cannot. The counter of empty fields
+    // rises either way.
+    void AgregarCampoVacio(const std::string& p_strCampoPosterior);
+    // Removes the element; an empty name means the empty field once one has
+    // been inserted. False, with a box, when there is no such element.
+    bool booBorrarCampo(const std::string& p_strNombre);
+
     void EliminarErroresTipo(const std::string& p_strRegistro, const CollectionPtr& p_colModificaciones) const;
     // A line of one blank, then one line per element: format, element name
     // and kind, joined by the separator.

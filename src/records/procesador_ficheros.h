@@ -49,6 +49,32 @@ public:
     // Adds a new empty format at the end of the set; false for an empty or
     // blank code and for a code already there.
     bool booAgregarFormato(const std::string& p_strFormato);
+    // Editing the set in place. A renamed format keeps its place in the set;
+    // a blank new code or one already in use is refused with its box.
+    bool booBorrarFormato(const std::string& p_strFormato);
+    bool booModificarFormato(const std::string& p_strViejo, const std::string& p_strNuevo);
+    void InsertarCampoVacio(const std::string& p_strFormato, const std::string& p_strCampo);
+
+    // --- listings of the loaded set ---
+    // One entry per format: its name, and "TAB" when it holds a table.
+    bool booFormat_Con_Sin_Tabla(const CollectionPtr& p_Datos) const;
+    // One row of 11 TAB-separated cells per plain field (tables refused).
+    bool booGridCampos_Formato(const std::string& p_strFormato, const CollectionPtr& p_Lista) const;
+    void ResumenFormatos(const CollectionPtr& p_Lista) const;
+    void ColeccionFormato(const CollectionPtr& p_Datos) const;
+    // The master's values under each field's object and property; each
+    // listed field consumes the first value of its object.
+    bool booLstbox_Maestro_For(const std::string& p_strFor, const CollectionPtr& p_Maestro,
+                               const CollectionPtr& p_colList) const;
+    // The report of the named format, or of every format: printed (one
+    // document per format for the empty name) or written to a file.
+    bool booFormato_A_Impresora(const std::string& p_strFormato);
+    bool booFormato_A_Fichero(const std::string& p_strFormato, const std::string& p_strFichero) const;
+    // Thirteen values per field and table row, appended.
+    Value ObtenerDatosFormato(const std::string& p_strFormato, const CollectionPtr& p_Datos) const;
+    // The summary of a format: heading, then one 99-character line per plain
+    // field (the fields after a table included).
+    static void ObtenerResumen(const ClsFormato& p_objFormato, const CollectionPtr& p_Lista);
 
     // --- values in file form ---
     std::string strCUR_FIC(Currency p_curValor, std::int16_t p_intDecimal, const std::string& p_strSeparadorDecimales,
@@ -178,6 +204,7 @@ public:
     std::shared_ptr<ClsFormato> objFormato(const std::string& p_strRegistro) const;
     // The format under a code; throws RuntimeError 5 when there is none.
     std::shared_ptr<ClsFormato> objFormatoCodigo(const std::string& p_strFormato) const;
+    bool booObtenerInformeFormatos(const std::string& p_strFormato, const CollectionPtr& p_Datos) const;
 
 private:
     // Reads the rows of one format into the last format of the set; false
