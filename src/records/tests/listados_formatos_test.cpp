@@ -6,6 +6,7 @@
 
 #include "records/ancho_fijo.h"
 
+#include "common/widgets/line_printer.h"
 #include "platform/text.h"
 
 #include "platform/testing/recording_message_boxes.h"
@@ -129,6 +130,30 @@ TEST(ListadosFormatos, TheReportNumbersAcrossTableRows)
     g.p.ObtenerDatosFormato("Z99", datos);
     EXPECT_EQ(datos->count(), 9);
     EXPECT_EQ(boxes.titles(), std::vector<std::string>{"Obtener Datos Formato"});
+}
+
+TEST(ListadosFormatos, TheReportPrintsTheLinesOfTheFileAndEndsItsJob)
+{
+    prueba::ProcesadorG01 g;
+    RecordingMessageBoxes boxes;
+    ScratchFolder dir;
+    ASSERT_TRUE(g.p.booFormato_A_Fichero("G01", dir / "g.txt"));
+    const std::string fichero = readFile(dir / "g.txt");
+    std::vector<std::string> esperadas;
+    for (std::size_t i = 0, p; (p = fichero.find("\r\n", i)) != std::string::npos; i = p + 2)
+        esperadas.push_back(fichero.substr(i, p - i));
+
+    auto impresora = std::make_shared<RecordingLinePrinter>();
+    g.p.Impresora(impresora);
+    ASSERT_TRUE(g.p.booFormato_A_Impresora("G01"));
+    EXPECT_EQ(impresora->texts(), esperadas);
+    EXPECT_TRUE(impresora->ended);
+    EXPECT_TRUE(boxes.boxes().empty());
+
+    // Without a printer the report is not lost in silence.
+    prueba::ProcesadorG01 sinImpresora;
+    EXPECT_FALSE(sinImpresora.p.booFormato_A_Impresora("G01"));
+    EXPECT_EQ(boxes.titles(), std::vector<std::string>{"COL_IMP"});
 }
 
 TEST(ListadosFormatos, TablePresence)
