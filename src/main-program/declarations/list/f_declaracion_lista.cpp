@@ -60,6 +60,7 @@ F_DECLARACION_LISTA::CrearContenedorFn& crearContenedor()
 
 // Grid columns: width in twips (0 hides) and alignment by the meaning of
 // each CABECERA property; the language pairs show the user's text only.
+// Widths are those of the design, widened where our font cut a heading.
 struct Columna {
     int ancho;        // Spanish
     int anchoEus;     // Basque
@@ -72,16 +73,16 @@ constexpr Columna kColumnas[22] = {
     {1800, 0, 1},     // 4 PER_CAS
     {0, 1800, 1},     // 5 PER_EUS
     {0, 0, 1},        // 6 TIPO_RDO
-    {700, 700, 4},    // 7 EJERCICIO
+    {950, 950, 4},    // 7 EJERCICIO
     {1200, 1200, 7},  // 8 RESULTADO
     {700, 700, 4},    // 9 MODELO
-    {1200, 1200, 7},  // 10 DEVENGADO
-    {1200, 1200, 7},  // 11 DEDUCIBLE
+    {1500, 1500, 7},  // 10 DEVENGADO
+    {1500, 1500, 7},  // 11 DEDUCIBLE
     {0, 0, 7},        // 12 PORC
     {0, 0, 7},        // 13 CUOTA
-    {1200, 1200, 7},  // 14 COMPENSAR
+    {1350, 1350, 7},  // 14 COMPENSAR
     {0, 0, 1},        // 15 PERIODO
-    {1200, 1200, 7},  // 16 DEVOLVER
+    {1350, 1350, 7},  // 16 DEVOLVER
     {0, 0, 7},        // 17 INGRESAR
     {900, 900, 7},    // 18 SECUENCIA
     {0, 0, 7},        // 19 TOT_DEUDA

@@ -138,7 +138,7 @@ TEST_F(Recorrido, NewCopyDeleteAndMoveOfATaxpayersReturns)
     EXPECT_EQ(lista->grid()->TextMatrix(2, 3), "Primer trimestre");
     EXPECT_EQ(lista->grid()->TextMatrix(0, 6), "Ejercicio");
     EXPECT_EQ(lista->grid()->ColWidth(2), 0);
-    EXPECT_NEAR(lista->grid()->ColWidth(6), 700, 15);   // whole pixels
+    EXPECT_NEAR(lista->grid()->ColWidth(6), 950, 15);   // whole pixels
 
     // A copy of the 303 to the same quarter: a second sequence.
     paso("copia", modal<F_COPIA>(), [](QWidget* w) {
