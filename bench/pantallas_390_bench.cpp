@@ -7,6 +7,8 @@
 //  - the leave of a changed box: the screen's values into the return, the
 //    screen's recalculation and the display of the result; budget 5 ms.
 // The baseline creates, shows and closes a bare window of the same size.
+#include "entorno_programa.h"
+
 #include "database/interfaz_almac_dao36.h"
 #include "errors/gestor_errores.h"
 #include "main-program/controls/ctl_text_box.h"
@@ -38,44 +40,12 @@ using kovel::Collection;
 using kovel::CollectionPtr;
 using kovel::Value;
 
-kovel::testing::ScratchFolder& carpeta()
-{
-    static kovel::testing::ScratchFolder c;
-    return c;
-}
-
 bool preparar()
 {
-    static const bool bien = [] {
-        using namespace KOVEL_MAIN;
-        const std::string lectura = kovel::testing::builtDatabase("KOVELR09.MDB");
-        objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
-        if (!objBDLectura->booConectar(lectura, false, true)) return false;
-        objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
-        objBDEscritura->booConectar(kovel::testing::copyOfWorkDatabase(carpeta()), false, false);
-        objGestorObjetos = std::make_shared<clsgestorObjetos>();
-        objGestorObjetos->booCargarGestorObjetos(objBDLectura->Dtb, "OBJETOS");
-        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
-        objGestorConexSQL->booCargarConexiones(objBDLectura);
-        objGestorMensajes = std::make_shared<clsGestorMensajes>();
-        objGestorMensajes->booInicializar(lectura, "CON", "CON");
-        objGestorErrores = std::make_shared<clsGestorErrores>();
-        objGestorErrores->strTablaErrores("LISTA_ERRORES");
-        objGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-        objGestorErrores->strTablaObjetos("OBJETOS");
-        objGestorErrores->strBDL(lectura);
-        objGestorErrores->booInicializar();
-        pantallas::CrearGestorPantallas();
-        if (!pantallas::booCargarGestorPantallas()) return false;
-        colListas = Collection::create();
-        booCargarListas();
-        motor::booInicializarIVA();
-        motor::booPasarObjetosIVA();
+    return bench_programa::preparar([] {
         model303::RegistrarPantallas();
         model390::RegistrarPantallas();
-        return true;
-    }();
-    return bien;
+    });
 }
 
 struct Abierta {
