@@ -5,6 +5,10 @@
 
 #include "database/interfaz_almac_dao36.h"
 #include "errors/gestor_errores.h"
+#include "main-program/controls/ctl_text_box.h"
+#include "main-program/declarations/declaracion.h"
+#include "main-program/declarations/window/pantalla_modelo.h"
+#include "main-program/declarations/window/registro_pantallas.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/motor.h"
 #include "main-program/startup/pantallas.h"
@@ -12,8 +16,15 @@
 #include "objects/gestor_objetos.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/scratch_folder.h"
+#include "screens/cls_gestor_pantallas.h"
 #include "sql/gestor_conex_sql.h"
 
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +68,87 @@ inline bool preparar(const std::function<void()>& registrar)
         return true;
     }();
     return bien;
+}
+
+// A new return of the taxpayer 12345678Z, as the returns list makes one.
+struct Abierta {
+    std::shared_ptr<clsDeclaracion> decl = std::make_shared<clsDeclaracion>();
+    kovel::CollectionPtr datos = kovel::Collection::create();
+};
+
+inline Abierta nueva(const std::string& modelo, std::int32_t ejercicio, const std::string& periodo)
+{
+    using kovel::Value;
+    Abierta a;
+    auto& o = *KOVEL_MAIN::objGestorObjetos;
+    auto dte = kovel::Collection::create();
+    o.booCrearObjeto("DECLARANTE", dte);
+    o.AsignarValor("DECLARANTE", "NIF", Value("12345678Z"), dte);
+    a.datos->add(dte, "DECLARANTE");
+    a.decl->strModelo(modelo);
+    a.decl->lngEjercicio(ejercicio);
+    a.decl->strPeriodo(periodo);
+    a.decl->strNif("12345678Z");
+    a.decl->booNUEVA(a.datos);
+    auto dcion = a.datos->collection("DECLARACION");
+    o.AsignarValor("DECLARACION", "MODELO", Value(modelo), dcion);
+    o.AsignarValor("DECLARACION", "EJERCICIO", Value(ejercicio), dcion);
+    o.AsignarValor("DECLARACION", "PERIODO", Value(periodo), dcion);
+    return a;
+}
+
+// The baseline: a bare window of a screen's size created, shown and closed.
+inline void ventanaVacia(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QWidget w;
+        w.resize(600, 480);
+        w.show();
+        QCoreApplication::processEvents();
+        w.close();
+    }
+}
+
+// Opening a screen through the register of model screens; budget 100 ms.
+inline void abrirPantalla(benchmark::State& state, const char* formulario, const Abierta& a)
+{
+    state.SetLabel(formulario);
+    for (auto _ : state) {
+        auto f = pantallas_modelo::Crear(formulario);
+        f->objDeclaracion = a.decl;
+        f->colDatos = a.datos;
+        f->show();
+        QCoreApplication::processEvents();
+        f->hide();
+    }
+    state.counters["presupuesto_ms"] = 100;
+}
+
+// The leave of a changed box: values taken, screen recalculated, result
+// shown; budget 5 ms.
+inline void salirDeCasilla(benchmark::State& state, const char* formulario, const char* objeto,
+                           const char* propiedad, const Abierta& a)
+{
+    state.SetLabel(formulario);
+    auto f = pantallas_modelo::Crear(formulario);
+    f->objDeclaracion = a.decl;
+    f->colDatos = a.datos;
+    f->show();
+    QCoreApplication::processEvents();
+    QObject* control = nullptr;
+    KOVEL_MAIN::objGestorPantallas->booObtenerReferenciaControl(f.get(), f->strPantalla(), objeto, propiedad, control);
+    auto* caja = qobject_cast<ctlTextBox*>(control);
+    if (!caja) {
+        state.SkipWithError("no box");
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        caja->setText(QString::number(100 + (n++ % 50)));
+        emit caja->LostFocus();
+    }
+    f->hide();
+    state.counters["presupuesto_ms"] = 5;
 }
 
 } // namespace bench_programa

@@ -40,31 +40,6 @@ using kovel::Value;
 
 bool preparar() { return bench_programa::preparar([] { model303::RegistrarPantallas(); }); }
 
-struct Abierta {
-    std::shared_ptr<clsDeclaracion> decl = std::make_shared<clsDeclaracion>();
-    CollectionPtr datos = Collection::create();
-};
-
-Abierta nueva(const std::string& periodo)
-{
-    Abierta a;
-    auto& o = *KOVEL_MAIN::objGestorObjetos;
-    auto dte = Collection::create();
-    o.booCrearObjeto("DECLARANTE", dte);
-    o.AsignarValor("DECLARANTE", "NIF", Value("12345678Z"), dte);
-    a.datos->add(dte, "DECLARANTE");
-    a.decl->strModelo("303");
-    a.decl->lngEjercicio(2010);
-    a.decl->strPeriodo(periodo);
-    a.decl->strNif("12345678Z");
-    a.decl->booNUEVA(a.datos);
-    auto dcion = a.datos->collection("DECLARACION");
-    o.AsignarValor("DECLARACION", "MODELO", Value("303"), dcion);
-    o.AsignarValor("DECLARACION", "EJERCICIO", Value(std::int32_t(2010)), dcion);
-    o.AsignarValor("DECLARACION", "PERIODO", Value(periodo), dcion);
-    return a;
-}
-
 struct Pantalla {
     const char* formulario;
     bool flag;
@@ -78,59 +53,22 @@ const Pantalla kPantallas[] = {
     {"F303_INFA", false, "DEC_303", "IA_BC_BI16"},         {"F303_INF_ADIC", true, "DEC_303", "IA_BC_BI18"},
 };
 
-void BM_Base_VentanaVacia(benchmark::State& state)
-{
-    for (auto _ : state) {
-        QWidget w;
-        w.resize(600, 480);
-        w.show();
-        QCoreApplication::processEvents();
-        w.close();
-    }
-}
+void BM_Base_VentanaVacia(benchmark::State& state) { bench_programa::ventanaVacia(state); }
 
 void BM_AbrirPantalla(benchmark::State& state)
 {
     const Pantalla& p = kPantallas[state.range(0)];
-    state.SetLabel(p.formulario);
     if (!preparar()) state.SkipWithError("the managers did not load");
     KOVEL_MAIN::boo2Semestre2010 = p.flag;
-    auto a = nueva(p.flag ? "4" : "2");
-    for (auto _ : state) {
-        auto f = pantallas_modelo::Crear(p.formulario);
-        f->objDeclaracion = a.decl;
-        f->colDatos = a.datos;
-        f->show();
-        QCoreApplication::processEvents();
-        f->hide();
-    }
-    state.counters["presupuesto_ms"] = 100;
+    bench_programa::abrirPantalla(state, p.formulario, bench_programa::nueva("303", 2010, p.flag ? "4" : "2"));
 }
 
 void BM_RecalcularAlSalirDeCasilla(benchmark::State& state)
 {
     const Pantalla& p = kPantallas[state.range(0)];
-    state.SetLabel(p.formulario);
     if (!preparar()) state.SkipWithError("the managers did not load");
     KOVEL_MAIN::boo2Semestre2010 = p.flag;
-    auto a = nueva(p.flag ? "4" : "2");
-    auto f = pantallas_modelo::Crear(p.formulario);
-    f->objDeclaracion = a.decl;
-    f->colDatos = a.datos;
-    f->show();
-    QCoreApplication::processEvents();
-    QObject* control = nullptr;
-    KOVEL_MAIN::objGestorPantallas->booObtenerReferenciaControl(f.get(), f->strPantalla(), p.objeto, p.propiedad,
-                                                                control);
-    auto* caja = qobject_cast<ctlTextBox*>(control);
-    if (!caja) state.SkipWithError("no box");
-    int n = 0;
-    for (auto _ : state) {
-        caja->setText(QString::number(100 + (n++ % 50)));
-        emit caja->LostFocus();
-    }
-    f->hide();
-    state.counters["presupuesto_ms"] = 5;
+    bench_programa::salirDeCasilla(state, p.formulario, p.objeto, p.propiedad, bench_programa::nueva("303", 2010, p.flag ? "4" : "2"));
 }
 
 } // namespace
