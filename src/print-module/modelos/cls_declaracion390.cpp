@@ -32,7 +32,7 @@ DescripcionValidar descripcion390()
 }
 
 constexpr std::int32_t kNumeroFacturaMaximo = 999999999;
-constexpr std::size_t kLongitudSerieMaxima = 8;
+constexpr long kLongitudSerieMaxima = 8;
 
 std::string strFila(int p_intFila)
 {
@@ -197,7 +197,7 @@ bool clsDeclaracion390::booValidarFacturas(const std::string& p_strTipoLibro, Co
                 booFila = true;
             };
             if (booSinSerie) hallazgo(m::k166);
-            else if (strSerie[i].size() > kLongitudSerieMaxima) hallazgo(m::k167);
+            else if (kovel::text::len(strSerie[i]) > kLongitudSerieMaxima) hallazgo(m::k167);
             if (lngInicio[i] == 0) hallazgo(m::k168);
             else if (lngInicio[i] > kNumeroFacturaMaximo) hallazgo(m::k169);
             if (lngFin[i] == 0) hallazgo(m::k168);
