@@ -118,9 +118,10 @@ bool clsDeclaracion303::booValidaciones303(CollectionPtr& p_colDeclaracion, Coll
         regla(curIngresar > cero && (curAcResIng == cero || curTotal == cero), m::k407);
     regla(curAcIngAnt > curIngresar, booNuevos ? m::k460 : m::k426);
     paso([&] {
+        bool booNuevosPorcentajes = booNuevos;
         bool booHayProrratas = false;
         if (!objComun.booValidarInformacionAdicional(p_colDeclaracion, p_colErrores, m_lngNumeroDeclaracionProceso,
-                                                     booNuevos, booHayProrratas))
+                                                     booNuevosPorcentajes, booHayProrratas))
             booFallo = true;
     });
     return !booFallo;

@@ -100,9 +100,10 @@ bool clsDeclaracion322::booValidaciones322(CollectionPtr& p_colDeclaracion, Coll
     });
     paso([&] { regla(curRdosAnt != cero, m::k413); });
     paso([&] {
+        bool booNuevosPorcentajes = p_booNuevosPorcentajes;
         bool booHayProrratas = false;
         if (!objComun.booValidarInformacionAdicional(p_colDeclaracion, p_colErrores, m_lngNumeroDeclaracionProceso,
-                                                     p_booNuevosPorcentajes, booHayProrratas))
+                                                     booNuevosPorcentajes, booHayProrratas))
             booFallo = true;
     });
     return !booFallo;

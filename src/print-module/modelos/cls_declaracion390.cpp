@@ -126,9 +126,11 @@ bool clsDeclaracion390::booValidaciones390(CollectionPtr& p_colDeclaracion, Coll
         });
     }
     paso([&] {
+        // This model has no newer forms.
+        bool booNuevosPorcentajes = false;
         bool booHayProrratas = false;
         if (!objComun.booValidarInformacionAdicional(p_colDeclaracion, p_colErrores, m_lngNumeroDeclaracionProceso,
-                                                     false, booHayProrratas))
+                                                     booNuevosPorcentajes, booHayProrratas))
             booFallo = true;
     });
     paso([&] {

@@ -143,21 +143,24 @@ bool clsDeclaracionBase::booValidar(CollectionPtr& p_colValores, CollectionPtr& 
     });
     puerta([&] {
         const std::string strReferencia = objComun.strReferencia(p_colValores);
-        return objComun.booValidarDatosObligatorios(p_colValores->collection(d.strObjetoModelo), p_colErrores,
+        CollectionPtr colObjeto = p_colValores->collection(d.strObjetoModelo);
+        return objComun.booValidarDatosObligatorios(colObjeto, p_colErrores,
                                                     d.strObjetoModelo, strReferencia,
                                                     m_lngNumeroDeclaracionProceso) == true;
     });
     if (d.booNoNegativosDeclaracion) {
         puerta([&] {
             const std::string strReferencia = objComun.strReferencia(p_colValores);
-            return objComun.booValidarCantidadesNoNegativas(p_colValores->collection("DECLARACION"), p_colErrores,
+            CollectionPtr colObjeto = p_colValores->collection("DECLARACION");
+            return objComun.booValidarCantidadesNoNegativas(colObjeto, p_colErrores,
                                                             "DECLARACION", strReferencia,
                                                             m_lngNumeroDeclaracionProceso) == true;
         });
     }
     puerta([&] {
         const std::string strReferencia = objComun.strReferencia(p_colValores);
-        return objComun.booValidarCantidadesNoNegativas(p_colValores->collection(d.strObjetoModelo), p_colErrores,
+        CollectionPtr colObjeto = p_colValores->collection(d.strObjetoModelo);
+        return objComun.booValidarCantidadesNoNegativas(colObjeto, p_colErrores,
                                                         d.strObjetoModelo, strReferencia,
                                                         m_lngNumeroDeclaracionProceso) == true;
     });
