@@ -1,10 +1,10 @@
 #include "print-module/modelos/interruptor_desarrollo.h"
 
 #include "common/zeg_fic.h"
-#include "platform/paths.h"
 #include "platform/text.h"
 #include "validation/general.h"
 
+#include <filesystem>
 #include <optional>
 
 #ifndef KOVEL_PREFIJO_DESARROLLO
@@ -22,6 +22,14 @@ std::optional<ConfiguracionDesarrollo>& configuracionFijada()
     return conf;
 }
 
+// The folder of the running program (where its INI file is kept).
+std::string strCarpetaPrograma()
+{
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
 std::string mayusculasRecortadas(const std::string& p_str)
 {
     return kovel::text::ucaseTrim(p_str);
@@ -32,7 +40,7 @@ std::string mayusculasRecortadas(const std::string& p_str)
 const ConfiguracionDesarrollo& configuracionDesarrollo()
 {
     auto& fijada = configuracionFijada();
-    if (!fijada) fijada = ConfiguracionDesarrollo{kovel::paths::installFolder(), KOVEL_PREFIJO_DESARROLLO};
+    if (!fijada) fijada = ConfiguracionDesarrollo{strCarpetaPrograma(), KOVEL_PREFIJO_DESARROLLO};
     return *fijada;
 }
 
