@@ -7,7 +7,9 @@
 --
 -- Two properties exist only in the print module: the number of boxes of a
 -- model-390 return (NUM_PART_INF) and its mark of more than 98 boxes
--- (MR_EXC_PART), which the barcode data carry under their counters.
+-- (MR_EXC_PART), which the barcode data carry under their counters (the
+-- object's counter base 4000 plus ORDEN). This file runs after the loading's
+-- definitions (tormik_*.sql) so that it adds only what they lack.
 
 CREATE TABLE IF NOT EXISTS MI_OBJETOS (
     OBJETO               TEXT COLLATE NOCASE NOT NULL,
@@ -161,12 +163,10 @@ SELECT n.OBJETO, n.ORDEN, n.CAMPO, n.TIPO, n.TIPO_DATO, n.VAL_DEF, 'N', 'N', n.N
 FROM (SELECT NULL AS OBJETO, NULL AS ORDEN, NULL AS CAMPO, NULL AS TIPO, NULL AS TIPO_DATO, NULL AS VAL_DEF,
              NULL AS NUM, NULL AS CONTADOR, NULL AS DES_CAS, NULL AS DES_EUS WHERE 0
       UNION ALL VALUES
-        ('DEC_390', 2901, 'NUM_PART_INF', 'LNG', 'ENTERO', '0', 3, 3901,
+        ('DEC_390', 500, 'NUM_PART_INF', 'LNG', 'ENTERO', '0', 3, 4500,
          'Número de partidas informadas', 'Jakinarazitako partiden kopurua'),
-        ('DEC_390', 2902, 'MR_EXC_PART', 'STR', 'MARCA', '', 1, 3902,
-         'Marca de exceso de partidas', 'Partida gehiegiren marka'),
-        ('INTERNET', 2901, 'FORMA_PAGO', 'STR', 'TEXTO', '', 100, 0,
-         'Forma de pago', 'Ordainketa-modua')) n
+        ('DEC_390', 501, 'MR_EXC_PART', 'STR', 'MARCA', '', 1, 4501,
+         'Marca de exceso de partidas', 'Partida gehiegiren marka')) n
 WHERE NOT EXISTS (SELECT 1 FROM MI_OBJETOS m WHERE m.OBJETO = n.OBJETO AND m.CAMPO = n.CAMPO);
 
 DROP TABLE PROPIEDADES_MODELOS;
