@@ -40,7 +40,7 @@ TEST(DatosComprobaciones, EveryMessageWithItsTypeInBothLanguages)
         {"AVI", {"076", "172", "173", "177", "215", "216", "220", "225", "226", "227", "235"}},
         {"MEN", {"222", "223", "224", "234", "300", "301", "302"}},
     };
-    auto base = testing::openBuilt("KOVELR09.MDB");
+    auto base = kovel::testing::openBuilt("KOVELR09.MDB");
     for (const Grupo& g : grupos) {
         for (const char* codigo : g.codigos) {
             SCOPED_TRACE(std::string(g.tipo) + " " + codigo);
@@ -131,7 +131,7 @@ TEST(DatosComprobaciones, EveryPropertyReadWithItsMemoryType)
         {"PRORRATA", "LNG",
           "PR_POR_01"},
     };
-    auto base = testing::openBuilt("KOVELR09.MDB");
+    auto base = kovel::testing::openBuilt("KOVELR09.MDB");
     for (const Grupo& g : grupos) {
         for (const std::string& propiedad : text::split(g.propiedades, " ")) {
             SCOPED_TRACE(std::string(g.objeto) + "." + propiedad);

@@ -77,6 +77,7 @@ protected:
     std::vector<std::string> cajas() const { return m_cajas->titles(); }
     void olvidarCajas() { m_cajas->clear(); }
 
+public:
     static constexpr std::int32_t kNumero = 7;
     static constexpr const char* kReferencia = "REF0000007";
 
@@ -84,6 +85,7 @@ protected:
     static std::shared_ptr<clsgestorObjetos> s_objetos;
     static std::shared_ptr<gmi::clsGestorMensajes> s_mensajes;
 
+protected:
     std::unique_ptr<kovel::testing::RecordingMessageBoxes> m_cajas;
     clsComun m_comun;
     kovel::CollectionPtr m_declaracion;

@@ -61,7 +61,7 @@ TEST_F(ValidarInformacionAdicional, BlockTotalsProrrataAndSigns)
         {"percentage 37.0005", "303", false, {{"DEC_303", "POR_PRORR", cur("37.0005")}}, {{"456", "GRV"}}},
         {"303 prorrata without percentage", "303", false, {{"DEC_303", "PR_GNAL", marca}}, {{"178", "GRV"}}},
         {"322 prorrata without percentage", "322", false, {{"DEC_322", "PR_ESP", marca}}, {{"452", "GRV"}}},
-        {"390 prorrata without percentage or rows", "390", false, {{"DEC_390", "PR_GNAL", marca}},
+        {"390 prorrata lacking percentage and rows", "390", false, {{"DEC_390", "PR_GNAL", marca}},
          {{"401", "GRV"}, {"402", "GRV"}}},
         {"390 prorrata with rows", "390", false,
          {{"DEC_390", "PR_ESP", marca}, {"DEC_390", "POR_PRORR", cur("40")}, {"PRORRATA", "PR_POR_01", 40}}, {}},

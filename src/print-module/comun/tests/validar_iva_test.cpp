@@ -17,6 +17,9 @@ namespace {
 using Filas = std::vector<std::vector<std::string>>;
 
 class ValidarIVA : public ComprobacionesPrueba {
+public:
+    struct Importe { std::string objeto, propiedad; const char* valor; };
+
 protected:
     // The text of a row for the variant.
     std::string variante(std::string s, bool segundo) const
@@ -29,7 +32,6 @@ protected:
             s = replace(s, std::string("{") + c + "}", etiqueta(c));
         return s;
     }
-    struct Importe { std::string objeto, propiedad; const char* valor; };
     void ponerVariante(const std::vector<Importe>& datos, bool segundo)
     {
         for (const Importe& d : datos)

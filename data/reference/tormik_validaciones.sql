@@ -5,9 +5,9 @@
 -- with their descriptions, lengths and flags; the print module holds every
 -- mark (deferment, debt recognition, monthly refund, prorrata, no activity,
 -- group role) as a Boolean. A few properties only the print module has come
--- with their own rows. Rows added here carry no counter (CONTADOR 0): they
--- are read by the checks, not written to the barcode or the forms; whoever
--- prints one gives it its counter.
+-- with their own rows. Rows added here are numbered from 800 within their
+-- object, and their counter is the object's base plus that number, as for
+-- every property of the twelve objects.
 
 CREATE TABLE IF NOT EXISTS MI_OBJETOS (
     OBJETO               TEXT COLLATE NOCASE NOT NULL,
@@ -352,55 +352,69 @@ INSERT INTO PROPIEDADES_COMPROBACIONES (OBJETO, CAMPO, TIPO) VALUES
     ('PRORRATA', 'PR_IM_DED_01', 'CUR'),
     ('PRORRATA', 'PR_POR_01', 'LNG');
 
--- Those the main program defines: its row, with the checks' memory type.
-INSERT INTO MI_OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
-                        LON_EXT, LON_SAL, DES_CAS, DES_EUS)
-SELECT o.OBJETO, 1000 + o.ORDEN, o.CAMPO, p.TIPO, o.TIPO_DATO,
-       CASE WHEN p.TIPO = 'BOO' THEN 'N' ELSE o.VAL_DEF END,
+-- Every row to add, in order: the main program's, then the print module's own.
+CREATE TEMP TABLE FILAS_COMPROBACIONES (
+    OBJETO TEXT, CAMPO TEXT, TIPO TEXT, TIPO_DATO TEXT, VAL_DEF TEXT, OBLIGATORIO TEXT, ADMITE_NEG TEXT,
+    NUM INTEGER, DECIMALES INTEGER, LON_EXT INTEGER, LON_SAL INTEGER, DES_CAS TEXT, DES_EUS TEXT
+);
+INSERT INTO FILAS_COMPROBACIONES
+SELECT o.OBJETO, o.CAMPO, p.TIPO, o.TIPO_DATO, CASE WHEN p.TIPO = 'BOO' THEN 'N' ELSE o.VAL_DEF END,
        o.OBLIGATORIO, o.ADMITE_NEG, o.NUM, o.DECIMALES, o.LON_EXT, o.LON_SAL, o.DES_CAS, o.DES_EUS
 FROM PROPIEDADES_COMPROBACIONES p
 JOIN OBJETOS o ON o.OBJETO = p.OBJETO AND o.CAMPO = p.CAMPO
-WHERE NOT EXISTS (SELECT 1 FROM MI_OBJETOS m WHERE m.OBJETO = p.OBJETO AND m.CAMPO = p.CAMPO);
+ORDER BY p.rowid;
+INSERT INTO FILAS_COMPROBACIONES (OBJETO, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
+                                  LON_EXT, LON_SAL, DES_CAS, DES_EUS) VALUES
+    ('DECLARANTE', 'PER_CONT', 'STR', 'TEXTO', '', 'N', 'N', 100, 0, 100, 100,
+     'Persona de contacto', 'Harremanetarako pertsona'),
+    ('DECLARANTE', 'TEL_CONT', 'STR', 'TEXTO', '', 'N', 'N', 9, 0, 9, 9,
+     'Teléfono de contacto', 'Harremanetarako telefonoa'),
+    ('DECLARACION', 'REF_DECL', 'STR', 'TEXTO', '', 'N', 'N', 13, 0, 13, 13,
+     'Referencia de la declaración', 'Aitorpenaren erreferentzia'),
+    ('DECLARACION', 'SOL_APLAZ', 'BOO', 'MARCA', 'N', 'N', 'N', 1, 0, 1, 1,
+     'Solicitud de aplazamiento', 'Gerorapen-eskaera'),
+    ('DECLARACION', 'REC_DEUDA', 'BOO', 'MARCA', 'N', 'N', 'N', 1, 0, 1, 1,
+     'Reconocimiento de deuda', 'Zorraren aitorpena'),
+    ('DECLARACION', 'EXPOR', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2, 15, 15,
+     'Exportaciones y operaciones asimiladas', 'Esportazioak eta parekatutako eragiketak'),
+    ('DECLARACION', 'ENT_INT', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2, 15, 15,
+     'Entregas intracomunitarias', 'Erkidego barruko emateak'),
+    ('DECLARACION', 'OPER_SUJ', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2, 15, 15,
+     'Operaciones sujetas no incluidas en la liquidación', 'Likidazioan sartu gabeko zergapeko eragiketak'),
+    ('DECLARACION', 'OPER_NO_SUJ', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2, 15, 15,
+     'Operaciones no sujetas', 'Zergapean ez dauden eragiketak'),
+    ('PRORRATA', 'PR_OBS_01', 'STR', 'TEXTO', '', 'N', 'N', 40, 0, 40, 40,
+     'Prorrata: actividad desarrollada (primera fila)', 'Hainbanapena: egindako jarduera (lehen errenkada)'),
+    ('PRORRATA', 'PR_CNAE_01', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3,
+     'Prorrata: código de actividad (primera fila)', 'Hainbanapena: jarduera-kodea (lehen errenkada)'),
+    ('PRORRATA', 'PR_IM_OP_01', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2, 15, 15,
+     'Prorrata: importe total de las operaciones (primera fila)', 'Hainbanapena: eragiketen zenbateko osoa (lehen errenkada)'),
+    ('PRORRATA', 'PR_IM_DED_01', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2, 15, 15,
+     'Prorrata: importe de las operaciones con derecho a deducción (primera fila)', 'Hainbanapena: kentzeko eskubidea duten eragiketen zenbatekoa (lehen errenkada)'),
+    ('PRORRATA', 'PR_TIPO_01', 'STR', 'TEXTO', '', 'N', 'N', 1, 0, 1, 1,
+     'Prorrata: tipo, general o especial (primera fila)', 'Hainbanapena: mota, orokorra edo berezia (lehen errenkada)'),
+    ('PRORRATA', 'PR_POR_01', 'LNG', 'ENTERO', '0', 'N', 'N', 3, 0, 3, 3,
+     'Prorrata: porcentaje (primera fila)', 'Hainbanapena: ehunekoa (lehen errenkada)');
 
--- Those only the print module has.
+-- Those the print module does not hold yet.
 INSERT INTO MI_OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
-                        DES_CAS, DES_EUS)
-SELECT n.OBJETO, n.ORDEN, n.CAMPO, n.TIPO, n.TIPO_DATO, n.VAL_DEF, n.OBLIGATORIO, n.ADMITE_NEG, n.NUM, n.DECIMALES,
-       n.DES_CAS, n.DES_EUS
-FROM (SELECT NULL AS OBJETO, NULL AS ORDEN, NULL AS CAMPO, NULL AS TIPO, NULL AS TIPO_DATO, NULL AS VAL_DEF,
-             NULL AS OBLIGATORIO, NULL AS ADMITE_NEG, NULL AS NUM, NULL AS DECIMALES, NULL AS DES_CAS,
-             NULL AS DES_EUS WHERE 0
-      UNION ALL VALUES
-        ('DECLARANTE', 1901, 'PER_CONT', 'STR', 'TEXTO', '', 'N', 'N', 100, 0,
-         'Persona de contacto', 'Harremanetarako pertsona'),
-        ('DECLARANTE', 1902, 'TEL_CONT', 'STR', 'TEXTO', '', 'N', 'N', 9, 0,
-         'Teléfono de contacto', 'Harremanetarako telefonoa'),
-        ('DECLARACION', 1901, 'REF_DECL', 'STR', 'TEXTO', '', 'N', 'N', 13, 0,
-         'Referencia de la declaración', 'Aitorpenaren erreferentzia'),
-        ('DECLARACION', 1902, 'SOL_APLAZ', 'BOO', 'MARCA', 'N', 'N', 'N', 1, 0,
-         'Solicitud de aplazamiento', 'Gerorapen-eskaera'),
-        ('DECLARACION', 1903, 'REC_DEUDA', 'BOO', 'MARCA', 'N', 'N', 'N', 1, 0,
-         'Reconocimiento de deuda', 'Zorraren aitorpena'),
-        ('DECLARACION', 1904, 'EXPOR', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2,
-         'Exportaciones y operaciones asimiladas', 'Esportazioak eta parekatutako eragiketak'),
-        ('DECLARACION', 1905, 'ENT_INT', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2,
-         'Entregas intracomunitarias', 'Erkidego barruko emateak'),
-        ('DECLARACION', 1906, 'OPER_SUJ', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2,
-         'Operaciones sujetas no incluidas en la liquidación', 'Likidazioan sartu gabeko zergapeko eragiketak'),
-        ('DECLARACION', 1907, 'OPER_NO_SUJ', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2,
-         'Operaciones no sujetas', 'Zergapean ez dauden eragiketak'),
-        ('PRORRATA', 1901, 'PR_OBS_01', 'STR', 'TEXTO', '', 'N', 'N', 40, 0,
-         'Prorrata: actividad desarrollada (primera fila)', 'Hainbanapena: egindako jarduera (lehen errenkada)'),
-        ('PRORRATA', 1902, 'PR_CNAE_01', 'STR', 'TEXTO', '', 'N', 'N', 3, 0,
-         'Prorrata: código de actividad (primera fila)', 'Hainbanapena: jarduera-kodea (lehen errenkada)'),
-        ('PRORRATA', 1903, 'PR_IM_OP_01', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2,
-         'Prorrata: importe total de las operaciones (primera fila)', 'Hainbanapena: eragiketen zenbateko osoa (lehen errenkada)'),
-        ('PRORRATA', 1904, 'PR_IM_DED_01', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2,
-         'Prorrata: importe de las operaciones con derecho a deducción (primera fila)', 'Hainbanapena: kentzeko eskubidea duten eragiketen zenbatekoa (lehen errenkada)'),
-        ('PRORRATA', 1905, 'PR_TIPO_01', 'STR', 'TEXTO', '', 'N', 'N', 1, 0,
-         'Prorrata: tipo, general o especial (primera fila)', 'Hainbanapena: mota, orokorra edo berezia (lehen errenkada)'),
-        ('PRORRATA', 1906, 'PR_POR_01', 'LNG', 'ENTERO', '0', 'N', 'N', 3, 0,
-         'Prorrata: porcentaje (primera fila)', 'Hainbanapena: ehunekoa (lehen errenkada)')) n
-WHERE NOT EXISTS (SELECT 1 FROM MI_OBJETOS m WHERE m.OBJETO = n.OBJETO AND m.CAMPO = n.CAMPO);
+                        LON_EXT, LON_SAL, CONTADOR, DES_CAS, DES_EUS)
+SELECT f.OBJETO, n.ORDEN, f.CAMPO, f.TIPO, f.TIPO_DATO, f.VAL_DEF, f.OBLIGATORIO, f.ADMITE_NEG, f.NUM, f.DECIMALES,
+       f.LON_EXT, f.LON_SAL,
+       CASE f.OBJETO WHEN 'DECLARACION' THEN 1000 WHEN 'DEC_303' THEN 2000 WHEN 'DEC_310' THEN 3000
+                     WHEN 'DEC_390' THEN 4000 WHEN 'DEC_391' THEN 5000 WHEN 'DEC_322' THEN 6000
+                     WHEN 'DEC_353' THEN 7000 WHEN 'DECLARANTE' THEN 8000 WHEN 'PRORRATA' THEN 12000 END + n.ORDEN,
+       f.DES_CAS, f.DES_EUS
+FROM FILAS_COMPROBACIONES f
+JOIN (SELECT rowid AS fila,
+             799 + (SELECT COALESCE(MAX(m.ORDEN), 0) FROM MI_OBJETOS m WHERE m.OBJETO = g.OBJETO AND m.ORDEN >= 800)
+                 + ROW_NUMBER() OVER (PARTITION BY OBJETO ORDER BY rowid)
+                 - (SELECT CASE WHEN COUNT(*) > 0 THEN 799 ELSE 0 END FROM MI_OBJETOS m
+                    WHERE m.OBJETO = g.OBJETO AND m.ORDEN >= 800) AS ORDEN
+      FROM FILAS_COMPROBACIONES g
+      WHERE NOT EXISTS (SELECT 1 FROM MI_OBJETOS m WHERE m.OBJETO = g.OBJETO AND m.CAMPO = g.CAMPO)) n
+  ON n.fila = f.rowid
+ORDER BY f.rowid;
 
+DROP TABLE FILAS_COMPROBACIONES;
 DROP TABLE PROPIEDADES_COMPROBACIONES;
