@@ -5,6 +5,8 @@
 #include "print-module/modelos/registro_modelos.h"
 
 #include "objects/gestor_objetos.h"
+#include "periods/control_periodo.h"
+#include "vat/headings/control_epigrafes.h"
 #include "platform/testing/databases.h"
 #include "print-support/gmi/gestor_errores.h"
 #include "print-support/gmi/gestor_mensajes.h"
@@ -27,6 +29,9 @@ Gestores& Gestores::compartidos()
         EXPECT_TRUE(n.objetos->booCargarGestorObjetos(n.db, "MI_OBJETOS"));
         n.mensajes = std::make_shared<gmi::clsGestorMensajes>();
         EXPECT_TRUE(n.mensajes->booCargarMensajes(n.db, "MI_MENSAJES"));
+        tormik::Principal::strIdioma = "C";
+        tormik::Principal::objControlEpigrafes = std::make_shared<clsControlEpigrafes>();
+        EXPECT_TRUE(tormik::Principal::objControlEpigrafes->booCargar(n.db, 2010));
         return n;
     }();
     return g;
@@ -55,6 +60,81 @@ Declaracion::Declaracion(const std::string& p_strModelo, bool p_booInternet) : m
     EXPECT_TRUE(m_objDeclaracion->booNuevo(m_colValores));
     m_objDeclaracion->lngNumeroDeclaracionProceso(1);
     texto("DECLARACION", "MODELO", p_strModelo);
+    texto("DECLARACION", "REF_DECL", "0000000000001");
+}
+
+void Declaracion::reglasPeriodo(std::int32_t p_lngEjercicio, bool p_booRDM, bool p_booTrimestral)
+{
+    tormik::Principal::objControlPeriodo = std::make_shared<kovel::periods::clsControlPeriodo>();
+    tormik::Principal::objControlPeriodo->Inicializar(p_lngEjercicio, true, Gestores::compartidos().db,
+                                                      p_booRDM ? "S" : "N", p_booTrimestral);
+}
+
+namespace {
+
+// A natural person of the served territory with an ordinary heading.
+void declarante(Declaracion& d)
+{
+    d.texto("DECLARANTE", "NIF", "12345678Z");
+    d.texto("DECLARANTE", "NOMBRE", "GARCIA LOPEZ ANA");
+    d.texto("DECLARANTE", "PROVINCIA", "NORVELA");
+    d.texto("DECLARANTE", "ACT_EPI", "165910");
+}
+
+} // namespace
+
+Declaracion limpia303(bool p_booInternet, bool p_booNuevosPorcentajes)
+{
+    Declaracion d("303", p_booInternet);
+    declarante(d);
+    const bool n = p_booNuevosPorcentajes;
+    d.entero("DECLARACION", "EJERCICIO", 2010);
+    d.texto("DECLARACION", "PERIODO", n ? "3" : "1");
+    d.reglasPeriodo(2010, false, true);
+    // A return to pay: 1.000 at the general rate, all of it in the served territory.
+    const char* cuota = n ? "180" : "160";
+    d.importe("DECLARACION", n ? "RG_BI18" : "RG_BI16", "1000").importe("DECLARACION", n ? "RG_CT18" : "RG_CT16", cuota);
+    d.importe("DECLARACION", "TOT_CT", cuota).importe("DECLARACION", "ID_DIF", cuota);
+    d.importe("DECLARACION", "POR_NRV", "100").importe("DECLARACION", "CUOTA_NRV", cuota);
+    d.importe("DEC_303", "RESULTADO", cuota).importe("DEC_303", "INGRESAR", cuota).importe("DEC_303", "TOTAL", cuota);
+    if (!n) d.importe("DEC_303", "AC_RES_ING", cuota);
+    return d;
+}
+
+Declaracion limpia390(bool p_booInternet)
+{
+    Declaracion d("390", p_booInternet);
+    declarante(d);
+    d.entero("DECLARACION", "EJERCICIO", 2009);
+    d.texto("DECLARACION", "PERIODO", "0");
+    d.reglasPeriodo(2009, false, true);
+    d.importe("DEC_390", "RG_BI16", "10000").importe("DEC_390", "RG_CT16", "1600");
+    d.importe("DEC_390", "TOT_CT", "1600").importe("DEC_390", "ID_DIF", "1600");
+    d.importe("DEC_390", "POR_NORV", "100").importe("DEC_390", "POR_TOT", "100");
+    d.importe("DEC_390", "CTA_NORV", "1600").importe("DEC_390", "CTA_DIF", "1600");
+    d.importe("DEC_390", "RES", "1600").importe("DEC_390", "A_ING", "1600").importe("DEC_390", "TOT_DT", "1600");
+    d.importe("DEC_390", "AC_RES_ING", "1600");
+    d.texto("FACTURAS", "EMI_SERIE_01", "A").entero("FACTURAS", "EMI_INICIO_01", 1).entero("FACTURAS", "EMI_FIN_01", 120);
+    d.texto("FACTURAS", "REC_SERIE_01", "R").entero("FACTURAS", "REC_INICIO_01", 1).entero("FACTURAS", "REC_FIN_01", 80);
+    return d;
+}
+
+Declaracion limpia322(bool p_booInternet, bool p_booNuevosPorcentajes)
+{
+    Declaracion d("322", p_booInternet);
+    declarante(d);
+    const bool n = p_booNuevosPorcentajes;
+    d.texto("DECLARANTE", "NUM_GRP", "0123/2010").marca("DECLARANTE", "MR_DOMINANTE", true);
+    d.texto("DECLARANTE", "PER_CONT", "ANA GARCIA").texto("DECLARANTE", "TEL_CONT", "945000000");
+    d.entero("DECLARACION", "EJERCICIO", 2010);
+    d.texto("DECLARACION", "PERIODO", n ? "U" : "E");
+    d.reglasPeriodo(2010, false, false);
+    const char* cuota = n ? "180" : "160";
+    d.importe("DECLARACION", n ? "RG_BI18" : "RG_BI16", "1000").importe("DECLARACION", n ? "RG_CT18" : "RG_CT16", cuota);
+    d.importe("DECLARACION", "TOT_CT", cuota).importe("DECLARACION", "ID_DIF", cuota);
+    d.importe("DECLARACION", "POR_NRV", "100").importe("DECLARACION", "CUOTA_NRV", cuota);
+    d.importe("DEC_322", "RDO_INICIAL", cuota).importe("DEC_322", "RDO_AUTOLIQ", cuota);
+    return d;
 }
 
 namespace {

@@ -56,6 +56,9 @@ public:
     Declaracion& texto(const std::string& p_strObjeto, const std::string& p_strPropiedad, const std::string& p_str);
     Declaracion& entero(const std::string& p_strObjeto, const std::string& p_strPropiedad, std::int32_t p_lng);
 
+    // The run's period rules for the return (the core sets them per return).
+    void reglasPeriodo(std::int32_t p_lngEjercicio, bool p_booRDM, bool p_booTrimestral);
+
     bool booValidar(bool p_booNuevosPorcentajes);
     // The findings of every call so far, in order.
     std::vector<Hallazgo> hallazgos() const;
