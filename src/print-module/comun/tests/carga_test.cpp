@@ -74,7 +74,7 @@ TEST(CondicionesRegistros, R01FirstAndExactlyOneR05)
 TEST(FormatoRegistros, EveryFaultOfEveryRecordIsOneEntry)
 {
     Entorno e;
-    auto g = e.grupo({r01(e), "R01XXXX", "ZZZ nothing like a record", r05(e), "R05" + std::string(3, ' ')});
+    auto g = e.grupo({r01(e), "R01XXXX", "ZZZ nothing like a record", r05(e), "R01303ABCD1T 001"});
     EXPECT_FALSE(QORIKA::booComprobarFormatoRegistros(e.s, g, e.errores, "ABC"));
     const auto codigos = e.codigos();
     EXPECT_GE(codigos.size(), 3u);
@@ -235,13 +235,14 @@ TEST(AsignarFIC_DEC, ConvertsByMemoryType)
 
 TEST(AsignarFIC_DEC, AnUnknownMemoryTypeIsRefusedWithItsBox)
 {
-    Entorno e("UPDATE MI_OBJETOS SET TIPO = 'DAT' WHERE OBJETO = 'DECLARACION' AND CAMPO = 'FEC_INI';");
-    EXPECT_FALSE(QORIKA::booAsignarFIC_DEC(e.s, "DECLARACION", "FEC_INI", "01-01-2010", e.valores));
+    // A mapped property the definitions do not hold has no memory type.
+    Entorno e;
+    EXPECT_FALSE(QORIKA::booAsignarFIC_DEC(e.s, "DECLARACION", "NO_EXISTE", "1", e.valores));
     ASSERT_FALSE(e.cajas.boxes().empty());
     EXPECT_EQ(e.cajas.boxes().back().title, "Asignar FIC_DEC");
     EXPECT_EQ(e.cajas.boxes().back().text,
-              "La propiedad 'FEC_INI' del objeto 'DECLARACION' tiene un tipo desconocido 'DAT'.");
-    EXPECT_EQ(e.valor("DECLARACION", "FEC_INI").toText(), "");
+              "La propiedad 'NO_EXISTE' del objeto 'DECLARACION' tiene un tipo desconocido ''.");
+    EXPECT_FALSE(e.valores->collection("DECLARACION")->contains("NO_EXISTE"));
 }
 
 TEST(ConvertirValorFIC, ImpliedDecimalsByType)
