@@ -94,12 +94,17 @@ bool clsComun::booValidarIVADevengadoVariante(CollectionPtr& p_colDeclaracion, C
     std::vector<Pareja> lista = parejas(p_booSegundoSemestre);
     if (!conIntragrupo)
         std::erase_if(lista, [](const Pareja& p) { return p.intragrupo; });
-    for (Pareja& p : lista) {
-        const std::string& objeto = p.intragrupo ? intragrupo : principal;
-        p.valorBase = leer.cur(objeto, p.base);
-        p.valorCuota = leer.cur(objeto, p.cuota);
-    }
+    auto leerParejas = [&](bool delGrupo) {
+        for (Pareja& p : lista) {
+            if (p.intragrupo != delGrupo)
+                continue;
+            p.valorBase = leer.cur(delGrupo ? intragrupo : principal, p.base);
+            p.valorCuota = leer.cur(delGrupo ? intragrupo : principal, p.cuota);
+        }
+    };
+    leerParejas(false);
     const Currency totalCuotas = leer.cur(principal, "TOT_CT");
+    leerParejas(true);
 
     auto etiqueta = [&](const Pareja& p) {
         if (!*p.mensaje)
