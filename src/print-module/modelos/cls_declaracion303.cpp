@@ -102,7 +102,7 @@ bool clsDeclaracion303::booValidaciones303(CollectionPtr& p_colDeclaracion, Coll
     regla(curDevolver != cero && !booRDM, booNuevos ? m::k463 : m::k450);
     regla(curDevolver != cero && curTotal == cero && dblCuenta == 0, m::k412);
     regla(curIdDif != cero && curPorNrv != cero && curCuotaNrv == cero, m::k151);
-    paso([&] { regla(curPorNrv < cero || curPorNrv > curUnidades(100), m::k152); });
+    paso([&] { regla(curPorNrv < cero || curPorNrv > kCien, m::k152); });
     paso([&] { regla(curAbs(curCuotaNrv) > curAbs(curIdDif), booNuevos ? m::k237 : m::k231); });
     paso([&] {
         Currency curCalculado = curRestar(curCuotaNrv, curCuotaComp);

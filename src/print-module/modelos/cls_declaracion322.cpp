@@ -91,7 +91,7 @@ bool clsDeclaracion322::booValidaciones322(CollectionPtr& p_colDeclaracion, Coll
     paso([&] { regla(!booIntragrupo && curIdOgrp == cero && booRegEspecial, m::k423); });
     paso([&] { regla(curIdOgrp != cero && !booRegEspecial, m::k421); });
     paso([&] { regla(curIdDif != cero && curPorNrv != cero && curCuotaNrv == cero, m::k151); });
-    paso([&] { regla(curPorNrv > curUnidades(100) || curPorNrv < cero, m::k152); });
+    paso([&] { regla(curPorNrv > kCien || curPorNrv < cero, m::k152); });
     paso([&] { regla(curAbs(curCuotaNrv) > curAbs(curIdDif), m::k414); });
     paso([&] { regla(strPeriodo != "D" && curResRegAn != cero, m::k447); });
     paso([&] {

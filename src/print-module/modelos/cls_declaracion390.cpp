@@ -223,11 +223,10 @@ bool clsDeclaracion390::booValidarAjustes(CollectionPtr& p_colDeclaracion, Colle
         if (p_booCondicion && booHallazgo(p_msg, p_colDeclaracion, p_colErrores)) booFallo = true;
     };
     const Currency cero;
-    Currency cien;
+    const Currency cien = kCien;
     Currency curPorNorv, curPorZelt, curPorKrd, curPorRes, curPorOsm, curPorTot;
     Currency curVolNv, curVolZe, curVolKa, curVolOs, curVolTc;
     paso([&] {
-        cien = curUnidades(100);
         curPorNorv = valor("POR_NORV");
         curPorZelt = valor("POR_ZELT");
         curPorKrd = valor("POR_KRD");

@@ -41,13 +41,6 @@ Currency curAbs(Currency p_a)
     return *r;
 }
 
-Currency curUnidades(std::int64_t p_unidades)
-{
-    auto r = Currency::fromUnits(p_unidades);
-    if (!r) desbordamiento();
-    return *r;
-}
-
 clsDeclaracionBase::clsDeclaracionBase(DescripcionValidar p_descripcion) : m_descripcion(std::move(p_descripcion)) {}
 
 void clsDeclaracionBase::Inicializar(std::shared_ptr<gmi::ClsGestorErrores>& p_objGestorErrores,

@@ -165,7 +165,7 @@ private:
 kovel::Currency curSumar(kovel::Currency p_a, kovel::Currency p_b);
 kovel::Currency curRestar(kovel::Currency p_a, kovel::Currency p_b);
 kovel::Currency curAbs(kovel::Currency p_a);
-// The Currency of a whole number (100 for the percentages).
-kovel::Currency curUnidades(std::int64_t p_unidades);
+// The whole percentage.
+inline constexpr kovel::Currency kCien = kovel::Currency::fromRaw(100 * kovel::Currency::kScale);
 
 } // namespace modelos

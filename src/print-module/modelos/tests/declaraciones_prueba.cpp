@@ -107,7 +107,7 @@ Declaracion limpia390(bool p_booInternet)
     declarante(d);
     d.entero("DECLARACION", "EJERCICIO", 2009);
     d.texto("DECLARACION", "PERIODO", "0");
-    d.reglasPeriodo(2009, false, true);
+    d.reglasPeriodo(2010, false, true);
     d.importe("DEC_390", "RG_BI16", "10000").importe("DEC_390", "RG_CT16", "1600");
     d.importe("DEC_390", "TOT_CT", "1600").importe("DEC_390", "ID_DIF", "1600");
     d.importe("DEC_390", "POR_NORV", "100").importe("DEC_390", "POR_TOT", "100");

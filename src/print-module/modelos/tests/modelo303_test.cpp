@@ -68,12 +68,14 @@ TEST_F(Modelo303, ReglasDeResultadoYTerritorio)
              d.marca("DECLARACION", "RDM", true);
              d.importe("DEC_303", "INGRESAR", "0").importe("DEC_303", "TOTAL", "0");
              d.importe("DEC_303", "AC_RES_ING", "0").importe("DEC_303", "DEVOLVER", "160");
+             d.importe("DEC_303", "RESULTADO", "-160");
          },
          {"412 GRV"}},
         {"devolucion sin RDM y sin cuenta", false,
          [](Declaracion& d) {
              d.importe("DEC_303", "INGRESAR", "0").importe("DEC_303", "TOTAL", "0");
              d.importe("DEC_303", "AC_RES_ING", "0").importe("DEC_303", "DEVOLVER", "160");
+             d.importe("DEC_303", "RESULTADO", "-160");
          },
          {"450 GRV", "412 GRV"}},
         {"porcentaje 100 se admite", false, [](Declaracion& d) { d.importe("DECLARACION", "POR_NRV", "100"); }, {}},
@@ -142,7 +144,12 @@ TEST_F(Modelo303, ReglasDeResultadoYTerritorio)
              d.marca("DEC_303", "AUT_COMP", true).importe("DEC_303", "AC_ING_ANT", "180.01");
          },
          {"460 GRV"}},
-        {"varias reglas a la vez", false,
+        {"varias reglas a la vez, en su orden", false,
+         [](Declaracion& d) {
+             d.importe("DEC_303", "AC_ING_ANT", "10").importe("DEC_303", "COMPENSAR", "100");
+         },
+         {"157 GRV", "406 GRV"}},
+        {"un porcentaje negativo para en la apertura", false,
          [](Declaracion& d) {
              d.importe("DEC_303", "COMPENSAR", "100").importe("DECLARACION", "POR_NRV", "-0.5");
          },
