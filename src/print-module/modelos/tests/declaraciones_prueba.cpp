@@ -12,6 +12,8 @@
 #include "print-support/gmi/gestor_mensajes.h"
 #include "print-support/gmi/gestor_parametros.h"
 
+#include "platform/testing/recording_message_boxes.h"
+
 #include <gtest/gtest.h>
 
 namespace modelos::prueba {
@@ -42,9 +44,12 @@ std::string par(const char* p_strCodigo, const char* p_strTipo)
     return std::string(p_strCodigo) + " " + p_strTipo;
 }
 
-Declaracion::Declaracion(const std::string& p_strModelo, bool p_booInternet) : m_strModelo(p_strModelo)
+Declaracion::Declaracion(const std::string& p_strModelo, bool p_booInternet,
+                         std::shared_ptr<clsgestorObjetos> p_objObjetos)
+    : m_strModelo(p_strModelo)
 {
     Gestores& g = Gestores::compartidos();
+    m_objObjetos = p_objObjetos ? p_objObjetos : g.objetos;
     tormik::RegistrarModelos();
     m_objDeclaracion = tormik::CrearDeclaracion(p_strModelo);
     m_objGestorErrores = std::make_shared<gmi::ClsGestorErrores>();
@@ -53,7 +58,7 @@ Declaracion::Declaracion(const std::string& p_strModelo, bool p_booInternet) : m
     auto parametros = std::make_shared<gmi::clsGestorParametros>();
     parametros->strParametro("F_INTERNET", p_booInternet ? "/tmp/ficheros-internet.xml" : "");
     auto mensajes = g.mensajes;
-    auto objetos = g.objetos;
+    auto objetos = m_objObjetos;
     m_objDeclaracion->Inicializar(m_objGestorErrores, mensajes, parametros, objetos);
     m_colValores = kovel::Collection::create();
     m_colErrores = kovel::Collection::create();
@@ -139,10 +144,9 @@ Declaracion limpia322(bool p_booInternet, bool p_booNuevosPorcentajes)
 
 namespace {
 
-void asignar(const std::string& p_strObjeto, const std::string& p_strPropiedad, const Value& p_valor,
-             const CollectionPtr& p_colValores, const char* p_strTipo)
+void asignar(clsgestorObjetos& objetos, const std::string& p_strObjeto, const std::string& p_strPropiedad,
+             const Value& p_valor, const CollectionPtr& p_colValores, const char* p_strTipo)
 {
-    auto& objetos = *Gestores::compartidos().objetos;
     ASSERT_EQ(objetos.strTipoMemoria(p_strObjeto, p_strPropiedad), p_strTipo) << p_strObjeto << "." << p_strPropiedad;
     objetos.AsignarValor(p_strObjeto, p_strPropiedad, p_valor, p_colValores->collection(p_strObjeto));
 }
@@ -154,27 +158,27 @@ Declaracion& Declaracion::importe(const std::string& p_strObjeto, const std::str
 {
     auto cur = Currency::parse(p_strImporte);
     EXPECT_TRUE(cur.has_value()) << p_strImporte;
-    asignar(p_strObjeto, p_strPropiedad, Value(cur.value_or(Currency())), m_colValores, "CUR");
+    asignar(*m_objObjetos, p_strObjeto, p_strPropiedad, Value(cur.value_or(Currency())), m_colValores, "CUR");
     return *this;
 }
 
 Declaracion& Declaracion::marca(const std::string& p_strObjeto, const std::string& p_strPropiedad, bool p_boo)
 {
-    asignar(p_strObjeto, p_strPropiedad, Value(p_boo), m_colValores, "BOO");
+    asignar(*m_objObjetos, p_strObjeto, p_strPropiedad, Value(p_boo), m_colValores, "BOO");
     return *this;
 }
 
 Declaracion& Declaracion::texto(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                 const std::string& p_str)
 {
-    asignar(p_strObjeto, p_strPropiedad, Value(p_str), m_colValores, "STR");
+    asignar(*m_objObjetos, p_strObjeto, p_strPropiedad, Value(p_str), m_colValores, "STR");
     return *this;
 }
 
 Declaracion& Declaracion::entero(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                  std::int32_t p_lng)
 {
-    asignar(p_strObjeto, p_strPropiedad, Value(p_lng), m_colValores, "LNG");
+    asignar(*m_objObjetos, p_strObjeto, p_strPropiedad, Value(p_lng), m_colValores, "LNG");
     return *this;
 }
 
@@ -193,6 +197,17 @@ std::vector<Hallazgo> Declaracion::hallazgos() const
                      entrada->item("DESCRIPCION").toText()});
     }
     return v;
+}
+
+void comprobarValidacion(Declaracion& p_d, bool p_booNuevosPorcentajes, const std::vector<std::string>& p_esperados)
+{
+    kovel::testing::RecordingMessageBoxes cajas;
+    const bool booResultado = p_d.booValidar(p_booNuevosPorcentajes);
+    EXPECT_EQ(p_d.codigos(), p_esperados);
+    bool booGrave = false;
+    for (const Hallazgo& h : p_d.hallazgos()) booGrave = booGrave || h.tipo == "GRV";
+    EXPECT_EQ(booResultado, !booGrave);
+    EXPECT_EQ(cajas.titles(), std::vector<std::string>());
 }
 
 std::vector<std::string> Declaracion::codigos() const

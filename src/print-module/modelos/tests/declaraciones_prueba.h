@@ -48,7 +48,8 @@ class Declaracion {
 public:
     // A new return of the model, its twelve objects created, on a run that
     // files by internet or prints on paper.
-    Declaracion(const std::string& p_strModelo, bool p_booInternet);
+    Declaracion(const std::string& p_strModelo, bool p_booInternet,
+                std::shared_ptr<clsgestorObjetos> p_objObjetos = nullptr);
 
     // Values by memory type; a property the store does not define fails the test.
     Declaracion& importe(const std::string& p_strObjeto, const std::string& p_strPropiedad, const std::string& p_strImporte);
@@ -68,12 +69,14 @@ public:
     tormik::clsDeclaracionModelo& objeto() { return *m_objDeclaracion; }
     kovel::CollectionPtr& valores() { return m_colValores; }
     kovel::CollectionPtr& errores() { return m_colErrores; }
+    clsgestorObjetos& objetos() { return *m_objObjetos; }
     const std::string& modelo() const { return m_strModelo; }
 
 private:
     std::string m_strModelo;
     std::shared_ptr<tormik::clsDeclaracionModelo> m_objDeclaracion;
     std::shared_ptr<gmi::ClsGestorErrores> m_objGestorErrores;
+    std::shared_ptr<clsgestorObjetos> m_objObjetos;
     kovel::CollectionPtr m_colValores;
     kovel::CollectionPtr m_colErrores;
 };
@@ -82,6 +85,11 @@ private:
 Declaracion limpia303(bool p_booInternet, bool p_booNuevosPorcentajes);
 Declaracion limpia390(bool p_booInternet);
 Declaracion limpia322(bool p_booInternet, bool p_booNuevosPorcentajes);
+
+// Validates the return and checks, in the caller's trace: its findings
+// ("code type", in order) are the expected ones, the result is False exactly
+// when one of them is serious, and no message box opened.
+void comprobarValidacion(Declaracion& p_d, bool p_booNuevosPorcentajes, const std::vector<std::string>& p_esperados);
 
 // "code type" of a finding, the form of codigos().
 std::string par(const char* p_strCodigo, const char* p_strTipo);

@@ -6,7 +6,6 @@
 
 #include "print-module/modelos/interruptor_desarrollo.h"
 
-#include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +29,9 @@ struct Caso {
 void comprobar(const Caso& c, bool p_booInternet = true)
 {
     SCOPED_TRACE(c.nombre);
-    kovel::testing::RecordingMessageBoxes cajas;
     Declaracion d = limpia303(p_booInternet, c.booNuevos);
     c.cambiar(d);
-    const bool booResultado = d.booValidar(c.booNuevos);
-    EXPECT_EQ(d.codigos(), c.esperados);
-    // False exactly when a serious finding was stored.
-    bool booGrave = false;
-    for (const auto& h : d.hallazgos()) booGrave = booGrave || h.tipo == "GRV";
-    EXPECT_EQ(booResultado, !booGrave);
-    EXPECT_TRUE(cajas.titles().empty()) << cajas.titles().front();
+    modelos::prueba::comprobarValidacion(d, c.booNuevos, c.esperados);
 }
 
 class Modelo303 : public ::testing::Test {
