@@ -8,7 +8,8 @@
 -- Two properties exist only in the print module: the number of boxes of a
 -- model-390 return (NUM_PART_INF) and its mark of more than 98 boxes
 -- (MR_EXC_PART), which the barcode data carry under their counters (the
--- object's counter base 4000 plus ORDEN). The payment form and result of a
+-- object's counter base 4000 plus ORDEN, from 900 on so that the outputs'
+-- rows from 500 on never meet them). The payment form and result of a
 -- return for the internet filing file are stored by the run in five values
 -- of INTERNET beside FORMA_PAGO (base 9000). This file runs after the
 -- loading's definitions (tormik_objetos.sql) so that it adds only what they
@@ -166,19 +167,19 @@ SELECT n.OBJETO, n.ORDEN, n.CAMPO, n.TIPO, n.TIPO_DATO, n.VAL_DEF, 'N', 'N', n.N
 FROM (SELECT NULL AS OBJETO, NULL AS ORDEN, NULL AS CAMPO, NULL AS TIPO, NULL AS TIPO_DATO, NULL AS VAL_DEF,
              NULL AS NUM, NULL AS CONTADOR, NULL AS DES_CAS, NULL AS DES_EUS WHERE 0
       UNION ALL VALUES
-        ('DEC_390', 500, 'NUM_PART_INF', 'LNG', 'ENTERO', '0', 3, 4500,
+        ('DEC_390', 900, 'NUM_PART_INF', 'LNG', 'ENTERO', '0', 3, 4900,
          'Número de partidas informadas', 'Jakinarazitako partiden kopurua'),
-        ('DEC_390', 501, 'MR_EXC_PART', 'STR', 'MARCA', '', 1, 4501,
+        ('DEC_390', 901, 'MR_EXC_PART', 'STR', 'MARCA', '', 1, 4901,
          'Marca de exceso de partidas', 'Partida gehiegiren marka'),
-        ('INTERNET', 500, 'XML_FP_XML', 'LNG', 'ENTERO', '0', 1, 9500,
+        ('INTERNET', 900, 'XML_FP_XML', 'LNG', 'ENTERO', '0', 1, 9900,
          'Forma de pago (código)', 'Ordainketa-modua (kodea)'),
-        ('INTERNET', 501, 'XML_RDO_XML', 'LNG', 'ENTERO', '0', 1, 9501,
+        ('INTERNET', 901, 'XML_RDO_XML', 'LNG', 'ENTERO', '0', 1, 9901,
          'Resultado de la declaración (código)', 'Aitorpenaren emaitza (kodea)'),
-        ('INTERNET', 502, 'TIPO_RESULTADO', 'STR', 'TEXTO', '', 1, 9502,
+        ('INTERNET', 902, 'TIPO_RESULTADO', 'STR', 'TEXTO', '', 1, 9902,
          'Tipo de resultado', 'Emaitza mota'),
-        ('INTERNET', 503, 'RESULTADO', 'STR', 'TEXTO', '', 18, 9503,
+        ('INTERNET', 903, 'RESULTADO', 'STR', 'TEXTO', '', 18, 9903,
          'Importe del resultado', 'Emaitzaren zenbatekoa'),
-        ('INTERNET', 504, 'XML_IMP_TOT', 'STR', 'TEXTO', '', 18, 9504,
+        ('INTERNET', 904, 'XML_IMP_TOT', 'STR', 'TEXTO', '', 18, 9904,
          'Importe de la declaración', 'Aitorpenaren zenbatekoa')) n
 WHERE NOT EXISTS (SELECT 1 FROM MI_OBJETOS m WHERE m.OBJETO = n.OBJETO AND m.CAMPO = n.CAMPO);
 
