@@ -18,8 +18,9 @@
 #include <string>
 
 class clsgestorObjetos;
+namespace kovel::periods {
 class clsControlPeriodo;
-class clsPaginaImpresion;
+}
 class ClsProcesadorImpresion;
 namespace gmi {
 class clsGestorMensajes;
@@ -43,7 +44,7 @@ public:
         return false;
     }
     virtual bool booCargar_Listado_Entidades(const kovel::CollectionPtr& /*p_colDatosListas*/,
-                                             clsPaginaImpresion& /*p_objPagina*/)
+                                             const std::string& /*p_strPagina*/)
     {
         return false;
     }
@@ -74,7 +75,7 @@ struct Contexto {
     clsgestorObjetos* objGestorObjetos = nullptr;
     gmi::clsGestorParametros* objGestorParametros = nullptr;
     gmi::clsGestorMensajes* objGestorMensajes = nullptr;
-    const clsControlPeriodo* objControlPeriodo = nullptr;
+    const kovel::periods::clsControlPeriodo* objControlPeriodo = nullptr;
     ModeloSalidas* objDeclaracion = nullptr;
     std::shared_ptr<kovel::db::Database> dtbLectura;
     std::string strIdioma = "C";

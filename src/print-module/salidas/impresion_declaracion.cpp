@@ -199,7 +199,7 @@ bool booImprimirEjemplar(Contexto& p_ctx, const CollectionPtr& p_colValores, con
                 const bool sinError = aviso.step(titulo, [&] {
                     if (!p_ctx.objDeclaracion)
                         valores::faltaServicio("booCargar_Listado_Entidades");
-                    cargada = p_ctx.objDeclaracion->booCargar_Listado_Entidades(listas, *pagina);
+                    cargada = p_ctx.objDeclaracion->booCargar_Listado_Entidades(listas, pagina->strCodigo);
                 });
                 if (sinError && !cargada) {
                     trap.markFailed();
