@@ -127,7 +127,6 @@ Entorno::Entorno()
 {
     db = kovel::testing::makeDatabase(
         carpeta / "salidas.db",
-        "BEGIN;\n"
         "CREATE TABLE MI_OBJETOS (OBJETO TEXT NOT NULL, ORDEN INTEGER, CAMPO TEXT NOT NULL, TIPO TEXT, "
         "TIPO_DATO TEXT, VAL_DEF TEXT, OBLIGATORIO TEXT, ADMITE_NEG TEXT, SUBPARTIDA TEXT, NUM INTEGER NOT NULL "
         "DEFAULT 0, DECIMALES INTEGER, LON_EXT INTEGER NOT NULL DEFAULT 0, TIPO_EXT TEXT, LON_SAL INTEGER NOT NULL "
@@ -137,8 +136,14 @@ Entorno::Entorno()
         "INSERT INTO MI_MENSAJES VALUES ('292', 'MEN', 'Sin periodo', 'Aldirik gabe'), "
         "('212', 'MEN', 'Aplazamiento', 'Gerorapena'), ('213', 'MEN', 'Reconocimiento de deuda', 'Zorra onartzea'), "
         "('380', 'MEN', 'Ejemplar para la Administración', 'Administrazioarentzako alea'), "
-        "('381', 'MEN', 'Ejemplar para el interesado', 'Interesdunarentzako alea');\n" +
-            filasObjetos() + "COMMIT;\n");
+        "('381', 'MEN', 'Ejemplar para el interesado', 'Interesdunarentzako alea');\n");
+    {
+        kovel::db::DbError err;
+        EXPECT_TRUE(db->beginTrans(err));
+        for (const std::string& s : kovel::db::splitStatements(filasObjetos()))
+            kovel::testing::run(*db, s);
+        EXPECT_TRUE(db->commitTrans(err));
+    }
     EXPECT_TRUE(gestor.booCargarGestorObjetos(db, "MI_OBJETOS"));
     EXPECT_TRUE(mensajes.booCargarMensajes(db, "MI_MENSAJES"));
     colValores = kovel::Collection::create();
