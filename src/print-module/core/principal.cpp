@@ -22,6 +22,7 @@ std::shared_ptr<kovel::periods::clsControlPeriodo> objControlPeriodo;
 std::shared_ptr<Progreso> objProgreso;
 std::string strIdioma = "C";
 bool booModelo310 = false;
+bool booPartidasSegundoSemestre = false;
 
 std::string strRutaBDLectura() { return kovel::paths::installFolder() + "/KOVELR09.MDB"; }
 

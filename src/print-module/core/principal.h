@@ -52,6 +52,8 @@ extern std::shared_ptr<kovel::periods::clsControlPeriodo> objControlPeriodo;
 extern std::shared_ptr<Progreso> objProgreso;
 extern std::string strIdioma;   // "C" or "E"
 extern bool booModelo310;
+// The box rules in objControlPartidas are the second-half set.
+extern bool booPartidasSegundoSemestre;
 
 // The program's start: arguments after the program name (none: the
 // parameter window; one: the parameter file's path, unchanged; more:
