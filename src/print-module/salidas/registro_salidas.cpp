@@ -2,6 +2,7 @@
 #include "print-module/salidas/registro_salidas.h"
 
 #include "external/cls_pdf.h"
+#include "print-module/comun/carga_declaracion.h"
 #include "print-module/core/cls_declaracion_modelo.h"
 #include "print-module/core/cls_qorika.h"
 #include "print-module/core/cls_referencia.h"
@@ -100,6 +101,21 @@ bool conContexto(tormik::clsQORIKA& q, F&& paso)
         };
     if (!s.strSelloDigital)
         s.strSelloDigital = [] { return tormik::clsReferencia().strValor(); };
+    if (!s.booAIngresar)
+        s.booAIngresar = [&q](const std::string& m, const CollectionPtr& v) {
+            CollectionPtr valores = v;
+            return tormik::QORIKA::booAIngresar(q, m, valores);
+        };
+    if (!s.booVaciarDatosDomiciliacion)
+        s.booVaciarDatosDomiciliacion = [&q](const CollectionPtr& v) {
+            CollectionPtr valores = v;
+            return tormik::QORIKA::booVaciarDatosDomiciliacion(q, valores);
+        };
+    if (!s.booActualizarNumPartidasMAC)
+        s.booActualizarNumPartidasMAC = [](const CollectionPtr& mapa) {
+            CollectionPtr m = mapa;
+            return tormik::QORIKA::booActualizarNumPartidasMAC(m);
+        };
     if (!s.strConvertirSiHost)
         s.strConvertirSiHost = [](std::string& t) { return tormik::FuncionesBasicas::strConvertirSiHost(t); };
 
