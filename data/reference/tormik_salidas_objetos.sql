@@ -226,7 +226,21 @@ INSERT INTO PROPIEDADES_SALIDAS VALUES
     ('DEC_391', 516, 'EPI_ACT_PDF_2', 'LNG', 'ENTERO', '0', 4, 5516,
      'Epígrafe de la actividad 2 en cifras', '2. jardueraren epigrafea zifratan'),
     ('DEC_391', 517, 'EPI_ACT_PDF_3', 'LNG', 'ENTERO', '0', 4, 5517,
-     'Epígrafe de la actividad 3 en cifras', '3. jardueraren epigrafea zifratan');
+     'Epígrafe de la actividad 3 en cifras', '3. jardueraren epigrafea zifratan'),
+    ('DEC_353', 501, 'TIPO_ENT_PDF', 'STR', 'TEXTO', '', 1, 7501,
+     'Tipo de la entidad del registro', 'Erregistroko erakundearen mota'),
+    ('DEC_353', 502, 'NIF_PDF', 'STR', 'TEXTO', '', 9, 7502,
+     'NIF de la entidad del registro', 'Erregistroko erakundearen IFZ'),
+    ('DEC_353', 503, 'RDO_322_PDF', 'STR', 'TEXTO', '', 16, 7503,
+     'Resultado 322 de la entidad en cifras', 'Erakundearen 322 emaitza zifratan'),
+    ('DEC_353', 504, 'SIGNO_RDO_PDF', 'STR', 'TEXTO', '', 1, 7504,
+     'Signo del resultado de la entidad', 'Erakundearen emaitzaren zeinua'),
+    ('DEC_353', 505, 'PARTICIP_PDF', 'STR', 'TEXTO', '', 7, 7505,
+     'Participación de la entidad en cifras', 'Erakundearen partaidetza zifratan'),
+    ('DEC_353', 506, 'NUM_LIQ_PDF', 'STR', 'TEXTO', '', 9, 7506,
+     'Número de liquidación de la entidad', 'Erakundearen likidazio zenbakia'),
+    ('DEC_353', 507, 'CONT_ENT_PDF', 'LNG', 'ENTERO', '0', 3, 7507,
+     'Número de la entidad en el grupo', 'Erakundearen zenbakia taldean');
 
 INSERT INTO MI_OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                         CONTADOR, DES_CAS, DES_EUS)
