@@ -4,6 +4,7 @@
 // this process.
 #include "print-module/core/tests/entorno_ejecucion.h"
 
+#include "platform/testing/window_picture.h"
 #include "print-module/core/principal.h"
 #include "print-module/programa/ventanas_programa.h"
 #include "print-support/progreso/frm_progreso.h"
@@ -142,6 +143,8 @@ TEST(Programa, CancellingOnTheProgressWindowClosesTheRunAsFailed)
         auto* ventana = VentanaProgreso();
         ASSERT_NE(ventana, nullptr);
         EXPECT_TRUE(ventana->isVisible());
+        EXPECT_EQ(ventana->windowTitle().toStdString().rfind("Norvelako Zudu Rudaveda (2010) V.", 0), 0u);
+        kovel::testing::saveWindowPicture(ventana, "tormik09_progreso");
         e.cajas.answer(kovel::MsgAnswer::Yes);
         ventana->botonCancelar()->click();
         pulsado = true;
