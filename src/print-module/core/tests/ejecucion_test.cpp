@@ -333,3 +333,22 @@ TEST(EjecucionBucle, ACancelledRunClosesTheDeclarationAndTheRunAsFailed)
 
 } // namespace
 } // namespace tormik::pruebas
+
+namespace tormik::pruebas {
+namespace {
+
+TEST(EjecucionBucle, APreviewClosedWithoutPrintingEndsTheRunAsCancelled)
+{
+    EntornoEjecucion e;
+    e.guion->fallan = {"booImprimirDeclaracion"};
+    e.guion->alPaso = [](const std::string& paso, clsQORIKA& q) {
+        if (paso == "booImprimirDeclaracion") q.booImpresionDeclinada = true;
+    };
+    e.EscribirDatos({EntornoEjecucion::R01("303", "2010", "1T"), EntornoEjecucion::R01("303", "2010", "2T")});
+    EXPECT_EQ(e.Ejecutar(), SalidaCancelada);
+    EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "111", "099", "716"}));
+    EXPECT_TRUE(e.HayErrorGrave());
+}
+
+} // namespace
+} // namespace tormik::pruebas
