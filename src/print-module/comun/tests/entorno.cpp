@@ -20,7 +20,7 @@ bool DeclaracionDoble::booAddEntidad(std::shared_ptr<clsEntidad>& p_objEntidad)
     return true;
 }
 
-Entorno::Entorno(const std::string& p_strSql, const std::string& p_strIdioma)
+Entorno::Entorno(const std::string& p_strSql, const std::string& p_strIdioma, bool p_booNuevo)
 {
     const std::string ruta = kovel::testing::copyOfReadDatabase(carpeta);
     if (!p_strSql.empty()) {
@@ -54,7 +54,8 @@ Entorno::Entorno(const std::string& p_strSql, const std::string& p_strIdioma)
     comun.objGestorObjetos = s.objGestorObjetos;
     valores = Collection::create();
     errores = Collection::create();
-    EXPECT_TRUE(comun.booNuevo(valores, ""));
+    if (p_booNuevo)
+        EXPECT_TRUE(comun.booNuevo(valores, ""));
     EXPECT_TRUE(cajas.boxes().empty()) << (cajas.boxes().empty() ? "" : cajas.boxes().front().text);
 }
 

@@ -52,7 +52,7 @@ private:
 class Entorno {
 public:
     // The generated read database, then p_strSql on the private copy.
-    explicit Entorno(const std::string& p_strSql = {}, const std::string& p_strIdioma = "C");
+    explicit Entorno(const std::string& p_strSql = {}, const std::string& p_strIdioma = "C", bool p_booNuevo = true);
     ~Entorno();
 
     // A record of the type from its values in field order (after TIPO_REG).
