@@ -153,6 +153,26 @@ void BM_Validar390YMapas(benchmark::State& estado)
 }
 BENCHMARK(BM_Validar390YMapas)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// The three parts apart (0 booValidar, 1 file map, 2 print map), to see
+// where the time goes.
+void BM_Parte(benchmark::State& estado)
+{
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        auto datos = entorno().declaracion();
+        auto errores = Collection::create();
+        auto mapa = Collection::create();
+        bool nuevos = false;
+        estado.ResumeTiming();
+        switch (estado.range(0)) {
+        case 0: entorno().clase->booValidar(datos, errores, nuevos); break;
+        case 1: entorno().clase->booObtenerMAC_FIC(datos, mapa); break;
+        default: entorno().clase->booObtenerMAC_IMP(datos, mapa); break;
+        }
+    }
+}
+BENCHMARK(BM_Parte)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 } // namespace
 
 BENCHMARK_MAIN();
