@@ -98,7 +98,11 @@ TEST(FormaPago, Modelo303)
         {"sin actividad", "303", false, sinActividad("DEC_303"), {3, "", 1, "S", "", "0,00"}},
         {"sin actividad con domiciliacion vacia el texto", "303", true, sinActividad("DEC_303"),
          {3, "", 1, "S", "", "0,00"}},
+        {"compensar con domiciliacion vacia el texto", "303", true,
+         y({imp("DEC_303", "COMPENSAR", "1200"), imp("DEC_303", "RESULTADO", "-1200")}),
+         {3, "", 0, "C", "-1.200,00", "-1.200,00"}},
         {"cero", "303", false, [](Declaracion&) {}, {3, "", 2, "Z", "", "0,00"}},
+        {"cero con domiciliacion", "303", true, [](Declaracion&) {}, {3, "", 2, "Z", "", "0,00"}},
         {"sin actividad con importe a ingresar", "303", false,
          y({sinActividad("DEC_303"), imp("DEC_303", "TOTAL", "10")}), {1, kSinDomiciliacion, 3, "I", "10,00", "10,00"}},
     };
