@@ -153,7 +153,7 @@ void BM_Validar390YMapas(benchmark::State& estado)
 }
 BENCHMARK(BM_Validar390YMapas)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The three parts apart (0 booValidar, 1 file map, 2 print map), to see
+// The three steps apart (0 booValidar, 1 file map, 2 print map), to see
 // where the time goes.
 void BM_Parte(benchmark::State& estado)
 {
