@@ -165,17 +165,22 @@ void InstalarGuion(const std::shared_ptr<Guion>& g)
 }
 
 struct EntornoEjecucion::Entorno {
-    t::ScopedEnv instalacion, datos;
-    Entorno(const std::string& i, const std::string& d) : instalacion("KOVEL_INSTALL_DIR", i), datos("KOVEL_DATA_DIR", d) {}
+    t::ScopedEnv instalacion, datos, temporal;
+    Entorno(const std::string& i, const std::string& d, const std::string& tmp)
+        : instalacion("KOVEL_INSTALL_DIR", i), datos("KOVEL_DATA_DIR", d), temporal("TMPDIR", tmp)
+    {
+    }
 };
 
 EntornoEjecucion::EntornoEjecucion()
 {
+    const std::string plantilla = PlantillaBDLectura();   // before TMPDIR moves
     std::filesystem::create_directories(carpeta / "instalacion");
     std::filesystem::create_directories(carpeta / "datos");
-    m_entorno = std::make_unique<Entorno>(carpeta / "instalacion", carpeta / "datos");
+    std::filesystem::create_directories(carpeta / "tmp");
+    m_entorno = std::make_unique<Entorno>(carpeta / "instalacion", carpeta / "datos", carpeta / "tmp");
     rutaBD = carpeta / "instalacion/KOVELR09.MDB";
-    std::filesystem::copy_file(PlantillaBDLectura(), rutaBD);
+    std::filesystem::copy_file(plantilla, rutaBD);
     rutaParametros = carpeta / "ZEV0001.TMP";
     rutaDatos = carpeta / "ZEVDATOS.TXT";
     rutaErrores = carpeta / "ZEVERRORES.TXT";
@@ -262,8 +267,12 @@ std::vector<LineaError> EntornoEjecucion::Errores() const
 std::vector<LineaError> EntornoEjecucion::Entradas() const
 {
     std::vector<LineaError> entradas;
-    for (const auto& l : Errores())
-        if (l.codigo != "000") entradas.push_back(l);
+    for (const auto& l : Errores()) {
+        if (l.codigo != "000")
+            entradas.push_back(l);
+        else if (!entradas.empty())
+            entradas.back().descripcion = kovel::text::rtrim(entradas.back().descripcion) + " " + kovel::text::ltrim(l.descripcion);
+    }
     return entradas;
 }
 
@@ -280,6 +289,14 @@ bool EntornoEjecucion::HayErrorGrave() const
     for (const auto& l : Errores())
         if (l.tipo == "GRV") return true;
     return false;
+}
+
+std::vector<std::string> EntornoEjecucion::Temporales() const
+{
+    std::vector<std::string> ficheros;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(carpeta / "tmp"))
+        if (f.is_regular_file()) ficheros.push_back(f.path().filename().string());
+    return ficheros;
 }
 
 std::string EntornoEjecucion::Copia(const std::string& p_strNombre) const { return carpeta / ("datos/" + p_strNombre); }

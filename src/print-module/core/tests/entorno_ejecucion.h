@@ -104,13 +104,16 @@ public:
     int Ejecutar(const std::vector<std::string>& p_argumentos);
 
     std::vector<LineaError> Errores() const;
-    // The first record of each entry (continuations left out).
+    // Each entry: its first record, with the continuations' pieces of the
+    // description appended.
     std::vector<LineaError> Entradas() const;
     // The codes of the error file's first records ("094", "098", ...).
     std::vector<std::string> Codigos() const;
     // What the main program's check answers: some line has TIPO_ERROR "GRV".
     bool HayErrorGrave() const;
     std::string Copia(const std::string& p_strNombre) const;
+    // The files left in the private temporary folder.
+    std::vector<std::string> Temporales() const;
 
 private:
     struct Entorno;
