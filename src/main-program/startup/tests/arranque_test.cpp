@@ -233,7 +233,7 @@ TEST_F(Arranque, ABrokenDataFileFormatEndsTheStartAfterTheLoadersMessage)
     kovel::testing::buildReadDatabase(
         otra / "KOVELR09.MDB", {},
         "INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, CONTADOR, LONGITUD) VALUES"
-        " ('R01', 1, 'CASILLAS', '2', 'TAB', 3), ('R01', 2, 'IMPORTE', 'NUM', '0', 5);");
+        " ('X01', 1, 'CASILLAS', '2', 'TAB', 3), ('X01', 2, 'IMPORTE', 'NUM', '0', 5);");
     m_carpeta.write("KOVEL09_DESA.INI", "[Configuracion]\r\nACTIVO=S\r\n[Opciones]\r\nRUTA_BDL=" + otra.path() + "\r\n");
     bool ventana = false;
     KOVEL_MAIN::InstalarVentanaPrincipal([&](const std::string&, const std::string&, bool) { ventana = true; });
