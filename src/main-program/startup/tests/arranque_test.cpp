@@ -240,7 +240,7 @@ TEST_F(Arranque, ABrokenDataFileFormatEndsTheStartAfterTheLoadersMessage)
     EXPECT_FALSE(KOVEL_MAIN::Main(""));
     EXPECT_FALSE(ventana);
     ASSERT_EQ(m_cajas.boxes().size(), 2u);
-    EXPECT_EQ(m_cajas.boxes()[0].text, "No se cargó correctamente la tabla 'CASILLAS' del formato 'R01'.");
+    EXPECT_EQ(m_cajas.boxes()[0].text, "No se cargó correctamente la tabla 'CASILLAS' del formato 'X01'.");
     EXPECT_EQ(m_cajas.boxes()[1].text, "No se pudo iniciar correctamente la carga de la aplicación 'I.V.A.-2006-2010'.");
     const auto p = pasos();
     const auto paso26 = std::find(p.begin(), p.end(), "26");
