@@ -1,12 +1,15 @@
 // Arbitrary bytes as the print module's data file, through the whole loop of
 // a run (line ends, code pages, host characters, grouping by R01, references,
-// the declaration chain with steps that always succeed, the error file).
+// the record checks and the loading of each declaration into its twelve
+// objects with the shipped record formats, object definitions, box rules and
+// messages, the later steps of the chain always succeeding, the error file).
 // Byte 0 chooses the options: bit 0 an OEM data file (TIPO_CARACTERES
 // "ASCII"), bit 1 an internet run (F_INTERNET ends in ".303"). Properties: the
 // run never crashes; the error file's every line is one whole record ended
 // by CR LF; the first entry is "094", the last "715" exactly when the run
 // answered True, else "716" of type "GRV"; every declaration that entered
-// the chain got one closing entry "098" or "099".
+// the chain got one closing entry "098" or "099"; a load that succeeds takes
+// every record of its declaration, one that fails at least the failing one.
 #include "fuzz_support.h"
 
 #include "periods/control_partidas.h"
@@ -14,6 +17,10 @@
 #include "platform/codepage.h"
 #include "platform/database.h"
 #include "platform/text.h"
+#include "platform/db_build.h"
+#include "print-module/comun/cls_comun.h"
+#include "print-module/comun/cls_entidad.h"
+#include "print-module/comun/registro_comun.h"
 #include "print-module/core/cls_declaracion_modelo.h"
 #include "print-module/core/cls_main.h"
 #include "print-module/core/cls_qorika.h"
@@ -21,6 +28,7 @@
 #include "print-module/core/principal.h"
 #include "objects/gestor_objetos.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,37 +58,18 @@ std::string leer(const std::string& ruta)
     return s.str();
 }
 
-// The tables a run reads, from the project's own sources, and small record
-// layouts for the data file.
+// The read database as the build makes it, from every reference source.
 std::shared_ptr<db::Database> BaseLectura()
 {
     static std::shared_ptr<db::Database> base = [] {
         const std::string ruta = carpeta() + "/KOVELR09.MDB";
         std::filesystem::remove(ruta);
-        db::DbError err;
-        auto b = db::Database::create(ruta, err);
-        fuzz::check(bool(b), "scratch database", err.description);
-        for (const char* f : {"mi_formato.sql", "mi_formato_log.sql", "mi_formato_xml.sql", "mi_mensajes.sql",
-                              "mi_mensajes_ejecucion.sql", "mi_parametros.sql", "mi_parametros_ejecucion.sql"}) {
-            const bool ok = b->execute(leer(kFuente + "/data/reference/" + f), err);
-            fuzz::check(ok, f, err.description);
-        }
-        const bool ok = b->execute(R"SQL(
-INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, VAL_DEF, CONTADOR, LONGITUD, DEFINE_REG,
-                                OBLIGATORIO) VALUES
-    ('R01', 1, 'TIPO_REG', 'TXT', 'R01', '0', 3, 'S', 'N'), ('R01', 2, 'MODELO', 'TXT', '', '0', 3, 'N', 'N'),
-    ('R01', 3, 'EJERCICIO', 'TXT', '', '0', 4, 'N', 'N'), ('R01', 4, 'PERIODO', 'TXT', '', '0', 3, 'N', 'N'),
-    ('R04', 1, 'TIPO_REG', 'TXT', 'R04', '0', 3, 'S', 'N'), ('R04', 2, 'REFERENCIA', 'TXT', '', '0', 20, 'N', 'N');
-CREATE TABLE MI_OBJETOS (OBJETO TEXT, ORDEN INTEGER, CAMPO TEXT, TIPO TEXT, TIPO_DATO TEXT, VAL_DEF TEXT,
-    OBLIGATORIO TEXT, ADMITE_NEG TEXT, SUBPARTIDA TEXT, NUM INTEGER DEFAULT 0, DECIMALES INTEGER,
-    LON_EXT INTEGER DEFAULT 0, TIPO_EXT TEXT, LON_SAL INTEGER DEFAULT 0, TIPO_SAL TEXT, CONTADOR INTEGER DEFAULT 0,
-    CONTADOR_ALTERNATIVO INTEGER DEFAULT 0, PARTIDA INTEGER, MODALIDAD TEXT, TAG TEXT, DES_CAS TEXT, DES_EUS TEXT,
-    VAR_XML TEXT);
-INSERT INTO MI_OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, NUM) VALUES ('DECLARACION', 1, 'RDM', 'BOO', 'B', 1);
-)SQL",
-                                   err);
-        fuzz::check(ok, "test rows", err.description);
-        b->close();
+        std::vector<std::string> fuentes;
+        for (const auto& f : std::filesystem::directory_iterator(kFuente + "/data/reference"))
+            if (f.path().extension() == ".sql") fuentes.push_back(f.path().string());
+        std::sort(fuentes.begin(), fuentes.end());
+        std::string mensaje;
+        fuzz::check(db::buildDatabase(ruta, fuentes, mensaje), "read database", mensaje);
         db::DbError e2;
         auto lectura = db::Database::open(ruta, false, true, e2);
         fuzz::check(bool(lectura), "read database", e2.description);
@@ -89,18 +78,34 @@ INSERT INTO MI_OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, NUM) VALUES ('DEC
     return base;
 }
 
+// The run's box rules, loaded once.
+std::shared_ptr<periods::clsControlPartidas> Partidas()
+{
+    static std::shared_ptr<periods::clsControlPartidas> partidas = [] {
+        auto p = std::make_shared<periods::clsControlPartidas>();
+        fuzz::check(p->booCargar(BaseLectura(), "MI_OBJETOS1", "MI_OBJETO", "MI_PROPIEDAD", "MODELO_PARTIDAS"),
+                    "box rules");
+        return p;
+    }();
+    return partidas;
+}
+
+// A model class with the twelve objects of clsComun; it keeps the entities
+// of a group return it is handed.
 class Modelo : public tormik::clsDeclaracionModelo {
 public:
-    void Inicializar(std::shared_ptr<gmi::ClsGestorErrores>&, std::shared_ptr<gmi::clsGestorMensajes>&,
-                     std::shared_ptr<gmi::clsGestorParametros>&, std::shared_ptr<clsgestorObjetos>& o) override
+    void Inicializar(std::shared_ptr<gmi::ClsGestorErrores>& e, std::shared_ptr<gmi::clsGestorMensajes>& m,
+                     std::shared_ptr<gmi::clsGestorParametros>& p, std::shared_ptr<clsgestorObjetos>& o) override
     {
-        m_objetos = o;
+        m_comun.objGestorErrores = e;
+        m_comun.objGestorMensajes = m;
+        m_comun.objGestorParametros = p;
+        m_comun.objGestorObjetos = o;
     }
-    bool booNuevo(CollectionPtr& v) override
+    bool booNuevo(CollectionPtr& v) override { return m_comun.booNuevo(v, ""); }
+    bool booAddEntidad(std::shared_ptr<tormik::clsEntidad>&) override
     {
-        auto d = Collection::create();
-        m_objetos->booCrearObjeto("DECLARACION", d);
-        v->add(d, "DECLARACION");
+        ++m_entidades;
         return true;
     }
     void lngNumeroDeclaracionProceso(std::int32_t) override {}
@@ -115,7 +120,8 @@ public:
     void DebugValores(const std::string&, CollectionPtr&) override {}
 
 private:
-    std::shared_ptr<clsgestorObjetos> m_objetos;
+    tormik::clsComun m_comun;
+    long m_entidades = 0;
 };
 
 int g_declaraciones = 0;
@@ -125,16 +131,23 @@ void Preparar()
     static const bool hecho = [] {
         for (const char* m : {"303", "310", "322", "353", "390", "391"})
             tormik::RegistrarModelo(m, [] { return std::make_shared<Modelo>(); });
+        // The real record checks and loading, counted and watched.
+        tormik::RegistrarPasosComun();
         auto& p = tormik::Pasos();
-        p.booComprobarFormatoRegistros = [](tormik::clsQORIKA&, CollectionPtr&, CollectionPtr&, std::string&) {
+        p.booComprobarFormatoRegistros = [formato = p.booComprobarFormatoRegistros](
+                                             tormik::clsQORIKA& q, CollectionPtr& r, CollectionPtr& e, std::string& f) {
             ++g_declaraciones;
-            return true;
+            return formato(q, r, e, f);
         };
-        p.booComprobarCondicionesRegistros = [](tormik::clsQORIKA&, CollectionPtr&, CollectionPtr&, std::string&) {
-            return true;
+        p.booCargarDeclaracion = [cargar = p.booCargarDeclaracion](tormik::clsQORIKA& q, CollectionPtr& r,
+                                                                 CollectionPtr& v, std::string& f, CollectionPtr& e,
+                                                                 const std::string& m) {
+            const int antes = r ? r->count() : 0;
+            const bool bien = cargar(q, r, v, f, e, m);
+            if (r && bien) fuzz::check(r->empty(), "a good load takes every record");
+            if (r && !bien && antes > 0) fuzz::check(r->count() < antes, "a failed load takes the failing record");
+            return bien;
         };
-        p.booCargarDeclaracion = [](tormik::clsQORIKA&, CollectionPtr&, CollectionPtr&, std::string&, CollectionPtr&,
-                                    const std::string&) { return true; };
         p.booConvertirPeriodo = [](tormik::clsQORIKA&, CollectionPtr&, bool&) { return true; };
         p.booObtenerValoresCalculados = [](tormik::clsQORIKA&, CollectionPtr&, bool, bool, const std::string&) {
             return true;
@@ -182,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // when the file has none; the file's entry is read all the same.
 
     tormik::Principal::dtbLectura = BaseLectura();
-    tormik::Principal::objControlPartidas = std::make_shared<periods::clsControlPartidas>();
+    tormik::Principal::objControlPartidas = Partidas();
     tormik::Principal::objControlPeriodo = std::make_shared<periods::clsControlPeriodo>();
     tormik::Principal::objProgreso.reset();
     g_declaraciones = 0;
