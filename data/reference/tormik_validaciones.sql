@@ -358,7 +358,8 @@ CREATE TEMP TABLE FILAS_COMPROBACIONES (
     NUM INTEGER, DECIMALES INTEGER, LON_EXT INTEGER, LON_SAL INTEGER, DES_CAS TEXT, DES_EUS TEXT
 );
 INSERT INTO FILAS_COMPROBACIONES
-SELECT o.OBJETO, o.CAMPO, p.TIPO, o.TIPO_DATO, CASE WHEN p.TIPO = 'BOO' THEN 'N' ELSE o.VAL_DEF END,
+SELECT o.OBJETO, o.CAMPO, p.TIPO, CASE WHEN p.TIPO = 'BOO' THEN 'LOGICO' ELSE o.TIPO_DATO END,
+       CASE WHEN p.TIPO = 'BOO' THEN 'N' ELSE o.VAL_DEF END,
        o.OBLIGATORIO, o.ADMITE_NEG, o.NUM, o.DECIMALES, o.LON_EXT, o.LON_SAL, o.DES_CAS, o.DES_EUS
 FROM PROPIEDADES_COMPROBACIONES p
 JOIN OBJETOS o ON o.OBJETO = p.OBJETO AND o.CAMPO = p.CAMPO
@@ -371,9 +372,9 @@ INSERT INTO FILAS_COMPROBACIONES (OBJETO, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIG
      'Teléfono de contacto', 'Harremanetarako telefonoa'),
     ('DECLARACION', 'REF_DECL', 'STR', 'TEXTO', '', 'N', 'N', 13, 0, 13, 13,
      'Referencia de la declaración', 'Aitorpenaren erreferentzia'),
-    ('DECLARACION', 'SOL_APLAZ', 'BOO', 'MARCA', 'N', 'N', 'N', 1, 0, 1, 1,
+    ('DECLARACION', 'SOL_APLAZ', 'BOO', 'LOGICO', 'N', 'N', 'N', 1, 0, 1, 1,
      'Solicitud de aplazamiento', 'Gerorapen-eskaera'),
-    ('DECLARACION', 'REC_DEUDA', 'BOO', 'MARCA', 'N', 'N', 'N', 1, 0, 1, 1,
+    ('DECLARACION', 'REC_DEUDA', 'BOO', 'LOGICO', 'N', 'N', 'N', 1, 0, 1, 1,
      'Reconocimiento de deuda', 'Zorraren aitorpena'),
     ('DECLARACION', 'EXPOR', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2, 15, 15,
      'Exportaciones y operaciones asimiladas', 'Esportazioak eta parekatutako eragiketak'),
