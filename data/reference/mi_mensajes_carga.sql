@@ -4,6 +4,8 @@
 -- not accepted "183"), invoice series ("185") and group entities ("431",
 -- "440"). Each entry's description is the text, a blank and the detail.
 INSERT INTO MI_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
+    ('051', 'GRV', 'El primer registro de la declaración debe ser un R01.',
+     'Aitorpenaren lehen erregistroak R01 izan behar du.'),
     ('124', 'GRV', 'La declaración debe tener un único registro R05.',
      'Aitorpenak R05 erregistro bakarra izan behar du.'),
     ('159', 'GRV', 'La casilla no existe en el modelo:',
