@@ -36,12 +36,6 @@
 #include <fstream>
 #include <sstream>
 
-#ifndef TORMIK09_VERSION_MAJOR
-#define TORMIK09_VERSION_MAJOR 1
-#define TORMIK09_VERSION_MINOR 0
-#define TORMIK09_VERSION_REVISION 0
-#endif
-
 namespace tormik {
 
 using kovel::CollectionPtr;
@@ -74,9 +68,9 @@ void sumarProgreso(long p_lngCantidad)
 // "Norvelako Zudu Rudaveda (2010) V." and the program's version.
 std::string strTituloVentana()
 {
-    std::string titulo = "Norvelako Zudu Rudaveda (2010) V." + std::to_string(TORMIK09_VERSION_MAJOR) + "." +
-                         std::to_string(TORMIK09_VERSION_MINOR);
-    if (TORMIK09_VERSION_REVISION > 0) titulo += "." + std::to_string(TORMIK09_VERSION_REVISION);
+    std::string titulo =
+        "Norvelako Zudu Rudaveda (2010) V." + std::to_string(kVersionMayor) + "." + std::to_string(kVersionMenor);
+    if (kVersionRevision > 0) titulo += "." + std::to_string(kVersionRevision);
     return titulo;
 }
 
@@ -311,8 +305,11 @@ bool clsMain::booLeerFicheroDatos()
     const char* const titulo = "Leer Fichero de Datos";
     bool fallo = false;
     bool cancelado = false;
+    std::unique_ptr<clsQORIKA> qorika;
+    // A preview the user closed without printing counts as a cancel.
     auto booCancelado = [&] {
         if (!cancelado && Principal::objProgreso) cancelado = Principal::objProgreso->booCancelado();
+        if (!cancelado && qorika) cancelado = qorika->booImpresionDeclinada;
         return cancelado;
     };
     kovel::ErrorTrap trap;
@@ -327,7 +324,6 @@ bool clsMain::booLeerFicheroDatos()
     std::string strReferenciaGeneral = kReferenciaGeneral;
     std::string strFicheroDatos, strInternet, strUltimoModelo;
     bool booOem = false;
-    std::unique_ptr<clsQORIKA> qorika;
     std::ifstream fichero;
 
     paso([&] {

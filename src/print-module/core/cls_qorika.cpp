@@ -292,7 +292,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
     });
     // 20
     paso([&] {
-        const bool cancelado = progreso().booCancelado();
+        const bool cancelado = progreso().booCancelado() || booImpresionDeclinada;
         if (cancelado)
             Principal::AlmacenarError(objGestorErrores, objGestorMensajes, "111", "MEN", numero, referencia,
                                       p_colErrores, "");

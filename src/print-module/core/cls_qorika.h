@@ -69,6 +69,10 @@ public:
     // step 4 and after a model that is not handled).
     const std::shared_ptr<clsDeclaracionModelo>& objDeclaracion() const { return m_objDeclaracion; }
 
+    // Set by the printing step when the user closed the preview without
+    // printing: the declaration and the run end as cancelled.
+    bool booImpresionDeclinada = false;
+
     // Held for the printing steps; they make it and keep it here.
     std::shared_ptr<ClsProcesadorImpresion> objProcesadorImpresion;
 

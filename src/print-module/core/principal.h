@@ -33,6 +33,11 @@ namespace tormik {
 class Progreso;
 class clsDeclaracionModelo;
 
+// The program's version (the progress window's title, the version texts).
+inline constexpr int kVersionMayor = 1;
+inline constexpr int kVersionMenor = 6;
+inline constexpr int kVersionRevision = 0;
+
 // How the program ends. The main program treats anything but 0 as failure.
 enum CodigoSalida : int {
     SalidaCorrecta = 0,        // every declaration written, the run ends "715"

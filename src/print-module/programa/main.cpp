@@ -4,6 +4,8 @@
 #include "print-module/core/principal.h"
 #include "print-module/programa/ventanas_programa.h"
 
+#include "platform/message_box.h"
+
 #include <QApplication>
 
 #include <string>
@@ -12,6 +14,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    kovel::setDefaultMessageTitle("TORMIK09");
     const bool pantalla = tormik::programa::booHayPantalla();
     tormik::programa::InstalarVentanas(pantalla);
     tormik::programa::RegistrarBibliotecas();
