@@ -7,33 +7,8 @@
 -- group role) as a Boolean. A few properties only the print module has come
 -- with their own rows. Rows added here are numbered from 800 within their
 -- object, and their counter is the object's base plus that number, as for
--- every property of the twelve objects.
-
-CREATE TABLE IF NOT EXISTS MI_OBJETOS (
-    OBJETO               TEXT COLLATE NOCASE NOT NULL,
-    ORDEN                INTEGER,
-    CAMPO                TEXT COLLATE NOCASE NOT NULL,
-    TIPO                 TEXT COLLATE NOCASE,
-    TIPO_DATO            TEXT COLLATE NOCASE,
-    VAL_DEF              TEXT COLLATE NOCASE,
-    OBLIGATORIO          TEXT COLLATE NOCASE,
-    ADMITE_NEG           TEXT COLLATE NOCASE,
-    SUBPARTIDA           TEXT COLLATE NOCASE,
-    NUM                  INTEGER NOT NULL DEFAULT 0,
-    DECIMALES            INTEGER,
-    LON_EXT              INTEGER NOT NULL DEFAULT 0,
-    TIPO_EXT             TEXT COLLATE NOCASE,
-    LON_SAL              INTEGER NOT NULL DEFAULT 0,
-    TIPO_SAL             TEXT COLLATE NOCASE,
-    CONTADOR             INTEGER NOT NULL DEFAULT 0,
-    CONTADOR_ALTERNATIVO INTEGER NOT NULL DEFAULT 0,
-    PARTIDA              INTEGER,
-    MODALIDAD            TEXT COLLATE NOCASE,
-    TAG                  TEXT COLLATE NOCASE,
-    DES_CAS              TEXT COLLATE NOCASE,
-    DES_EUS              TEXT COLLATE NOCASE,
-    VAR_XML              TEXT COLLATE NOCASE
-);
+-- every property of the twelve objects. Runs after tormik_objetos.sql, which
+-- declares the table.
 
 -- The properties read, with the memory type the checks read them as.
 CREATE TEMP TABLE PROPIEDADES_COMPROBACIONES (OBJETO TEXT, CAMPO TEXT, TIPO TEXT);
