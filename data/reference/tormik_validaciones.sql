@@ -7,33 +7,8 @@
 -- group role) as a Boolean. A few properties only the print module has come
 -- with their own rows. Rows added here are numbered from 800 within their
 -- object, and their counter is the object's base plus that number, as for
--- every property of the twelve objects.
-
-CREATE TABLE IF NOT EXISTS MI_OBJETOS (
-    OBJETO               TEXT COLLATE NOCASE NOT NULL,
-    ORDEN                INTEGER,
-    CAMPO                TEXT COLLATE NOCASE NOT NULL,
-    TIPO                 TEXT COLLATE NOCASE,
-    TIPO_DATO            TEXT COLLATE NOCASE,
-    VAL_DEF              TEXT COLLATE NOCASE,
-    OBLIGATORIO          TEXT COLLATE NOCASE,
-    ADMITE_NEG           TEXT COLLATE NOCASE,
-    SUBPARTIDA           TEXT COLLATE NOCASE,
-    NUM                  INTEGER NOT NULL DEFAULT 0,
-    DECIMALES            INTEGER,
-    LON_EXT              INTEGER NOT NULL DEFAULT 0,
-    TIPO_EXT             TEXT COLLATE NOCASE,
-    LON_SAL              INTEGER NOT NULL DEFAULT 0,
-    TIPO_SAL             TEXT COLLATE NOCASE,
-    CONTADOR             INTEGER NOT NULL DEFAULT 0,
-    CONTADOR_ALTERNATIVO INTEGER NOT NULL DEFAULT 0,
-    PARTIDA              INTEGER,
-    MODALIDAD            TEXT COLLATE NOCASE,
-    TAG                  TEXT COLLATE NOCASE,
-    DES_CAS              TEXT COLLATE NOCASE,
-    DES_EUS              TEXT COLLATE NOCASE,
-    VAR_XML              TEXT COLLATE NOCASE
-);
+-- every property of the twelve objects. Runs after tormik_objetos.sql, which
+-- declares the table.
 
 -- The properties read, with the memory type the checks read them as.
 CREATE TEMP TABLE PROPIEDADES_COMPROBACIONES (OBJETO TEXT, CAMPO TEXT, TIPO TEXT);
@@ -358,7 +333,8 @@ CREATE TEMP TABLE FILAS_COMPROBACIONES (
     NUM INTEGER, DECIMALES INTEGER, LON_EXT INTEGER, LON_SAL INTEGER, DES_CAS TEXT, DES_EUS TEXT
 );
 INSERT INTO FILAS_COMPROBACIONES
-SELECT o.OBJETO, o.CAMPO, p.TIPO, o.TIPO_DATO, CASE WHEN p.TIPO = 'BOO' THEN 'N' ELSE o.VAL_DEF END,
+SELECT o.OBJETO, o.CAMPO, p.TIPO, CASE WHEN p.TIPO = 'BOO' THEN 'LOGICO' ELSE o.TIPO_DATO END,
+       CASE WHEN p.TIPO = 'BOO' THEN 'N' ELSE o.VAL_DEF END,
        o.OBLIGATORIO, o.ADMITE_NEG, o.NUM, o.DECIMALES, o.LON_EXT, o.LON_SAL, o.DES_CAS, o.DES_EUS
 FROM PROPIEDADES_COMPROBACIONES p
 JOIN OBJETOS o ON o.OBJETO = p.OBJETO AND o.CAMPO = p.CAMPO
@@ -371,9 +347,9 @@ INSERT INTO FILAS_COMPROBACIONES (OBJETO, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIG
      'Teléfono de contacto', 'Harremanetarako telefonoa'),
     ('DECLARACION', 'REF_DECL', 'STR', 'TEXTO', '', 'N', 'N', 13, 0, 13, 13,
      'Referencia de la declaración', 'Aitorpenaren erreferentzia'),
-    ('DECLARACION', 'SOL_APLAZ', 'BOO', 'MARCA', 'N', 'N', 'N', 1, 0, 1, 1,
+    ('DECLARACION', 'SOL_APLAZ', 'BOO', 'LOGICO', 'N', 'N', 'N', 1, 0, 1, 1,
      'Solicitud de aplazamiento', 'Gerorapen-eskaera'),
-    ('DECLARACION', 'REC_DEUDA', 'BOO', 'MARCA', 'N', 'N', 'N', 1, 0, 1, 1,
+    ('DECLARACION', 'REC_DEUDA', 'BOO', 'LOGICO', 'N', 'N', 'N', 1, 0, 1, 1,
      'Reconocimiento de deuda', 'Zorraren aitorpena'),
     ('DECLARACION', 'EXPOR', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2, 15, 15,
      'Exportaciones y operaciones asimiladas', 'Esportazioak eta parekatutako eragiketak'),

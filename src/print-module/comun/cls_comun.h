@@ -130,6 +130,7 @@ public:
                                 const std::string& p_strImporteAdicional);
 
 private:
+    // The steps the checks above share or delegate to.
     bool booValidarIVADevengadoVariante(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
                                         std::int32_t p_lngNumeroDeclaracion, bool p_booSegundoSemestre);
     bool booValidarIVADeducibleVariante(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,

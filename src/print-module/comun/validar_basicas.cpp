@@ -16,6 +16,9 @@
 #include "validation/bank_account_validator.h"
 #include "vat/headings/control_epigrafes.h"
 
+#include <string>
+#include <vector>
+
 using kovel::CollectionPtr;
 using kovel::Currency;
 using kovel::ErrorTrap;

@@ -11,6 +11,9 @@
 #include "print-support/gmi/gestor_mensajes.h"
 #include "platform/text.h"
 
+#include <string>
+#include <vector>
+
 using kovel::CollectionPtr;
 using kovel::Currency;
 using kovel::ErrorTrap;

@@ -2,6 +2,8 @@
 // filled, its total, the prorrata percentage and the signs of its pairs.
 #include "comprobaciones_prueba.h"
 
+#include "print-module/core/principal.h"
+
 #include <gmock/gmock.h>
 
 using kovel::Currency;
@@ -99,6 +101,18 @@ TEST_F(ValidarInformacionAdicional, BlockTotalsProrrataAndSigns)
         EXPECT_EQ(resultado, !grave);
         EXPECT_EQ(prorratas, std::string(c.nombre).rfind("390 prorrata with", 0) == 0);
     }
+}
+
+TEST_F(ValidarInformacionAdicional, GroupLabelInTheRunsLanguage)
+{
+    Principal::strIdioma = "E";
+    modelo("303");
+    poner({{"DEC_303", "IA_BI_BI4", cur("-10")}, {"DEC_303", "IA_BI_CS4", cur("1")}});
+    bool nuevos = false, prorratas = false;
+    EXPECT_TRUE(m_comun.booValidarInformacionAdicional(m_declaracion, m_errores, kNumero, nuevos, prorratas));
+    ASSERT_EQ(m_errores->count(), 1);
+    EXPECT_EQ(m_errores->collection(1)->item("DESCRIPCION").toText(),
+              s_mensajes->strMensaje("235", "AVI", "E") + " " + s_mensajes->strMensaje("302", "MEN", "E") + " 4%");
 }
 
 TEST_F(ValidarInformacionAdicional, RunTimeFailureGivesFalseAndTheTitle)

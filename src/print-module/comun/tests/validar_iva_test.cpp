@@ -5,6 +5,7 @@
 #include "comprobaciones_prueba.h"
 
 #include "platform/text.h"
+#include "print-module/core/principal.h"
 
 #include <gmock/gmock.h>
 
@@ -191,6 +192,23 @@ TEST_F(ValidarIVA, DeductibleTotalComponentsAndDifference)
             EXPECT_EQ(resultado, !grave);
         }
     }
+}
+
+// Labels and messages come in the run's language.
+TEST_F(ValidarIVA, LabelsInTheRunsLanguage)
+{
+    Principal::strIdioma = "E";
+    modelo("322");
+    poner({{"DECLARACION", "AI_BI", cur("10")}, {"DECLARACION", "AI_CT", cur("20")},
+           {"DEC_322", "OI_BI4", cur("0")}, {"DEC_322", "OI_CT4", cur("1")}, {"DECLARACION", "TOT_CT", cur("21")}});
+    EXPECT_FALSE(m_comun.booValidarIVADevengado(m_declaracion, m_errores, kNumero));
+    auto texto = [&](int i) { return m_errores->collection(i)->item("DESCRIPCION").toText(); };
+    auto mensaje = [&](const char* codigo, const char* tipo) { return s_mensajes->strMensaje(codigo, tipo, "E"); };
+    ASSERT_EQ(m_errores->count(), 3);
+    EXPECT_EQ(texto(1), mensaje("220", "AVI") + " " + mensaje("234", "MEN") + " 4");
+    EXPECT_EQ(texto(2), mensaje("218", "GRV") + " " + mensaje("234", "MEN") + " 4");
+    EXPECT_EQ(texto(3), mensaje("216", "AVI") + " " + mensaje("234", "MEN") + " 4");
+    EXPECT_NE(mensaje("234", "MEN"), etiqueta("234"));
 }
 
 TEST_F(ValidarIVA, RunTimeFailureGivesFalseAndTheOperationsTitle)
