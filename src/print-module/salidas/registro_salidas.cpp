@@ -3,6 +3,8 @@
 
 #include "external/cls_pdf.h"
 #include "print-module/comun/carga_declaracion.h"
+#include "print-module/comun/texto_version.h"
+#include "print-support/gmi/gestor_parametros.h"
 #include "print-module/core/cls_declaracion_modelo.h"
 #include "print-module/core/cls_qorika.h"
 #include "print-module/core/cls_referencia.h"
@@ -115,6 +117,11 @@ bool conContexto(tormik::clsQORIKA& q, F&& paso)
         s.booActualizarNumPartidasMAC = [](const CollectionPtr& mapa) {
             CollectionPtr m = mapa;
             return tormik::QORIKA::booActualizarNumPartidasMAC(m);
+        };
+    if (!s.strTextoVersion)
+        s.strTextoVersion = [&q](const std::string& anio) {
+            return ZEG_FOR::strTextoVersion(q.objGestorParametros->BooZev(), anio, TORMIK09_VERSION_MAJOR,
+                                            TORMIK09_VERSION_MINOR, TORMIK09_VERSION_REVISION);
         };
     if (!s.strConvertirSiHost)
         s.strConvertirSiHost = [](std::string& t) { return tormik::FuncionesBasicas::strConvertirSiHost(t); };
