@@ -1,146 +1,176 @@
-// Arbitrary data files through the print module's record checks and loading,
-// with the shipped record formats, object definitions, box rules and
-// messages (a read database built once per process from data/reference).
-// The input is read as the run reads it: lines at LF (a CR before it
-// dropped), Windows-1252 to UTF-8, host characters, a new declaration at
-// every R01. Each declaration goes through the format check, its reference,
-// the conditions, the twelve objects and the loading, and ends with its
-// closing entry ("098" or "099"). Properties: nothing crashes or hangs
-// (thousands of entities included); the loading takes every record of a
-// good declaration, and at least the failing record of a bad one; every
-// entry carries the declaration's number; every declaration ends with its
-// closing entry.
+// Arbitrary bytes as the print module's data file, through the whole loop of
+// a run (line ends, code pages, host characters, grouping by R01, references,
+// the record checks and the loading of each declaration into its twelve
+// objects with the shipped record formats, object definitions, box rules and
+// messages, the later steps of the chain always succeeding, the error file).
+// Byte 0 chooses the options: bit 0 an OEM data file (TIPO_CARACTERES
+// "ASCII"), bit 1 an internet run (F_INTERNET ends in ".303"). Properties: the
+// run never crashes; the error file's every line is one whole record ended
+// by CR LF; the first entry is "094", the last "715" exactly when the run
+// answered True, else "716" of type "GRV"; every declaration that entered
+// the chain got one closing entry "098" or "099"; a load that succeeds takes
+// every record of its declaration, one that fails at least the failing one.
 #include "fuzz_support.h"
 
-#include "objects/gestor_objetos.h"
 #include "periods/control_partidas.h"
+#include "periods/control_periodo.h"
 #include "platform/codepage.h"
 #include "platform/database.h"
-#include "platform/db_build.h"
 #include "platform/text.h"
-#include "print-module/comun/carga_declaracion.h"
+#include "platform/db_build.h"
 #include "print-module/comun/cls_comun.h"
 #include "print-module/comun/cls_entidad.h"
+#include "print-module/comun/registro_comun.h"
 #include "print-module/core/cls_declaracion_modelo.h"
-#include "print-module/core/funciones_basicas.h"
+#include "print-module/core/cls_main.h"
+#include "print-module/core/cls_qorika.h"
+#include "print-module/core/pasos_declaracion.h"
 #include "print-module/core/principal.h"
-#include "print-support/gmi/gestor_errores.h"
-#include "print-support/gmi/gestor_mensajes.h"
-#include "records/procesador_ficheros.h"
+#include "objects/gestor_objetos.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 using namespace kovel;
-namespace fs = std::filesystem;
 
 namespace {
 
-// A group return's declaration object: it keeps the entities it is handed.
-class DeclaracionGrupo : public tormik::clsDeclaracionModelo {
+const std::string kFuente = KOVEL_SOURCE_DIR;
+
+std::string carpeta()
+{
+    static const std::string c = [] {
+        auto p = std::filesystem::temp_directory_path() / ("kovel-fuzz-datos-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(p);
+        return p.string();
+    }();
+    return c;
+}
+
+std::string leer(const std::string& ruta)
+{
+    std::ifstream in(ruta, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The read database as the build makes it, from every reference source.
+std::shared_ptr<db::Database> BaseLectura()
+{
+    static std::shared_ptr<db::Database> base = [] {
+        const std::string ruta = carpeta() + "/KOVELR09.MDB";
+        std::filesystem::remove(ruta);
+        std::vector<std::string> fuentes;
+        for (const auto& f : std::filesystem::directory_iterator(kFuente + "/data/reference"))
+            if (f.path().extension() == ".sql") fuentes.push_back(f.path().string());
+        std::sort(fuentes.begin(), fuentes.end());
+        std::string mensaje;
+        fuzz::check(db::buildDatabase(ruta, fuentes, mensaje), "read database", mensaje);
+        db::DbError e2;
+        auto lectura = db::Database::open(ruta, false, true, e2);
+        fuzz::check(bool(lectura), "read database", e2.description);
+        return lectura;
+    }();
+    return base;
+}
+
+// The run's box rules, loaded once.
+std::shared_ptr<periods::clsControlPartidas> Partidas()
+{
+    static std::shared_ptr<periods::clsControlPartidas> partidas = [] {
+        auto p = std::make_shared<periods::clsControlPartidas>();
+        fuzz::check(p->booCargar(BaseLectura(), "MI_OBJETOS1", "MI_OBJETO", "MI_PROPIEDAD", "MODELO_PARTIDAS"),
+                    "box rules");
+        return p;
+    }();
+    return partidas;
+}
+
+// A model class with the twelve objects of clsComun; it keeps the entities
+// of a group return it is handed.
+class Modelo : public tormik::clsDeclaracionModelo {
 public:
-    void Inicializar(std::shared_ptr<gmi::ClsGestorErrores>&, std::shared_ptr<gmi::clsGestorMensajes>&,
-                     std::shared_ptr<gmi::clsGestorParametros>&, std::shared_ptr<clsgestorObjetos>&) override {}
-    bool booNuevo(CollectionPtr&) override { return true; }
+    void Inicializar(std::shared_ptr<gmi::ClsGestorErrores>& e, std::shared_ptr<gmi::clsGestorMensajes>& m,
+                     std::shared_ptr<gmi::clsGestorParametros>& p, std::shared_ptr<clsgestorObjetos>& o) override
+    {
+        m_comun.objGestorErrores = e;
+        m_comun.objGestorMensajes = m;
+        m_comun.objGestorParametros = p;
+        m_comun.objGestorObjetos = o;
+    }
+    bool booNuevo(CollectionPtr& v) override { return m_comun.booNuevo(v, ""); }
+    bool booAddEntidad(std::shared_ptr<tormik::clsEntidad>&) override
+    {
+        ++m_entidades;
+        return true;
+    }
     void lngNumeroDeclaracionProceso(std::int32_t) override {}
     bool booValidar(CollectionPtr&, CollectionPtr&, bool&) override { return true; }
     bool booObtenerMAC_FIC(CollectionPtr&, CollectionPtr&) override { return true; }
     bool booObtenerMAC_IMP(CollectionPtr&, CollectionPtr&) override { return true; }
     bool booFormaPagoResultadoXML(CollectionPtr&, bool, std::int32_t&, std::string&, std::int32_t&, std::string&,
-                                  std::string&, std::string&) override { return true; }
-    void DebugValores(const std::string&, CollectionPtr&) override {}
-    bool booAddEntidad(std::shared_ptr<tormik::clsEntidad>&) override
+                                  std::string&, std::string&) override
     {
-        ++entidades;
         return true;
     }
-    long entidades = 0;
+    void DebugValores(const std::string&, CollectionPtr&) override {}
+
+private:
+    tormik::clsComun m_comun;
+    long m_entidades = 0;
 };
 
-struct Ejecucion {
-    tormik::ServiciosCarga s;
-    tormik::clsComun comun;
-};
+int g_declaraciones = 0;
 
-Ejecucion& ejecucion()
+void Preparar()
 {
-    static Ejecucion* e = [] {
-        auto* r = new Ejecucion;
-        const fs::path carpeta = fs::temp_directory_path() / ("kovel-fuzz-datos-" + std::to_string(::getpid()));
-        fs::create_directories(carpeta);
-        std::vector<std::string> fuentes;
-        for (const auto& f : fs::directory_iterator(std::string(KOVEL_SOURCE_DIR) + "/data/reference"))
-            if (f.path().extension() == ".sql")
-                fuentes.push_back(f.path().string());
-        std::sort(fuentes.begin(), fuentes.end());
-        const std::string ruta = (carpeta / "KOVELR09.MDB").string();
-        std::string mensaje;
-        fs::remove(ruta);
-        fuzz::check(db::buildDatabase(ruta, fuentes, mensaje), "read database", mensaje);
-        db::DbError err;
-        auto base = db::Database::open(ruta, false, true, err);
-        fuzz::check(bool(base), "open read database");
-
-        r->s.objProcesadorFicheros = std::make_shared<registros::clsProcesadorFicheros>();
-        fuzz::check(r->s.objProcesadorFicheros->booFormatos_Cargar(base, "MI_FORMATO_ENTRADA"), "formats");
-        r->s.objGestorObjetos = std::make_shared<clsgestorObjetos>();
-        fuzz::check(r->s.objGestorObjetos->booCargarGestorObjetos(base, "MI_OBJETOS"), "objects");
-        r->s.objGestorMensajes = std::make_shared<gmi::clsGestorMensajes>();
-        fuzz::check(r->s.objGestorMensajes->booCargarMensajes(base, "MI_MENSAJES"), "messages");
-        r->s.objGestorErrores = std::make_shared<gmi::ClsGestorErrores>();
-        r->s.objGestorErrores->lngNumMaximoErrores = 0;
-        r->s.objGestorErrores->lngNumMaximoAvisos = 0;
-        r->s.objControlPartidas = std::make_shared<periods::clsControlPartidas>();
-        fuzz::check(r->s.objControlPartidas->booCargar(base, "MI_OBJETOS1", "MI_OBJETO", "MI_PROPIEDAD",
-                                                       "MODELO_PARTIDAS"),
-                    "box rules");
-        tormik::Principal::objControlPartidas = r->s.objControlPartidas;
-        tormik::Principal::strIdioma = "C";
-        r->comun.objGestorErrores = r->s.objGestorErrores;
-        r->comun.objGestorMensajes = r->s.objGestorMensajes;
-        r->comun.objGestorObjetos = r->s.objGestorObjetos;
-        return r;
+    static const bool hecho = [] {
+        for (const char* m : {"303", "310", "322", "353", "390", "391"})
+            tormik::RegistrarModelo(m, [] { return std::make_shared<Modelo>(); });
+        // The real record checks and loading, counted and watched.
+        tormik::RegistrarPasosComun();
+        auto& p = tormik::Pasos();
+        p.booComprobarFormatoRegistros = [formato = p.booComprobarFormatoRegistros](
+                                             tormik::clsQORIKA& q, CollectionPtr& r, CollectionPtr& e, std::string& f) {
+            ++g_declaraciones;
+            return formato(q, r, e, f);
+        };
+        p.booCargarDeclaracion = [cargar = p.booCargarDeclaracion](tormik::clsQORIKA& q, CollectionPtr& r,
+                                                                 CollectionPtr& v, std::string& f, CollectionPtr& e,
+                                                                 const std::string& m) {
+            const int antes = r ? r->count() : 0;
+            const bool bien = cargar(q, r, v, f, e, m);
+            if (r && bien) fuzz::check(r->empty(), "a good load takes every record");
+            if (r && !bien && antes > 0) fuzz::check(r->count() < antes, "a failed load takes the failing record");
+            return bien;
+        };
+        p.booConvertirPeriodo = [](tormik::clsQORIKA&, CollectionPtr&, bool&) { return true; };
+        p.booObtenerValoresCalculados = [](tormik::clsQORIKA&, CollectionPtr&, bool, bool, const std::string&) {
+            return true;
+        };
+        p.booValidarImpMaxIngresar = [](tormik::clsQORIKA&, CollectionPtr&) { return true; };
+        p.booObtenerFicheroPDF = [](tormik::clsQORIKA&, CollectionPtr&, bool, bool, std::shared_ptr<clsPDF>&,
+                                    CollectionPtr&, const std::string&) { return true; };
+        p.booAcumularDeclaracionInternet = [](tormik::clsQORIKA&, CollectionPtr&, CollectionPtr&, std::string&,
+                                              const std::string&) { return true; };
+        p.booImprimirDeclaracion = [](tormik::clsQORIKA&, CollectionPtr&, std::string&, bool&, std::string&,
+                                      const std::string&) { return true; };
+        p.booValidarModeloEjercicioPeriodoXML = [](tormik::clsQORIKA&, CollectionPtr&, CollectionPtr&) {
+            return true;
+        };
+        p.booGenerarFicheroInternet = [](tormik::clsQORIKA&, CollectionPtr&, CollectionPtr&, CollectionPtr&) {
+            return true;
+        };
+        p.booImprimirHojaInternet = [](tormik::clsQORIKA&, CollectionPtr&, std::string&, CollectionPtr&,
+                                       const std::string&) { return true; };
+        setenv("KOVEL_DATA_DIR", (carpeta() + "/datos").c_str(), 1);
+        return true;
     }();
-    return *e;
-}
-
-void declaracion(Ejecucion& e, CollectionPtr grupo, std::int32_t numero)
-{
-    e.s.lngNumeroDeclaracionProceso = numero;
-    auto modelo = std::make_shared<DeclaracionGrupo>();
-    e.s.objDeclaracion = modelo;
-    auto errores = Collection::create();
-    std::string referencia = "REF" + std::to_string(numero);
-
-    bool bien = tormik::QORIKA::booComprobarFormatoRegistros(e.s, grupo, errores, referencia);
-    if (bien) {
-        const std::string r04 = tormik::QORIKA::strExtraerValorCampo(e.s, grupo, "R04", "REFERENCIA");
-        if (!text::trim(r04).empty())
-            referencia = r04;
-        bien = tormik::QORIKA::booComprobarCondicionesRegistros(e.s, grupo, errores, referencia);
-    }
-    auto valores = Collection::create();
-    if (bien)
-        bien = e.comun.booNuevo(valores, "");
-    if (bien) {
-        const std::string tipoModelo =
-            text::trim(e.s.objProcesadorFicheros->strFTO_ExtraerCampo(grupo->item(1).toText(), "MODELO", "", 0));
-        const int antes = grupo->count();
-        bien = tormik::QORIKA::booCargarDeclaracion(e.s, grupo, valores, referencia, errores, tipoModelo);
-        if (bien)
-            fuzz::check(grupo->empty(), "a good load takes every record");
-        else
-            fuzz::check(grupo->count() < antes, "a failed load takes the failing record");
-    }
-    tormik::Principal::AlmacenarError(e.s.objGestorErrores, e.s.objGestorMensajes, bien ? "098" : "099", "MEN",
-                                      numero, referencia, errores, "");
-    fuzz::check(errores->count() > 0, "a closing entry");
-    const std::string ultimo = errores->collection(errores->count())->item("CODIGO").toText();
-    fuzz::check(ultimo == (bien ? "098" : "099"), "the declaration ends with its closing entry", ultimo);
-    for (const auto& entrada : *errores)
-        fuzz::check(entrada.value.objectAs<Collection>()->item("CORRELATIVO").toLong().value_or(-1) == numero,
-                    "every entry carries the declaration's number");
+    (void)hecho;
 }
 
 } // namespace
@@ -148,30 +178,58 @@ void declaracion(Ejecucion& e, CollectionPtr grupo, std::int32_t numero)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::silenceBoxes();
-    Ejecucion& e = ejecucion();
-    const std::string entrada = fuzz::input(data, size);
+    Preparar();
+    if (size == 0) return 0;
+    const bool oem = data[0] & 1, internet = data[0] & 2;
+    const std::string datos = fuzz::input(data + 1, size - 1);
 
-    CollectionPtr grupo;
-    std::int32_t numero = 0;
-    std::size_t inicio = 0;
-    while (inicio < entrada.size()) {
-        std::size_t fin = entrada.find('\n', inicio);
-        if (fin == std::string::npos)
-            fin = entrada.size();
-        std::string linea = entrada.substr(inicio, fin - inicio);
-        inicio = fin + 1;
-        if (!linea.empty() && linea.back() == '\r')
-            linea.pop_back();
-        linea = codepage::toUtf8Lossy(linea, codepage::CodePage::Windows1252);
-        tormik::FuncionesBasicas::booConvertirHostTodo(linea);
-        if (linea.rfind("R01", 0) == 0 || !grupo) {
-            if (grupo && !grupo->empty())
-                declaracion(e, grupo, ++numero);
-            grupo = Collection::create();
-        }
-        grupo->add(Value(linea));
+    const std::string rutaDatos = carpeta() + "/datos.txt";
+    const std::string rutaErrores = carpeta() + "/errores.txt";
+    const std::string rutaParametros = carpeta() + "/par.ini";
+    std::ofstream(rutaDatos, std::ios::binary | std::ios::trunc) << datos;
+    std::ofstream(rutaParametros, std::ios::binary | std::ios::trunc)
+        << "[Parametros]\r\nFICHERODATOS=" << rutaDatos << "\r\nFICHEROERRORES=" << rutaErrores
+        << "\r\nFICHEROINTERNET=" << (internet ? carpeta() + "/envio.303" : "") << "\r\nIDIOMA=C\r\n"
+        << (oem ? "TIPO_CARACTERES=ASCII\r\n" : "");
+    // The parameter definitions take TIPO_CARACTERES from their default only
+    // when the file has none; the file's entry is read all the same.
+
+    tormik::Principal::dtbLectura = BaseLectura();
+    tormik::Principal::objControlPartidas = Partidas();
+    tormik::Principal::objControlPeriodo = std::make_shared<periods::clsControlPeriodo>();
+    tormik::Principal::objProgreso.reset();
+    g_declaraciones = 0;
+
+    bool resultado = false;
+    {
+        tormik::clsMain run;
+        run.strLineaComandos = rutaParametros;
+        resultado = run.booRealizarDeclaraciones();
+        fuzz::check(run.Resultado() != tormik::ResultadoEjecucion::NoInicializado, "the run initialised");
     }
-    if (grupo && !grupo->empty())
-        declaracion(e, grupo, ++numero);
+
+    const std::string bytes = leer(rutaErrores);
+    const std::string texto = codepage::toUtf8Lossy(bytes, codepage::CodePage::Windows1252);
+    std::vector<std::pair<std::string, std::string>> entradas;   // code, type
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        const std::size_t fin = texto.find("\r\n", inicio);
+        fuzz::check(fin != std::string::npos, "every line ends in CR LF");
+        const std::string linea = texto.substr(inicio, fin - inicio);
+        fuzz::check(text::len(linea) == 121, "a whole record", linea);
+        const std::string codigo = text::mid(linea, 30, 3), tipo = text::trim(text::mid(linea, 34, 7));
+        fuzz::check(tipo == "GRV" || tipo == "AVI" || tipo == "MEN" || tipo == "-----", "a known type", linea);
+        if (codigo != "000") entradas.emplace_back(codigo, tipo);
+        inicio = fin + 2;
+    }
+    fuzz::check(entradas.size() >= 2, "an opening and a closing entry");
+    fuzz::check(entradas.front().first == "094", "the first entry is 094");
+    const auto& ultima = entradas.back();
+    fuzz::check(resultado ? ultima == std::make_pair(std::string("715"), std::string("MEN"))
+                          : ultima == std::make_pair(std::string("716"), std::string("GRV")),
+                "the closing entry tells the result");
+    int cierres = 0;
+    for (const auto& [codigo, tipo] : entradas) cierres += codigo == "098" || codigo == "099";
+    fuzz::check(cierres == g_declaraciones, "one closing entry per declaration");
     return 0;
 }

@@ -163,12 +163,12 @@ INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, VAL_DEF, DES
     ('F01', 5, 'FIN', 'NUM', '', 'Último número', '', '', '', '0', 9, 'N', 'N'),
     -- T01: Prorrata
     ('T01', 1, 'TIPO_REG', 'TXT', 'T01', 'Tipo de registro', '', '', '', '0', 3, 'S', 'S'),
-    ('T01', 2, 'CNAE', 'TXT', '', 'Actividad (CNAE)', 'PRORRATA', 'CNAE_', '', '0', 7, 'N', 'N'),
-    ('T01', 3, 'IMP_TOT', 'NUM', '', 'Importe total de las operaciones en céntimos', 'PRORRATA', 'IMP_TOT_', '', '0', 15, 'N', 'N'),
-    ('T01', 4, 'IMP_DED', 'NUM', '', 'Importe con derecho a deducción en céntimos', 'PRORRATA', 'IMP_DED_', '', '0', 15, 'N', 'N'),
-    ('T01', 5, 'TIPO', 'TXT', '', 'Tipo de prorrata', 'PRORRATA', 'TIPO_', '', '0', 1, 'N', 'N'),
-    ('T01', 6, 'PORC', 'TXT', '', 'Porcentaje', 'PRORRATA', 'PORC_', '', '0', 3, 'N', 'N'),
-    ('T01', 7, 'OBS', 'TXT', '', 'Observaciones', 'PRORRATA', 'OBS_', '', '0', 30, 'N', 'N'),
+    ('T01', 2, 'CNAE', 'TXT', '', 'Actividad (CNAE)', 'PRORRATA', 'PR_CNAE_', '', '0', 7, 'N', 'N'),
+    ('T01', 3, 'IMP_TOT', 'NUM', '', 'Importe total de las operaciones en céntimos', 'PRORRATA', 'PR_IM_OP_', '', '0', 15, 'N', 'N'),
+    ('T01', 4, 'IMP_DED', 'NUM', '', 'Importe con derecho a deducción en céntimos', 'PRORRATA', 'PR_IM_DED_', '', '0', 15, 'N', 'N'),
+    ('T01', 5, 'TIPO', 'TXT', '', 'Tipo de prorrata', 'PRORRATA', 'PR_TIPO_', '', '0', 1, 'N', 'N'),
+    ('T01', 6, 'PORC', 'TXT', '', 'Porcentaje', 'PRORRATA', 'PR_POR_', '', '0', 3, 'N', 'N'),
+    ('T01', 7, 'OBS', 'TXT', '', 'Observaciones', 'PRORRATA', 'PR_OBS_', '', '0', 30, 'N', 'N'),
     -- P00IM: Casilla de importe
     ('P00IM', 1, 'TIPO_REG', 'TXT', 'P00IM', 'Tipo de registro', '', '', '', '0', 5, 'S', 'S'),
     ('P00IM', 2, 'PARTIDA', 'NUM', '', 'Número de casilla', '', '', '', '0', 5, 'N', 'N'),

@@ -9,8 +9,8 @@
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "platform/runtime_error.h"
 #include "platform/text.h"
+#include "print-module/comun/carga_comun.h"
 #include "print-module/core/principal.h"
 #include "print-support/gmi/gestor_parametros.h"
 
@@ -23,26 +23,8 @@ using kovel::Collection;
 using kovel::CollectionPtr;
 using kovel::ErrorTrap;
 
-namespace {
+using carga::exigir;
 
-// The manager a service needs; a missing one is a run-time error of the
-// operation (91: object variable not set).
-template <class T>
-T& gestor(const std::shared_ptr<T>& p)
-{
-    if (!p)
-        throw kovel::RuntimeError(91, "Object variable or With block variable not set");
-    return *p;
-}
-
-CollectionPtr exigirColeccion(const CollectionPtr& p)
-{
-    if (!p)
-        throw kovel::RuntimeError(91, "Object variable or With block variable not set");
-    return p;
-}
-
-} // namespace
 
 const std::vector<std::string>& clsComun::NombresObjetos()
 {
@@ -72,10 +54,10 @@ bool clsComun::booAgregarObjeto(const std::string& p_strNombre, CollectionPtr& p
     trap.step("Agregar Objeto", [&] {
         const std::string clave = kovel::text::ucaseTrim(p_strNombre);
         auto objeto = Collection::create();
-        if (!gestor(objGestorObjetos).booCrearObjeto(clave, objeto))
+        if (!exigir(objGestorObjetos).booCrearObjeto(clave, objeto))
             return;
         // A key already present throws 457; the new instance is dropped.
-        exigirColeccion(p_colDeclaracion)->add(objeto, clave);
+        exigir(p_colDeclaracion).add(objeto, clave);
         agregado = true;
     });
     return agregado && trap.ok();
@@ -101,10 +83,12 @@ bool clsComun::booObtenerMAC_FIC(CollectionPtr& p_colValores, CollectionPtr& p_c
     bool correcto = true;
     ErrorTrap trap;
     trap.step("Obtener MAC FIC", [&] {
-        auto mapa = exigirColeccion(p_colMAC_FIC);
+        exigir(p_colMAC_FIC);
+        const CollectionPtr& mapa = p_colMAC_FIC;
         mapa->clear();
-        auto& objetos = gestor(objGestorObjetos);
-        auto valores = exigirColeccion(p_colValores);
+        auto& objetos = exigir(objGestorObjetos);
+        exigir(p_colValores);
+        const CollectionPtr& valores = p_colValores;
         for (const std::string& nombre : m_colNombresObjetos) {
             if (!objetos.booObtenerMAC_FIC(valores->collection(nombre), nombre, mapa, kovel::Value(false))) {
                 correcto = false;
@@ -138,10 +122,12 @@ bool clsComun::booObtenerMAC_IMP(CollectionPtr& p_colValores, CollectionPtr& p_c
     bool correcto = true;
     ErrorTrap trap;
     trap.step("Obtener MAC IMP", [&] {
-        auto mapa = exigirColeccion(p_colMAC_IMP);
+        exigir(p_colMAC_IMP);
+        const CollectionPtr& mapa = p_colMAC_IMP;
         mapa->clear();
-        auto& objetos = gestor(objGestorObjetos);
-        auto valores = exigirColeccion(p_colValores);
+        auto& objetos = exigir(objGestorObjetos);
+        exigir(p_colValores);
+        const CollectionPtr& valores = p_colValores;
         for (const std::string& nombre : m_colNombresObjetos) {
             // Print texts are always in the Spanish form.
             if (!objetos.booObtenerMAC_IMP(valores->collection(nombre), nombre, mapa, false, "C")) {
@@ -201,7 +187,7 @@ std::string clsComun::strRecuperarModelo(CollectionPtr& p_colDeclaracion)
 {
     std::string modelo;
     try {
-        modelo = exigirColeccion(p_colDeclaracion)->collection("DECLARACION")->item("MODELO").toText();
+        modelo = exigir(p_colDeclaracion).collection("DECLARACION")->item("MODELO").toText();
     } catch (...) {
         kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, "",
                            "Recuperación del modelo: La colección pasada como parámetro es incorrecta.");

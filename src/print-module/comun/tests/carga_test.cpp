@@ -129,7 +129,7 @@ TEST(CargarDeclaracion, DeclarationRecordsLandInTheirProperties)
     EXPECT_TRUE(e.cajas.boxes().empty());
 }
 
-TEST(CargarDeclaracion, NinePrometaRowsAreKeptTheTenthIsDroppedSilently)
+TEST(CargarDeclaracion, NineProrrataRowsAreKeptTheTenthIsDroppedSilently)
 {
     Entorno e;
     auto g = e.grupo({r01(e, "390"), r05(e)});
@@ -138,14 +138,14 @@ TEST(CargarDeclaracion, NinePrometaRowsAreKeptTheTenthIsDroppedSilently)
                                         std::to_string(10 * i), "Obs " + std::to_string(i)})));
     EXPECT_TRUE(e.cargar(g, "390"));
     EXPECT_EQ(e.errores->count(), 0);
-    EXPECT_EQ(e.valor("PRORRATA", "CNAE_01").toText(), "C1");
-    EXPECT_EQ(e.valor("PRORRATA", "CNAE_09").toText(), "C9");
+    EXPECT_EQ(e.valor("PRORRATA", "PR_CNAE_01").toText(), "C1");
+    EXPECT_EQ(e.valor("PRORRATA", "PR_CNAE_09").toText(), "C9");
     // Amounts in cents, percentages as whole numbers.
-    EXPECT_EQ(e.valor("PRORRATA", "IMP_TOT_04"), Value(money("40.50")));
-    EXPECT_EQ(e.valor("PRORRATA", "IMP_DED_09"), Value(money("10.00")));
-    EXPECT_EQ(e.valor("PRORRATA", "PORC_09"), Value(std::int32_t(90)));
-    EXPECT_EQ(e.valor("PRORRATA", "OBS_02").toText(), "Obs 2");
-    EXPECT_FALSE(e.valores->collection("PRORRATA")->contains("CNAE_10"));
+    EXPECT_EQ(e.valor("PRORRATA", "PR_IM_OP_04"), Value(money("40.50")));
+    EXPECT_EQ(e.valor("PRORRATA", "PR_IM_DED_09"), Value(money("10.00")));
+    EXPECT_EQ(e.valor("PRORRATA", "PR_POR_09"), Value(std::int32_t(90)));
+    EXPECT_EQ(e.valor("PRORRATA", "PR_OBS_02").toText(), "Obs 2");
+    EXPECT_FALSE(e.valores->collection("PRORRATA")->contains("PR_CNAE_10"));
 }
 
 TEST(CargarDeclaracion, TwelveSeriesOfAKindTheThirteenthDropped)
@@ -213,7 +213,7 @@ TEST(AsignarFIC_DEC, ConvertsByMemoryType)
         {"DEC_353", "PARTICIP", "045000", Value(money("45.000"))},
         {"DEC_353", "RDO_322", "0012345", Value(money("123.45"))},
         {"DEC_353", "RDO_322", "-12345", Value(money("-123.45"))},
-        {"PRORRATA", "IMP_TOT_01", "5", Value(money("5"))},
+        {"PRORRATA", "PR_IM_OP_01", "5", Value(money("5"))},
         // A box amount keeps the point it was given.
         {"DEC_353", "RDO_322", "+0000000001234.56", Value(money("1234.56"))},
         {"DECLARACION", "RDM", " x ", Value(true)},

@@ -4,6 +4,7 @@
 
 #include "platform/testing/scratch_folder.h"
 #include "periods/control_partidas.h"
+#include "print-support/gmi/gestor_errores.h"
 #include "print-module/core/principal.h"
 
 #include <gtest/gtest.h>
@@ -348,6 +349,65 @@ TEST(EjecucionBucle, APreviewClosedWithoutPrintingEndsTheRunAsCancelled)
     EXPECT_EQ(e.Ejecutar(), SalidaCancelada);
     EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "111", "099", "716"}));
     EXPECT_TRUE(e.HayErrorGrave());
+}
+
+} // namespace
+} // namespace tormik::pruebas
+
+namespace tormik::pruebas {
+namespace {
+
+// Descriptions as long as the error record's description field (W) and
+// around it, through a whole run: the pieces the file gets.
+TEST(FicheroErrores, DescriptionsAreCutAtTheLastBlankWithinTheFieldAndOneMore)
+{
+    const std::string w(80, 'x');
+    struct Caso {
+        std::string adicional;   // after "Declaración procesada correctamente." and a blank
+        std::size_t registros;
+    };
+    // The message text of "098" is 36 characters, then a blank: 37 before the
+    // additional text.
+    const std::string texto = "Declaración procesada correctamente. ";
+    const Caso casos[] = {
+        {std::string(80 - 37, 'A'), 1},                      // exactly W
+        {std::string(80 - 37, 'A') + " B", 2},               // W + 1 is a blank
+        // 2W: cut at the text's last blank, then the rest (124) without a
+        // blank after its first character is cut at W.
+        {std::string(43, 'A') + std::string(80, 'B'), 3},
+        {"", 1},
+    };
+    for (const auto& c : casos) {
+        EntornoEjecucion e;
+        e.guion->alValidar = [&](DeclaracionGuionizada& d, kovel::CollectionPtr& errores, std::int32_t n) {
+            Principal::AlmacenarError(d.errores, d.mensajes, "098", "MEN", n, "R", errores, c.adicional);
+        };
+        e.EscribirDatos({EntornoEjecucion::R01("303", "2010", "1T")});
+        e.Ejecutar();
+        std::vector<LineaError> registros;
+        bool dentro = false;
+        for (const auto& l : e.Errores()) {
+            if (l.codigo == "098" && l.referencia == "R") dentro = true;
+            else if (l.codigo != "000") dentro = false;
+            if (dentro) registros.push_back(l);
+        }
+        ASSERT_EQ(registros.size(), c.registros) << c.adicional;
+        std::string unido;
+        for (const auto& r : registros) unido += r.descripcion;
+        // Nothing is lost: every character of the description is in the
+        // records, in order (the blanks where the cuts fell aside).
+        std::string sinBlancos, esperado;
+        for (char ch : unido) if (ch != ' ') sinBlancos += ch;
+        for (char ch : texto + c.adicional) if (ch != ' ') esperado += ch;
+        EXPECT_EQ(sinBlancos, esperado);
+        for (std::size_t i = 1; i < registros.size(); ++i) {
+            EXPECT_EQ(registros[i].tipo, "-----");
+            EXPECT_EQ(registros[i].correlativo, 1);
+        }
+    }
+    // 2W characters without any blank: two records of W, nothing lost.
+    EXPECT_EQ(gmi::ClsGestorErrores::trozosDescripcion(w + w, 80), (std::vector<std::string>{w, w}));
+    EXPECT_TRUE(gmi::ClsGestorErrores::trozosDescripcion("", 80).empty());
 }
 
 } // namespace
