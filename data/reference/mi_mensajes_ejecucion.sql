@@ -3,14 +3,14 @@
 -- the progress window and the run's own serious errors. "716" closes a run
 -- that failed or was cancelled and is a serious error, so that the main
 -- program never stamps the returns of such a run. "149" is followed at once
--- by the declaration's number (texts are trimmed when read).
+-- by the declaration's number (texts are trimmed when read). "050" heads a
+-- fault of a declaration's records; an empty data file is such a fault: its
+-- entry is "050" with the text of "051" (the first record must be an R01).
 INSERT INTO MI_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
     ('005', 'GRV', 'El módulo de impresión no trata el modelo de esta declaración.',
                    'Inprimatze-moduluak ez du aitorpen honen eredua tratatzen.'),
-    ('050', 'GRV', 'El fichero de datos no contiene ninguna declaración.',
-                   'Datu-fitxategiak ez du aitorpenik.'),
-    ('051', 'MEN', 'No se ha presentado ninguna declaración.',
-                   'Ez da aitorpenik aurkeztu.'),
+    ('050', 'GRV', 'Error en los registros de la declaración:',
+                   'Errorea aitorpenaren erregistroetan:'),
     ('094', 'MEN', 'Inicio del proceso del fichero de datos:',
                    'Datu-fitxategiaren prozesuaren hasiera:'),
     ('098', 'MEN', 'Declaración procesada correctamente.',
@@ -49,3 +49,10 @@ INSERT INTO MI_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
                    'Prozesuaren amaiera: aitorpen guztiak behar bezala prozesatu dira.'),
     ('716', 'GRV', 'Fin del proceso: el proceso no ha terminado correctamente.',
                    'Prozesuaren amaiera: prozesua ez da behar bezala amaitu.');
+
+-- "051" is also the record checks' own message: added here only where their
+-- rows have not added it.
+INSERT INTO MI_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS)
+    SELECT '051', 'GRV', 'El primer registro de la declaración debe ser un R01.',
+           'Aitorpenaren lehen erregistroak R01 motakoa izan behar du.'
+    WHERE NOT EXISTS (SELECT 1 FROM MI_MENSAJES WHERE CODIGO = '051' AND TIPO = 'GRV');

@@ -447,12 +447,12 @@ bool clsMain::booLeerFicheroDatos()
     }
     if (booCancelado()) paso([&] { progreso().strProcesoEnCurso(mensaje(objGestorMensajes, "114")); });
 
-    // A file without any declaration is no presentation: a serious error, so
-    // that nothing is stamped as presented.
+    // A file without any declaration is no presentation: the serious error of
+    // a group whose first record is no R01, so that nothing is stamped.
     if (!fallo && !booCancelado() && m_lngNumeroDeclaracion == 0)
         paso([&] {
             Principal::AlmacenarError(objGestorErrores, objGestorMensajes, "050", "GRV", 0, strReferenciaGeneral,
-                                      colErrores, mensaje(objGestorMensajes, "051"));
+                                      colErrores, mensaje(objGestorMensajes, "051", "GRV"));
             fallo = true;
         });
 

@@ -8,11 +8,16 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv)
 {
+    // Without a display (and no platform chosen) the program runs headless
+    // instead of failing to open one.
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     kovel::setDefaultMessageTitle("TORMIK09");
     const bool pantalla = tormik::programa::booHayPantalla();

@@ -38,7 +38,7 @@ std::set<std::pair<std::string, std::string>> MensajesDelNucleo()
     }
     // The closing entries and the texts chosen by a condition.
     for (auto p : std::initializer_list<std::pair<const char*, const char*>>{
-             {"715", "MEN"}, {"716", "GRV"}, {"098", "MEN"}, {"099", "MEN"}, {"051", "MEN"}})
+             {"715", "MEN"}, {"716", "GRV"}, {"098", "MEN"}, {"099", "MEN"}, {"051", "GRV"}})
         pares.insert(p);
     return pares;
 }

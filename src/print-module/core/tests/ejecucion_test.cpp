@@ -190,7 +190,8 @@ TEST(EjecucionBucle, AnEmptyDataFileIsASeriousErrorAndNotASuccess)
         EXPECT_EQ(e.Codigos(), (Codigos{"094", "050", "716"}));
         const auto entradas = e.Entradas();
         EXPECT_EQ(entradas[1].tipo, "GRV");
-        EXPECT_NE(entradas[1].descripcion.find("No se ha presentado ninguna declaración."), std::string::npos)
+        EXPECT_NE(entradas[1].descripcion.find("El primer registro de la declaración debe ser un R01."),
+                  std::string::npos)
             << entradas[1].descripcion;
         EXPECT_TRUE(e.HayErrorGrave());
         EXPECT_TRUE(e.guion->llamadas.empty());

@@ -28,7 +28,10 @@ struct Salida {
 };
 
 // Runs the program with the environment's folders; no display.
-Salida Programa(const EntornoEjecucion& e, const QStringList& argumentos, bool conPantalla = false)
+// conPantalla: a display platform; sinPlataforma: neither a platform nor a
+// display named in the environment.
+Salida Programa(const EntornoEjecucion& e, const QStringList& argumentos, bool conPantalla = false,
+                bool sinPlataforma = false)
 {
     QProcess proceso;
     auto entorno = QProcessEnvironment::systemEnvironment();
@@ -36,6 +39,11 @@ Salida Programa(const EntornoEjecucion& e, const QStringList& argumentos, bool c
     entorno.insert("KOVEL_DATA_DIR", QString::fromStdString(e.carpeta / "datos"));
     entorno.insert("TMPDIR", QString::fromStdString(e.carpeta / "tmp"));
     entorno.insert("QT_QPA_PLATFORM", conPantalla ? "minimal" : "offscreen");
+    if (sinPlataforma) {
+        entorno.remove("QT_QPA_PLATFORM");
+        entorno.remove("DISPLAY");
+        entorno.remove("WAYLAND_DISPLAY");
+    }
     proceso.setProcessEnvironment(entorno);
     proceso.start(TORMIK09_RUTA, argumentos);
     EXPECT_TRUE(proceso.waitForFinished(60000));
@@ -117,6 +125,17 @@ TEST(Programa, NoArgumentAndNoDisplayEndsWith3)
 {
     EntornoEjecucion e;
     EXPECT_EQ(Programa(e, {}).codigo, SalidaNoInicializada);
+    EXPECT_EQ(Programa(e, {}, false, true).codigo, SalidaNoInicializada);
+}
+
+TEST(Programa, WithoutAnyDisplayAGoodRunStillRunsHeadless)
+{
+    EntornoEjecucion e;
+    e.parametros["FICHERODATOS"] = e.rutaDatos;
+    e.EscribirDatos({});
+    e.EscribirParametros();
+    EXPECT_EQ(Programa(e, {QString::fromStdString(e.rutaParametros)}, false, true).codigo, SalidaFallida);
+    EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "050", "716"}));
 }
 
 TEST(Programa, SeveralArgumentsAreRefused)
