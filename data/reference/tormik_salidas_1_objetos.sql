@@ -3,8 +3,11 @@
 -- MI_OBJETOS. Counters follow the table's rule (the object's base plus
 -- ORDEN; these take ORDEN from 500 on): they key each value in the print and
 -- file maps and in the barcode layouts.
--- Rows another file already holds are not added again, so the loading's
--- own rows win where both name a property.
+-- With them, the properties these outputs read that no other file defines
+-- (the signature, the requests, the language and invoice marks, the street
+-- type, the prorrata rows by the names the checks use). Rows another file
+-- already holds are not added again, so the loading's own rows win where
+-- both name a property.
 CREATE TABLE IF NOT EXISTS MI_OBJETOS (
     OBJETO               TEXT COLLATE NOCASE NOT NULL,
     ORDEN                INTEGER,
@@ -240,11 +243,84 @@ INSERT INTO PROPIEDADES_SALIDAS VALUES
     ('DEC_353', 506, 'NUM_LIQ_PDF', 'STR', 'TEXTO', '', 9, 7506,
      'Número de liquidación de la entidad', 'Erakundearen likidazio zenbakia'),
     ('DEC_353', 507, 'CONT_ENT_PDF', 'LNG', 'ENTERO', '0', 3, 7507,
-     'Número de la entidad en el grupo', 'Erakundearen zenbakia taldean');
+     'Número de la entidad en el grupo', 'Erakundearen zenbakia taldean'),
+    ('DECLARACION', 510, 'IDIOMA', 'STR', 'TEXTO', '', 1, 1510,
+     'Idioma de la declaración', 'Aitorpenaren hizkuntza'),
+    ('DECLARACION', 511, 'MARCA_FACT', 'STR', 'TEXTO', '', 1, 1511,
+     'Marca de facturas', 'Fakturen marka'),
+    ('DECLARACION', 512, 'FIRMA_DIA', 'STR', 'TEXTO', '', 2, 1512,
+     'Día de la firma', 'Sinaduraren eguna'),
+    ('DECLARACION', 513, 'FIRMA_MES', 'STR', 'TEXTO', '', 10, 1513,
+     'Mes de la firma', 'Sinaduraren hilabetea'),
+    ('DECLARACION', 514, 'FIRMA_ANO', 'STR', 'TEXTO', '', 4, 1514,
+     'Año de la firma', 'Sinaduraren urtea'),
+    ('DECLARACION', 515, 'FIRMA_LOC', 'STR', 'TEXTO', '', 30, 1515,
+     'Lugar de la firma', 'Sinaduraren lekua'),
+    ('DECLARACION', 516, 'SOL_APLAZ', 'BOO', 'LOGICO', 'N', 1, 1516,
+     'Solicitud de aplazamiento', 'Gerorapen eskaera'),
+    ('DECLARACION', 517, 'REC_DEUDA', 'BOO', 'LOGICO', 'N', 1, 1517,
+     'Solicitud de reconocimiento de deuda', 'Zorra onartzeko eskaera'),
+    ('DECLARANTE', 510, 'SIGLAS', 'STR', 'TEXTO', '', 2, 8510,
+     'Siglas de la vía', 'Bidearen siglak'),
+    ('PRORRATA', 540, 'PR_IM_OP_01', 'CUR', 'IMPORTE', '0', 15, 12540,
+     'Operaciones de la prorrata 1', '1. hainbanaketaren eragiketak'),
+    ('PRORRATA', 541, 'PR_IM_DED_01', 'CUR', 'IMPORTE', '0', 15, 12541,
+     'Deducción de la prorrata 1', '1. hainbanaketaren kenkaria'),
+    ('PRORRATA', 542, 'PR_POR_01', 'LNG', 'ENTERO', '0', 3, 12542,
+     'Porcentaje de la prorrata 1', '1. hainbanaketaren ehunekoa'),
+    ('PRORRATA', 543, 'PR_IM_OP_02', 'CUR', 'IMPORTE', '0', 15, 12543,
+     'Operaciones de la prorrata 2', '2. hainbanaketaren eragiketak'),
+    ('PRORRATA', 544, 'PR_IM_DED_02', 'CUR', 'IMPORTE', '0', 15, 12544,
+     'Deducción de la prorrata 2', '2. hainbanaketaren kenkaria'),
+    ('PRORRATA', 545, 'PR_POR_02', 'LNG', 'ENTERO', '0', 3, 12545,
+     'Porcentaje de la prorrata 2', '2. hainbanaketaren ehunekoa'),
+    ('PRORRATA', 546, 'PR_IM_OP_03', 'CUR', 'IMPORTE', '0', 15, 12546,
+     'Operaciones de la prorrata 3', '3. hainbanaketaren eragiketak'),
+    ('PRORRATA', 547, 'PR_IM_DED_03', 'CUR', 'IMPORTE', '0', 15, 12547,
+     'Deducción de la prorrata 3', '3. hainbanaketaren kenkaria'),
+    ('PRORRATA', 548, 'PR_POR_03', 'LNG', 'ENTERO', '0', 3, 12548,
+     'Porcentaje de la prorrata 3', '3. hainbanaketaren ehunekoa'),
+    ('PRORRATA', 549, 'PR_IM_OP_04', 'CUR', 'IMPORTE', '0', 15, 12549,
+     'Operaciones de la prorrata 4', '4. hainbanaketaren eragiketak'),
+    ('PRORRATA', 550, 'PR_IM_DED_04', 'CUR', 'IMPORTE', '0', 15, 12550,
+     'Deducción de la prorrata 4', '4. hainbanaketaren kenkaria'),
+    ('PRORRATA', 551, 'PR_POR_04', 'LNG', 'ENTERO', '0', 3, 12551,
+     'Porcentaje de la prorrata 4', '4. hainbanaketaren ehunekoa'),
+    ('PRORRATA', 552, 'PR_IM_OP_05', 'CUR', 'IMPORTE', '0', 15, 12552,
+     'Operaciones de la prorrata 5', '5. hainbanaketaren eragiketak'),
+    ('PRORRATA', 553, 'PR_IM_DED_05', 'CUR', 'IMPORTE', '0', 15, 12553,
+     'Deducción de la prorrata 5', '5. hainbanaketaren kenkaria'),
+    ('PRORRATA', 554, 'PR_POR_05', 'LNG', 'ENTERO', '0', 3, 12554,
+     'Porcentaje de la prorrata 5', '5. hainbanaketaren ehunekoa'),
+    ('PRORRATA', 555, 'PR_IM_OP_06', 'CUR', 'IMPORTE', '0', 15, 12555,
+     'Operaciones de la prorrata 6', '6. hainbanaketaren eragiketak'),
+    ('PRORRATA', 556, 'PR_IM_DED_06', 'CUR', 'IMPORTE', '0', 15, 12556,
+     'Deducción de la prorrata 6', '6. hainbanaketaren kenkaria'),
+    ('PRORRATA', 557, 'PR_POR_06', 'LNG', 'ENTERO', '0', 3, 12557,
+     'Porcentaje de la prorrata 6', '6. hainbanaketaren ehunekoa'),
+    ('PRORRATA', 558, 'PR_IM_OP_07', 'CUR', 'IMPORTE', '0', 15, 12558,
+     'Operaciones de la prorrata 7', '7. hainbanaketaren eragiketak'),
+    ('PRORRATA', 559, 'PR_IM_DED_07', 'CUR', 'IMPORTE', '0', 15, 12559,
+     'Deducción de la prorrata 7', '7. hainbanaketaren kenkaria'),
+    ('PRORRATA', 560, 'PR_POR_07', 'LNG', 'ENTERO', '0', 3, 12560,
+     'Porcentaje de la prorrata 7', '7. hainbanaketaren ehunekoa'),
+    ('PRORRATA', 561, 'PR_IM_OP_08', 'CUR', 'IMPORTE', '0', 15, 12561,
+     'Operaciones de la prorrata 8', '8. hainbanaketaren eragiketak'),
+    ('PRORRATA', 562, 'PR_IM_DED_08', 'CUR', 'IMPORTE', '0', 15, 12562,
+     'Deducción de la prorrata 8', '8. hainbanaketaren kenkaria'),
+    ('PRORRATA', 563, 'PR_POR_08', 'LNG', 'ENTERO', '0', 3, 12563,
+     'Porcentaje de la prorrata 8', '8. hainbanaketaren ehunekoa'),
+    ('PRORRATA', 564, 'PR_IM_OP_09', 'CUR', 'IMPORTE', '0', 15, 12564,
+     'Operaciones de la prorrata 9', '9. hainbanaketaren eragiketak'),
+    ('PRORRATA', 565, 'PR_IM_DED_09', 'CUR', 'IMPORTE', '0', 15, 12565,
+     'Deducción de la prorrata 9', '9. hainbanaketaren kenkaria'),
+    ('PRORRATA', 566, 'PR_POR_09', 'LNG', 'ENTERO', '0', 3, 12566,
+     'Porcentaje de la prorrata 9', '9. hainbanaketaren ehunekoa');
 
 INSERT INTO MI_OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                         CONTADOR, DES_CAS, DES_EUS)
-SELECT p.OBJETO, p.ORDEN, p.CAMPO, p.TIPO, p.TIPO_DATO, p.VAL_DEF, 'N', 'N', p.NUM, 0, p.CONTADOR, p.DES_CAS, p.DES_EUS
+SELECT p.OBJETO, p.ORDEN, p.CAMPO, p.TIPO, p.TIPO_DATO, p.VAL_DEF, 'N', 'N', p.NUM,
+       CASE p.TIPO WHEN 'CUR' THEN 2 ELSE 0 END, p.CONTADOR, p.DES_CAS, p.DES_EUS
 FROM PROPIEDADES_SALIDAS p
 WHERE NOT EXISTS (SELECT 1 FROM MI_OBJETOS o WHERE o.OBJETO = p.OBJETO AND o.CAMPO = p.CAMPO);
 

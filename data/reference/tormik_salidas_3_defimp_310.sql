@@ -46,3 +46,27 @@ SELECT o.CONTADOR, IFNULL(o.PARTIDA, 0),
             WHEN 'MARCA' THEN 'MR' WHEN 'LOGICO' THEN 'MR' ELSE 'TX' END
 FROM CAMPOS_DOCUMENTO c JOIN MI_OBJETOS o ON o.OBJETO = c.OBJETO AND o.CAMPO = c.PROPIEDAD;
 DROP TABLE CAMPOS_DOCUMENTO;
+
+-- Captions the page backgrounds carry (read by dibujar_fondos.py; not stored).
+CREATE TEMP TABLE IF NOT EXISTS ROTULOS_FONDO (ID_PAGINA TEXT, PX INTEGER, PY INTEGER, DES_CAS TEXT, DES_EUS TEXT);
+INSERT INTO ROTULOS_FONDO VALUES
+    ('M310_DEC', 590, 1635, 'NIF', 'IFZ'),
+    ('M310_DEC', 1990, 1635, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
+    ('M310_DEC', 590, 2235, 'Domicilio', 'Helbidea'),
+    ('M310_DEC', 590, 2835, 'Ejercicio', 'Ekitaldia'),
+    ('M310_DEC', 1390, 2835, 'Periodo', 'Aldia'),
+    ('M310_DEC', 590, 3435, 'Tipo de declaración', 'Aitorpen mota'),
+    ('M310_DEC', 6990, 2835, 'Complementaria', 'Osagarria'),
+    ('M310_DEC', 590, 4035, 'Teléfono', 'Telefonoa'),
+    ('M310_DEC', 590, 4935, 'Código de barras', 'Barra-kodea'),
+    ('M310_DEC', 590, 14535, 'Lugar y fecha', 'Lekua eta data'),
+    ('M310_DEC', 590, 16035, 'Versión', 'Bertsioa'),
+    ('M310_CA1', 1290, 1235, 'Casilla 75', '75. laukia'),
+    ('M310_CA1', 1290, 1665, 'Casilla 76', '76. laukia'),
+    ('M310_CA1', 1290, 2095, 'Casilla 77', '77. laukia'),
+    ('M310_CA1', 1290, 2525, 'Casilla 78', '78. laukia'),
+    ('M310_CA1', 1290, 2955, 'Casilla 79', '79. laukia'),
+    ('M310_CN1', 1290, 1235, 'Casilla 75', '75. laukia'),
+    ('M310_CN1', 1290, 1665, 'Casilla 76', '76. laukia'),
+    ('M310_CN1', 1290, 2095, 'Casilla 77', '77. laukia'),
+    ('M310_CN1', 1290, 2525, 'Casilla 78', '78. laukia');

@@ -35,3 +35,18 @@ SELECT o.CONTADOR, IFNULL(o.PARTIDA, 0),
             WHEN 'MARCA' THEN 'MR' WHEN 'LOGICO' THEN 'MR' ELSE 'TX' END
 FROM CAMPOS_DOCUMENTO c JOIN MI_OBJETOS o ON o.OBJETO = c.OBJETO AND o.CAMPO = c.PROPIEDAD;
 DROP TABLE CAMPOS_DOCUMENTO;
+
+-- Captions the page backgrounds carry (read by dibujar_fondos.py; not stored).
+CREATE TEMP TABLE IF NOT EXISTS ROTULOS_FONDO (ID_PAGINA TEXT, PX INTEGER, PY INTEGER, DES_CAS TEXT, DES_EUS TEXT);
+INSERT INTO ROTULOS_FONDO VALUES
+    ('M322_DEC', 590, 1635, 'NIF', 'IFZ'),
+    ('M322_DEC', 1990, 1635, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
+    ('M322_DEC', 590, 2235, 'Domicilio', 'Helbidea'),
+    ('M322_DEC', 590, 2835, 'Ejercicio', 'Ekitaldia'),
+    ('M322_DEC', 1390, 2835, 'Periodo', 'Aldia'),
+    ('M322_DEC', 590, 3435, 'Tipo de declaración', 'Aitorpen mota'),
+    ('M322_DEC', 6990, 2835, 'Complementaria', 'Osagarria'),
+    ('M322_DEC', 590, 4035, 'Teléfono', 'Telefonoa'),
+    ('M322_DEC', 590, 4935, 'Código de barras', 'Barra-kodea'),
+    ('M322_DEC', 590, 14535, 'Lugar y fecha', 'Lekua eta data'),
+    ('M322_DEC', 590, 16035, 'Versión', 'Bertsioa');

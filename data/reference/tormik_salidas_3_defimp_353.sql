@@ -49,3 +49,26 @@ DROP TABLE CAMPOS_DOCUMENTO;
 INSERT INTO MI_DEFIMP_LISTAS (ID_DOCUMENTO, ID_PAGINA, ID_LISTA, CONTADOR, NUM_LINEAS, SALTO, ORIENTACION, ID_PAGINA_ADICIONAL, ADI_PX, ADI_PY, ADI_NUM_LINEAS, SUBL_NUMERO, SUBL_SALTO, SUBL_TIPO, CAMPO_LIBRE) VALUES
     ('353', 'M353_ENT', 'ENTIDADESREGESP', 0, 18, 430, 'F', '', 0, 0, 0, 0, 0, 'SIMPLE', ''),
     ('353', 'M353_ANX', 'ANEXOENTIDADES', 0, 30, 430, 'F', 'M353_ANX', 0, 0, 0, 0, 0, 'SIMPLE', '');
+
+-- Captions the page backgrounds carry (read by dibujar_fondos.py; not stored).
+CREATE TEMP TABLE IF NOT EXISTS ROTULOS_FONDO (ID_PAGINA TEXT, PX INTEGER, PY INTEGER, DES_CAS TEXT, DES_EUS TEXT);
+INSERT INTO ROTULOS_FONDO VALUES
+    ('M353_DEC', 590, 1635, 'NIF', 'IFZ'),
+    ('M353_DEC', 1990, 1635, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
+    ('M353_DEC', 590, 2235, 'Domicilio', 'Helbidea'),
+    ('M353_DEC', 590, 2835, 'Ejercicio', 'Ekitaldia'),
+    ('M353_DEC', 1390, 2835, 'Periodo', 'Aldia'),
+    ('M353_DEC', 590, 3435, 'Tipo de declaración', 'Aitorpen mota'),
+    ('M353_DEC', 6990, 2835, 'Complementaria', 'Osagarria'),
+    ('M353_DEC', 590, 4035, 'Teléfono', 'Telefonoa'),
+    ('M353_DEC', 590, 4935, 'Código de barras', 'Barra-kodea'),
+    ('M353_DEC', 590, 14535, 'Lugar y fecha', 'Lekua eta data'),
+    ('M353_DEC', 590, 16035, 'Versión', 'Bertsioa'),
+    ('M353_ENT', 590, 1435, 'NIF', 'IFZ'),
+    ('M353_ENT', 1990, 1435, 'Resultado 322', '322 emaitza'),
+    ('M353_ENT', 4990, 1435, 'Participación', 'Partaidetza'),
+    ('M353_ENT', 6990, 1435, 'Liquidación', 'Likidazioa'),
+    ('M353_ANX', 590, 1435, 'NIF', 'IFZ'),
+    ('M353_ANX', 1990, 1435, 'Resultado 322', '322 emaitza'),
+    ('M353_ANX', 4990, 1435, 'Participación', 'Partaidetza'),
+    ('M353_ANX', 6990, 1435, 'Liquidación', 'Likidazioa');

@@ -44,3 +44,26 @@ SELECT o.CONTADOR, IFNULL(o.PARTIDA, 0),
             WHEN 'MARCA' THEN 'MR' WHEN 'LOGICO' THEN 'MR' ELSE 'TX' END
 FROM CAMPOS_DOCUMENTO c JOIN MI_OBJETOS o ON o.OBJETO = c.OBJETO AND o.CAMPO = c.PROPIEDAD;
 DROP TABLE CAMPOS_DOCUMENTO;
+
+-- Captions the page backgrounds carry (read by dibujar_fondos.py; not stored).
+CREATE TEMP TABLE IF NOT EXISTS ROTULOS_FONDO (ID_PAGINA TEXT, PX INTEGER, PY INTEGER, DES_CAS TEXT, DES_EUS TEXT);
+INSERT INTO ROTULOS_FONDO VALUES
+    ('M391_DEC', 590, 1635, 'NIF', 'IFZ'),
+    ('M391_DEC', 1990, 1635, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
+    ('M391_DEC', 590, 2235, 'Domicilio', 'Helbidea'),
+    ('M391_DEC', 590, 2835, 'Ejercicio', 'Ekitaldia'),
+    ('M391_DEC', 1390, 2835, 'Periodo', 'Aldia'),
+    ('M391_DEC', 590, 3435, 'Tipo de declaración', 'Aitorpen mota'),
+    ('M391_DEC', 6990, 2835, 'Complementaria', 'Osagarria'),
+    ('M391_DEC', 590, 4035, 'Teléfono', 'Telefonoa'),
+    ('M391_DEC', 590, 4935, 'Código de barras', 'Barra-kodea'),
+    ('M391_DEC', 590, 14535, 'Lugar y fecha', 'Lekua eta data'),
+    ('M391_DEC', 590, 16035, 'Versión', 'Bertsioa'),
+    ('M391_C1', 1290, 1235, 'Casilla 108', '108. laukia'),
+    ('M391_C1', 1290, 1665, 'Casilla 109', '109. laukia'),
+    ('M391_C1', 1290, 2095, 'Casilla 110', '110. laukia'),
+    ('M391_C1', 1290, 2525, 'Casilla 111', '111. laukia'),
+    ('M391_C1', 1290, 2955, 'Casilla 112', '112. laukia'),
+    ('M391_C1', 1290, 3385, 'Casilla 113', '113. laukia'),
+    ('M391_C1', 1290, 3815, 'Casilla 114', '114. laukia'),
+    ('M391_C1', 1290, 4245, 'Casilla 115', '115. laukia');

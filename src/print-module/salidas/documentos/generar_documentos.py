@@ -76,14 +76,16 @@ def main():
 
     for modelo in MODELOS:
         doc = modelo
-        paginas, campos, listas = [], [], []
+        paginas, campos, listas, textos = [], [], [], []
 
         def pagina(codigo, orden, des_cas, des_eus, hoja, tag="", grp="N", anexo="", vital="S"):
             paginas.append((doc, codigo, orden, des_cas, des_eus, f"{codigo.lower()}_c.svg",
                             f"{codigo.lower()}_e.svg", hoja, "V", anexo, "N", vital, tag, f"NET=S,GRP={grp}"))
 
-        def campo(pag, x, y, objeto, propiedad, tipo=None, num=None, lista="", rol=""):
+        def campo(pag, x, y, objeto, propiedad, tipo=None, num=None, lista="", rol="", rotulo=None):
             td, n, d = propiedades.get((objeto.upper(), propiedad.upper()), ("TEXTO", 20, 0))
+            if rotulo:
+                textos.append((pag, x - 10, y - 65, rotulo[0], rotulo[1]))
             campos.append((doc, pag, x, y, num or ancho(td, n, d), objeto, propiedad, tipo or tipo_campo(td),
                            "D" if tipo_campo(td) != "T" else "I", lista, rol))
 
@@ -91,18 +93,19 @@ def main():
         p1 = f"M{modelo}_DEC"
         pagina(p1, 1, f"Modelo {modelo}: {NOMBRES[modelo][0]}", f"{modelo} eredua: {NOMBRES[modelo][1]}", "1")
         campo(p1, 600, 900, "OTROS", "EJEMPLAR", num=40)
-        campo(p1, 600, 1700, "DECLARANTE", "NIF")
-        campo(p1, 2000, 1700, "DECLARANTE", "NOMBRE", num=60)
-        campo(p1, 600, 2300, "DECLARANTE", "DOMICILIO", num=60)
-        campo(p1, 600, 2900, "DECLARACION", "EJERCICIO", tipo="T", num=4)
-        campo(p1, 1400, 2900, "DECLARACION", "PER_DES", num=40)
-        campo(p1, 600, 3500, "OTROS", "TIPO_DECL", num=60)
-        campo(p1, 7000, 2900, "OTROS", "AUT_COMPL", num=1)
-        campo(p1, 600, 4100, "OTROS", "IMP_TELEFONO", num=9)
-        campo(p1, 600, 5000, "OTROS", "PDF_BMP_01", tipo="B", num=1)
+        campo(p1, 600, 1700, "DECLARANTE", "NIF", rotulo=("NIF", "IFZ"))
+        campo(p1, 2000, 1700, "DECLARANTE", "NOMBRE", num=60,
+              rotulo=("Apellidos y nombre o razón social", "Abizenak eta izena edo sozietatearen izena"))
+        campo(p1, 600, 2300, "DECLARANTE", "DOMICILIO", num=60, rotulo=("Domicilio", "Helbidea"))
+        campo(p1, 600, 2900, "DECLARACION", "EJERCICIO", tipo="T", num=4, rotulo=("Ejercicio", "Ekitaldia"))
+        campo(p1, 1400, 2900, "DECLARACION", "PER_DES", num=40, rotulo=("Periodo", "Aldia"))
+        campo(p1, 600, 3500, "OTROS", "TIPO_DECL", num=60, rotulo=("Tipo de declaración", "Aitorpen mota"))
+        campo(p1, 7000, 2900, "OTROS", "AUT_COMPL", num=1, rotulo=("Complementaria", "Osagarria"))
+        campo(p1, 600, 4100, "OTROS", "IMP_TELEFONO", num=9, rotulo=("Teléfono", "Telefonoa"))
+        campo(p1, 600, 5000, "OTROS", "PDF_BMP_01", tipo="B", num=1, rotulo=("Código de barras", "Barra-kodea"))
         campo(p1, 600, 8600, "OTROS", "PDF_BMP_02", tipo="B", num=1)
-        campo(p1, 600, 14600, "DECLARACION", "FIRMA_FEC", num=50)
-        campo(p1, 600, 16100, "OTROS", "VERSION_ORIGEN", num=30)
+        campo(p1, 600, 14600, "DECLARACION", "FIRMA_FEC", num=50, rotulo=("Lugar y fecha", "Lekua eta data"))
+        campo(p1, 600, 16100, "OTROS", "VERSION_ORIGEN", num=30, rotulo=("Versión", "Bertsioa"))
 
         # Box pages of each edition.
         ediciones = []
@@ -127,7 +130,8 @@ def main():
                 for i, (partida, objeto, propiedad) in enumerate(filas[inicio:inicio + por_pagina]):
                     x = COLUMNAS_X[i // FILAS]
                     y = PRIMERA_Y + (i % FILAS) * SALTO_Y
-                    campo(codigo, x, y, objeto, propiedad)
+                    campo(codigo, x, y, objeto, propiedad,
+                          rotulo=(f"Casilla {partida}", f"{partida}. laukia"))
 
         # The group's entities.
         if modelo == "353":
@@ -138,18 +142,20 @@ def main():
                    str(orden + 1), grp="S", anexo="S", vital="N")
             for pag, lista, lineas in ((principal, "ENTIDADESREGESP", 18), (anexo, "ANEXOENTIDADES", 30)):
                 listas.append((doc, pag, lista, lineas, 430, pag if pag == anexo else ""))
-                for x, prop, num in ((600, "NIF", 9), (2000, "RDO_322", None), (5000, "PARTICIP", None),
-                                     (7000, "NUM_LIQ", 9)):
-                    campo(pag, x, 1500, "DEC_353", prop, num=num, lista=lista, rol="DETALLE")
+                for x, prop, num, rotulo in ((600, "NIF", 9, ("NIF", "IFZ")),
+                                             (2000, "RDO_322", None, ("Resultado 322", "322 emaitza")),
+                                             (5000, "PARTICIP", None, ("Participación", "Partaidetza")),
+                                             (7000, "NUM_LIQ", 9, ("Liquidación", "Likidazioa"))):
+                    campo(pag, x, 1500, "DEC_353", prop, num=num, lista=lista, rol="DETALLE", rotulo=rotulo)
 
-        escribir(salida, modelo, paginas, campos, listas)
+        escribir(salida, modelo, paginas, campos, listas, textos)
 
 
 def q(v):
     return "'" + str(v).replace("'", "''") + "'"
 
 
-def escribir(salida, modelo, paginas, campos, listas):
+def escribir(salida, modelo, paginas, campos, listas, textos):
     lineas = [f"-- Print document of model {modelo}: our own layout, written by",
               "-- src/print-module/salidas/documentos/generar_documentos.py (run it again",
               "-- after a change of the box tables or of MI_OBJETOS; do not edit by hand).",
@@ -186,6 +192,13 @@ DROP TABLE CAMPOS_DOCUMENTO;""")
                       "SUBL_TIPO, CAMPO_LIBRE) VALUES")
         lineas.append(",\n".join(f"    ({q(d)}, {q(p)}, {q(l)}, 0, {n}, {s}, 'F', {q(a)}, 0, 0, 0, 0, 0, 'SIMPLE', '')"
                                  for d, p, l, n, s, a in listas) + ";")
+    lineas.append("")
+    lineas.append("-- Captions the page backgrounds carry (read by dibujar_fondos.py; not stored).")
+    lineas.append("CREATE TEMP TABLE IF NOT EXISTS ROTULOS_FONDO (ID_PAGINA TEXT, PX INTEGER, PY INTEGER, DES_CAS TEXT, "
+                  "DES_EUS TEXT);")
+    lineas.append("INSERT INTO ROTULOS_FONDO VALUES")
+    lineas.append(",\n".join("    (" + ", ".join(q(v) if not isinstance(v, int) else str(v) for v in t) + ")"
+                             for t in textos) + ";")
     with open(os.path.join(salida, f"tormik_salidas_3_defimp_{modelo}.sql"), "w", encoding="utf-8") as f:
         f.write("\n".join(lineas) + "\n")
 
