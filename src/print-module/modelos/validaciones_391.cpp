@@ -92,8 +92,14 @@ bool clsDeclaracion391::booValidarTamanioImportes(CollectionPtr& p_colDeclaracio
             const std::string strPropiedad = colPropiedades->item(i).toText();
             if (objGestorObjetos->strTipoDato("DEC_391", strPropiedad) != "IMPORTE") return;
             if (curAbs(curValor(p_colDeclaracion, "DEC_391", strPropiedad)) > curLimite) {
-                const std::int32_t lngCasilla = objGestorObjetos->lngPartida("DEC_391", strPropiedad) - 5000;
-                Almacenar(m::k182, p_colDeclaracion, p_colErrores, std::to_string(lngCasilla));
+                // The box number (PARTIDA less 5000). A property whose definition
+                // carries no box number is named by its description instead of
+                // a meaningless "-5000".
+                const std::int32_t lngPartida = objGestorObjetos->lngPartida("DEC_391", strPropiedad);
+                const std::string strCasilla =
+                    lngPartida > 0 ? std::to_string(lngPartida - 5000)
+                                   : objGestorObjetos->strDescripcion("DEC_391", strPropiedad, tormik::Principal::strIdioma);
+                Almacenar(m::k182, p_colDeclaracion, p_colErrores, strCasilla);
                 booFallo = true;
             }
         });
