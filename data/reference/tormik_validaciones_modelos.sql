@@ -32,7 +32,9 @@ INSERT INTO PROPIEDADES_MODELOS VALUES
     ('DEC_353', 1203, 'RDO_322_XML', 'STR', 'TEXTO', '', 20, 0, 7000, 'Resultado del modelo 322 (internet)',
      '322 ereduaren emaitza (Internet)'),
     ('DEC_353', 1204, 'NUM_LIQ_XML', 'STR', 'TEXTO', '', 9, 0, 7000, 'Número de liquidación o administración (internet)',
-     'Likidazio-zenbakia edo administrazioa (Internet)');
+     'Likidazio-zenbakia edo administrazioa (Internet)'),
+    ('DEC_353', 1205, 'SIGNO_RDO_322_XML', 'STR', 'TEXTO', '', 1, 0, 7000, 'Signo del resultado del modelo 322 (internet)',
+     '322 ereduaren emaitzaren zeinua (Internet)');
 
 INSERT INTO MI_OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, SUBPARTIDA, NUM,
                         DECIMALES, LON_EXT, TIPO_EXT, LON_SAL, TIPO_SAL, CONTADOR, CONTADOR_ALTERNATIVO, PARTIDA,

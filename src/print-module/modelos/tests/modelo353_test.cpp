@@ -27,7 +27,8 @@ std::string A(const char* c) { return par(c, "AVI"); }
 std::map<std::string, std::string> campos(const std::string& nif, const char* particip, const char* rdo,
                                           const std::string& numLiq)
 {
-    return {{"TIPO_ENT", "D"}, {"NIF", nif}, {"PARTICIP", particip}, {"RDO_322", rdo}, {"NUM_LIQ", numLiq}};
+    return {{"TIPO_ENT", "D"},   {"NIF", nif},         {"PARTICIP", particip}, {"SIGNO_RDO_322", rdo[0] == '-' ? "-" : ""},
+            {"RDO_322", rdo}, {"NUM_LIQ", numLiq}};
 }
 
 struct Caso {
@@ -332,7 +333,7 @@ TEST(Modelo353Lista, PorInternetLasFilasSeClavanConLosContadoresXML)
     CollectionPtr listas = kovel::Collection::create();
     ASSERT_TRUE(d.objeto().booCargar_Listado_Entidades(listas, "M353_ENT"));
     CollectionPtr fila = listas->collection("ENTIDADESREGESP")->collection("DATOS")->collection(2);
-    for (const char* p : {"TIPO_ENT", "NIF", "PARTICIP", "RDO_322", "NUM_LIQ"}) {
+    for (const char* p : {"TIPO_ENT", "NIF", "PARTICIP", "SIGNO_RDO_322", "RDO_322", "NUM_LIQ"}) {
         const std::int32_t contador = d.objetos().lngContador("DEC_353", std::string(p) + "_XML");
         EXPECT_GT(contador, 0) << p;
         EXPECT_TRUE(fila->contains("K_" + std::to_string(contador))) << p;
@@ -356,6 +357,7 @@ TEST(EntidadGrupo, GuardaLosValoresEnFormaDePantalla)
     EXPECT_EQ(e->strValor("RDO_322"), "123,45");
     EXPECT_EQ(e->lngNumCampos(), 5);
     EXPECT_EQ(e->colPropiedades()->item("K_2").toText(), "NIF");
+    EXPECT_EQ(e->colPropiedades()->item("K_4").toText(), "RDO_322");
     EXPECT_EQ(e->strValor("DESCONOCIDA"), "");
 
     auto negativo = entidad({{"RDO_322", "-00000000012345"}, {"PARTICIP", "000000"}});

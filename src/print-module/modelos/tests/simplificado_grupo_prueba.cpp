@@ -111,7 +111,7 @@ std::shared_ptr<tormik::clsEntidad> entidad(const std::map<std::string, std::str
 {
     auto e = std::make_shared<tormik::clsEntidad>();
     auto& objetos = *Gestores::compartidos().objetos;
-    for (const char* campo : {"TIPO_ENT", "NIF", "PARTICIP", "RDO_322", "NUM_LIQ"}) {
+    for (const char* campo : {"TIPO_ENT", "NIF", "PARTICIP", "SIGNO_RDO_322", "RDO_322", "NUM_LIQ"}) {
         auto it = p_campos.find(campo);
         if (it != p_campos.end()) EXPECT_TRUE(e->booAddCampo(objetos, it->second, "DEC_353", campo)) << campo;
     }
@@ -146,6 +146,7 @@ Declaracion limpia353(bool p_booNuevosPorcentajes, int p_intDependientes)
         agregarEntidad(d, entidad({{"TIPO_ENT", "D"},
                                    {"NIF", strNIF(i)},
                                    {"PARTICIP", "075000"},
+                                   {"SIGNO_RDO_322", ""},
                                    {"RDO_322", "000000000010000"},
                                    {"NUM_LIQ", "W" + std::to_string(10000000 + i)}}));
     return d;

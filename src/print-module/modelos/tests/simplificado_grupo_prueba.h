@@ -53,7 +53,7 @@ Declaracion limpia391(bool p_booInternet);
 Declaracion limpia353(bool p_booNuevosPorcentajes, int p_intDependientes = 1);
 
 // A dependent entity from its file-form fields (TIPO_ENT, NIF, PARTICIP,
-// RDO_322, NUM_LIQ, in that order when given).
+// SIGNO_RDO_322, RDO_322, NUM_LIQ, in the order of the E01 record).
 std::shared_ptr<tormik::clsEntidad> entidad(const std::map<std::string, std::string>& p_campos);
 // A valid personal tax number, different for each n.
 std::string strNIF(int p_n);
