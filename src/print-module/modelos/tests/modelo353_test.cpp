@@ -390,3 +390,28 @@ TEST(EntidadGrupo, ValoresCortosEnBlancoOConSignoNoRompenNada)
 }
 
 } // namespace
+
+namespace {
+
+using namespace modelos::prueba;
+
+TEST(Modelo353Entidades, ValoresCortosEnBlancoOConSignoSeCompruebanYSeTrasladanSinRomperNada)
+{
+    CatalogoPrueba catalogo;
+    Declaracion d = limpia353(false, 0);
+    for (const char* v : {"", " ", "-", "5", "+1", "-00000000012345", "999999999999999"})
+        agregarEntidad(d, entidad({{"TIPO_ENT", v}, {"NIF", v}, {"PARTICIP", v}, {"SIGNO_RDO_322", v},
+                                   {"RDO_322", v}, {"NUM_LIQ", v}}));
+    kovel::testing::RecordingMessageBoxes cajas;
+    EXPECT_FALSE(d.booValidar(false));
+    for (std::int32_t n = 1; n <= d.objeto().lngTotEntidades(); ++n) {
+        kovel::CollectionPtr mapa = kovel::Collection::create();
+        EXPECT_TRUE(d.objeto().booObtenerMAC_FIC_Ent(n, d.valores(), mapa)) << n;
+        EXPECT_TRUE(d.objeto().booObtenerMAC_IMP_Ent(n, d.valores(), mapa)) << n;
+    }
+    kovel::CollectionPtr listas = kovel::Collection::create();
+    EXPECT_TRUE(d.objeto().booCargar_Listado_Entidades(listas, "M353_ENT"));
+    EXPECT_EQ(cajas.titles(), std::vector<std::string>());
+}
+
+} // namespace
