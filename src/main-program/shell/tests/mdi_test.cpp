@@ -83,6 +83,8 @@ protected:
         QApplication::processEvents();
         KOVEL_MAIN::FinalizarAplicacion();
         comandos_mdi::Vaciar();
+        // Later start-ups of other suites show no main window.
+        KOVEL_MAIN::InstalarVentanaPrincipal({});
     }
 
     // Runs the start-up and waits until the first activation has been handled.
