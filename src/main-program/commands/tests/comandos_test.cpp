@@ -444,6 +444,15 @@ TEST_F(Comandos, WebPagesOpenTheirAddressInTheLanguageAndPause)
     }
     EXPECT_EQ(abiertas.size(), 4u);
     EXPECT_TRUE(m_cajas.boxes().empty());
+
+    // An address holding a blank reaches the opener whole, as one argument,
+    // without the quotes a command line would need.
+    kovel::testing::run(*kovel::testing::openOrFail(m_carpeta / "KOVELR09.MDB"),
+                        "INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES "
+                        "('AYUDA_WEB', 9, 'https://www.norvela.example/es/guía del usuario.html', 'x')");
+    m_ventana.idioma = "C";
+    comandos::AbrirPaginaWeb(m_ventana, 9, "mnuNTV_Click");
+    EXPECT_EQ(abiertas.back(), "https://www.norvela.example/es/guía del usuario.html");
     kovel::process::installShellOpenHandler(anterior);
 }
 
