@@ -93,15 +93,17 @@ void HacerCopiaSeguridad(VentanaPrincipal& p_ventana)
     const bool creado = trap.step(titulo, [&] {
         gestor = componentes::CrearGestorCopiaSeguridad();
         if (!gestor) sinComponente();
-        gestor->strIdioma(p_ventana.strIdioma());
-        gestor->strClave(kClaveCopia);
-        gestor->strModelo(kModeloCopia);
-        gestor->intEjercicio(static_cast<std::int16_t>(programa::kEjercicioVigente));
-        gestor->strEjercicio(std::to_string(programa::kEjercicioVigente));
-        gestor->strCarpetaTrabajo(KOVEL_MAIN::strCarpetaTrabajo);
-        gestor->strCarpetaSeleccionArchivos(KOVEL_MAIN::strCarpetaTrabajo);
     });
     if (creado) {
+        // Each value is its own step: one that fails does not keep the
+        // others from the manager.
+        trap.step(titulo, [&] { gestor->strIdioma(p_ventana.strIdioma()); });
+        trap.step(titulo, [&] { gestor->strClave(kClaveCopia); });
+        trap.step(titulo, [&] { gestor->strModelo(kModeloCopia); });
+        trap.step(titulo, [&] { gestor->intEjercicio(static_cast<std::int16_t>(programa::kEjercicioVigente)); });
+        trap.step(titulo, [&] { gestor->strEjercicio(std::to_string(programa::kEjercicioVigente)); });
+        trap.step(titulo, [&] { gestor->strCarpetaTrabajo(KOVEL_MAIN::strCarpetaTrabajo); });
+        trap.step(titulo, [&] { gestor->strCarpetaSeleccionArchivos(KOVEL_MAIN::strCarpetaTrabajo); });
         bool agregado = false;
         trap.step(titulo, [&] { agregado = gestor->booAgregarFichero("", programa::kBDEscritura); });
         if (agregado) {
@@ -138,28 +140,24 @@ void RecuperarCopiaSeguridad(VentanaPrincipal& p_ventana)
             if (!gestor) sinComponente();
         });
         if (creado) {
-            const bool preparado = trap.step(titulo, [&] {
-                gestor->strIdioma(p_ventana.strIdioma());
-                gestor->strClave(kClaveCopia);
-                gestor->strCarpetaTrabajo(KOVEL_MAIN::strCarpetaTrabajo);
-                gestor->strCarpetaSeleccionArchivos(KOVEL_MAIN::strCarpetaTrabajo);
-                gestor->strBDLectura(strBDLectura());
-                gestor->strFIni(strFicheroINI());
-                gestor->colConsultas()->add(kovel::Value(std::string("RESUMEN_DECLARANTES")));
-                gestor->objConversorBD(KOVEL_MAIN::objConversionBD);
-            });
+            trap.step(titulo, [&] { gestor->strIdioma(p_ventana.strIdioma()); });
+            trap.step(titulo, [&] { gestor->strClave(kClaveCopia); });
+            trap.step(titulo, [&] { gestor->strCarpetaTrabajo(KOVEL_MAIN::strCarpetaTrabajo); });
+            trap.step(titulo, [&] { gestor->strCarpetaSeleccionArchivos(KOVEL_MAIN::strCarpetaTrabajo); });
+            trap.step(titulo, [&] { gestor->strBDLectura(strBDLectura()); });
+            trap.step(titulo, [&] { gestor->strFIni(strFicheroINI()); });
+            trap.step(titulo, [&] { gestor->colConsultas()->add(kovel::Value(std::string("RESUMEN_DECLARANTES"))); });
+            trap.step(titulo, [&] { gestor->objConversorBD(KOVEL_MAIN::objConversionBD); });
             trap.step(titulo, [&] { p_ventana.Habilitar(false); });
-            if (preparado) {
-                bool cancelado = false;
-                bool restaurado = false;
-                if (trap.step(titulo, [&] { restaurado = gestor->booRestaurar(cancelado, true); })) {
-                    // The success is not claimed after any error box of the
-                    // command.
-                    if (restaurado && trap.ok())
-                        trap.step(titulo, [&] { informarMensaje(p_ventana, 34); });
-                    else if (!restaurado && !cancelado)
-                        trap.step(titulo, [&] { informarMensaje(p_ventana, 36); });
-                }
+            bool cancelado = false;
+            bool restaurado = false;
+            if (trap.step(titulo, [&] { restaurado = gestor->booRestaurar(cancelado, true); })) {
+                // The success is not claimed after any error box of the
+                // command.
+                if (restaurado && trap.ok())
+                    trap.step(titulo, [&] { informarMensaje(p_ventana, 34); });
+                else if (!restaurado && !cancelado)
+                    trap.step(titulo, [&] { informarMensaje(p_ventana, 36); });
             }
         }
         trap.step(titulo, [&] { p_ventana.Habilitar(true); });
