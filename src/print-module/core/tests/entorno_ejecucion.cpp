@@ -114,7 +114,10 @@ void InstalarGuion(const std::shared_ptr<Guion>& g)
     };
     auto& p = Pasos();
     plugar("booComprobarFormatoRegistros", p.booComprobarFormatoRegistros,
-           [paso](clsQORIKA& q, CollectionPtr&, CollectionPtr&, std::string&) {
+           [paso, g](clsQORIKA& q, CollectionPtr& registros, CollectionPtr&, std::string&) {
+               std::vector<std::string> lineas;
+               for (const auto& r : *registros) lineas.push_back(r.value.toText());
+               g->registros.push_back(lineas);
                return paso("booComprobarFormatoRegistros", q);
            });
     plugar("booComprobarCondicionesRegistros", p.booComprobarCondicionesRegistros,
@@ -208,14 +211,15 @@ std::string EntornoEjecucion::R04(const std::string& referencia) { return "R04" 
 
 std::string EntornoEjecucion::R02(const std::string& dato) { return "R02" + relleno(dato, 10); }
 
-void EntornoEjecucion::EscribirDatos(const std::vector<std::string>& p_lineas, const std::string& p_fin)
+void EntornoEjecucion::EscribirDatos(const std::vector<std::string>& p_lineas, const std::string& p_fin, bool p_oem)
 {
     std::string texto;
     for (std::size_t i = 0; i < p_lineas.size(); ++i) {
         texto += p_lineas[i];
         if (i + 1 < p_lineas.size() || !p_fin.empty()) texto += p_fin.empty() ? "\r\n" : p_fin;
     }
-    t::writeFile(rutaDatos, kovel::codepage::fromUtf8Lossy(texto, kovel::codepage::CodePage::Windows1252));
+    t::writeFile(rutaDatos, kovel::codepage::fromUtf8Lossy(texto, p_oem ? kovel::codepage::CodePage::Cp850
+                                                                      : kovel::codepage::CodePage::Windows1252));
 }
 
 void EntornoEjecucion::EscribirParametros()

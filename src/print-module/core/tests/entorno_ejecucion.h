@@ -43,6 +43,8 @@ struct Guion {
     std::string ficheroImpresion;
     // How many temporary print copies the internet sheet was handed.
     int temporalesVistos = -1;
+    // The records of each declaration as the first step saw them.
+    std::vector<std::vector<std::string>> registros;
 };
 
 // A model object that follows the script.
@@ -95,8 +97,10 @@ public:
     static std::string R01(const std::string& modelo, const std::string& ejercicio, const std::string& periodo);
     static std::string R04(const std::string& referencia);
     static std::string R02(const std::string& dato);
-    // Writes the data file: the lines joined by CR LF (Windows-1252).
-    void EscribirDatos(const std::vector<std::string>& p_lineas, const std::string& p_fin = "\r\n");
+    // Writes the data file: the lines joined by CR LF (Windows-1252, or CP850
+    // with p_oem).
+    void EscribirDatos(const std::vector<std::string>& p_lineas, const std::string& p_fin = "\r\n",
+                       bool p_oem = false);
     void EscribirParametros();
 
     // Principal::Main with the parameter file (or the arguments given).
