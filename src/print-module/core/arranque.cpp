@@ -8,6 +8,7 @@
 #include "periods/actualizador.h"
 #include "periods/control_partidas.h"
 #include "periods/control_periodo.h"
+#include "periods/exercise.h"
 #include "platform/database.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
@@ -92,7 +93,7 @@ int Main(const std::vector<std::string>& p_colArgumentos)
             return;
         }
         objControlEpigrafes = std::make_shared<clsControlEpigrafes>();
-        if (!objControlEpigrafes->booCargar(dtbLectura, 2010)) {
+        if (!objControlEpigrafes->booCargar(dtbLectura, kovel::periods::kEjercicioVigente)) {
             AvisoArranque("No se puede cargar el catálogo de epígrafes de actividad de la base de datos de lectura.",
                           "Ezin da kargatu irakurketa-datu-baseko jarduera-epigrafeen katalogoa.");
             return;

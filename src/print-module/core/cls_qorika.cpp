@@ -9,6 +9,7 @@
 #include "objects/gestor_objetos.h"
 #include "periods/control_partidas.h"
 #include "periods/control_periodo.h"
+#include "periods/exercise.h"
 #include "platform/error_trap.h"
 #include "platform/text.h"
 #include "platform/value.h"
@@ -51,10 +52,10 @@ const F& requerido(const F& p_paso, const char* p_strNombre)
 }
 
 template <class P>
-P& objeto(const P& p)
+const P& objeto(const P& p)
 {
     if (!p) throw kovel::RuntimeError(91, "Variable de objeto o bloque With no establecida");
-    return const_cast<P&>(p);
+    return p;
 }
 
 bool booEsNumero(const std::string& p_strTexto)
@@ -168,7 +169,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
             if (numero > 1) Principal::objControlPeriodo = std::make_shared<kovel::periods::clsControlPeriodo>();
             trimestral = booEsNumero(p_strPeriodo);
             objeto(Principal::objControlPeriodo)
-                ->Inicializar(2010, Principal::booModelo310, Principal::dtbLectura, "", trimestral);
+                ->Inicializar(kovel::periods::kEjercicioVigente, Principal::booModelo310, Principal::dtbLectura, "", trimestral);
             const auto ejercicio = static_cast<std::int32_t>(kovel::leadingNumber(p_strEjercicio));
             if (Principal::objControlPeriodo->boo2Semestre2010(p_strModelo, ejercicio, kovel::text::ucaseTrim(p_strPeriodo))) {
                 m_booNuevosPorcentajes = true;
@@ -211,7 +212,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
         paso([&] {
             Principal::objControlPeriodo = std::make_shared<kovel::periods::clsControlPeriodo>();
             if (!fallo)
-                Principal::objControlPeriodo->Inicializar(2010, Principal::booModelo310, Principal::dtbLectura, rdm,
+                Principal::objControlPeriodo->Inicializar(kovel::periods::kEjercicioVigente, Principal::booModelo310, Principal::dtbLectura, rdm,
                                                           trimestral);
         });
     // 10

@@ -4,6 +4,7 @@
 
 #include "platform/testing/scratch_folder.h"
 #include "periods/control_partidas.h"
+#include "platform/testing/databases.h"
 #include "print-support/gmi/gestor_errores.h"
 #include "print-module/core/principal.h"
 
@@ -19,7 +20,7 @@ using E = EntornoEjecucion;
 TEST(Ejecucion, OneDeclarationRunsEveryStepAndEndsWith715)
 {
     EntornoEjecucion e;
-    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R04("ABC"), E::R02("X")});
+    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R04("ABC"), E::Linea("X")});
     EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
 
     const auto lineas = e.Entradas();
@@ -86,7 +87,7 @@ void PrepararInternet(EntornoEjecucion& e)
     e.parametros["FICHEROINTERNET"] = e.carpeta / "ENVIO.303";
     e.parametros["COPIASINTERESADO"] = "0";
     e.parametros["COPIASADMINISTRACION"] = "0";
-    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R02("A"), E::R01("303", "2010", "2T"), E::R02("B")});
+    e.EscribirDatos({E::R01("303", "2010", "1T"), E::Linea("A"), E::R01("303", "2010", "2T"), E::Linea("B")});
 }
 
 TEST(EjecucionCadena, EachFailingStepStopsTheChainTheRunAndLeavesASeriousClosingEntry)
@@ -229,7 +230,7 @@ TEST(EjecucionBucle, LineEndsOfEveryKindGiveTheSameRun)
 {
     for (const char* fin : {"\r\n", "\n", ""}) {
         EntornoEjecucion e;
-        e.EscribirDatos({E::R01("303", "2010", "1T"), E::R02("A"), E::R01("322", "2010", "1T")}, fin);
+        e.EscribirDatos({E::R01("303", "2010", "1T"), E::Linea("A"), E::R01("322", "2010", "1T")}, fin);
         EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
         EXPECT_EQ(e.Codigos(), (Codigos{"094", "098", "098", "715"}));
     }
@@ -238,7 +239,7 @@ TEST(EjecucionBucle, LineEndsOfEveryKindGiveTheSameRun)
 TEST(EjecucionBucle, LinesBeforeTheFirstR01FormADeclarationOfTheirOwn)
 {
     EntornoEjecucion e;
-    e.EscribirDatos({E::R02("SUELTO"), E::R01("303", "2010", "1T")});
+    e.EscribirDatos({E::Linea("SUELTO"), E::R01("303", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaFallida);
     EXPECT_EQ(e.Codigos(), (Codigos{"094", "005", "099", "716"}));
 }
@@ -409,6 +410,64 @@ TEST(FicheroErrores, DescriptionsAreCutAtTheLastBlankWithinTheFieldAndOneMore)
     // 2W characters without any blank: two records of W, nothing lost.
     EXPECT_EQ(gmi::ClsGestorErrores::trozosDescripcion(w + w, 80), (std::vector<std::string>{w, w}));
     EXPECT_TRUE(gmi::ClsGestorErrores::trozosDescripcion("", 80).empty());
+}
+
+} // namespace
+} // namespace tormik::pruebas
+
+namespace tormik::pruebas {
+namespace {
+
+using E = EntornoEjecucion;
+
+TEST(EjecucionBucle, LinesAreDecodedByTheirCodePageAndReducedToHostCharacters)
+{
+    for (bool oem : {false, true}) {
+        EntornoEjecucion e;
+        if (oem) e.parametros["TIPO_CARACTERES"] = " ascii ";
+        e.EscribirDatos({E::R01("303", "2010", "1T"), E::Linea("niño*<é>")}, "\r\n", oem);
+        EXPECT_EQ(e.Ejecutar(), SalidaCorrecta) << oem;
+        ASSERT_EQ(e.guion->registros.size(), 1u);
+        EXPECT_EQ(e.guion->registros[0][1], "ZZZNIÑO (E)") << oem;
+    }
+}
+
+TEST(EjecucionBucle, TheThirdDeclarationFailingLeavesTwoProcessedAndTheFourthUntouched)
+{
+    EntornoEjecucion e;
+    e.guion->alValidar = [&](DeclaracionGuionizada&, kovel::CollectionPtr&, std::int32_t numero) {
+        if (numero == 3) e.guion->fallan.insert("booValidar");
+    };
+    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R01("303", "2010", "2T"), E::R01("303", "2010", "3T"),
+                     E::R01("303", "2010", "4T")});
+    EXPECT_EQ(e.Ejecutar(), SalidaFallida);
+    EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "098", "098", "099", "716"}));
+    EXPECT_EQ(e.guion->registros.size(), 3u);
+}
+
+TEST(EjecucionBucle, ADataFileThatCannotBeOpenedStillGivesAnErrorFile)
+{
+    EntornoEjecucion e;
+    e.parametros["FICHERODATOS"] = e.carpeta / "NOEXISTE.TXT";
+    EXPECT_EQ(e.Ejecutar(), SalidaFallida);
+    EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "716"}));
+    EXPECT_EQ(e.cajas.titles(), (std::vector<std::string>{"Funciones generales de ficheros:booCopiarFichero",
+                                                          "Leer Fichero de Datos"}));
+}
+
+TEST(EjecucionBucle, AnOldErrorFileIsGoneEvenWhenALaterLoadFails)
+{
+    EntornoEjecucion e;
+    kovel::testing::writeFile(e.rutaErrores, "anterior\r\n");
+    {
+        auto bd = kovel::testing::openOrFail(e.rutaBD);
+        kovel::testing::run(*bd, "INSERT INTO MI_MENSAJES VALUES ('094', 'MEN', 'a', 'b')");
+        bd->close();
+    }
+    e.EscribirDatos({E::R01("303", "2010", "1T")});
+    EXPECT_EQ(e.Ejecutar(), SalidaNoInicializada);
+    EXPECT_FALSE(std::filesystem::exists(e.rutaErrores));
+    EXPECT_EQ(e.cajas.titles().back(), "Inicializar Objetos");
 }
 
 } // namespace
