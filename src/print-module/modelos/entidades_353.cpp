@@ -149,9 +149,8 @@ bool clsDeclaracion353::booCargar_Listado_Entidades(CollectionPtr& p_colDatosLis
         trap.step(titulo, [&] {
             const tormik::clsEntidad& entidad = *colEntidades[i];
             CollectionPtr colFila = Collection::create();
-            const CollectionPtr& colPropiedades = entidad.colPropiedades();
-            for (int n = 1; n <= colPropiedades->count(); ++n) {
-                const std::string strPropiedad = colPropiedades->item(n).toText();
+            for (std::int32_t n = 1; n <= entidad.lngTotProp(); ++n) {
+                const std::string strPropiedad = entidad.strPropiedad(n);
                 const std::int32_t lngContador =
                     objGestorObjetos->lngContador("DEC_353", booInternet ? strPropiedad + "_XML" : strPropiedad);
                 colFila->add(Value(entidad.strValor(strPropiedad)), "K_" + std::to_string(lngContador));

@@ -183,10 +183,10 @@ TEST(Modelo353Entidades, CadaEntidadSeCompruebaConSuSufijoEnElIdiomaDeLaEjecucio
 {
     CatalogoPrueba catalogo;
     for (const char* idioma : {"C", "E"}) {
-        tormik::Principal::strIdioma = idioma;
         Declaracion d = limpia353(false, 0);
         agregarEntidad(d, entidad(campos(strNIF(1), "040000", "000000000000000", "")));
         agregarEntidad(d, entidad(campos(strNIF(2), "075000", "000000000000000", "W1")));
+        tormik::Principal::strIdioma = idioma;   // the run's language, after the return is made
         comprobarValidacion(d, false, {A("436"), G("437"), G("439")});
         const auto h = d.hallazgos();
         const std::string sufijo = std::string(idioma) == "E" ? ". (Erakundea: " : ". (Entidad: ";
@@ -359,6 +359,10 @@ TEST(EntidadGrupo, GuardaLosValoresEnFormaDePantalla)
     EXPECT_EQ(e->colPropiedades()->item("K_2").toText(), "NIF");
     EXPECT_EQ(e->colPropiedades()->item("K_4").toText(), "RDO_322");
     EXPECT_EQ(e->strValor("DESCONOCIDA"), "");
+    EXPECT_EQ(e->lngTotProp(), 5);
+    EXPECT_EQ(e->strPropiedad(5), "NUM_LIQ");
+    EXPECT_EQ(e->strPropiedad(0), "");
+    EXPECT_EQ(e->strPropiedad(6), "");
 
     auto negativo = entidad({{"RDO_322", "-00000000012345"}, {"PARTICIP", "000000"}});
     EXPECT_EQ(negativo->strValor("RDO_322"), "-123,45");

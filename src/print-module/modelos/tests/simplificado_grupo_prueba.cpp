@@ -54,7 +54,9 @@ CatalogoPrueba::CatalogoPrueba()
     kovel::testing::run(*db, kFilasCatalogo);
     auto catalogo = std::make_shared<clsControlEpigrafes>();
     EXPECT_TRUE(catalogo->booCargar(db, 2010));
-    m_anterior = tormik::Principal::objControlEpigrafes;
+    // Each return made from now on takes the shared catalogue as the run's.
+    m_anterior = Gestores::compartidos().epigrafes;
+    Gestores::compartidos().epigrafes = catalogo;
     tormik::Principal::objControlEpigrafes = catalogo;
     m_dbAnterior = tormik::Principal::dtbLectura;
     tormik::Principal::dtbLectura = Gestores::compartidos().db;
@@ -62,6 +64,7 @@ CatalogoPrueba::CatalogoPrueba()
 
 CatalogoPrueba::~CatalogoPrueba()
 {
+    Gestores::compartidos().epigrafes = m_anterior;
     tormik::Principal::objControlEpigrafes = m_anterior;
     tormik::Principal::dtbLectura = m_dbAnterior;
 }
@@ -113,7 +116,9 @@ std::shared_ptr<tormik::clsEntidad> entidad(const std::map<std::string, std::str
     auto& objetos = *Gestores::compartidos().objetos;
     for (const char* campo : {"TIPO_ENT", "NIF", "PARTICIP", "SIGNO_RDO_322", "RDO_322", "NUM_LIQ"}) {
         auto it = p_campos.find(campo);
-        if (it != p_campos.end()) EXPECT_TRUE(e->booAddCampo(objetos, it->second, "DEC_353", campo)) << campo;
+        if (it != p_campos.end()) {
+            EXPECT_TRUE(e->booAddCampo(objetos, it->second, "DEC_353", campo)) << campo;
+        }
     }
     return e;
 }
