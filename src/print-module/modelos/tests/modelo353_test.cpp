@@ -380,6 +380,17 @@ TEST(EntidadGrupo, UnaPropiedadQueNoEsImporteNiTextoSeRechazaConSuCaja)
     EXPECT_EQ(e.lngNumCampos(), 1);
 }
 
+TEST(EntidadGrupo, UnaPropiedadRepetidaConservaSuPrimerValor)
+{
+    auto& objetos = *Gestores::compartidos().objetos;
+    tormik::clsEntidad e;
+    kovel::testing::RecordingMessageBoxes cajas;
+    EXPECT_TRUE(e.booAddCampo(objetos, "000000000010000", "DEC_353", "RDO_322"));
+    EXPECT_TRUE(e.booAddCampo(objetos, "000000000020000", "DEC_353", "RDO_322"));
+    EXPECT_EQ(e.strValor("RDO_322"), "100,00");
+    EXPECT_EQ(cajas.titles().size(), 1u);   // the second value could not be stored
+}
+
 TEST(EntidadGrupo, ValoresCortosEnBlancoOConSignoNoRompenNada)
 {
     auto& objetos = *Gestores::compartidos().objetos;
