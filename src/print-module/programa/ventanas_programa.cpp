@@ -6,6 +6,9 @@
 #include "print-module/core/progreso.h"
 #include "print-support/gmi/window/frm_cargar_parametros.h"
 #include "print-support/progreso/gestor_progreso.h"
+#include "printing/gui/impresora_qt.h"
+#include "printing/procesador_doc.h"
+#include "printing/windows/f_preview.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -46,6 +49,12 @@ void InstalarVentanas(bool p_booPantalla)
 {
     InstalarFabricaProgreso(crearProgresoVentana);
     InstalarProcesarEventos(procesarEventos);
+    // The print engine's outputs: page-record files, the printers ("PDF"
+    // always among them) and, with a screen, the preview.
+    impresion::instalarImpresionFichero();
+    impresion::instalarImpresoraQt();
+    if (p_booPantalla)
+        impresion::instalarVentanaPreview();
     if (p_booPantalla) {
         kovel::installQtPlatform();
         gmi::instalarVentanasParametros();
