@@ -70,7 +70,78 @@ public:
     void DebugValores(std::string p_strRuta, kovel::CollectionPtr& p_colValores);
 
     // ---- Common checks (validar_*.cpp) ----
+    // Each check enters its findings through Principal::AlmacenarError with
+    // the declaration's number and reference, runs all its steps, shows no
+    // box for a data problem, and returns False only after a "GRV" entry or
+    // a trapped run-time failure (its box titled after the check).
 
+    // Basic checks (validar_basicas.cpp). "095" and "136" carry the
+    // reference passed in; every other entry strReferencia of the return.
+    bool booValidarDatosObligatorios(kovel::CollectionPtr& p_colObjeto, kovel::CollectionPtr& p_colErrores,
+                                     const std::string& p_strObjeto, const std::string& p_strReferencia,
+                                     std::int32_t p_lngNumeroDeclaracion);
+    bool booValidarCantidadesNoNegativas(kovel::CollectionPtr& p_colObjeto, kovel::CollectionPtr& p_colErrores,
+                                         const std::string& p_strObjeto, const std::string& p_strReferencia,
+                                         std::int32_t p_lngNumeroDeclaracion);
+    // Empties the four bank parts of DECLARANTE when they add up to zero.
+    bool booValidarDatosBanco(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                              std::int32_t p_lngNumeroDeclaracion);
+    bool booValidarMarcas(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                          std::int32_t p_lngNumeroDeclaracion);
+    // Writes the normalised heading (or "00000") back into ACT_EPI.
+    bool booValidarActividadPrincipal(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                      std::int32_t p_lngNumeroDeclaracion, bool p_booSimplificado);
+    bool booValidarResultadoPDF(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                std::int32_t p_lngNumeroDeclaracion);
+    bool booValidarIntRecInternet(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                  std::int32_t p_lngNumeroDeclaracion, const std::string& p_strObjeto,
+                                  const std::string& p_strCampo1, const std::string& p_strCampo2);
+    // Accrued VAT (validar_iva_devengado.cpp) and deductible VAT
+    // (validar_iva_deducible.cpp): rates 4, 7, 16, and 4, 8, 18 in the
+    // second half of 2010.
+    bool booValidarIVADevengado(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                std::int32_t p_lngNumeroDeclaracion);
+    bool booValidarIVADevengado2Semestre(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                         std::int32_t p_lngNumeroDeclaracion);
+    bool booValidarIVADeducible(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                std::int32_t p_lngNumeroDeclaracion);
+    bool booValidarIVADeducible2Semestre(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                         std::int32_t p_lngNumeroDeclaracion);
+    // Additional information (validar_info_adicional.cpp). The 390 passes
+    // False as the mid-2010 flag; p_booExistenProrratas is written only for
+    // a 390 with a prorrata mark.
+    bool booValidarInformacionAdicional(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                        std::int32_t p_lngNumeroDeclaracion, bool& p_booNuevosPorcentajes,
+                                        bool& p_booExistenProrratas);
+    // Declarant (validar_declarante.cpp): mandatory data of DECLARANTE
+    // first; True for models 310 and 391 only in p_booSimplificado.
+    bool booValidarDeclarante(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                              std::int32_t p_lngNumeroDeclaracion, bool p_booSimplificado);
+    // Year and period (validar_ejercicio_periodo.cpp), by the run's period
+    // rules Principal::objControlPeriodo.
+    bool booValidarEjercicioPeriodo(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                    std::int32_t p_lngNumeroDeclaracion);
+    // No activity (validar_sin_actividad.cpp): lists built with
+    // Principal::AgregarColeccionSinActividad, emptied here; a null text
+    // list means the model has none.
+    bool booValidarSinActividad(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                std::int32_t p_lngNumeroDeclaracion, const std::string& p_strObjeto,
+                                kovel::CollectionPtr& p_colImportes, kovel::CollectionPtr& p_colTextos,
+                                const std::string& p_strImporteAdicional);
+
+private:
+    // The steps the checks above share or delegate to.
+    bool booValidarIVADevengadoVariante(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                        std::int32_t p_lngNumeroDeclaracion, bool p_booSegundoSemestre);
+    bool booValidarIVADeducibleVariante(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                        std::int32_t p_lngNumeroDeclaracion, bool p_booSegundoSemestre);
+    bool booValidarDatosDeclarante(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores,
+                                   std::int32_t p_lngNumeroDeclaracion, bool p_booSimplificado);
+    bool booNifDominanteCorrecto(std::string& p_strNif, std::string& p_strReferencia,
+                                 std::int32_t& p_lngNumeroDeclaracion, kovel::CollectionPtr& p_colErrores);
+    bool booExistenProrratas(kovel::CollectionPtr& p_colDeclaracion, kovel::CollectionPtr& p_colErrores);
+
+public:
     // ---- End of the common checks ----
 
     // REF_DECL of DECLARACION; "" on any failure, without a box.

@@ -59,7 +59,6 @@ private:
 // What the steps keep between the steps of one declaration processor.
 struct Estado {
     std::string strSelloDigital;
-    bool booImpresionDeclinada = false;
 };
 
 std::map<const tormik::clsQORIKA*, Estado>& estados()
@@ -80,9 +79,9 @@ bool conContexto(tormik::clsQORIKA& q, F&& paso)
     c.objControlPeriodo = tormik::Principal::objControlPeriodo.get();
     c.dtbLectura = tormik::Principal::dtbLectura;
     c.strIdioma = tormik::Principal::strIdioma;
-    c.lngVersionMajor = TORMIK09_VERSION_MAJOR;
-    c.lngVersionMinor = TORMIK09_VERSION_MINOR;
-    c.lngVersionRevision = TORMIK09_VERSION_REVISION;
+    c.lngVersionMajor = tormik::kVersionMayor;
+    c.lngVersionMinor = tormik::kVersionMenor;
+    c.lngVersionRevision = tormik::kVersionRevision;
     c.strCarpetaDatos = kovel::paths::dataFolder();
     c.strCarpetaFondos = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
     c.booNuevosPorcentajes = q.booNuevosPorcentajes();
@@ -120,8 +119,8 @@ bool conContexto(tormik::clsQORIKA& q, F&& paso)
         };
     if (!s.strTextoVersion)
         s.strTextoVersion = [&q](const std::string& anio) {
-            return ZEG_FOR::strTextoVersion(q.objGestorParametros->BooZev(), anio, TORMIK09_VERSION_MAJOR,
-                                            TORMIK09_VERSION_MINOR, TORMIK09_VERSION_REVISION);
+            return ZEG_FOR::strTextoVersion(q.objGestorParametros->BooZev(), anio, tormik::kVersionMayor,
+                                            tormik::kVersionMenor, tormik::kVersionRevision);
         };
     if (!s.strConvertirSiHost)
         s.strConvertirSiHost = [](std::string& t) { return tormik::FuncionesBasicas::strConvertirSiHost(t); };
@@ -130,8 +129,13 @@ bool conContexto(tormik::clsQORIKA& q, F&& paso)
     c.strSelloDigital = e.strSelloDigital;
     const bool r = paso(c);
     e.strSelloDigital = c.strSelloDigital;
-    e.booImpresionDeclinada = c.booImpresionDeclinada;
     q.objProcesadorImpresion = c.objProcesadorImpresion;
+    // A declined preview sent nothing to paper: the run closes the
+    // declaration as cancelled, and the main program stamps nothing.
+    if (c.booImpresionDeclinada) {
+        q.booImpresionDeclinada = true;
+        return false;
+    }
     return r;
 }
 
@@ -147,12 +151,6 @@ std::string strSelloDigital(const tormik::clsQORIKA& q)
 {
     auto it = estados().find(&q);
     return it == estados().end() ? std::string() : it->second.strSelloDigital;
-}
-
-bool booImpresionDeclinada(const tormik::clsQORIKA& q)
-{
-    auto it = estados().find(&q);
-    return it != estados().end() && it->second.booImpresionDeclinada;
 }
 
 } // namespace salidas

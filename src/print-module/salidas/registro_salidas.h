@@ -20,8 +20,4 @@ Servicios& ServiciosExternos();
 // read it); "" before the print values were computed.
 std::string strSelloDigital(const tormik::clsQORIKA& p_objQORIKA);
 
-// True when the user closed the administration copy's preview without
-// printing: nothing of the declaration went to paper.
-bool booImpresionDeclinada(const tormik::clsQORIKA& p_objQORIKA);
-
 } // namespace salidas
