@@ -119,7 +119,7 @@ TEST(DatosInternet, PaginasDeLaHojaEnLosSeisDocumentos)
         // Every field of the sheet has its box-master row.
         EXPECT_TRUE(filas(std::string("SELECT C.CONTADORPARTIDA FROM MI_DEFIMP_CAMPOS C LEFT JOIN [PARTIDAS MAESTRO] M "
                                       "ON M.CONTADOR = C.CONTADORPARTIDA WHERE C.ID_DOCUMENTO = '") + documento
-                          + "' AND C.ID_PAGINA LIKE 'NET_%' AND M.CONTADOR IS NULL")
+                          + "' AND C.ID_PAGINA LIKE 'M___!_NET_' ESCAPE '!' AND M.CONTADOR IS NULL")
                         .empty());
     }
 }

@@ -179,7 +179,7 @@ TEST_F(Hoja, UnaDeclaracionLaHojaIndividualConLosValoresDelFichero)
 {
     declaraciones("303", 1);
     ASSERT_TRUE(imprimir("303"));
-    EXPECT_EQ(con("Pagina|"), std::vector<std::string>{"Pagina|NET_I|I"});
+    EXPECT_EQ(con("Pagina|"), std::vector<std::string>{"Pagina|M303_NETI|I"});
     EXPECT_EQ(con("Documento|"), std::vector<std::string>{"Documento|I|----------"});
     const std::string abreviada = FCC::strAbreviarRuta(ruta, 60);
     EXPECT_LE(abreviada.size(), 60u);
@@ -202,7 +202,7 @@ TEST_F(Hoja, Tres322HojaColectivaListadoYFormularios)
 {
     declaraciones("322", 3);
     ASSERT_TRUE(imprimir("322"));
-    EXPECT_EQ(con("Pagina|"), (std::vector<std::string>{"Pagina|NET_C|C", "Pagina|NET_L|L"}));
+    EXPECT_EQ(con("Pagina|"), (std::vector<std::string>{"Pagina|M322_NETC|C", "Pagina|M322_NETL|L"}));
     // The rows in order, each with its number, NIF, name, payment, result,
     // type, group and the entity count's default.
     const auto filas = con("Fila|");
@@ -231,7 +231,7 @@ TEST_F(Hoja, Dos303SinFormulariosYElListadoSinColumnasDeGrupo)
 {
     declaraciones("303", 2);
     ASSERT_TRUE(imprimir("303"));
-    EXPECT_EQ(con("Pagina|"), (std::vector<std::string>{"Pagina|NET_C|C", "Pagina|NET_L|L"}));
+    EXPECT_EQ(con("Pagina|"), (std::vector<std::string>{"Pagina|M303_NETC|C", "Pagina|M303_NETL|L"}));
     EXPECT_EQ(con("Fila|").size(), 12u);
     EXPECT_TRUE(con("Anexar|").empty());
 }
