@@ -57,9 +57,9 @@ INSERT INTO CAMPOS_INTERNET VALUES
     ('NETL', 1750, 2000, 28, 'XML_NOMBRE', 'T', 'I', 'COLINTERNET', 'DETALLE', 0),
     ('NETL', 4500, 2000, 31, 'FORMA_PAGO', 'T', 'I', 'COLINTERNET', 'DETALLE', 0),
     ('NETL', 7550, 2000, 1, 'TIPO_RESULTADO', 'T', 'I', 'COLINTERNET', 'DETALLE', 0),
-    ('NETL', 7700, 2000, 15, 'RESULTADO', 'T', 'D', 'COLINTERNET', 'DETALLE', 0),
-    ('NETL', 9250, 2000, 10, 'NUM_GRUPO', 'T', 'I', 'COLINTERNET', 'DETALLE', 1),
-    ('NETL', 10300, 2000, 3, 'NUM_ENTIDADES', 'T', 'D', 'COLINTERNET', 'DETALLE', 1);
+    ('NETL', 7850, 2000, 15, 'RESULTADO', 'T', 'D', 'COLINTERNET', 'DETALLE', 0),
+    ('NETL', 9400, 2000, 10, 'NUM_GRUPO', 'T', 'I', 'COLINTERNET', 'DETALLE', 1),
+    ('NETL', 10450, 2000, 3, 'NUM_ENTIDADES', 'T', 'D', 'COLINTERNET', 'DETALLE', 1);
 INSERT INTO MI_DEFIMP_CAMPOS (ID_DOCUMENTO, ID_PAGINA, PX, PY, NUM, CONTADORPARTIDA, TIPO, ALINEACION,
                               VITAL, TABLA, TAG, LST_ID, LST_TIPO, LST_FTO_COMUN, LST_VITAL)
 SELECT d.ID_DOCUMENTO, 'M' || d.ID_DOCUMENTO || '_' || c.ID_PAGINA, c.PX, c.PY, c.NUM, o.CONTADOR, c.TIPO, c.ALINEACION,
@@ -112,9 +112,9 @@ INSERT INTO ROTULOS_INTERNET (ID_PAGINA, PX, PY, DES_CAS, DES_EUS, GRUPO) VALUES
     ('NETL', 1740, 1800, 'Nombre o razón social', 'Izena edo sozietatearen izena', 0),
     ('NETL', 4490, 1800, 'Forma de pago', 'Ordainketa modua', 0),
     ('NETL', 7540, 1800, 'Tipo', 'Mota', 0),
-    ('NETL', 7690, 1800, 'Resultado', 'Emaitza', 0),
-    ('NETL', 9240, 1800, 'Grupo', 'Taldea', 1),
-    ('NETL', 10290, 1800, 'Entidades', 'Erakundeak', 1);
+    ('NETL', 7840, 1800, 'Resultado', 'Emaitza', 0),
+    ('NETL', 9390, 1800, 'Grupo', 'Taldea', 1),
+    ('NETL', 10440, 1800, 'Entidades', 'Erakundeak', 1);
 INSERT INTO ROTULOS_FONDO
 SELECT 'M' || d.ID_DOCUMENTO || '_' || r.ID_PAGINA, r.PX, r.PY, r.DES_CAS, r.DES_EUS
 FROM DOCUMENTOS_INTERNET d JOIN ROTULOS_INTERNET r ON r.GRUPO = 0 OR d.GRUPO = 1;

@@ -184,11 +184,12 @@ protected:
         }
         return textos;
     }
-    // No page-record file of the run is left in the temporary folder.
+    // No file of the run (page-record files "ZEI", their copies, the
+    // file's body) is left in the temporary folder.
     void sinTemporales() const
     {
         for (const auto& f : std::filesystem::recursive_directory_iterator(carpeta / "tmp"))
-            EXPECT_EQ(f.path().filename().string().find("ZEI"), std::string::npos) << f.path();
+            EXPECT_FALSE(f.is_regular_file()) << f.path();
     }
 
     t::ScratchFolder carpeta;
