@@ -6,7 +6,9 @@
 --   declarant; R03 the bank-debit account (only when it applies); R04 the
 --   reference (REFERENCIA, which the print module takes as the
 --   declaration's reference) and the footer; R05 the tax situation (exactly
---   one per declaration); R06 the main activity (ACT_EPI, set by the filing
+--   one per declaration, with the deferment and debt-recognition marks,
+--   which the main program's filing sets: counter 0 until its return
+--   properties exist); R06 the main activity (ACT_EPI, set by the filing
 --   from the class and the heading), the group and the contact person.
 --   P00xx one box each: type, box number (5), then the value, as wide as
 --   its kind (IM 16, N0 15, P2 6, P3 7, D2 14, D3 15, MR 1, EP 7, TX 40,
@@ -136,6 +138,8 @@ INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, VAL_DEF, DES
     ('R05', 10, 'PER_DES', 'TXT', '', 'Descripción del periodo', 'DECLARACION', 'PER_DES', '', '46', 40, 'N', 'N'),
     ('R05', 11, 'SIT_TRIB_CAS', 'TXT', '', 'Situación tributaria en castellano', 'DECLARACION', 'SIT_TRIB_CAS', '', '44', 60, 'N', 'N'),
     ('R05', 12, 'SIT_TRIB_EUS', 'TXT', '', 'Situación tributaria en euskera', 'DECLARACION', 'SIT_TRIB_EUS', '', '45', 60, 'N', 'N'),
+    ('R05', 13, 'SOL_APLAZ', 'TXT', '', 'Solicitud de aplazamiento o fraccionamiento', 'DECLARACION', 'SOL_APLAZ', '', '0', 1, 'N', 'N'),
+    ('R05', 14, 'REC_DEUDA', 'TXT', '', 'Reconocimiento de deuda', 'DECLARACION', 'REC_DEUDA', '', '0', 1, 'N', 'N'),
     -- R06: Actividad, grupo y persona de contacto
     ('R06', 1, 'TIPO_REG', 'TXT', 'R06', 'Tipo de registro', '', '', '', '0', 3, 'S', 'S'),
     ('R06', 2, 'ACT_EPI', 'TXT', '', 'Clave y epígrafe de la actividad principal', 'DECLARANTE', 'ACT_EPI', '', '0', 7, 'N', 'N'),

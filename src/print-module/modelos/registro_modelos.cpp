@@ -16,7 +16,8 @@ namespace {
 template <class T>
 void registrar(const char* p_strModelo)
 {
-    tormik::RegistrarModelo(p_strModelo, [] { return std::make_shared<T>(); });
+    if (!tormik::booModeloRegistrado(p_strModelo))
+        tormik::RegistrarModelo(p_strModelo, [] { return std::make_shared<T>(); });
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST(IdaVuelta, WidestValuesComeBackAsTheHostConversionLeavesThem)
                     "48999", "NORVELIA", "724", "999999999", "correo@ejemplo.eus"});
     agregar("R03", {"9999", "9999", "99", "9999999999"});
     agregar("R04", {"REF-ÑÇ-2010-0000001", std::string(80, 'p')});
-    agregar("R05", {"X", "S", "N", "", "x", "s", "31-12-2010", "31-12-2010", "Diciembre", "Situación", "Egoera"});
+    agregar("R05", {"X", "S", "N", "", "x", "s", "31-12-2010", "31-12-2010", "Diciembre", "Situación", "Egoera", "S", ""});
     agregar("R06", {"1123456", actividad, "X", "", "A99999999", "9999999999", "S", std::string(60, 'c'),
                     "999999999"});
     agregar("P00IM", {"3", "-", "999999999999999"});
@@ -102,6 +102,8 @@ TEST(IdaVuelta, WidestValuesComeBackAsTheHostConversionLeavesThem)
     EXPECT_EQ(e.valor("DECLARACION", "ST_GRANEMP"), Value(false));
     EXPECT_EQ(e.valor("DECLARACION", "ST_RES"), Value(false));
     EXPECT_EQ(e.valor("DECLARACION", "ST_GRUPO"), Value(true));
+    EXPECT_EQ(e.valor("DECLARACION", "SOL_APLAZ"), Value(true));
+    EXPECT_EQ(e.valor("DECLARACION", "REC_DEUDA"), Value(false));
     EXPECT_EQ(e.valor("DECLARANTE", "ACT_DES").toText(), comoHost(actividad));
     EXPECT_EQ(e.valor("DECLARANTE", "MR_DOMINANTE"), Value(true));
     EXPECT_EQ(e.valor("DECLARANTE", "REG_ESPECIAL"), Value(true));

@@ -31,9 +31,8 @@ Gestores& Gestores::compartidos()
         EXPECT_TRUE(n.objetos->booCargarGestorObjetos(n.db, "MI_OBJETOS"));
         n.mensajes = std::make_shared<gmi::clsGestorMensajes>();
         EXPECT_TRUE(n.mensajes->booCargarMensajes(n.db, "MI_MENSAJES"));
-        tormik::Principal::strIdioma = "C";
-        tormik::Principal::objControlEpigrafes = std::make_shared<clsControlEpigrafes>();
-        EXPECT_TRUE(tormik::Principal::objControlEpigrafes->booCargar(n.db, 2010));
+        n.epigrafes = std::make_shared<clsControlEpigrafes>();
+        EXPECT_TRUE(n.epigrafes->booCargar(n.db, 2010));
         return n;
     }();
     return g;
@@ -50,6 +49,10 @@ Declaracion::Declaracion(const std::string& p_strModelo, bool p_booInternet,
 {
     Gestores& g = Gestores::compartidos();
     m_objObjetos = p_objObjetos ? p_objObjetos : g.objetos;
+    // The run's shared state, as the core sets it (a whole run in this
+    // process may have left it otherwise).
+    tormik::Principal::objControlEpigrafes = g.epigrafes;
+    tormik::Principal::strIdioma = "C";
     tormik::RegistrarModelos();
     m_objDeclaracion = tormik::CrearDeclaracion(p_strModelo);
     m_objGestorErrores = std::make_shared<gmi::ClsGestorErrores>();

@@ -16,6 +16,7 @@
 #include <vector>
 
 class clsgestorObjetos;
+class clsControlEpigrafes;
 namespace gmi {
 class ClsGestorErrores;
 class clsGestorMensajes;
@@ -40,7 +41,7 @@ struct Gestores {
     std::shared_ptr<kovel::db::Database> db;
     std::shared_ptr<clsgestorObjetos> objetos;
     std::shared_ptr<gmi::clsGestorMensajes> mensajes;
-    std::shared_ptr<gmi::clsGestorParametros> parametros;
+    std::shared_ptr<clsControlEpigrafes> epigrafes;
     static Gestores& compartidos();
 };
 

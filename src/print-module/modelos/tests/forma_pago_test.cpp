@@ -150,8 +150,9 @@ TEST(FormaPago, LosDemasModelosLeenSusPropiasCasillas)
 
 TEST(FormaPago, ElTextoDelPagoSinDomiciliacionVaEnElIdiomaDeLaEjecucion)
 {
-    tormik::Principal::strIdioma = "E";
-    const Salida s = calcular({"euskera", "303", false, imp("DEC_303", "TOTAL", "1"), {}});
+    const Salida s = calcular({"euskera", "303", false,
+                               y({imp("DEC_303", "TOTAL", "1"), [](Declaracion&) { tormik::Principal::strIdioma = "E"; }}),
+                               {}});
     tormik::Principal::strIdioma = "C";
     EXPECT_EQ(s.strMensaje, modelos::prueba::Gestores::compartidos().mensajes->strMensaje("387", "MEN", "E"));
     EXPECT_NE(s.strMensaje, kSinDomiciliacion);

@@ -42,6 +42,17 @@ TEST(Marco, CadaCodigoCreaSuClase)
     EXPECT_FALSE(tormik::booModeloRegistrado("349"));
 }
 
+TEST(Marco, UnaClaseYaRegistradaSeConserva)
+{
+    tormik::OlvidarModelos();
+    tormik::RegistrarModelo("303", [] { return std::make_shared<modelos::clsDeclaracion390>(); });
+    tormik::RegistrarModelos();
+    EXPECT_TRUE(esDe<modelos::clsDeclaracion390>(tormik::CrearDeclaracion("303")));
+    EXPECT_TRUE(esDe<modelos::clsDeclaracion322>(tormik::CrearDeclaracion("322")));
+    tormik::OlvidarModelos();
+    tormik::RegistrarModelos();
+}
+
 TEST(Marco, NuevoCreaLosDoceObjetosYLosMapasSalenDeEllos)
 {
     kovel::testing::RecordingMessageBoxes cajas;

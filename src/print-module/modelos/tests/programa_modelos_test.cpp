@@ -236,7 +236,9 @@ private:
             trimestral = !periodo.empty() && periodo != "0" && std::isdigit(static_cast<unsigned char>(periodo[0]));
             return true;
         };
+        const std::string idioma = tormik::Principal::strIdioma;
         const int codigo = tormik::Principal::Main({p_strParametros});
+        tormik::Principal::strIdioma = idioma;
         tormik::OlvidarPasos();
         tormik::OlvidarModelos();
         return codigo;
