@@ -78,11 +78,17 @@ INSERT INTO FXML VALUES
     (3901, 'RP322', 'PRES_DEC', 'INTERNET', 'PRES_DEC', 'S', 'TXT', '', '', ''),
     (3902, 'RP322', 'PRES_IND', 'INTERNET', 'PRES_IND', 'S', 'TXT', '', '', ''),
     (4900, 'RP353', 'NUM_GRUPO', 'INTERNET', 'NUM_GRUPO', 'S', 'TXT', '', '', ''),
-    (4901, 'RP353', 'NUM_ENTIDADES', 'INTERNET', 'NUM_ENTIDADES', 'S', 'NUM', '', '', ''),
-    (4910, 'RP353', 'NIF_ENT', 'DEC_353', 'NIF', 'S', 'TXT', 'ENTIDAD', '00', ''),
-    (4911, 'RP353', 'RDO_ENT', 'DEC_353', 'RDO_322', 'S', 'IMP', 'ENTIDAD', '00', ''),
-    (4912, 'RP353', 'PART_ENT', 'DEC_353', 'PARTICIP', 'S', 'NUM', 'ENTIDAD', '00', ''),
-    (4913, 'RP353', 'LIQ_ENT', 'DEC_353', 'NUM_LIQ', 'S', 'TXT', 'ENTIDAD', '00', '');
+    (4901, 'RP353', 'NUM_ENTIDADES', 'INTERNET', 'NUM_ENTIDADES', 'S', 'NUM', '', '', '');
+-- The entity rows: the values the group class writes for one entity into
+-- DEC_353's "_XML" properties before it makes the entity's print map (the
+-- entity's own properties where the class's rows are not there).
+INSERT INTO FXML
+SELECT e.ORDEN, 'RP353', e.NOMBRE, 'DEC_353', COALESCE(x.CAMPO, e.CAMPO), 'S', e.TIPO_DATO, 'ENTIDAD', '00', ''
+FROM (SELECT 4910 AS ORDEN, 'NIF_ENT' AS NOMBRE, 'NIF' AS CAMPO, 'TXT' AS TIPO_DATO
+      UNION ALL SELECT 4911, 'RDO_ENT', 'RDO_322', 'IMP'
+      UNION ALL SELECT 4912, 'PART_ENT', 'PARTICIP', 'NUM'
+      UNION ALL SELECT 4913, 'LIQ_ENT', 'NUM_LIQ', 'TXT') e
+LEFT JOIN MI_OBJETOS x ON x.OBJETO = 'DEC_353' AND x.CAMPO = e.CAMPO || '_XML';
 
 INSERT INTO MI_FORMATO_XML (ORDEN, TIPO_REG, NOMBRE, CONTADOR, VALOR, OBJETO, PROPIEDAD, TRATABLE, IMPRIMIBLE,
                             TIPO_DATO, LONGITUD, TABLA, FTO, BILING, GENERABLE)

@@ -50,8 +50,7 @@ bool ModeloDoble::booFormaPagoResultadoXML(CollectionPtr& v, bool domiciliacion,
 bool ModeloDoble::booObtenerMAC_IMP_Ent(std::int32_t posicion, CollectionPtr&, CollectionPtr& mapa)
 {
     posicionesEntidad.push_back(posicion);
-    mapa->add(Value("NIF" + std::to_string(posicion)),
-              "K_" + std::to_string(objetos->lngContador("DEC_353", "NIF")));
+    mapa->add(Value("NIF" + std::to_string(posicion)), "K_" + std::to_string(contadorNIFEntidad));
     return true;
 }
 

@@ -42,6 +42,8 @@ public:
     std::string tipoResultado = "I";
     std::string importeResultado = "160,00";
     std::int32_t totalEntidades = 0;
+    // The key of the entity's NIF in an entity map (the format's NIF_ENT).
+    std::int32_t contadorNIFEntidad = 0;
     // What it was asked.
     std::vector<bool> domiciliaciones;
     std::vector<std::string> textosLeidos;   // FORMA_PAGO when asked for the payment

@@ -216,6 +216,10 @@ TEST(AcumulacionInternet, ElGrupo353EntregaCincuentaYTresFilasDesdeLaSegunda)
     ASSERT_TRUE(e.q.objGestorXML->booCargarFormato(e.db, "MI_FORMATO_XML"));
     CollectionPtr v = declaracion(e, "A", "1T", 2010, "353");
     e.modelo->totalEntidades = 3;
+    for (const auto& c : *e.q.objGestorXML->seccion("RP353"))
+        if (c.strNombre == "NIF_ENT")
+            e.modelo->contadorNIFEntidad = c.lngContador;
+    ASSERT_NE(e.modelo->contadorNIFEntidad, 0);
     CollectionPtr bloques = Collection::create();
     std::string fichero;
     ASSERT_TRUE(Q::booAcumularDeclaracionInternet(e.q, e.modelo.get(), v, bloques, fichero, "353"));
