@@ -278,6 +278,20 @@ TEST_F(ProgramaInternet, Tres322ConSuListadoYSusFormularios)
     sinTemporales();
 }
 
+TEST_F(ProgramaInternet, Una303LaHojaIndividual)
+{
+    declaracion303("12345678Z", "GARCIA LOPEZ ANA", "REF303SOLA");
+    ASSERT_EQ(ejecutar("303"), 0) << ::testing::PrintToString(codigos()) << t::readFile(carpeta / "salida.txt");
+    EXPECT_EQ(veces(contenido(), "<DECLAR NAME="), 1u);
+    const auto hojas = pdfs();
+    ASSERT_EQ(hojas.size(), 1u);
+    EXPECT_NE(hojas[0].find("Hoja de presentación por Internet"), std::string::npos) << hojas[0];
+    EXPECT_EQ(hojas[0].find("Relación de declaraciones"), std::string::npos);
+    for (const char* texto : {"12345678Z", "GARCIA LOPEZ ANA", "160,00", "ENVIO DE PRUEBA.303"})
+        EXPECT_NE(hojas[0].find(texto), std::string::npos) << texto;
+    sinTemporales();
+}
+
 TEST_F(ProgramaInternet, Un322EnUnFichero303Da184YNoImprime)
 {
     declaracion322("12345678Z", "GARCIA LOPEZ ANA", "REF322");
