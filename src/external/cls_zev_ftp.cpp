@@ -147,6 +147,7 @@ std::size_t clsZEV_FTP::alRecibir(char* datos, std::size_t tam, std::size_t n, v
     if (t->maximo > 0 && t->total + static_cast<std::int64_t>(bytes) > t->maximo) {
         t->motivo = Motivo::Fallo;
         t->detalle = "El archivo es mayor que el tamaño esperado";
+        t->yo->m_booTamanoExcedido = true;
         return 0;
     }
     if (!t->fichero->escribir(datos, bytes)) {
@@ -198,6 +199,7 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
 {
     using namespace kovel::externo;
     m_booCancelar = false;
+    m_booTamanoExcedido = false;
     bool fallo = false;
     std::string mensaje;
     Transferencia t;

@@ -31,6 +31,8 @@ public:
     std::int64_t lngTamanoMaximo = 0;
 
     void Socilitud_CancelarProceso() { m_booCancelar = true; }
+    // True when the last download was stopped for passing lngTamanoMaximo.
+    bool booTamanoExcedido() const { return m_booTamanoExcedido; }
 
     bool booDescargarFicheroFTP(const std::string& p_strFile_FTP, const std::string& p_strFile_Local,
                                 std::string& p_strMensajeError, ControlProcesoReceptor* p_objControlador,
@@ -45,6 +47,7 @@ private:
     std::string strTextoMensaje(std::int32_t p_lngCodigo, const std::string& p_strDefecto) const;
 
     bool m_booCancelar = false;
+    bool m_booTamanoExcedido = false;
 };
 
 namespace kovel::externo {

@@ -56,7 +56,12 @@ std::string nombreFinal(const std::string& ruta)
         if (c == '/')
             c = '\\';
     const auto p = s.rfind('\\');
-    return p == std::string::npos ? s : s.substr(p + 1);
+    std::string nombre = p == std::string::npos ? s : s.substr(p + 1);
+    // A name that would stand for the folder itself or its parent is kept
+    // inside the downloads folder.
+    if (nombre.empty() || nombre == "." || nombre == "..")
+        nombre = "_" + nombre;
+    return nombre;
 }
 
 std::string fechaHoraFichero(const std::string& ruta, bool hora)
@@ -110,7 +115,7 @@ std::string ProcesoZevFtp::strIdioma() const
 
 std::string ProcesoZevFtp::strCarpetaDescargas() const
 {
-    const std::string carpeta = ZEG_FIC::strComponerRuta(strCarpetaTrabajo, "Descargas");
+    const std::string carpeta = kovel::paths::nativePath(ZEG_FIC::strComponerRuta(strCarpetaTrabajo, "Descargas"));
     if (!ZEG_FIC::booEsCarpeta(carpeta)) {
         ZEG_FIC::booCrearRuta(carpeta);
         ::chmod(kovel::paths::nativePath(carpeta).c_str(), 0700);
@@ -122,12 +127,12 @@ std::string ProcesoZevFtp::strFicheroMemorizado() const
 {
     if (!m_objActualizacion)
         return {};
-    return ZEG_FIC::strComponerRuta(strCarpetaDescargas(), nombreFinal(m_objActualizacion->strFile));
+    return strCarpetaDescargas() + "/" + nombreFinal(m_objActualizacion->strFile);
 }
 
 std::string ProcesoZevFtp::strDescriptorMemorizado() const
 {
-    return ZEG_FIC::strComponerRuta(strCarpetaDescargas(), nombreFinal(strArchivoActualizaciones));
+    return strCarpetaDescargas() + "/" + nombreFinal(strArchivoActualizaciones);
 }
 
 bool ProcesoZevFtp::booLongitudComprobable(std::int64_t n)
@@ -497,7 +502,11 @@ bool ProcesoZevFtp::booDescargar()
             bien = m_objFTP->booDescargarFicheroFTP(m_objActualizacion->strFile, destino, error, this, estado);
         });
         if (!bien) {
-            if (!error.empty())
+            // An installer longer than published fails as one of the wrong
+            // size, without waiting for the rest of it.
+            if (m_objFTP && m_objFTP->booTamanoExcedido())
+                Aviso("Tamaño del archivo Incorrecto.");
+            else if (!error.empty())
                 Aviso(error);
             fallo = true;
         }
