@@ -75,9 +75,10 @@ bool booValidarParametrosAplicacion(const ParametrosAplicacion& p, const clsGesM
         p_strTexto = m.strMensaje(20, "No se encuentra la carpeta de Red");
         return false;
     }
-    const std::string red = ZEG_FIC::strComponerRuta(carpeta, ZEG_FIC::strExtraerNombreFichero(p_strBaseDatosRed));
-    const std::string trabajo =
-        ZEG_FIC::strComponerRuta(carpeta, ZEG_FIC::strExtraerNombreFichero(p_strBaseDatosEscritura));
+    const std::string red =
+        paths::nativePath(ZEG_FIC::strComponerRuta(carpeta, ZEG_FIC::strExtraerNombreFichero(p_strBaseDatosRed)));
+    const std::string trabajo = paths::nativePath(
+        ZEG_FIC::strComponerRuta(carpeta, ZEG_FIC::strExtraerNombreFichero(p_strBaseDatosEscritura)));
     if (!ZEG_FIC::booExisteFichero(red) || !ZEG_FIC::booExisteFichero(trabajo)) {
         p_strTexto = m.strMensaje(21, "La carpeta de Red seleccionada no contiene una instalación en Red") +
                      "\r\n\r\n" + m.strMensaje(22, "No se han encontrado los archivos necesarios") + "\r\n\r\n" + red +

@@ -65,6 +65,6 @@ std::string descriptorDe(int major, int minor, int revision, const std::string& 
     return "[CURRENT VERSION]\r\nCHECK=" + std::string(kMarcaPruebas) + "\r\nAPPMAJOR=" + std::to_string(major) +
            "\r\nAPPMINOR=" + std::to_string(minor) + "\r\nAPPREVISION=" + std::to_string(revision) +
            "\r\nFILE=" + file + "\r\nSIZE=" + std::to_string(size) + "\r\nCONTROL=" + control +
-           "\r\nDATE=15/12/2026\r\n[INF/C]\r\nNovedades de la versión\r\n\r\n- Modelo 303 revisado\r\n"
+           "\r\nDATE=15/12/2026\r\n[INF/C]\r\nNovedades de la versi\xF3n\r\n\r\n- Modelo 303 revisado\r\n"
            "[INF/E]\r\nBertsioaren berrikuntzak\r\n";
 }
