@@ -204,6 +204,11 @@ void F_ZEV_FTP::Cargar()
         m_objLista.booAgregarColumna("C2", 1500, 0, true, 0, "");
         m_objLista.booAgregarColumna("C3", std::max(600, ancho - 500 - 2300), 0, true, 0, "");
         m_lvDetalles->setHeaderHidden(true);
+        // Twips to pixels at the window's 15 twips a pixel; the value
+        // column takes the rest of the list.
+        m_lvDetalles->header()->setStretchLastSection(true);
+        m_lvDetalles->setColumnWidth(0, 500 / 15);
+        m_lvDetalles->setColumnWidth(1, 1500 / 15);
     });
     trap.step("Form_Load", [&] { EstablecerEstado(); });
     trap.step("Form_Load", [&] { m_proceso.EscribirCabeceraLog(); });
