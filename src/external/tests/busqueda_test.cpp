@@ -96,6 +96,11 @@ TEST_F(Busqueda, SilentOutcomes)
     EXPECT_EQ(ajustes.strUltimaF(), kovel::externo::strHoy());
     EXPECT_EQ(kovel::ini::readString(ini, "Actualizacion", "FechaUltimaComprobacion", ""), kovel::externo::strHoy());
     EXPECT_TRUE(fs::exists(descargas() + "/ACT.IAV"));
+    struct stat st{};
+    ::stat((descargas() + "/ACT.IAV").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ::stat(descargas().c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
     proceso.reset();
     EXPECT_EQ(temporaryFiles(), 0) << "the temporary descriptor is deleted with the process";
 }

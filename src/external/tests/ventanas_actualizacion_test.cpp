@@ -6,6 +6,7 @@
 #include "external/windows/f_esc_carpeta.h"
 #include "external/windows/f_zev_ftp.h"
 #include "external/windows/frm_aviso.h"
+#include "external/windows/ventanas_actualizacion.h"
 
 #include "external_fixture.h"
 #include "servidor_actualizaciones.h"
@@ -23,6 +24,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -50,6 +53,27 @@ QString caption(QWidget* w, const char* nombre, long indice = -1)
 void pulsar(QWidget* w, const char* nombre, long indice = -1)
 {
     static_cast<QPushButton*>(find(w, nombre, indice))->click();
+}
+
+// Runs `accion` on the first modal window that shows (the window is shown
+// by exec() after this returns). A window that never shows fails the test
+// and nothing waits forever: the timer gives up after five seconds.
+void alAbrirse(std::function<void(QWidget*)> accion)
+{
+    auto* t = new QTimer;
+    auto intentos = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, [t, intentos, accion] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            t->stop();
+            t->deleteLater();
+            accion(w);
+        } else if (++*intentos > 500) {
+            t->stop();
+            t->deleteLater();
+            ADD_FAILURE() << "no modal window showed";
+        }
+    });
+    t->start(10);
 }
 
 } // namespace
@@ -363,4 +387,64 @@ TEST_F(DialogoParametros, PicturesInBothLanguages)
         EXPECT_TRUE(selector.booAceptar);
         EXPECT_EQ(selector.strCarpeta, work);
     }
+}
+
+// The menu's update window and the start-up notice, through clsGesActualiz
+// with the real windows installed.
+class GestorConVentanas : public ExternalTest {
+protected:
+    std::string ini = data + "/KOVEL09.INI";
+    void SetUp() override { kovel::externo::InstalarVentanasActualizacion(); }
+    void TearDown() override { clsGesActualiz::InstalarVentanas({}); }
+};
+
+TEST_F(GestorConVentanas, BackupButtonEndsTheMenuWindow)
+{
+    kovel::ini::write(ini, "GesAct", "Archivo", "https://actualizaciones.example.org/kovel/ACTUALIZACIONES.IAV");
+    std::string titulo, log;
+    alAbrirse([&](QWidget* w) {
+        titulo = w->windowTitle().toStdString();
+        kovel::testing::saveWindowPicture(w, "F_ZEV_FTP_menu_E");
+        pulsar(w, "cmd", 2);
+    });
+    bool terminar = true, copia = false;
+    clsGesActualiz().GestionarActualizaciones(false, "E", ini, 1, 2, 0, work, terminar, copia);
+    EXPECT_EQ(titulo, "Egunerapenen kudeaketa");
+    EXPECT_FALSE(terminar);
+    EXPECT_TRUE(copia);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.rfind("Gogoratu segurtasun kopia", 0), 0u);
+    // The window's log: its header with the work folder and the address.
+    log = kovel::testing::readFile(data + "/QELDA09_GDLL.LOG");
+    EXPECT_NE(log.find("     Inicio Proceso \r\n"), std::string::npos);
+    EXPECT_NE(log.find("     Carpeta Trabajo : " + work + "\r\n"), std::string::npos);
+    EXPECT_NE(log.find("     Archivo acts.   : https://actualizaciones.example.org/kovel/ACTUALIZACIONES.IAV"),
+              std::string::npos);
+    struct stat st{};
+    ::stat((data + "/QELDA09_GDLL.LOG").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // Closed with its exit button: nothing asked of the caller.
+    alAbrirse([&](QWidget* w) { pulsar(w, "cmdSalir"); });
+    clsGesActualiz().GestionarActualizaciones(false, "C", ini, 1, 2, 0, work, terminar, copia);
+    EXPECT_FALSE(terminar);
+    EXPECT_FALSE(copia);
+}
+
+TEST_F(GestorConVentanas, NoticeAtStartUpSwitchesTheSearchOff)
+{
+    kovel::ini::write(ini, "Actualizacion", "Automatica", "S");
+    kovel::ini::write(ini, "Actualizacion", "Periodo", "0");
+    kovel::ini::write(ini, "Actualizacion", "CheckAuto", "N");
+    alAbrirse([&](QWidget* w) {
+        static_cast<QRadioButton*>(find(w, "opt", 1))->setChecked(true);
+        pulsar(w, "cmdAceptar");
+    });
+    bool hay = true;
+    std::string mensaje = "x";
+    clsGesActualiz().ComprobarActualizaciones(false, "C", ini, 1, 2, 0, work, hay, mensaje);
+    EXPECT_EQ(kovel::ini::readString(ini, "Actualizacion", "Automatica", ""), "N");
+    EXPECT_EQ(kovel::ini::readString(ini, "Actualizacion", "CheckAuto", ""), "N");
+    EXPECT_FALSE(hay);
+    EXPECT_EQ(mensaje, "");
 }
