@@ -1,0 +1,102 @@
+// The print module from its start to its first declaration: Principal::Main
+// opens the install folder's read database, loads the box rules and the
+// headings, initialises the run from a parameter file (parameters, objects,
+// record formats, error format, messages) and reads the data file up to the
+// first step of the first declaration, where the measurement stops (the step
+// fails, so the run ends there). The read database is the shipped one, with
+// the rows a run needs added only where the shipped one lacks them (the
+// objects table and the R01/R04 layouts). Budget: the median at most 1 s.
+#include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
+#include "print-module/core/cls_declaracion_modelo.h"
+#include "print-module/core/pasos_declaracion.h"
+#include "print-module/core/principal.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+std::vector<double> g_tiempos;
+Reloj::time_point g_primera;
+
+double mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void BM_ArranqueHastaPrimeraDeclaracion(benchmark::State& state)
+{
+    kovel::testing::ScratchFolder carpeta;
+    const std::string datos = carpeta.write("DATOS.TXT", "R01303201001T\r\nR04REF                 \r\n");
+    const std::string parametros = carpeta.write(
+        "PAR.INI", "[Parametros]\r\nFICHERODATOS=" + datos + "\r\nFICHEROERRORES=" + (carpeta / "ERR.TXT") +
+                       "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\n"
+                       "ZEV=S\r\nIDIOMA=C\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
+    setenv("KOVEL_DATA_DIR", (carpeta / "datos").c_str(), 1);
+    tormik::Pasos().booComprobarFormatoRegistros = [](tormik::clsQORIKA&, kovel::CollectionPtr&,
+                                                      kovel::CollectionPtr&, std::string&) {
+        g_primera = Reloj::now();
+        return false;
+    };
+    for (auto _ : state) {
+        g_primera = {};
+        const auto inicio = Reloj::now();
+        const int codigo = tormik::Principal::Main({parametros});
+        if (g_primera == Reloj::time_point{}) {
+            state.SkipWithError(("no declaration reached the chain; exit code " + std::to_string(codigo)).c_str());
+            return;
+        }
+        const std::chrono::duration<double, std::milli> ms = g_primera - inicio;
+        g_tiempos.push_back(ms.count());
+        state.SetIterationTime(ms.count() / 1000.0);
+    }
+}
+
+BENCHMARK(BM_ArranqueHastaPrimeraDeclaracion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
+} // namespace
+
+const char* kFilasQueFalten = R"SQL(
+INSERT OR IGNORE INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, VAL_DEF, CONTADOR, LONGITUD,
+                                          DEFINE_REG, OBLIGATORIO) VALUES
+    ('R01', 1, 'TIPO_REG', 'TXT', 'R01', '0', 3, 'S', 'N'), ('R01', 2, 'MODELO', 'TXT', '', '0', 3, 'N', 'N'),
+    ('R01', 3, 'EJERCICIO', 'TXT', '', '0', 4, 'N', 'N'), ('R01', 4, 'PERIODO', 'TXT', '', '0', 3, 'N', 'N'),
+    ('R04', 1, 'TIPO_REG', 'TXT', 'R04', '0', 3, 'S', 'N'), ('R04', 2, 'REFERENCIA', 'TXT', '', '0', 20, 'N', 'N');
+CREATE TABLE IF NOT EXISTS MI_OBJETOS (
+    OBJETO TEXT COLLATE NOCASE NOT NULL, ORDEN INTEGER, CAMPO TEXT COLLATE NOCASE NOT NULL,
+    TIPO TEXT COLLATE NOCASE, TIPO_DATO TEXT COLLATE NOCASE, VAL_DEF TEXT COLLATE NOCASE,
+    OBLIGATORIO TEXT COLLATE NOCASE, ADMITE_NEG TEXT COLLATE NOCASE, SUBPARTIDA TEXT COLLATE NOCASE,
+    NUM INTEGER NOT NULL DEFAULT 0, DECIMALES INTEGER, LON_EXT INTEGER NOT NULL DEFAULT 0,
+    TIPO_EXT TEXT COLLATE NOCASE, LON_SAL INTEGER NOT NULL DEFAULT 0, TIPO_SAL TEXT COLLATE NOCASE,
+    CONTADOR INTEGER NOT NULL DEFAULT 0, CONTADOR_ALTERNATIVO INTEGER NOT NULL DEFAULT 0, PARTIDA INTEGER,
+    MODALIDAD TEXT COLLATE NOCASE, TAG TEXT COLLATE NOCASE, DES_CAS TEXT COLLATE NOCASE,
+    DES_EUS TEXT COLLATE NOCASE, VAR_XML TEXT COLLATE NOCASE);
+INSERT INTO MI_OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, NUM, CONTADOR)
+    SELECT 'DECLARACION', 9999, 'RDM', 'BOO', 'BOOLEANO', 1, 0
+    WHERE NOT EXISTS (SELECT 1 FROM MI_OBJETOS WHERE OBJETO = 'DECLARACION' AND CAMPO = 'RDM');
+)SQL";
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    kovel::testing::ScratchFolder instalacion;
+    kovel::testing::buildReadDatabase(instalacion / "KOVELR09.MDB", {}, kFilasQueFalten);
+    setenv("KOVEL_INSTALL_DIR", instalacion.path().c_str(), 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const double m = mediana(g_tiempos);
+    std::printf("print module, start to first declaration: median %.1f ms (budget 1000 ms) %s\n", m,
+                m > 0 && m <= 1000 ? "within budget" : "OVER BUDGET");
+    return 0;
+}
