@@ -3,7 +3,6 @@
 
 #include "common/widgets/controls.h"
 #include "external/windows/ventanas_mensajes.h"
-#include "platform/error_trap.h"
 #include "platform/message_box.h"
 
 #include <QButtonGroup>
@@ -14,6 +13,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 QLabel* etiqueta(QWidget* padre, const char* nombre, const char* tag, const char* texto)
@@ -88,12 +89,23 @@ void frmAviso::Cargar()
     if (m_cargado)
         return;
     m_cargado = true;
-    kovel::ErrorTrap trap;
-    trap.step("Error", [&] {
-        if (objGesMsg) {
-            setWindowTitle(QString::fromStdString(objGesMsg->strMensaje(56, "Gestión de actualizaciones")));
-            CargarMensajesFormulario(*objGesMsg, this);
+    // A failure is shown as "<description>", "en frmAviso.Form_Load." on its
+    // own line, titled "Error", and the loading goes on.
+    const auto paso = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, "Error",
+                               std::string(e.what()) + "\r\nen frmAviso.Form_Load.\r\n");
         }
+    };
+    paso([&] {
+        setWindowTitle(QString::fromStdString(objGesMsg ? objGesMsg->strMensaje(56, "Gestión de actualizaciones")
+                                                        : "$Gestión de actualizaciones"));
+    });
+    paso([&] {
+        if (objGesMsg)
+            CargarMensajesFormulario(*objGesMsg, this);
     });
     adjustSize();
 }
