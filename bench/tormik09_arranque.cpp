@@ -3,9 +3,9 @@
 // headings, initialises the run from a parameter file (parameters, objects,
 // record formats, error format, messages) and reads the data file up to the
 // first step of the first declaration, where the measurement stops (the step
-// fails, so the run ends there). The read database is the shipped one, with
-// the rows a run needs added only where the shipped one lacks them (the
-// objects table and the R01/R04 layouts). Budget: the median at most 1 s.
+// fails, so the run ends there). The read database is the shipped one (with
+// the return's RDM mark added where the shipped objects lack it). Budget: the
+// median at most 1 s.
 #include "platform/testing/databases.h"
 #include "platform/testing/scratch_folder.h"
 #include "print-module/core/cls_declaracion_modelo.h"
@@ -37,7 +37,7 @@ double mediana(std::vector<double> v)
 void BM_ArranqueHastaPrimeraDeclaracion(benchmark::State& state)
 {
     kovel::testing::ScratchFolder carpeta;
-    const std::string datos = carpeta.write("DATOS.TXT", "R01303201001T\r\nR04REF                 \r\n");
+    const std::string datos = carpeta.write("DATOS.TXT", "R01303201001T001\r\nR04REF" + std::string(17 + 80, ' ') + "\r\n");
     const std::string parametros = carpeta.write(
         "PAR.INI", "[Parametros]\r\nFICHERODATOS=" + datos + "\r\nFICHEROERRORES=" + (carpeta / "ERR.TXT") +
                        "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\n"
@@ -67,20 +67,6 @@ BENCHMARK(BM_ArranqueHastaPrimeraDeclaracion)->UseManualTime()->Unit(benchmark::
 } // namespace
 
 const char* kFilasQueFalten = R"SQL(
-INSERT OR IGNORE INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, VAL_DEF, CONTADOR, LONGITUD,
-                                          DEFINE_REG, OBLIGATORIO) VALUES
-    ('R01', 1, 'TIPO_REG', 'TXT', 'R01', '0', 3, 'S', 'N'), ('R01', 2, 'MODELO', 'TXT', '', '0', 3, 'N', 'N'),
-    ('R01', 3, 'EJERCICIO', 'TXT', '', '0', 4, 'N', 'N'), ('R01', 4, 'PERIODO', 'TXT', '', '0', 3, 'N', 'N'),
-    ('R04', 1, 'TIPO_REG', 'TXT', 'R04', '0', 3, 'S', 'N'), ('R04', 2, 'REFERENCIA', 'TXT', '', '0', 20, 'N', 'N');
-CREATE TABLE IF NOT EXISTS MI_OBJETOS (
-    OBJETO TEXT COLLATE NOCASE NOT NULL, ORDEN INTEGER, CAMPO TEXT COLLATE NOCASE NOT NULL,
-    TIPO TEXT COLLATE NOCASE, TIPO_DATO TEXT COLLATE NOCASE, VAL_DEF TEXT COLLATE NOCASE,
-    OBLIGATORIO TEXT COLLATE NOCASE, ADMITE_NEG TEXT COLLATE NOCASE, SUBPARTIDA TEXT COLLATE NOCASE,
-    NUM INTEGER NOT NULL DEFAULT 0, DECIMALES INTEGER, LON_EXT INTEGER NOT NULL DEFAULT 0,
-    TIPO_EXT TEXT COLLATE NOCASE, LON_SAL INTEGER NOT NULL DEFAULT 0, TIPO_SAL TEXT COLLATE NOCASE,
-    CONTADOR INTEGER NOT NULL DEFAULT 0, CONTADOR_ALTERNATIVO INTEGER NOT NULL DEFAULT 0, PARTIDA INTEGER,
-    MODALIDAD TEXT COLLATE NOCASE, TAG TEXT COLLATE NOCASE, DES_CAS TEXT COLLATE NOCASE,
-    DES_EUS TEXT COLLATE NOCASE, VAR_XML TEXT COLLATE NOCASE);
 INSERT INTO MI_OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, NUM, CONTADOR)
     SELECT 'DECLARACION', 9999, 'RDM', 'BOO', 'BOOLEANO', 1, 0
     WHERE NOT EXISTS (SELECT 1 FROM MI_OBJETOS WHERE OBJETO = 'DECLARACION' AND CAMPO = 'RDM');

@@ -20,7 +20,7 @@ using E = EntornoEjecucion;
 TEST(Ejecucion, OneDeclarationRunsEveryStepAndEndsWith715)
 {
     EntornoEjecucion e;
-    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R04("ABC"), E::R02("X")});
+    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R04("ABC"), E::Linea("X")});
     EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
 
     const auto lineas = e.Entradas();
@@ -87,7 +87,7 @@ void PrepararInternet(EntornoEjecucion& e)
     e.parametros["FICHEROINTERNET"] = e.carpeta / "ENVIO.303";
     e.parametros["COPIASINTERESADO"] = "0";
     e.parametros["COPIASADMINISTRACION"] = "0";
-    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R02("A"), E::R01("303", "2010", "2T"), E::R02("B")});
+    e.EscribirDatos({E::R01("303", "2010", "1T"), E::Linea("A"), E::R01("303", "2010", "2T"), E::Linea("B")});
 }
 
 TEST(EjecucionCadena, EachFailingStepStopsTheChainTheRunAndLeavesASeriousClosingEntry)
@@ -230,7 +230,7 @@ TEST(EjecucionBucle, LineEndsOfEveryKindGiveTheSameRun)
 {
     for (const char* fin : {"\r\n", "\n", ""}) {
         EntornoEjecucion e;
-        e.EscribirDatos({E::R01("303", "2010", "1T"), E::R02("A"), E::R01("322", "2010", "1T")}, fin);
+        e.EscribirDatos({E::R01("303", "2010", "1T"), E::Linea("A"), E::R01("322", "2010", "1T")}, fin);
         EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
         EXPECT_EQ(e.Codigos(), (Codigos{"094", "098", "098", "715"}));
     }
@@ -239,7 +239,7 @@ TEST(EjecucionBucle, LineEndsOfEveryKindGiveTheSameRun)
 TEST(EjecucionBucle, LinesBeforeTheFirstR01FormADeclarationOfTheirOwn)
 {
     EntornoEjecucion e;
-    e.EscribirDatos({E::R02("SUELTO"), E::R01("303", "2010", "1T")});
+    e.EscribirDatos({E::Linea("SUELTO"), E::R01("303", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaFallida);
     EXPECT_EQ(e.Codigos(), (Codigos{"094", "005", "099", "716"}));
 }
@@ -425,10 +425,10 @@ TEST(EjecucionBucle, LinesAreDecodedByTheirCodePageAndReducedToHostCharacters)
     for (bool oem : {false, true}) {
         EntornoEjecucion e;
         if (oem) e.parametros["TIPO_CARACTERES"] = " ascii ";
-        e.EscribirDatos({E::R01("303", "2010", "1T"), E::R02("niño*<é>")}, "\r\n", oem);
+        e.EscribirDatos({E::R01("303", "2010", "1T"), E::Linea("niño*<é>")}, "\r\n", oem);
         EXPECT_EQ(e.Ejecutar(), SalidaCorrecta) << oem;
         ASSERT_EQ(e.guion->registros.size(), 1u);
-        EXPECT_EQ(e.guion->registros[0][1], "R02NIÑO (E)") << oem;
+        EXPECT_EQ(e.guion->registros[0][1], "ZZZNIÑO (E)") << oem;
     }
 }
 

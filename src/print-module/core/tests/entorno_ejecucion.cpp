@@ -22,20 +22,14 @@ namespace t = kovel::testing;
 
 namespace {
 
-// The data-file records the runs use, and the one property the chain reads
-// itself (DECLARACION.RDM), in place of the rows the loading ships.
+// A record type of the tests' own beside the shipped ones (lines a
+// declaration carries that no check of the core reads), and the one property
+// the chain reads itself (DECLARACION.RDM) where the shipped rows lack it.
 const char* kFilasPrueba = R"SQL(
-DELETE FROM MI_FORMATO_ENTRADA WHERE TIPO_REG IN ('R01', 'R02', 'R04');
 INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, VAL_DEF, CONTADOR, LONGITUD, DEFINE_REG,
                                 OBLIGATORIO) VALUES
-    ('R01', 1, 'TIPO_REG', 'TXT', 'R01', '0', 3, 'S', 'N'),
-    ('R01', 2, 'MODELO', 'TXT', '', '0', 3, 'N', 'N'),
-    ('R01', 3, 'EJERCICIO', 'TXT', '', '0', 4, 'N', 'N'),
-    ('R01', 4, 'PERIODO', 'TXT', '', '0', 3, 'N', 'N'),
-    ('R02', 1, 'TIPO_REG', 'TXT', 'R02', '0', 3, 'S', 'N'),
-    ('R02', 2, 'DATO', 'TXT', '', '0', 10, 'N', 'N'),
-    ('R04', 1, 'TIPO_REG', 'TXT', 'R04', '0', 3, 'S', 'N'),
-    ('R04', 2, 'REFERENCIA', 'TXT', '', '0', 20, 'N', 'N');
+    ('ZZZ', 1, 'TIPO_REG', 'TXT', 'ZZZ', '0', 3, 'S', 'N'),
+    ('ZZZ', 2, 'DATO', 'TXT', '', '0', 10, 'N', 'N');
 CREATE TABLE IF NOT EXISTS MI_OBJETOS (
     OBJETO TEXT COLLATE NOCASE NOT NULL, ORDEN INTEGER, CAMPO TEXT COLLATE NOCASE NOT NULL,
     TIPO TEXT COLLATE NOCASE, TIPO_DATO TEXT COLLATE NOCASE, VAL_DEF TEXT COLLATE NOCASE,
@@ -204,12 +198,15 @@ EntornoEjecucion::~EntornoEjecucion()
 
 std::string EntornoEjecucion::R01(const std::string& modelo, const std::string& ejercicio, const std::string& periodo)
 {
-    return "R01" + relleno(modelo, 3) + relleno(ejercicio, 4) + relleno(periodo, 3);
+    return "R01" + relleno(modelo, 3) + relleno(ejercicio, 4) + relleno(periodo, 3) + "001";
 }
 
-std::string EntornoEjecucion::R04(const std::string& referencia) { return "R04" + relleno(referencia, 20); }
+std::string EntornoEjecucion::R04(const std::string& referencia)
+{
+    return "R04" + relleno(referencia, 20) + std::string(80, ' ');
+}
 
-std::string EntornoEjecucion::R02(const std::string& dato) { return "R02" + relleno(dato, 10); }
+std::string EntornoEjecucion::Linea(const std::string& dato) { return "ZZZ" + relleno(dato, 10); }
 
 void EntornoEjecucion::EscribirDatos(const std::vector<std::string>& p_lineas, const std::string& p_fin, bool p_oem)
 {

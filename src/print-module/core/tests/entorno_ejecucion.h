@@ -1,5 +1,5 @@
 // A whole print-module run in the test process: a read database generated
-// from the reference sources (with the data-file records the tests write),
+// from the reference sources (with a record type of the tests' own),
 // an install and a data folder of their own, a parameter file and a data
 // file, model classes and chain steps that follow a script and record what
 // the core asked of them, and the error file read back.
@@ -93,10 +93,11 @@ public:
     std::map<std::string, std::string> parametros;
     std::string rutaParametros, rutaDatos, rutaErrores, rutaBD;
 
-    // Data-file records.
+    // Data-file records in the shipped layouts, and a line of the tests' own
+    // type "ZZZ".
     static std::string R01(const std::string& modelo, const std::string& ejercicio, const std::string& periodo);
     static std::string R04(const std::string& referencia);
-    static std::string R02(const std::string& dato);
+    static std::string Linea(const std::string& dato);
     // Writes the data file: the lines joined by CR LF (Windows-1252, or CP850
     // with p_oem).
     void EscribirDatos(const std::vector<std::string>& p_lineas, const std::string& p_fin = "\r\n",
