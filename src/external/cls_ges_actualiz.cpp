@@ -215,7 +215,6 @@ void clsGesActualiz::ComprobarActualizaciones(bool p_booPruebas, const std::stri
                 m_objFormFTP->ProcesoBusqueda(true, p_booHayNuevaVersion, mensaje);
         });
         trap.step(titulo, [&] {
-            const std::string vacio;
             p_strMensajeVersion = m_objGesMsg->strMensaje(62, "") + "\r\n\r\n" + mensaje + "\r\n\r\n" +
                                   m_objGesMsg->strMensaje(63, "");
         });

@@ -23,23 +23,26 @@ namespace fs = std::filesystem;
 
 namespace kovel::externo {
 
+std::string strConMiles(const std::string& digitos)
+{
+    const bool negativo = !digitos.empty() && digitos[0] == '-';
+    const std::string d = negativo ? digitos.substr(1) : digitos;
+    std::string r;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        if (i > 0 && (d.size() - i) % 3 == 0)
+            r += kovel::regionalSettings().thousandsSeparator;
+        r += d[i];
+    }
+    return (negativo ? "-" : "") + r;
+}
+
 std::string strMegabytes(std::int64_t bytes)
 {
-    const double mb = static_cast<double>(bytes) / 1024.0 / 1024.0;
     char b[64];
-    std::snprintf(b, sizeof b, "%.2f", mb);
-    std::string s = b;
+    std::snprintf(b, sizeof b, "%.2f", static_cast<double>(bytes) / 1024.0 / 1024.0);
+    const std::string s = b;
     const auto punto = s.find('.');
-    std::string entero = s.substr(0, punto);
-    const std::string decimales = s.substr(punto + 1);
-    const auto& reg = kovel::regionalSettings();
-    std::string conMiles;
-    for (std::size_t i = 0; i < entero.size(); ++i) {
-        if (i > 0 && (entero.size() - i) % 3 == 0)
-            conMiles += reg.thousandsSeparator;
-        conMiles += entero[i];
-    }
-    return conMiles + reg.decimalSeparator + decimales;
+    return strConMiles(s.substr(0, punto)) + kovel::regionalSettings().decimalSeparator + s.substr(punto + 1);
 }
 
 } // namespace kovel::externo
@@ -617,18 +620,7 @@ std::vector<ProcesoZevFtp::Detalle> ProcesoZevFtp::Detalles() const
     const std::string ruta = strFicheroMemorizado();
     const auto barra = ruta.find_last_of("\\/");
     const std::string carpeta = barra == std::string::npos ? "" : ruta.substr(0, barra + 1);
-    std::string tamano = std::to_string(d.lngSize);
-    {
-        std::string conMiles;
-        const bool negativo = !tamano.empty() && tamano[0] == '-';
-        const std::string digitos = negativo ? tamano.substr(1) : tamano;
-        for (std::size_t i = 0; i < digitos.size(); ++i) {
-            if (i > 0 && (digitos.size() - i) % 3 == 0)
-                conMiles += kovel::regionalSettings().thousandsSeparator;
-            conMiles += digitos[i];
-        }
-        tamano = (negativo ? "-" : "") + conMiles;
-    }
+    const std::string tamano = kovel::externo::strConMiles(std::to_string(d.lngSize));
     filas.push_back({strTexto(34, "Versión"), std::to_string(d.lngAppMajor) + "." + std::to_string(d.lngAppMinor), ""});
     filas.push_back({strTexto(35, "Fecha"), d.strDate, ""});
     filas.push_back({strTexto(36, "Archivo"), nombreFinal(ruta), "", true});

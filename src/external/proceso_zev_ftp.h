@@ -138,6 +138,8 @@ private:
 namespace kovel::externo {
 // The window's message-box title.
 inline constexpr const char* kTituloVentanaActualizacion = "Norvelako Zudu Rudaveda";
+// Whole digits grouped in thousands with the regional separator.
+std::string strConMiles(const std::string& digitos);
 // Megabytes as "###,###,##0.00" with the regional separators.
 std::string strMegabytes(std::int64_t bytes);
 } // namespace kovel::externo

@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -279,4 +280,56 @@ TEST_F(Busqueda, BackupButtonAndStepsBack)
     EXPECT_TRUE(proceso->booLanzarCopiaSeguridad());
     EXPECT_EQ(textos().back(), "Recuerde que una vez haya realizado la copia de seguridad, deberá acceder a la "
                                "opción Ayuda / Buscar actualizaciones");
+}
+
+namespace {
+// Records what the window would show.
+struct VistaRegistro : VistaZevFtp {
+    std::vector<std::string> estados;
+    std::vector<bool> animados;
+    int pasos = 0;
+    void MostrarEstado(const std::string& t, bool animar, bool limpiar) override
+    {
+        if (!limpiar) {
+            estados.push_back(t);
+            animados.push_back(animar);
+        }
+    }
+    void EstablecerEstado() override { ++pasos; }
+    void MostrarNotas(const std::string&) override {}
+    void HabilitarSalir(bool) override {}
+    void Cerrar() override {}
+};
+} // namespace
+
+TEST_F(Busqueda, StatusLineFollowsEveryStateAndTheMegabytes)
+{
+    const std::string grande = instaladorDePrueba(marcador, 3 * 1024 * 1024 + 1);
+    publicar(1, 3, 0, grande);
+    VistaRegistro vista;
+    proceso->vista = &vista;
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 2);
+    const auto& e = vista.estados;
+    const auto tiene = [&](const std::string& t) { return std::find(e.begin(), e.end(), t) != e.end(); };
+    for (const char* t : {"Iniciando descarga ...", "Inicializando ...", "Comprobando conexión con Internet ...",
+                          "Localizando archivo ...", "Iniciando descarga del archivo ...", "Cerrando conexión ...",
+                          "Cargando fichero de configuración ...", "Comprobando versión ..."})
+        EXPECT_TRUE(tiene(t)) << t;
+    EXPECT_TRUE(tiene("Descargando archivo ... 0,00 Mb"));   // no expected size for the descriptor
+
+    vista.estados.clear();
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 3);
+    EXPECT_TRUE(tiene("Comprobando descargas ..."));
+    EXPECT_TRUE(tiene("Descargando archivo ... 2,00 / 3,00 Mb"));
+    EXPECT_TRUE(tiene("Comprobando tamaño del archivo descargado ..."));
+    // The digest's progress shows every 1200th block: 3 MB make 40 reports.
+    const auto integridad = std::count_if(e.begin(), e.end(), [](const std::string& t) {
+        return t.rfind("Comprobando la integridad del archivo descargado ... ", 0) == 0;
+    });
+    EXPECT_EQ(integridad, 3 * 1024 * 1024 / 64 / 1200);
+    EXPECT_TRUE(tiene("Comprobando la integridad del archivo descargado ... 2.44%"));   // block 1200 of 49153
+    EXPECT_TRUE(tiene("Guardando el archivo descargado ..."));
+    proceso->vista = nullptr;
 }
