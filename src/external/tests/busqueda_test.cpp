@@ -333,3 +333,31 @@ TEST_F(Busqueda, StatusLineFollowsEveryStateAndTheMegabytes)
     EXPECT_TRUE(tiene("Guardando el archivo descargado ..."));
     proceso->vista = nullptr;
 }
+
+TEST_F(Busqueda, CancellingTheDigestCheckStaysOnStepTwoWithoutAMessage)
+{
+    publicar(1, 3, 0, instaladorDePrueba(marcador, 1024 * 1024 + 1));
+    struct Cancela : VistaRegistro {
+        ProcesoZevFtp* p = nullptr;
+        void MostrarEstado(const std::string& t, bool animar, bool limpiar) override
+        {
+            VistaRegistro::MostrarEstado(t, animar, limpiar);
+            if (t.rfind("Comprobando la integridad del archivo descargado ... ", 0) == 0 && p)
+                std::exchange(p, nullptr)->Salir();   // the exit button while the digest runs
+        }
+    } vista;
+    vista.p = proceso.get();
+    proceso->vista = &vista;
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 2);
+    boxes.clear();
+    boxes.answer(kovel::MsgAnswer::OK);
+    boxes.answer(kovel::MsgAnswer::Yes);
+    proceso->Siguiente();
+    EXPECT_EQ(proceso->lngPaso(), 2);
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text, "¿Desea cancelar el proceso de comprobación de la integridad del archivo?");
+    EXPECT_FALSE(fs::exists(descargas() + "/SETUP.BIN"));
+    EXPECT_TRUE(proceso->booPuedeCerrar());
+    proceso->vista = nullptr;
+}
