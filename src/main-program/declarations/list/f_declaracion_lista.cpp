@@ -215,7 +215,11 @@ void F_DECLARACION_LISTA::CargarGridDeclaracion(bool p_booReseleccionar)
         if (g.lngFilaSeleccionada() > 16) grid()->TopRow(g.lngFilaSeleccionada());
     });
     marco->update();
+    // Letting the window system work may run a pending exit that closes
+    // and destroys this list: nothing of it is touched then.
+    QPointer<F_DECLARACION_LISTA> yo = this;
     QApplication::processEvents();
+    if (!yo) return;
     marco->setEnabled(true);
     // A load that yielded to another (a container closing meanwhile) may
     // leave the grid's painting off; the outermost load turns it back on.
