@@ -18,6 +18,10 @@ INSERT INTO CAMPOS_DOCUMENTO VALUES
     ('322', 'M322_DEC', 600, 3500, 60, 'OTROS', 'TIPO_DECL', 'T', 'I', '', ''),
     ('322', 'M322_DEC', 7000, 2900, 1, 'OTROS', 'AUT_COMPL', 'T', 'I', '', ''),
     ('322', 'M322_DEC', 600, 4100, 9, 'OTROS', 'IMP_TELEFONO', 'T', 'I', '', ''),
+    ('322', 'M322_DEC', 2400, 4100, 4, 'DECLARANTE', 'CODENT', 'T', 'I', '', ''),
+    ('322', 'M322_DEC', 2900, 4100, 4, 'DECLARANTE', 'CODSUC', 'T', 'I', '', ''),
+    ('322', 'M322_DEC', 3400, 4100, 2, 'DECLARANTE', 'DIGCON', 'T', 'I', '', ''),
+    ('322', 'M322_DEC', 3700, 4100, 10, 'DECLARANTE', 'NUMCTA', 'T', 'I', '', ''),
     ('322', 'M322_DEC', 600, 5000, 1, 'OTROS', 'PDF_BMP_01', 'B', 'I', '', ''),
     ('322', 'M322_DEC', 600, 8600, 1, 'OTROS', 'PDF_BMP_02', 'B', 'I', '', ''),
     ('322', 'M322_DEC', 600, 14600, 50, 'DECLARACION', 'FIRMA_FEC', 'T', 'I', '', ''),
@@ -47,6 +51,7 @@ INSERT INTO ROTULOS_FONDO VALUES
     ('M322_DEC', 590, 3435, 'Tipo de declaración', 'Aitorpen mota'),
     ('M322_DEC', 6990, 2835, 'Complementaria', 'Osagarria'),
     ('M322_DEC', 590, 4035, 'Teléfono', 'Telefonoa'),
+    ('M322_DEC', 2390, 4035, 'Cuenta de domiciliación', 'Helbideratze-kontua'),
     ('M322_DEC', 590, 4935, 'Código de barras', 'Barra-kodea'),
     ('M322_DEC', 590, 14535, 'Lugar y fecha', 'Lekua eta data'),
     ('M322_DEC', 590, 16035, 'Versión', 'Bertsioa');

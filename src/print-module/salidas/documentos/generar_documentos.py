@@ -102,6 +102,11 @@ def main():
         campo(p1, 600, 3500, "OTROS", "TIPO_DECL", num=60, rotulo=("Tipo de declaración", "Aitorpen mota"))
         campo(p1, 7000, 2900, "OTROS", "AUT_COMPL", num=1, rotulo=("Complementaria", "Osagarria"))
         campo(p1, 600, 4100, "OTROS", "IMP_TELEFONO", num=9, rotulo=("Teléfono", "Telefonoa"))
+        campo(p1, 2400, 4100, "DECLARANTE", "CODENT", num=4,
+              rotulo=("Cuenta de domiciliación", "Helbideratze-kontua"))
+        campo(p1, 2900, 4100, "DECLARANTE", "CODSUC", num=4)
+        campo(p1, 3400, 4100, "DECLARANTE", "DIGCON", num=2)
+        campo(p1, 3700, 4100, "DECLARANTE", "NUMCTA", num=10)
         campo(p1, 600, 5000, "OTROS", "PDF_BMP_01", tipo="B", num=1, rotulo=("Código de barras", "Barra-kodea"))
         campo(p1, 600, 8600, "OTROS", "PDF_BMP_02", tipo="B", num=1)
         campo(p1, 600, 14600, "DECLARACION", "FIRMA_FEC", num=50, rotulo=("Lugar y fecha", "Lekua eta data"))

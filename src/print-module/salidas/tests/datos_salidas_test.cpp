@@ -135,3 +135,88 @@ TEST(DatosSalidas, EachModelsRecordsAtTheirWidestFitItsBlocks)
 
 } // namespace
 
+
+namespace {
+
+long numero(const std::shared_ptr<kovel::db::Database>& db, const std::string& sql)
+{
+    return static_cast<long>(kovel::leadingNumber(kovel::testing::scalar(*db, sql).toText()));
+}
+
+TEST(DatosSalidas, EveryBoxOfTheBoxTablesHasItsPlaceInTheBarcodeAndOnTheForm)
+{
+    auto db = kovel::testing::openBuilt("KOVELR09.MDB");
+    for (const char* modelo : {"303", "310", "322", "353", "390", "391"}) {
+        SCOPED_TRACE(modelo);
+        const std::string m = std::string("'") + modelo + "'";
+        // The barcode's box table has a row for every box a return can carry.
+        long casillas = 0;
+        for (const char* tabla : {"MODELO_PARTIDAS", "MODELO_PARTIDAS_AUX"})
+            casillas = std::max(casillas, numero(db, std::string("SELECT COUNT(*) FROM ") + tabla +
+                                                         " WHERE MODELO = " + m));
+        const salidas::FormatoPDF* f = salidas::formatoPDF(modelo);
+        EXPECT_GE(numero(db, std::string("SELECT TIPO_DATO FROM ") + f->strTabla +
+                                 " WHERE TIPO_REG = 'PDFIVA' AND CONTADOR = 'TAB'"),
+                  casillas);
+        // Every box of both editions prints on a page of the model's document.
+        for (const char* tabla : {"MODELO_PARTIDAS", "MODELO_PARTIDAS_AUX"}) {
+            const auto sin = kovel::testing::scalar(
+                *db, std::string("SELECT GROUP_CONCAT(b.PARTIDA) FROM ") + tabla +
+                         " b JOIN MI_OBJETOS o ON o.OBJETO = IFNULL(NULLIF(TRIM(b.MI_OBJETO), ''), b.OBJETO) AND "
+                         "o.CAMPO = IFNULL(NULLIF(TRIM(b.MI_PROPIEDAD), ''), b.PROPIEDAD) WHERE b.MODELO = " +
+                         m + " AND NOT EXISTS (SELECT 1 FROM MI_DEFIMP_CAMPOS c WHERE c.ID_DOCUMENTO = " + m +
+                         " AND c.CONTADORPARTIDA = o.CONTADOR)");
+            EXPECT_EQ(sin.toText(), "") << tabla;
+            EXPECT_EQ(numero(db, std::string("SELECT COUNT(*) FROM ") + tabla + " b WHERE b.MODELO = " + m +
+                                     " AND NOT EXISTS (SELECT 1 FROM MI_OBJETOS o WHERE o.OBJETO = "
+                                     "IFNULL(NULLIF(TRIM(b.MI_OBJETO), ''), b.OBJETO) AND o.CAMPO = "
+                                     "IFNULL(NULLIF(TRIM(b.MI_PROPIEDAD), ''), b.PROPIEDAD))"),
+                      0)
+                << tabla << ": a box whose property the print module does not define";
+        }
+        // Every page carries both marks; the first page both barcode pictures.
+        EXPECT_EQ(numero(db, "SELECT COUNT(*) FROM MI_DEFIMP_PAGINAS WHERE ID_DOCUMENTO = " + m +
+                                 " AND (UPPER(MARCAS) NOT LIKE '%NET=%' OR UPPER(MARCAS) NOT LIKE '%GRP=%')"),
+                  0);
+        EXPECT_EQ(numero(db, "SELECT COUNT(*) FROM MI_DEFIMP_CAMPOS c JOIN MI_OBJETOS o ON o.CONTADOR = "
+                             "c.CONTADORPARTIDA WHERE c.ID_DOCUMENTO = " + m +
+                                 " AND o.OBJETO = 'OTROS' AND o.CAMPO IN ('PDF_BMP_01', 'PDF_BMP_02') AND "
+                                 "UPPER(c.TIPO) = 'B'"),
+                  2);
+        // A model with a newer form tags its pages by edition, both kinds.
+        const bool dosEdiciones =
+            numero(db, "SELECT COUNT(*) FROM MODELO_PARTIDAS WHERE MODELO = " + m) > 0 &&
+            numero(db, "SELECT COUNT(*) FROM MODELO_PARTIDAS_AUX WHERE MODELO = " + m) > 0;
+        for (const char* tag : {"ANTERIOR", "NUEVO"})
+            EXPECT_EQ(numero(db, "SELECT COUNT(*) FROM MI_DEFIMP_PAGINAS WHERE ID_DOCUMENTO = " + m +
+                                     " AND UPPER(TAG) = '" + tag + "'") > 0,
+                      dosEdiciones)
+                << tag;
+    }
+    // The group's list pages: the main page and its continuation, never an
+    // annex page "A" (the page walk would print it as an ordinary page).
+    EXPECT_EQ(numero(db, "SELECT COUNT(*) FROM MI_DEFIMP_PAGINAS WHERE ID_DOCUMENTO = '353' AND UPPER(ANEXO) = 'A'"),
+              0);
+    EXPECT_EQ(kovel::testing::scalar(*db, "SELECT NUM_LINEAS FROM MI_DEFIMP_LISTAS WHERE ID_DOCUMENTO = '353' AND "
+                                          "ID_LISTA = 'ENTIDADESREGESP'")
+                  .toText(),
+              "18");
+    EXPECT_EQ(kovel::testing::scalar(*db, "SELECT p.ANEXO || '/' || p.VITAL || '/' || UPPER(p.MARCAS) FROM "
+                                          "MI_DEFIMP_PAGINAS p JOIN MI_DEFIMP_LISTAS l ON l.ID_PAGINA = p.ID_PAGINA "
+                                          "WHERE l.ID_LISTA = 'ANEXOENTIDADES'")
+                  .toText(),
+              "S/N/NET=S,GRP=S");
+}
+
+TEST(DatosSalidas, TheTextsTheOutputsAskForAreThereInBothLanguages)
+{
+    auto db = kovel::testing::openBuilt("KOVELR09.MDB");
+    for (const char* codigo : {"212", "213", "292", "380", "381"}) {
+        EXPECT_EQ(numero(db, std::string("SELECT COUNT(*) FROM MI_MENSAJES WHERE CODIGO = '") + codigo +
+                                 "' AND TIPO = 'MEN' AND TRIM(DES_CAS) <> '' AND TRIM(DES_EUS) <> ''"),
+                  1)
+            << codigo;
+    }
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 // The printed copies of a declaration on a recording print engine.
+#include "dobles_impresion.h"
 #include "entorno_salidas.h"
 #include "common/zeg_fic.h"
 #include "platform/database.h"
@@ -19,66 +20,9 @@
 using kovel::CollectionPtr;
 using kovel::Value;
 using salidas_prueba::Entorno;
+using salidas_prueba::leerFichero;
 
 namespace {
-
-struct Grabacion {
-    std::vector<std::string> lineas;
-    std::deque<bool> respuestasEnvio;   // the printer's answers, true when none left
-    bool imprimirEnPreview = true;
-};
-
-class Generador : public impresion::GeneradorPaginas {
-public:
-    explicit Generador(std::shared_ptr<Grabacion> g) : m_g(std::move(g)) {}
-    bool booModoGeneracionFicXML() const override { return false; }
-    std::string strFicheroDOC() const override { return m_fichero; }
-    bool booIniciarDOC(const std::string& carpeta, const std::string& tipo, const std::string&, std::int32_t,
-                       ClsProcesadorImpresion*, const std::string&, const CollectionPtr&) override
-    {
-        m_fichero = ZEG_FIC::strComponerRuta(carpeta, "DOC.TXT");
-        std::ofstream(kovel::paths::nativePath(m_fichero)) << "DOC " << tipo << "\n";
-        m_g->lineas.push_back("Copia|" + tipo);
-        return true;
-    }
-    void NuevaPagina() override {}
-    void FinDocumento() override { m_g->lineas.push_back("Fin"); }
-    bool booCargarPreimpreso(const std::string&, const std::string&, const std::string&, const std::string&,
-                             const std::string&, const std::string& codigo, const std::string&) override
-    {
-        m_g->lineas.push_back("Pagina|" + codigo);
-        return true;
-    }
-    bool booImprimirValor(std::int32_t, std::int32_t, const std::string& valor, const std::string&,
-                          const std::string&, std::int32_t, bool, std::int32_t, const std::string&,
-                          const std::string&, const std::string&, const std::string&, const std::string&,
-                          bool) override
-    {
-        m_g->lineas.push_back("Valor|" + kovel::text::rtrim(valor));
-        return true;
-    }
-    void Cerrar() override {}
-
-private:
-    std::shared_ptr<Grabacion> m_g;
-    std::string m_fichero;
-};
-
-class Preview : public impresion::VentanaPreview {
-public:
-    explicit Preview(std::shared_ptr<Grabacion> g) : m_g(std::move(g)) {}
-    void Configurar(const std::string&, const std::string& referencia, bool, ClsProcesadorImpresion*,
-                    const std::string&, std::int32_t) override
-    {
-        m_g->lineas.push_back("Preview|" + referencia);
-    }
-    void Mostrar() override {}
-    bool booActivo() const override { return false; }
-    bool booImprimir() const override { return m_g->imprimirEnPreview; }
-
-private:
-    std::shared_ptr<Grabacion> m_g;
-};
 
 // A model whose print map shows the copy text and the first barcode image.
 class ModeloImpresion : public salidas::ModeloSalidas {
@@ -104,14 +48,6 @@ public:
 private:
     Entorno& m_e;
 };
-
-std::string leerFichero(const std::string& ruta)
-{
-    std::ifstream f(kovel::paths::nativePath(ruta));
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class Impresion : public ::testing::Test {
 protected:
@@ -142,19 +78,6 @@ protected:
             "('303', 'PG', 1000, 1000, 40, 9001, 'T', 'I', 'S', '', '', '', '', '', ''),"
             "('303', 'PI', 1000, 1000, 40, 9001, 'T', 'I', 'S', '', '', '', '', '', '');"
             "INSERT INTO [PARTIDAS MAESTRO] VALUES (9001, 1, 'TX'), (9002, 2, 'TX');");
-        m_fabrica = impresion::installFabricaGeneradorPaginas([g = grabacion] { return std::make_unique<Generador>(g); });
-        m_preview = impresion::installFabricaVentanaPreview([g = grabacion] { return std::make_unique<Preview>(g); });
-        impresion::ServiciosFicheroImpresion s;
-        s.booImprimirDocumentoFichero = [g = grabacion](ClsProcesadorImpresion&, const std::string& fichero,
-                                                        const std::string& impresora, bool) {
-            g->lineas.push_back("Enviar|" + impresora + "|" + leerFichero(fichero).substr(0, 5));
-            if (g->respuestasEnvio.empty())
-                return true;
-            const bool r = g->respuestasEnvio.front();
-            g->respuestasEnvio.pop_front();
-            return r;
-        };
-        m_servicios = impresion::installServiciosFicheroImpresion(s);
         e.ctx.objDeclaracion = &modelo;
         e.ctx.strCarpetaFondos = e.carpeta.path();
         std::filesystem::create_directory(e.carpeta / "_WMF");
@@ -168,32 +91,18 @@ protected:
     {
         if (e.ctx.objProcesadorImpresion)
             e.ctx.objProcesadorImpresion->DestruirCarpetasTemporales();
-        impresion::installFabricaGeneradorPaginas(m_fabrica);
-        impresion::installFabricaVentanaPreview(m_preview);
-        impresion::installServiciosFicheroImpresion(m_servicios);
     }
 
     bool imprimir(bool internet = false, const std::string& destino = "")
     {
         return salidas::booImprimirDeclaracion(e.ctx, e.colValores, "REF0000001", internet, destino, "303");
     }
-    std::vector<std::string> con(const std::string& prefijo) const
-    {
-        std::vector<std::string> r;
-        for (const auto& l : grabacion->lineas)
-            if (l.rfind(prefijo, 0) == 0)
-                r.push_back(l);
-        return r;
-    }
+    std::vector<std::string> con(const std::string& prefijo) const { return grabacion->con(prefijo); }
 
     Entorno e;
-    std::shared_ptr<Grabacion> grabacion = std::make_shared<Grabacion>();
+    salidas_prueba::ImpresionGrabada dobles;
+    std::shared_ptr<salidas_prueba::Grabacion> grabacion = dobles.grabacion;
     ModeloImpresion modelo{e};
-
-private:
-    impresion::FabricaGeneradorPaginas m_fabrica;
-    impresion::FabricaVentanaPreview m_preview;
-    impresion::ServiciosFicheroImpresion m_servicios;
 };
 
 TEST_F(Impresion, BothCopiesWithTheirTextsPagesByEditionAndNoBarcodeOnTheInterestedCopy)

@@ -1,0 +1,263 @@
+// The print module's outputs at speed.
+//
+// BM_MilDeclaracionesAPdf: the test program of the output tests (TORMIK09
+// with a model-303 class) runs a data file of 1,000 303 returns, one copy of
+// each kind, to the "PDF" printer, on one core (taskset -c 0 when there is
+// one). Budget: at least 1,000 returns a minute.
+//
+// BM_GeneracionCodigo against BM_ZintSolo: the barcode generation of one 303
+// return's barcode data file (control record, compression, encoding, the
+// image file) against zint's own encoding of the same compressed bytes into
+// the same symbol, printed by zint into a BMP file. Budget: within 1.3 times
+// zint's time. BM_PasoCodigoBarras times the whole barcode data file step
+// (file map of the twelve objects, records, data file, ZEVPDF.TXT and the
+// generation) for the record.
+#include "external/cls_compresor_pkware.h"
+#include "external/cls_pdf.h"
+#include "objects/gestor_objetos.h"
+#include "platform/process.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+#include "print-module/comun/cls_comun.h"
+#include "print-module/salidas/fichero_pdf.h"
+#include "print-support/gmi/gestor_mensajes.h"
+#include "print-support/gmi/gestor_parametros.h"
+#include "records/procesador_ficheros.h"
+
+#include <benchmark/benchmark.h>
+#include <zint.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace t = kovel::testing;
+using kovel::CollectionPtr;
+using kovel::Value;
+
+double g_porMinuto = 0;
+double g_paso = 0, g_generacion = 0, g_zint = 0;
+
+std::string registro(kovel::registros::clsProcesadorFicheros& p, const std::string& tipo,
+                     std::initializer_list<std::string> valores)
+{
+    auto lista = kovel::Collection::create();
+    lista->add(Value(tipo));
+    for (const auto& v : valores)
+        lista->add(Value(v));
+    return p.strCOL_FTO(tipo, lista);
+}
+
+void BM_MilDeclaracionesAPdf(benchmark::State& state)
+{
+    t::ScratchFolder carpeta;
+    for (const char* c : {"instalacion", "datos", "pdf", "tmp"})
+        std::filesystem::create_directories(carpeta / c);
+    std::filesystem::copy_file(t::builtDatabase("KOVELR09.MDB"), carpeta / "instalacion/KOVELR09.MDB");
+    kovel::registros::clsProcesadorFicheros p;
+    p.booFormatos_Cargar(t::openBuilt("KOVELR09.MDB"), "MI_FORMATO_ENTRADA");
+    std::string texto;
+    for (int i = 1; i <= 1000; ++i) {
+        char ref[16];
+        std::snprintf(ref, sizeof ref, "REF%07d", i);
+        for (const std::string& l :
+             {registro(p, "R01", {"303", "2010", "2T", "1"}),
+              registro(p, "R02", {"B48123456", "CONSTRUCCIONES ARRATIA SL", "KALE NAGUSIA 3", "", "", "", "", "001",
+                                  "GASTEIZ", "01001", "NORVELA", "724", "945123456", ""}),
+              registro(p, "R03", {"", "", "", ""}), registro(p, "R04", {ref, ""}),
+              registro(p, "R05", {"", "", "", "X", "", "", "", "", "", "Régimen general", "Araubide orokorra"}),
+              registro(p, "R06", {"A1234", "Construcción", "", "", "", "", "", "", ""}),
+              std::string("P00IM00007+000000000100000"), std::string("P00IM00008+000000000016000"),
+              std::string("P00IM00034+000000000016000"), std::string("P00IM00038+000000000016000")})
+            texto += l + "\r\n";
+    }
+    t::writeFile(carpeta / "DATOS.TXT", texto);
+    t::writeFile(carpeta / "PAR.INI", "[Parametros]\r\nFICHERODATOS=" + (carpeta / "DATOS.TXT") +
+                                          "\r\nFICHEROERRORES=" + (carpeta / "ERR.TXT") +
+                                          "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
+                                          "IMPRESORA=PDF\r\nZEV=N\r\nIDIOMA=C\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
+    t::ScopedEnv instalacion("KOVEL_INSTALL_DIR", carpeta / "instalacion");
+    t::ScopedEnv datos("KOVEL_DATA_DIR", carpeta / "datos");
+    t::ScopedEnv pdf("KOVEL_PDF_DIR", carpeta / "pdf");
+    t::ScopedEnv tmp("TMPDIR", carpeta / "tmp");
+    t::ScopedEnv plataforma("QT_QPA_PLATFORM", "offscreen");
+    const bool taskset = std::filesystem::exists("/usr/bin/taskset");
+    for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        std::vector<std::string> orden;
+        if (taskset)
+            orden = {"/usr/bin/taskset", "-c", "0"};
+        orden.push_back(TORMIK09_PRUEBA);
+        orden.push_back(carpeta / "PAR.INI");
+        const int codigo = kovel::process::run(orden).value_or(-1);
+        const std::chrono::duration<double> s = std::chrono::steady_clock::now() - inicio;
+        if (codigo != 0) {
+            state.SkipWithError(("the run ended with " + std::to_string(codigo)).c_str());
+            return;
+        }
+        state.SetIterationTime(s.count());
+        g_porMinuto = 1000.0 * 60.0 / s.count();
+        for (const auto& e : std::filesystem::directory_iterator(carpeta / "pdf"))
+            std::filesystem::remove(e.path());
+    }
+    state.counters["returns_per_minute"] = g_porMinuto;
+}
+BENCHMARK(BM_MilDeclaracionesAPdf)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+// One 303 return's objects with the values of a full paper return.
+struct Declaracion {
+    Declaracion()
+    {
+        db = t::openBuilt("KOVELR09.MDB");
+        objetos = std::make_shared<clsgestorObjetos>();
+        objetos->booCargarGestorObjetos(db, "MI_OBJETOS");
+        comun.objGestorObjetos = objetos;
+        colValores = kovel::Collection::create();
+        comun.booNuevo(colValores, "303");
+        const auto poner = [&](const char* o, const char* p, const Value& v) {
+            objetos->AsignarValor(o, p, v, colValores->collection(o));
+        };
+        poner("DECLARACION", "MODELO", Value("303"));
+        poner("DECLARANTE", "NIF", Value("B48123456"));
+        poner("DECLARANTE", "NOMBRE", Value("CONSTRUCCIONES ARRATIA SL"));
+        for (const char* p : {"RG_BI16", "RG_CT16", "RG_BI7", "RG_CT7", "RG_BI4", "RG_CT4", "TOT_CT", "ID_OI",
+                              "ID_TOT", "ID_DIF"})
+            poner("DECLARACION", p, Value(*kovel::Currency::parse("123456.78")));
+        ctx.objGestorObjetos = objetos.get();
+        ctx.dtbLectura = db;
+        ctx.strCarpetaDatos = carpeta.path();
+        ctx.objDeclaracion = &modelo;
+        modelo.comun = &comun;
+        ctx.servicios.strConvertirSiHost = [](std::string& s) { return s; };
+        ctx.servicios.booActualizarNumPartidasMAC = [](const CollectionPtr&) { return true; };
+    }
+    struct Modelo : salidas::ModeloSalidas {
+        tormik::clsComun* comun = nullptr;
+        bool booObtenerMAC_FIC(const CollectionPtr& v, const CollectionPtr& m) override
+        {
+            CollectionPtr a = v, b = m;
+            return comun->booObtenerMAC_FIC(a, b);
+        }
+        bool booObtenerMAC_IMP(const CollectionPtr&, const CollectionPtr&) override { return true; }
+    };
+    t::ScratchFolder carpeta;
+    std::shared_ptr<kovel::db::Database> db;
+    std::shared_ptr<clsgestorObjetos> objetos;
+    tormik::clsComun comun;
+    Modelo modelo;
+    CollectionPtr colValores;
+    salidas::Contexto ctx;
+};
+
+void BM_PasoCodigoBarras(benchmark::State& state)
+{
+    t::RecordingMessageBoxes cajas;
+    Declaracion d;
+    for (auto _ : state) {
+        clsPDF pdf;
+        auto registros = kovel::Collection::create();
+        if (!salidas::booObtenerFicheroPDF(d.ctx, d.colValores, false, pdf, registros, "303") ||
+            pdf.intNum_Bloques() != 1) {
+            state.SkipWithError("the barcode step failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_PasoCodigoBarras)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The barcode data file of the return, written once by the step.
+std::string ficheroDatos(Declaracion& d)
+{
+    clsPDF pdf;
+    auto registros = kovel::Collection::create();
+    salidas::booObtenerFicheroPDF(d.ctx, d.colValores, false, pdf, registros, "303");
+    return d.carpeta / "ZEVPDF.TXT";
+}
+
+void BM_GeneracionCodigo(benchmark::State& state)
+{
+    t::RecordingMessageBoxes cajas;
+    Declaracion d;
+    const std::string fichero = ficheroDatos(d);
+    for (auto _ : state) {
+        clsPDF pdf;
+        pdf.intNum_Maximo_Bloques(1);
+        pdf.intFormato(32);
+        pdf.strNF_Origen(fichero);
+        bool rc = true;
+        if (!pdf.booGenerar(rc)) {
+            state.SkipWithError("the generation failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_GeneracionCodigo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ZintSolo(benchmark::State& state)
+{
+    t::RecordingMessageBoxes cajas;
+    Declaracion d;
+    const std::string zevpdf = ficheroDatos(d);
+    std::ifstream f(zevpdf, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    std::string comprimido;
+    kovel::pkware::comprimir(clsPDF().strRegistroControl("A1", zevpdf) + s.str(), comprimido);
+    const std::string bmp = d.carpeta / "zint.bmp";
+    for (auto _ : state) {
+        zint_symbol* z = ZBarcode_Create();
+        z->symbology = BARCODE_PDF417;
+        z->option_1 = clsPDF::intNivelCorreccion(comprimido.size());
+        z->option_3 = 32;
+        z->input_mode = DATA_MODE;
+        std::snprintf(z->outfile, sizeof z->outfile, "%s", bmp.c_str());
+        const int rc = ZBarcode_Encode_and_Print(z, reinterpret_cast<const unsigned char*>(comprimido.data()),
+                                                 static_cast<int>(comprimido.size()), 0);
+        ZBarcode_Delete(z);
+        if (rc >= ZINT_ERROR) {
+            state.SkipWithError("zint refused the data");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ZintSolo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+class Informe : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs) {
+            if (r.run_type != Run::RT_Iteration && r.aggregate_name != "median")
+                continue;
+            const std::string n = r.benchmark_name();
+            if (n.find("BM_PasoCodigoBarras") == 0)
+                g_paso = r.GetAdjustedRealTime();
+            if (n.find("BM_GeneracionCodigo") == 0)
+                g_generacion = r.GetAdjustedRealTime();
+            if (n.find("BM_ZintSolo") == 0)
+                g_zint = r.GetAdjustedRealTime();
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Informe informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    std::printf("1,000 returns to PDF on one core: %.0f returns a minute (budget: at least 1,000)\n", g_porMinuto);
+    if (g_zint > 0)
+        std::printf("barcode generation %.3f ms, zint's own encoding into a BMP %.3f ms: %.2f times (budget: at most "
+                    "1.3); the whole barcode data file step %.3f ms\n",
+                    g_generacion, g_zint, g_generacion / g_zint, g_paso);
+    benchmark::Shutdown();
+    return 0;
+}
