@@ -11,6 +11,7 @@
 #include "main-program/declarations/list/mostrar_periodo.h"
 #include "main-program/model303/pantallas_303.h"
 #include "main-program/model390/pantallas_390.h"
+#include "main-program/servicios/servicios_externos.h"
 #include "main-program/shell/ventanas.h"
 #include "main-program/shell/ventanas_ejercicio_anterior.h"
 #include "main-program/shell/ventanas_instalacion.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     ventanas_declaraciones::Registrar();
     model303::RegistrarPantallas();
     model390::RegistrarPantallas();
+    servicios_externos::Registrar();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];

@@ -77,10 +77,8 @@ TEST_F(Helpers, AuthorityIniIsZevIniInTheWindowsFolder)
 
 TEST_F(Helpers, RepaintingListViewBordersKeepsTheirFrames)
 {
-    int argc = 1;
-    char name[] = "external_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    // The test executable's own application (its main makes one).
+    ASSERT_NE(QApplication::instance(), nullptr);
     QWidget form;
     auto* list = new QListWidget(&form);
     auto* tree = new QTreeWidget(&form);

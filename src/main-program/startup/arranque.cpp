@@ -9,6 +9,7 @@
 #include "external/cls_instalacion_cin.h"
 #include "periods/actualizador.h"
 #include "main-program/startup/actualizador_bd.h"
+#include "external/cls_ges_actualiz.h"
 #include "main-program/startup/conf_instalacion.h"
 #include "main-program/startup/ejercicio_anterior.h"
 #include "main-program/startup/gestor_red.h"
@@ -238,7 +239,15 @@ bool Main(const std::string& p_strLineaComandos)
         clsProcesadorTareas().PA_ProcesarTareasPendientes();
         return true;
     });
-    // Step 17 (update check: nothing found) joins with the update library.
+    // Step 17: the automatic update search, silent; what it found is handed
+    // to the main window, which asks on its first activation. A revision
+    // above 0 is a test build, whose downloads use the test server.
+    pasos.protegido(17, [&] {
+        clsGesActualiz().ComprobarActualizaciones(programa::lngRevision() > 0, strIdioma, strFicheroINI,
+                                                  programa::lngMajor(), programa::lngMinor(), programa::lngRevision(),
+                                                  strCarpetaTrabajo, booNuevaActualizacion, strMensajeActualizacion);
+        return true;
+    });
     pasos.protegido(18, [&] {
         texto("Abriendo el Interfaz de Red ...");
         objGestorRed = std::make_shared<clsGestorRed>(programa::strCarpetaDatos());

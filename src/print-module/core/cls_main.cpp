@@ -424,7 +424,7 @@ bool clsMain::booLeerFicheroDatos()
                 DoEvents();
                 if (!booCancelado())
                     paso([&] {
-                        if (!qorika->booValidarModeloEjercicioPeriodoXML(colDatosInternet, colRecogidos)) fallo = true;
+                        if (!qorika->booValidarModeloEjercicioPeriodoXML(colDatosInternet, colErrores, colRecogidos)) fallo = true;
                     });
                 DoEvents();
                 if (!booCancelado() && !fallo)

@@ -322,10 +322,11 @@ std::string clsQORIKA::strReferenciaDeclaracion(CollectionPtr& p_colRegistros, c
     return valor;
 }
 
-bool clsQORIKA::booValidarModeloEjercicioPeriodoXML(CollectionPtr& p_colDatosInternet, CollectionPtr& p_colRecogidos)
+bool clsQORIKA::booValidarModeloEjercicioPeriodoXML(CollectionPtr& p_colDatosInternet, CollectionPtr& p_colErrores,
+                                                    CollectionPtr& p_colRecogidos)
 {
     return requerido(Pasos().booValidarModeloEjercicioPeriodoXML, "booValidarModeloEjercicioPeriodoXML")(
-        *this, p_colDatosInternet, p_colRecogidos);
+        *this, p_colDatosInternet, p_colErrores, p_colRecogidos);
 }
 
 bool clsQORIKA::booGenerarFicheroInternet(CollectionPtr& p_colDatosInternet, CollectionPtr& p_colErrores,

@@ -88,7 +88,7 @@ public:
 
     // Internet run steps, through the plugged steps.
     bool booValidarModeloEjercicioPeriodoXML(kovel::CollectionPtr& p_colDatosInternet,
-                                             kovel::CollectionPtr& p_colRecogidos);
+                                             kovel::CollectionPtr& p_colErrores, kovel::CollectionPtr& p_colRecogidos);
     bool booGenerarFicheroInternet(kovel::CollectionPtr& p_colDatosInternet, kovel::CollectionPtr& p_colErrores,
                                    kovel::CollectionPtr& p_colRecogidos);
     bool booImprimirHojaInternet(kovel::CollectionPtr& p_colDatosInternet, std::string& p_strReferenciaGeneral,

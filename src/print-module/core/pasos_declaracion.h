@@ -58,7 +58,8 @@ struct PasosDeclaracion {
         booImprimirDeclaracion;
 
     // Internet run, after the last declaration.
-    std::function<bool(clsQORIKA&, kovel::CollectionPtr& colDatosInternet, kovel::CollectionPtr& colRecogidos)>
+    std::function<bool(clsQORIKA&, kovel::CollectionPtr& colDatosInternet, kovel::CollectionPtr& colErrores,
+                       kovel::CollectionPtr& colRecogidos)>
         booValidarModeloEjercicioPeriodoXML;
     std::function<bool(clsQORIKA&, kovel::CollectionPtr& colDatosInternet, kovel::CollectionPtr& colErrores,
                        kovel::CollectionPtr& colRecogidos)>

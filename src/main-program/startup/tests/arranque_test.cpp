@@ -94,12 +94,36 @@ TEST_F(Arranque, AFirstStartMakesEveryGlobalAndShowsTheMainWindow)
     EXPECT_NE(KOVEL_MAIN::objControlEpigrafes, nullptr);
 }
 
+// Step 17 runs the automatic update search when it is due and hands its
+// question to the main window; a search that cannot reach the server finds
+// nothing, yet the question's frame is there and the guard is back at "S".
+TEST_F(Arranque, TheDueUpdateSearchRunsBeforeTheNetworkStep)
+{
+    ZEG_FINI::booEscribirINI(ini(), "Actualizacion", "Automatica", "S");
+    ZEG_FINI::booEscribirINI(ini(), "Actualizacion", "Periodo", "0");
+    ZEG_FINI::booEscribirINI(ini(), "GesAct", "Archivo", "http://127.0.0.1:1/ACTUALIZACIONES.IAV");
+    std::string mensaje;
+    bool nueva = true;
+    KOVEL_MAIN::InstalarVentanaPrincipal([&](const std::string&, const std::string& m, bool n) {
+        mensaje = m;
+        nueva = n;
+    });
+    ASSERT_TRUE(KOVEL_MAIN::Main(""));
+    EXPECT_FALSE(nueva);
+    EXPECT_EQ(mensaje, "Tiene disponible una nueva versión de la aplicación\r\n\r\n\r\n\r\n"
+                       "¿Desea acceder al módulo de búsqueda y descarga de actualizaciones?");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini(), "Actualizacion", "CheckAuto", "?"), "S");
+    const auto p = pasos();
+    EXPECT_LT(std::find(p.begin(), p.end(), "16"), std::find(p.begin(), p.end(), "17"));
+    EXPECT_LT(std::find(p.begin(), p.end(), "17"), std::find(p.begin(), p.end(), "18"));
+}
+
 // The steps that run after a failure at a given step, for the steps this
 // edition has: every Always step, and no Guarded one.
 std::vector<std::string> trasFallo(int paso)
 {
     const int siempre[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 14, 33, 36};
-    const int todos[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 19,
+    const int todos[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
                          20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
     std::vector<std::string> r;
     for (int p : todos)

@@ -147,7 +147,7 @@ void InstalarGuion(const std::shared_ptr<Guion>& g)
                return paso("booImprimirDeclaracion", q);
            });
     plugar("booValidarModeloEjercicioPeriodoXML", p.booValidarModeloEjercicioPeriodoXML,
-           [paso](clsQORIKA& q, CollectionPtr&, CollectionPtr&) {
+           [paso](clsQORIKA& q, CollectionPtr&, CollectionPtr&, CollectionPtr&) {
                return paso("booValidarModeloEjercicioPeriodoXML", q);
            });
     plugar("booGenerarFicheroInternet", p.booGenerarFicheroInternet,

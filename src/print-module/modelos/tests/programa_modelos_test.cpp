@@ -217,7 +217,7 @@ private:
             impresas.push_back("internet");
             return true;
         };
-        pasos.booValidarModeloEjercicioPeriodoXML = [](tormik::clsQORIKA&, kovel::CollectionPtr&,
+        pasos.booValidarModeloEjercicioPeriodoXML = [](tormik::clsQORIKA&, kovel::CollectionPtr&, kovel::CollectionPtr&,
                                                        kovel::CollectionPtr&) { return true; };
         pasos.booGenerarFicheroInternet = [](tormik::clsQORIKA&, kovel::CollectionPtr&, kovel::CollectionPtr&,
                                              kovel::CollectionPtr&) { return true; };

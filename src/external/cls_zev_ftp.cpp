@@ -1,0 +1,321 @@
+// One download through libcurl, with the states, block reports and
+// cancellation of the update window's downloads.
+#include "external/cls_zev_ftp.h"
+
+#include "common/zeg_fic.h"
+#include "common/zeg_fini.h"
+#include "external/ajustes_actualizacion.h"
+#include "external/fichero_privado.h"
+#include "platform/collection.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/value.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace kovel::externo {
+
+namespace {
+
+void iniciarCurl()
+{
+    static std::once_flag una;
+    std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string parte(CURLU* u, CURLUPart p, unsigned flags = 0)
+{
+    char* s = nullptr;
+    if (curl_url_get(u, p, &s, flags) != CURLUE_OK || !s)
+        return {};
+    std::string r = s;
+    curl_free(s);
+    return r;
+}
+
+} // namespace
+
+bool booEsquemaPermitido(const std::string& esquema)
+{
+    const std::string e = text::lcase(esquema);
+    return e == "http" || e == "https" || e == "ftp" || e == "ftps";
+}
+
+bool booOrigenDireccion(const std::string& direccion, OrigenDireccion& origen)
+{
+    iniciarCurl();
+    CURLU* u = curl_url();
+    if (!u)
+        return false;
+    const bool bien = curl_url_set(u, CURLUPART_URL, direccion.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
+    if (bien) {
+        origen.esquema = text::lcase(parte(u, CURLUPART_SCHEME));
+        origen.servidor = text::lcase(parte(u, CURLUPART_HOST));
+        origen.puerto = parte(u, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+        origen.conCredenciales = !parte(u, CURLUPART_USER).empty() || !parte(u, CURLUPART_PASSWORD).empty() ||
+                                 !parte(u, CURLUPART_OPTIONS).empty();
+    }
+    curl_url_cleanup(u);
+    return bien;
+}
+
+std::string strDireccionVisible(const std::string& direccion)
+{
+    const auto esquema = direccion.find("://");
+    const std::size_t desde = esquema == std::string::npos ? 0 : esquema + 3;
+    const std::size_t finServidor = direccion.find_first_of("/?#", desde);
+    const std::size_t arroba = direccion.rfind('@', finServidor == std::string::npos ? std::string::npos : finServidor);
+    if (arroba == std::string::npos || arroba < desde)
+        return direccion;
+    return direccion.substr(0, desde) + direccion.substr(arroba + 1);
+}
+
+} // namespace kovel::externo
+
+namespace {
+
+void notificar(ControlProcesoReceptor* controlador, std::int32_t estado, std::int64_t bytes)
+{
+    if (!controlador)
+        return;
+    try {
+        auto col = kovel::Collection::create();
+        col->add(kovel::Value(estado), "ESTADO");
+        col->add(kovel::Value(static_cast<std::int32_t>(std::min<std::int64_t>(bytes, INT32_MAX))), "BYTES_LEIDOS");
+        controlador->ControlProceso(col);
+    } catch (...) {
+        // A failing controller does not stop the download.
+    }
+}
+
+// Why a transfer was stopped from inside.
+enum class Motivo { Ninguno, Direccion, Cancelado, FicheroLocal, Fallo };
+
+} // namespace
+
+struct clsZEV_FTP::Transferencia {
+    clsZEV_FTP* yo = nullptr;
+    CURL* curl = nullptr;
+    ControlProcesoReceptor* controlador = nullptr;
+    std::string local;
+    std::unique_ptr<kovel::externo::FicheroPrivado> fichero;
+    std::int64_t total = 0;
+    std::int64_t maximo = 0;
+    bool esHttp = false;
+    Motivo motivo = Motivo::Ninguno;
+    std::string detalle;
+
+    bool respuestaAceptada()
+    {
+        if (!esHttp)
+            return true;
+        long codigo = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &codigo);
+        return codigo >= 200 && codigo < 300;
+    }
+
+    bool crearFichero()
+    {
+        notificar(controlador, 4, 0);
+        fichero = std::make_unique<kovel::externo::FicheroPrivado>(kovel::paths::nativePath(local));
+        if (!fichero->abierto()) {
+            fichero.reset();
+            motivo = Motivo::FicheroLocal;
+            return false;
+        }
+        return true;
+    }
+};
+
+std::size_t clsZEV_FTP::alRecibir(char* datos, std::size_t tam, std::size_t n, void* usuario)
+{
+    auto* t = static_cast<Transferencia*>(usuario);
+    const std::size_t bytes = tam * n;
+    if (!t->fichero) {
+        if (!t->respuestaAceptada()) {
+            t->motivo = Motivo::Direccion;
+            return 0;
+        }
+        if (!t->crearFichero())
+            return 0;
+    }
+    notificar(t->controlador, 4, t->total);
+    if (t->maximo > 0 && t->total + static_cast<std::int64_t>(bytes) > t->maximo) {
+        t->motivo = Motivo::Fallo;
+        t->detalle = "El archivo es mayor que el tamaño esperado";
+        t->yo->m_booTamanoExcedido = true;
+        return 0;
+    }
+    if (!t->fichero->escribir(datos, bytes)) {
+        t->motivo = Motivo::Fallo;
+        t->detalle = "Error al escribir el fichero local";
+        return 0;
+    }
+    t->total += static_cast<std::int64_t>(bytes);
+    if (t->yo->m_booCancelar) {
+        const auto r = kovel::showMessage(kovel::MsgIcon::Question, kovel::MsgButtons::YesNo, "",
+                                          t->yo->strTextoMensaje(50, "¿Desea cancelar la descarga del archivo?"));
+        if (r == kovel::MsgAnswer::Yes) {
+            t->motivo = Motivo::Cancelado;
+            return 0;
+        }
+        t->yo->m_booCancelar = false;
+    }
+    return bytes;
+}
+
+std::string clsZEV_FTP::strTextoMensaje(std::int32_t p_lngCodigo, const std::string& p_strDefecto) const
+{
+    if (!objGesMensajes)
+        return "$" + p_strDefecto;
+    return objGesMensajes->strMensaje(p_lngCodigo, p_strDefecto);
+}
+
+std::string clsZEV_FTP::strDireccionPruebas(const std::string& p_strDireccion)
+{
+    std::string servidor = kovel::text::trim(
+        ZEG_FINI::strLeerINI(ZEG_FIC::strComponerRuta(ZEG_FIC::strDirectorioWindows(), "ZEVFTP.INI"), "FTP_PA",
+                             "PRUEBAS", ""));
+    if (servidor.empty())
+        servidor = kovel::externo::strAjusteActualizacion("ServidorPruebas");
+    const std::string prefijo = kovel::text::ucase(kovel::externo::strAjusteActualizacion("PrefijoProduccion"));
+    const std::string direccion = kovel::text::ucase(p_strDireccion);
+    if (prefijo.empty() || servidor.empty())
+        return direccion;
+    std::string r;
+    std::size_t desde = 0;
+    for (std::size_t p; (p = direccion.find(prefijo, desde)) != std::string::npos; desde = p + prefijo.size())
+        r += direccion.substr(desde, p - desde) + servidor;
+    return r + direccion.substr(desde);
+}
+
+bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const std::string& p_strFile_Local,
+                                        std::string& p_strMensajeError, ControlProcesoReceptor* p_objControlador,
+                                        std::int32_t& p_lngEstado)
+{
+    using namespace kovel::externo;
+    m_booCancelar = false;
+    m_booTamanoExcedido = false;
+    bool fallo = false;
+    std::string mensaje;
+    Transferencia t;
+    t.yo = this;
+    t.controlador = p_objControlador;
+    t.local = p_strFile_Local;
+    t.maximo = lngTamanoMaximo;
+
+    p_lngEstado = 1;
+    notificar(p_objControlador, 1, 0);
+    if (ZEG_FIC::booExisteFichero(p_strFile_Local) && !ZEG_FIC::booBorrarFichero(p_strFile_Local)) {
+        fallo = true;
+        mensaje = strTextoMensaje(47, "No se pudo eliminar el archivo local existente");
+    }
+
+    if (!fallo) {
+        p_lngEstado = 2;
+        notificar(p_objControlador, 2, 0);
+        iniciarCurl();
+        t.curl = curl_easy_init();
+        if (!t.curl) {
+            fallo = true;
+            mensaje = strTextoMensaje(48, "No se pudo realizar la conexión a Internet");
+        }
+    }
+
+    std::string direccion = p_strFile_FTP;
+    const auto noConecta = [&](const std::string& detalle) {
+        fallo = true;
+        mensaje = strTextoMensaje(49, "No se pudo conectar con el archivo") + ".\r\n\r\n" +
+                  strDireccionVisible(direccion) + (detalle.empty() ? "" : "\r\n\r\n" + detalle);
+    };
+    if (!fallo) {
+        p_lngEstado = 3;
+        notificar(p_objControlador, 3, 0);
+        if (booPruebas)
+            direccion = strDireccionPruebas(p_strFile_FTP);
+        OrigenDireccion origen;
+        if (!booOrigenDireccion(direccion, origen))
+            noConecta("");
+        else if (!booEsquemaPermitido(origen.esquema))
+            noConecta("Sólo se admiten direcciones http, https, ftp y ftps.");
+        else if (origen.conCredenciales)
+            noConecta("La dirección no puede llevar usuario ni contraseña.");
+        t.esHttp = origen.esquema == "http" || origen.esquema == "https";
+    }
+
+    CURLcode resultado = CURLE_OK;
+    char errorCurl[CURL_ERROR_SIZE] = {};
+    if (!fallo) {
+        CURL* c = t.curl;
+        curl_easy_setopt(c, CURLOPT_URL, direccion.c_str());
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
+        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(c, CURLOPT_PROXY, "");
+        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(c, CURLOPT_USERAGENT, "ProgramasAyuda");
+        curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 4096L);
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, lngSegundosActualizacion("SegundosConexion", 15));
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, lngSegundosActualizacion("SegundosSinDatos", 30));
+        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorCurl);
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &clsZEV_FTP::alRecibir);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+        resultado = curl_easy_perform(c);
+
+        if (resultado == CURLE_OK && !t.fichero) {
+            // Nothing arrived: an empty file, or an answer that is no file.
+            if (!t.respuestaAceptada())
+                noConecta("");
+            else if (!t.crearFichero())
+                resultado = CURLE_WRITE_ERROR;
+        }
+        if (!fallo) {
+            switch (t.motivo) {
+            case Motivo::Direccion: noConecta(""); break;
+            case Motivo::Cancelado:
+                fallo = true;
+                mensaje = strTextoMensaje(51, "Descarga cancelada por el usuario");
+                break;
+            case Motivo::FicheroLocal:
+                fallo = true;
+                mensaje = strTextoMensaje(52, "No se pudo crear el fichero local") + ".\r\n\r\n" + p_strFile_Local;
+                break;
+            case Motivo::Fallo:
+                fallo = true;
+                mensaje = "Error de Ejecución: " + t.detalle;
+                break;
+            case Motivo::Ninguno:
+                if (resultado == CURLE_OK) {
+                    notificar(p_objControlador, 4, t.total);
+                } else if (!t.fichero) {
+                    noConecta(errorCurl[0] ? errorCurl : curl_easy_strerror(resultado));
+                } else {
+                    // A transfer that breaks off is not a complete file.
+                    fallo = true;
+                    mensaje = std::string("Error de Ejecución: ") +
+                              (errorCurl[0] ? errorCurl : curl_easy_strerror(resultado));
+                }
+                break;
+            }
+        }
+        if (t.fichero && !t.fichero->cerrar() && !fallo) {
+            fallo = true;
+            mensaje = "Error de Ejecución: Error al escribir el fichero local";
+        }
+        t.fichero.reset();
+    }
+
+    p_lngEstado = 5;
+    notificar(p_objControlador, 5, t.total);
+    if (t.curl)
+        curl_easy_cleanup(t.curl);
+    if (fallo)
+        p_strMensajeError = mensaje;
+    return !fallo;
+}

@@ -1,0 +1,70 @@
+// clsZEV_FTP: copies one file from an internet address to a local file,
+// block by block (libcurl), reporting each state and block to a controller
+// and asking, between two blocks, whether a requested cancellation stands.
+//
+// States of a download ("ESTADO" of the progress record, and p_lngEstado):
+//   1 start (an existing local file is removed), 2 session, 3 address,
+//   4 transfer (reported before the local file is created and before every
+//   block with the running total), 5 closing (always, on every path).
+//
+// Only plain addresses are fetched: http, https, ftp or ftps, no user or
+// password in the address, no redirect followed, no proxy taken from the
+// environment, an HTTP answer other than 2xx counts as an address that
+// cannot be opened. The connection has a time-out and a transfer that stays
+// below a minimum speed is abandoned (ZEV.INI [ACTUALIZACIONES]
+// SegundosConexion, SegundosSinDatos), so a start-up check never hangs. A
+// transfer that breaks off is a failure, never a shorter file.
+#pragma once
+
+#include "digest/cls_md5.h"
+#include "external/cls_ges_msg_dll.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class clsZEV_FTP {
+public:
+    std::shared_ptr<clsGesMsgDll> objGesMensajes;
+    bool booPruebas = false;
+    // The largest file accepted; 0 or less means no limit.
+    std::int64_t lngTamanoMaximo = 0;
+
+    void Socilitud_CancelarProceso() { m_booCancelar = true; }
+    // True when the last download was stopped for passing lngTamanoMaximo.
+    bool booTamanoExcedido() const { return m_booTamanoExcedido; }
+
+    bool booDescargarFicheroFTP(const std::string& p_strFile_FTP, const std::string& p_strFile_Local,
+                                std::string& p_strMensajeError, ControlProcesoReceptor* p_objControlador,
+                                std::int32_t& p_lngEstado);
+
+    // The address that test mode fetches in place of the given one.
+    static std::string strDireccionPruebas(const std::string& p_strDireccion);
+
+private:
+    struct Transferencia;
+    static std::size_t alRecibir(char* datos, std::size_t tam, std::size_t n, void* usuario);
+    std::string strTextoMensaje(std::int32_t p_lngCodigo, const std::string& p_strDefecto) const;
+
+    bool m_booCancelar = false;
+    bool m_booTamanoExcedido = false;
+};
+
+namespace kovel::externo {
+
+// The parts of an address that decide where it is fetched from.
+struct OrigenDireccion {
+    std::string esquema;   // lower case
+    std::string servidor;  // lower case
+    std::string puerto;    // as given, or the scheme's own
+    bool conCredenciales = false;
+};
+// False when the text is no address libcurl can read.
+bool booOrigenDireccion(const std::string& direccion, OrigenDireccion& origen);
+// True for http, https, ftp and ftps.
+bool booEsquemaPermitido(const std::string& esquema);
+// The address as it may be written to a log or shown: any user or password
+// taken out.
+std::string strDireccionVisible(const std::string& direccion);
+
+} // namespace kovel::externo

@@ -1,0 +1,363 @@
+// The update search, the installer's download and checks, and its start,
+// as the update window runs them (here without a window).
+#include "external/cls_ges_actualiz.h"
+#include "external/proceso_zev_ftp.h"
+#include "external/textos_externos.h"
+
+#include "external_fixture.h"
+#include "servidor_actualizaciones.h"
+
+#include "platform/ini_file.h"
+#include "platform/testing/eventually.h"
+#include "platform/testing/scratch_folder.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+class Busqueda : public ExternalTest {
+protected:
+    ServidorActualizaciones servidor{scratch / "srv"};
+    std::string ini = data + "/KOVEL09.INI";
+    std::string marcador = scratch / "instalado.txt";
+    std::string instalador;
+    clsGesActualiz ajustes;
+    std::unique_ptr<ProcesoZevFtp> proceso;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(servidor.enMarcha());
+        kovel::ini::write(zevIni(), "ACTUALIZACIONES", "Marca", kMarcaPruebas);
+        instalador = instaladorDePrueba(marcador, 300);
+        nuevo();
+    }
+    void nuevo(int major = 1, int minor = 2, int revision = 0)
+    {
+        proceso = std::make_unique<ProcesoZevFtp>();
+        auto m = std::make_shared<clsGesMsgDll>();
+        kovel::externo::CargarMensajesGESACTS(*m);
+        proceso->objGesMsg = m;
+        proceso->strArchivoINI = ini;
+        proceso->strCarpetaTrabajo = work;
+        proceso->strArchivoActualizaciones = servidor.url("ACT.IAV");
+        proceso->booLogActivado = true;
+        proceso->lngAppMajor = major;
+        proceso->lngAppMinor = minor;
+        proceso->lngAppRevision = revision;
+        proceso->objGesActualiz = &ajustes;
+    }
+    // Publishes a descriptor for the installer (its own size and digest
+    // unless given).
+    void publicar(int major, int minor, int revision, const std::string& contenido, std::int64_t size = -1,
+                  std::string control = "?", std::string file = "")
+    {
+        servidor.publicar("SETUP.BIN", contenido);
+        if (control == "?")
+            control = digestDe(contenido);
+        if (file.empty())
+            file = servidor.url("SETUP.BIN");
+        servidor.publicar("ACT.IAV", descriptorDe(major, minor, revision, file,
+                                                  size < 0 ? static_cast<std::int64_t>(contenido.size()) : size, control));
+    }
+    std::vector<std::string> textos() const
+    {
+        std::vector<std::string> t;
+        for (const auto& b : boxes.boxes())
+            t.push_back(b.text);
+        return t;
+    }
+    std::string descargas() const { return work + "/Descargas"; }
+};
+
+TEST_F(Busqueda, SilentOutcomes)
+{
+    struct Caso {
+        int major, minor, revision;
+        bool hay;
+    } casos[] = {{1, 3, 0, true}, {1, 2, 0, false}, {1, 1, 9, false}, {1, 2, 1, true}};
+    for (const auto& c : casos) {
+        publicar(c.major, c.minor, c.revision, instalador);
+        nuevo();
+        bool hay = false;
+        std::string mensaje;
+        proceso->ProcesoBusqueda(true, hay, mensaje);
+        EXPECT_EQ(hay, c.hay) << c.minor << "." << c.revision;
+        if (c.hay)
+            EXPECT_EQ(mensaje, "Versión: " + std::to_string(c.major) + "." + std::to_string(c.minor) +
+                                   (c.revision ? "." + std::to_string(c.revision) : "") +
+                                   "\r\n\r\nFecha de publicación: 15/12/2026");
+        else
+            EXPECT_EQ(mensaje, "");
+    }
+    EXPECT_TRUE(boxes.boxes().empty());
+    // A search that read a good descriptor records itself and keeps a copy.
+    EXPECT_EQ(ajustes.strUltimaF(), kovel::externo::strHoy());
+    EXPECT_EQ(kovel::ini::readString(ini, "Actualizacion", "FechaUltimaComprobacion", ""), kovel::externo::strHoy());
+    EXPECT_TRUE(fs::exists(descargas() + "/ACT.IAV"));
+    struct stat st{};
+    ::stat((descargas() + "/ACT.IAV").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ::stat(descargas().c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    proceso.reset();
+    EXPECT_EQ(temporaryFiles(), 0) << "the temporary descriptor is deleted with the process";
+}
+
+TEST_F(Busqueda, SilentRefusalsRecordNothing)
+{
+    struct Caso {
+        std::string descriptor;
+    } casos[] = {
+        {"[CURRENT VERSION]\r\nCHECK=0000\r\n"},                                       // damaged
+        {descriptorDe(2, 0, 0, "http://127.0.0.1:1/SETUP.BIN", 300, "ABC")},         // another port
+        {descriptorDe(2, 0, 0, "https://127.0.0.1/SETUP.BIN", 300, "ABC")},          // another scheme
+    };
+    for (const auto& c : casos) {
+        servidor.publicar("ACT.IAV", c.descriptor);
+        nuevo();
+        bool hay = true;
+        std::string mensaje = "x";
+        proceso->ProcesoBusqueda(true, hay, mensaje);
+        EXPECT_FALSE(hay);
+        EXPECT_EQ(mensaje, "");
+    }
+    nuevo();
+    proceso->strArchivoActualizaciones = servidor.url("FALTA.IAV");   // missing
+    bool hay = true;
+    std::string mensaje;
+    proceso->ProcesoBusqueda(true, hay, mensaje);
+    EXPECT_FALSE(hay);
+    EXPECT_EQ(kovel::ini::readString(ini, "Actualizacion", "FechaUltimaComprobacion", "<no>"), "<no>");
+    EXPECT_TRUE(boxes.boxes().empty());
+    const std::string log = kovel::testing::readFile(data + "/QELDA09_GDLL.LOG");
+    EXPECT_NE(log.find("Error en Descarga del archivo de Actualizaciones"), std::string::npos);
+}
+
+TEST_F(Busqueda, InteractiveSameOlderAndDamaged)
+{
+    publicar(1, 2, 0, instalador);
+    proceso->Siguiente();
+    EXPECT_EQ(proceso->lngPaso(), 1);
+    publicar(1, 1, 0, instalador);
+    proceso->Siguiente();
+    servidor.publicar("ACT.IAV", "[CURRENT VERSION]\r\nCHECK=1\r\n");
+    proceso->Siguiente();
+    publicar(2, 0, 0, instalador, -1, "?", "http://127.0.0.1:1/SETUP.BIN");
+    proceso->Siguiente();
+    EXPECT_EQ(proceso->lngPaso(), 1);
+    const auto t = textos();
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0], "Su aplicación ya está actualizada con la última versión. (v1.2 15/12/2026 )");
+    EXPECT_EQ(t[1], "Su aplicación tiene una versión superior a la disponible en Internet.");
+    EXPECT_EQ(t[2], "El archivo de actualizaciones está dañado, pruebe a descargarlo de nuevo\r\n\r\n"
+                    "Error: Check incorrecto : '1 '.");
+    EXPECT_NE(t[3].find("no está en el servidor de actualizaciones configurado"), std::string::npos);
+    EXPECT_EQ(boxes.boxes()[0].title, "Norvelako Zudu Rudaveda");
+}
+
+TEST_F(Busqueda, SavedDescriptorOfferedWhenTheDownloadFails)
+{
+    publicar(1, 3, 0, instalador);
+    bool hay = false;
+    std::string m;
+    proceso->ProcesoBusqueda(true, hay, m);   // keeps a copy
+    ASSERT_TRUE(hay);
+    fs::remove(servidor.carpeta() + "/ACT.IAV");
+    nuevo();
+    boxes.answer(kovel::MsgAnswer::Yes);
+    proceso->Siguiente();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.rfind("No se puede recuperar el archivo de actualizaciones.\r\n\r\n"
+                                          "¿Desea utilizar el archivo recuperado anteriormente? " +
+                                              kovel::externo::strHoy() + " .. ",
+                                          0),
+              0u);
+    EXPECT_EQ(proceso->lngPaso(), 2);
+}
+
+TEST_F(Busqueda, DownloadChecksAndStartsTheInstaller)
+{
+    publicar(1, 3, 0, instalador);
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 2);
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 3) << (textos().empty() ? "" : textos().back());
+    const std::string guardado = descargas() + "/SETUP.BIN";
+    EXPECT_EQ(proceso->strFicheroMemorizado(), guardado);
+    EXPECT_EQ(kovel::testing::readFile(guardado), instalador);
+    const auto filas = proceso->Detalles();
+    ASSERT_EQ(filas.size(), 6u);
+    EXPECT_EQ(filas[0].strValor, "1.3");
+    EXPECT_EQ(filas[2].strValor, "SETUP.BIN");
+    EXPECT_TRUE(filas[2].booNegrita);
+    EXPECT_EQ(filas[3].strTag, descargas() + "/");
+    EXPECT_EQ(filas[4].strValor, "300 Bytes");
+    proceso->Siguiente();
+    EXPECT_TRUE(proceso->booTerminarAplicacion());
+    EXPECT_TRUE(kovel::testing::eventually([&] { return fs::exists(marcador); }));
+    struct stat st{};
+    ::stat(guardado.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(textos(), std::vector<std::string>{"Dependiendo del tamaño de la actualización y de la velocidad de "
+                                                 "la conexión, el proceso puede durar varios minutos."});
+}
+
+TEST_F(Busqueda, InstallersThatDoNotPass)
+{
+    const std::string danado = "El archivo de actualizaciones no se descargó correctamente.";
+    struct Caso {
+        std::string contenido;
+        std::int64_t size;
+        std::string control;
+        std::string texto;
+    } casos[] = {
+        {instalador, 299, "?", "Tamaño del archivo Incorrecto."},
+        {instalador, -1, "0123456789ABCDEF0123456789ABCDEF", danado},
+        {instalador, -1, "", danado + "\r\n\r\nEl archivo de actualizaciones no indica la suma de control"},
+        {instaladorDePrueba(marcador, 320), -1, "?", danado + "\r\n\r\nLa longitud del archivo"},
+        {instaladorDePrueba(marcador, 378), -1, "?", danado + "\r\n\r\nLa longitud del archivo"},
+    };
+    for (const auto& c : casos) {
+        publicar(1, 3, 0, c.contenido, c.size, c.control);
+        nuevo();
+        boxes.clear();
+        proceso->Siguiente();
+        ASSERT_EQ(proceso->lngPaso(), 2);
+        proceso->Siguiente();
+        EXPECT_EQ(proceso->lngPaso(), 2);
+        ASSERT_EQ(boxes.boxes().size(), 2u);
+        EXPECT_EQ(boxes.boxes()[1].text.rfind(c.texto, 0), 0u) << boxes.boxes()[1].text;
+        EXPECT_FALSE(fs::exists(descargas() + "/SETUP.BIN"));
+    }
+    EXPECT_FALSE(fs::exists(marcador));
+}
+
+TEST_F(Busqueda, TamperedSavedInstallerIsRefused)
+{
+    publicar(1, 3, 0, instalador);
+    proceso->Siguiente();
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 3);
+    const std::string guardado = descargas() + "/SETUP.BIN";
+    std::string otro = instalador;
+    otro[12] = 'X';   // same size, other bytes
+    kovel::testing::writeFile(guardado, otro);
+    boxes.clear();
+    proceso->Siguiente();
+    EXPECT_FALSE(proceso->booTerminarAplicacion());
+    EXPECT_EQ(proceso->lngPaso(), 3);
+    ASSERT_EQ(textos().size(), 1u);
+    EXPECT_EQ(textos()[0], "El archivo de actualizaciones no se descargó correctamente.");
+    EXPECT_FALSE(fs::exists(guardado));
+    boxes.clear();
+    proceso->Siguiente();   // gone now
+    EXPECT_EQ(textos(), std::vector<std::string>{"Archivo no encontrado '" + guardado + "'."});
+
+    // A saved installer is checked like a fresh download on the next try.
+    proceso->Anterior();
+    kovel::testing::writeFile(guardado, otro);
+    boxes.clear();
+    proceso->Siguiente();
+    EXPECT_EQ(proceso->lngPaso(), 2);
+    EXPECT_EQ(textos().back(), "El archivo de actualizaciones no se descargó correctamente.");
+    EXPECT_FALSE(fs::exists(marcador));
+}
+
+TEST_F(Busqueda, BackupButtonAndStepsBack)
+{
+    publicar(1, 3, 0, instalador);
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 2);
+    proceso->Anterior();
+    EXPECT_EQ(proceso->lngPaso(), 1);
+    EXPECT_EQ(proceso->objActualizacion(), nullptr);
+    proceso->Anterior();
+    EXPECT_EQ(proceso->lngPaso(), 1);
+    proceso->CopiaSeguridad();
+    EXPECT_TRUE(proceso->booLanzarCopiaSeguridad());
+    EXPECT_EQ(textos().back(), "Recuerde que una vez haya realizado la copia de seguridad, deberá acceder a la "
+                               "opción Ayuda / Buscar actualizaciones");
+}
+
+namespace {
+// Records what the window would show.
+struct VistaRegistro : VistaZevFtp {
+    std::vector<std::string> estados;
+    std::vector<bool> animados;
+    int pasos = 0;
+    void MostrarEstado(const std::string& t, bool animar, bool limpiar) override
+    {
+        if (!limpiar) {
+            estados.push_back(t);
+            animados.push_back(animar);
+        }
+    }
+    void EstablecerEstado() override { ++pasos; }
+    void MostrarNotas(const std::string&) override {}
+    void HabilitarSalir(bool) override {}
+    void Cerrar() override {}
+};
+} // namespace
+
+TEST_F(Busqueda, StatusLineFollowsEveryStateAndTheMegabytes)
+{
+    const std::string grande = instaladorDePrueba(marcador, 3 * 1024 * 1024 + 1);
+    publicar(1, 3, 0, grande);
+    VistaRegistro vista;
+    proceso->vista = &vista;
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 2);
+    const auto& e = vista.estados;
+    const auto tiene = [&](const std::string& t) { return std::find(e.begin(), e.end(), t) != e.end(); };
+    for (const char* t : {"Iniciando descarga ...", "Inicializando ...", "Comprobando conexión con Internet ...",
+                          "Localizando archivo ...", "Iniciando descarga del archivo ...", "Cerrando conexión ...",
+                          "Cargando fichero de configuración ...", "Comprobando versión ..."})
+        EXPECT_TRUE(tiene(t)) << t;
+    EXPECT_TRUE(tiene("Descargando archivo ... 0,00 Mb"));   // no expected size for the descriptor
+
+    vista.estados.clear();
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 3);
+    EXPECT_TRUE(tiene("Comprobando descargas ..."));
+    EXPECT_TRUE(tiene("Descargando archivo ... 2,00 / 3,00 Mb"));
+    EXPECT_TRUE(tiene("Comprobando tamaño del archivo descargado ..."));
+    // The digest's progress shows every 1200th block: 3 MB make 40 reports.
+    const auto integridad = std::count_if(e.begin(), e.end(), [](const std::string& t) {
+        return t.rfind("Comprobando la integridad del archivo descargado ... ", 0) == 0;
+    });
+    EXPECT_EQ(integridad, 3 * 1024 * 1024 / 64 / 1200);
+    EXPECT_TRUE(tiene("Comprobando la integridad del archivo descargado ... 2.44%"));   // block 1200 of 49153
+    EXPECT_TRUE(tiene("Guardando el archivo descargado ..."));
+    proceso->vista = nullptr;
+}
+
+TEST_F(Busqueda, CancellingTheDigestCheckStaysOnStepTwoWithoutAMessage)
+{
+    publicar(1, 3, 0, instaladorDePrueba(marcador, 1024 * 1024 + 1));
+    struct Cancela : VistaRegistro {
+        ProcesoZevFtp* p = nullptr;
+        void MostrarEstado(const std::string& t, bool animar, bool limpiar) override
+        {
+            VistaRegistro::MostrarEstado(t, animar, limpiar);
+            if (t.rfind("Comprobando la integridad del archivo descargado ... ", 0) == 0 && p)
+                std::exchange(p, nullptr)->Salir();   // the exit button while the digest runs
+        }
+    } vista;
+    vista.p = proceso.get();
+    proceso->vista = &vista;
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 2);
+    boxes.clear();
+    boxes.answer(kovel::MsgAnswer::OK);
+    boxes.answer(kovel::MsgAnswer::Yes);
+    proceso->Siguiente();
+    EXPECT_EQ(proceso->lngPaso(), 2);
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text, "¿Desea cancelar el proceso de comprobación de la integridad del archivo?");
+    EXPECT_FALSE(fs::exists(descargas() + "/SETUP.BIN"));
+    EXPECT_TRUE(proceso->booPuedeCerrar());
+    proceso->vista = nullptr;
+}

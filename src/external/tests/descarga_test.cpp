@@ -1,0 +1,185 @@
+// Downloads of one file and the update search, download and start, against
+// a loopback server.
+#include "external/cls_ges_actualiz.h"
+#include "external/cls_zev_ftp.h"
+#include "external/proceso_zev_ftp.h"
+#include "external/textos_externos.h"
+
+#include "external_fixture.h"
+#include "servidor_actualizaciones.h"
+
+#include "platform/ini_file.h"
+#include "platform/testing/eventually.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/value.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records the progress reports; can ask for a cancellation once bytes flow.
+struct Registro : ControlProcesoReceptor {
+    std::vector<std::pair<int, int>> informes;
+    clsZEV_FTP* cancelarEn = nullptr;
+    void ControlProceso(kovel::CollectionPtr& c) override
+    {
+        const int estado = *c->item("ESTADO").asLong();
+        const int bytes = *c->item("BYTES_LEIDOS").asLong();
+        informes.emplace_back(estado, bytes);
+        if (cancelarEn && estado == 4 && bytes > 0) {
+            cancelarEn->Socilitud_CancelarProceso();
+            cancelarEn = nullptr;
+        }
+    }
+};
+
+unsigned permisos(const std::string& ruta)
+{
+    struct stat st{};
+    ::stat(ruta.c_str(), &st);
+    return st.st_mode & 0777;
+}
+
+} // namespace
+
+class Descargas : public ExternalTest {
+protected:
+    ServidorActualizaciones servidor{scratch / "srv"};
+    std::shared_ptr<clsGesMsgDll> mensajes = std::make_shared<clsGesMsgDll>();
+    std::string local = work + "/descarga.bin";
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(servidor.enMarcha());
+        kovel::externo::CargarMensajesGESACTS(*mensajes);
+        kovel::ini::write(zevIni(), "ACTUALIZACIONES", "Marca", kMarcaPruebas);
+    }
+    bool bajar(const std::string& url, std::string& error, ControlProcesoReceptor* c = nullptr,
+               clsZEV_FTP* ftp = nullptr)
+    {
+        clsZEV_FTP propio;
+        clsZEV_FTP& f = ftp ? *ftp : propio;
+        if (!f.objGesMensajes)
+            f.objGesMensajes = mensajes;
+        std::int32_t estado = 0;
+        const bool r = f.booDescargarFicheroFTP(url, local, error, c, estado);
+        EXPECT_EQ(estado, 5);
+        return r;
+    }
+};
+
+TEST_F(Descargas, FoundFileWithItsProgress)
+{
+    const std::string contenido(10000, 'k');
+    servidor.publicar("A.BIN", contenido);
+    kovel::testing::writeFile(local, "viejo");
+    ::chmod(local.c_str(), 0400);   // an old read-only copy is still replaced
+    Registro r;
+    std::string error;
+    ASSERT_TRUE(bajar(servidor.url("A.BIN"), error, &r)) << error;
+    EXPECT_EQ(kovel::testing::readFile(local), contenido);
+    EXPECT_EQ(permisos(local), 0600u);
+    ASSERT_GE(r.informes.size(), 7u);
+    EXPECT_EQ(r.informes[0], std::make_pair(1, 0));
+    EXPECT_EQ(r.informes[1], std::make_pair(2, 0));
+    EXPECT_EQ(r.informes[2], std::make_pair(3, 0));
+    EXPECT_EQ(r.informes[3], std::make_pair(4, 0));   // before the local file is made
+    EXPECT_EQ(r.informes[4], std::make_pair(4, 0));   // before the first block
+    EXPECT_EQ(r.informes.back(), std::make_pair(5, 10000));
+    EXPECT_EQ(r.informes[r.informes.size() - 2], std::make_pair(4, 10000));
+    for (std::size_t i = 5; i + 1 < r.informes.size(); ++i)
+        EXPECT_LE(r.informes[i].second - r.informes[i - 1].second, 4096);
+
+    servidor.publicar("VACIO.BIN", "");
+    ASSERT_TRUE(bajar(servidor.url("VACIO.BIN"), error));
+    EXPECT_EQ(fs::file_size(local), 0u);
+}
+
+TEST_F(Descargas, RefusedAddressesLeaveNoFile)
+{
+    servidor.publicar("A.BIN", "datos");
+    const std::string otroPuerto = "http://127.0.0.1:" + std::to_string(servidor.puerto() + 1) + "/A.BIN";
+    struct Caso {
+        std::string url, detalle;
+    } casos[] = {
+        {servidor.url("NO-EXISTE.BIN"), ""},
+        {servidor.url("REDIRIGE/A.BIN"), ""},
+        {"http://usuario:clave@127.0.0.1:" + std::to_string(servidor.puerto()) + "/A.BIN",
+         "La dirección no puede llevar usuario ni contraseña."},
+        {"file://" + servidor.carpeta() + "/A.BIN", "Sólo se admiten direcciones http, https, ftp y ftps."},
+        {"", ""},
+    };
+    for (const auto& c : casos) {
+        kovel::testing::writeFile(local, "viejo");
+        std::string error;
+        EXPECT_FALSE(bajar(c.url, error));
+        EXPECT_EQ(error.rfind("No se pudo conectar con el archivo.\r\n\r\n", 0), 0u) << error;
+        EXPECT_EQ(error.find("clave"), std::string::npos) << "no password is ever shown";
+        if (!c.detalle.empty())
+            EXPECT_NE(error.find(c.detalle), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(local)) << c.url;
+    }
+    std::string error;
+    EXPECT_FALSE(bajar(otroPuerto, error));
+    EXPECT_NE(error.find("No se pudo conectar con el archivo"), std::string::npos);
+}
+
+TEST_F(Descargas, TruncatedTransferAndSizeLimitFail)
+{
+    servidor.publicar("G.BIN", std::string(200000, 'g'));
+    std::string error;
+    EXPECT_FALSE(bajar(servidor.url("CORTADO/G.BIN"), error));
+    EXPECT_EQ(error.rfind("Error de Ejecución: ", 0), 0u) << error;
+
+    clsZEV_FTP limitado;
+    limitado.lngTamanoMaximo = 1000;
+    EXPECT_FALSE(bajar(servidor.url("G.BIN"), error, nullptr, &limitado));
+    EXPECT_EQ(error, "Error de Ejecución: El archivo es mayor que el tamaño esperado");
+}
+
+TEST_F(Descargas, CancelAnsweredNoThenYes)
+{
+    servidor.publicar("G.BIN", std::string(300000, 'g'));
+    clsZEV_FTP ftp;
+    Registro r;
+    r.cancelarEn = &ftp;
+    boxes.answer(kovel::MsgAnswer::No);
+    std::string error;
+    EXPECT_TRUE(bajar(servidor.url("G.BIN"), error, &r, &ftp));
+    EXPECT_EQ(fs::file_size(local), 300000u);
+
+    r.cancelarEn = &ftp;
+    boxes.answer(kovel::MsgAnswer::Yes);
+    EXPECT_FALSE(bajar(servidor.url("G.BIN"), error, &r, &ftp));
+    EXPECT_EQ(error, "Descarga cancelada por el usuario");
+    EXPECT_LT(fs::file_size(local), 300000u);   // the partial file stays
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text, "¿Desea cancelar la descarga del archivo?");
+}
+
+TEST_F(Descargas, WithoutMessageTableAndTestModeRewrite)
+{
+    clsZEV_FTP ftp;
+    std::string error;
+    std::int32_t estado = 0;
+    EXPECT_FALSE(ftp.booDescargarFicheroFTP(servidor.url("NADA"), local, error, nullptr, estado));
+    EXPECT_EQ(error.rfind("$No se pudo conectar con el archivo.", 0), 0u);
+
+    // Without settings the address is only upper-cased.
+    EXPECT_EQ(clsZEV_FTP::strDireccionPruebas("ftp://prod.example.org/act/a.iav"), "FTP://PROD.EXAMPLE.ORG/ACT/A.IAV");
+    kovel::ini::write(zevIni(), "ACTUALIZACIONES", "PrefijoProduccion", "ftp://prod.example.org");
+    kovel::ini::write(zevIni(), "ACTUALIZACIONES", "ServidorPruebas", "ftp://pruebas.example.org");
+    EXPECT_EQ(clsZEV_FTP::strDireccionPruebas("ftp://prod.example.org/act/a.iav"),
+              "ftp://pruebas.example.org/ACT/A.IAV");
+    kovel::ini::write(windows + "/ZEVFTP.INI", "FTP_PA", "PRUEBAS", " " + servidor.url("X").substr(0, servidor.url("X").size() - 2) + " ");
+    std::filesystem::create_directories(servidor.carpeta() + "/ACT");
+    servidor.publicar("ACT/A.IAV", "prueba");
+    ftp.booPruebas = true;
+    ftp.objGesMensajes = mensajes;
+    EXPECT_TRUE(ftp.booDescargarFicheroFTP("ftp://prod.example.org/act/a.iav", local, error, nullptr, estado)) << error;
+    EXPECT_EQ(kovel::testing::readFile(local), "prueba");
+}

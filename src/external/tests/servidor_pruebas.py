@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Loopback HTTP server of the update tests.
+
+Serves the files of a folder on 127.0.0.1 at a free port, which it writes
+to a file once it listens. Two paths behave on purpose like a bad server:
+  /CORTADO/<name>   announces the whole file but closes after half of it
+  /REDIRIGE/<name>  answers 302 to /<name>
+Usage: servidor_pruebas.py FOLDER PORT_FILE
+"""
+import http.server
+import os
+import sys
+
+carpeta, fichero_puerto = sys.argv[1], sys.argv[2]
+
+
+class Manejador(http.server.SimpleHTTPRequestHandler):
+    def __init__(self, *a, **k):
+        super().__init__(*a, directory=carpeta, **k)
+
+    def log_message(self, *a):
+        pass
+
+    def do_GET(self):
+        if self.path.startswith('/CORTADO/'):
+            ruta = os.path.join(carpeta, self.path[len('/CORTADO/'):])
+            with open(ruta, 'rb') as f:
+                datos = f.read()
+            self.send_response(200)
+            self.send_header('Content-Length', str(len(datos)))
+            self.end_headers()
+            self.wfile.write(datos[: len(datos) // 2])
+            self.wfile.flush()
+            self.close_connection = True
+            return
+        if self.path.startswith('/REDIRIGE/'):
+            self.send_response(302)
+            self.send_header('Location', '/' + self.path[len('/REDIRIGE/'):])
+            self.send_header('Content-Length', '0')
+            self.end_headers()
+            return
+        super().do_GET()
+
+
+servidor = http.server.ThreadingHTTPServer(('127.0.0.1', 0), Manejador)
+with open(fichero_puerto + '.tmp', 'w') as f:
+    f.write(str(servidor.server_address[1]))
+os.rename(fichero_puerto + '.tmp', fichero_puerto)
+servidor.serve_forever()

@@ -1,0 +1,307 @@
+// Whole internet runs of the built program, headless: data files of two 303
+// returns and of three 322 returns go into one sealed, zipped filing file
+// with the returns' values and barcode records, and a filing sheet printed
+// to PDF; a 322 data file named for a 303 file stops at its first record.
+#include "digest/cls_zev_md5.h"
+#include "platform/codepage.h"
+#include "platform/collection.h"
+#include "platform/process.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/text.h"
+#include "platform/value.h"
+#include "records/procesador_ficheros.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+
+namespace {
+
+namespace t = kovel::testing;
+using kovel::Collection;
+using kovel::Value;
+
+const char* kClave = "CLAVEDEPRUEBAKOVEL0048";
+
+std::size_t veces(const std::string& texto, const std::string& trozo)
+{
+    std::size_t n = 0;
+    for (auto p = texto.find(trozo); p != std::string::npos; p = texto.find(trozo, p + 1))
+        ++n;
+    return n;
+}
+
+class ProgramaInternet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* sub : {"instalacion", "datos", "tmp", "pdf"})
+            std::filesystem::create_directories(carpeta / sub);
+        std::filesystem::copy_file(t::builtDatabase("KOVELR09.MDB"), carpeta / "instalacion/KOVELR09.MDB");
+        auto db = t::openBuilt("KOVELR09.MDB");
+        ASSERT_TRUE(entrada.booFormatos_Cargar(db, "MI_FORMATO_ENTRADA"));
+        ASSERT_TRUE(log.booFormatos_Cargar(db, "MI_FORMATO_LOG"));
+    }
+
+    std::string registro(const std::string& tipo, std::initializer_list<std::string> valores)
+    {
+        auto lista = Collection::create();
+        lista->add(Value(tipo));
+        for (const auto& v : valores)
+            lista->add(Value(v));
+        auto avisos = Collection::create();
+        const std::string r = entrada.strCOL_FTO(tipo, lista, avisos);
+        EXPECT_EQ(avisos->count(), 0) << tipo;
+        return r;
+    }
+    std::string importe(const char* partida, long long centimos)
+    {
+        char cifras[32];
+        std::snprintf(cifras, sizeof cifras, "%015lld", centimos);
+        return registro("P00IM", {partida, " ", cifras});
+    }
+    std::string porcentaje(const char* partida) { return registro("P00P3", {partida, "100", ".", "000"}); }
+
+    void cabecera(const char* modelo, const char* periodo, const std::string& nif, const std::string& nombre,
+                  const std::string& referencia, const char* desde, const char* hasta, bool grupo)
+    {
+        lineas.push_back(registro("R01", {modelo, "2010", periodo, "1"}));
+        lineas.push_back(registro("R02", {nif, nombre, "KALE NAGUSIA", "3", "", "2", "A", "001", "GASTEIZ", "01001",
+                                          "NORVELA", "", "945000000", ""}));
+        lineas.push_back(registro("R04", {referencia, ""}));
+        lineas.push_back(registro("R05", {"", "", "", grupo ? "" : "X", grupo ? "X" : "", "", desde, hasta, "", "", ""}));
+        lineas.push_back(registro("R06", {"1165910", "COMERCIO", grupo ? "X" : "", "", "", grupo ? "0123/2010" : "", "",
+                                          grupo ? "ANA GARCIA" : "", grupo ? "945000000" : ""}));
+    }
+    // A 303 of the first quarter of 2010 to pay 160,00 (a base of 1.000,00).
+    void declaracion303(const std::string& nif, const std::string& nombre, const std::string& referencia)
+    {
+        cabecera("303", "1T", nif, nombre, referencia, "01-01-2010", "31-03-2010", false);
+        for (const auto& r : {importe("00007", 100000), importe("00008", 16000), importe("00023", 16000),
+                              importe("00030", 16000), porcentaje("00031"), importe("00032", 16000),
+                              importe("00034", 16000), importe("00038", 16000), importe("00041", 16000),
+                              importe("00044", 16000)})
+            lineas.push_back(r);
+    }
+    void declaracion322(const std::string& nif, const std::string& nombre, const std::string& referencia)
+    {
+        cabecera("322", "1M", nif, nombre, referencia, "01-01-2010", "31-01-2010", true);
+    }
+
+    int ejecutar(const std::string& extension)
+    {
+        internet = carpeta / ("ENVIO DE PRUEBA." + extension);
+        std::string texto;
+        for (const auto& l : lineas)
+            texto += l + "\r\n";
+        t::writeFile(carpeta / "ZEVDATOS.TXT", kovel::codepage::fromUtf8Lossy(texto, kovel::codepage::CodePage::Windows1252));
+        t::writeFile(carpeta / "ZEV0001.TMP",
+                     "[Parametros]\r\nFICHERODATOS=" + (carpeta / "ZEVDATOS.TXT") + "\r\nFICHEROERRORES="
+                         + (carpeta / "ZEVERRORES.TXT") + "\r\nFICHEROINTERNET=" + internet
+                         + "\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\nZEV=S\r\nIDIOMA=C\r\n"
+                           "TIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
+        t::ScopedEnv instalacion("KOVEL_INSTALL_DIR", carpeta / "instalacion");
+        t::ScopedEnv datos("KOVEL_DATA_DIR", carpeta / "datos");
+        t::ScopedEnv temporal("TMPDIR", carpeta / "tmp");
+        t::ScopedEnv pdf("KOVEL_PDF_DIR", carpeta / "pdf");
+        t::ScopedEnv clave("KOVEL_ZEV_KEY", std::string(kClave));
+        t::ScopedEnv plataforma("QT_QPA_PLATFORM", std::string("offscreen"));
+        const auto codigo = kovel::process::run({"sh", "-c", "\"$0\" \"$1\" 2>\"$2\"", TORMIK09_RUTA,
+                                                 carpeta / "ZEV0001.TMP", carpeta / "salida.txt"});
+        EXPECT_TRUE(codigo.has_value());
+        return codigo.value_or(-1);
+    }
+
+    // "code type" of the error file's entries (continuation lines skipped).
+    std::vector<std::string> codigos() const
+    {
+        std::vector<std::string> v;
+        const std::string texto = t::readFile(carpeta / "ZEVERRORES.TXT");
+        std::size_t inicio = 0;
+        while (inicio < texto.size()) {
+            std::size_t fin = texto.find("\r\n", inicio);
+            if (fin == std::string::npos)
+                fin = texto.size();
+            const std::string linea = texto.substr(inicio, fin - inicio);
+            inicio = fin + 2;
+            const std::string codigo = kovel::text::trim(log.strFTO_ExtraerCampo(linea, "CODIGO", "", 0));
+            if (codigo != "000")
+                v.push_back(codigo + " " + kovel::text::trim(log.strFTO_ExtraerCampo(linea, "TIPO_ERROR", "", 0)));
+        }
+        return v;
+    }
+    // The filing file's text, after unzip -t passed.
+    std::string contenido()
+    {
+        EXPECT_EQ(kovel::process::run({"unzip", "-tq", internet}).value_or(-1), 0);
+        const std::string salida = carpeta / "extraido";
+        std::filesystem::create_directories(salida);
+        EXPECT_EQ(kovel::process::run({"unzip", "-qo", internet, "-d", salida}).value_or(-1), 0);
+        std::vector<std::filesystem::path> dentro;
+        for (const auto& f : std::filesystem::directory_iterator(salida))
+            dentro.push_back(f.path());
+        EXPECT_EQ(dentro.size(), 1u);
+        return dentro.empty() ? "" : kovel::codepage::toUtf8Lossy(t::readFile(dentro[0]), kovel::codepage::CodePage::Windows1252);
+    }
+    // The mark of the body under the test key equals the file's HASH.
+    void comprobarMarca(const std::string& texto)
+    {
+        const auto inicio = texto.find("</RC>\r\n");
+        const auto fin = texto.rfind("\r\n</ENVIO>");
+        ASSERT_NE(inicio, std::string::npos);
+        ASSERT_NE(fin, std::string::npos);
+        const std::string cuerpo = carpeta / "cuerpo.txt";
+        t::writeFile(cuerpo, kovel::codepage::fromUtf8Lossy(texto.substr(inicio + 7, fin - inicio - 7),
+                                                              kovel::codepage::CodePage::Windows1252));
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(texto, m, std::regex("<HASH>([0-9A-F]{32})</HASH>")));
+        t::ScopedEnv temporal("TMPDIR", carpeta / "tmp");
+        clsZevMD5 zev;
+        zev.strClave(kClave);
+        ASSERT_TRUE(zev.booCodificarFichero(cuerpo));
+        EXPECT_EQ(zev.strMD5(), m[1].str());
+        zev.DestruirFicheroTemporal();
+    }
+    // The PDF files printed, as text; each kept among the test artifacts.
+    std::vector<std::string> pdfs() const
+    {
+        std::vector<std::string> textos;
+        const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
+        const std::string destino = std::string(artefactos ? artefactos : "test-artifacts") + "/tormik09-internet";
+        std::filesystem::create_directories(destino);
+        for (const auto& f : std::filesystem::directory_iterator(carpeta / "pdf")) {
+            std::filesystem::copy_file(f.path(),
+                                       destino + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name()
+                                           + ".pdf",
+                                       std::filesystem::copy_options::overwrite_existing);
+            const std::string txt = carpeta / "pdf.txt";
+            kovel::process::run({"pdftotext", "-layout", f.path().string(), txt});
+            textos.push_back(t::readFile(txt));
+            std::filesystem::remove(txt);
+        }
+        return textos;
+    }
+    // No file of the run (page-record files "ZEI", their copies, the
+    // file's body) is left in the temporary folder.
+    void sinTemporales() const
+    {
+        for (const auto& f : std::filesystem::recursive_directory_iterator(carpeta / "tmp"))
+            EXPECT_FALSE(f.is_regular_file()) << f.path();
+    }
+
+    t::ScratchFolder carpeta;
+    kovel::registros::clsProcesadorFicheros entrada, log;
+    std::vector<std::string> lineas;
+    std::string internet;
+};
+
+TEST_F(ProgramaInternet, Dos303EnUnFicheroSelladoYSuHoja)
+{
+    declaracion303("12345678Z", "GARCIA LOPEZ ANA", "REF303UNO");
+    declaracion303("87654321X", "ETXEBERRIA GOIKOETXEA MIREN", "REF303DOS");
+    ASSERT_EQ(ejecutar("303"), 0) << ::testing::PrintToString(codigos()) << t::readFile(carpeta / "salida.txt");
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"094 MEN", "098 MEN", "098 MEN", "715 MEN"}));
+
+    const std::string texto = contenido();
+    EXPECT_EQ(veces(texto, "<DECLAR NAME="), 2u);
+    EXPECT_NE(texto.find("<R0>\r\n<MODELO>303</MODELO>\r\n<EJERCICIO>2010</EJERCICIO>\r\n<PERIODO>1</PERIODO>\r\n"
+                         "<ORIGEN>TMK30310</ORIGEN>\r\n</R0>"),
+              std::string::npos);
+    for (const char* nif : {"<NIF>12345678Z</NIF>", "<NIF>87654321X</NIF>"})
+        EXPECT_EQ(veces(texto, nif), 1u) << nif;
+    EXPECT_EQ(veces(texto, "<PERIODO>1</PERIODO>"), 3u);
+    // The base of box 07 and the amount to pay of each return.
+    EXPECT_EQ(veces(texto, "<CMP ID='P07' IMP='S' PRC='N'>1.000,00</CMP>"), 2u);
+    EXPECT_EQ(veces(texto, "<IMPORTE_RESULTADO>160,00</IMPORTE_RESULTADO>"), 2u);
+    // The barcode records of the last return are the data file's copy.
+    const std::string pdf = kovel::codepage::toUtf8Lossy(t::readFile(carpeta / "datos/ZEVPDF.TXT"),
+                                                         kovel::codepage::CodePage::Windows1252);
+    ASSERT_GE(pdf.size(), 6u);
+    const auto registroPDF = pdf.substr(0, pdf.find_first_of("\r\n"));
+    EXPECT_EQ(registroPDF.rfind("PDFIVA", 0), 0u) << registroPDF;
+    const auto datos = texto.find("<REG NAME='2'>", texto.find("<DATOS>"));
+    ASSERT_NE(datos, std::string::npos);
+    EXPECT_EQ(texto.compare(datos + 16, 18 + registroPDF.size(), "<SUBREG ORDEN='1'>" + registroPDF), 0)
+        << texto.substr(datos, 200);
+    EXPECT_EQ(veces(texto, "<IMPRESOS>"), 1u);
+    comprobarMarca(texto);
+    EXPECT_EQ(t::readFile(carpeta / "datos/ZEVNET.TXT"),
+              kovel::codepage::fromUtf8Lossy(texto, kovel::codepage::CodePage::Windows1252));
+    EXPECT_EQ(std::filesystem::status(carpeta / "datos/ZEVNET.TXT").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // The sheet alone: the collective page and the listing.
+    const auto hojas = pdfs();
+    ASSERT_EQ(hojas.size(), 1u);
+    const std::string& hoja = hojas[0];
+    EXPECT_NE(hoja.find("ENVIO DE PRUEBA.303"), std::string::npos) << hoja;
+    const auto tamano = std::filesystem::file_size(internet);
+    std::string tamanoTexto = std::to_string(tamano);
+    for (auto i = static_cast<std::ptrdiff_t>(tamanoTexto.size()) - 3; i > 0; i -= 3)
+        tamanoTexto.insert(static_cast<std::size_t>(i), ".");
+    EXPECT_NE(hoja.find(tamanoTexto), std::string::npos) << tamanoTexto << "\n" << hoja;
+    // Date, size and the number of declarations on one line.
+    const std::string tamanoPatron = std::regex_replace(tamanoTexto, std::regex("\\."), "\\.");
+    EXPECT_TRUE(std::regex_search(hoja, std::regex("\\d\\d/\\d\\d/\\d{4} +" + tamanoPatron + " +2\\s*\\n"))) << hoja;
+    for (const char* fila : {"12345678Z", "87654321X", "GARCIA LOPEZ ANA", "ETXEBERRIA GOIKOETXEA MIREN"})
+        EXPECT_NE(hoja.find(fila), std::string::npos) << fila;
+    sinTemporales();
+}
+
+TEST_F(ProgramaInternet, Tres322ConSuListadoYSusFormularios)
+{
+    declaracion322("12345678Z", "GARCIA LOPEZ ANA", "REF322UNO");
+    declaracion322("87654321X", "ETXEBERRIA GOIKOETXEA MIREN", "REF322DOS");
+    declaracion322("11111111H", "ZUBIRI ARANA JON", "REF322TRES");
+    ASSERT_EQ(ejecutar("322"), 0) << ::testing::PrintToString(codigos()) << t::readFile(carpeta / "salida.txt");
+    const auto c = codigos();
+    ASSERT_FALSE(c.empty());
+    EXPECT_EQ(c.back(), "715 MEN");
+    EXPECT_EQ(std::count(c.begin(), c.end(), "098 MEN"), 3);
+
+    const std::string texto = contenido();
+    EXPECT_EQ(veces(texto, "<DECLAR NAME="), 3u);
+    EXPECT_EQ(veces(texto, "<CMP ID='PRES_DEC' IMP='S' PRC='N'>X</CMP>"), 3u);
+    EXPECT_EQ(veces(texto, "<CMP ID='NUM_GRUPO' IMP='S' PRC='N'>0123/2010</CMP>"), 3u);
+    EXPECT_EQ(veces(texto, "<REG NAME="), 6u);   // three barcode records, three printed copies
+    comprobarMarca(texto);
+
+    const auto hojas = pdfs();
+    ASSERT_EQ(hojas.size(), 1u);
+    const std::string& hoja = hojas[0];
+    for (const char* fila : {"12345678Z", "87654321X", "11111111H", "ZUBIRI ARANA JON"})
+        EXPECT_GE(veces(hoja, fila), 2u) << fila;   // the listing, then the return's own form
+    EXPECT_NE(hoja.find("0123/2010"), std::string::npos);
+    sinTemporales();
+}
+
+TEST_F(ProgramaInternet, Una303LaHojaIndividual)
+{
+    declaracion303("12345678Z", "GARCIA LOPEZ ANA", "REF303SOLA");
+    ASSERT_EQ(ejecutar("303"), 0) << ::testing::PrintToString(codigos()) << t::readFile(carpeta / "salida.txt");
+    EXPECT_EQ(veces(contenido(), "<DECLAR NAME="), 1u);
+    const auto hojas = pdfs();
+    ASSERT_EQ(hojas.size(), 1u);
+    EXPECT_NE(hojas[0].find("Hoja de presentación por Internet"), std::string::npos) << hojas[0];
+    EXPECT_EQ(hojas[0].find("Relación de declaraciones"), std::string::npos);
+    for (const char* texto : {"12345678Z", "GARCIA LOPEZ ANA", "160,00", "ENVIO DE PRUEBA.303"})
+        EXPECT_NE(hojas[0].find(texto), std::string::npos) << texto;
+    sinTemporales();
+}
+
+TEST_F(ProgramaInternet, Un322EnUnFichero303Da184YNoImprime)
+{
+    declaracion322("12345678Z", "GARCIA LOPEZ ANA", "REF322");
+    EXPECT_EQ(ejecutar("303"), 1);
+    const auto c = codigos();
+    EXPECT_NE(std::find(c.begin(), c.end(), "184 GRV"), c.end());
+    EXPECT_EQ(c.back(), "716 GRV");
+    EXPECT_TRUE(pdfs().empty());
+    EXPECT_FALSE(std::filesystem::exists(internet));
+    sinTemporales();
+}
+
+} // namespace
