@@ -179,14 +179,14 @@ TEST(DatosSimplificadoGrupo, LasHojasDelGrupoLlevanSusListas)
 TEST(DatosSimplificadoGrupo, ElFicheroDeInternetNombraLosContadoresXMLDeLasEntidades)
 {
     auto db = t::openBuilt("KOVELR09.MDB");
-    if (t::scalar(*db, "SELECT COUNT(*) FROM MI_FORMATO_XML WHERE UPPER(TIPO_REG) = 'ENTIDAD'").toText() == "0")
+    const std::string entidad = "FROM MI_FORMATO_XML WHERE UPPER(TIPO_REG) = 'RP353' AND UPPER(TABLA) = 'ENTIDAD'";
+    if (t::scalar(*db, "SELECT COUNT(*) " + entidad).toText() == "0")
         GTEST_SKIP() << "the internet file's ENTIDAD rows are not there yet";
     for (const char* p : {"NIF_XML", "RDO_322_XML", "PARTICIP_XML", "NUM_LIQ_XML"}) {
         const std::string contador =
             t::scalar(*db, std::string("SELECT CONTADOR FROM MI_OBJETOS WHERE OBJETO = 'DEC_353' AND CAMPO = '") + p + "'")
                 .toText();
-        EXPECT_EQ(t::scalar(*db, "SELECT COUNT(*) FROM MI_FORMATO_XML WHERE UPPER(TIPO_REG) = 'ENTIDAD' AND CONTADOR = '" +
-                                     contador + "'")
+        EXPECT_EQ(t::scalar(*db, "SELECT COUNT(*) " + entidad + " AND CONTADOR = '" + contador + "'")
                       .toText(),
                   "1")
             << p;
