@@ -151,9 +151,15 @@ bool clsDeclaracion353::booCargar_Listado_Entidades(CollectionPtr& p_colDatosLis
             CollectionPtr colFila = Collection::create();
             for (std::int32_t n = 1; n <= entidad.lngTotProp(); ++n) {
                 const std::string strPropiedad = entidad.strPropiedad(n);
-                const std::int32_t lngContador =
-                    objGestorObjetos->lngContador("DEC_353", booInternet ? strPropiedad + "_XML" : strPropiedad);
-                colFila->add(Value(entidad.strValor(strPropiedad)), "K_" + std::to_string(lngContador));
+                const Value valor(entidad.strValor(strPropiedad));
+                // An internet filing keys the value by its "_XML" twin; the
+                // page's list fields name the entity property itself, so the
+                // row carries it under that counter as well (else the list of
+                // an internet copy could not be printed).
+                if (booInternet)
+                    colFila->add(valor, "K_" + std::to_string(objGestorObjetos->lngContador("DEC_353", strPropiedad + "_XML")));
+                const std::string strClave = "K_" + std::to_string(objGestorObjetos->lngContador("DEC_353", strPropiedad));
+                if (!colFila->contains(strClave)) colFila->add(valor, strClave);
             }
             colFilas->add(colFila);
         });

@@ -339,6 +339,9 @@ TEST(Modelo353Lista, PorInternetLasFilasSeClavanConLosContadoresXML)
         EXPECT_TRUE(fila->contains("K_" + std::to_string(contador))) << p;
     }
     EXPECT_EQ(fila->item("K_" + std::to_string(d.objetos().lngContador("DEC_353", "NIF_XML"))).toText(), strNIF(2));
+    // The page's list fields name the entity properties themselves: the row
+    // holds them too, so that an internet copy prints its list.
+    EXPECT_EQ(fila->item("K_" + std::to_string(d.objetos().lngContador("DEC_353", "NIF"))).toText(), strNIF(2));
 }
 
 // ---- The entity record ----
