@@ -37,17 +37,32 @@ bool ClsCampo::booAvisarObligatorio(const std::string& p_strValor) const
 
 std::string ClsCampo::strValorFichero_PorContador(const CollectionPtr& p_Datos) const
 {
+    std::string texto;
+    AnexarValorFichero_PorContador(texto, p_Datos);
+    return texto;
+}
+
+void ClsCampo::AnexarValorFichero_PorContador(std::string& p_strRegistro, const CollectionPtr& p_Datos) const
+{
     std::string valor = strValorDefecto();
+    // A text item is read where it stands, without its copy.
+    const std::string* leido = &valor;
     if (m_lngContador != 0) {
         const Value* item = p_Datos ? p_Datos->find(m_strClaveContador) : nullptr;
-        if (item)
-            valor = item->toText();
-        const bool obligatorio = booAvisarObligatorio(valor);
+        if (item) {
+            leido = item->asString();
+            if (!leido) {
+                valor = item->toText();
+                leido = &valor;
+            }
+        }
+        const bool obligatorio = booAvisarObligatorio(*leido);
         if (!item || obligatorio)
             showInformation(kValorFichero, "No se encuentra el contador '" + std::to_string(m_lngContador)
                                                + "' en el objeto '" + m_strObjeto + "'.");
     }
-    return strTextoDeValor(valor);
+    std::string mensaje;
+    AnexarValorFormateado(p_strRegistro, *leido, true, mensaje);
 }
 
 std::string ClsCampo::strValorFichero_PorObjetoyPropiedad(const CollectionPtr& p_Datos) const
@@ -70,11 +85,27 @@ std::string ClsCampo::strValorFichero_PorObjetoyPropiedad(const CollectionPtr& p
 
 std::string ClsCampo::strValorFichero_Col(const CollectionPtr& p_Datos, std::int16_t p_intPosicion) const
 {
+    std::string texto;
+    AnexarValorFichero_Col(texto, p_Datos, p_intPosicion);
+    return texto;
+}
+
+void ClsCampo::AnexarValorFichero_Col(std::string& p_strRegistro, const CollectionPtr& p_Datos,
+                                      std::int16_t p_intPosicion) const
+{
     std::string valor = strValorDefecto();
-    if (p_Datos && p_intPosicion >= 1 && p_intPosicion <= p_Datos->count())
-        valor = p_Datos->item(p_intPosicion).toText();
-    booAvisarObligatorio(valor);
-    return strTextoDeValor(valor);
+    const std::string* leido = &valor;
+    if (p_Datos && p_intPosicion >= 1 && p_intPosicion <= p_Datos->count()) {
+        const Value& item = p_Datos->item(p_intPosicion);
+        leido = item.asString();
+        if (!leido) {
+            valor = item.toText();
+            leido = &valor;
+        }
+    }
+    booAvisarObligatorio(*leido);
+    std::string mensaje;
+    AnexarValorFormateado(p_strRegistro, *leido, true, mensaje);
 }
 
 std::string ClsCampo::strValorFichero_ValDefect() const

@@ -19,9 +19,10 @@ bool continuacion(unsigned char b)
     return (b & 0xC0) == 0x80;
 }
 
-// The bytes of the character at i as platform/text.h counts them: a valid
-// UTF-8 sequence (no overlong form, no surrogate, nothing beyond U+10FFFF),
-// else the one byte.
+} // namespace
+
+// A valid UTF-8 sequence has no overlong form, no surrogate and nothing
+// beyond U+10FFFF.
 std::size_t largoCaracter(std::string_view s, std::size_t i)
 {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
@@ -37,8 +38,6 @@ std::size_t largoCaracter(std::string_view s, std::size_t i)
         return 4;
     return 1;
 }
-
-} // namespace
 
 IndiceRegistro::IndiceRegistro(const std::string& p_strRegistro)
     : m_registro(p_strRegistro), m_objeto(&p_strRegistro), m_anterior(t_actual)
@@ -60,19 +59,17 @@ void IndiceRegistro::construir()
     m_ascii = i == m_registro.size();
     if (m_ascii)
         return;
-    m_inicios.resize(i);
+    // At most one place per byte, and the size at the end.
+    m_inicios.resize(m_registro.size() + 1);
+    std::uint32_t* lugar = m_inicios.data();
     for (std::size_t k = 0; k < i; ++k)
-        m_inicios[k] = static_cast<std::uint32_t>(k);
+        *lugar++ = static_cast<std::uint32_t>(k);
     while (i < m_registro.size()) {
-        m_inicios.push_back(static_cast<std::uint32_t>(i));
-        const auto b = static_cast<unsigned char>(m_registro[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        i += largoCaracter(m_registro, i);
+        *lugar++ = static_cast<std::uint32_t>(i);
+        i += static_cast<unsigned char>(m_registro[i]) < 0x80 ? 1 : largoCaracter(m_registro, i);
     }
-    m_inicios.push_back(static_cast<std::uint32_t>(m_registro.size()));
+    *lugar++ = static_cast<std::uint32_t>(m_registro.size());
+    m_inicios.resize(static_cast<std::size_t>(lugar - m_inicios.data()));
 }
 
 std::string IndiceRegistro::cortar(const std::string& p_strRegistro, long p_lngInicio, long p_lngLargo)

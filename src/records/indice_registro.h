@@ -7,9 +7,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kovel::registros {
+
+// The bytes of the character at byte i of s as platform/text.h counts
+// characters: a valid UTF-8 sequence, else the one byte.
+std::size_t largoCaracter(std::string_view s, std::size_t i);
 
 class IndiceRegistro {
 public:
