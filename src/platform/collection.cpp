@@ -213,10 +213,10 @@ void Collection::insertAt(std::size_t index, Value&& item, std::string_view key)
         if (m_items.capacity() == 0)
             m_items.reserve(4);
         if (atEnd)
-            m_items.emplace_back(std::string(key), std::move(item));
+            m_items.emplace_back(key, std::move(item));
         else
             m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index),
-                           Entry{std::string(key), std::move(item)});
+                           Entry(key, std::move(item)));
         if (!key.empty())
             m_noKeys = false;
         if (m_items.size() > kIndexFrom && !m_noKeys)
@@ -230,10 +230,10 @@ void Collection::insertAt(std::size_t index, Value&& item, std::string_view key)
             throwDuplicateKey();
     }
     if (atEnd)
-        m_items.emplace_back(std::string(key), std::move(item));
+        m_items.emplace_back(key, std::move(item));
     else
         m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index),
-                       Entry{std::string(key), std::move(item)});
+                       Entry(key, std::move(item)));
     if (!atEnd)
         for (auto& [k, place] : *m_index)
             if (place >= index)

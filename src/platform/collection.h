@@ -66,7 +66,12 @@ public:
     const Value* find(std::string_view key) const;
     std::string keyAt(int position) const;   // "" when the item has no key; throws 9
 
-    struct Entry { std::string key; Value value; };
+    struct Entry {
+        // Made in its place in the collection, the key copied once.
+        Entry(std::string_view k, Value&& v) : key(k), value(std::move(v)) {}
+        std::string key;
+        Value value;
+    };
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 
