@@ -114,4 +114,15 @@ std::string strFormatearHora(const std::string& p_strHora);
 // Collections: true when the key is present (any failure answers true).
 bool booExisteClave(const kovel::CollectionPtr& p_col, const std::string& p_strClave);
 
+// The print module's reading of file values (utilidades_impresion.cpp).
+// A mark: the text, trimmed and in capitals, is "S" or "X".
+bool booValorMarcado(const std::string& p_strTexto);
+std::string strRecortar(const std::string& p_strTexto);
+// A path shortened for printing to at most p_lngMaximo characters: the
+// first part, "\..." and the end of the path; the name alone when that does
+// not fit; "#" characters when even the name is too long. A path exactly at
+// the maximum is shortened too. Paths split at "\" and "/". Needs a path
+// that is not empty.
+std::string strAbreviarRuta(const std::string& p_strRuta, std::int32_t p_lngMaximo);
+
 } // namespace FCC

@@ -75,4 +75,8 @@ bool booObtenerListaCarpetas(const std::string& p_strCarpeta, const kovel::Colle
 // The same without a maximum: every sub-folder.
 bool booObtenerListaCarpetas(const std::string& p_strCarpeta, const kovel::CollectionPtr& p_col);
 
+// The folder above a path, a final separator ignored; empty when the path
+// has no separator or only a leading one (utilidades_impresion.cpp).
+std::string strCarpetaSuperior(const std::string& p_strRuta);
+
 } // namespace ZEG_FIC

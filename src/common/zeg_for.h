@@ -67,4 +67,13 @@ std::string strCeroSiVacio(const std::string& p_strTexto);
 std::string strIncorporarSeparadoresDeMiles(const std::string& p_strTexto, const std::string& p_strSeparador);
 std::string strCurrencyVAL_FIC(kovel::Currency p_curValor, const std::string& p_strMoneda);
 
+// Amounts of the print module's files (utilidades_impresion.cpp).
+// The trimmed text with the separator put before its last p_intDecimales
+// characters, every character counting as a digit position; a shorter text
+// gets "0", the separator and the missing zeros in front ("5" -> "0.05").
+std::string insertarseparadordecimales(const std::string& p_strNumero, const std::string& p_strSeparador,
+                                       std::int16_t p_intDecimales);
+// A file amount: with the code "E" its last two characters are the cents.
+kovel::Currency curFic_VAL(const std::string& p_strTexto, const std::string& p_strMoneda);
+
 } // namespace ZEG_FOR

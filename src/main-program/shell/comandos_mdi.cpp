@@ -10,9 +10,14 @@ namespace comandos_mdi {
 
 namespace {
 
-std::map<std::pair<std::string, long>, Comando>& comandos()
+struct Registro {
+    Comando comando;
+    Disponible disponible;
+};
+
+std::map<std::pair<std::string, long>, Registro>& comandos()
 {
-    static std::map<std::pair<std::string, long>, Comando> m;
+    static std::map<std::pair<std::string, long>, Registro> m;
     return m;
 }
 AbrirListaDeclarantes g_lista;
@@ -20,15 +25,21 @@ MostrarInformacion g_informacion;
 
 } // namespace
 
-void Registrar(const std::string& p_strMenu, long p_lngIndice, Comando p_fn)
+void Registrar(const std::string& p_strMenu, long p_lngIndice, Comando p_fn, Disponible p_fnDisponible)
 {
-    comandos()[{kovel::text::ucase(p_strMenu), p_lngIndice}] = std::move(p_fn);
+    comandos()[{kovel::text::ucase(p_strMenu), p_lngIndice}] = {std::move(p_fn), std::move(p_fnDisponible)};
 }
 
 const Comando* Buscar(const std::string& p_strMenu, long p_lngIndice)
 {
     auto it = comandos().find({kovel::text::ucase(p_strMenu), p_lngIndice});
-    return it == comandos().end() ? nullptr : &it->second;
+    return it == comandos().end() ? nullptr : &it->second.comando;
+}
+
+bool booDisponible(const std::string& p_strMenu, long p_lngIndice)
+{
+    auto it = comandos().find({kovel::text::ucase(p_strMenu), p_lngIndice});
+    return it != comandos().end() && (!it->second.disponible || it->second.disponible());
 }
 
 void RegistrarListaDeclarantes(AbrirListaDeclarantes p_fn) { g_lista = std::move(p_fn); }

@@ -14,11 +14,17 @@ class Mdi;
 
 namespace comandos_mdi {
 
-// The command of the entry <menu>(<indice>), run when it is clicked.
+// The command of the entry <menu>(<indice>), run when it is clicked; the
+// entry is enabled when the main window is created only while
+// p_fnDisponible (when given) answers True: a command whose component is
+// not built yet stays registered but disabled.
 using Comando = std::function<void(Mdi&)>;
-void Registrar(const std::string& p_strMenu, long p_lngIndice, Comando p_fn);
+using Disponible = std::function<bool()>;
+void Registrar(const std::string& p_strMenu, long p_lngIndice, Comando p_fn, Disponible p_fnDisponible = {});
 // The command registered for the entry, or nullptr.
 const Comando* Buscar(const std::string& p_strMenu, long p_lngIndice);
+// Whether the entry has a command that can run now.
+bool booDisponible(const std::string& p_strMenu, long p_lngIndice);
 
 // Opens the taxpayer list (the taxpayer windows supply it): new flag,
 // selected tax number and the list's filter collection (may be empty).

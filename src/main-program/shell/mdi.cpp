@@ -24,7 +24,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,7 +84,7 @@ void Mdi::EnlazarMenus()
         if (propia(nombre)) continue;
         const long indice = a->property("Index").isValid() ? a->property("Index").toInt() : -1;
         const auto* comando = comandos_mdi::Buscar(nombre.toStdString(), indice);
-        a->setEnabled(comando != nullptr);
+        a->setEnabled(comando && comandos_mdi::booDisponible(nombre.toStdString(), indice));
         if (comando) {
             connect(a, &QAction::triggered, this, [this, c = *comando] {
                 kovel::ErrorTrap trap;
@@ -104,6 +107,16 @@ void Mdi::EnlazarMenus()
     });
     connect(entrada("mnuIdCas", 0), &QAction::triggered, this, &Mdi::MenuCastellano);
     connect(entrada("mnuIdEus", 0), &QAction::triggered, this, &Mdi::MenuEuskera);
+    // A submenu none of whose entries can run is disabled as a whole (inner
+    // submenus first: findChildren lists a parent before its children).
+    const auto menus = findChildren<QMenu*>();
+    for (auto it = menus.rbegin(); it != menus.rend(); ++it) {
+        QMenu* menu = *it;
+        const auto entradas = menu->actions();
+        const bool alguna = std::any_of(entradas.begin(), entradas.end(),
+                                        [](QAction* a) { return !a->isSeparator() && a->isEnabled(); });
+        menu->menuAction()->setEnabled(alguna);
+    }
 }
 
 void Mdi::showEvent(QShowEvent* event)

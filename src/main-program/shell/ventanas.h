@@ -3,7 +3,8 @@
 
 namespace shell {
 
-// Makes Main show a new Mdi, maximised, deleted when it closes.
+// Makes Main show a new Mdi, maximised, deleted when it closes, and
+// registers the main window's own menu commands.
 void InstalarVentanas();
 
 } // namespace shell

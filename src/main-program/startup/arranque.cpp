@@ -7,7 +7,7 @@
 // "Main". A failed start shows one final message and releases everything.
 #include "main-program/startup/kovel_main.h"
 #include "external/cls_instalacion_cin.h"
-#include "main-program/startup/actualizador.h"
+#include "periods/actualizador.h"
 #include "main-program/startup/actualizador_bd.h"
 #include "main-program/startup/conf_instalacion.h"
 #include "main-program/startup/ejercicio_anterior.h"

@@ -13,6 +13,9 @@ The SQL files are run in order into an in-memory database that must end up
 holding MI_DEFIMP_PAGINAS, MI_DEFIMP_CAMPOS, MI_DEFIMP_LISTAS and
 [PARTIDAS MAESTRO]. One file is written per page and language, named by
 FIC_CAS and FIC_EUS; a page whose two names are one file gets both titles.
+A box whose number is 0 gets no number. Where the sources leave a temporary
+table ROTULOS_FONDO (ID_PAGINA, PX, PY, DES_CAS, DES_EUS), its texts are
+written on their pages too (captions a document's own script supplies).
 """
 import os
 import sqlite3
@@ -66,7 +69,15 @@ def celdas(db, doc, pagina):
     return sorted(set(r))
 
 
-def svg(ancho, alto, titulo, rotulo, cajas):
+def rotulos(db, pagina):
+    """The captions a document's script left for the page."""
+    if not db.execute("SELECT 1 FROM sqlite_temp_master WHERE name = 'ROTULOS_FONDO'").fetchone():
+        return []
+    return db.execute("SELECT PX, PY, DES_CAS, DES_EUS FROM temp.ROTULOS_FONDO WHERE ID_PAGINA = ?",
+                      (pagina,)).fetchall()
+
+
+def svg(ancho, alto, titulo, rotulo, cajas, textos=()):
     partes = [
         '<?xml version="1.0" encoding="UTF-8"?>',
         '<!-- Kovel: our own drawing of this page, not the authority\'s form. -->',
@@ -85,11 +96,14 @@ def svg(ancho, alto, titulo, rotulo, cajas):
             f'<rect x="{x - MARGEN}" y="{y - 40 - MARGEN}" width="{96 * num + 2 * MARGEN}" '
             f'height="{alto_caja + 2 * MARGEN}" fill="#f2f6fa" stroke="#5a7896" stroke-width="10"/>')
         # The box number once per box, above its first cell.
-        if partida not in rotuladas:
+        if partida and partida not in rotuladas:
             rotuladas.add(partida)
             partes.append(
                 f'<text x="{x - MARGEN}" y="{y - 40 - MARGEN - 15}" font-family="Liberation Sans" font-size="90" '
                 f'fill="#5a7896">{escape(rotulo)} {partida}</text>')
+    for x, y, t in textos:
+        partes.append(f'<text x="{x}" y="{y}" font-family="Liberation Sans" font-size="90" fill="#30506e">'
+                      f'{escape(t)}</text>')
     partes.append('</svg>')
     return "\n".join(partes) + "\n"
 
@@ -105,13 +119,16 @@ def main():
             "TRIM(FIC_CAS), TRIM(FIC_EUS) FROM MI_DEFIMP_PAGINAS WHERE UPPER(ID_PAGINA) NOT LIKE '%NULL:%'"):
         ancho, alto = (A4[1], A4[0]) if orient == "H" else A4
         cajas = celdas(db, doc, pagina)
+        textos = rotulos(db, pagina)
         if fic_cas.lower() == fic_eus.lower():
-            idiomas = [(fic_cas, f"{des_cas} / {des_eus}", "Casilla / Laukia")]
+            idiomas = [(fic_cas, f"{des_cas} / {des_eus}", "Casilla / Laukia",
+                        [(x, y, f"{c} / {e}") for x, y, c, e in textos])]
         else:
-            idiomas = [(fic_cas, des_cas, "Casilla"), (fic_eus, des_eus, "Laukia")]
-        for fichero, titulo, rotulo in idiomas:
+            idiomas = [(fic_cas, des_cas, "Casilla", [(x, y, c) for x, y, c, e in textos]),
+                       (fic_eus, des_eus, "Laukia", [(x, y, e) for x, y, c, e in textos])]
+        for fichero, titulo, rotulo, t in idiomas:
             with open(os.path.join(salida, fichero), "w", encoding="utf-8") as f:
-                f.write(svg(ancho, alto, titulo, rotulo, cajas))
+                f.write(svg(ancho, alto, titulo, rotulo, cajas, t))
 
 
 if __name__ == "__main__":

@@ -116,8 +116,13 @@ TEST_F(Carga, BasqueTakesTheBasqueDescriptionsAndPictures)
 TEST_F(Carga, EmptyCodeLoadsEveryDocumentAndUnknownCodeNone)
 {
     ASSERT_TRUE(iniciar(padre, ""));
-    EXPECT_EQ(padre.lngNumPaginas(), 11);
-    EXPECT_EQ(padre.strCodigoPagina(11), "OTR1");
+    // The test document's eleven pages and those of the read database's own
+    // documents.
+    const auto paginas = kovel::testing::scalar(
+        *base, "SELECT COUNT(*) FROM MI_DEFIMP_PAGINAS WHERE UPPER(ID_PAGINA) NOT LIKE '%NULL:%'");
+    EXPECT_EQ(padre.lngNumPaginas(), kovel::leadingNumber(paginas.toText()));
+    EXPECT_TRUE(padre.objPagina("OTR1"));
+    EXPECT_TRUE(padre.objPagina("PRU1"));
     ClsProcesadorImpresion ninguno;
     ASSERT_TRUE(iniciar(ninguno, "NADA"));
     EXPECT_EQ(ninguno.lngNumPaginas(), 0);

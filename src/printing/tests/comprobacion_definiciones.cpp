@@ -140,7 +140,7 @@ std::vector<std::string> comprobarDefiniciones(const std::shared_ptr<kovel::db::
         paginas[id] = {doc, c(f, "ANEXO"), c(f, "ORIENTACION") == "H"};
         if (!marcasDocumento.count(doc))
             h.push_back("página de un documento que no existe: " + id);
-        if (!en(c(f, "ORIENTACION"), {"", "H", "V"}) || !en(c(f, "ANEXO"), {"", "A"}) ||
+        if (!en(c(f, "ORIENTACION"), {"", "H", "V"}) || !en(c(f, "ANEXO"), {"", "A", "S"}) ||
             !en(c(f, "VITAL"), {"", "S", "X", "N"}))
             h.push_back("código fuera de su conjunto en la página " + id);
         const std::string marcas = c(f, "MARCAS");

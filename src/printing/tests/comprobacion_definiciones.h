@@ -5,7 +5,8 @@
 // definitions (with its box number and a box type of the same kind),
 // number and amount boxes wide enough for the largest value their property
 // allows, positions inside the sheet, lists of the current kind only whose
-// annex pages are annex pages of the same document, never mixed on one page
+// annex pages are annex pages of the same document (ANEXO "A"; "S" marks the
+// continuation page of a group's entity list, printed as an ordinary page), never mixed on one page
 // with lists that continue on the page itself.
 #pragma once
 

@@ -60,7 +60,9 @@ INSERT INTO MI_DEFIMP_LISTAS (ID_DOCUMENTO, ID_PAGINA, ID_LISTA, CONTADOR, NUM_L
     ('PRU', 'PRU5', 'MX2', 0, 1, 300, 'F', '', 0, 0, 0, 0, 0, 'SIMPLE', ''),
     ('PRU', 'PRU7', 'LC', 0, 3, 1500, 'c', 'PRU7', 0, 0, 0, 1, 3000, 'SIMPLE', '');
 
-INSERT INTO [PARTIDAS MAESTRO] (CONTADOR, PARTIDA, TIPO) VALUES
+-- The counters are the test's own: they replace the read database's box-master
+-- rows of the same numbers, which this document's tests never print.
+INSERT OR REPLACE INTO [PARTIDAS MAESTRO] (CONTADOR, PARTIDA, TIPO) VALUES
     (1001, 1, 'IM'), (1002, 2, 'TX'), (1003, 3, 'TX'),
     (2001, 21, 'TX'), (2002, 22, 'N0'), (2003, 23, 'TX'), (2004, 24, 'TX'),
     (3001, 31, 'TX'), (3002, 32, 'TX'), (3003, 33, 'N0'), (3004, 34, 'TX'),
@@ -90,7 +92,7 @@ INSERT INTO CAMPOS_ANTIGUOS (ID_DOCUMENTO, ID_PAGINA, PX, PY, NUM, CONTADORPARTI
     ('VIE', 'VIE1', 500, 1000, 10, 8003, 'T', 'I', 'S', '', '', '', '', '', '', 83, 'TX'),
     ('VIE', 'VIE2', 500, 4000, 10, 8101, 'T', 'I', '', 'S', '', '', 'DETALLE', '', '', 91, 'TX'),
     ('VIE', 'VIE2', 500, 5000, 10, 8101, 'T', 'I', '', 'S', '', '', 'DETALLE', '', '', 91, 'TX');
-INSERT INTO [PARTIDAS MAESTRO] (CONTADOR, PARTIDA, TIPO) VALUES (8001, 81, 'TX'), (8002, 82, 'TX'), (8003, 83, 'TX');
+INSERT OR REPLACE INTO [PARTIDAS MAESTRO] (CONTADOR, PARTIDA, TIPO) VALUES (8001, 81, 'TX'), (8002, 82, 'TX'), (8003, 83, 'TX');
 CREATE TABLE DOCUMENTOS_ANTIGUOS AS SELECT * FROM MI_DEFIMP_DOCUMENTOS WHERE 0;
 INSERT INTO DOCUMENTOS_ANTIGUOS VALUES ('VIE', 'Antiguo', 'Zaharra', '');
 CREATE TABLE PAGINAS_ANTIGUAS AS SELECT * FROM MI_DEFIMP_PAGINAS WHERE 0;

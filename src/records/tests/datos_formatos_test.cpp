@@ -15,8 +15,10 @@ namespace {
 
 using reglas::Faltas;
 
-// Rows of every kind the rules look at, all keeping them.
+// Rows of every kind the rules look at, all keeping them, in place of the
+// shipped record formats.
 const char* kFilasLimpias = R"SQL(
+DELETE FROM MI_FORMATO_ENTRADA;
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, NUM, CONTADOR) VALUES
     ('DECLARACION', 901, 'PRUEBA_MODELO', 'STR', 'TEXTO', 3, 9001),
     ('ENTIDAD_353', 901, 'PRUEBA_NIF', 'STR', 'TEXTO', 9, 9501),

@@ -4,19 +4,25 @@
 // open, the unload that releases everything, the update question and the
 // operations other windows call by name. Pictures go to test-artifacts.
 #include "main-program/shell/comandos_mdi.h"
+#include "main-program/shell/f_attcon.h"
 #include "main-program/shell/f_escudo.h"
+#include "main-program/shell/f_infor.h"
 #include "main-program/shell/mdi.h"
 #include "main-program/shell/ventanas.h"
 #include "main-program/startup/kovel_main.h"
+#include "main-program/commands/gestor_actualizaciones.h"
 
 #include "common/widgets/controls.h"
 #include "common/zeg_fini.h"
 #include "database/interfaz_almac_dao36.h"
+#include "help/gestor_ayuda.h"
+#include "platform/process.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -27,6 +33,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -83,6 +91,9 @@ protected:
         QApplication::processEvents();
         KOVEL_MAIN::FinalizarAplicacion();
         comandos_mdi::Vaciar();
+        componentes::Vaciar();
+        // Later start-ups of other suites show no main window.
+        KOVEL_MAIN::InstalarVentanaPrincipal({});
     }
 
     // Runs the start-up and waits until the first activation has been handled.
@@ -318,6 +329,154 @@ TEST_F(VentanaPrincipal, ATestBuildSaysSoAndTheInformationWindowFollowsTheSettin
         EXPECT_TRUE(mdi->close());
         esperar([] { return Mdi::principal() == nullptr; });
     }
+}
+
+// Answers the modal information and contacts windows the menus open: each
+// is recorded (class, whether the check box shows), pictured once, its box
+// ticked when asked, and closed.
+class VigiaVentanas {
+public:
+    explicit VigiaVentanas(bool marcar = false) : m_marcar(marcar)
+    {
+        m_reloj.setInterval(10);
+        QObject::connect(&m_reloj, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->property("vista").isValid()) return;
+            if (auto* informacion = qobject_cast<F_INFOR*>(modal)) {
+                modal->setProperty("vista", true);
+                auto* casilla = qobject_cast<QCheckBox*>(kovel::controls::find(informacion, "chk", 0));
+                vistas.push_back(std::string("F_INFOR ") + (casilla->isVisible() ? "con casilla" : "sin casilla"));
+                saveWindowPicture(informacion, vistas.back());
+                if (m_marcar && casilla->isVisible()) casilla->click();
+                informacion->close();
+            } else if (auto* contactos = qobject_cast<F_ATTCON*>(modal)) {
+                modal->setProperty("vista", true);
+                vistas.push_back("F_ATTCON " + contactos->windowTitle().toStdString());
+                contactos->close();
+            }
+        });
+        m_reloj.start();
+    }
+    std::vector<std::string> vistas;
+
+private:
+    bool m_marcar;
+    QTimer m_reloj;
+};
+
+class AyudaRegistrada : public kovel::help::HelpWindow {
+public:
+    explicit AyudaRegistrada(std::vector<std::string>& paginas) : m_paginas(paginas) {}
+    void setIdioma(const std::string&) override {}
+    void setURL(const std::string& url) override { m_paginas.push_back(url); }
+    void showModal() override {}
+
+private:
+    std::vector<std::string>& m_paginas;
+};
+
+TEST_F(VentanaPrincipal, OnlyTheItemsOfComponentsNotBuiltAreDisabledAndTheHelpMenuWorks)
+{
+    comandos_mdi::RegistrarListaDeclarantes([](Mdi&, bool, const std::string&, const kovel::CollectionPtr&) {});
+    std::vector<std::string> abiertas, paginas;
+    auto opener = kovel::process::installShellOpenHandler([&](const std::string& d) {
+        abiertas.push_back(d);
+        return true;
+    });
+    auto ayuda = kovel::help::installHelpWindowFactory([&] { return std::make_unique<AyudaRegistrada>(paginas); });
+    Mdi* mdi = arrancar();
+    ASSERT_NE(mdi, nullptr);
+
+    const std::set<std::string> sinComponente = {"mnuHacerCop", "mnuRecuperarCop", "mnuExportar",  "mnuImportar",
+                                                 "mnuInternet", "mnuOtrasOpciones", "mnuEscrito",  "mnuRequer",
+                                                 "mnuRecurso",  "mnuBuscarAct",     "mnuConfiguracion"};
+    for (QAction* a : mdi->findChildren<QAction*>()) {
+        if (a->objectName().isEmpty() || a->isSeparator()) continue;
+        EXPECT_EQ(a->isEnabled(), !sinComponente.count(a->objectName().toStdString())) << a->objectName().toStdString();
+    }
+    QMenu* ayudaMenu = kovel::controls::findAction(mdi, "mnuAyuda", 0)->menu();
+    ayudaMenu->popup(mdi->mapToGlobal(QPoint(200, 30)));
+    esperar([&] { return ayudaMenu->isVisible(); });
+    saveWindowPicture(ayudaMenu, "Mdi_menu_ayuda_castellano");
+    ayudaMenu->hide();
+
+    VigiaVentanas vigia;
+    m_cajas.clear();
+    kovel::controls::findAction(mdi, "mnuAyInd", 0)->trigger();
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_NE(paginas[0].find("IVA_C.HTML"), std::string::npos) << paginas[0];
+    kovel::controls::findAction(mdi, "mnuPeriodos", 0)->trigger();
+    kovel::controls::findAction(mdi, "mnuAyCons", 0)->trigger();
+    for (const char* web : {"mnuMasDatos", "mnuNTV", "mnuNTV_IVA", "mnuPregFrec"})
+        kovel::controls::findAction(mdi, web, 0)->trigger();
+    EXPECT_EQ(abiertas, (std::vector<std::string>{"https://www.norvela.example/es/iva/modelos",
+                                                  "https://www.norvela.example/es/normativa-tributaria",
+                                                  "https://www.norvela.example/es/normativa-tributaria/iva",
+                                                  "https://www.norvela.example/es/iva/preguntas-frecuentes"}));
+
+    // After the switch every window and page comes in Basque.
+    kovel::controls::findAction(mdi, "mnuIdEus", 0)->trigger();
+    abiertas.clear();
+    kovel::controls::findAction(mdi, "mnuPregFrec", 0)->trigger();
+    kovel::controls::findAction(mdi, "mnuAyCons", 0)->trigger();
+    kovel::controls::findAction(mdi, "mnuAyInd", 0)->trigger();
+    EXPECT_EQ(abiertas, (std::vector<std::string>{"https://www.norvela.example/eu/bez/ohiko-galderak"}));
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_NE(paginas[1].find("IVA_E.HTML"), std::string::npos) << paginas[1];
+    EXPECT_EQ(vigia.vistas, (std::vector<std::string>{"F_INFOR sin casilla", "F_ATTCON Atención a consultas",
+                                                      "F_ATTCON Kontsultei arreta"}));
+    EXPECT_TRUE(m_cajas.boxes().empty());
+    // The information window of the help menu never touches the setting.
+    EXPECT_EQ(ini("Instalacion", "Mostrar"), "?");
+    kovel::help::installHelpWindowFactory(ayuda);
+    kovel::process::installShellOpenHandler(opener);
+}
+
+TEST_F(VentanaPrincipal, TheFirstActivationShowsTheInformationWithItsCheckBoxUntilItIsTicked)
+{
+    m_carpeta.write("KOVEL09.INI", "[Instalacion]\r\nMostrar= s \r\n");
+    VigiaVentanas vigia(true);
+    Mdi* mdi = arrancar();
+    ASSERT_NE(mdi, nullptr);
+    ASSERT_TRUE(esperar([&] { return !vigia.vistas.empty() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(vigia.vistas, (std::vector<std::string>{"F_INFOR con casilla"}));
+    EXPECT_EQ(ini("Instalacion", "Mostrar"), "N");
+}
+
+// A registered update manager enables its item, and a Yes to the question
+// of the first activation runs it as the menu would.
+class ActualizRegistrado : public componentes::GesActualiz {
+public:
+    explicit ActualizRegistrado(int& llamadas) : m_llamadas(llamadas) {}
+    void GestionarActualizaciones(bool, const std::string&, const std::string&, std::int32_t, std::int32_t,
+                                  std::int32_t, const std::string&, bool& terminar, bool& copia) override
+    {
+        ++m_llamadas;
+        terminar = false;
+        copia = false;
+    }
+
+private:
+    int& m_llamadas;
+};
+
+TEST_F(VentanaPrincipal, AYesToTheUpdateQuestionRunsTheRegisteredUpdateSearch)
+{
+    int llamadas = 0;
+    componentes::RegistrarGesActualiz([&] { return std::make_unique<ActualizRegistrado>(llamadas); });
+    KOVEL_MAIN::InstalarVentanaPrincipal([](const std::string&, const std::string&, bool) {
+        auto* ventana = new Mdi;
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+        ventana->strMensajeActualizacion("Hay una versión nueva.");
+        ventana->booNuevaActualizacion(true);
+        ventana->show();
+    });
+    m_cajas.answer(kovel::MsgAnswer::Yes);
+    Mdi* mdi = arrancar();
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_TRUE(kovel::controls::findAction(mdi, "mnuBuscarAct", 0)->isEnabled());
+    EXPECT_FALSE(kovel::controls::findAction(mdi, "mnuConfiguracion", 0)->isEnabled());
+    EXPECT_TRUE(esperar([&] { return llamadas == 1; }));
 }
 
 TEST(Escudo, ShowsBasqueOnTheLeftAndSpanishOnTheRight)

@@ -233,14 +233,14 @@ TEST_F(Arranque, ABrokenDataFileFormatEndsTheStartAfterTheLoadersMessage)
     kovel::testing::buildReadDatabase(
         otra / "KOVELR09.MDB", {},
         "INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, CONTADOR, LONGITUD) VALUES"
-        " ('R01', 1, 'CASILLAS', '2', 'TAB', 3), ('R01', 2, 'IMPORTE', 'NUM', '0', 5);");
+        " ('X01', 1, 'CASILLAS', '2', 'TAB', 3), ('X01', 2, 'IMPORTE', 'NUM', '0', 5);");
     m_carpeta.write("KOVEL09_DESA.INI", "[Configuracion]\r\nACTIVO=S\r\n[Opciones]\r\nRUTA_BDL=" + otra.path() + "\r\n");
     bool ventana = false;
     KOVEL_MAIN::InstalarVentanaPrincipal([&](const std::string&, const std::string&, bool) { ventana = true; });
     EXPECT_FALSE(KOVEL_MAIN::Main(""));
     EXPECT_FALSE(ventana);
     ASSERT_EQ(m_cajas.boxes().size(), 2u);
-    EXPECT_EQ(m_cajas.boxes()[0].text, "No se cargó correctamente la tabla 'CASILLAS' del formato 'R01'.");
+    EXPECT_EQ(m_cajas.boxes()[0].text, "No se cargó correctamente la tabla 'CASILLAS' del formato 'X01'.");
     EXPECT_EQ(m_cajas.boxes()[1].text, "No se pudo iniciar correctamente la carga de la aplicación 'I.V.A.-2006-2010'.");
     const auto p = pasos();
     const auto paso26 = std::find(p.begin(), p.end(), "26");

@@ -2,7 +2,7 @@
 // the model-310 check, on generated databases.
 #include "startup_test_support.h"
 
-#include "main-program/startup/actualizador.h"
+#include "periods/actualizador.h"
 
 namespace {
 

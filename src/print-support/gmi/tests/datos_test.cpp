@@ -70,9 +70,9 @@ TEST(DatosModuloImpresion, EachProblemIsFound)
 {
     struct Caso { const char* sql; const char* problema; };
     const Caso casos[] = {
-        {"INSERT INTO MI_MENSAJES VALUES ('051', 'GRV', 'a', 'b'), (' 051', 'grv ', 'c', 'd')", "message repeated: grv   051"},
+        {"INSERT INTO MI_MENSAJES VALUES ('999', 'GRV', 'a', 'b'), (' 999', 'grv ', 'c', 'd')", "message repeated: grv   999"},
         {"INSERT INTO MI_PARAMETROS (NOMBRE) VALUES (' zev ')", "parameter named ZEV"},
-        {"INSERT INTO MI_PARAMETROS (NOMBRE) VALUES ('IDIOMA'), ('idioma')", "parameter repeated: idioma"},
+        {"INSERT INTO MI_PARAMETROS (NOMBRE) VALUES ('PRUEBA'), ('prueba')", "parameter repeated: prueba"},
         {"DELETE FROM MI_FORMATO_LOG WHERE TIPO_REG = 'ERROR' AND ORDEN = 8", "ERROR record without nine fields"},
         {"UPDATE MI_FORMATO_LOG SET TIPO_DATO = 'NUM' WHERE TIPO_REG = 'ERROR' AND ORDEN = 9",
          "ninth ERROR field is not the text DESCRIPCION_ERROR"},

@@ -60,14 +60,16 @@ Fondo leerFondo(const std::string& ruta)
     return f;
 }
 
-// Holds each page row of `base` to its two files in `carpeta`; the files
-// found, by upper-case name.
+// Holds each page row of `base` (of the documents named by the condition,
+// when one is given) to its two files in `carpeta`; the files found, by
+// upper-case name.
 std::map<std::string, Fondo> comprobarFilas(const std::shared_ptr<kovel::db::Database>& base,
-                                           const std::string& carpeta)
+                                           const std::string& carpeta, const std::string& condicion = {})
 {
     std::map<std::string, Fondo> fondos;
     const auto filas = ZEG_BAS::colConsultaDAO(
-        base, "SELECT ID_PAGINA, FIC_CAS, FIC_EUS, ORIENTACION FROM MI_DEFIMP_PAGINAS", 0, "", true, false, false);
+        base, "SELECT ID_PAGINA, FIC_CAS, FIC_EUS, ORIENTACION FROM MI_DEFIMP_PAGINAS" + condicion, 0, "", true,
+        false, false);
     EXPECT_NE(filas, nullptr);
     if (!filas)
         return fondos;
@@ -104,7 +106,8 @@ using FondosDocumento = Impresion;
 
 TEST_F(FondosDocumento, EveryTextCellOfTheTestDocumentLiesInABoxOfItsBackground)
 {
-    const auto fondos = comprobarFilas(base, impresion_pdf::carpetaFondos());
+    const auto fondos =
+        comprobarFilas(base, impresion_pdf::carpetaFondos(), " WHERE ID_DOCUMENTO IN ('PRU', 'OTRO')");
     ASSERT_EQ(fondos.size(), 12u);
 
     for (const char* idioma : {"C", "E"}) {

@@ -1,8 +1,9 @@
-// The model-310 heading data check.
-#include "main-program/startup/actualizador.h"
+// The model-310 heading data check, one copy for the main program and the
+// print module.
+#include "periods/actualizador.h"
 
 #include "common/zeg_bas.h"
-#include "main-program/startup/programa.h"
+#include "periods/exercise.h"
 #include "platform/database.h"
 #include "platform/error_trap.h"
 
@@ -23,7 +24,7 @@ bool booComprobarModelo310(const std::string& strRutaBD)
         trap.step(titulo, [&] {
             auto filas = ZEG_BAS::colConsultaDAO(base,
                                                  "SELECT COUNT(*) FROM EPIG_310 WHERE EJERCICIO = '" +
-                                                     std::to_string(programa::kEjercicioVigente) + "'",
+                                                     std::to_string(kovel::periods::kEjercicioVigente) + "'",
                                                  0, "", true, false, false);
             if (filas && filas->count() > 0) {
                 auto fila = filas->collection(1);

@@ -1,5 +1,6 @@
 // Actualizador: whether a read database holds the model-310 heading data of
-// the current fiscal year, which decides whether model 310 is offered.
+// the current fiscal year, which decides whether model 310 is offered. The
+// main program and the print module both ask here.
 #pragma once
 
 #include <string>

@@ -1,0 +1,22 @@
+// What the main window's commands need of the main window: its language,
+// its title (the title of their message boxes), its enabled state and its
+// close request. The main window implements it; tests record it.
+#pragma once
+
+#include <string>
+
+namespace comandos {
+
+class VentanaPrincipal {
+public:
+    virtual ~VentanaPrincipal() = default;
+    virtual std::string strIdioma() const = 0;
+    virtual std::string strTitulo() const = 0;
+    virtual void Habilitar(bool p_booHabilitada) = 0;
+    // Gives the window the focus again after a modeless selection.
+    virtual void Enfocar() = 0;
+    // Asks the window to close, subject to its close check.
+    virtual void Descargar() = 0;
+};
+
+} // namespace comandos

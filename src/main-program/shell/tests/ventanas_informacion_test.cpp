@@ -1,0 +1,198 @@
+// The information window F_INFOR and the contacts window F_ATTCON driven
+// offscreen after a real start-up, in both languages: the check box shown or
+// not and the setting each click writes, the note never visible, the links
+// opening their addresses through a recording desktop opener and their hand
+// pointer; every caption row held to a control of its window. Each window
+// is pictured.
+#include "main-program/shell/f_attcon.h"
+#include "main-program/shell/f_infor.h"
+
+#include "common/widgets/controls.h"
+#include "common/zeg_fini.h"
+#include "database/interfaz_almac_dao36.h"
+#include "main-program/startup/kovel_main.h"
+#include "platform/process.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+using namespace kovel::testing;
+namespace ctl = kovel::controls;
+
+// A left click on the widget, as the user's mouse gives it.
+void clic(QWidget* w)
+{
+    const QPointF punto(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent pulsa(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &pulsa);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(w, &suelta);
+}
+
+class VentanasInformacion : public ::testing::Test {
+protected:
+    ScratchFolder datos;
+    ScopedEnv d{"KOVEL_DATA_DIR", datos.path()};
+    ScopedEnv p{"KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER)};
+    RecordingMessageBoxes cajas;
+    std::vector<std::string> abiertas;
+    kovel::process::ShellOpenHandler anterior;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(KOVEL_MAIN::Main(""));
+        cajas.clear();
+        anterior = kovel::process::installShellOpenHandler([this](const std::string& destino) {
+            abiertas.push_back(destino);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        kovel::process::installShellOpenHandler(anterior);
+        KOVEL_MAIN::FinalizarAplicacion();
+    }
+    std::string mostrar() { return ZEG_FINI::strLeerINI(datos / "KOVEL09.INI", "Instalacion", "Mostrar", "?"); }
+    std::string texto(QWidget* v, const char* control, long indice)
+    {
+        return ctl::caption(ctl::find(v, control, indice));
+    }
+};
+
+TEST_F(VentanasInformacion, InformationWithItsCheckBoxWritesEachClickAtOnce)
+{
+    F_INFOR v;
+    v.strIdioma = "C";
+    v.show();
+    QApplication::processEvents();
+    EXPECT_EQ(v.windowTitle().toStdString(), "Declaraciones válidas");
+    EXPECT_EQ(texto(&v, "lbl", 0), "Con esta versión se pueden realizar las siguientes declaraciones:");
+    EXPECT_EQ(texto(&v, "lbl", 2),
+              "Mensuales y trimestrales del ejercicio 2009 y ejercicio 2010 (sólo primer semestre) (modelo 303)");
+    EXPECT_EQ(texto(&v, "lbl", 23), "Grupos de Entidades");
+    auto* casilla = qobject_cast<QCheckBox*>(ctl::find(&v, "chk", 0));
+    ASSERT_NE(casilla, nullptr);
+    EXPECT_TRUE(casilla->isVisible());
+    EXPECT_FALSE(casilla->isChecked());
+    EXPECT_FALSE(ctl::find(&v, "lbl", 8)->isVisible());
+    saveWindowPicture(&v, "F_INFOR_castellano");
+
+    casilla->click();
+    EXPECT_EQ(mostrar(), "N");
+    casilla->click();
+    EXPECT_EQ(mostrar(), "S");
+    qobject_cast<QPushButton*>(ctl::find(&v, "cmd", 0))->click();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(mostrar(), "S");
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+TEST_F(VentanasInformacion, InformationFromTheHelpMenuHasNoCheckBoxInBasque)
+{
+    F_INFOR v;
+    v.strIdioma = "E";
+    v.booMostrarCheck = false;
+    v.show();
+    QApplication::processEvents();
+    EXPECT_EQ(v.windowTitle().toStdString(), "Aitorpen baliodunak");
+    EXPECT_EQ(texto(&v, "lbl", 21), "Araubide Orokorra");
+    EXPECT_EQ(texto(&v, "cmd", 0), "&Onartu");
+    EXPECT_FALSE(ctl::find(&v, "chk", 0)->isVisible());
+    EXPECT_FALSE(ctl::find(&v, "lbl", 8)->isVisible());
+    // Every text fits: no label is cut below its wrapped height.
+    for (QLabel* l : v.findChildren<QLabel*>())
+        if (l->isVisible()) EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+    saveWindowPicture(&v, "F_INFOR_euskera_sin_casilla");
+    EXPECT_EQ(mostrar(), "?");
+}
+
+TEST_F(VentanasInformacion, ContactsLinksOpenTheirAddressesWithAHandPointer)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        abiertas.clear();
+        F_ATTCON v;
+        v.strIdioma = idioma;
+        v.show();
+        QApplication::processEvents();
+        const bool eus = std::string(idioma) == "E";
+        EXPECT_EQ(v.windowTitle().toStdString(), eus ? "Kontsultei arreta" : "Atención a consultas");
+        EXPECT_EQ(texto(&v, "Lbl", 2), eus ? "Telefonoa:" : "Teléfono:");
+        for (QLabel* l : v.findChildren<QLabel*>()) EXPECT_NE(l->text().toStdString(), "#") << l->objectName().toStdString();
+        for (long i : {3, 7, 10, 12}) {
+            auto* enlace = qobject_cast<QLabel*>(ctl::find(&v, "lblDat", i));
+            EXPECT_EQ(enlace->cursor().shape(), Qt::PointingHandCursor) << i;
+            EXPECT_TRUE(enlace->font().underline()) << i;
+            clic(enlace);
+        }
+        // Labels that are not links open nothing.
+        clic(ctl::find(&v, "lblDat", 2));
+        clic(ctl::find(&v, "Lbl", 3));
+        EXPECT_EQ(ctl::find(&v, "lblDat", 2)->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(abiertas, (std::vector<std::string>{"mailto:zergak@norvela.example",
+                                                      "mailto:programas@norvela.example",
+                                                      "http://www.norvela.example",
+                                                      "http://www.norvela.example/zerbinet"}));
+        saveWindowPicture(&v, std::string("F_ATTCON_") + (eus ? "euskera" : "castellano"));
+    }
+    // A web label emptied opens the scheme alone; an e-mail label nothing.
+    F_ATTCON v;
+    v.show();
+    abiertas.clear();
+    qobject_cast<QLabel*>(ctl::find(&v, "lblDat", 12))->clear();
+    qobject_cast<QLabel*>(ctl::find(&v, "lblDat", 3))->clear();
+    v.Etiqueta_Click(12);
+    v.Etiqueta_Click(3);
+    EXPECT_EQ(abiertas, (std::vector<std::string>{"http://"}));
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+TEST_F(VentanasInformacion, EveryCaptionRowNamesAControlOfItsWindow)
+{
+    F_INFOR informacion;
+    F_ATTCON contactos;
+    const std::pair<const char*, QWidget*> ventanas[] = {{"F_INFOR", &informacion}, {"F_ATTCON", &contactos}};
+    for (const auto& [pantalla, ventana] : ventanas) {
+        SCOPED_TRACE(pantalla);
+        auto filas = kovel::Collection::create();
+        ASSERT_TRUE(KOVEL_MAIN::objBDLectura->booRecuperarDatosSQL(
+            std::string("SELECT CONTROL, INDICE, TIPOCONTROL, DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = '") +
+                pantalla + "'",
+            filas));
+        std::set<std::pair<std::string, long>> conFila;
+        for (const auto& f : *filas) {
+            auto fila = f.value.objectAs<kovel::Collection>();
+            const std::string control = fila->item(1).toText(), tipo = fila->item(3).toText();
+            const long indice = std::stol(fila->item(2).toText());
+            EXPECT_FALSE(fila->item(4).toText().empty() || fila->item(5).toText().empty()) << control << indice;
+            if (tipo == "FORM") {
+                EXPECT_EQ(control, pantalla);
+                continue;
+            }
+            EXPECT_NE(ctl::tryFind(ventana, control, indice), nullptr) << control << "(" << indice << ")";
+            conFila.insert({control, indice});
+        }
+        // And every control with an index has its row.
+        for (QWidget* w : ventana->findChildren<QWidget*>()) {
+            if (!w->property("Index").isValid()) continue;
+            EXPECT_TRUE(conFila.count({w->objectName().toStdString(), w->property("Index").toInt()}))
+                << w->objectName().toStdString() << "(" << w->property("Index").toInt() << ")";
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,549 @@
+// The run of clsMain: initialisation from the parameter file and the read
+// database, the copies left for the user, and the data-file loop with its
+// closing entry and error file.
+//
+// The loop is either gathering (lines of a declaration are pending) or
+// between declarations. A declaration is processed when the next R01 arrives
+// or the file ends; the first one that fails ends the run. Whatever happens
+// after the initialisation, the run's last entry is "715" (nothing failed,
+// not cancelled) or "716" of type "GRV", which no limit drops, so the main
+// program, which looks for a "GRV" line, never takes a failed run for a good
+// one; the exit code tells the same.
+#include "print-module/core/cls_main.h"
+
+#include "common/zeg_adicionales.h"
+#include "common/zeg_fic.h"
+#include "digest/cls_fic_temporal.h"
+#include "objects/gestor_objetos.h"
+#include "platform/codepage.h"
+#include "platform/error_trap.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "print-module/core/cls_qorika.h"
+#include "print-module/core/funciones_basicas.h"
+#include "print-module/core/principal.h"
+#include "print-module/core/progreso.h"
+#include "print-support/cls_gestor_xml.h"
+#include "print-support/gmi/gestor_errores.h"
+#include "print-support/gmi/gestor_mensajes.h"
+#include "print-support/gmi/gestor_parametros.h"
+#include "records/procesador_ficheros.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tormik {
+
+using kovel::CollectionPtr;
+using kovel::Currency;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kReferenciaGeneral = "----------";
+
+Progreso& progreso()
+{
+    if (!Principal::objProgreso) Principal::objProgreso = CrearProgreso();
+    return *Principal::objProgreso;
+}
+
+std::string mensaje(const std::shared_ptr<gmi::clsGestorMensajes>& p_objMensajes, const std::string& p_strCodigo,
+                    const std::string& p_strTipo = "MEN")
+{
+    if (!p_objMensajes) throw kovel::RuntimeError(kovel::err::ObjectRequired, "Se requiere un objeto");
+    return p_objMensajes->strMensaje(p_strCodigo, p_strTipo, Principal::strIdioma);
+}
+
+void sumarProgreso(long p_lngCantidad)
+{
+    progreso().curProgreso(Currency::fromRaw(progreso().curProgreso().raw() + p_lngCantidad * Currency::kScale));
+}
+
+// "Norvelako Zudu Rudaveda (2010) V." and the program's version.
+std::string strTituloVentana()
+{
+    std::string titulo =
+        "Norvelako Zudu Rudaveda (2010) V." + std::to_string(kVersionMayor) + "." + std::to_string(kVersionMenor);
+    if (kVersionRevision > 0) titulo += "." + std::to_string(kVersionRevision);
+    return titulo;
+}
+
+// The date and time as the system's general format shows them.
+std::string strFechaHora()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char texto[32];
+    std::strftime(texto, sizeof texto, "%d/%m/%Y %H:%M:%S", &tm);
+    return texto;
+}
+
+// A copy left for the user in the data folder, private to the user. A
+// failure shows the file copy's own box and the run goes on.
+void CopiarPrivado(const std::string& p_strOrigen, const std::string& p_strNombre)
+{
+    const std::string destino = Principal::strCarpetaCopias() + "/" + p_strNombre;
+    std::string error;
+    std::ifstream entrada(kovel::paths::nativePath(p_strOrigen), std::ios::binary);
+    if (entrada) {
+        std::ostringstream bytes;
+        bytes << entrada.rdbuf();
+        if (kovel::files::writeFileAtomically(destino, bytes.str(), 0600, &error)) return;
+    } else {
+        error = "No se puede abrir el fichero";
+    }
+    kovel::showInformation("Funciones generales de ficheros:booCopiarFichero",
+                           "Origen: " + p_strOrigen + "\r\nDestino: " + destino + "\r\nError: " + error);
+}
+
+// Whether two paths name the same file (also through links or another
+// spelling of the same folder).
+bool booMismoFichero(const std::string& p_strA, const std::string& p_strB)
+{
+    if (kovel::text::trim(p_strA).empty() || kovel::text::trim(p_strB).empty()) return false;
+    std::error_code ec;
+    const fs::path a = kovel::paths::nativePath(p_strA), b = kovel::paths::nativePath(p_strB);
+    if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec)) return true;
+    const fs::path ca = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    const fs::path cb = fs::weakly_canonical(fs::absolute(b, ec), ec);
+    return ca == cb;
+}
+
+std::string strEntradaParametro(const gmi::clsGestorParametros& p_objParametros, const std::string& p_strNombre)
+{
+    if (const auto* fila = p_objParametros.colDefiniciones()->find(p_strNombre))
+        if (auto col = fila->objectAs<kovel::Collection>())
+            if (const auto* entrada = col->find("ENTRADA_INI")) return entrada->toText();
+    return p_strNombre;
+}
+
+// The run deletes the error file at its start and the internet file after a
+// failed generation: neither may be a folder or another file of the run.
+bool booFicherosEjecucionCorrectos(const gmi::clsGestorParametros& p_objParametros, std::string& p_strError)
+{
+    const std::string datos = p_objParametros.strParametro("F_DATOS");
+    const std::string errores = p_objParametros.strParametro("F_ERRORES");
+    const std::string internet = p_objParametros.strParametro("F_INTERNET");
+    const std::string parametros = p_objParametros.strFicheroParametros;
+    const std::string lectura = Principal::strRutaBDLectura();
+
+    struct Caso {
+        const char* nombre;
+        std::string ruta;
+        std::vector<std::string> otros;
+    };
+    const Caso casos[] = {{"F_ERRORES", errores, {datos, parametros, internet, lectura}},
+                          {"F_INTERNET", internet, {datos, parametros, errores, lectura}}};
+    for (const auto& c : casos) {
+        if (kovel::text::trim(c.ruta).empty()) continue;
+        bool mal = kovel::files::isFolder(kovel::paths::nativePath(c.ruta));
+        for (const auto& otro : c.otros) mal = mal || booMismoFichero(c.ruta, otro);
+        if (!mal) continue;
+        const std::string entrada = strEntradaParametro(p_objParametros, c.nombre);
+        if (Principal::strIdioma == "E")
+            p_strError = "Parametro-fitxategian errorea. '" + entrada + "' sarrerako '" + c.ruta +
+                         "' fitxategia ezin da karpeta bat izan, ezta exekuzio honetako beste fitxategi bat ere.";
+        else
+            p_strError = "Error en Fichero de Parámetros. El fichero '" + c.ruta + "' de la entrada '" + entrada +
+                         "' no puede ser una carpeta ni otro fichero de la ejecución.";
+        return false;
+    }
+    return true;
+}
+
+// Reads one line ended by CR LF, LF or the end of the file; false when no
+// line is left.
+bool booLeerLinea(std::istream& p_fichero, std::string& p_strLinea)
+{
+    p_strLinea.clear();
+    if (!std::getline(p_fichero, p_strLinea)) return false;
+    if (!p_strLinea.empty() && p_strLinea.back() == '\r') p_strLinea.pop_back();
+    return true;
+}
+
+// The temporary copies of the print files: deleted on every way out.
+struct FicherosImpresion {
+    CollectionPtr lista = kovel::Collection::create();
+    void Borrar()
+    {
+        if (!lista) return;
+        for (const auto& e : *lista) ZEG_FIC::booBorrarFichero(e.value.toText());
+        lista->clear();
+    }
+    ~FicherosImpresion() { Borrar(); }
+};
+
+} // namespace
+
+clsMain::clsMain()
+{
+    // A manager that cannot be made stays empty; the first step that uses it fails.
+    kovel::ErrorTrap trap = kovel::ErrorTrap::silent();
+    trap.step("", [&] { objGestorParametros = std::make_shared<gmi::clsGestorParametros>(); });
+    trap.step("", [&] { objProcesadorFicheros = std::make_shared<kovel::registros::clsProcesadorFicheros>(); });
+    trap.step("", [&] { objGestorObjetos = std::make_shared<clsgestorObjetos>(); });
+    trap.step("", [&] { objGestorErrores = std::make_shared<gmi::ClsGestorErrores>(); });
+    trap.step("", [&] { objGestorXML = std::make_shared<clsGestor_XML>(); });
+    trap.step("", [&] { objGestorMensajes = std::make_shared<gmi::clsGestorMensajes>(); });
+    Principal::strIdioma = "C";
+}
+
+clsMain::~clsMain()
+{
+    objGestorParametros.reset();
+    objProcesadorFicheros.reset();
+    objGestorObjetos.reset();
+    objGestorErrores.reset();
+    objGestorMensajes.reset();
+    objGestorXML.reset();
+}
+
+bool clsMain::booRealizarDeclaraciones()
+{
+    m_resultado = ResultadoEjecucion::NoInicializado;
+    bool aceptado = false;
+    if (!booInicializarAplicacion(aceptado)) {
+        kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, "Inicializar Objetos",
+                           "Error en la inicialización de objetos");
+        return false;
+    }
+    if (!aceptado) return false;
+
+    bool ok = true;
+    kovel::ErrorTrap trap;
+    ok &= trap.step("Realizar Declaraciones",
+                    [&] { CopiarPrivado(objGestorParametros->strFicheroParametros, "ZEVPAR.TXT"); });
+    ok &= trap.step("Realizar Declaraciones",
+                    [&] { CopiarPrivado(objGestorParametros->strParametro("F_DATOS"), "ZEVDAT.TXT"); });
+    bool loop = false;
+    ok &= trap.step("Realizar Declaraciones", [&] { loop = booLeerFicheroDatos(); });
+    ok &= loop;
+    if (!loop && m_resultado == ResultadoEjecucion::NoInicializado) m_resultado = ResultadoEjecucion::Fallido;
+    ok &= trap.step("Realizar Declaraciones",
+                    [&] { CopiarPrivado(objGestorParametros->strParametro("F_ERRORES"), "ZEVERR.TXT"); });
+    return ok;
+}
+
+bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
+{
+    std::string paso;
+    bool ok = true;
+    try {
+        auto requerido = [](const auto& p) {
+            if (!p) throw kovel::RuntimeError(91, "Variable de objeto o bloque With no establecida");
+            return p;
+        };
+        paso = "Inicializando variables ...";
+        const std::string linea = strLineaComandos;
+
+        paso = "Cargando fichero de configuración ...";
+        if (!requerido(objGestorParametros)->booCargarConfiguracion(Principal::dtbLectura, "MI_PARAMETROS")) ok = false;
+
+        if (ok) {
+            paso = "Cargando fichero de parámetros ...";
+            bool valDef = false;
+            if (!objGestorParametros->booCargar_FicParametros(linea, p_booAceptado, valDef)) ok = false;
+        }
+
+        Principal::strIdioma = kovel::text::ucaseTrim(requerido(objGestorParametros)->strParametro("IDIOMA"));
+        if (Principal::strIdioma != "C" && Principal::strIdioma != "E") Principal::strIdioma = "C";
+        kovel::setMessageLanguage(Principal::strIdioma);
+
+        if (p_booAceptado && ok) {
+            paso = "Validando Fichero de parámetros ...";
+            std::string error;
+            if (!objGestorParametros->booValidarParametros(error) ||
+                !booFicherosEjecucionCorrectos(*objGestorParametros, error)) {
+                kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, "Fichero INI", error);
+                return false;
+            }
+
+            paso = "Obteniendo nombre del fichero de datos ...";
+            objGestorParametros->strParametro("F_DATOS");
+
+            paso = "Cargando el gestor de Objetos ...";
+            if (!requerido(objGestorObjetos)->booCargarGestorObjetos(Principal::dtbLectura, "MI_OBJETOS")) return false;
+
+            paso = "Cargando el gestor de Ficheros ...";
+            if (!requerido(objProcesadorFicheros)->booFormatos_Cargar(Principal::dtbLectura, "MI_FORMATO_ENTRADA"))
+                return false;
+
+            paso = "Cargando el gestor XML ...";
+            requerido(objGestorXML)->strZEVNET = Principal::strCarpetaCopias() + "/ZEVNET.TXT";
+            objGestorXML->lngMaxDeclaraciones = 100;
+            objGestorXML->lngMaxTamaño = 2000000;
+
+            paso = "Cargando el gestor de Errores ...";
+            const std::string errores = objGestorParametros->strParametro("F_ERRORES");
+            requerido(objGestorErrores)->strFicheroErrores = errores;
+            // An error file left by an earlier run must go, or its entries
+            // would be read as this run's.
+            if (ZEG_FIC::booExisteFichero(errores) && !ZEG_FIC::booBorrarFichero(errores))
+                throw kovel::RuntimeError(75, "No se puede borrar el fichero de errores '" + errores + "'");
+            if (!objGestorErrores->booInicializar(Principal::dtbLectura, "MI_FORMATO_LOG")) return false;
+
+            paso = "Cargando gestor de mensajes ...";
+            if (!requerido(objGestorMensajes)->booCargarMensajes(Principal::dtbLectura, "MI_MENSAJES")) return false;
+        }
+    } catch (const std::exception& e) {
+        kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, "Inicializando Aplicación",
+                           paso + "\r\n" + e.what());
+        return false;
+    }
+    return ok;
+}
+
+bool clsMain::booLeerFicheroDatos()
+{
+    const char* const titulo = "Leer Fichero de Datos";
+    bool fallo = false;
+    bool cancelado = false;
+    std::unique_ptr<clsQORIKA> qorika;
+    // A preview the user closed without printing counts as a cancel.
+    auto booCancelado = [&] {
+        if (!cancelado && Principal::objProgreso) cancelado = Principal::objProgreso->booCancelado();
+        if (!cancelado && qorika) cancelado = qorika->booImpresionDeclinada;
+        return cancelado;
+    };
+    kovel::ErrorTrap trap;
+    auto paso = [&](auto&& f) {
+        if (!trap.step(titulo, f)) fallo = true;
+    };
+
+    CollectionPtr colDatosInternet = kovel::Collection::create();
+    CollectionPtr colErrores = kovel::Collection::create();
+    CollectionPtr colRegistros = kovel::Collection::create();
+    FicherosImpresion ficheros;
+    std::string strReferenciaGeneral = kReferenciaGeneral;
+    std::string strFicheroDatos, strInternet, strUltimoModelo;
+    bool booOem = false;
+    std::ifstream fichero;
+
+    paso([&] {
+        strFicheroDatos = objGestorParametros->strParametro("F_DATOS");
+        strInternet = objGestorParametros->strParametro("F_INTERNET");
+        booOem = kovel::text::ucaseTrim(objGestorParametros->strParametro("TIPO_CARACTERES")) == "ASCII";
+    });
+    paso([&] {
+        qorika = std::make_unique<clsQORIKA>();
+        qorika->objGestorObjetos = objGestorObjetos;
+        qorika->objProcesadorFicheros = objProcesadorFicheros;
+        qorika->objGestorParametros = objGestorParametros;
+        qorika->objGestorXML = objGestorXML;
+        qorika->objGestorErrores = objGestorErrores;
+        qorika->objGestorMensajes = objGestorMensajes;
+    });
+    paso([&] {
+        progreso().strIdioma(Principal::strIdioma);
+        progreso().strMensajeCancelacion(mensaje(objGestorMensajes, "229"));
+        progreso().curProgreso(Currency());
+        progreso().strTituloProceso(strTituloVentana());
+        progreso().Mostrar();
+    });
+    paso([&] {
+        fichero.open(kovel::paths::nativePath(strFicheroDatos), std::ios::binary);
+        if (!fichero) throw kovel::RuntimeError(53, "No se encuentra el fichero '" + strFicheroDatos + "'");
+    });
+    paso([&] {
+        Principal::AlmacenarError(objGestorErrores, objGestorMensajes, "094", "MEN", 0, strReferenciaGeneral,
+                                  colErrores, " " + strFechaHora() + " " + strFicheroDatos);
+    });
+
+    // One group of pending lines: processed, its values kept for the
+    // internet file, its print file copied aside.
+    auto procesarGrupo = [&](bool p_booMarcarColectiva) {
+        if (p_booMarcarColectiva && colRegistros->count() > 0) qorika->booColectiva = true;
+        CollectionPtr colValores = kovel::Collection::create();
+        std::string modelo, ejercicio, periodo;
+        if (colRegistros->count() > 0) {
+            const std::string primero = colRegistros->item(1).toText();
+            modelo = objProcesadorFicheros->strFTO_ExtraerCampo(primero, "MODELO", "", 0);
+            ejercicio = kovel::text::trim(objProcesadorFicheros->strFTO_ExtraerCampo(primero, "EJERCICIO", "", 0));
+            periodo = strUnificarPeriodo(kovel::text::trim(objProcesadorFicheros->strFTO_ExtraerCampo(primero, "PERIODO", "", 0)));
+        }
+        std::string impresion;
+        if (!booTratarDeclaracion(colRegistros, colValores, colErrores, *qorika, impresion, modelo, periodo, ejercicio)) {
+            fallo = true;
+            return;
+        }
+        if (colValores->count() > 0) colDatosInternet->add(colValores);
+        if (!kovel::text::trim(impresion).empty()) {
+            const std::string temporal = clsFicTemporal().strCrear();
+            if (temporal.empty()) throw kovel::RuntimeError(75, "No se puede crear un fichero temporal");
+            ficheros.lista->add(kovel::Value(temporal));
+            ZEG_FIC::booCopiarFichero(impresion, temporal);
+        }
+    };
+
+    std::string linea;
+    while (!fallo && !booCancelado() && fichero.is_open() && booLeerLinea(fichero, linea)) {
+        paso([&] {
+            linea = kovel::codepage::toUtf8Lossy(linea, booOem ? kovel::codepage::CodePage::Cp850
+                                                               : kovel::codepage::CodePage::Windows1252);
+            if (!FuncionesBasicas::booConvertirHostTodo(linea)) fallo = true;
+        });
+        if (!fallo && !kovel::text::trim(linea).empty()) {
+            paso([&] {
+                const std::string tipo = objProcesadorFicheros->strFTO_ExtraerCampo(linea, "TIPO_REG", "", 0);
+                if (tipo != "R01") return;
+                const std::string modelo = objProcesadorFicheros->strFTO_ExtraerCampo(linea, "MODELO", "", 0);
+                strUltimoModelo = modelo;
+                if (!kovel::text::trim(strInternet).empty() && modelo != ZEG_FIC::strExtraerExtension(strInternet)) {
+                    fallo = true;
+                    Principal::AlmacenarError(objGestorErrores, objGestorMensajes, "184", "GRV", 0,
+                                              strReferenciaGeneral, colErrores, modelo);
+                }
+                const std::string formato = strFormatoInternet(
+                    modelo, kovel::text::trim(objProcesadorFicheros->strFTO_ExtraerCampo(linea, "EJERCICIO", "", 0)),
+                    strUnificarPeriodo(kovel::text::trim(objProcesadorFicheros->strFTO_ExtraerCampo(linea, "PERIODO", "", 0))));
+                if (!objGestorXML->booCargarFormato(Principal::dtbLectura, formato)) fallo = true;
+                if (!fallo) procesarGrupo(true);
+                colRegistros->clear();
+            });
+            if (!fallo) colRegistros->add(kovel::Value(linea));
+        }
+    }
+
+    paso([&] { fichero.close(); });
+    if (!booCancelado() && !fallo) paso([&] { procesarGrupo(false); });
+    colRegistros->clear();
+
+    if (!booCancelado() && !fallo) {
+        paso([&] { progreso().curProgreso(Currency()); });
+        if (!kovel::text::trim(strInternet).empty()) {
+            paso([&] { progreso().strProcesoEnCurso(mensaje(objGestorMensajes, "113")); });
+            if (!fallo) {
+                CollectionPtr colRecogidos = kovel::Collection::create();
+                DoEvents();
+                if (!booCancelado())
+                    paso([&] {
+                        if (!qorika->booValidarModeloEjercicioPeriodoXML(colDatosInternet, colRecogidos)) fallo = true;
+                    });
+                DoEvents();
+                if (!booCancelado() && !fallo)
+                    paso([&] {
+                        if (!qorika->booGenerarFicheroInternet(colDatosInternet, colErrores, colRecogidos)) fallo = true;
+                    });
+                colRecogidos.reset();
+                DoEvents();
+                if (!booCancelado() && !fallo)
+                    paso([&] {
+                        if (!qorika->booImprimirHojaInternet(colDatosInternet, strReferenciaGeneral, ficheros.lista,
+                                                             strUltimoModelo))
+                            fallo = true;
+                    });
+                qorika.reset();
+                ficheros.Borrar();
+                paso([&] { sumarProgreso(50); });
+            }
+        }
+    }
+    if (booCancelado()) paso([&] { progreso().strProcesoEnCurso(mensaje(objGestorMensajes, "114")); });
+
+    // A file without any declaration is no presentation: the serious error of
+    // a group whose first record is no R01, so that nothing is stamped.
+    if (!fallo && !booCancelado() && m_lngNumeroDeclaracion == 0)
+        paso([&] {
+            Principal::AlmacenarError(objGestorErrores, objGestorMensajes, "050", "GRV", 0, strReferenciaGeneral,
+                                      colErrores, mensaje(objGestorMensajes, "051", "GRV"));
+            fallo = true;
+        });
+
+    // The closing entry, past any limit of its kind.
+    const bool correcto = !fallo && !booCancelado();
+    paso([&] {
+        const std::int32_t limite = objGestorErrores->lngNumMaximoErrores;
+        objGestorErrores->lngNumMaximoErrores = 0;
+        Principal::AlmacenarError(objGestorErrores, objGestorMensajes, correcto ? "715" : "716",
+                                  correcto ? "MEN" : "GRV", 0, "", colErrores, "");
+        objGestorErrores->lngNumMaximoErrores = limite;
+    });
+
+    bool escrito = true;
+    for (int n = 1; n <= colErrores->count(); ++n) {
+        bool grabado = false;
+        trap.step(titulo, [&] { grabado = objGestorErrores->booGrabarError(colErrores->collection(n)); });
+        escrito = escrito && grabado;
+    }
+    if (!escrito) fallo = true;
+
+    if (!booCancelado()) paso([&] { sumarProgreso(50); });
+    qorika.reset();
+    ficheros.Borrar();
+
+    if (booCancelado())
+        m_resultado = ResultadoEjecucion::Cancelado;
+    else if (fallo)
+        m_resultado = ResultadoEjecucion::Fallido;
+    else
+        m_resultado = ResultadoEjecucion::Correcto;
+    return !fallo;
+}
+
+bool clsMain::booTratarDeclaracion(CollectionPtr& p_colRegistros, CollectionPtr& p_colValores,
+                                   CollectionPtr& p_colErrores, clsQORIKA& p_objQORIKA,
+                                   std::string& p_strFicheroImpresion, const std::string& p_strModelo,
+                                   const std::string& p_strPeriodo, const std::string& p_strEjercicio)
+{
+    bool fallo = false;
+    kovel::ErrorTrap trap;
+    if (p_colRegistros && p_colRegistros->count() > 0) {
+        std::string referencia;
+        trap.step("Tratar Declaración", [&] {
+            ++m_lngNumeroDeclaracion;
+            char ref[16];
+            std::snprintf(ref, sizeof ref, "REF%07d", static_cast<int>(m_lngNumeroDeclaracion % 10000000));
+            referencia = ref;
+        });
+        trap.step("Tratar Declaración", [&] {
+            progreso().strProcesoGeneral(mensaje(objGestorMensajes, "149") + std::to_string(m_lngNumeroDeclaracion));
+        });
+        trap.step("Tratar Declaración", [&] { p_objQORIKA.lngNumeroDeclaracionProceso(m_lngNumeroDeclaracion); });
+        trap.step("Tratar Declaración", [&] {
+            const std::string r04 = p_objQORIKA.strReferenciaDeclaracion(p_colRegistros, "R04", "REFERENCIA");
+            if (!kovel::text::trim(r04).empty()) referencia = r04;
+        });
+        if (!trap.step("Tratar Declaración", [&] {
+                if (!p_objQORIKA.booProcesarDeclaracion(p_colRegistros, p_colValores, p_colErrores, referencia,
+                                                        p_strFicheroImpresion, p_strModelo, p_strPeriodo,
+                                                        p_strEjercicio))
+                    fallo = true;
+            }))
+            fallo = true;
+    }
+    DoEvents();
+    return !fallo;
+}
+
+std::string clsMain::strUnificarPeriodo(const std::string& p_strPeriodo)
+{
+    static const std::pair<const char*, const char*> kPeriodos[] = {
+        {"1M", "E"},  {"01M", "E"}, {"2M", "F"},  {"02M", "F"}, {"3M", "M"},  {"03M", "M"}, {"4M", "B"},
+        {"04M", "B"}, {"5M", "Y"},  {"05M", "Y"}, {"6M", "J"},  {"06M", "J"}, {"7M", "U"},  {"07M", "U"},
+        {"8M", "G"},  {"08M", "G"}, {"9M", "S"},  {"09M", "S"}, {"10M", "O"}, {"11M", "N"}, {"12M", "D"},
+        {"0A", "0"},  {"1T", "1"},  {"01T", "1"}, {"2T", "2"},  {"02T", "2"}, {"3T", "3"},  {"03T", "3"},
+        {"4T", "4"},  {"04T", "4"}};
+    const std::string codigo = kovel::text::ucaseTrim(p_strPeriodo);
+    for (const auto& [fichero, unificado] : kPeriodos)
+        if (codigo == fichero) return unificado;
+    return p_strPeriodo;
+}
+
+std::string strFormatoInternet(const std::string& p_strModelo, const std::string& p_strEjercicio,
+                               const std::string& p_strPeriodoUnificado)
+{
+    const std::string periodo = kovel::text::ucaseTrim(p_strPeriodoUnificado);
+    const bool modelo = p_strModelo == "303" || p_strModelo == "310" || p_strModelo == "322" || p_strModelo == "353";
+    const bool segundoSemestre = periodo == "3" || periodo == "4" || periodo == "U" || periodo == "G" ||
+                                 periodo == "S" || periodo == "O" || periodo == "N" || periodo == "D";
+    return modelo && p_strEjercicio == "2010" && segundoSemestre ? "MI_FORMATO_XML_AUX" : "MI_FORMATO_XML";
+}
+
+} // namespace tormik

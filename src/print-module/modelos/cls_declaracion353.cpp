@@ -1,0 +1,39 @@
+#include "print-module/modelos/cls_declaracion353.h"
+
+namespace modelos {
+
+using kovel::CollectionPtr;
+
+namespace {
+
+DescripcionValidar descripcion353()
+{
+    DescripcionValidar d;
+    d.strObjetoModelo = "DEC_353";
+    d.puerta = PuertaPapel::Siempre;
+    d.msgPuerta = mensajes::k425;
+    d.recargo = RecargoInternet::SoloFormulariosAntiguos;
+    d.strRecargo1 = "INTERESES";
+    d.strRecargo2 = "RECARGO";
+    d.pasos = {PasoCompleto::DatosBanco, PasoCompleto::EjercicioPeriodo, PasoCompleto::ReglasModelo,
+               PasoCompleto::ResultadoPDF};
+    return d;
+}
+
+} // namespace
+
+clsDeclaracion353::clsDeclaracion353() : clsDeclaracionBase(descripcion353()) {}
+
+bool clsDeclaracion353::booFormaPagoResultadoXML(CollectionPtr& p_colValores, bool p_booDatosDomiciliacion,
+                                                 std::int32_t& p_lngFormaPago, std::string& p_strMensaje,
+                                                 std::int32_t& p_lngResultado, std::string& p_strTipoResultado,
+                                                 std::string& p_strImporteResultado, std::string& p_strImporte)
+{
+    static const PropiedadesResultado propiedades{"DEC_353", "COMPENSAR", "DEVOLVER", "TOTAL_DEUDA", "SIN_ACT",
+                                                  "RESULTADO"};
+    return booFormaPagoGeneral(propiedades, "Forma de Pago y Resultado XML", p_colValores, p_booDatosDomiciliacion,
+                               p_lngFormaPago, p_strMensaje, p_lngResultado, p_strTipoResultado,
+                               p_strImporteResultado, p_strImporte);
+}
+
+} // namespace modelos

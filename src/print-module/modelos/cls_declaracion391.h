@@ -1,0 +1,19 @@
+// Model 391, the annual summary of the simplified regime: its opening
+// (surcharge and interest checked on both forms), its full phase and its
+// payment form. Its own rules and no-activity boxes come with their own work;
+// until then the frame adds none.
+#pragma once
+#include "print-module/modelos/cls_declaracion_base.h"
+
+namespace modelos {
+
+class clsDeclaracion391 : public clsDeclaracionBase {
+public:
+    clsDeclaracion391();
+    bool booFormaPagoResultadoXML(kovel::CollectionPtr& p_colValores, bool p_booDatosDomiciliacion,
+                                  std::int32_t& p_lngFormaPago, std::string& p_strMensaje,
+                                  std::int32_t& p_lngResultado, std::string& p_strTipoResultado,
+                                  std::string& p_strImporteResultado, std::string& p_strImporte) override;
+};
+
+} // namespace modelos

@@ -1,0 +1,32 @@
+// TORMIK09: validates, prints and files the returns of a data file named by
+// a parameter file, and reports in its error file and its exit code how the
+// run ended (see tormik::CodigoSalida).
+#include "print-module/core/principal.h"
+#include "print-module/programa/ventanas_programa.h"
+
+#include "platform/message_box.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    // Without a display (and no platform chosen) the program runs headless
+    // instead of failing to open one.
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    kovel::setDefaultMessageTitle("TORMIK09");
+    const bool pantalla = tormik::programa::booHayPantalla();
+    tormik::programa::InstalarVentanas(pantalla);
+    tormik::programa::RegistrarBibliotecas();
+
+    std::vector<std::string> argumentos;
+    for (int i = 1; i < argc; ++i) argumentos.emplace_back(argv[i]);
+    // Without a display the parameter window cannot be asked for.
+    if (argumentos.empty() && !pantalla) return tormik::SalidaNoInicializada;
+    return tormik::Principal::Main(argumentos);
+}

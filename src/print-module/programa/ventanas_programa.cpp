@@ -1,0 +1,64 @@
+// The progress window, event processing, boxes and parameter window of the
+// program.
+#include "print-module/programa/ventanas_programa.h"
+
+#include "platform/gui/qt_platform.h"
+#include "print-module/core/progreso.h"
+#include "print-support/gmi/window/frm_cargar_parametros.h"
+#include "print-support/progreso/gestor_progreso.h"
+#include "printing/gui/impresora_qt.h"
+#include "printing/procesador_doc.h"
+#include "printing/windows/f_preview.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+namespace tormik::programa {
+
+namespace {
+
+class ProgresoVentana : public Progreso {
+public:
+    void strIdioma(const std::string& p_str) override { m_ventana.strIdioma(p_str); }
+    void strTituloProceso(const std::string& p_str) override { m_ventana.strTituloProceso(p_str); }
+    void strProcesoGeneral(const std::string& p_str) override { m_ventana.strProcesoGeneral(p_str); }
+    void strProcesoEnCurso(const std::string& p_str) override { m_ventana.strProcesoEnCurso(p_str); }
+    void strMensajeCancelacion(const std::string& p_str) override { m_ventana.strMensajeCancelacion(p_str); }
+    void curProgreso(kovel::Currency p_cur) override { m_ventana.curProgreso(p_cur); }
+    kovel::Currency curProgreso() override { return m_ventana.curProgreso(); }
+    void Mostrar() override { m_ventana.Mostrar(); }
+    bool booCancelado() const override { return m_ventana.booCancelado(); }
+
+private:
+    gpro::clsGestorProgreso m_ventana;
+};
+
+std::shared_ptr<Progreso> crearProgresoVentana() { return std::make_shared<ProgresoVentana>(); }
+
+void procesarEventos() { QCoreApplication::processEvents(); }
+
+} // namespace
+
+bool booHayPantalla()
+{
+    const QString plataforma = QGuiApplication::platformName();
+    return plataforma != "offscreen" && plataforma != "minimal";
+}
+
+void InstalarVentanas(bool p_booPantalla)
+{
+    InstalarFabricaProgreso(crearProgresoVentana);
+    InstalarProcesarEventos(procesarEventos);
+    // The print engine's outputs: page-record files, the printers ("PDF"
+    // always among them) and, with a screen, the preview.
+    impresion::instalarImpresionFichero();
+    impresion::instalarImpresoraQt();
+    if (p_booPantalla)
+        impresion::instalarVentanaPreview();
+    if (p_booPantalla) {
+        kovel::installQtPlatform();
+        gmi::instalarVentanasParametros();
+    }
+}
+
+} // namespace tormik::programa

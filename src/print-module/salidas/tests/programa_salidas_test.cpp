@@ -1,0 +1,216 @@
+// The print module run from end to end as the main program runs it: a data
+// file of three 303 returns (second half of 2010, first half, a refund),
+// headless, to the "PDF" printer. The PDF holds each copy's texts; every
+// administration copy carries a barcode that decodes, once expanded, to the
+// control record and the declaration's barcode record; the interested
+// party's copies carry none; the error file closes each declaration and the
+// run as processed, and the program ends with 0.
+#include "external/cls_pdf.h"
+#include "external/tests/dcl_decoder.h"
+#include "platform/process.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/text.h"
+#include "records/procesador_ficheros.h"
+
+#include <QImage>
+#include <ZXing/ReadBarcode.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace t = kovel::testing;
+using kovel::Value;
+
+std::string leer(const std::string& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+struct Codigo {
+    bool valido = false;
+    std::string bytes;
+};
+
+Codigo leerCodigo(const std::string& png)
+{
+    Codigo c;
+    const QImage imagen(QString::fromStdString(png));
+    if (imagen.isNull())
+        return c;
+    const QImage gris = imagen.convertToFormat(QImage::Format_Grayscale8);
+    ZXing::DecodeHints opciones;
+    opciones.setFormats(ZXing::BarcodeFormat::PDF417);
+    opciones.setTryHarder(true);
+    const auto r = ZXing::ReadBarcode(
+        {gris.constBits(), gris.width(), gris.height(), ZXing::ImageFormat::Lum, int(gris.bytesPerLine())}, opciones);
+    c.valido = r.isValid();
+    c.bytes.assign(r.bytes().begin(), r.bytes().end());
+    return c;
+}
+
+class Programa : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* c : {"instalacion", "datos", "pdf", "tmp"})
+            std::filesystem::create_directories(carpeta / c);
+        std::filesystem::copy_file(t::builtDatabase("KOVELR09.MDB"), carpeta / "instalacion/KOVELR09.MDB");
+        ASSERT_TRUE(formatos.booFormatos_Cargar(t::openBuilt("KOVELR09.MDB"), "MI_FORMATO_ENTRADA"));
+    }
+
+    std::string registro(const std::string& tipo, std::initializer_list<std::string> valores)
+    {
+        auto lista = kovel::Collection::create();
+        lista->add(Value(tipo));
+        for (const auto& v : valores)
+            lista->add(Value(v));
+        auto avisos = kovel::Collection::create();
+        const std::string r = formatos.strCOL_FTO(tipo, lista, avisos);
+        EXPECT_TRUE(avisos->empty()) << tipo << ": " << (avisos->empty() ? "" : avisos->item(1).toText());
+        return r;
+    }
+
+    // One 303 return of 2010: the period, the sequence, then (box, sign,
+    // amount in cents) of its boxes.
+    void declaracion(const std::string& periodo, const std::string& referencia,
+                     std::initializer_list<std::tuple<int, char, long long>> casillas)
+    {
+        lineas.push_back(registro("R01", {"303", "2010", periodo, "1"}));
+        lineas.push_back(registro("R02", {"B48123456", "CONSTRUCCIONES ARRATIA SL", "KALE NAGUSIA 3", "", "", "", "",
+                                          "001", "GASTEIZ", "01001", "NORVELA", "724", "945123456", ""}));
+        lineas.push_back(registro("R03", {"", "", "", ""}));
+        lineas.push_back(registro("R04", {referencia, ""}));
+        lineas.push_back(registro("R05", {"", "", "", "X", "", "", "", "", "", "Régimen general", "Araubide orokorra"}));
+        lineas.push_back(registro("R06", {"A1234", "Construcción", "", "", "", "", "", "", ""}));
+        for (const auto& [casilla, signo, centimos] : casillas) {
+            char p[8], i[24];
+            std::snprintf(p, sizeof p, "%05d", casilla);
+            std::snprintf(i, sizeof i, "%015lld", centimos);
+            lineas.push_back(std::string("P00IM") + p + signo + i);
+        }
+    }
+
+    int ejecutar()
+    {
+        std::string texto;
+        for (const auto& l : lineas)
+            texto += l + "\r\n";
+        t::writeFile(carpeta / "ZEVDATOS.TXT", texto);
+        t::writeFile(carpeta / "ZEV0001.TMP",
+                     "[Parametros]\r\nFICHERODATOS=" + (carpeta / "ZEVDATOS.TXT") + "\r\nFICHEROERRORES=" +
+                         (carpeta / "ZEVERRORES.TXT") +
+                         "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\n"
+                         "ZEV=N\r\nIDIOMA=C\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
+        t::ScopedEnv instalacion("KOVEL_INSTALL_DIR", carpeta / "instalacion");
+        t::ScopedEnv datos("KOVEL_DATA_DIR", carpeta / "datos");
+        t::ScopedEnv pdf("KOVEL_PDF_DIR", carpeta / "pdf");
+        t::ScopedEnv tmp("TMPDIR", carpeta / "tmp");
+        t::ScopedEnv plataforma("QT_QPA_PLATFORM", "offscreen");
+        return kovel::process::run({TORMIK09_PRUEBA, carpeta / "ZEV0001.TMP"}).value_or(-1);
+    }
+
+    // Codes of the error file's entries, in order.
+    std::vector<std::string> codigos() const
+    {
+        std::vector<std::string> r;
+        std::istringstream f(leer(carpeta / "ZEVERRORES.TXT"));
+        std::string linea;
+        while (std::getline(f, linea))
+            if (linea.size() >= 40 && kovel::text::trim(linea.substr(33, 7)) != "-----")
+                r.push_back(linea.substr(29, 3));
+        return r;
+    }
+
+    t::ScratchFolder carpeta;
+    kovel::registros::clsProcesadorFicheros formatos;
+    std::vector<std::string> lineas;
+};
+
+TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
+{
+    declaracion("3T", "REF-TERCERO", {{7, '+', 100000}, {8, '+', 18000}, {36, '+', 18000}, {40, '+', 18000}});
+    declaracion("2T", "REF-SEGUNDO", {{7, '+', 250050}, {8, '+', 40008}, {34, '+', 40008}, {38, '+', 40008}});
+    declaracion("1T", "REF-PRIMERO", {{34, '-', 123456}, {37, '+', 123456}});
+    EXPECT_EQ(ejecutar(), 0);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "098", "098", "098", "715"}));
+
+    // One PDF job: three returns, two copies each, a first page and two box
+    // pages a copy.
+    std::vector<std::string> pdfs;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta / "pdf"))
+        pdfs.push_back(e.path().string());
+    ASSERT_EQ(pdfs.size(), 1u);
+    const std::string pdf = pdfs[0];
+    const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
+    const std::string salida = std::string(artefactos ? artefactos : "test-artifacts") + "/tormik09";
+    std::filesystem::create_directories(salida);
+
+    const auto pagina = [&](int n) {
+        const std::string txt = carpeta / ("pagina" + std::to_string(n) + ".txt");
+        EXPECT_EQ(kovel::process::run({"pdftotext", "-layout", "-f", std::to_string(n), "-l", std::to_string(n), pdf,
+                                       txt}).value_or(-1), 0);
+        return leer(txt);
+    };
+    const auto imagen = [&](int n) {
+        const std::string base = salida + "/pagina-" + std::to_string(n);
+        EXPECT_EQ(kovel::process::run({"pdftoppm", "-r", "200", "-singlefile", "-png", "-f", std::to_string(n), "-l",
+                                       std::to_string(n), pdf, base}).value_or(-1), 0);
+        return base + ".png";
+    };
+
+    const struct {
+        const char* periodo;
+        const char* importe;
+        const char* codigoPeriodo;
+    } esperadas[] = {{"Tercer trimestre", "1.000,00", "3"},
+                     {"Segundo trimestre", "2.500,50", "2"},
+                     {"Primer trimestre", "-1.234,56", "1"}};
+    int n = 1;
+    for (const auto& d : esperadas) {
+        for (const bool administracion : {true, false}) {
+            SCOPED_TRACE(std::string(d.periodo) + (administracion ? " administración" : " interesado"));
+            const std::string primera = pagina(n);
+            EXPECT_NE(primera.find(administracion ? "Ejemplar para la Administración" : "Ejemplar para el interesado"),
+                      std::string::npos);
+            EXPECT_NE(primera.find("B48123456"), std::string::npos);
+            EXPECT_NE(primera.find("CONSTRUCCIONES ARRATIA SL"), std::string::npos);
+            EXPECT_NE(primera.find(d.periodo), std::string::npos);
+            EXPECT_NE(primera.find("V1.6 2-20"), std::string::npos);
+            EXPECT_NE((pagina(n + 1) + pagina(n + 2)).find(d.importe), std::string::npos);
+
+            const Codigo codigo = leerCodigo(imagen(n));
+            EXPECT_EQ(codigo.valido, administracion);
+            if (administracion && codigo.valido) {
+                const std::string datos = dcl::expand(codigo.bytes).value_or("");
+                ASSERT_GT(datos.size(), 100u);
+                const std::string registro = datos.substr(100);
+                EXPECT_EQ(registro.rfind(std::string("PDFIVA30310") + d.codigoPeriodo, 0), 0u) << registro;
+                EXPECT_NE(registro.find("B48123456CONSTRUCCIONES ARRATIA SL"), std::string::npos);
+                EXPECT_EQ(registro.find("\r\n"), std::string::npos);
+                if (std::string(d.codigoPeriodo) == "1") {
+                    // The last declaration's data file stays as ZEVPDF.TXT: the
+                    // barcode holds its control record and then exactly it.
+                    const std::string zevpdf = carpeta / "datos/ZEVPDF.TXT";
+                    EXPECT_EQ(datos, clsPDF().strRegistroControl("A1", zevpdf) + leer(zevpdf));
+                }
+            }
+            n += 3;
+        }
+    }
+    // Nothing after the last copy: pdftotext ends every page with a form feed.
+    const std::string todo = carpeta / "todo.txt";
+    ASSERT_EQ(kovel::process::run({"pdftotext", pdf, todo}).value_or(-1), 0);
+    const std::string texto = leer(todo);
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\f'), 18);
+}
+
+} // namespace
