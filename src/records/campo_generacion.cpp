@@ -44,18 +44,22 @@ std::string ClsCampo::strValorFichero_PorContador(const CollectionPtr& p_Datos) 
 
 void ClsCampo::AnexarValorFichero_PorContador(std::string& p_strRegistro, const CollectionPtr& p_Datos) const
 {
-    std::string valor = strValorDefecto();
+    const Value* item = m_lngContador != 0 && p_Datos ? p_Datos->find(m_strClaveContador) : nullptr;
+    // The default stands where no value is read. A field of a type outside
+    // the table shows its box on making its default, so it is made then too.
+    std::string valor;
+    if (!item || !m_tipo)
+        valor = strValorDefecto();
     // A text item is read where it stands, without its copy.
     const std::string* leido = &valor;
-    if (m_lngContador != 0) {
-        const Value* item = p_Datos ? p_Datos->find(m_strClaveContador) : nullptr;
-        if (item) {
-            leido = item->asString();
-            if (!leido) {
-                valor = item->toText();
-                leido = &valor;
-            }
+    if (item) {
+        leido = item->asString();
+        if (!leido) {
+            valor = item->toText();
+            leido = &valor;
         }
+    }
+    if (m_lngContador != 0) {
         const bool obligatorio = booAvisarObligatorio(*leido);
         if (!item || obligatorio)
             showInformation(kValorFichero, "No se encuentra el contador '" + std::to_string(m_lngContador)
@@ -93,9 +97,14 @@ std::string ClsCampo::strValorFichero_Col(const CollectionPtr& p_Datos, std::int
 void ClsCampo::AnexarValorFichero_Col(std::string& p_strRegistro, const CollectionPtr& p_Datos,
                                       std::int16_t p_intPosicion) const
 {
-    std::string valor = strValorDefecto();
+    const bool hay = p_Datos && p_intPosicion >= 1 && p_intPosicion <= p_Datos->count();
+    // As by counter: the default only where no value is read, or where
+    // making it shows its box.
+    std::string valor;
+    if (!hay || !m_tipo)
+        valor = strValorDefecto();
     const std::string* leido = &valor;
-    if (p_Datos && p_intPosicion >= 1 && p_intPosicion <= p_Datos->count()) {
+    if (hay) {
         const Value& item = p_Datos->item(p_intPosicion);
         leido = item.asString();
         if (!leido) {
