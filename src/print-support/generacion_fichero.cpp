@@ -347,11 +347,20 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
         if (!terminado.empty())
             ::unlink(terminado.c_str());
     }
-    const auto tamano = kovel::files::fileLength(p_strFicNet);
-    if (!tamano || *tamano > lngMaxTamaño) {
-        strCodigoError = "E2";
-        ::unlink(p_strFicNet.c_str());
-        fallo = true;
-    }
+    // The size limit judges the file this call made. After an earlier
+    // failure there is none (a file at the path is an older one, which the
+    // caller removes), and "too large" would send the user to split a
+    // filing that never failed for its size.
+    if (!fallo && trap.ok())
+        trap.step("Crear fichero", [&] {
+            const auto tamano = kovel::files::fileLength(p_strFicNet);
+            if (!tamano)
+                throw kovel::RuntimeError(kovel::err::FileNotFound, "No se encuentra '" + p_strFicNet + "'.");
+            if (*tamano > lngMaxTamaño) {
+                strCodigoError = "E2";
+                ::unlink(p_strFicNet.c_str());
+                fallo = true;
+            }
+        });
     return !fallo && trap.ok();
 }

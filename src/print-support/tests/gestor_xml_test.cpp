@@ -447,7 +447,8 @@ TEST_F(GestorXML, FailingPageFilesAndAMissingKeyLeaveTheirTraces)
     }
     boxes.clear();
     {
-        // No usable key: no mark is guessed; nothing is finished, E2 from the size check.
+        // No usable key: no mark is guessed; nothing is finished. No size
+        // code either: no file was made, so none was too large.
         ScopedEnv sinClave("KOVEL_ZEV_KEY", std::string("minusculas"));
         ScopedEnv instalacion("KOVEL_INSTALL_DIR", dir / "sin-instalacion");
         clsGestor_XML g;
@@ -455,7 +456,7 @@ TEST_F(GestorXML, FailingPageFilesAndAMissingKeyLeaveTheirTraces)
         const std::string net = dir / "K.TXT";
         files::removeFile(g.strZEVNET);
         EXPECT_FALSE(g.booGenerarFichero(net, valores({{1, "2"}}), false, 2, true));
-        EXPECT_EQ(g.strCodigoError, "E2");
+        EXPECT_EQ(g.strCodigoError, "");
         EXPECT_FALSE(files::exists(net));
         EXPECT_FALSE(files::exists(g.strZEVNET));
         ASSERT_FALSE(boxes.boxes().empty());

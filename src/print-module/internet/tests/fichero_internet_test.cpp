@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -208,6 +209,24 @@ TEST_F(Generacion, FicherosDeImpresionQueFaltanDan112YOtroFalloDa107)
     EXPECT_FALSE(generar());
     EXPECT_EQ(e.entradas(), std::vector<std::string>{"107 GRV|----------|" + e.mensaje("107") + " "});
     EXPECT_FALSE(kovel::files::exists(ruta));
+}
+
+TEST_F(Generacion, SinClaveDeMarcaDa107AunqueUnFicheroAnteriorSupereElTamano)
+{
+    // The file cannot be sealed: it is not made, and an older, larger file
+    // at the path is not taken for it. The size code would tell the user to
+    // split a filing whose size was never the trouble.
+    kovel::testing::ScopedEnv sinClave("KOVEL_ZEV_KEY", std::nullopt);
+    kovel::testing::ScopedEnv instalacion("KOVEL_INSTALL_DIR", carpeta / "sin-configuracion");
+    kovel::testing::ScopedEnv windows("KOVEL_WINDOWS_DIR", carpeta / "sin-configuracion");
+    acumular(2);
+    e.q.objGestorXML->lngMaxTamaño = 10;
+    std::ofstream(ruta) << std::string(100, 'x');
+    EXPECT_FALSE(generar());
+    EXPECT_EQ(e.entradas(), std::vector<std::string>{"107 GRV|----------|" + e.mensaje("107") + " "});
+    EXPECT_FALSE(kovel::files::exists(ruta));
+    const auto titulos = e.cajas.titles();
+    EXPECT_NE(std::find(titulos.begin(), titulos.end(), "Generar fichero"), titulos.end());
 }
 
 TEST(AcumulacionInternet, ElGrupo353EntregaCincuentaYTresFilasDesdeLaSegunda)

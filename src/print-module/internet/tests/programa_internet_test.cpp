@@ -90,6 +90,15 @@ protected:
     {
         cabecera("322", "1M", nif, nombre, referencia, "01-01-2010", "31-01-2010", true);
     }
+    // A group's entity: kind ("X" dominant, "D" dependent), tax number,
+    // participation "ddd" + "ddd", result in cents and settlement number.
+    void entidad(const char* tipo, const std::string& nif, const char* participacion, long long centimos,
+                 const std::string& liquidacion)
+    {
+        char cifras[32];
+        std::snprintf(cifras, sizeof cifras, "%015lld", centimos < 0 ? -centimos : centimos);
+        lineas.push_back(registro("E01", {tipo, nif, participacion, centimos < 0 ? "-" : " ", cifras, liquidacion}));
+    }
 
     int ejecutar(const std::string& extension)
     {
@@ -107,7 +116,9 @@ protected:
         t::ScopedEnv datos("KOVEL_DATA_DIR", carpeta / "datos");
         t::ScopedEnv temporal("TMPDIR", carpeta / "tmp");
         t::ScopedEnv pdf("KOVEL_PDF_DIR", carpeta / "pdf");
-        t::ScopedEnv clave("KOVEL_ZEV_KEY", std::string(kClave));
+        // Without the test key, the installation has none (its folder holds
+        // no configuration).
+        t::ScopedEnv clave("KOVEL_ZEV_KEY", sinClave ? std::optional<std::string>() : std::string(kClave));
         t::ScopedEnv plataforma("QT_QPA_PLATFORM", std::string("offscreen"));
         const auto codigo = kovel::process::run({"sh", "-c", "\"$0\" \"$1\" 2>\"$2\"", TORMIK09_RUTA,
                                                  carpeta / "ZEV0001.TMP", carpeta / "salida.txt"});
@@ -196,6 +207,7 @@ protected:
     kovel::registros::clsProcesadorFicheros entrada, log;
     std::vector<std::string> lineas;
     std::string internet;
+    bool sinClave = false;
 };
 
 TEST_F(ProgramaInternet, Dos303EnUnFicheroSelladoYSuHoja)
@@ -289,6 +301,70 @@ TEST_F(ProgramaInternet, Una303LaHojaIndividual)
     EXPECT_EQ(hojas[0].find("Relación de declaraciones"), std::string::npos);
     for (const char* texto : {"12345678Z", "GARCIA LOPEZ ANA", "160,00", "ENVIO DE PRUEBA.303"})
         EXPECT_NE(hojas[0].find(texto), std::string::npos) << texto;
+    sinTemporales();
+}
+
+TEST_F(ProgramaInternet, Un353DelGrupoConSusEntidadesEnElFicheroYEnSuHoja)
+{
+    cabecera("353", "1M", "12345678Z", "GARCIA LOPEZ ANA", "REF353", "01-01-2010", "31-01-2010", true);
+    entidad("X", "12345678Z", "100000", 0, "W12345678");
+    entidad("D", "87654321X", "075000", 0, "W10000001");
+    entidad("D", "11111111H", "060000", -12345, "W10000002");
+    ASSERT_EQ(ejecutar("353"), 0) << ::testing::PrintToString(codigos()) << t::readFile(carpeta / "salida.txt");
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"094 MEN", "098 MEN", "715 MEN"}));
+
+    const std::string texto = contenido();
+    EXPECT_EQ(veces(texto, "<DECLAR NAME="), 1u);
+    EXPECT_NE(texto.find("<ORIGEN>TMK35310</ORIGEN>"), std::string::npos);
+    const auto inicio = texto.find("<DECLAR NAME=");
+    const auto fin = texto.find("</DECLAR>", inicio);
+    ASSERT_NE(fin, std::string::npos);
+    const std::string declaracion = texto.substr(inicio, fin - inicio);
+    // The dominant entity is the declarant; the dependents fill the entity
+    // rows from the second, in record order, and the rest stay empty.
+    for (const char* elemento :
+         {"<NIF>12345678Z</NIF>", "<CMP ID='PARTICIP_DOM' IMP='S' PRC='N'>100,000</CMP>",
+          "<CMP ID='NUM_GRUPO' IMP='S' PRC='N'>0123/2010</CMP>", "<CMP ID='NUM_ENTIDADES' IMP='S' PRC='N'>3</CMP>",
+          "<CMP ID='NIF_ENT02' IMP='S' PRC='N'>87654321X</CMP>", "<CMP ID='PART_ENT02' IMP='S' PRC='N'>75,000</CMP>",
+          "<CMP ID='LIQ_ENT02' IMP='S' PRC='N'>W10000001</CMP>", "<CMP ID='NIF_ENT03' IMP='S' PRC='N'>11111111H</CMP>",
+          "<CMP ID='RDO_ENT03' IMP='S' PRC='N'>-123,45</CMP>", "<CMP ID='PART_ENT03' IMP='S' PRC='N'>60,000</CMP>",
+          "<CMP ID='LIQ_ENT03' IMP='S' PRC='N'>W10000002</CMP>", "<CMP ID='NIF_ENT04' IMP='S' PRC='N' />",
+          "<CMP ID='NIF_ENT54' IMP='S' PRC='N' />"})
+        EXPECT_EQ(veces(declaracion, elemento), 1u) << elemento;
+    // One barcode record per entity of the group, the dominant one first.
+    for (const char* registro : {"PDF353001X12345678Z+", "PDF353002D87654321X+", "PDF353003D11111111H-12345 "})
+        EXPECT_EQ(veces(texto, registro), 1u) << registro;
+    comprobarMarca(texto);
+
+    // The sheet of one declaration, then the interested party's form and
+    // its list of dependent entities.
+    const auto hojas = pdfs();
+    ASSERT_EQ(hojas.size(), 1u);
+    const std::string& hoja = hojas[0];
+    EXPECT_NE(hoja.find("Hoja de presentación por Internet"), std::string::npos) << hoja;
+    EXPECT_EQ(hoja.find("Relación de declaraciones"), std::string::npos);
+    EXPECT_NE(hoja.find("ENVIO DE PRUEBA.353"), std::string::npos);
+    EXPECT_NE(hoja.find("Modelo 353: entidades del grupo"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(hoja, std::regex("87654321X +75,000 +W10000001"))) << hoja;
+    EXPECT_TRUE(std::regex_search(hoja, std::regex("11111111H +-123,45 +60,000 +W10000002"))) << hoja;
+    sinTemporales();
+}
+
+TEST_F(ProgramaInternet, SinClaveDeMarcaNoHayFicheroYElCodigoEsDeGeneracionNoDeTamano)
+{
+    // An installation without its mark key: the file cannot be sealed. The
+    // run says the file could not be made ("107"), never that it was too
+    // large ("106"), and leaves nothing at the filing path.
+    cabecera("353", "1M", "12345678Z", "GARCIA LOPEZ ANA", "REF353", "01-01-2010", "31-01-2010", true);
+    entidad("X", "12345678Z", "100000", 0, "W12345678");
+    entidad("D", "87654321X", "075000", 0, "W10000001");
+    entidad("D", "11111111H", "060000", -12345, "W10000002");
+    sinClave = true;
+    EXPECT_EQ(ejecutar("353"), 1);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"094 MEN", "098 MEN", "107 GRV", "716 GRV"}));
+    EXPECT_NE(t::readFile(carpeta / "salida.txt").find("Error al generar el MD5"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(internet));
+    EXPECT_TRUE(pdfs().empty());
     sinTemporales();
 }
 
