@@ -57,6 +57,14 @@ std::string strCampoNumericoControl(std::int64_t n)
     return buf;
 }
 
+// Deletes a temporary file of our own: it was made writable by its owner,
+// so no attribute needs clearing first.
+void borrarTemporal(const std::string& ruta)
+{
+    if (!kovel::text::trim(ruta).empty())
+        kovel::files::removeFile(nativa(ruta));
+}
+
 // Writes a private (0600) copy of a file; errors are ignored by the callers.
 void copiaPrivada(const std::string& origen, const std::string& destino)
 {
@@ -120,10 +128,10 @@ void clsPDF::Reiniciar()
 void clsPDF::Borrar()
 {
     if (m_booIniciado && !m_strNF_Comprimido.empty())
-        ZEG_FIC::booBorrarFichero(m_strNF_Comprimido);
+        borrarTemporal(m_strNF_Comprimido);
     if (m_booBorrarBMPsCreados) {
         for (int i = 1; i <= m_intNum_Bloques && i <= static_cast<int>(m_strNF_Bloques.size()); ++i) {
-            ZEG_FIC::booBorrarFichero(m_strNF_Bloques[i - 1]);
+            borrarTemporal(m_strNF_Bloques[i - 1]);
             m_strNF_Bloques[i - 1].clear();
         }
     }
@@ -272,11 +280,14 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC)
             EscribirLog("  Generación del RC: Ok");
             conRC = ZEG_FIC::strNombreFicheroTemporal("PDF");
             if (booAgregarRC(m_strNF_Origen, registro, conRC)) {
-                const std::int64_t antes = tamano(m_strNF_Origen), despues = tamano(conRC);
                 EscribirLog("  RC agregado correctamente.");
-                EscribirLog("    Tamaño del fichero original:   " + miles(antes) + " bytes.");
-                EscribirLog("    Tamaño del fichero nuevo:      " + miles(despues) + " bytes.");
-                EscribirLog("    Diferencia:                    " + miles(despues - antes) + " bytes.");
+                // The sizes are only asked for when the log is written.
+                if (m_booDebug) {
+                    const std::int64_t antes = tamano(m_strNF_Origen), despues = tamano(conRC);
+                    EscribirLog("    Tamaño del fichero original:   " + miles(antes) + " bytes.");
+                    EscribirLog("    Tamaño del fichero nuevo:      " + miles(despues) + " bytes.");
+                    EscribirLog("    Diferencia:                    " + miles(despues - antes) + " bytes.");
+                }
                 aComprimir = conRC;
             } else {
                 EscribirLog("  Error: No se pudo agregar el RC al principio del fichero origen.");
@@ -288,7 +299,8 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC)
         clsCompresorPkware compresor;
         if (!aComprimir.empty() && compresor.bPKWCompress(aComprimir, m_strNF_Comprimido)) {
             EscribirLog("  Fichero comprimido correctamente.");
-            EscribirLog("    Tamaño del fichero comprimido: " + miles(tamano(m_strNF_Comprimido)) + " bytes.");
+            if (m_booDebug)
+                EscribirLog("    Tamaño del fichero comprimido: " + miles(tamano(m_strNF_Comprimido)) + " bytes.");
             const bool preparado = booPrepararCodificador();
             EscribirLog(preparado ? "  Funcion SetupEncoder: Ok" : "  Funcion SetupEncoder: Error");
             if (preparado) {
@@ -299,12 +311,12 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC)
                     EscribirLog("  Funcion Codificación: Error");
                 }
             }
-            ZEG_FIC::booBorrarFichero(m_strNF_Comprimido);
+            borrarTemporal(m_strNF_Comprimido);
         } else {
             EscribirLog("  Error: No se pudo comprimir correctamente el fichero.");
         }
         if (!conRC.empty())
-            ZEG_FIC::booBorrarFichero(conRC);
+            borrarTemporal(conRC);
     } catch (const std::exception& e) {
         kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "Generar PDF", e.what());
         m_intError = 200;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <algorithm>
+#include <array>
 #include <random>
 #include <vector>
 
@@ -154,33 +155,50 @@ bool escribirBmp(const Simbolo& simbolo, const std::string& ruta, int ppp)
     // Bit 1 is white: a blank row is all ones up to the image's width.
     std::string blanca(static_cast<std::size_t>(fila), '\0');
     for (int x = 0; x < ancho; ++x)
-        blanca[x / 8] = static_cast<char>(blanca[x / 8] | (0x80 >> (x % 8)));
-    std::string pixeles;
-    pixeles.reserve(imagen);
+        blanca[static_cast<std::size_t>(x / 8)] = static_cast<char>(blanca[static_cast<std::size_t>(x / 8)] | (0x80 >> (x % 8)));
     const int margen = kMargen * kPixelesModulo;
     for (int i = 0; i < margen; ++i)
-        pixeles += blanca;
-    // BMP rows run from the bottom up.
-    std::vector<unsigned char> claro(static_cast<std::size_t>(ancho));
-    std::string linea(static_cast<std::size_t>(fila), '\0');
+        b += blanca;
+    // BMP rows run from the bottom up; a dark module clears its pixels.
+    // Eight modules at a time: each byte of a symbol row (its first module
+    // in the lowest bit) becomes the sixteen pixel bits of those modules,
+    // first module in the highest bit, laid over the row from the module's
+    // pixel onwards.
+    static_assert(kPixelesModulo == 2, "two pixels per module");
+    static const auto pixeles = [] {
+        std::array<std::uint16_t, 256> t{};
+        for (unsigned m = 0; m < 256; ++m)
+            for (unsigned k = 0; k < 8; ++k)
+                if (m & (1u << k))
+                    t[m] = static_cast<std::uint16_t>(t[m] | (0xC000u >> (2 * k)));
+        return t;
+    }();
+    std::string linea;
     for (int r = simbolo->rows - 1; r >= 0; --r) {
-        std::fill(claro.begin(), claro.end(), 1);
-        for (int c = 0; c < simbolo->width; ++c)
-            if ((simbolo->encoded_data[r][c >> 3] >> (c & 7)) & 1)
-                std::fill_n(claro.begin() + (c + kMargen) * kPixelesModulo, kPixelesModulo, 0);
-        std::fill(linea.begin(), linea.end(), '\0');
-        for (int x = 0; x < ancho; x += 8) {
-            unsigned byte = 0;
-            for (int k = 0; k < 8; ++k)
-                byte = (byte << 1) | (x + k < ancho ? claro[static_cast<std::size_t>(x + k)] : 0u);
-            linea[static_cast<std::size_t>(x / 8)] = static_cast<char>(byte);
+        linea = blanca;
+        for (int k = 0; k * 8 < simbolo->width; ++k) {
+            unsigned m = simbolo->encoded_data[r][k];
+            const int resto = simbolo->width - k * 8;
+            if (resto < 8)
+                m &= (1u << resto) - 1;
+            if (m == 0)
+                continue;
+            const int x = (k * 8 + kMargen) * kPixelesModulo;   // the first pixel
+            // The sixteen bits, placed at x within a 32-bit window that
+            // starts at x's byte.
+            const std::uint32_t oscuro = static_cast<std::uint32_t>(pixeles[m]) << (16 - x % 8);
+            for (int j = 0; j < 3; ++j) {
+                const auto byte = static_cast<std::size_t>(x / 8 + j);
+                const auto parte = static_cast<unsigned char>(oscuro >> (24 - 8 * j));
+                if (parte != 0 && byte < linea.size())
+                    linea[byte] = static_cast<char>(static_cast<unsigned char>(linea[byte]) & ~parte);
+            }
         }
         for (int i = 0; i < altoFila; ++i)
-            pixeles += linea;
+            b += linea;
     }
     for (int i = 0; i < margen; ++i)
-        pixeles += blanca;
-    b += pixeles;
+        b += blanca;
 
     externo::FicheroPrivado out(paths::nativePath(ruta));
     return out.escribir(b) && out.cerrar();

@@ -1,14 +1,18 @@
 // Collection: items in a vector (insertion order, 1-based at the surface)
-// and an index from each folded key to its 0-based place. Keys are matched
-// by their Unicode case folding, so "ÑANDÚ" and "ñandú" are one key, and
-// kept as given for keyAt(). The index is updated on every change: an
-// insert or removal in the middle shifts the places after it.
+// and, once the collection is larger than a few items, an index from each
+// folded key to its 0-based place. Keys are matched by their Unicode case
+// folding, so "ÑANDÚ" and "ñandú" are one key, and kept as given for
+// keyAt(). The index is updated on every change: an insert or removal in
+// the middle shifts the places after it.
 #include "platform/collection.h"
 
 #include "platform/runtime_error.h"
 
 #include <QString>
 #include <QStringDecoder>
+
+#include <cstdint>
+#include <cstring>
 
 namespace kovel {
 
@@ -17,6 +21,11 @@ namespace {
 [[noreturn]] void throwMissingKey()
 {
     throw RuntimeError(err::InvalidArgument, "Invalid procedure call or argument");
+}
+
+[[noreturn]] void throwDuplicateKey()
+{
+    throw RuntimeError(err::DuplicateKey, "This key is already associated with an element of this collection");
 }
 
 [[noreturn]] void throwBadPosition()
@@ -64,40 +73,184 @@ std::size_t Collection::checkedIndex(int position) const
 
 std::size_t Collection::keyIndex(std::string_view key) const
 {
-    auto it = key.empty() ? m_index.end() : m_index.find(foldKey(key));
-    if (it == m_index.end())
+    const auto place = lookup(key);
+    if (!place)
         throwMissingKey();
+    return *place;
+}
+
+namespace {
+
+bool isAscii(std::string_view s)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if ((w & 0x8080808080808080ULL) != 0)
+            return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalAsciiNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::size_t> Collection::walk(std::string_view key) const
+{
+    // Two ASCII keys match when they are equal but for letter case, which
+    // is what their folded forms say; any other pair is compared folded (a
+    // key outside ASCII may fold to an ASCII one, as the Kelvin sign does).
+    const bool ascii = isAscii(key);
+    if (ascii && m_asciiKeys) {
+        for (std::size_t i = 0; i < m_items.size(); ++i)
+            if (equalAsciiNoCase(m_items[i].key, key))
+                return i;
+        return std::nullopt;
+    }
+    std::string folded;
+    bool haveFolded = false;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const std::string& k = m_items[i].key;
+        if (k.empty())
+            continue;
+        if (ascii && isAscii(k)) {
+            if (equalAsciiNoCase(k, key))
+                return i;
+            continue;
+        }
+        if (!haveFolded) {
+            folded = foldKey(key);
+            haveFolded = true;
+        }
+        if (foldKey(k) == folded)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::size_t Collection::FoldedHash::operator()(std::string_view key) const noexcept
+{
+    // FNV-1a over the bytes with ASCII letters in lower case.
+    std::size_t h = 14695981039346656037ULL;
+    for (const char c : key) {
+        h ^= static_cast<unsigned char>(lowerAscii(c));
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+bool Collection::FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept
+{
+    return equalAsciiNoCase(a, b);
+}
+
+std::optional<std::size_t> Collection::lookup(std::string_view key) const
+{
+    if (key.empty() || m_noKeys)
+        return std::nullopt;
+    if (!m_index)
+        return walk(key);
+    // The index holds folded keys: an ASCII key folds as it is compared,
+    // any other is folded first.
+    const auto it = isAscii(key) ? m_index->find(key) : m_index->find(foldKey(key));
+    if (it == m_index->end())
+        return std::nullopt;
     return it->second;
 }
 
-void Collection::insertAt(std::size_t index, Value item, std::string_view key)
+void Collection::buildIndex()
 {
+    auto index = std::make_unique<Index>();
+    index->reserve(m_items.size());
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (!m_items[i].key.empty())
+            index->emplace(foldKey(m_items[i].key), i);
+    m_index = std::move(index);
+}
+
+Collection::Collection(const Collection& other)
+    : m_items(other.m_items), m_index(other.m_index ? std::make_unique<Index>(*other.m_index) : nullptr),
+      m_asciiKeys(other.m_asciiKeys), m_noKeys(other.m_noKeys)
+{
+}
+
+Collection& Collection::operator=(const Collection& other)
+{
+    if (this != &other) {
+        Collection copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void Collection::insertAt(std::size_t index, Value&& item, std::string_view key)
+{
+    const bool atEnd = index == m_items.size();
+    if (m_asciiKeys && !isAscii(key))
+        m_asciiKeys = false;
+    if (!m_index) {
+        // Small: the walk finds a key already present.
+        if (!key.empty() && !m_noKeys && walk(key))
+            throwDuplicateKey();
+        if (m_items.capacity() == 0)
+            m_items.reserve(4);
+        if (atEnd)
+            m_items.emplace_back(key, std::move(item));
+        else
+            m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index),
+                           Entry(key, std::move(item)));
+        if (!key.empty())
+            m_noKeys = false;
+        if (m_items.size() > kIndexFrom && !m_noKeys)
+            buildIndex();
+        return;
+    }
     std::string folded;
     if (!key.empty()) {
         folded = foldKey(key);
-        if (m_index.count(folded) != 0)
-            throw RuntimeError(err::DuplicateKey,
-                               "This key is already associated with an element of this collection");
+        if (m_index->count(folded) != 0)
+            throwDuplicateKey();
     }
-    const bool atEnd = index == m_items.size();
-    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index),
-                   Entry{std::string(key), std::move(item)});
+    if (atEnd)
+        m_items.emplace_back(key, std::move(item));
+    else
+        m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index),
+                       Entry(key, std::move(item)));
     if (!atEnd)
-        for (auto& [k, place] : m_index)
+        for (auto& [k, place] : *m_index)
             if (place >= index)
                 ++place;
     if (!key.empty())
-        m_index.emplace(std::move(folded), index);
+        m_index->emplace(std::move(folded), index);
 }
 
 void Collection::removeAt(std::size_t index)
 {
-    if (!m_items[index].key.empty())
-        m_index.erase(foldKey(m_items[index].key));
+    if (m_index && !m_items[index].key.empty())
+        m_index->erase(foldKey(m_items[index].key));
     m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
-    for (auto& [k, place] : m_index)
-        if (place > index)
-            --place;
+    if (m_index)
+        for (auto& [k, place] : *m_index)
+            if (place > index)
+                --place;
 }
 
 void Collection::add(Value item, std::string_view key)
@@ -145,18 +298,16 @@ bool Collection::contains(std::string_view key) const
 
 std::optional<int> Collection::indexOf(std::string_view key) const
 {
-    if (key.empty())
+    const auto place = lookup(key);
+    if (!place)
         return std::nullopt;
-    auto it = m_index.find(foldKey(key));
-    if (it == m_index.end())
-        return std::nullopt;
-    return static_cast<int>(it->second) + 1;
+    return static_cast<int>(*place) + 1;
 }
 
 const Value* Collection::find(std::string_view key) const
 {
-    auto pos = indexOf(key);
-    return pos ? &m_items[static_cast<std::size_t>(*pos - 1)].value : nullptr;
+    const auto place = lookup(key);
+    return place ? &m_items[*place].value : nullptr;
 }
 
 std::string Collection::keyAt(int position) const

@@ -31,6 +31,12 @@ class Collection {
 public:
     static CollectionPtr create() { return std::make_shared<Collection>(); }
 
+    Collection() = default;
+    Collection(const Collection& other);
+    Collection& operator=(const Collection& other);
+    Collection(Collection&&) noexcept = default;
+    Collection& operator=(Collection&&) noexcept = default;
+
     int count() const { return static_cast<int>(m_items.size()); }
     bool empty() const { return m_items.empty(); }
 
@@ -52,7 +58,7 @@ public:
 
     void remove(int position);          // throws 9
     void remove(std::string_view key);  // throws 5
-    void clear() { m_items.clear(); m_index.clear(); }
+    void clear() { m_items.clear(); m_index.reset(); m_asciiKeys = true; m_noKeys = true; }
 
     // Non-throwing lookups.
     bool contains(std::string_view key) const;
@@ -60,20 +66,53 @@ public:
     const Value* find(std::string_view key) const;
     std::string keyAt(int position) const;   // "" when the item has no key; throws 9
 
-    struct Entry { std::string key; Value value; };
+    struct Entry {
+        // Made in its place in the collection, the key copied once.
+        Entry(std::string_view k, Value&& v) : key(k), value(std::move(v)) {}
+        std::string key;
+        Value value;
+    };
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 
 private:
+    // Up to this many items, keys are found by walking the items; beyond
+    // it, through the index. Most collections are small (a row, a triple,
+    // a value list) and are built and dropped by the thousand, where the
+    // index's allocations cost more than the walk.
+    static constexpr std::size_t kIndexFrom = 8;
+
     static std::string foldKey(std::string_view key);
     std::size_t checkedIndex(int position) const;        // throws 9
     std::size_t keyIndex(std::string_view key) const;    // throws 5
-    void insertAt(std::size_t index, Value item, std::string_view key);  // throws 457
+    // The 0-based place of the item with this key, if any.
+    std::optional<std::size_t> lookup(std::string_view key) const;
+    std::optional<std::size_t> walk(std::string_view key) const;
+    void buildIndex();
+    void insertAt(std::size_t index, Value&& item, std::string_view key);  // throws 457
     void removeAt(std::size_t index);
 
     std::vector<Entry> m_items;
-    // Folded key -> 0-based place in m_items, for every item with a key.
-    std::unordered_map<std::string, std::size_t> m_index;
+    // Folded key -> 0-based place in m_items, for every item with a key;
+    // made only once the collection has grown past kIndexFrom. An ASCII
+    // key is looked up as it is: hash and comparison fold its letters on
+    // the way, so no folded copy is made.
+    struct FoldedHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    using Index = std::unordered_map<std::string, std::size_t, FoldedHash, FoldedEqual>;
+    std::unique_ptr<Index> m_index;
+    // No key ever added held a byte outside ASCII (so the walk compares
+    // ASCII keys by length and letters alone).
+    bool m_asciiKeys = true;
+    // No item was ever added with a key: a list, where no key can be found
+    // and no index is needed however long it grows.
+    bool m_noKeys = true;
 };
 
 } // namespace kovel

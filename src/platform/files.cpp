@@ -296,7 +296,9 @@ std::optional<std::string> uniqueTempName(const std::string& folder, std::string
 
     // Start from a random number so that several processes do not walk the
     // same names one after another; 0 is never used, as GetTempFileName never uses it.
-    std::random_device rd;
+    // The generator is seeded once per thread: opening the system's random
+    // source for every name costs more than the name itself.
+    thread_local std::mt19937 rd{std::random_device{}()};
     unsigned start = rd() & 0xFFFFu;
     for (unsigned i = 0; i < 0xFFFFu; ++i) {
         unsigned number = (start + i) % 0xFFFFu + 1;

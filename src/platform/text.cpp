@@ -10,6 +10,9 @@
 
 #include <QChar>
 
+#include <cstdint>
+#include <cstring>
+
 
 namespace kovel::text {
 
@@ -106,12 +109,28 @@ Decoded decode(std::string_view s, bool folded)
     return d;
 }
 
+// True when the 8 bytes from i are all there and all ASCII: each is one
+// character, so runs of plain text are stepped over a word at a time.
+bool asciiWord(std::string_view s, std::size_t i)
+{
+    if (s.size() - i < 8)
+        return false;
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + i, 8);
+    return (w & 0x8080808080808080ULL) == 0;
+}
+
 // Byte offset of the character after the first n (the text's size when it
 // has no more than n).
 std::size_t offsetOf(std::string_view s, long n)
 {
     std::size_t i = 0;
-    for (long k = 0; k < n && i < s.size(); ++k) {
+    long k = 0;
+    while (k + 8 <= n && asciiWord(s, i)) {
+        i += 8;
+        k += 8;
+    }
+    for (; k < n && i < s.size(); ++k) {
         std::size_t len;
         decodeAt(s, i, len);
         i += len;
@@ -146,6 +165,18 @@ long len(std::string_view s)
     long count = 0;
     std::size_t i = 0;
     while (i < s.size()) {
+        if (asciiWord(s, i)) {
+            i += 8;
+            count += 8;
+            continue;
+        }
+        // A two-byte letter (the accented Latin ones) without the full decode.
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80 || (c >= 0xC2 && c <= 0xDF && i + 1 < s.size() && isCont(static_cast<unsigned char>(s[i + 1])))) {
+            i += c < 0x80 ? 1 : 2;
+            ++count;
+            continue;
+        }
         std::size_t n;
         decodeAt(s, i, n);
         i += n;

@@ -8,7 +8,6 @@
 #include "platform/text.h"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace kovel::registros {
@@ -40,6 +39,22 @@ std::shared_ptr<ElementoFormato> elemento(const Value& p_item)
     if (!e)
         throw RuntimeError(err::TypeMismatch, "Type mismatch");
     return e;
+}
+
+const ElementoFormato& elementoEn(const Value& p_item)
+{
+    const ObjectRef* r = p_item.objectRef();
+    if (!r || !r->ptr || r->type != std::type_index(typeid(ElementoFormato)))
+        throw RuntimeError(err::TypeMismatch, "Type mismatch");
+    return *static_cast<const ElementoFormato*>(r->ptr.get());
+}
+
+const ClsCampo& campoEn(const Value& p_item)
+{
+    const ElementoFormato& e = elementoEn(p_item);
+    if (!e.booEsCampo())
+        throw RuntimeError(err::TypeMismatch, "Type mismatch");
+    return static_cast<const ClsCampo&>(e);
 }
 
 std::shared_ptr<ClsCampo> comoCampo(const Value& p_item)
@@ -140,7 +155,7 @@ std::int32_t ClsCampo::lngLongRealCampo() const
     // The marks are ASCII: their bytes are their characters.
     if (!m_tipo)
         return m_intLongCampo;
-    return m_intLongCampo + static_cast<std::int32_t>(std::strlen(m_tipo->prefijo) + std::strlen(m_tipo->sufijo));
+    return m_intLongCampo + static_cast<std::int32_t>(m_tipo->prefijo.size() + m_tipo->sufijo.size());
 }
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booEnTabla, std::int32_t& p_lngPosicion, std::int32_t p_lngLongFila)

@@ -24,6 +24,8 @@ class clsInformeErrores;
 
 class ClsCampo : public ElementoFormato {
 public:
+    ClsCampo() : ElementoFormato(true) {}
+
     // --- the field as defined ---
     // Fills the column members from a definitions row; the format code and
     // the definitions table's name only serve the message of a missing
@@ -110,10 +112,14 @@ public:
     // --- building: the field text with its value taken from a source ---
     // By the item keyed "K_" + counter (nothing looked up for counter 0).
     std::string strValorFichero_PorContador(const CollectionPtr& p_Datos) const;
+    // The same text appended to a record being built.
+    void AnexarValorFichero_PorContador(std::string& p_strRegistro, const CollectionPtr& p_Datos) const;
     // By the item keyed by the property inside the item keyed by the object.
     std::string strValorFichero_PorObjetoyPropiedad(const CollectionPtr& p_Datos) const;
     // By the item at the field's place among the format's elements.
     std::string strValorFichero_Col(const CollectionPtr& p_Datos, std::int16_t p_intPosicion) const;
+    void AnexarValorFichero_Col(std::string& p_strRegistro, const CollectionPtr& p_Datos,
+                                std::int16_t p_intPosicion) const;
     // The default value's field text.
     std::string strValorFichero_ValDefect() const;
     // By the item of one table row keyed by the field's name.
@@ -137,6 +143,9 @@ private:
     static bool booTieneAtributo(const CollectionPtr& p_colAtributos, const std::string& p_strNombre);
     // The field text of a value, messages shown, the message itself dropped.
     std::string strTextoDeValor(const std::string& p_strValor) const;
+    // strFormatearValorFichero's text appended to p_strDestino.
+    void AnexarValorFormateado(std::string& p_strDestino, const std::string& p_strValor, bool p_booMostrarMensaje,
+                               std::string& p_strMensaje) const;
     // The mandatory box of a building source; true when it was shown.
     bool booAvisarObligatorio(const std::string& p_strValor) const;
     // The kind of the field's type; a type outside the table shows its box

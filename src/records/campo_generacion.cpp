@@ -37,17 +37,36 @@ bool ClsCampo::booAvisarObligatorio(const std::string& p_strValor) const
 
 std::string ClsCampo::strValorFichero_PorContador(const CollectionPtr& p_Datos) const
 {
-    std::string valor = strValorDefecto();
-    if (m_lngContador != 0) {
-        const Value* item = p_Datos ? p_Datos->find(m_strClaveContador) : nullptr;
-        if (item)
+    std::string texto;
+    AnexarValorFichero_PorContador(texto, p_Datos);
+    return texto;
+}
+
+void ClsCampo::AnexarValorFichero_PorContador(std::string& p_strRegistro, const CollectionPtr& p_Datos) const
+{
+    const Value* item = m_lngContador != 0 && p_Datos ? p_Datos->find(m_strClaveContador) : nullptr;
+    // The default stands where no value is read. A field of a type outside
+    // the table shows its box on making its default, so it is made then too.
+    std::string valor;
+    if (!item || !m_tipo)
+        valor = strValorDefecto();
+    // A text item is read where it stands, without its copy.
+    const std::string* leido = &valor;
+    if (item) {
+        leido = item->asString();
+        if (!leido) {
             valor = item->toText();
-        const bool obligatorio = booAvisarObligatorio(valor);
+            leido = &valor;
+        }
+    }
+    if (m_lngContador != 0) {
+        const bool obligatorio = booAvisarObligatorio(*leido);
         if (!item || obligatorio)
             showInformation(kValorFichero, "No se encuentra el contador '" + std::to_string(m_lngContador)
                                                + "' en el objeto '" + m_strObjeto + "'.");
     }
-    return strTextoDeValor(valor);
+    std::string mensaje;
+    AnexarValorFormateado(p_strRegistro, *leido, true, mensaje);
 }
 
 std::string ClsCampo::strValorFichero_PorObjetoyPropiedad(const CollectionPtr& p_Datos) const
@@ -70,11 +89,32 @@ std::string ClsCampo::strValorFichero_PorObjetoyPropiedad(const CollectionPtr& p
 
 std::string ClsCampo::strValorFichero_Col(const CollectionPtr& p_Datos, std::int16_t p_intPosicion) const
 {
-    std::string valor = strValorDefecto();
-    if (p_Datos && p_intPosicion >= 1 && p_intPosicion <= p_Datos->count())
-        valor = p_Datos->item(p_intPosicion).toText();
-    booAvisarObligatorio(valor);
-    return strTextoDeValor(valor);
+    std::string texto;
+    AnexarValorFichero_Col(texto, p_Datos, p_intPosicion);
+    return texto;
+}
+
+void ClsCampo::AnexarValorFichero_Col(std::string& p_strRegistro, const CollectionPtr& p_Datos,
+                                      std::int16_t p_intPosicion) const
+{
+    const bool hay = p_Datos && p_intPosicion >= 1 && p_intPosicion <= p_Datos->count();
+    // As by counter: the default only where no value is read, or where
+    // making it shows its box.
+    std::string valor;
+    if (!hay || !m_tipo)
+        valor = strValorDefecto();
+    const std::string* leido = &valor;
+    if (hay) {
+        const Value& item = p_Datos->item(p_intPosicion);
+        leido = item.asString();
+        if (!leido) {
+            valor = item.toText();
+            leido = &valor;
+        }
+    }
+    booAvisarObligatorio(*leido);
+    std::string mensaje;
+    AnexarValorFormateado(p_strRegistro, *leido, true, mensaje);
 }
 
 std::string ClsCampo::strValorFichero_ValDefect() const

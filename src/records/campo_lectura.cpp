@@ -7,6 +7,8 @@
 #include "platform/message_box.h"
 #include "platform/runtime_error.h"
 
+#include <utility>
+
 namespace kovel::registros {
 
 bool ClsCampo::booLlenarColeccion(const std::string& p_strRegistro, std::int32_t p_lngFila,
@@ -47,7 +49,7 @@ bool ClsCampo::booCargar_Maestro(const std::string& p_strRegistro, std::int32_t 
             terna->add(Value(m_strObjeto), "OBJETO");
             terna->add(Value(m_strPropiedad), "PROPIEDAD");
             terna->add(Value(strExtraerValor(p_strRegistro, p_lngFila)), "VALOR");
-            p_Datos->add(terna);
+            p_Datos->add(std::move(terna));
             return;
         }
         if (!p_Datos->contains(m_strObjeto))

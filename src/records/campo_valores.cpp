@@ -6,6 +6,7 @@
 // kind's zero text, so the record keeps its width.
 #include "records/campo.h"
 #include "records/indice_registro.h"
+#include "records/tipos_campo.h"
 
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
@@ -28,31 +29,48 @@ bool todoDigitos(std::string_view s)
     return std::all_of(s.begin(), s.end(), esDigito);
 }
 
-std::string ceros(long n)
-{
-    return std::string(static_cast<std::size_t>(std::max(n, 0L)), '0');
-}
-
-std::string sinSaltos(const std::string& s)
+// The value without tabs and line ends: the value itself when it has none
+// (nearly always), else a copy without them in `copia`.
+const std::string& sinSaltos(const std::string& s, std::string& copia)
 {
     if (std::none_of(s.begin(), s.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }))
         return s;
-    std::string r;
-    r.reserve(s.size());
+    copia.clear();
+    copia.reserve(s.size());
     for (char c : s)
         if (c != '\t' && c != '\n' && c != '\r')
-            r += c;
-    return r;
+            copia += c;
+    return copia;
+}
+
+// text::trim without the copy: blanks off both ends.
+std::string_view sinBlancos(std::string_view s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// strQuitarCerosIzquierda without the copy.
+std::string_view sinCerosIzquierda(std::string_view s)
+{
+    std::size_t k = 0;
+    while (k + 1 < s.size() && s[k] == '0')
+        ++k;
+    return sinBlancos(s.substr(k));
 }
 
 // The digits that the integer formatters keep: sign, zeros up to the width,
-// digits; false when they do not fit.
-bool encajarEntero(const std::string& signo, const std::string& digitos, long longitud, std::string& resultado)
+// digits; false when they do not fit. The sign and the digits are ASCII.
+bool encajarEntero(std::string_view signo, std::string_view digitos, long longitud, std::string& resultado)
 {
-    const long n = text::len(signo) + text::len(digitos);
+    const long n = static_cast<long>(signo.size() + digitos.size());
     if (n > longitud)
         return false;
-    resultado = signo + ceros(longitud - n) + digitos;
+    resultado.assign(signo);
+    resultado.append(static_cast<std::size_t>(longitud - n), '0');
+    resultado.append(digitos);
     return true;
 }
 
@@ -73,12 +91,12 @@ std::string ClsCampo::strTipoFormateo() const
 
 std::string ClsCampo::strPrefijoCampo() const
 {
-    return m_tipo ? m_tipo->prefijo : "";
+    return m_tipo ? std::string(m_tipo->prefijo) : std::string();
 }
 
 std::string ClsCampo::strSufijoCampo() const
 {
-    return m_tipo ? m_tipo->sufijo : "";
+    return m_tipo ? std::string(m_tipo->sufijo) : std::string();
 }
 
 void ClsCampo::ObtenerListaTipos(const CollectionPtr& p_Col)
@@ -94,13 +112,22 @@ void ClsCampo::ObtenerListaTipos(const CollectionPtr& p_Col)
 std::string ClsCampo::strFormatearValorFichero(const std::string& p_strValor, bool p_booMostrarMensaje,
                                                std::string& p_strMensaje) const
 {
+    std::string texto;
+    AnexarValorFormateado(texto, p_strValor, p_booMostrarMensaje, p_strMensaje);
+    return texto;
+}
+
+void ClsCampo::AnexarValorFormateado(std::string& p_strDestino, const std::string& p_strValor,
+                                     bool p_booMostrarMensaje, std::string& p_strMensaje) const
+{
     p_strMensaje.clear();
-    std::string prefijo;
+    std::string_view prefijo;
     std::string parte;
-    std::string sufijo;
+    std::string_view sufijo;
     ErrorTrap trap;
     trap.step("Formatear Valor", [&] {
-        const std::string valor = sinSaltos(p_strValor);
+        std::string copia;
+        const std::string& valor = sinSaltos(p_strValor, copia);
         const Formateo f = formateo();
         bool correcto = false;
         Decimales d{};
@@ -127,22 +154,31 @@ std::string ClsCampo::strFormatearValorFichero(const std::string& p_strValor, bo
             if (p_booMostrarMensaje)
                 showInformation("Formatear Valor Fichero", p_strMensaje);
         }
-        prefijo = strPrefijoCampo();
-        sufijo = strSufijoCampo();
+        if (m_tipo) {
+            prefijo = m_tipo->prefijo;
+            sufijo = m_tipo->sufijo;
+        }
     });
-    return prefijo + parte + sufijo;
+    p_strDestino += prefijo;
+    p_strDestino += parte;
+    p_strDestino += sufijo;
 }
 
 bool ClsCampo::booFormatearValorTexto(const std::string& p_strValor, std::string& p_strResultado) const
 {
     const long longitud = std::max<long>(m_intLongCampo, 0);
-    p_strResultado = text::space(longitud);
+    p_strResultado.assign(static_cast<std::size_t>(longitud), ' ');
     ErrorTrap trap;
     bool correcto = false;
     trap.step("Formatear Valor Texto", [&] {
-        const std::string valor = text::trim(p_strValor);
+        const std::string_view valor = sinBlancos(p_strValor);
         const long n = text::len(valor);
-        p_strResultado = n < longitud ? valor + text::space(longitud - n) : text::left(valor, longitud);
+        if (n < longitud) {
+            p_strResultado.assign(valor);
+            p_strResultado.append(static_cast<std::size_t>(longitud - n), ' ');
+        } else {
+            p_strResultado = text::left(valor, longitud);
+        }
         correcto = true;
     });
     return correcto;
@@ -155,23 +191,24 @@ bool ClsCampo::booFormatearValorNumerico(const std::string& p_strValor, bool p_b
     bool correcto = false;
     ErrorTrap trap;
     trap.step("Formatear Valor Numerico", [&] {
-        std::string valor = text::trim(p_strValor);
-        std::string signo;
+        std::string_view valor = sinBlancos(p_strValor);
+        std::string_view signo;
         if (!p_booConSigno) {
-            if (!booEsNumerico(valor))
+            if (!todoDigitos(valor))
                 return;
-            valor = strQuitarCerosIzquierda(valor);
         } else {
+            // An empty value is "+0"; one without a sign takes "+".
             if (valor.empty())
                 valor = "+0";
-            if (valor[0] != '+' && valor[0] != '-')
-                valor = "+" + valor;
-            if (!booNumeroConSigno(valor))
+            signo = "+";
+            if (valor[0] == '+' || valor[0] == '-') {
+                signo = valor.substr(0, 1);
+                valor.remove_prefix(1);
+            }
+            if (valor.empty() || !todoDigitos(valor))
                 return;
-            signo = valor.substr(0, 1);
-            valor = strQuitarCerosIzquierda(valor.substr(1));
         }
-        correcto = encajarEntero(signo, valor, m_intLongCampo, p_strResultado);
+        correcto = encajarEntero(signo, sinCerosIzquierda(valor), m_intLongCampo, p_strResultado);
     });
     return correcto;
 }
@@ -182,17 +219,18 @@ bool ClsCampo::booFormatearValorN(const std::string& p_strValor, std::string& p_
     bool correcto = false;
     ErrorTrap trap;
     trap.step("Formatear Valor N", [&] {
-        std::string valor = text::trim(p_strValor);
+        std::string_view valor = sinBlancos(p_strValor);
         if (valor.empty())
             valor = "+0";
-        if (valor[0] == 'N')
-            valor = "-" + valor.substr(1);
-        else if (valor[0] != '+' && valor[0] != '-')
-            valor = "+" + valor;
-        if (!booNumeroConSigno(valor))
+        // A leading "N" is the minus sign; a value without a sign takes "+".
+        std::string_view signo = "+";
+        if (valor[0] == 'N' || valor[0] == '+' || valor[0] == '-') {
+            signo = valor[0] == 'N' ? "-" : valor.substr(0, 1);
+            valor.remove_prefix(1);
+        }
+        if (valor.empty() || !todoDigitos(valor))
             return;
-        correcto = encajarEntero(valor.substr(0, 1), strQuitarCerosIzquierda(valor.substr(1)), m_intLongCampo,
-                                 p_strResultado);
+        correcto = encajarEntero(signo, sinCerosIzquierda(valor), m_intLongCampo, p_strResultado);
     });
     return correcto;
 }
@@ -212,7 +250,8 @@ bool ClsCampo::booFormatearValorDecimal(const std::string& p_strValor, std::int1
         std::string decimal;
         if (!booDescomponerNumero(p_strValor, ".", signo, entero, decimal))
             return;
-        if (text::len(decimal) > p_intDecimales || text::len(entero) > enteros)
+        // booDescomponerNumero keeps digits only: bytes are characters.
+        if (static_cast<long>(decimal.size()) > p_intDecimales || static_cast<long>(entero.size()) > enteros)
             return;
         if (p_booConSigno) {
             if (signo.empty())
@@ -222,8 +261,15 @@ bool ClsCampo::booFormatearValorDecimal(const std::string& p_strValor, std::int1
                 return;
             signo.clear();
         }
-        p_strResultado = signo + ceros(enteros - text::len(entero)) + entero + (p_booPuntoImplicito ? "" : ".")
-                         + decimal + ceros(p_intDecimales - text::len(decimal));
+        // Sign, digits and point are ASCII: bytes are characters here.
+        p_strResultado.assign(signo);
+        p_strResultado.append(static_cast<std::size_t>(std::max(enteros - static_cast<long>(entero.size()), 0L)), '0');
+        p_strResultado += entero;
+        if (!p_booPuntoImplicito)
+            p_strResultado += '.';
+        p_strResultado += decimal;
+        p_strResultado.append(
+            static_cast<std::size_t>(std::max(p_intDecimales - static_cast<long>(decimal.size()), 0L)), '0');
         correcto = true;
     });
     return correcto;
@@ -239,11 +285,15 @@ bool ClsCampo::booDescomponerNumero(const std::string& p_strNumero, const std::s
     ErrorTrap trap;
     trap.step("Descomponer Numero", [&] {
         bool enDecimales = false;
-        const long n = text::len(p_strNumero);
-        for (long i = 1; i <= n && correcto; ++i) {
-            const std::string c = text::mid(p_strNumero, i, 1);
+        const std::string_view numero = p_strNumero;
+        std::size_t desde = 0;
+        // One character at a time (a UTF-8 sequence, or a stray byte).
+        for (long i = 1; desde < numero.size() && correcto; ++i) {
+            const std::size_t largo = largoCaracter(numero, desde);
+            const std::string_view c = numero.substr(desde, largo);
+            desde += largo;
             if (c.size() == 1 && esDigito(c[0]))
-                (enDecimales ? p_strDecimal : p_strEntero) += c;
+                (enDecimales ? p_strDecimal : p_strEntero) += c[0];
             else if (c == "+" || c == "-")
                 correcto = i == 1 && (p_strSigno = c, true);
             else if (!p_strSeparador.empty() && c == p_strSeparador && !enDecimales)
@@ -251,18 +301,17 @@ bool ClsCampo::booDescomponerNumero(const std::string& p_strNumero, const std::s
             else
                 correcto = false;
         }
-        p_strEntero = strQuitarCerosIzquierda(p_strEntero);
+        p_strEntero = std::string(sinCerosIzquierda(p_strEntero));
         p_strDecimal = strQuitarCerosDerecha(p_strDecimal);
     });
     return correcto && trap.ok();
 }
 
+// The zeros taken off become blanks, and the text is trimmed: so the text
+// left is what stands between the zeros and any blanks around it.
 std::string ClsCampo::strQuitarCerosIzquierda(const std::string& p_strDigitos)
 {
-    std::size_t k = 0;
-    while (k + 1 < p_strDigitos.size() && p_strDigitos[k] == '0')
-        ++k;
-    return text::trim(std::string(k, ' ') + p_strDigitos.substr(k));
+    return std::string(sinCerosIzquierda(p_strDigitos));
 }
 
 std::string ClsCampo::strQuitarCerosDerecha(const std::string& p_strDigitos)
@@ -270,7 +319,7 @@ std::string ClsCampo::strQuitarCerosDerecha(const std::string& p_strDigitos)
     std::size_t k = 0;
     while (k + 1 < p_strDigitos.size() && p_strDigitos[p_strDigitos.size() - 1 - k] == '0')
         ++k;
-    return text::trim(p_strDigitos.substr(0, p_strDigitos.size() - k) + std::string(k, ' '));
+    return std::string(sinBlancos(std::string_view(p_strDigitos).substr(0, p_strDigitos.size() - k)));
 }
 
 bool ClsCampo::booEsNumerico(const std::string& p_strTexto)

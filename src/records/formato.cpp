@@ -131,8 +131,9 @@ std::int32_t ClsFormato::lnglongitud() const
     std::int64_t suma = 0;
     for (const auto& e : *m_colCampos) {
         ErrorTrap::silent().step("", [&] {
-            suma += elemento(e.value)->strTipoObjeto() == "CAMPO" ? comoCampo(e.value)->lngLongRealCampo()
-                                                                  : comoTabla(e.value)->lngLongRealTabla();
+            const ElementoFormato& elem = elementoEn(e.value);
+            suma += elem.booEsCampo() ? static_cast<const ClsCampo&>(elem).lngLongRealCampo()
+                                      : static_cast<const clsTabla&>(elem).lngLongRealTabla();
         });
     }
     if (suma < std::numeric_limits<std::int32_t>::min() || suma > std::numeric_limits<std::int32_t>::max())
@@ -176,12 +177,13 @@ bool ClsFormato::booIdentificarRegistro(const std::string& p_strRegistro) const
     ErrorTrap trap;
     trap.step("Identificar Registro", [&] {
         for (const auto& e : *m_colCampos) {
-            if (elemento(e.value)->strTipoObjeto() != "CAMPO")
+            const ElementoFormato& elem = elementoEn(e.value);
+            if (!elem.booEsCampo())
                 continue;
-            const auto campo = comoCampo(e.value);
-            if (!campo->booDefineTipo())
+            const auto& campo = static_cast<const ClsCampo&>(elem);
+            if (!campo.booDefineTipo())
                 continue;
-            if (!coincideIdentificador(campo->strExtraerValor(p_strRegistro, 0), campo->strCampoCiego()))
+            if (!coincideIdentificador(campo.strExtraerValor(p_strRegistro, 0), campo.strCampoCiego()))
                 return;
         }
         identifica = true;
@@ -198,11 +200,12 @@ bool ClsFormato::booVerificarRegistro(const std::string& p_strRegistro, const Co
         bool bien = false;
         ErrorTrap trap;
         trap.step("Verificar Registro", [&] {
-            bien = elemento(e.value)->strTipoObjeto() == "CAMPO"
-                       ? comoCampo(e.value)->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme,
-                                                                  p_booValidarNum)
-                       : comoTabla(e.value)->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme,
-                                                                  p_booValidarNum);
+            const ElementoFormato& elem = elementoEn(e.value);
+            bien = elem.booEsCampo()
+                       ? static_cast<const ClsCampo&>(elem).booVerificarRegistro(p_strRegistro, 0, p_Errores,
+                                                                                  p_objInforme, p_booValidarNum)
+                       : static_cast<const clsTabla&>(elem).booVerificarRegistro(p_strRegistro, 0, p_Errores,
+                                                                                  p_objInforme, p_booValidarNum);
         });
         if (!bien)
             correcto = false;

@@ -19,7 +19,7 @@ namespace {
 
 bool esCampo(const Value& v)
 {
-    return elemento(v)->strTipoObjeto() == "CAMPO";
+    return elementoEn(v).booEsCampo();
 }
 
 std::int16_t a16(int n)
@@ -32,27 +32,33 @@ std::int16_t a16(int n)
 
 std::string ClsFormato::strConstruirRegistro(const CollectionPtr& p_Datos, const std::string& p_strModo) const
 {
+    enum class Modo { MAC, COL, VAC, MAO, Otro };
+    const Modo modo = p_strModo == "MAC"   ? Modo::MAC
+                      : p_strModo == "COL" ? Modo::COL
+                      : p_strModo == "VAC" ? Modo::VAC
+                      : p_strModo == "MAO" ? Modo::MAO
+                                           : Modo::Otro;
     std::string registro;
+    // Room for most records at once.
+    registro.reserve(256);
     ErrorTrap trap;
     int posicion = 0;
     for (const auto& e : *m_colCampos) {
         ++posicion;
         trap.step("Construir Registro", [&] {
-            if (!esCampo(e.value)) {
-                registro += comoTabla(e.value)->strValorFichero(p_Datos, p_strModo);
+            const ElementoFormato& elem = elementoEn(e.value);
+            if (!elem.booEsCampo()) {
+                registro += static_cast<const clsTabla&>(elem).strValorFichero(p_Datos, p_strModo);
                 return;
             }
-            const auto campo = comoCampo(e.value);
-            if (p_strModo == "MAC")
-                registro += campo->strValorFichero_PorContador(p_Datos);
-            else if (p_strModo == "COL")
-                registro += campo->strValorFichero_Col(p_Datos, a16(posicion));
-            else if (p_strModo == "VAC")
-                registro += campo->strValorFichero_ValDefect();
-            else if (p_strModo == "MAO")
-                registro += campo->strValorFichero_PorObjetoyPropiedad(p_Datos);
-            else
-                throw RuntimeError(err::InvalidArgument, "Invalid procedure call or argument");
+            const auto& campo = static_cast<const ClsCampo&>(elem);
+            switch (modo) {
+            case Modo::MAC: campo.AnexarValorFichero_PorContador(registro, p_Datos); break;
+            case Modo::COL: campo.AnexarValorFichero_Col(registro, p_Datos, a16(posicion)); break;
+            case Modo::VAC: registro += campo.strValorFichero_ValDefect(); break;
+            case Modo::MAO: registro += campo.strValorFichero_PorObjetoyPropiedad(p_Datos); break;
+            case Modo::Otro: throw RuntimeError(err::InvalidArgument, "Invalid procedure call or argument");
+            }
         });
     }
     return trap.ok() ? registro : std::string();
@@ -155,8 +161,8 @@ bool ClsFormato::booObtenerValorCampoTabla(const std::string& p_strRegistro, con
         bool bien = false;
         ErrorTrap trap;
         trap.step("Llenar_Campo_Tabla ", [&] {
-            bien = esCampo(e.value) ? comoCampo(e.value)->booLlenarColeccion(p_strRegistro, 0, p_Datos)
-                                    : comoTabla(e.value)->booObtenerValorCampo(p_strRegistro, p_Datos);
+            bien = esCampo(e.value) ? campoEn(e.value).booLlenarColeccion(p_strRegistro, 0, p_Datos)
+                                    : tablaEn(e.value).booObtenerValorCampo(p_strRegistro, p_Datos);
         });
         if (!bien)
             correcto = false;
@@ -173,9 +179,9 @@ bool ClsFormato::booCargar_Maestro(const std::string& p_strRegistro, const Colle
     trap.step("Cargar Maestro", [&] {
         for (const auto& e : *m_colCampos) {
             if (esCampo(e.value))
-                correcto = comoCampo(e.value)->booCargar_Maestro(p_strRegistro, 0, p_Datos, p_strForma);
+                correcto = campoEn(e.value).booCargar_Maestro(p_strRegistro, 0, p_Datos, p_strForma);
             else if (p_strForma == "MAO")
-                correcto = comoTabla(e.value)->booCargar_Maestro(p_strRegistro, p_Datos, p_strForma);
+                correcto = tablaEn(e.value).booCargar_Maestro(p_strRegistro, p_Datos, p_strForma);
             if (!correcto)
                 return;
         }

@@ -1,12 +1,13 @@
-// IndiceRegistro (see indice_registro.h). The index is built at the first
-// cut; a record of ASCII characters needs none, its places are its bytes.
+// IndiceRegistro (see indice_registro.h). The record is never copied or
+// indexed: a cut steps over characters from where the last one ended.
 // Character boundaries are those of platform/text.h (a stray byte is one
 // character); a test holds the two to the same cuts.
 #include "records/indice_registro.h"
 
 #include "platform/text.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace kovel::registros {
 
@@ -19,9 +20,10 @@ bool continuacion(unsigned char b)
     return (b & 0xC0) == 0x80;
 }
 
-// The bytes of the character at i as platform/text.h counts them: a valid
-// UTF-8 sequence (no overlong form, no surrogate, nothing beyond U+10FFFF),
-// else the one byte.
+} // namespace
+
+// A valid UTF-8 sequence has no overlong form, no surrogate and nothing
+// beyond U+10FFFF.
 std::size_t largoCaracter(std::string_view s, std::size_t i)
 {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
@@ -38,8 +40,6 @@ std::size_t largoCaracter(std::string_view s, std::size_t i)
     return 1;
 }
 
-} // namespace
-
 IndiceRegistro::IndiceRegistro(const std::string& p_strRegistro)
     : m_registro(p_strRegistro), m_objeto(&p_strRegistro), m_anterior(t_actual)
 {
@@ -51,28 +51,34 @@ IndiceRegistro::~IndiceRegistro()
     t_actual = m_anterior;
 }
 
-void IndiceRegistro::construir()
+std::size_t IndiceRegistro::avanzar(std::size_t byte, long n, long& pasos) const
 {
-    m_construido = true;
-    std::size_t i = 0;
-    while (i < m_registro.size() && static_cast<unsigned char>(m_registro[i]) < 0x80)
-        ++i;
-    m_ascii = i == m_registro.size();
-    if (m_ascii)
-        return;
-    m_inicios.resize(i);
-    for (std::size_t k = 0; k < i; ++k)
-        m_inicios[k] = static_cast<std::uint32_t>(k);
-    while (i < m_registro.size()) {
-        m_inicios.push_back(static_cast<std::uint32_t>(i));
-        const auto b = static_cast<unsigned char>(m_registro[i]);
-        if (b < 0x80) {
-            ++i;
+    pasos = 0;
+    const std::size_t total = m_registro.size();
+    const char* datos = m_registro.data();
+    while (pasos < n && byte < total) {
+        const auto c = static_cast<unsigned char>(datos[byte]);
+        if (c < 0x80) {
+            // Plain ASCII runs a word at a time: each byte is a character.
+            std::uint64_t w;
+            if (n - pasos >= 8 && total - byte >= 8
+                && (std::memcpy(&w, datos + byte, 8), (w & 0x8080808080808080ULL) == 0)) {
+                byte += 8;
+                pasos += 8;
+            } else {
+                ++byte;
+                ++pasos;
+            }
             continue;
         }
-        i += largoCaracter(m_registro, i);
+        // The two-byte letters (accented Latin ones) without the full test.
+        if (c >= 0xC2 && c <= 0xDF && total - byte >= 2 && continuacion(static_cast<unsigned char>(datos[byte + 1])))
+            byte += 2;
+        else
+            byte += largoCaracter(m_registro, byte);
+        ++pasos;
     }
-    m_inicios.push_back(static_cast<std::uint32_t>(m_registro.size()));
+    return byte;
 }
 
 std::string IndiceRegistro::cortar(const std::string& p_strRegistro, long p_lngInicio, long p_lngLargo)
@@ -83,19 +89,21 @@ std::string IndiceRegistro::cortar(const std::string& p_strRegistro, long p_lngI
     if (!indice || indice->m_registro.data() != p_strRegistro.data()
         || indice->m_registro.size() != p_strRegistro.size())
         return text::mid(p_strRegistro, p_lngInicio, p_lngLargo);
-    if (!indice->m_construido)
-        indice->construir();
-    if (indice->m_ascii) {
-        const auto desde = static_cast<std::size_t>(p_lngInicio - 1);
-        if (desde >= p_strRegistro.size())
-            return {};
-        return p_strRegistro.substr(desde, static_cast<std::size_t>(p_lngLargo));
+    const long desde = p_lngInicio - 1;
+    // A cut before the last one's end counts again from the start.
+    if (desde < indice->m_caracter) {
+        indice->m_caracter = 0;
+        indice->m_byte = 0;
     }
-    const long caracteres = static_cast<long>(indice->m_inicios.size()) - 1;
-    const long desde = std::min(p_lngInicio - 1, caracteres);
-    const long hasta = desde + std::min(p_lngLargo, caracteres - desde);
-    const std::uint32_t a = indice->m_inicios[static_cast<std::size_t>(desde)];
-    const std::uint32_t b = indice->m_inicios[static_cast<std::size_t>(hasta)];
+    long pasos = 0;
+    const std::size_t a = indice->avanzar(indice->m_byte, desde - indice->m_caracter, pasos);
+    indice->m_caracter += pasos;
+    indice->m_byte = a;
+    if (indice->m_caracter < desde)
+        return {};   // the record ends before the cut starts
+    const std::size_t b = indice->avanzar(a, p_lngLargo, pasos);
+    indice->m_caracter += pasos;
+    indice->m_byte = b;
     return p_strRegistro.substr(a, b - a);
 }
 

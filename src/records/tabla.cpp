@@ -24,6 +24,14 @@ std::int32_t a32(std::int64_t v)
 
 } // namespace
 
+const clsTabla& tablaEn(const Value& p_item)
+{
+    const ElementoFormato& e = elementoEn(p_item);
+    if (e.booEsCampo())
+        throw RuntimeError(err::TypeMismatch, "Type mismatch");
+    return static_cast<const clsTabla&>(e);
+}
+
 std::shared_ptr<clsTabla> comoTabla(const Value& p_item)
 {
     auto t = std::dynamic_pointer_cast<clsTabla>(elemento(p_item));

@@ -16,7 +16,7 @@ class clsInformeErrores;
 
 class clsTabla : public ElementoFormato {
 public:
-    clsTabla() : m_colCampos(Collection::create()) {}
+    clsTabla() : ElementoFormato(false), m_colCampos(Collection::create()) {}
 
     // Number of field rows the table still expects.
     std::int32_t intCamposEsperados() const { return m_intCamposEsperados; }

@@ -19,8 +19,8 @@ enum class Formateo { Txt, Num, NumSigno, NumN, Dec3, Dec3Mas, Cent, CentSigno, 
 struct TipoCampo {
     const char* nombre;     // TIPO_DATO
     Formateo formateo;
-    const char* prefijo;
-    const char* sufijo;
+    std::string_view prefijo;
+    std::string_view sufijo;
 };
 
 // The entry of a type name (compared exactly); nullptr for any other name.

@@ -228,6 +228,55 @@ TEST(Collection, KeysThatAreNotUtf8StayDistinct)
     EXPECT_EQ(errorOf([&] { c->add(Value(3), "a\xd1"); }), err::DuplicateKey);
 }
 
+// Small collections find their keys by walking the items, larger ones
+// through the index: both ways must match the same keys, whatever the
+// size, for ASCII keys, accented keys, a sign that folds to an ASCII letter
+// (the Kelvin sign to "k") and keys that are not UTF-8.
+TEST(Collection, KeysMatchAlikeAtEverySize)
+{
+    const std::pair<const char*, const char*> claves[] = {
+        {"\u212A", "k"},          // Kelvin sign, found by its ASCII fold
+        {"ÑANDÚ", "ñandú"},
+        {"A\xD1", "a\xD1"},
+        {"Objeto", "OBJETO"},
+    };
+    for (int n = 1; n <= 20; ++n) {
+        SCOPED_TRACE(n);
+        auto c = Collection::create();
+        for (int i = 1; i <= n; ++i)
+            c->add(Value(i), "X" + std::to_string(i));
+        for (const auto& [clave, otra] : claves) {
+            SCOPED_TRACE(clave);
+            c->addBefore(Value(-1), 1, clave);
+            EXPECT_EQ(c->indexOf(otra), 1);
+            EXPECT_EQ(c->indexOf(std::string("X") + std::to_string(n)), n + 1);
+            EXPECT_EQ(errorOf([&] { c->add(Value(0), otra); }), err::DuplicateKey);
+            EXPECT_FALSE(c->contains(std::string(otra) + "_"));
+            c->remove(otra);
+            EXPECT_FALSE(c->contains(clave));
+            EXPECT_EQ(c->count(), n);
+        }
+        c->clear();
+        c->add(Value(7), "x1");
+        EXPECT_EQ(c->indexOf("X1"), 1);
+        EXPECT_EQ(c->count(), 1);
+
+        // A list without keys that gets its first key late.
+        auto lista = Collection::create();
+        for (int i = 1; i <= n; ++i)
+            lista->add(Value(i));
+        EXPECT_FALSE(lista->contains("x1"));
+        lista->add(Value(0), "Última");
+        lista->addBefore(Value(-1), 1, "Primera");
+        EXPECT_EQ(lista->indexOf("PRIMERA"), 1);
+        EXPECT_EQ(lista->indexOf("última"), n + 2);
+        EXPECT_EQ(errorOf([&] { lista->add(Value(0), "ÚLTIMA"); }), err::DuplicateKey);
+        lista->remove("primera");
+        EXPECT_EQ(lista->indexOf("Última"), n + 1);
+        EXPECT_EQ(lista->item(1), Value(1));
+    }
+}
+
 // Random inserts and removals checked against a plain list: the index must
 // agree with a linear search after every change.
 TEST(Collection, IndexAgreesWithAPlainListUnderRandomChanges)
@@ -237,6 +286,12 @@ TEST(Collection, IndexAgreesWithAPlainListUnderRandomChanges)
     std::vector<std::pair<std::string, int>> model;
     int next = 0;
     for (int step = 0; step < 2000; ++step) {
+        // Emptied now and then, so that small collections (no index) and
+        // large ones both take their turn.
+        if (step % 150 == 149) {
+            c->clear();
+            model.clear();
+        }
         const int op = static_cast<int>(rng() % 4);
         const std::string key = (rng() % 3 == 0) ? std::string() : "K" + std::to_string(rng() % 60);
         auto keyTaken = [&](const std::string& k) {

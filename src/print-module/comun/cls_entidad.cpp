@@ -21,6 +21,12 @@ std::string clsEntidad::strValor(const std::string& p_strPropiedad) const
     return v ? v->toText() : std::string();
 }
 
+std::string clsEntidad::strPropiedad(std::int32_t p_lngInd) const
+{
+    const Value* v = m_colPropiedades->find("K_" + std::to_string(p_lngInd));
+    return v ? v->toText() : std::string();
+}
+
 bool clsEntidad::booAddCampo(clsgestorObjetos& p_objGestorObjetos, const std::string& p_strValor,
                              const std::string& p_strObjeto, const std::string& p_strPropiedad)
 {

@@ -31,6 +31,10 @@ public:
     // The value texts keyed by property name.
     const kovel::CollectionPtr& colValores() const { return m_colValores; }
     std::int32_t lngNumCampos() const { return m_colPropiedades->count(); }
+    // The same count, and the name of the p_lngInd-th property ("" when there
+    // is none), by the names the group return reads them with.
+    std::int32_t lngTotProp() const { return lngNumCampos(); }
+    std::string strPropiedad(std::int32_t p_lngInd) const;
     // The text of a property; "" when the entity does not hold it.
     std::string strValor(const std::string& p_strPropiedad) const;
 

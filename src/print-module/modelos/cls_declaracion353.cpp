@@ -22,7 +22,11 @@ DescripcionValidar descripcion353()
 
 } // namespace
 
-clsDeclaracion353::clsDeclaracion353() : clsDeclaracionBase(descripcion353()) {}
+clsDeclaracion353::clsDeclaracion353()
+    : clsDeclaracionBase(descripcion353()), colAdministraciones(kovel::Collection::create())
+{
+    CargarAdministraciones();
+}
 
 bool clsDeclaracion353::booFormaPagoResultadoXML(CollectionPtr& p_colValores, bool p_booDatosDomiciliacion,
                                                  std::int32_t& p_lngFormaPago, std::string& p_strMensaje,

@@ -1,0 +1,435 @@
+// Model 353: the group's rules and the checks of each entity, the entity
+// list with its barcode records, print and internet slots and printed
+// lists, and the entity record that holds the E01 values.
+#include "declaraciones_prueba.h"
+#include "simplificado_grupo_prueba.h"
+
+#include "print-module/comun/cls_entidad.h"
+#include "print-module/core/cls_declaracion_modelo.h"
+#include "print-module/core/principal.h"
+#include "print-module/modelos/cls_declaracion353.h"
+
+#include "objects/gestor_objetos.h"
+#include "platform/testing/recording_message_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace modelos::prueba;
+using kovel::CollectionPtr;
+
+std::string G(const char* c) { return par(c, "GRV"); }
+std::string A(const char* c) { return par(c, "AVI"); }
+
+std::map<std::string, std::string> campos(const std::string& nif, const char* particip, const char* rdo,
+                                          const std::string& numLiq)
+{
+    return {{"TIPO_ENT", "D"},   {"NIF", nif},         {"PARTICIP", particip}, {"SIGNO_RDO_322", rdo[0] == '-' ? "-" : ""},
+            {"RDO_322", rdo}, {"NUM_LIQ", numLiq}};
+}
+
+struct Caso {
+    const char* nombre;
+    bool nuevos;
+    std::function<void(Declaracion&)> preparar;   // on a clean return without dependent entities
+    std::vector<std::string> esperados;
+};
+
+class Modelo353 : public ::testing::TestWithParam<Caso> {
+protected:
+    CatalogoPrueba catalogo;
+};
+
+TEST_P(Modelo353, HallazgosEnOrden)
+{
+    const Caso& c = GetParam();
+    Declaracion d = limpia353(c.nuevos, 0);
+    c.preparar(d);
+    comprobarValidacion(d, c.nuevos, c.esperados);
+}
+
+void dependiente(Declaracion& d, const char* particip = "075000", const char* rdo = "000000000010000",
+                 const std::string& numLiq = "W10000001")
+{
+    agregarEntidad(d, entidad(campos(strNIF(1), particip, rdo, numLiq)));
+}
+
+void refund(Declaracion& d)
+{
+    for (const char* p : {"INGRESAR", "TOTAL_DEUDA", "RDO_INGRESAR"}) d.importe("DEC_353", p, "0");
+    d.importe("DEC_353", "RESULTADO", "-100").importe("DEC_353", "DEVOLVER", "100");
+    d.texto("DECLARANTE", "CODENT", "2095").texto("DECLARANTE", "CODSUC", "0001");
+    d.texto("DECLARANTE", "DIGCON", "16").texto("DECLARANTE", "NUMCTA", "1234567890");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reglas, Modelo353,
+    ::testing::Values(
+        Caso{"LimpiaAntiguos", false, [](Declaracion& d) { dependiente(d); }, {}},
+        Caso{"LimpiaNuevos", true, [](Declaracion& d) { dependiente(d); }, {}},
+        Caso{"SinDependientes", false, [](Declaracion&) {}, {G("434")}},
+        Caso{"DominanteSinNIF", false,
+             [](Declaracion& d) {
+                 d.texto("DEC_353", "NIF_DOM", " ");
+                 d.importe("DEC_353", "PARTICIP_DOM", "50");   // not checked either
+                 dependiente(d);
+             },
+             {G("432")}},
+        Caso{"DominanteConOtroNIF", false,
+             [](Declaracion& d) {
+                 d.texto("DEC_353", "NIF_DOM", strNIF(7));
+                 dependiente(d);
+             },
+             {G("443")}},
+        Caso{"DominanteAl99y999", false,
+             [](Declaracion& d) {
+                 d.importe("DEC_353", "PARTICIP_DOM", "99.999");
+                 dependiente(d);
+             },
+             {G("442")}},
+        Caso{"DependienteAl50", false, [](Declaracion& d) { dependiente(d, "050000"); }, {}},
+        Caso{"DependienteAl100", false, [](Declaracion& d) { dependiente(d, "100000"); }, {}},
+        Caso{"DependienteAl49y999", false, [](Declaracion& d) { dependiente(d, "049999"); }, {G("437")}},
+        Caso{"WMinusculaYOchoCifras", false,
+             [](Declaracion& d) { dependiente(d, "075000", "000000000010000", "w12345678"); }, {}},
+        Caso{"WYSieteCifras", false, [](Declaracion& d) { dependiente(d, "075000", "000000000010000", "W1234567"); },
+             {G("439")}},
+        Caso{"OtraAdministracionSinResultado", false,
+             [](Declaracion& d) { dependiente(d, "075000", "000000000000000", " zelta "); }, {}},
+        Caso{"OtraAdministracionConResultado", false,
+             [](Declaracion& d) { dependiente(d, "075000", "000000000010000", "ZELTA"); }, {G("441")}},
+        Caso{"AdministracionDesconocida", false,
+             [](Declaracion& d) { dependiente(d, "075000", "000000000000000", "MARTE"); }, {G("439")}},
+        Caso{"SinNumeroDeLiquidacion", false, [](Declaracion& d) { dependiente(d, "075000", "000000000010000", ""); },
+             {A("436")}},
+        Caso{"ResultadoEnElLimite", false, [](Declaracion& d) { dependiente(d, "075000", "000099999999999"); }, {}},
+        Caso{"ResultadoSobreElLimite", false, [](Declaracion& d) { dependiente(d, "075000", "000100000000000"); },
+             {G("176")}},
+        Caso{"ResultadoNegativoSinLimite", false, [](Declaracion& d) { dependiente(d, "075000", "-00100000000000"); },
+             {}},
+        Caso{"SinNIFDependiente", false,
+             [](Declaracion& d) { agregarEntidad(d, entidad(campos("", "075000", "000000000010000", "W10000001"))); },
+             {G("435")}},
+        Caso{"NIFIncorrecto", false,
+             [](Declaracion& d) {
+                 agregarEntidad(d, entidad(campos("12345678A", "075000", "000000000010000", "W10000001")));
+             },
+             {G("433")}},
+        Caso{"CompensarYDevolver", false,
+             [](Declaracion& d) {
+                 dependiente(d);
+                 refund(d);
+                 d.texto("DECLARACION", "PERIODO", "D");
+                 d.importe("DEC_353", "RESULTADO", "0").importe("DEC_353", "COMPENSAR", "10");
+             },
+             {G("157")}},
+        Caso{"DevolverConDeudaCuentaComoIngresar", false,
+             [](Declaracion& d) {
+                 dependiente(d);
+                 d.texto("DECLARACION", "PERIODO", "D");
+                 d.importe("DEC_353", "DEVOLVER", "10");
+             },
+             {}},
+        Caso{"DevolucionFueraDeDiciembre", false,
+             [](Declaracion& d) {
+                 dependiente(d);
+                 refund(d);
+             },
+             {G("449")}},
+        Caso{"DevolucionSinCuenta", false,
+             [](Declaracion& d) {
+                 dependiente(d);
+                 refund(d);
+                 d.texto("DECLARACION", "PERIODO", "D");
+                 for (const char* p : {"CODENT", "CODSUC", "DIGCON", "NUMCTA"}) d.texto("DECLARANTE", p, "");
+             },
+             {G("412")}},
+        Caso{"ResultadoPositivoSinIngreso", false,
+             [](Declaracion& d) {
+                 dependiente(d);
+                 d.importe("DEC_353", "INGRESAR", "0");
+             },
+             {A("154")}},
+        Caso{"IngresarSinDeudaNuevos", true,
+             [](Declaracion& d) {
+                 dependiente(d);
+                 d.importe("DEC_353", "TOTAL_DEUDA", "0");
+             },
+             {A("154"), G("466")}},
+        Caso{"IngresarSinResultadoAntiguos", false,
+             [](Declaracion& d) {
+                 dependiente(d);
+                 d.importe("DEC_353", "RDO_INGRESAR", "0");
+             },
+             {G("438")}},
+        Caso{"IngresadoAntesSinComplementaria", false,
+             [](Declaracion& d) {
+                 dependiente(d);
+                 d.importe("DEC_353", "INGRESADO_ANTERIOR", "150");
+             },
+             {G("444"), G("430")}},
+        Caso{"DevueltoAntesSinComplementaria", false,
+             [](Declaracion& d) {
+                 dependiente(d);
+                 d.importe("DEC_353", "DEVUELTO_ANTERIOR", "5");
+             },
+             {G("448")}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Modelo353Entidades, CadaEntidadSeCompruebaConSuSufijoEnElIdiomaDeLaEjecucion)
+{
+    CatalogoPrueba catalogo;
+    for (const char* idioma : {"C", "E"}) {
+        Declaracion d = limpia353(false, 0);
+        agregarEntidad(d, entidad(campos(strNIF(1), "040000", "000000000000000", "")));
+        agregarEntidad(d, entidad(campos(strNIF(2), "075000", "000000000000000", "W1")));
+        tormik::Principal::strIdioma = idioma;   // the run's language, after the return is made
+        comprobarValidacion(d, false, {A("436"), G("437"), G("439")});
+        const auto h = d.hallazgos();
+        const std::string sufijo = std::string(idioma) == "E" ? ". (Erakundea: " : ". (Entidad: ";
+        EXPECT_TRUE(h[0].texto.ends_with(sufijo + strNIF(1) + ")")) << h[0].texto;
+        EXPECT_TRUE(h[2].texto.ends_with(" W1" + sufijo + strNIF(2) + ")")) << h[2].texto;
+    }
+    tormik::Principal::strIdioma = "C";
+}
+
+TEST(Modelo353Entidades, SinLaListaDeAdministracionesTodoNombreEsErroneo)
+{
+    CatalogoPrueba catalogo;
+    auto db = tormik::Principal::dtbLectura;
+    tormik::Principal::dtbLectura = nullptr;
+    Declaracion d = limpia353(false, 0);
+    tormik::Principal::dtbLectura = db;
+    agregarEntidad(d, entidad(campos(strNIF(1), "075000", "000000000000000", "ESTADO")));
+    comprobarValidacion(d, false, {G("439")});
+}
+
+TEST(Modelo353Entidades, LaListaDeAdministracionesSeLeeDeLaTabla)
+{
+    CatalogoPrueba catalogo;
+    modelos::clsDeclaracion353 objeto;
+    for (const char* nombre : {"ZELTA", " kardobia ", "Osmundia", "ESTADO"}) EXPECT_TRUE(objeto.booExisteAdministracion(nombre));
+    EXPECT_FALSE(objeto.booExisteAdministracion("W12345678"));
+    EXPECT_EQ(modelos::clsDeclaracion353::strClaveAdministracion(" zelta "), "ADM_ZELTA");
+}
+
+// ---- The entity list ----
+
+std::string valor(Declaracion& d, const char* propiedad)
+{
+    kovel::Value v = d.valores()->collection("DEC_353")->item(propiedad);
+    return v.toText();
+}
+
+TEST(Modelo353Lista, UnaEntidadPorRegistroDelCodigoDeBarrasConLaDominantePrimero)
+{
+    CatalogoPrueba catalogo;
+    Declaracion d = limpia353(false, 0);
+    d.importe("DEC_353", "PARTICIP_DOM", "100");
+    agregarEntidad(d, entidad(campos(strNIF(1), "075500", "-00000000012345", "W10000001")));
+    agregarEntidad(d, entidad(campos(strNIF(2), "050000", "000000000000000", "ZELTA")));
+    auto& objeto = d.objeto();
+    EXPECT_EQ(objeto.lngTotEntidades(), 3);
+
+    CollectionPtr mapa = kovel::Collection::create();
+    kovel::testing::RecordingMessageBoxes cajas;
+    ASSERT_TRUE(objeto.booObtenerMAC_FIC_Ent(1, d.valores(), mapa));
+    EXPECT_EQ(valor(d, "NIF_PDF"), "12345678Z");
+    EXPECT_EQ(valor(d, "TIPO_ENT_PDF"), "X");
+    EXPECT_EQ(valor(d, "SIGNO_RDO_PDF"), "+");
+    EXPECT_EQ(valor(d, "RDO_322_PDF"), "10000");
+    EXPECT_EQ(valor(d, "PARTICIP_PDF"), "100000");
+    EXPECT_EQ(valor(d, "CONT_ENT_PDF"), "1");
+    const auto contador = [&](const char* p) { return "K_" + std::to_string(d.objetos().lngContador("DEC_353", p)); };
+    EXPECT_EQ(mapa->item(contador("NIF_PDF")).toText(), "12345678Z");
+
+    ASSERT_TRUE(objeto.booObtenerMAC_FIC_Ent(2, d.valores(), mapa));
+    EXPECT_EQ(valor(d, "NIF_PDF"), strNIF(1));
+    EXPECT_EQ(valor(d, "SIGNO_RDO_PDF"), "-");
+    EXPECT_EQ(valor(d, "RDO_322_PDF"), "12345");
+    EXPECT_EQ(valor(d, "PARTICIP_PDF"), "75500");
+    EXPECT_EQ(valor(d, "NUM_LIQ_PDF"), "W10000001");
+    EXPECT_EQ(valor(d, "CONT_ENT_PDF"), "2");
+
+    ASSERT_TRUE(objeto.booObtenerMAC_FIC_Ent(3, d.valores(), mapa));
+    EXPECT_EQ(valor(d, "SIGNO_RDO_PDF"), "+");
+    EXPECT_EQ(valor(d, "RDO_322_PDF"), "");
+    EXPECT_EQ(valor(d, "NUM_LIQ_PDF"), "ZELTA");
+    EXPECT_TRUE(cajas.titles().empty());
+}
+
+TEST(Modelo353Lista, LasRanurasDeImpresionEInternetLlevanHasta18Entidades)
+{
+    CatalogoPrueba catalogo;
+    Declaracion d = limpia353(false, 19);
+    auto& objeto = d.objeto();
+    CollectionPtr mapa = kovel::Collection::create();
+    kovel::testing::RecordingMessageBoxes cajas;
+    ASSERT_TRUE(objeto.booObtenerMAC_IMP_Ent(1, d.valores(), mapa));
+    EXPECT_EQ(valor(d, "NIF_XML"), strNIF(1));
+    EXPECT_EQ(valor(d, "RDO_322_XML"), "100,00");
+    EXPECT_EQ(valor(d, "NUM_LIQ_XML"), "W10000001");
+    EXPECT_EQ(d.valores()->collection("DEC_353")->item("PARTICIP_XML").toCurrency(), kovel::Currency::parse("75"));
+    ASSERT_TRUE(objeto.booObtenerMAC_IMP_Ent(18, d.valores(), mapa));
+    EXPECT_EQ(valor(d, "NIF_XML"), strNIF(18));
+    for (int n : {19, 53}) {
+        ASSERT_TRUE(objeto.booObtenerMAC_IMP_Ent(n, d.valores(), mapa));
+        EXPECT_EQ(valor(d, "NIF_XML"), "") << n;
+        EXPECT_EQ(valor(d, "RDO_322_XML"), "") << n;
+        EXPECT_EQ(d.valores()->collection("DEC_353")->item("PARTICIP_XML").toCurrency(), kovel::Currency()) << n;
+    }
+    EXPECT_TRUE(cajas.titles().empty());
+}
+
+struct Listado {
+    int filas;
+    std::string primerNIF;
+};
+
+Listado listado(Declaracion& d, const char* pagina, const char* lista)
+{
+    CollectionPtr listas = kovel::Collection::create();
+    kovel::testing::RecordingMessageBoxes cajas;
+    EXPECT_TRUE(d.objeto().booCargar_Listado_Entidades(listas, pagina));
+    for (const auto& b : cajas.boxes()) ADD_FAILURE() << b.title << ": " << b.text;
+    EXPECT_EQ(listas->count(), 1);
+    if (!listas->contains(lista)) return {-1, ""};
+    CollectionPtr datos = listas->collection(lista)->collection("DATOS");
+    EXPECT_EQ(listas->collection(lista)->collection("TOTALES")->count(), 0);
+    Listado l{datos->count(), ""};
+    if (l.filas > 0) {
+        // A group return is filed by internet: its rows carry the "_XML" counters.
+        const std::string clave = "K_" + std::to_string(d.objetos().lngContador("DEC_353", "NIF_XML"));
+        l.primerNIF = datos->collection(1)->item(clave).toText();
+    }
+    return l;
+}
+
+TEST(Modelo353Lista, LaHojaDelFormularioMuestra18YElAnexoElResto)
+{
+    CatalogoPrueba catalogo;
+    kovel::testing::RecordingMessageBoxes cajas;
+    Declaracion d18 = limpia353(false, 18);
+    EXPECT_EQ(listado(d18, "M353_ENT", "ENTIDADESREGESP").filas, 18);
+    EXPECT_EQ(listado(d18, "M353_ANX", "ANEXOENTIDADES").filas, 0);
+
+    Declaracion d19 = limpia353(false, 19);
+    const Listado formulario = listado(d19, "M353_ENT", "ENTIDADESREGESP");
+    EXPECT_EQ(formulario.filas, 18);
+    EXPECT_EQ(formulario.primerNIF, strNIF(1));
+    const Listado anexo = listado(d19, "M353_ANX", "ANEXOENTIDADES");
+    EXPECT_EQ(anexo.filas, 1);
+    EXPECT_EQ(anexo.primerNIF, strNIF(19));
+    EXPECT_TRUE(cajas.titles().empty());
+}
+
+TEST(Modelo353Lista, PorInternetLasFilasSeClavanConLosContadoresXML)
+{
+    CatalogoPrueba catalogo;
+    Declaracion d = limpia353(false, 2);   // the clean group return is an internet one
+    CollectionPtr listas = kovel::Collection::create();
+    ASSERT_TRUE(d.objeto().booCargar_Listado_Entidades(listas, "M353_ENT"));
+    CollectionPtr fila = listas->collection("ENTIDADESREGESP")->collection("DATOS")->collection(2);
+    for (const char* p : {"TIPO_ENT", "NIF", "PARTICIP", "SIGNO_RDO_322", "RDO_322", "NUM_LIQ"}) {
+        const std::int32_t contador = d.objetos().lngContador("DEC_353", std::string(p) + "_XML");
+        EXPECT_GT(contador, 0) << p;
+        EXPECT_TRUE(fila->contains("K_" + std::to_string(contador))) << p;
+    }
+    EXPECT_EQ(fila->item("K_" + std::to_string(d.objetos().lngContador("DEC_353", "NIF_XML"))).toText(), strNIF(2));
+    // The page's list fields name the entity properties themselves: the row
+    // holds them too, so that an internet copy prints its list.
+    EXPECT_EQ(fila->item("K_" + std::to_string(d.objetos().lngContador("DEC_353", "NIF"))).toText(), strNIF(2));
+}
+
+// ---- The entity record ----
+
+TEST(EntidadGrupo, GuardaLosValoresEnFormaDePantalla)
+{
+    Gestores::compartidos();
+    auto e = entidad({{"TIPO_ENT", " D "},
+                      {"NIF", " 12345678Z "},
+                      {"PARTICIP", "100000"},
+                      {"RDO_322", "000000000012345"},
+                      {"NUM_LIQ", "W12345678"}});
+    EXPECT_EQ(e->strValor("TIPO_ENT"), "D");
+    EXPECT_EQ(e->strValor("NIF"), "12345678Z");
+    EXPECT_EQ(e->strValor("PARTICIP"), "100,000");
+    EXPECT_EQ(e->strValor("RDO_322"), "123,45");
+    EXPECT_EQ(e->lngNumCampos(), 5);
+    EXPECT_EQ(e->colPropiedades()->item("K_2").toText(), "NIF");
+    EXPECT_EQ(e->colPropiedades()->item("K_4").toText(), "RDO_322");
+    EXPECT_EQ(e->strValor("DESCONOCIDA"), "");
+    EXPECT_EQ(e->lngTotProp(), 5);
+    EXPECT_EQ(e->strPropiedad(5), "NUM_LIQ");
+    EXPECT_EQ(e->strPropiedad(0), "");
+    EXPECT_EQ(e->strPropiedad(6), "");
+
+    auto negativo = entidad({{"RDO_322", "-00000000012345"}, {"PARTICIP", "000000"}});
+    EXPECT_EQ(negativo->strValor("RDO_322"), "-123,45");
+    EXPECT_EQ(negativo->strValor("PARTICIP"), "");
+}
+
+TEST(EntidadGrupo, UnaPropiedadQueNoEsImporteNiTextoSeRechazaConSuCaja)
+{
+    auto& objetos = *Gestores::compartidos().objetos;
+    tormik::clsEntidad e;
+    ASSERT_TRUE(e.booAddCampo(objetos, "12345678Z", "DEC_353", "NIF"));
+    kovel::testing::RecordingMessageBoxes cajas;
+    EXPECT_FALSE(e.booAddCampo(objetos, "3", "DEC_353", "CONT_ENT_PDF"));
+    ASSERT_EQ(cajas.titles(), std::vector<std::string>{"booAddCampo"});
+    EXPECT_EQ(e.lngNumCampos(), 1);
+}
+
+TEST(EntidadGrupo, UnaPropiedadRepetidaConservaSuPrimerValor)
+{
+    auto& objetos = *Gestores::compartidos().objetos;
+    tormik::clsEntidad e;
+    kovel::testing::RecordingMessageBoxes cajas;
+    EXPECT_TRUE(e.booAddCampo(objetos, "000000000010000", "DEC_353", "RDO_322"));
+    EXPECT_TRUE(e.booAddCampo(objetos, "000000000020000", "DEC_353", "RDO_322"));
+    EXPECT_EQ(e.strValor("RDO_322"), "100,00");
+    EXPECT_EQ(cajas.titles().size(), 1u);   // the second value could not be stored
+}
+
+TEST(EntidadGrupo, ValoresCortosEnBlancoOConSignoNoRompenNada)
+{
+    auto& objetos = *Gestores::compartidos().objetos;
+    for (const char* valor : {"", " ", "-", "5", "+", "-1", "  -12"}) {
+        SCOPED_TRACE(valor);
+        tormik::clsEntidad e;
+        kovel::testing::RecordingMessageBoxes cajas;
+        EXPECT_TRUE(e.booAddCampo(objetos, valor, "DEC_353", "RDO_322"));
+        EXPECT_TRUE(e.booAddCampo(objetos, valor, "DEC_353", "PARTICIP"));
+        EXPECT_EQ(e.lngNumCampos(), 2);
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace modelos::prueba;
+
+TEST(Modelo353Entidades, ValoresCortosEnBlancoOConSignoSeCompruebanYSeTrasladanSinRomperNada)
+{
+    CatalogoPrueba catalogo;
+    Declaracion d = limpia353(false, 0);
+    for (const char* v : {"", " ", "-", "5", "+1", "-00000000012345", "999999999999999"})
+        agregarEntidad(d, entidad({{"TIPO_ENT", v}, {"NIF", v}, {"PARTICIP", v}, {"SIGNO_RDO_322", v},
+                                   {"RDO_322", v}, {"NUM_LIQ", v}}));
+    kovel::testing::RecordingMessageBoxes cajas;
+    EXPECT_FALSE(d.booValidar(false));
+    for (std::int32_t n = 1; n <= d.objeto().lngTotEntidades(); ++n) {
+        kovel::CollectionPtr mapa = kovel::Collection::create();
+        EXPECT_TRUE(d.objeto().booObtenerMAC_FIC_Ent(n, d.valores(), mapa)) << n;
+        EXPECT_TRUE(d.objeto().booObtenerMAC_IMP_Ent(n, d.valores(), mapa)) << n;
+    }
+    kovel::CollectionPtr listas = kovel::Collection::create();
+    EXPECT_TRUE(d.objeto().booCargar_Listado_Entidades(listas, "M353_ENT"));
+    EXPECT_EQ(cajas.titles(), std::vector<std::string>());
+}
+
+} // namespace
