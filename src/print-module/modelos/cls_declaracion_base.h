@@ -147,6 +147,16 @@ protected:
     // Text of payment without bank data (message "387") in the run's language.
     std::string strTextoPagoSinDomiciliacion();
 
+    // Simplified regime (310, 391): the seasonal mark of activity row
+    // p_strFila ("T" + the season, or empty) written into OTROS.TEMPn;
+    // p_booTemporada set when the row is seasonal. Then, once any row was,
+    // the text of "388" into OTROS.EX_ACT_TEMP.
+    void MarcarTemporada(kovel::CollectionPtr& p_colDeclaracion, const std::string& p_strFila,
+                         bool& p_booTemporada);
+    void AsignarTextoTemporada(kovel::CollectionPtr& p_colDeclaracion);
+    // The corrector indexes a module row may carry.
+    static bool booIndiceValido(kovel::Currency p_curIndice);
+
     std::shared_ptr<gmi::ClsGestorErrores> objGestorErrores;
     std::shared_ptr<gmi::clsGestorMensajes> objGestorMensajes;
     std::shared_ptr<gmi::clsGestorParametros> objGestorParametros;

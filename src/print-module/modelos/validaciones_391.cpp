@@ -30,13 +30,6 @@ namespace {
 
 Currency cur(const char* p_str) { return *Currency::parse(p_str); }
 
-bool booIndiceValido(Currency p_curIndice)
-{
-    for (const char* valido : {"1", "1.25", "1.35", "1.5"})
-        if (p_curIndice == cur(valido)) return true;
-    return false;
-}
-
 CollectionPtr colNoNula(CollectionPtr p_col) { return p_col ? p_col : Collection::create(); }
 
 } // namespace
@@ -205,21 +198,9 @@ bool clsDeclaracion391::booValidarActividadesRegimenSimplificado(CollectionPtr& 
             }
         }();
 
-        paso([&] {
-            const std::int32_t lngTemporada = lngValor(p_colDeclaracion, "OTROS", "PDF_TEMP_EP" + s);
-            std::string strMarca;
-            if (lngTemporada != 0) {
-                strMarca = "T" + std::to_string(lngTemporada);
-                booTemporada = true;
-            }
-            objGestorObjetos->AsignarValor("OTROS", "TEMP" + s, Value(strMarca), p_colDeclaracion->collection("OTROS"));
-        });
+        paso([&] { MarcarTemporada(p_colDeclaracion, s, booTemporada); });
     }
-    if (booTemporada)
-        paso([&] {
-            const std::string strTexto = objGestorMensajes->strMensaje("388", "MEN", tormik::Principal::strIdioma);
-            objGestorObjetos->AsignarValor("OTROS", "EX_ACT_TEMP", Value(strTexto), p_colDeclaracion->collection("OTROS"));
-        });
+    if (booTemporada) paso([&] { AsignarTextoTemporada(p_colDeclaracion); });
     return !booFallo;
 }
 
