@@ -1,9 +1,9 @@
 // The print module's outputs at speed.
 //
-// BM_MilDeclaracionesAPdf: the test program of the output tests (TORMIK09
-// with a model-303 class) runs a data file of 1,000 303 returns, one copy of
-// each kind, to the "PDF" printer, on one core (taskset -c 0 when there is
-// one). Budget: at least 1,000 returns a minute.
+// BM_MilDeclaracionesAPdf: the built TORMIK09 (the real model classes check
+// each return) runs a data file of 1,000 clean 303 returns, one copy of each
+// kind, to the "PDF" printer, on one core (taskset -c 0 when there is one).
+// Budget: at least 1,000 returns a minute.
 //
 // BM_GeneracionCodigo against BM_ZintSolo: the barcode generation of one 303
 // return's barcode data file (control record, compression, encoding, the
@@ -65,15 +65,21 @@ void BM_MilDeclaracionesAPdf(benchmark::State& state)
     for (int i = 1; i <= 1000; ++i) {
         char ref[16];
         std::snprintf(ref, sizeof ref, "REF%07d", i);
+        // A clean return of the second quarter to pay 160,00, as the model
+        // class checks it before printing.
         for (const std::string& l :
              {registro(p, "R01", {"303", "2010", "2T", "1"}),
-              registro(p, "R02", {"B48123456", "CONSTRUCCIONES ARRATIA SL", "KALE NAGUSIA 3", "", "", "", "", "001",
-                                  "GASTEIZ", "01001", "NORVELA", "724", "945123456", ""}),
-              registro(p, "R03", {"", "", "", ""}), registro(p, "R04", {ref, ""}),
-              registro(p, "R05", {"", "", "", "X", "", "", "", "", "", "Régimen general", "Araubide orokorra"}),
-              registro(p, "R06", {"A1234", "Construcción", "", "", "", "", "", "", ""}),
-              std::string("P00IM00007+000000000100000"), std::string("P00IM00008+000000000016000"),
-              std::string("P00IM00034+000000000016000"), std::string("P00IM00038+000000000016000")})
+              registro(p, "R02", {"B48123459", "CONSTRUCCIONES ARRATIA SL", "KALE NAGUSIA", "3", "", "2", "A", "001",
+                                  "GASTEIZ", "01001", "NORVELA", "", "945123456", ""}),
+              registro(p, "R04", {ref, ""}),
+              registro(p, "R05", {"", "", "", "X", "", "", "01-04-2010", "30-06-2010", "", "Régimen general",
+                                  "Araubide orokorra"}),
+              registro(p, "R06", {"1165910", "COMERCIO", "", "", "", "", "", "", ""}),
+              registro(p, "P00P3", {"00031", "100", ".", "000"}), std::string("P00IM00007+000000000100000"),
+              std::string("P00IM00008+000000000016000"), std::string("P00IM00023+000000000016000"),
+              std::string("P00IM00030+000000000016000"), std::string("P00IM00032+000000000016000"),
+              std::string("P00IM00034+000000000016000"), std::string("P00IM00038+000000000016000"),
+              std::string("P00IM00041+000000000016000"), std::string("P00IM00044+000000000016000")})
             texto += l + "\r\n";
     }
     t::writeFile(carpeta / "DATOS.TXT", texto);
@@ -92,7 +98,7 @@ void BM_MilDeclaracionesAPdf(benchmark::State& state)
         std::vector<std::string> orden;
         if (taskset)
             orden = {"/usr/bin/taskset", "-c", "0"};
-        orden.push_back(TORMIK09_PRUEBA);
+        orden.push_back(TORMIK09_RUTA);
         orden.push_back(carpeta / "PAR.INI");
         const int codigo = kovel::process::run(orden).value_or(-1);
         const std::chrono::duration<double> s = std::chrono::steady_clock::now() - inicio;
@@ -123,7 +129,7 @@ struct Declaracion {
             objetos->AsignarValor(o, p, v, colValores->collection(o));
         };
         poner("DECLARACION", "MODELO", Value("303"));
-        poner("DECLARANTE", "NIF", Value("B48123456"));
+        poner("DECLARANTE", "NIF", Value("B48123459"));
         poner("DECLARANTE", "NOMBRE", Value("CONSTRUCCIONES ARRATIA SL"));
         for (const char* p : {"RG_BI16", "RG_CT16", "RG_BI7", "RG_CT7", "RG_BI4", "RG_CT4", "TOT_CT", "ID_OI",
                               "ID_TOT", "ID_DIF"})

@@ -1,10 +1,11 @@
 // The print module run from end to end as the main program runs it: a data
-// file of three 303 returns (second half of 2010, first half, a refund),
-// headless, to the "PDF" printer. The PDF holds each copy's texts; every
-// administration copy carries a barcode that decodes, once expanded, to the
-// control record and the declaration's barcode record; the interested
-// party's copies carry none; the error file closes each declaration and the
-// run as processed, and the program ends with 0.
+// file of three clean 303 returns (second half of 2010 to pay, first half to
+// pay, a negative result carried forward), headless, to the "PDF" printer.
+// The real model classes check each return first. The PDF holds each copy's
+// texts; every administration copy carries a barcode that decodes, once
+// expanded, to the control record and the declaration's barcode record; the
+// interested party's copies carry none; the error file closes each
+// declaration and the run as processed, and the program ends with 0.
 #include "external/cls_pdf.h"
 #include "external/tests/dcl_decoder.h"
 #include "platform/process.h"
@@ -26,6 +27,8 @@ namespace {
 
 namespace t = kovel::testing;
 using kovel::Value;
+
+const std::string kNif = "B48123459";
 
 std::string leer(const std::string& ruta)
 {
@@ -79,18 +82,21 @@ protected:
         return r;
     }
 
-    // One 303 return of 2010: the period, the sequence, then (box, sign,
-    // amount in cents) of its boxes.
-    void declaracion(const std::string& periodo, const std::string& referencia,
+    // One 303 return of 2010 the checks accept: the period, its dates, the
+    // sequence, the box of the served territory's share (all of it), then
+    // (box, sign, amount in cents) of its boxes.
+    void declaracion(const std::string& periodo, const std::string& desde, const std::string& hasta,
+                     const std::string& referencia, const char* casillaPorcentaje,
                      std::initializer_list<std::tuple<int, char, long long>> casillas)
     {
         lineas.push_back(registro("R01", {"303", "2010", periodo, "1"}));
-        lineas.push_back(registro("R02", {"B48123456", "CONSTRUCCIONES ARRATIA SL", "KALE NAGUSIA 3", "", "", "", "",
-                                          "001", "GASTEIZ", "01001", "NORVELA", "724", "945123456", ""}));
-        lineas.push_back(registro("R03", {"", "", "", ""}));
+        lineas.push_back(registro("R02", {kNif, "CONSTRUCCIONES ARRATIA SL", "KALE NAGUSIA", "3", "", "2", "A", "001",
+                                          "GASTEIZ", "01001", "NORVELA", "", "945123456", ""}));
         lineas.push_back(registro("R04", {referencia, ""}));
-        lineas.push_back(registro("R05", {"", "", "", "X", "", "", "", "", "", "Régimen general", "Araubide orokorra"}));
-        lineas.push_back(registro("R06", {"A1234", "Construcción", "", "", "", "", "", "", ""}));
+        lineas.push_back(registro("R05", {"", "", "", "X", "", "", desde, hasta, "", "Régimen general",
+                                          "Araubide orokorra"}));
+        lineas.push_back(registro("R06", {"1165910", "COMERCIO", "", "", "", "", "", "", ""}));
+        lineas.push_back(registro("P00P3", {casillaPorcentaje, "100", ".", "000"}));
         for (const auto& [casilla, signo, centimos] : casillas) {
             char p[8], i[24];
             std::snprintf(p, sizeof p, "%05d", casilla);
@@ -115,7 +121,7 @@ protected:
         t::ScopedEnv pdf("KOVEL_PDF_DIR", carpeta / "pdf");
         t::ScopedEnv tmp("TMPDIR", carpeta / "tmp");
         t::ScopedEnv plataforma("QT_QPA_PLATFORM", "offscreen");
-        return kovel::process::run({TORMIK09_PRUEBA, carpeta / "ZEV0001.TMP"}).value_or(-1);
+        return kovel::process::run({TORMIK09_RUTA, carpeta / "ZEV0001.TMP"}).value_or(-1);
     }
 
     // Codes of the error file's entries, in order.
@@ -137,10 +143,21 @@ protected:
 
 TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
 {
-    declaracion("3T", "REF-TERCERO", {{7, '+', 100000}, {8, '+', 18000}, {36, '+', 18000}, {40, '+', 18000}});
-    declaracion("2T", "REF-SEGUNDO", {{7, '+', 250050}, {8, '+', 40008}, {34, '+', 40008}, {38, '+', 40008}});
-    declaracion("1T", "REF-PRIMERO", {{34, '-', 123456}, {37, '+', 123456}});
-    EXPECT_EQ(ejecutar(), 0);
+    // Second half (the newer form's boxes): 1.000,00 at 18 % to pay; first
+    // half: 2.500,50 at 16 % to pay; then deductible VAT only (current goods
+    // bought for 7.716,00 at 16 %, in the additional information too), the
+    // result carried forward to compensate.
+    declaracion("3T", "01-07-2010", "30-09-2010", "REF-TERCERO", "00032",
+                {{7, '+', 100000}, {8, '+', 18000}, {23, '+', 18000}, {31, '+', 18000}, {33, '+', 18000},
+                 {36, '+', 18000}, {40, '+', 18000}, {43, '+', 18000}});
+    declaracion("2T", "01-04-2010", "30-06-2010", "REF-SEGUNDO", "00031",
+                {{7, '+', 250050}, {8, '+', 40008}, {23, '+', 40008}, {30, '+', 40008}, {32, '+', 40008},
+                 {34, '+', 40008}, {38, '+', 40008}, {41, '+', 40008}, {44, '+', 40008}});
+    declaracion("1T", "01-01-2010", "31-03-2010", "REF-PRIMERO", "00031",
+                {{24, '+', 123456}, {29, '+', 123456}, {30, '-', 123456}, {32, '-', 123456}, {34, '-', 123456},
+                 {36, '+', 123456}, {56, '+', 771600}, {57, '+', 123456}, {58, '+', 123456}, {65, '+', 771600},
+                 {66, '+', 123456}, {67, '+', 123456}, {98, '+', 771600}, {99, '+', 123456}, {100, '+', 123456}});
+    EXPECT_EQ(ejecutar(), 0) << leer(carpeta / "ZEVERRORES.TXT");
     EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "098", "098", "098", "715"}));
 
     // One PDF job: three returns, two copies each, a first page and two box
@@ -181,7 +198,7 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
             const std::string primera = pagina(n);
             EXPECT_NE(primera.find(administracion ? "Ejemplar para la Administración" : "Ejemplar para el interesado"),
                       std::string::npos);
-            EXPECT_NE(primera.find("B48123456"), std::string::npos);
+            EXPECT_NE(primera.find(kNif), std::string::npos);
             EXPECT_NE(primera.find("CONSTRUCCIONES ARRATIA SL"), std::string::npos);
             EXPECT_NE(primera.find(d.periodo), std::string::npos);
             EXPECT_NE(primera.find("V1.6 2-20"), std::string::npos);
@@ -194,7 +211,7 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
                 ASSERT_GT(datos.size(), 100u);
                 const std::string registro = datos.substr(100);
                 EXPECT_EQ(registro.rfind(std::string("PDFIVA30310") + d.codigoPeriodo, 0), 0u) << registro;
-                EXPECT_NE(registro.find("B48123456CONSTRUCCIONES ARRATIA SL"), std::string::npos);
+                EXPECT_NE(registro.find(kNif + "CONSTRUCCIONES ARRATIA SL"), std::string::npos);
                 EXPECT_EQ(registro.find("\r\n"), std::string::npos);
                 if (std::string(d.codigoPeriodo) == "1") {
                     // The last declaration's data file stays as ZEVPDF.TXT: the
