@@ -6,14 +6,13 @@
 //
 // Each run goes twice. In this process, with the record checks, the loading
 // and the model classes plugged in as the program plugs them; the steps of
-// the libraries still being built stand in here: the period conversion (the
+// the libraries this test does not link stand in: the period conversion (the
 // internet filing's library; it turns the data file's codes "1T", "0A",
 // "1M" into the program's "1", "0", "E"), and the computed values, barcode
 // and printing steps (the outputs' library), whose stand-ins take the
 // model's two value maps, as the real ones do, and note what would print.
-// Then the built program, headless, with everything it has: skipped while it
-// reports the period step missing; once it runs, its clean returns must
-// print a PDF that names the declarant.
+// Then the built program, headless, with all of its steps: its clean returns
+// must print a PDF that names the declarant.
 #include "print-module/comun/registro_comun.h"
 #include "print-module/core/cls_declaracion_modelo.h"
 #include "print-module/core/cls_qorika.h"
@@ -38,9 +37,7 @@
 
 #include <filesystem>
 #include <cctype>
-#include <iostream>
 #include <map>
-#include <optional>
 
 namespace {
 
@@ -109,8 +106,8 @@ public:
     }
 
     // Writes the files and runs the program, in this process or built; its
-    // exit code, or nullopt when the built program lacks the period step.
-    std::optional<int> ejecutar(const std::vector<std::string>& p_lineas, bool p_booEnProceso)
+    // exit code.
+    int ejecutar(const std::vector<std::string>& p_lineas, bool p_booEnProceso)
     {
         impresas.clear();
         for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "pdf")) std::filesystem::remove(f.path());
@@ -132,8 +129,7 @@ public:
         const std::string salida = m_carpeta / "salida.txt";
         const auto codigo = kovel::process::run({"sh", "-c", std::string("\"$0\" \"$1\" 2>\"$2\""), TORMIK09_RUTA,
                                                  rutaParametros, salida});
-        EXPECT_TRUE(codigo.has_value());
-        if (t::readFile(salida).find("'booConvertirPeriodo'") != std::string::npos) return std::nullopt;
+        EXPECT_TRUE(codigo.has_value()) << t::readFile(salida);
         return codigo.value_or(-1);
     }
 
@@ -267,8 +263,7 @@ std::vector<std::string> limpia303(Ejecucion& e, const char* referencia)
     return l;
 }
 
-// Both ways of running; a built run skipped while the program lacks the
-// period step.
+// Both ways of running.
 template <class F>
 void enAmbos(F&& p_comprobar)
 {
@@ -276,13 +271,6 @@ void enAmbos(F&& p_comprobar)
         SCOPED_TRACE(enProceso ? "en proceso" : "programa construido");
         p_comprobar(enProceso);
     }
-}
-
-bool saltar(const std::optional<int>& p_codigo)
-{
-    if (p_codigo) return false;
-    std::cerr << "[ SALTADO  ] the built program has no period conversion yet\n";
-    return true;
 }
 
 // An entry of the code with exactly the message text (the classes add no extra text).
@@ -302,10 +290,9 @@ void comprobarLimpia(Ejecucion& e, const std::vector<std::string>& p_lineas, boo
                      const char* p_strReferencia)
 {
     t::RecordingMessageBoxes cajas;
-    const auto codigo = e.ejecutar(p_lineas, p_booEnProceso);
-    if (saltar(codigo)) return;
+    const int codigo = e.ejecutar(p_lineas, p_booEnProceso);
     EXPECT_EQ(e.codigos(), (std::vector<std::string>{"094 MEN", "098 MEN", "715 MEN"}));
-    EXPECT_EQ(*codigo, tormik::SalidaCorrecta);
+    EXPECT_EQ(codigo, tormik::SalidaCorrecta);
     EXPECT_EQ(cajas.titles(), std::vector<std::string>());
     if (p_booEnProceso) {
         EXPECT_EQ(e.impresas, std::vector<std::string>{p_strReferencia});
@@ -317,20 +304,18 @@ void comprobarLimpia(Ejecucion& e, const std::vector<std::string>& p_lineas, boo
 }
 
 // A failing run: the findings expected among its entries, exit 1, nothing
-// printed. False when the run was skipped.
-bool comprobarFallida(Ejecucion& e, const std::vector<std::string>& p_lineas, bool p_booEnProceso,
+// printed.
+void comprobarFallida(Ejecucion& e, const std::vector<std::string>& p_lineas, bool p_booEnProceso,
                       const std::vector<std::pair<const char*, const char*>>& p_hallazgos, const char* p_strIdioma = "C")
 {
     t::RecordingMessageBoxes cajas;
-    const auto codigo = e.ejecutar(p_lineas, p_booEnProceso);
-    if (saltar(codigo)) return false;
-    EXPECT_EQ(*codigo, tormik::SalidaFallida);
+    const int codigo = e.ejecutar(p_lineas, p_booEnProceso);
+    EXPECT_EQ(codigo, tormik::SalidaFallida);
     for (const auto& [c, tipo] : p_hallazgos) hayEntrada(e, c, tipo, p_strIdioma);
     EXPECT_EQ(e.codigos().back(), "716 GRV");
     EXPECT_TRUE(e.impresas.empty());
     EXPECT_TRUE(e.textosPdf().empty());
     EXPECT_EQ(cajas.titles(), std::vector<std::string>());
-    return true;
 }
 
 // A 390 of 2009 without activity, all of it in the served territory.
@@ -357,10 +342,9 @@ TEST(ProgramaModelos, Una303LimpiaPorInternet)
     Ejecucion e;
     e.parametros["FICHEROINTERNET"] = std::string(e.carpeta() / "ENVIO.303");
     t::RecordingMessageBoxes cajas;
-    const auto codigo = e.ejecutar(limpia303(e, "REF303NET"), true);
-    ASSERT_TRUE(codigo);
+    const int codigo = e.ejecutar(limpia303(e, "REF303NET"), true);
     EXPECT_EQ(e.codigos(), (std::vector<std::string>{"094 MEN", "098 MEN", "715 MEN"}));
-    EXPECT_EQ(*codigo, tormik::SalidaCorrecta);
+    EXPECT_EQ(codigo, tormik::SalidaCorrecta);
     EXPECT_EQ(e.impresas, (std::vector<std::string>{"internet", "REF303NET"}));
     EXPECT_EQ(cajas.titles(), std::vector<std::string>());
 }
@@ -405,9 +389,8 @@ TEST(ProgramaModelos, Una322SeRechazaEnPapelYSeAdmitePorInternet)
 {
     enAmbos([](bool enProceso) {
         Ejecucion e;
-        if (!comprobarFallida(e, e.cabecera("322", "2010", "1M", "REF322", "01-01-2010", "31-01-2010", true),
-                              enProceso, {{"425", "GRV"}}))
-            return;
+        comprobarFallida(e, e.cabecera("322", "2010", "1M", "REF322", "01-01-2010", "31-01-2010", true), enProceso,
+                         {{"425", "GRV"}});
         // Refused before any other check: the refusal is the declaration's only finding.
         std::vector<std::string> propias;
         for (const auto& c : e.codigos())
@@ -417,11 +400,10 @@ TEST(ProgramaModelos, Una322SeRechazaEnPapelYSeAdmitePorInternet)
     Ejecucion e;
     e.parametros["FICHEROINTERNET"] = std::string(e.carpeta() / "ENVIO.322");
     t::RecordingMessageBoxes cajas;
-    const auto codigo = e.ejecutar(e.cabecera("322", "2010", "1M", "REF322", "01-01-2010", "31-01-2010", true), true);
-    ASSERT_TRUE(codigo);
+    const int codigo = e.ejecutar(e.cabecera("322", "2010", "1M", "REF322", "01-01-2010", "31-01-2010", true), true);
     // Nothing declared and no mark of no activity: only the warning.
     EXPECT_EQ(e.codigos(), (std::vector<std::string>{"094 MEN", "076 AVI", "098 MEN", "715 MEN"}));
-    EXPECT_EQ(*codigo, tormik::SalidaCorrecta);
+    EXPECT_EQ(codigo, tormik::SalidaCorrecta);
     // The internet copy is accumulated, then printed.
     EXPECT_EQ(e.impresas, (std::vector<std::string>{"internet", "REF322"}));
 }
