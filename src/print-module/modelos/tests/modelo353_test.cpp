@@ -375,12 +375,20 @@ TEST(EntidadGrupo, GuardaLosValoresEnFormaDePantalla)
 TEST(EntidadGrupo, UnaPropiedadQueNoEsImporteNiTextoSeRechazaConSuCaja)
 {
     auto& objetos = *Gestores::compartidos().objetos;
-    tormik::clsEntidad e;
-    ASSERT_TRUE(e.booAddCampo(objetos, "12345678Z", "DEC_353", "NIF"));
-    kovel::testing::RecordingMessageBoxes cajas;
-    EXPECT_FALSE(e.booAddCampo(objetos, "3", "DEC_353", "CONT_ENT_PDF"));
-    ASSERT_EQ(cajas.titles(), std::vector<std::string>{"booAddCampo"});
-    EXPECT_EQ(e.lngNumCampos(), 1);
+    // A long integer and a Boolean: neither is a form an entity value takes.
+    const std::pair<const char*, const char*> casos[] = {{"CONT_ENT_PDF", "LNG"}, {"SIN_ACT", "BOO"}};
+    for (const auto& [propiedad, tipo] : casos) {
+        SCOPED_TRACE(propiedad);
+        ASSERT_EQ(objetos.strTipoMemoria("DEC_353", propiedad), tipo);
+        tormik::clsEntidad e;
+        ASSERT_TRUE(e.booAddCampo(objetos, "12345678Z", "DEC_353", "NIF"));
+        kovel::testing::RecordingMessageBoxes cajas;
+        EXPECT_FALSE(e.booAddCampo(objetos, "S", "DEC_353", propiedad));
+        ASSERT_EQ(cajas.titles(), std::vector<std::string>{"booAddCampo"});
+        EXPECT_NE(cajas.boxes().front().text.find(std::string("'") + tipo + "'"), std::string::npos);
+        EXPECT_EQ(e.lngNumCampos(), 1);
+        EXPECT_EQ(e.strValor(propiedad), "");
+    }
 }
 
 TEST(EntidadGrupo, UnaPropiedadRepetidaConservaSuPrimerValor)
