@@ -1,8 +1,9 @@
 // Whole runs of the built program, headless, for models 310, 391 and 353:
-// the findings of the simplified-regime rules reach the error file in the
-// run's language, and a group return of nineteen dependent entities printed
-// on paper (development switch on) shows entity 19 on the annex page, while
-// its barcode holds one entity record per entity of the group.
+// the findings of the simplified-regime and group rules reach the error file
+// in the run's language (a 391 amount named by its box, an entity by its
+// tax number), and a group return of nineteen dependent entities printed on
+// paper (development switch on) shows entity 19 on the annex page, while its
+// barcode holds one entity record per entity of the group.
 #include "external/tests/dcl_decoder.h"
 #include "print-module/core/principal.h"
 
@@ -251,6 +252,24 @@ TEST(ProgramaSimplificado, Una391ConTipoDevengadoSobre100FallaEnAmbosIdiomas)
     }
 }
 
+TEST(ProgramaSimplificado, Un391ConUnImporteFueraDeLimiteNombraSuCasillaEnAmbosIdiomas)
+{
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Ejecucion e;
+        e.cabecera("391", "2009", "0A", "01-01-2009", "31-12-2009", "145300", false);
+        e.lineas.push_back(e.importe("00112", 100000000000));   // 1.000.000.000,00 of box 112
+        EXPECT_EQ(e.ejecutar(idioma, false), tormik::SalidaFallida);
+        hayEntrada(e, "182", "GRV", idioma);
+        std::vector<std::string> hallazgos;
+        for (const auto& en : e.entradas())
+            if (en.codigo == "182") hallazgos.push_back(en.descripcion);
+        ASSERT_EQ(hallazgos.size(), 1u) << ::testing::PrintToString(e.codigos());
+        EXPECT_TRUE(hallazgos[0].ends_with(" 112")) << hallazgos[0];
+        EXPECT_EQ(e.codigos().back(), "716 GRV");
+    }
+}
+
 TEST(ProgramaGrupo, Un353DeDiecinueveDependientesImprimeLaEntidad19EnElAnexo)
 {
     Ejecucion e;
@@ -293,13 +312,40 @@ TEST(ProgramaGrupo, Un353DeDiecinueveDependientesImprimeLaEntidad19EnElAnexo)
 
 TEST(ProgramaGrupo, SinElInterruptorDeDesarrolloUn353EnPapelSeRechaza)
 {
-    Ejecucion e;
-    e.cabecera("353", "2010", "1M", "01-01-2010", "31-01-2010", "165910", true);
-    e.entidad("X", "12345678Z", "100000", 0, "W12345678");
-    e.entidad("D", nif(1), "075000", 0, "W10000001");
-    EXPECT_EQ(e.ejecutar("E", false), tormik::SalidaFallida);
-    hayEntrada(e, "425", "GRV", "E");
-    EXPECT_TRUE(e.pdfs().empty());
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Ejecucion e;
+        e.cabecera("353", "2010", "1M", "01-01-2010", "31-01-2010", "165910", true);
+        e.entidad("X", "12345678Z", "100000", 0, "W12345678");
+        e.entidad("D", nif(1), "075000", 0, "W10000001");
+        EXPECT_EQ(e.ejecutar(idioma, false), tormik::SalidaFallida);
+        hayEntrada(e, "425", "GRV", idioma);
+        EXPECT_EQ(e.codigos().back(), "716 GRV");
+        EXPECT_TRUE(e.pdfs().empty());
+    }
+}
+
+TEST(ProgramaGrupo, ElHallazgoDeUnaEntidadLaNombraEnElIdiomaDeLaEjecucion)
+{
+    // A dependent's own liquidation number with seven digits after the W.
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Ejecucion e;
+        e.cabecera("353", "2010", "1M", "01-01-2010", "31-01-2010", "165910", true);
+        e.entidad("X", "12345678Z", "100000", 0, "W12345678");
+        e.entidad("D", nif(1), "075000", 0, "W1000001");
+        e.entidad("D", nif(2), "075000", 0, "W10000002");
+        EXPECT_EQ(e.ejecutar(idioma, true), tormik::SalidaFallida);
+        hayEntrada(e, "439", "GRV", idioma);
+        std::vector<std::string> hallazgos;
+        for (const auto& en : e.entradas())
+            if (en.codigo == "439") hallazgos.push_back(en.descripcion);
+        const std::string sufijo = idioma == "E" ? ". (Erakundea: " : ". (Entidad: ";
+        ASSERT_EQ(hallazgos.size(), 1u) << ::testing::PrintToString(e.codigos());
+        EXPECT_TRUE(hallazgos[0].ends_with(" W1000001" + sufijo + nif(1) + ")")) << hallazgos[0];
+        EXPECT_EQ(e.codigos().back(), "716 GRV");
+        EXPECT_TRUE(e.pdfs().empty());
+    }
 }
 
 } // namespace
