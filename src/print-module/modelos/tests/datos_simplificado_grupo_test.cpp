@@ -1,13 +1,15 @@
 // The reference rows the rules of models 310, 391 and 353 rely on, held to
 // the code: every property the classes read or write with its memory type,
-// the amounts whose rules expect negatives, the internet twins of the group
-// entities' properties, the other administrations, and the group's pages.
+// the amounts whose rules expect negatives, the box number of every 391
+// amount, the internet twins of the group entities' properties, the other
+// administrations, and the group's pages.
 #include "platform/recordset.h"
 #include "platform/testing/databases.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,6 +112,81 @@ TEST(DatosSimplificadoGrupo, LosImportesQueLasReglasEsperanNegativosLosAdmiten)
             << o << "." << c;
 }
 
+// The box of each 391 amount on the form, which the finding on an amount
+// beyond the limit names (PARTIDA holds 5000 plus the box); 0 for an amount
+// the form shows without a number.
+std::map<std::string, int> casillas391()
+{
+    std::map<std::string, int> c;
+    for (int n = 1; n <= 5; ++n) {
+        // Each simplified-regime heading owns sixteen boxes.
+        const std::string s = std::to_string(n);
+        const int base = 16 * (n - 1);
+        for (int m = 1; m <= 7; ++m) c["MODULO_" + std::to_string(m) + "_" + s] = base + 1 + m;
+        c["CUOTA_DEVENG_RS_" + s] = base + 10;
+        c["CUOTA_SOPORT_RS_" + s] = base + 11;
+        c["CAL_CTA_SOP_RS_" + s] = base + 12;
+        c["RESULTADO_" + s] = base + 13;
+        c["CUOTA_MINIMA_" + s] = base + 15;
+        c["CUOTA_DERIV_REG_SIMP_" + s] = base + 16;
+        for (const char* p : {"USU_CTA_SOP_RS_", "CAL_CTA_MIN_RS_", "USU_CTA_MIN_RS_", "CUOTA_CAL_", "IMP_TEMP_"})
+            c[p + s] = 0;
+    }
+    for (int n = 1; n <= 3; ++n) {
+        // Each agricultural row owns six, its heading the first.
+        const std::string s = std::to_string(n);
+        const int base = 81 + 6 * (n - 1);
+        c["VOL_INGR_ACT_" + s] = base + 1;
+        c["CUOTA_DEVENG_AG_" + s] = base + 3;
+        c["CUOTA_SOPORT_AG_" + s] = base + 4;
+        c["CUOTA_AGF_REG_SIMPL_" + s] = base + 5;
+        c["CAL_CTA_SOP_AG_" + s] = 0;
+        c["USU_CTA_SOP_AG_" + s] = 0;
+    }
+    const std::pair<const char*, int> resto[] = {
+        {"SUM_REG_SIMPL_NO_AGR", 99},    {"SUM_REG_SIMPL_AGRIC", 100},   {"ADQ_INTRAC_BIENES", 101},
+        {"ENTREGAS_ACT_FIJOS", 102},     {"OPER_SUJ_PAS_DEST", 103},     {"TOTAL_CUOTA_DEVENGADA", 104},
+        {"ADQ_IMP_ACT_FIJOS", 105},      {"REG_BIENES_INV", 106},        {"RESULTADO_REG_SIMPL", 107},
+        {"BASE_IVA_DEVENGADO", 108},     {"CUOTA_IVA_DEVENGADO", 110},   {"IVA_DED_OPER_INT", 111},
+        {"IVA_DED_IMPORT", 112},         {"IVA_DED_ADQ_INTR", 113},      {"REGUL_BIENES_INV", 114},
+        {"RESULTADO_REG_GEN", 115},      {"ENTREGAS_INTRACOM", 116},     {"TOTAL", 117},
+        {"CUOTA_COMP_EJ_AN_ANT", 118},   {"DIFERENCIA", 119},            {"INGRESOS_EN_ZEV", 120},
+        {"DEVOLUCIONES_DE_ZEV", 121},    {"RESULTADO", 125},             {"A_COMPENSAR", 127},
+        {"A_DEVOLVER", 128},             {"A_INGRESAR", 129},            {"AC_ING_ANT", 130},
+        {"AC_DEV_ANT", 131},             {"AC_RES_ING", 132},            {"INTERESES_DEMORA_2", 133},
+        {"INTERESES_DEMORA_1", 134},     {"TOTAL_DEUDA_TRIBUTARIA", 135}, {"TOTAL_DEUDA", 0}};
+    for (const auto& [p, n] : resto) c[p] = n;
+    return c;
+}
+
+TEST(DatosSimplificadoGrupo, CadaImporteDel391LlevaSuCasilla)
+{
+    auto db = t::openBuilt("KOVELR09.MDB");
+    const auto esperadas = casillas391();
+    kovel::db::DbError err;
+    auto rs = db->openRecordset("SELECT CAMPO, UPPER(TIPO) AS TIPO, PARTIDA FROM MI_OBJETOS WHERE OBJETO = 'DEC_391' "
+                                "AND UPPER(TIPO_DATO) = 'IMPORTE' ORDER BY ORDEN",
+                                kovel::db::RecordsetType::Snapshot, err);
+    ASSERT_TRUE(rs) << err.description;
+    std::set<std::string> vistas;
+    std::set<int> casillas;
+    for (; !rs->eof(); rs->moveNext()) {
+        const std::string campo = kovel::text::ucaseTrim(rs->field("CAMPO").toText());
+        EXPECT_EQ(rs->field("TIPO").toText(), "CUR") << campo;
+        vistas.insert(campo);
+        const auto e = esperadas.find(campo);
+        if (e == esperadas.end()) {
+            ADD_FAILURE() << campo << ": an amount of the 391 without a known box";
+            continue;
+        }
+        const long partida = rs->field("PARTIDA").toLong().value_or(-1);
+        EXPECT_EQ(partida, e->second == 0 ? 0 : 5000 + e->second) << campo;
+        if (e->second != 0) EXPECT_TRUE(casillas.insert(e->second).second) << campo;
+    }
+    for (const auto& [campo, casilla] : esperadas) EXPECT_TRUE(vistas.count(campo)) << campo << " is not an amount";
+    EXPECT_EQ(casillas.size(), 109u);
+}
+
 TEST(DatosSimplificadoGrupo, CadaCampoDeEntidadTieneSuContadorYSuGemeloXML)
 {
     auto db = t::openBuilt("KOVELR09.MDB");
@@ -180,8 +257,7 @@ TEST(DatosSimplificadoGrupo, ElFicheroDeInternetNombraLosContadoresXMLDeLasEntid
 {
     auto db = t::openBuilt("KOVELR09.MDB");
     const std::string entidad = "FROM MI_FORMATO_XML WHERE UPPER(TIPO_REG) = 'RP353' AND UPPER(TABLA) = 'ENTIDAD'";
-    if (t::scalar(*db, "SELECT COUNT(*) " + entidad).toText() == "0")
-        GTEST_SKIP() << "the internet file's ENTIDAD rows are not there yet";
+    ASSERT_NE(t::scalar(*db, "SELECT COUNT(*) " + entidad).toText(), "0");
     for (const char* p : {"NIF_XML", "RDO_322_XML", "PARTICIP_XML", "NUM_LIQ_XML"}) {
         const std::string contador =
             t::scalar(*db, std::string("SELECT CONTADOR FROM MI_OBJETOS WHERE OBJETO = 'DEC_353' AND CAMPO = '") + p + "'")

@@ -168,21 +168,23 @@ TEST(Modelo391Importes, El182NombraLaCasillaOLaDescripcionDeCadaImporte)
 {
     CatalogoPrueba catalogo;
     Declaracion d = limpia391(false);
+    // Boxes 118 and 112 of the form; the user's part of a supported quota
+    // has no box of its own and is named by its description.
     d.importe("DEC_391", "CUOTA_COMP_EJ_AN_ANT", "999999999.9901");
+    d.importe("DEC_391", "USU_CTA_SOP_RS_1", "1000000000");
     d.importe("DEC_391", "IVA_DED_IMPORT", "1000000000");
     kovel::testing::RecordingMessageBoxes cajas;
-    d.booValidar(false);
+    EXPECT_FALSE(d.booValidar(false));
     std::vector<std::string> textos;
     for (const auto& x : d.hallazgos())
         if (x.codigo == "182") textos.push_back(x.texto);
-    auto casilla = [&](const char* p) {
-        const auto partida = d.objetos().lngPartida("DEC_391", p);
-        return partida > 0 ? std::to_string(partida - 5000) : d.objetos().strDescripcion("DEC_391", p, "C");
-    };
-    ASSERT_EQ(textos.size(), 2u);
-    EXPECT_TRUE(textos[0].ends_with(" " + casilla("CUOTA_COMP_EJ_AN_ANT"))) << textos[0];
-    EXPECT_TRUE(textos[1].ends_with(" " + casilla("IVA_DED_IMPORT"))) << textos[1];
-    EXPECT_EQ(textos[0].find("-5000"), std::string::npos);
+    const std::string descripcion = d.objetos().strDescripcion("DEC_391", "USU_CTA_SOP_RS_1", "C");
+    ASSERT_FALSE(descripcion.empty());
+    ASSERT_EQ(textos.size(), 3u);
+    EXPECT_TRUE(textos[0].ends_with(" 118")) << textos[0];
+    EXPECT_TRUE(textos[1].ends_with(" " + descripcion)) << textos[1];
+    EXPECT_TRUE(textos[2].ends_with(" 112")) << textos[2];
+    for (const auto& t : textos) EXPECT_EQ(t.find("-5000"), std::string::npos) << t;
 }
 
 TEST(Modelo391Temporada, LaExplicacionSoloSeEscribeConAlgunaTemporada)
