@@ -277,8 +277,8 @@ bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
 
             paso = "Cargando el gestor XML ...";
             requerido(objGestorXML)->strZEVNET = Principal::strCarpetaCopias() + "/ZEVNET.TXT";
-            objGestorXML->lngMaxDeclaraciones = 100;
-            objGestorXML->lngMaxTamaño = 2000000;
+            objGestorXML->lngMaxDeclaraciones = kMaxDeclaracionesInternet;
+            objGestorXML->lngMaxTamaño = kMaxTamanoFicheroInternet;
 
             paso = "Cargando el gestor de Errores ...";
             const std::string errores = objGestorParametros->strParametro("F_ERRORES");

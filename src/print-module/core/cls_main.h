@@ -33,6 +33,11 @@ namespace tormik {
 
 class clsQORIKA;
 
+// The run's limits on its internet filing file: declarations in one file,
+// and bytes of the sealed, compressed file.
+inline constexpr std::int32_t kMaxDeclaracionesInternet = 100;
+inline constexpr std::int32_t kMaxTamanoFicheroInternet = 2000000;
+
 enum class ResultadoEjecucion { Correcto, Fallido, Cancelado, NoInicializado };
 
 class clsMain {

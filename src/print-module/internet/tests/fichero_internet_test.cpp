@@ -6,14 +6,19 @@
 #include "objects/gestor_objetos.h"
 #include "platform/files.h"
 #include "platform/testing/scratch_folder.h"
+#include "print-module/core/cls_main.h"
 #include "print-module/internet/operaciones_internet.h"
 #include "print-support/cls_gestor_xml.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
+#include <random>
 
 using kovel::Collection;
 using kovel::CollectionPtr;
@@ -108,7 +113,9 @@ protected:
     {
         ASSERT_TRUE(e.q.objGestorXML->booCargarFormato(e.db, "MI_FORMATO_XML"));
         e.q.objGestorXML->strZEVNET = carpeta / "ZEVNET.TXT";
-        e.q.objGestorXML->lngMaxTamaño = 2000000;
+        // The run's own limits.
+        e.q.objGestorXML->lngMaxDeclaraciones = tormik::kMaxDeclaracionesInternet;
+        e.q.objGestorXML->lngMaxTamaño = tormik::kMaxTamanoFicheroInternet;
         e.q.objGestorXML->reloj = [] { return *kovel::Date::fromYmd(2010, 4, 20); };
         ruta = carpeta / "ENVIO.303";
     }
@@ -123,6 +130,8 @@ protected:
             EXPECT_TRUE(Q::booAcumularDeclaracionInternet(e.q, e.modelo.get(), v, bloques, fichero, "303"));
             EXPECT_NE(std::filesystem::path(fichero).filename().string().find("ZEI"), std::string::npos);
             std::ofstream(fichero, std::ios::binary) << "DOC: R='" << i << "'\r\nPAG: GRUPO='1'\r\n";
+            if (i == 1 && !relleno.empty())
+                std::ofstream(fichero, std::ios::binary | std::ios::app) << "REL:" << relleno << "\r\n";
             e.q.lngNumeroDeclaracionProceso(i);
             ultimo = fichero;
         }
@@ -134,6 +143,8 @@ protected:
         EXPECT_TRUE(Q::booValidarModeloEjercicioPeriodoXML(e.q, e.declaraciones, e.errores, xml));
         return Q::booGenerarFicheroInternet(e.q, ruta, e.declaraciones, e.errores, xml);
     }
+    // A line the first page-record file carries besides its pages.
+    std::string relleno;
     kovel::testing::ScratchFolder carpeta;
     kovel::testing::ScopedEnv clave{"KOVEL_ZEV_KEY", std::string("CLAVEDEPRUEBAKOVEL0048")};
     kovel::testing::ScopedEnv temporal{"TMPDIR", carpeta.path()};
@@ -183,6 +194,63 @@ TEST_F(Generacion, ElTamanoMaximoSeAdmiteYUnByteMasDa106)
         else
             EXPECT_EQ(kovel::files::fileLength(ruta), tamano);
     }
+}
+
+TEST_F(Generacion, ElLimiteDeLaEjecucionAdmiteDosMillonesDeBytesYUnoMasDa106)
+{
+    ASSERT_EQ(tormik::kMaxTamanoFicheroInternet, 2000000);
+    const std::int64_t limite = tormik::kMaxTamanoFicheroInternet;
+    // Bytes that compression cannot shrink much (no line break among them),
+    // so that the finished file grows with the line that carries them.
+    std::mt19937 azar(48);
+    std::string bytes(limite + 100000, ' ');
+    for (char& c : bytes) {
+        const auto b = static_cast<unsigned char>(azar() & 0xFF);
+        c = static_cast<char>(b == '\r' || b == '\n' || b == 0 ? 0xA0 : b);
+    }
+    // One declaration carrying n of them, generated under a limit: the
+    // size of the file made, or nothing when the generation failed.
+    auto generarCon = [&](std::size_t n, std::int64_t maximo) -> std::optional<std::int64_t> {
+        e.q.objGestorXML = std::make_shared<clsGestor_XML>();
+        e.declaraciones->clear();
+        e.errores->clear();
+        SetUp();
+        e.q.objGestorXML->lngMaxTamaño = static_cast<std::int32_t>(maximo);
+        std::filesystem::remove(ruta);
+        relleno = bytes.substr(0, n);
+        acumular(1);
+        if (!generar())
+            return std::nullopt;
+        return kovel::files::fileLength(ruta);
+    };
+    // The filler that makes a file of exactly the wanted size, sought with
+    // no limit in the way.
+    auto buscar = [&](std::int64_t tamano) -> std::optional<std::size_t> {
+        std::size_t n = static_cast<std::size_t>(tamano) - 20000;
+        for (int intento = 0; intento < 40; ++intento) {
+            const auto medido = generarCon(n, std::numeric_limits<std::int32_t>::max());
+            if (!medido)
+                return std::nullopt;
+            if (*medido == tamano)
+                return n;
+            const std::int64_t paso = tamano - *medido;
+            n = static_cast<std::size_t>(static_cast<std::int64_t>(n) + (std::abs(paso) > 4 ? paso : (paso > 0 ? 1 : -1)));
+        }
+        return std::nullopt;
+    };
+    const auto justo = buscar(limite);
+    const auto sobra = buscar(limite + 1);
+    ASSERT_TRUE(justo) << "no filler gives a file of " << limite << " bytes";
+    ASSERT_TRUE(sobra) << "no filler gives a file of " << limite + 1 << " bytes";
+
+    // Under the run's own limit: 2,000,000 bytes are made and kept...
+    EXPECT_EQ(generarCon(*justo, tormik::kMaxTamanoFicheroInternet), std::optional<std::int64_t>(limite));
+    EXPECT_TRUE(e.entradas().empty());
+    EXPECT_TRUE(kovel::files::exists(ruta));
+    // ...one byte more is "106", and no file is left.
+    EXPECT_EQ(generarCon(*sobra, tormik::kMaxTamanoFicheroInternet), std::nullopt);
+    EXPECT_EQ(e.entradas(), std::vector<std::string>{"106 GRV|----------|" + e.mensaje("106") + " "});
+    EXPECT_FALSE(kovel::files::exists(ruta));
 }
 
 TEST_F(Generacion, FicherosDeImpresionQueFaltanDan112YOtroFalloDa107)
