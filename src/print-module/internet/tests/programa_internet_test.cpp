@@ -90,6 +90,38 @@ protected:
     {
         cabecera("322", "1M", nif, nombre, referencia, "01-01-2010", "31-01-2010", true);
     }
+    // The definitions of the read database give no 322 amount a box number,
+    // so no data file can carry one. This run's copy numbers the boxes of a
+    // 322 to pay (boxes of the test's own, 901 to 908) so that amounts reach
+    // the filing file.
+    void numerarCasillas322()
+    {
+        auto db = t::openOrFail(carpeta / "instalacion/KOVELR09.MDB");
+        const std::pair<const char*, const char*> casillas[] = {
+            {"DECLARACION", "RG_BI16"}, {"DECLARACION", "RG_CT16"}, {"DECLARACION", "TOT_CT"},
+            {"DECLARACION", "ID_DIF"},  {"DECLARACION", "POR_NRV"}, {"DECLARACION", "CUOTA_NRV"},
+            {"DEC_322", "RDO_INICIAL"}, {"DEC_322", "RDO_AUTOLIQ"}};
+        int casilla = 901;
+        for (const auto& [objeto, campo] : casillas) {
+            kovel::db::DbError err;
+            ASSERT_TRUE(db->execute(std::string("UPDATE MI_OBJETOS SET PARTIDA = ") + std::to_string(casilla++)
+                                        + ", TIPO_EXT = CASE WHEN UPPER(TIPO_DATO) = 'PORCENTAJE' THEN 'P00P3' "
+                                          "ELSE 'P00IM' END WHERE OBJETO = '" + objeto + "' AND CAMPO = '" + campo + "'",
+                                    err))
+                << err.description;
+            EXPECT_EQ(db->recordsAffected(), 1) << objeto << "." << campo;
+        }
+    }
+    // A 322 to pay k times 160,00 (a base of k times 1.000,00), in the boxes
+    // numbered above.
+    void declaracion322(const std::string& nif, const std::string& nombre, const std::string& referencia, int k)
+    {
+        declaracion322(nif, nombre, referencia);
+        for (const auto& r : {importe("00901", k * 100000), importe("00902", k * 16000), importe("00903", k * 16000),
+                              importe("00904", k * 16000), porcentaje("00905"), importe("00906", k * 16000),
+                              importe("00907", k * 16000), importe("00908", k * 16000)})
+            lineas.push_back(r);
+    }
     // A group's entity: kind ("X" dominant, "D" dependent), tax number,
     // participation "ddd" + "ddd", result in cents and settlement number.
     void entidad(const char* tipo, const std::string& nif, const char* participacion, long long centimos,
@@ -265,9 +297,11 @@ TEST_F(ProgramaInternet, Dos303EnUnFicheroSelladoYSuHoja)
 
 TEST_F(ProgramaInternet, Tres322ConSuListadoYSusFormularios)
 {
-    declaracion322("12345678Z", "GARCIA LOPEZ ANA", "REF322UNO");
-    declaracion322("87654321X", "ETXEBERRIA GOIKOETXEA MIREN", "REF322DOS");
-    declaracion322("11111111H", "ZUBIRI ARANA JON", "REF322TRES");
+    numerarCasillas322();
+    const char* nifs[] = {"12345678Z", "87654321X", "11111111H"};
+    declaracion322(nifs[0], "GARCIA LOPEZ ANA", "REF322UNO", 1);
+    declaracion322(nifs[1], "ETXEBERRIA GOIKOETXEA MIREN", "REF322DOS", 2);
+    declaracion322(nifs[2], "ZUBIRI ARANA JON", "REF322TRES", 3);
     ASSERT_EQ(ejecutar("322"), 0) << ::testing::PrintToString(codigos()) << t::readFile(carpeta / "salida.txt");
     const auto c = codigos();
     ASSERT_FALSE(c.empty());
@@ -279,6 +313,28 @@ TEST_F(ProgramaInternet, Tres322ConSuListadoYSusFormularios)
     EXPECT_EQ(veces(texto, "<CMP ID='PRES_DEC' IMP='S' PRC='N'>X</CMP>"), 3u);
     EXPECT_EQ(veces(texto, "<CMP ID='NUM_GRUPO' IMP='S' PRC='N'>0123/2010</CMP>"), 3u);
     EXPECT_EQ(veces(texto, "<REG NAME="), 6u);   // three barcode records, three printed copies
+    // Each return's element holds its own tax number, period and amounts.
+    const char* importes[] = {"160,00", "320,00", "480,00"};
+    std::size_t desde = 0;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(nifs[i]);
+        const auto inicio = texto.find("<DECLAR NAME=", desde);
+        ASSERT_NE(inicio, std::string::npos);
+        const auto fin = texto.find("</DECLAR>", inicio);
+        ASSERT_NE(fin, std::string::npos);
+        desde = fin;
+        const std::string declaracion = texto.substr(inicio, fin - inicio);
+        const std::string importe = importes[i];
+        for (const std::string& elemento :
+             {"<NIF>" + std::string(nifs[i]) + "</NIF>", std::string("<PERIODO>E</PERIODO>"),
+              "<IMPORTE_RESULTADO>" + importe + "</IMPORTE_RESULTADO>",
+              "<CMP ID='RDO_INICIAL' IMP='S' PRC='N'>" + importe + "</CMP>",
+              "<CMP ID='RDO_AUTOLIQ' IMP='S' PRC='N'>" + importe + "</CMP>"})
+            EXPECT_EQ(veces(declaracion, elemento), 1u) << elemento << "\n" << declaracion.substr(0, 3000);
+        for (const char* otro : nifs)
+            if (otro != nifs[i])
+                EXPECT_EQ(declaracion.find(otro), std::string::npos) << otro;
+    }
     comprobarMarca(texto);
 
     const auto hojas = pdfs();
