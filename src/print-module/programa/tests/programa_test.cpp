@@ -1,13 +1,19 @@
 // The built program, run as the main program runs it (headless, on the
 // offscreen platform): exit codes and error files of refused, failed and
-// good-for-nothing runs; and a run cancelled on its real progress window in
-// this process.
+// good-for-nothing runs; and, in this process, a run cancelled on its real
+// progress window and an internet run with every library plugged in,
+// cancelled once its first page-record file exists.
 #include "print-module/core/tests/entorno_ejecucion.h"
 
 #include "platform/testing/window_picture.h"
+#include "print-module/core/pasos_declaracion.h"
 #include "print-module/core/principal.h"
 #include "print-module/programa/ventanas_programa.h"
 #include "print-support/progreso/frm_progreso.h"
+#include "platform/codepage.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
+#include "records/procesador_ficheros.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -176,6 +182,95 @@ TEST(Programa, CancellingOnTheProgressWindowClosesTheRunAsFailed)
     EXPECT_EQ(VentanaProgreso(), nullptr) << "the window closes with the run";
     InstalarFabricaProgreso(nullptr);
     InstalarProcesarEventos(nullptr);
+}
+
+// The internet filing's page-record files ("ZEI") in the private temporary
+// folder, by name.
+std::vector<std::string> FicherosZEI(const std::string& p_strCarpeta)
+{
+    std::vector<std::string> v;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(p_strCarpeta))
+        if (f.is_regular_file() && f.path().filename().string().find("ZEI") != std::string::npos)
+            v.push_back(f.path().filename().string());
+    return v;
+}
+
+// A progress that cancels as soon as a page-record file of the filing exists,
+// that is once the first declaration was handed to the filing file.
+std::string g_carpetaTemporal;
+bool g_zeiVisto = false;
+class ProgresoCanceladoTrasElZEI : public ProgresoSinVentana {
+public:
+    bool booCancelado() const override
+    {
+        if (!g_zeiVisto && !FicherosZEI(g_carpetaTemporal).empty()) g_zeiVisto = true;
+        return g_zeiVisto;
+    }
+};
+
+TEST(Programa, ACancelledInternetRunLeavesNoPageRecordFileBehind)
+{
+    EntornoEjecucion e;
+    // The real model classes and steps, as the program plugs them.
+    OlvidarModelos();
+    OlvidarPasos();
+    programa::RegistrarBibliotecas();
+    kovel::testing::ScopedEnv clave("KOVEL_ZEV_KEY", std::string("CLAVEDEPRUEBAKOVEL0048"));
+    kovel::testing::ScopedEnv pdf("KOVEL_PDF_DIR", e.carpeta / "pdf");
+    std::filesystem::create_directories(e.carpeta / "pdf");
+    g_carpetaTemporal = e.carpeta / "tmp";
+    g_zeiVisto = false;
+    InstalarFabricaProgreso([]() -> std::shared_ptr<Progreso> { return std::make_shared<ProgresoCanceladoTrasElZEI>(); });
+
+    // Two 303 returns of the first quarter of 2010, each to pay 160,00.
+    kovel::registros::clsProcesadorFicheros entrada;
+    ASSERT_TRUE(entrada.booFormatos_Cargar(kovel::testing::openOrFail(e.rutaBD, false, true), "MI_FORMATO_ENTRADA"));
+    auto registro = [&](const std::string& tipo, std::initializer_list<std::string> valores) {
+        auto lista = kovel::Collection::create();
+        lista->add(kovel::Value(tipo));
+        for (const auto& v : valores) lista->add(kovel::Value(v));
+        auto avisos = kovel::Collection::create();
+        const std::string r = entrada.strCOL_FTO(tipo, lista, avisos);
+        EXPECT_EQ(avisos->count(), 0) << tipo;
+        return r;
+    };
+    auto importe = [&](const char* partida, long long centimos) {
+        char cifras[32];
+        std::snprintf(cifras, sizeof cifras, "%015lld", centimos);
+        return registro("P00IM", {partida, " ", cifras});
+    };
+    std::vector<std::string> lineas;
+    for (const char* nif : {"12345678Z", "87654321X"}) {
+        lineas.push_back(registro("R01", {"303", "2010", "1T", "1"}));
+        lineas.push_back(registro("R02", {nif, "GARCIA LOPEZ ANA", "KALE NAGUSIA", "3", "", "2", "A", "001", "GASTEIZ",
+                                          "01001", "NORVELA", "", "945000000", ""}));
+        lineas.push_back(registro("R04", {std::string("REF") + nif, ""}));
+        lineas.push_back(registro("R05", {"", "", "", "X", "", "", "01-01-2010", "31-03-2010", "", "", ""}));
+        lineas.push_back(registro("R06", {"1165910", "COMERCIO", "", "", "", "", "", "", ""}));
+        for (const auto& r : {importe("00007", 100000), importe("00008", 16000), importe("00023", 16000),
+                              importe("00030", 16000), registro("P00P3", {"00031", "100", ".", "000"}),
+                              importe("00032", 16000), importe("00034", 16000), importe("00038", 16000),
+                              importe("00041", 16000), importe("00044", 16000)})
+            lineas.push_back(r);
+    }
+    std::string texto;
+    for (const auto& l : lineas) texto += l + "\r\n";
+    kovel::testing::writeFile(e.rutaDatos, kovel::codepage::fromUtf8Lossy(texto, kovel::codepage::CodePage::Windows1252));
+    const std::string internet = e.carpeta / "ENVIO.303";
+    e.parametros["FICHEROINTERNET"] = internet;
+    e.EscribirParametros();
+
+    EXPECT_EQ(Principal::Main({e.rutaParametros}), SalidaCancelada) << ::testing::PrintToString(e.Codigos());
+    EXPECT_TRUE(g_zeiVisto) << "the run was to be cancelled with a page-record file handed over";
+    // The declaration being printed when the cancel came is closed as cancelled.
+    EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "111", "099", "716"}));
+    EXPECT_TRUE(e.HayErrorGrave());
+    EXPECT_TRUE(FicherosZEI(g_carpetaTemporal).empty()) << ::testing::PrintToString(FicherosZEI(g_carpetaTemporal));
+    EXPECT_TRUE(e.Temporales().empty()) << ::testing::PrintToString(e.Temporales());
+    EXPECT_FALSE(std::filesystem::exists(internet));
+    EXPECT_FALSE(std::filesystem::exists(e.Copia("ZEVNET.TXT")));
+    EXPECT_TRUE(std::filesystem::is_empty(e.carpeta / "pdf"));
+    InstalarFabricaProgreso(nullptr);
 }
 
 } // namespace
