@@ -18,8 +18,10 @@ ServidorActualizaciones::ServidorActualizaciones(const std::string& carpeta) : m
     const std::string script = std::string(KOVEL_SOURCE_DIR) + "/src/external/tests/servidor_pruebas.py";
     if (auto pid = kovel::process::start({"python3", script, carpeta, fichero}))
         m_pid = *pid;
+    // A loaded machine (the whole suite in parallel) can take many seconds to
+    // start python; waiting longer costs nothing once the server listens.
     if (m_pid && kovel::testing::eventually([&] { return std::filesystem::exists(fichero); },
-                                            std::chrono::seconds(10)))
+                                            std::chrono::seconds(60)))
         m_puerto = std::stoi(kovel::testing::readFile(fichero));
 }
 
