@@ -34,10 +34,12 @@
 #include <string>
 #include <vector>
 
+// The generation and its results are virtual so that a caller's tests can put
+// a generator in its place (one that fails, or lists images of its own).
 class clsPDF {
 public:
     clsPDF();
-    ~clsPDF();
+    virtual ~clsPDF();
     clsPDF(const clsPDF&) = delete;
     clsPDF& operator=(const clsPDF&) = delete;
 
@@ -47,7 +49,7 @@ public:
     std::int16_t intFormato() const { return m_intFormato; }
     void intFormato(std::int16_t p_intFormato) { m_intFormato = p_intFormato; }
     std::int16_t intNum_Maximo_Bloques() const { return m_intNum_Maximo_Bloques; }
-    std::int16_t intNum_Bloques() const { return m_intNum_Bloques; }
+    virtual std::int16_t intNum_Bloques() const { return m_intNum_Bloques; }
     // 10 dimension refused, 20 rows outside 3-90 or an encoder failure, 30
     // more blocks than allowed, 40 no source set, 200 unexpected failure.
     // Never cleared.
@@ -60,12 +62,12 @@ public:
 
     // Generates the block images of strNF_Origen; p_booGenerarRC is set to
     // True (the record is always built).
-    bool booGenerar(bool& p_booGenerarRC);
+    virtual bool booGenerar(bool& p_booGenerarRC);
     // The control record of type p_strTipo for the file, or "".
     std::string strRegistroControl(const std::string& p_strTipo, const std::string& p_strFichero);
     void Borrar();
     // Image file of block p_intInd (from 1); Empty outside 1..intNum_Bloques.
-    kovel::Value strNF_Bloque(std::int16_t p_intInd) const;
+    virtual kovel::Value strNF_Bloque(std::int16_t p_intInd) const;
     const std::string& strNF_Origen() const { return m_strNF_Origen; }
     void strNF_Origen(const std::string& p_strNF);
     // Splits off and checks the control record of a file. Codes: "" success,

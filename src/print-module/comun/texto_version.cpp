@@ -3,14 +3,8 @@
 #include "print-module/comun/texto_version.h"
 
 #include "platform/text.h"
+#include "print-module/core/principal.h"
 #include "print-support/gmi/gestor_parametros.h"
-
-// The program's version, as the run's title shows it.
-#ifndef TORMIK09_VERSION_MAJOR
-#define TORMIK09_VERSION_MAJOR 1
-#define TORMIK09_VERSION_MINOR 0
-#define TORMIK09_VERSION_REVISION 0
-#endif
 
 namespace ZEG_FOR {
 
@@ -33,8 +27,9 @@ std::string strTextoVersion(const gmi::clsGestorParametros& p_objParametros, con
     } catch (...) {
         zev = false;
     }
-    return strTextoVersion(zev, p_strEjercicio, TORMIK09_VERSION_MAJOR, TORMIK09_VERSION_MINOR,
-                           TORMIK09_VERSION_REVISION);
+    // The program's version has one home, the core (the run's title reads it too).
+    return strTextoVersion(zev, p_strEjercicio, tormik::kVersionMayor, tormik::kVersionMenor,
+                           tormik::kVersionRevision);
 }
 
 } // namespace ZEG_FOR

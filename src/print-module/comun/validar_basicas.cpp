@@ -43,6 +43,21 @@ std::vector<std::string> propiedades(clsgestorObjetos& p_gestor, const std::stri
     return nombres;
 }
 
+// The properties a check of one object walks. The store reports its own
+// failures and goes on with empty answers, so a missing instance, or an
+// object the definitions do not know (no property at all), would let the
+// check pass a return it never read: both are run-time failures of the check.
+std::vector<std::string> propiedadesComprobadas(const std::shared_ptr<clsgestorObjetos>& p_gestor,
+                                                const CollectionPtr& p_colObjeto, const std::string& p_strObjeto)
+{
+    if (!p_gestor || !p_colObjeto)
+        throw kovel::RuntimeError(kovel::err::ObjectRequired, "Object required");
+    std::vector<std::string> nombres = propiedades(*p_gestor, p_strObjeto);
+    if (nombres.empty())
+        throw kovel::RuntimeError(kovel::err::InvalidArgument, "Object not defined: " + p_strObjeto);
+    return nombres;
+}
+
 } // namespace
 
 bool clsComun::booValidarDatosObligatorios(CollectionPtr& p_colObjeto, CollectionPtr& p_colErrores,
@@ -53,7 +68,8 @@ bool clsComun::booValidarDatosObligatorios(CollectionPtr& p_colObjeto, Collectio
     ErrorTrap trap;
     bool encontrado = false;
     std::vector<std::string> nombres;
-    trap.step(titulo, [&] { nombres = propiedades(*objGestorObjetos, p_strObjeto); });
+    if (!trap.step(titulo, [&] { nombres = propiedadesComprobadas(objGestorObjetos, p_colObjeto, p_strObjeto); }))
+        return false;
     for (const std::string& propiedad : nombres) {
         trap.step(titulo, [&] {
             if (!objGestorObjetos->booErrorDatoObligatorio(p_strObjeto, propiedad, p_colObjeto))
@@ -75,7 +91,8 @@ bool clsComun::booValidarCantidadesNoNegativas(CollectionPtr& p_colObjeto, Colle
     ErrorTrap trap;
     bool encontrado = false;
     std::vector<std::string> nombres;
-    trap.step(titulo, [&] { nombres = propiedades(*objGestorObjetos, p_strObjeto); });
+    if (!trap.step(titulo, [&] { nombres = propiedadesComprobadas(objGestorObjetos, p_colObjeto, p_strObjeto); }))
+        return false;
     for (const std::string& propiedad : nombres) {
         trap.step(titulo, [&] {
             if (objGestorObjetos->booAdmiteNegativo(p_strObjeto, propiedad))

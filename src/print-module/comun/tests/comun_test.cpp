@@ -7,6 +7,8 @@
 
 #include "platform/testing/values.h"
 #include "print-module/comun/texto_version.h"
+#include "print-module/core/principal.h"
+#include "print-support/gmi/gestor_parametros.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,24 @@ TEST(TextoVersion, VersionOriginAndYear)
     EXPECT_EQ(ZEG_FOR::strTextoVersion(true, "2010", 1, 0, 12), "V1.0.12 1-2010");
     EXPECT_EQ(ZEG_FOR::strTextoVersion(false, "", 1, 0, 0), "V1.0 2");
     EXPECT_EQ(ZEG_FOR::strTextoVersion(false, "   ", 2, 3, 0), "V2.3 2");
+}
+
+// The parameter manager's form carries the running program's version (the one
+// the run's title shows), the origin read from the parameter file's ZEV.
+TEST(TextoVersion, ParameterFormCarriesTheProgramsVersion)
+{
+    kovel::testing::ScratchFolder carpeta;
+    const std::string fichero = carpeta / "PARAM.INI";
+    gmi::clsGestorParametros parametros;
+    parametros.strFicheroParametros = fichero;
+
+    std::ofstream(fichero) << "[Parametros]\r\nZEV=S\r\n";
+    EXPECT_EQ(ZEG_FOR::strTextoVersion(parametros, "2010"),
+              ZEG_FOR::strTextoVersion(true, "2010", kVersionMayor, kVersionMenor, kVersionRevision));
+    EXPECT_EQ(ZEG_FOR::strTextoVersion(parametros, "2010"), "V1.6 1-2010");
+
+    std::ofstream(fichero) << "[Parametros]\r\nZEV=N\r\n";
+    EXPECT_EQ(ZEG_FOR::strTextoVersion(parametros, ""), "V1.6 2");
 }
 
 } // namespace

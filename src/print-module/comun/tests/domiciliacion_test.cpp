@@ -96,5 +96,32 @@ TEST(Domiciliacion, PartsArePaddedToTheirLengthsAndEmptied)
     EXPECT_TRUE(e.cajas.boxes().empty());
 }
 
+TEST(Domiciliacion, ANonNumericPartIsLeftAsItIs)
+{
+    // Each row: one part not made of digits alone, left exactly as stored,
+    // while the other parts are still padded.
+    struct Caso {
+        const char* parte;
+        const char* valor;
+    };
+    const Caso casos[] = {
+        {"CODENT", "12A4"}, {"CODSUC", "-3"}, {"DIGCON", "1.5"}, {"NUMCTA", "12 34"},
+        {"CODENT", " AB "}, {"NUMCTA", "+123"}, {"DIGCON", "\t"},
+    };
+    const std::pair<const char*, const char*> rellenas[] = {
+        {"CODENT", "0012"}, {"CODSUC", "0003"}, {"DIGCON", "05"}, {"NUMCTA", "0000000123"}};
+    for (const auto& c : casos) {
+        Entorno e;
+        cuenta(e, "12", "3", "5", "123");
+        e.s.objGestorObjetos->AsignarValor("DECLARANTE", c.parte, Value(c.valor), e.valores->collection("DECLARANTE"));
+        EXPECT_TRUE(QORIKA::booFormatearDatosDomiciliacion(e.s, e.valores)) << c.parte << " " << c.valor;
+        for (const auto& [parte, rellena] : rellenas) {
+            const std::string esperado = std::string(parte) == c.parte ? c.valor : rellena;
+            EXPECT_EQ(e.valor("DECLARANTE", parte).toText(), esperado) << c.parte << " " << c.valor;
+        }
+        EXPECT_TRUE(e.cajas.boxes().empty());
+    }
+}
+
 } // namespace
 } // namespace tormik::pruebas

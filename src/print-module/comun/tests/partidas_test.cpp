@@ -115,6 +115,48 @@ TEST(RegistroPartida, PercentagesAndWholeNumbersKeepTheirWrittenForm)
     EXPECT_EQ(e.errores->count(), 0);
 }
 
+// A P kind the length table does not know: "P00ZZ", a 12-wide text, taken by
+// box 900 (PER_DES) of model 303.
+const char* kClaseFueraDeTabla = R"SQL(
+INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, VAL_DEF, DESCRIPCION, OBJETO, PROPIEDAD, TIPO_VISOR, CONTADOR, LONGITUD, DEFINE_REG, OBLIGATORIO)
+VALUES ('P00ZZ', 1, 'TIPO_REG', 'TXT', 'P00ZZ', 'Tipo de registro', '', '', '', '0', 5, 'S', 'S'),
+       ('P00ZZ', 2, 'PARTIDA', 'NUM', '', 'Número de casilla', '', '', '', '0', 5, 'N', 'N'),
+       ('P00ZZ', 3, 'TEXTO', 'TXT', '', 'Texto', '', '', '', '0', 12, 'N', 'N');
+INSERT INTO MODELO_PARTIDAS (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI_OBJETO, MI_PROPIEDAD)
+VALUES ('303', 999, '900', 'TEXTO', 'DECLARACION', 'PER_DES', NULL, NULL);
+INSERT INTO MI_OBJETOS1 (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, NUM) VALUES ('DECLARACION', 999, 'PER_DES', 'STR', 'TEXTO', 40);
+UPDATE MI_OBJETOS SET TIPO_EXT = 'P00TX,P00ZZ' WHERE OBJETO = 'DECLARACION' AND CAMPO = 'PER_DES';
+)SQL";
+
+TEST(RegistroPartida, AKindOutsideTheLengthTableHasNoLengthCheck)
+{
+    Entorno e(kClaseFueraDeTabla);
+    // Its 12-wide value is no length of the table (P00TX wants 40): no "186"
+    // or "187", TIPO_EXT takes the kind and the value is stored.
+    EXPECT_TRUE(cargarPartida(e, e.registro("P00ZZ", {"900", "Primer tri"})));
+    EXPECT_EQ(e.errores->count(), 0) << (e.codigos().empty() ? "" : e.codigos().front());
+    EXPECT_EQ(e.valor("DECLARACION", "PER_DES").toText(), "Primer tri");
+
+    // The length check alone: any length passes for the unknown kind, while a
+    // known kind still has its own.
+    std::string referencia = e.referencia;
+    EXPECT_TRUE(QORIKA::booValidarLongitudPartidas(e.s, "x", "P00ZZ", "00900", referencia, e.errores));
+    EXPECT_TRUE(QORIKA::booValidarLongitudPartidas(e.s, std::string(60, 'x'), "P00ZZ", "00900", referencia,
+                                                   e.errores));
+    EXPECT_EQ(e.errores->count(), 0);
+    EXPECT_FALSE(QORIKA::booValidarLongitudPartidas(e.s, "x", "P00IM", "00003", referencia, e.errores));
+    EXPECT_EQ(e.codigos(), std::vector<std::string>{"186"});
+
+    // TIPO_EXT still decides: a property that does not list the kind refuses it.
+    Entorno soloTexto(std::string(kClaseFueraDeTabla) +
+                      "UPDATE MI_OBJETOS SET TIPO_EXT = 'P00TX' WHERE OBJETO = 'DECLARACION' AND CAMPO = 'PER_DES';");
+    EXPECT_FALSE(cargarPartida(soloTexto, soloTexto.registro("P00ZZ", {"900", "Primer tri"})));
+    ASSERT_EQ(soloTexto.codigos(), std::vector<std::string>{"183"});
+    EXPECT_EQ(soloTexto.errores->collection(1)->item("DESCRIPCION").toText(),
+              soloTexto.s.objGestorMensajes->strMensaje("183", "GRV", "C") + " 00900 -> P00TX");
+    EXPECT_EQ(soloTexto.valor("DECLARACION", "PER_DES").toText(), "");
+}
+
 // ---------------------------------------------------------------------------
 // Renumbering for the barcode
 

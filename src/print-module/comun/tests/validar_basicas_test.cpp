@@ -3,8 +3,14 @@
 // result limit, interest and surcharge on an internet filing.
 #include "comprobaciones_prueba.h"
 
+#include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
 #include "print-module/core/principal.h"
 
+#include <algorithm>
+#include <limits>
+
+using kovel::CollectionPtr;
 using kovel::Currency;
 using kovel::Value;
 
@@ -36,6 +42,48 @@ TEST_F(ValidarBasicas, MandatoryDataNamesEveryEmptyPropertyInDefinitionOrder)
         {"095", "GRV", descripcion("DECLARANTE", "NOMBRE", "C"), "PASADA"},
     };
     EXPECT_EQ(entradas(), esperado);
+}
+
+// Whether a property is empty goes by its memory type: a text of blanks is
+// empty, a Boolean never is (False is a value). The definitions are the
+// generated read database's with ST_SIMP (a Boolean) and PER_DES (a text)
+// of DECLARACION made mandatory, beside MODELO, EJERCICIO and PERIODO.
+TEST_F(ValidarBasicas, MandatoryBooleansAreNeverEmptyTextsAreWhenBlank)
+{
+    kovel::testing::ScratchFolder carpeta;
+    auto escritura = kovel::testing::openOrFail(kovel::testing::copyOfReadDatabase(carpeta));
+    kovel::testing::run(*escritura, "UPDATE MI_OBJETOS SET OBLIGATORIO = 'S' WHERE OBJETO = 'DECLARACION' AND "
+                                    "CAMPO IN ('ST_SIMP', 'PER_DES')");
+    auto objetos = std::make_shared<clsgestorObjetos>();
+    ASSERT_TRUE(objetos->booCargarGestorObjetos(escritura, "MI_OBJETOS"));
+    ASSERT_EQ(objetos->strTipoMemoria("DECLARACION", "ST_SIMP"), "BOO");
+    ASSERT_EQ(objetos->strTipoMemoria("DECLARACION", "PER_DES"), "STR");
+
+    struct Caso { const char* nombre; bool simplificado; const char* periodo; bool falta; };
+    const std::vector<Caso> casos = {
+        {"Boolean False, text filled", false, "Segundo trimestre", false},
+        {"Boolean True, text filled", true, "Segundo trimestre", false},
+        {"Boolean False, text of blanks", false, "   ", true},
+        {"Boolean True, text empty", true, "", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        nueva();
+        m_comun.objGestorObjetos = objetos;
+        auto declaracion = m_declaracion->collection("DECLARACION");
+        objetos->AsignarValor("DECLARACION", "MODELO", Value(std::string("303")), declaracion);
+        objetos->AsignarValor("DECLARACION", "EJERCICIO", Value(std::int32_t(2010)), declaracion);
+        objetos->AsignarValor("DECLARACION", "PERIODO", Value(std::string("2T")), declaracion);
+        objetos->AsignarValor("DECLARACION", "ST_SIMP", Value(c.simplificado), declaracion);
+        objetos->AsignarValor("DECLARACION", "PER_DES", Value(std::string(c.periodo)), declaracion);
+        EXPECT_EQ(m_comun.booValidarDatosObligatorios(declaracion, m_errores, "DECLARACION", kReferencia, kNumero),
+                  !c.falta);
+        std::vector<Entrada> esperado;
+        if (c.falta)
+            esperado.push_back({"095", "GRV", objetos->strDescripcion("DECLARACION", "PER_DES", "C"), kReferencia});
+        EXPECT_EQ(entradas(), esperado);
+    }
+    m_comun.objGestorObjetos = s_objetos;
 }
 
 TEST_F(ValidarBasicas, MandatoryDataDescribesInTheRunsLanguage)
@@ -72,6 +120,34 @@ TEST_F(ValidarBasicas, NegativeAmountsOnlyWhereTheDefinitionsAllowNone)
         std::vector<Entrada> esperado;
         for (const auto& f : c.esperado)
             esperado.push_back(esperada(f[0], f[1], descripcion("DEC_303", f[2], "C")));
+        EXPECT_EQ(entradas(), esperado);
+        EXPECT_EQ(resultado, esperado.empty());
+    }
+}
+
+TEST_F(ValidarBasicas, TextsAndBooleansAreNeverNegative)
+{
+    // DECLARACION admits no negative value in any of these: a text that reads
+    // as a negative number and a True Boolean pass, a negative whole number
+    // does not.
+    struct Caso { const char* nombre; std::vector<Dato> datos; Filas esperado; };
+    const std::vector<Caso> casos = {
+        {"text reading as a negative number", {{"DECLARACION", "PER_DES", std::string("-5")}}, {}},
+        {"text of a minus sign", {{"DECLARACION", "MODELO", std::string("-")}}, {}},
+        {"Boolean True", {{"DECLARACION", "ST_SIMP", true}}, {}},
+        {"whole number below zero", {{"DECLARACION", "EJERCICIO", std::int32_t(-1)}}, {{"136", "GRV", "EJERCICIO"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        nueva();
+        poner(c.datos);
+        ASSERT_FALSE(s_objetos->booAdmiteNegativo("DECLARACION", c.datos.front().propiedad));
+        auto objeto = m_declaracion->collection("DECLARACION");
+        const bool resultado =
+            m_comun.booValidarCantidadesNoNegativas(objeto, m_errores, "DECLARACION", kReferencia, kNumero);
+        std::vector<Entrada> esperado;
+        for (const auto& f : c.esperado)
+            esperado.push_back(esperada(f[0], f[1], descripcion("DECLARACION", f[2], "C")));
         EXPECT_EQ(entradas(), esperado);
         EXPECT_EQ(resultado, esperado.empty());
     }
@@ -160,6 +236,10 @@ TEST_F(ValidarBasicas, ResultLimitOfTheBarcode)
         {"303", {{"DEC_303", "TOTAL", cur("1000000000")}}, true},
         {"303", {{"DEC_303", "DEVOLVER", cur("1000000000")}}, true},
         {"303", {{"DEC_303", "COMPENSAR", cur("1000000000")}}, true},
+        // The amount carried forward is compared with its sign: a negative one
+        // beyond the limit passes.
+        {"303", {{"DEC_303", "COMPENSAR", cur("-1000000000")}}, false},
+        {"303", {{"DEC_303", "COMPENSAR", cur("-5000000000000")}}, false},
         {"390", {{"DEC_390", "A_COMP", cur("999999999.99")}, {"DEC_390", "A_DEV", cur("5")}}, false},
         {"322", {{"DEC_322", "RDO_AUTOLIQ", cur("-1000000000")}}, true},
         {"322", {{"DEC_322", "RDO_AUTOLIQ", cur("-999999999.99")}}, false},
@@ -228,6 +308,59 @@ TEST_F(ValidarBasicas, RunTimeFailureGivesFalseAndTheChecksTitle)
         ASSERT_FALSE(cajas().empty());
         EXPECT_EQ(cajas().front(), c.titulo);
     }
+    olvidarCajas();
+}
+
+// The checks handed one object of the return: an instance missing (the
+// caller found no such object) or an object the definitions do not know is a
+// run-time failure of the check, never a pass.
+TEST_F(ValidarBasicas, RunTimeFailureOfTheObjectChecks)
+{
+    struct Caso {
+        const char* titulo;
+        std::function<bool(CollectionPtr&, const std::string&)> comprobar;
+    };
+    const std::vector<Caso> casos = {
+        {"Validar Datos Obligatorios",
+         [&](CollectionPtr& o, const std::string& nombre) {
+             return m_comun.booValidarDatosObligatorios(o, m_errores, nombre, kReferencia, kNumero);
+         }},
+        {"Validar Cantidades No Negativas",
+         [&](CollectionPtr& o, const std::string& nombre) {
+             return m_comun.booValidarCantidadesNoNegativas(o, m_errores, nombre, kReferencia, kNumero);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        // No instance: the check's own box, no entry, a failed result.
+        olvidarCajas();
+        nueva();
+        CollectionPtr ninguna;
+        EXPECT_FALSE(c.comprobar(ninguna, "DEC_303"));
+        EXPECT_EQ(cajas(), std::vector<std::string>{c.titulo});
+        EXPECT_TRUE(entradas().empty());
+
+        // An object the definitions do not know: the store says so, then the check.
+        olvidarCajas();
+        nueva();
+        CollectionPtr instancia = m_declaracion->collection("DEC_303");
+        EXPECT_FALSE(c.comprobar(instancia, "DEC_999"));
+        ASSERT_FALSE(cajas().empty());
+        EXPECT_EQ(cajas().back(), c.titulo);
+        EXPECT_TRUE(entradas().empty());
+    }
+    olvidarCajas();
+}
+
+// The one amount without an absolute value: the comparison fails at run
+// time, the check shows its box and counts the amount as too large.
+TEST_F(ValidarBasicas, RunTimeFailureOfTheResultLimitCountsAsTooLarge)
+{
+    modelo("322");
+    poner("DEC_322", "RDO_AUTOLIQ", Currency::fromRaw(std::numeric_limits<std::int64_t>::min()));
+    EXPECT_FALSE(m_comun.booValidarResultadoPDF(m_declaracion, m_errores, kNumero));
+    EXPECT_EQ(cajas(), std::vector<std::string>{"booValidarResultadoPDF"});
+    EXPECT_EQ(entradas(), esperadas({{"176", "GRV"}}));
     olvidarCajas();
 }
 

@@ -37,6 +37,14 @@ TEST_F(ValidarEjercicioPeriodo, YearAndPeriodThenThePeriodsThePrintModuleRefuses
         {"303", 2010, "D", true, true, "S", false, {}},
         {"303", 2010, "D", true, false, "N", false, {{"009", "GRV"}}},
         {"303", 2010, "N", false, false, "N", false, {}},
+        // "007"-"009" only when both the year and the period passed: a refused
+        // one with period "4" or "D" gives its own code alone.
+        {"303", 2010, "4", false, false, "N", false, {{"006", "GRV"}}},
+        {"303", 2010, "D", false, false, "N", true, {{"006", "GRV"}}},
+        {"303", 2010, "D", true, false, "N", true, {{"006", "GRV"}}},
+        {"303", 1990, "4", false, false, "N", true, {{"004", "GRV"}}},
+        {"322", 1990, "D", false, false, "N", true, {{"004", "GRV"}}},
+        {"303", 1990, "D", true, false, "N", false, {{"004", "GRV"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.modelo << " " << c.ejercicio << " " << c.periodo

@@ -2,6 +2,7 @@
 #include "dobles_impresion.h"
 
 #include "common/zeg_fic.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -33,6 +34,7 @@ public:
                              const std::string&, const std::string& codigo, const std::string&) override
     {
         m_g->lineas.push_back("Pagina|" + codigo);
+        m_g->titulos.push_back(codigo + "|" + kovel::defaultMessageTitle());
         return true;
     }
     bool booImprimirValor(std::int32_t, std::int32_t, const std::string& valor, const std::string&,

@@ -1,7 +1,8 @@
 // Recording doubles of the print engine's outputs for the output tests: a
 // page generator that writes a one-line page-record file and records every
-// copy, page and value, a preview whose answer the test chooses, and the
-// printing of page-record files with scripted answers. Installed for the life
+// copy, page (with the title it was printed under) and value, a preview
+// whose answer the test chooses, and the printing of page-record files with
+// scripted answers. Installed for the life
 // of an ImpresionGrabada, the previous outputs put back after.
 #pragma once
 
@@ -16,6 +17,9 @@ namespace salidas_prueba {
 
 struct Grabacion {
     std::vector<std::string> lineas;
+    // "page|title": the title the engine had set (the copy's title, or the
+    // one outside the print) when each page was loaded.
+    std::vector<std::string> titulos;
     std::deque<bool> respuestasEnvio;   // the printer's answers, true when none left
     bool imprimirEnPreview = true;
     // The lines that start with the prefix.

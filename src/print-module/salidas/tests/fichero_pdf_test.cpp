@@ -144,6 +144,84 @@ TEST_F(FicheroPDF, ARefusedOrEmptyRecordNeverReachesTheBarcode)
     EXPECT_FALSE(std::filesystem::exists(f.carpeta / "ZEVPDF.TXT"));
 }
 
+// A model whose file map is empty (nothing to build a record from).
+class ModeloSinMapa : public salidas::ModeloSalidas {
+public:
+    bool booObtenerMAC_FIC(const CollectionPtr&, const CollectionPtr& mapa) override
+    {
+        mapa->clear();
+        return true;
+    }
+    bool booObtenerMAC_IMP(const CollectionPtr&, const CollectionPtr&) override { return true; }
+};
+
+TEST_F(FicheroPDF, AnEmptyRecordFailsTheStep)
+{
+    // Each row: a record the processor builds empty. Internet runs take the
+    // record as built and paper runs go through a host conversion that never
+    // comes back empty here, so only the empty record can stop the step.
+    struct Caso {
+        const char* nombre;
+        const char* sql;        // run on the layouts before the step
+        bool sinMapa;           // the model's file map is empty
+        const char* modelo;
+        std::int32_t entidades;
+        bool internet;
+        const char* caja;       // the processor's own box, if it shows one
+    };
+    const Caso casos[] = {
+        {"empty map, internet", "", true, "303", 0, true, "Intenta generar un registro del tipo 'PDFIVA' sin datos."},
+        {"empty map, paper", "", true, "303", 0, false, "Intenta generar un registro del tipo 'PDFIVA' sin datos."},
+        {"no PDFIVA layout", "DELETE FROM MI_FORMATO_PDF_303 WHERE TIPO_REG = 'PDFIVA'", false, "303", 0, true,
+         "No se encuentra el formato 'PDFIVA'."},
+        {"no PDF353 layout for the entities", "DELETE FROM MI_FORMATO_PDF_353 WHERE TIPO_REG = 'PDF353'", false, "353",
+         2, false, "No se encuentra el formato 'PDF353'."},
+        // A layout of no width: the processor builds the empty record without
+        // a word, so only the step's own test stops it.
+        {"record of no width, internet", "UPDATE MI_FORMATO_PDF_303 SET LONGITUD = 0 WHERE TIPO_REG = 'PDFIVA'", false,
+         "303", 0, true, nullptr},
+        {"record of no width, paper", "UPDATE MI_FORMATO_PDF_303 SET LONGITUD = 0 WHERE TIPO_REG = 'PDFIVA'", false,
+         "303", 0, false, nullptr},
+    };
+    for (const auto& c : casos) {
+        Entorno f;
+        kovel::testing::run(*f.db, "CREATE TABLE MI_FORMATO_PDF_303 (TIPO_REG TEXT, ORDEN INTEGER, NOMBRE TEXT, "
+                                   "TIPO_DATO TEXT, VAL_DEF TEXT, DESCRIPCION TEXT, OBJETO TEXT, PROPIEDAD TEXT, "
+                                   "TIPO_VISOR TEXT, CONTADOR TEXT, LONGITUD INTEGER, DEFINE_REG TEXT, OBLIGATORIO "
+                                   "TEXT);"
+                                   "INSERT INTO MI_FORMATO_PDF_303 VALUES "
+                                   "('PDFIVA', 1, 'TIPO', 'TXT', 'PDFIVA', '', '', '', '', '0', 6, 'S', 'N'),"
+                                   "('PDFIVA', 2, 'NIF', 'TXT', '', '', '', '', '', '1', 9, 'N', 'N'),"
+                                   "('OTRO', 1, 'TIPO', 'TXT', 'OTRO', '', '', '', '', '0', 4, 'S', 'N');"
+                                   "CREATE TABLE MI_FORMATO_PDF_353 AS SELECT * FROM MI_FORMATO_PDF_303;"
+                                   "INSERT INTO MI_FORMATO_PDF_353 VALUES "
+                                   "('PDF353', 1, 'TIPO', 'TXT', 'PDF353', '', '', '', '', '0', 6, 'S', 'N'),"
+                                   "('PDF353', 2, 'ENT', 'TXT', '', '', '', '', '', '2', 4, 'N', 'N');");
+        if (*c.sql)
+            kovel::testing::run(*f.db, c.sql);
+        ModeloPrueba conMapa;
+        conMapa.entidades = c.entidades;
+        ModeloSinMapa sinMapa;
+        f.ctx.objDeclaracion = c.sinMapa ? static_cast<salidas::ModeloSalidas*>(&sinMapa) : &conMapa;
+        f.ctx.servicios.strConvertirSiHost = [](std::string& t) { return "H" + t; };
+        f.poner("OTROS", "PDF_BMP_01", Value("anterior"));
+        clsPDF generador;
+        CollectionPtr r = kovel::Collection::create();
+        EXPECT_FALSE(salidas::booObtenerFicheroPDF(f.ctx, f.colValores, c.internet, generador, r, c.modelo))
+            << c.nombre;
+        EXPECT_FALSE(std::filesystem::exists(f.carpeta / "ZEVPDF.TXT")) << c.nombre;
+        EXPECT_FALSE(generador.booIniciado()) << c.nombre;   // the generator was never reached
+        EXPECT_EQ(f.texto("OTROS", "PDF_BMP_01"), "anterior") << c.nombre;
+        EXPECT_FALSE(r->contains(c.entidades > 0 ? "2" : "1")) << c.nombre;
+        if (!c.caja) {
+            EXPECT_TRUE(f.cajas.boxes().empty()) << c.nombre;
+            continue;
+        }
+        ASSERT_FALSE(f.cajas.boxes().empty()) << c.nombre;
+        EXPECT_EQ(f.cajas.boxes().back().text, c.caja) << c.nombre;
+    }
+}
+
 TEST_F(FicheroPDF, DataBeyondTheBlockLimitPrintTheFormWithoutNewImages)
 {
     // Text that does not compress: more than one symbol of 32 rows.

@@ -7,8 +7,11 @@
 #include "print-module/salidas/impresion_declaracion.h"
 #include "printing/procesador_impresion.h"
 #include "printing/salidas_impresion.h"
+#include "external/cls_pdf.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "print-module/salidas/fichero_pdf.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +31,13 @@ namespace {
 class ModeloImpresion : public salidas::ModeloSalidas {
 public:
     explicit ModeloImpresion(Entorno& e) : m_e(e) {}
-    bool booObtenerMAC_FIC(const CollectionPtr&, const CollectionPtr&) override { return true; }
+    // The barcode's file map: the declarant's tax number.
+    bool booObtenerMAC_FIC(const CollectionPtr&, const CollectionPtr& mapa) override
+    {
+        mapa->clear();
+        mapa->add(Value("a1234567b"), "K_1");
+        return true;
+    }
     bool booObtenerMAC_IMP(const CollectionPtr&, const CollectionPtr& mapa) override
     {
         mapa->clear();
@@ -47,6 +56,29 @@ public:
 
 private:
     Entorno& m_e;
+};
+
+// A barcode generator in place of the real one: it answers as the test says
+// and lists the images the test gives it (a failed generation may leave the
+// images it wrote listed).
+class GeneradorDoble : public clsPDF {
+public:
+    bool booGenerar(bool& p_booGenerarRC) override
+    {
+        ++llamadas;
+        p_booGenerarRC = true;
+        return respuesta;
+    }
+    std::int16_t intNum_Bloques() const override { return static_cast<std::int16_t>(imagenes.size()); }
+    kovel::Value strNF_Bloque(std::int16_t i) const override
+    {
+        if (i < 1 || i > intNum_Bloques())
+            return kovel::Value();
+        return kovel::Value(imagenes[static_cast<std::size_t>(i - 1)]);
+    }
+    bool respuesta = false;
+    std::vector<std::string> imagenes;
+    int llamadas = 0;
 };
 
 class Impresion : public ::testing::Test {
@@ -121,6 +153,77 @@ TEST_F(Impresion, BothCopiesWithTheirTextsPagesByEditionAndNoBarcodeOnTheInteres
     EXPECT_EQ(modelo.listas, (std::vector<std::string>{"PG", "PG"}));
     EXPECT_EQ(e.texto("OTROS", "PDF_BMP_01"), "");
     EXPECT_FALSE(e.ctx.booImpresionDeclinada);
+}
+
+TEST_F(Impresion, EachCopyIsPrintedUnderItsOwnTitle)
+{
+    kovel::setDefaultMessageTitle("Kovel");
+    e.ctx.booNuevosPorcentajes = true;
+    ASSERT_TRUE(imprimir());
+    // The ordinary pages carry their copy's title; the group page goes through
+    // the page-and-annexes print, which takes none.
+    std::vector<std::string> ordinarias;
+    for (const auto& t : grabacion->titulos)
+        if (t.rfind("PG|", 0) != 0)
+            ordinarias.push_back(t);
+    EXPECT_EQ(ordinarias, (std::vector<std::string>{"P1|Mod.303 Administración", "P2N|Mod.303 Administración",
+                                                    "P1|Mod.303 Interesado", "P2N|Mod.303 Interesado"}));
+    // The title outside the print is put back.
+    EXPECT_EQ(kovel::defaultMessageTitle(), "Kovel");
+
+    // The model's name as the data file writes it, blanks around.
+    grabacion->titulos.clear();
+    e.parametro("COP_INT", "0");
+    ASSERT_TRUE(salidas::booImprimirDeclaracion(e.ctx, e.colValores, "REF0000001", false, "", " 303 "));
+    EXPECT_EQ(grabacion->titulos.front(), "P1|Mod.303 Administración");
+    kovel::setDefaultMessageTitle("");
+}
+
+TEST_F(Impresion, AFailedBarcodeGenerationStillPrintsTheFormWithoutImages)
+{
+    kovel::testing::run(*e.db,
+                        "CREATE TABLE MI_FORMATO_PDF_303 (TIPO_REG TEXT, ORDEN INTEGER, NOMBRE TEXT, TIPO_DATO "
+                        "TEXT, VAL_DEF TEXT, DESCRIPCION TEXT, OBJETO TEXT, PROPIEDAD TEXT, TIPO_VISOR TEXT, "
+                        "CONTADOR TEXT, LONGITUD INTEGER, DEFINE_REG TEXT, OBLIGATORIO TEXT);"
+                        "INSERT INTO MI_FORMATO_PDF_303 VALUES "
+                        "('PDFIVA', 1, 'TIPO', 'TXT', 'PDFIVA', '', '', '', '', '0', 6, 'S', 'N'),"
+                        "('PDFIVA', 2, 'NIF', 'TXT', '', '', '', '', '', '1', 9, 'N', 'N');");
+    // A new declaration: no images yet.
+    e.poner("OTROS", "PDF_BMP_01", Value(""));
+    e.ctx.booNuevosPorcentajes = true;
+
+    // The generator fails, leaving a half-made image listed: the step still
+    // succeeds, the data file is written and no image reaches the values.
+    GeneradorDoble fallido;
+    fallido.imagenes = {"/tmp/a-medias.bmp"};
+    CollectionPtr registros = kovel::Collection::create();
+    ASSERT_TRUE(salidas::booObtenerFicheroPDF(e.ctx, e.colValores, false, fallido, registros, "303"));
+    EXPECT_EQ(fallido.llamadas, 1);
+    EXPECT_EQ(leerFichero(salidas::strRutaZEVPDF(e.ctx)), "PDFIVAA1234567B");
+    EXPECT_EQ(e.texto("OTROS", "PDF_BMP_01"), "");
+    EXPECT_EQ(e.texto("OTROS", "PDF_BMP_02"), "");
+
+    // The form is printed all the same, both copies, with no image.
+    ASSERT_TRUE(imprimir());
+    const std::vector<std::string> esperado = {
+        "Copia|A", "Pagina|P1", "Valor|Ejemplar para la Administración", "Valor|BMP=",
+        "Pagina|P2N", "Valor|Ejemplar para la Administración", "Pagina|PG", "Valor|Ejemplar para la Administración",
+        "Fin", "Enviar|PDF|DOC A",
+        "Copia|I", "Pagina|P1", "Valor|Ejemplar para el interesado", "Valor|BMP=",
+        "Pagina|P2N", "Valor|Ejemplar para el interesado", "Pagina|PG", "Valor|Ejemplar para el interesado",
+        "Fin", "Enviar|PDF|DOC I"};
+    EXPECT_EQ(grabacion->lineas, esperado);
+
+    // The same generator answering yes puts its image on the administration copy.
+    grabacion->lineas.clear();
+    GeneradorDoble logrado;
+    logrado.respuesta = true;
+    logrado.imagenes = {"/tmp/nuevo.bmp"};
+    CollectionPtr otros = kovel::Collection::create();
+    ASSERT_TRUE(salidas::booObtenerFicheroPDF(e.ctx, e.colValores, false, logrado, otros, "303"));
+    EXPECT_EQ(e.texto("OTROS", "PDF_BMP_01"), "/tmp/nuevo.bmp");
+    ASSERT_TRUE(imprimir());
+    EXPECT_EQ(con("Valor|BMP="), (std::vector<std::string>{"Valor|BMP=/tmp/nuevo.bmp", "Valor|BMP="}));
 }
 
 TEST_F(Impresion, AFirstHalfReturnPrintsTheEarlierPages)
