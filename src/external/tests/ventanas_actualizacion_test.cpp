@@ -13,6 +13,7 @@
 
 #include "common/widgets/controls.h"
 #include "platform/ini_file.h"
+#include "platform/process.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
 
@@ -361,6 +362,34 @@ TEST_F(DialogoParametros, BackupFileDeletionAndDisabledOption)
     ASSERT_EQ(boxes.boxes().size(), 2u);
     EXPECT_EQ(boxes.boxes()[0].text, "¿Desea eliminar el archivo de copia de seguridad automática?");
     EXPECT_EQ(boxes.boxes()[1].text, "El archivo ya está eliminado");
+}
+
+// The button of the configuration-file option hands the INI file to the
+// desktop opener as it is, whether the file exists or not; an opener that
+// fails shows nothing, and the dialog stays open either way.
+TEST_F(DialogoParametros, ConfigurationFileButtonOpensTheIniInTheDesktopOpener)
+{
+    std::vector<std::string> abiertos;
+    bool abre = true;
+    auto anterior = kovel::process::installShellOpenHandler([&](const std::string& destino) {
+        abiertos.push_back(destino);
+        return abre;
+    });
+    auto w = abrir();
+    w->SeleccionarOpcion(3);
+    EXPECT_TRUE(find(w.get(), "cmdArchivoConfiguracion")->isVisible());
+    pulsar(w.get(), "cmdArchivoConfiguracion");
+    kovel::ini::write(ini, "Actualizacion", "Automatica", "S");
+    pulsar(w.get(), "cmdArchivoConfiguracion");
+    abre = false;
+    pulsar(w.get(), "cmdArchivoConfiguracion");
+    kovel::process::installShellOpenHandler(anterior);
+    EXPECT_EQ(abiertos, (std::vector<std::string>{ini, ini, ini}));
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_TRUE(w->isVisible());
+    // Opening the file writes nothing into it.
+    EXPECT_EQ(leer("Actualizacion", "Automatica"), "S");
+    EXPECT_EQ(leer("Actualizacion", "Periodo"), "<ausente>");
 }
 
 TEST_F(DialogoParametros, PicturesInBothLanguages)
