@@ -194,6 +194,49 @@ TEST_F(VentanaActualizacion, CloseRefusedAndCancelThroughExitDuringDownload)
     EXPECT_FALSE(w.isVisible());
 }
 
+// While the installer's digest is checked the window cannot be closed
+// either; its exit button asks whether to cancel the check, and a No lets
+// the check finish and the wizard reach its last step.
+TEST_F(VentanaActualizacion, CloseRefusedDuringTheDigestCheckAndItsCancelQuestionAnsweredNo)
+{
+    publicar(instaladorDePrueba(scratch / "nunca", 2 * 1024 * 1024 + 1));
+    proceso.objGesMsg = tabla("C");
+    F_ZEV_FTP w(proceso);
+    w.show();
+    pulsar(&w, "cmd", 1);
+    ASSERT_EQ(proceso.lngPaso(), 2);
+    boxes.clear();
+    boxes.answer(kovel::MsgAnswer::OK);   // text 61
+    boxes.answer(kovel::MsgAnswer::No);   // go on with the check
+    bool intentado = false;
+    bool visibleTrasCerrar = false;
+    std::string textoSalir;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, &w, [&] {
+        if (intentado || proceso.lngProcesoActivo() != 2)
+            return;
+        intentado = true;
+        w.close();   // refused while the digest runs
+        visibleTrasCerrar = w.isVisible() && proceso.lngProcesoActivo() == 2;
+        textoSalir = caption(&w, "cmdSalir").toStdString();
+        pulsar(&w, "cmdSalir");
+    });
+    vigia.start(0);
+    pulsar(&w, "cmd", 1);
+    vigia.stop();
+    EXPECT_TRUE(intentado);
+    EXPECT_TRUE(visibleTrasCerrar);
+    EXPECT_EQ(textoSalir, "&Cancelar");
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text, "¿Desea cancelar el proceso de comprobación de la integridad del archivo?");
+    EXPECT_EQ(proceso.lngPaso(), 3);
+    EXPECT_TRUE(fs::exists(work + "/Descargas/SETUP.BIN"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(caption(&w, "cmdSalir"), "&Salir");
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(VentanaActualizacion, NoticeInBothLanguages)
 {
     for (const char* idioma : {"C", "E"}) {
