@@ -472,3 +472,30 @@ TEST(EjecucionBucle, AnOldErrorFileIsGoneEvenWhenALaterLoadFails)
 
 } // namespace
 } // namespace tormik::pruebas
+
+namespace tormik::pruebas {
+namespace {
+
+using E = EntornoEjecucion;
+using Codigos = std::vector<std::string>;
+
+// An entry a model enters with a declaration number longer than the error
+// record's seven-digit field cannot be written. The file must not then end "715": the closing
+// entry is chosen after the run's entries are written, so it is "716" of
+// type "GRV", which the main program's check finds, and the run exits 1.
+TEST(EjecucionBucle, AnEntryThatCannotBeWrittenClosesTheFileWith716NotWith715)
+{
+    EntornoEjecucion e;
+    e.guion->alValidar = [](DeclaracionGuionizada& d, kovel::CollectionPtr& errores, std::int32_t numero) {
+        Principal::AlmacenarError(d.errores, d.mensajes, "098", "AVI", numero + 123456789, "R", errores, "");
+    };
+    e.EscribirDatos({E::R01("303", "2010", "1T")});
+    EXPECT_EQ(e.Ejecutar(), SalidaFallida);
+    EXPECT_EQ(e.Codigos(), (Codigos{"094", "098", "716"}));
+    EXPECT_EQ(e.Entradas().back().tipo, "GRV");
+    EXPECT_TRUE(e.HayErrorGrave());
+    EXPECT_FALSE(e.cajas.boxes().empty());
+}
+
+} // namespace
+} // namespace tormik::pruebas
