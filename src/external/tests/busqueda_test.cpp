@@ -178,6 +178,46 @@ TEST_F(Busqueda, SavedDescriptorOfferedWhenTheDownloadFails)
     EXPECT_EQ(proceso->lngPaso(), 2);
 }
 
+// A search the user lets go on with the saved descriptor, after the fresh
+// one could not be fetched, records its date and time like a fresh one; a
+// No to the saved one records nothing. The saved copy stays as it was.
+TEST_F(Busqueda, AFoundSearchIsRecordedAlsoFromTheSavedDescriptor)
+{
+    publicar(1, 3, 0, instalador);
+    bool hay = false;
+    std::string m;
+    proceso->ProcesoBusqueda(true, hay, m);   // keeps a copy
+    ASSERT_TRUE(hay);
+    const std::string guardado = kovel::testing::readFile(descargas() + "/ACT.IAV");
+    fs::remove(servidor.carpeta() + "/ACT.IAV");
+    auto antiguo = [&] {
+        ajustes.strUltimaF("01/02/2003");
+        ajustes.strUltimaH("25:00:00");
+        ajustes.GuardarParametrosINI(ini);
+    };
+
+    for (const auto respuesta : {kovel::MsgAnswer::No, kovel::MsgAnswer::Yes}) {
+        const bool si = respuesta == kovel::MsgAnswer::Yes;
+        SCOPED_TRACE(si ? "Yes" : "No");
+        antiguo();
+        nuevo();
+        boxes.clear();
+        boxes.answer(respuesta);
+        proceso->Siguiente();
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(proceso->lngPaso(), si ? 2 : 1);
+        EXPECT_EQ(ajustes.strUltimaF(), si ? kovel::externo::strHoy() : "01/02/2003");
+        EXPECT_EQ(kovel::ini::readString(ini, "Actualizacion", "FechaUltimaComprobacion", "<no>"),
+                  si ? kovel::externo::strHoy() : "01/02/2003");
+        const std::string hora = kovel::ini::readString(ini, "Actualizacion", "HoraUltimaComprobacion", "<no>");
+        if (si) {
+            EXPECT_EQ(hora, ajustes.strUltimaH());
+        }
+        EXPECT_EQ(hora != "25:00:00", si);
+        EXPECT_EQ(kovel::testing::readFile(descargas() + "/ACT.IAV"), guardado);
+    }
+}
+
 TEST_F(Busqueda, DownloadChecksAndStartsTheInstaller)
 {
     publicar(1, 3, 0, instalador);

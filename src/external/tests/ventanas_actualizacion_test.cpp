@@ -13,6 +13,7 @@
 
 #include "common/widgets/controls.h"
 #include "platform/ini_file.h"
+#include "platform/process.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
 
@@ -193,6 +194,49 @@ TEST_F(VentanaActualizacion, CloseRefusedAndCancelThroughExitDuringDownload)
     EXPECT_FALSE(w.isVisible());
 }
 
+// While the installer's digest is checked the window cannot be closed
+// either; its exit button asks whether to cancel the check, and a No lets
+// the check finish and the wizard reach its last step.
+TEST_F(VentanaActualizacion, CloseRefusedDuringTheDigestCheckAndItsCancelQuestionAnsweredNo)
+{
+    publicar(instaladorDePrueba(scratch / "nunca", 2 * 1024 * 1024 + 1));
+    proceso.objGesMsg = tabla("C");
+    F_ZEV_FTP w(proceso);
+    w.show();
+    pulsar(&w, "cmd", 1);
+    ASSERT_EQ(proceso.lngPaso(), 2);
+    boxes.clear();
+    boxes.answer(kovel::MsgAnswer::OK);   // text 61
+    boxes.answer(kovel::MsgAnswer::No);   // go on with the check
+    bool intentado = false;
+    bool visibleTrasCerrar = false;
+    std::string textoSalir;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, &w, [&] {
+        if (intentado || proceso.lngProcesoActivo() != 2)
+            return;
+        intentado = true;
+        w.close();   // refused while the digest runs
+        visibleTrasCerrar = w.isVisible() && proceso.lngProcesoActivo() == 2;
+        textoSalir = caption(&w, "cmdSalir").toStdString();
+        pulsar(&w, "cmdSalir");
+    });
+    vigia.start(0);
+    pulsar(&w, "cmd", 1);
+    vigia.stop();
+    EXPECT_TRUE(intentado);
+    EXPECT_TRUE(visibleTrasCerrar);
+    EXPECT_EQ(textoSalir, "&Cancelar");
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text, "¿Desea cancelar el proceso de comprobación de la integridad del archivo?");
+    EXPECT_EQ(proceso.lngPaso(), 3);
+    EXPECT_TRUE(fs::exists(work + "/Descargas/SETUP.BIN"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(caption(&w, "cmdSalir"), "&Salir");
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(VentanaActualizacion, NoticeInBothLanguages)
 {
     for (const char* idioma : {"C", "E"}) {
@@ -361,6 +405,34 @@ TEST_F(DialogoParametros, BackupFileDeletionAndDisabledOption)
     ASSERT_EQ(boxes.boxes().size(), 2u);
     EXPECT_EQ(boxes.boxes()[0].text, "¿Desea eliminar el archivo de copia de seguridad automática?");
     EXPECT_EQ(boxes.boxes()[1].text, "El archivo ya está eliminado");
+}
+
+// The button of the configuration-file option hands the INI file to the
+// desktop opener as it is, whether the file exists or not; an opener that
+// fails shows nothing, and the dialog stays open either way.
+TEST_F(DialogoParametros, ConfigurationFileButtonOpensTheIniInTheDesktopOpener)
+{
+    std::vector<std::string> abiertos;
+    bool abre = true;
+    auto anterior = kovel::process::installShellOpenHandler([&](const std::string& destino) {
+        abiertos.push_back(destino);
+        return abre;
+    });
+    auto w = abrir();
+    w->SeleccionarOpcion(3);
+    EXPECT_TRUE(find(w.get(), "cmdArchivoConfiguracion")->isVisible());
+    pulsar(w.get(), "cmdArchivoConfiguracion");
+    kovel::ini::write(ini, "Actualizacion", "Automatica", "S");
+    pulsar(w.get(), "cmdArchivoConfiguracion");
+    abre = false;
+    pulsar(w.get(), "cmdArchivoConfiguracion");
+    kovel::process::installShellOpenHandler(anterior);
+    EXPECT_EQ(abiertos, (std::vector<std::string>{ini, ini, ini}));
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_TRUE(w->isVisible());
+    // Opening the file writes nothing into it.
+    EXPECT_EQ(leer("Actualizacion", "Automatica"), "S");
+    EXPECT_EQ(leer("Actualizacion", "Periodo"), "<ausente>");
 }
 
 TEST_F(DialogoParametros, PicturesInBothLanguages)

@@ -456,23 +456,36 @@ bool clsMain::booLeerFicheroDatos()
             fallo = true;
         });
 
-    // The closing entry, past any limit of its kind.
-    const bool correcto = !fallo && !booCancelado();
-    paso([&] {
-        const std::int32_t limite = objGestorErrores->lngNumMaximoErrores;
-        objGestorErrores->lngNumMaximoErrores = 0;
-        Principal::AlmacenarError(objGestorErrores, objGestorMensajes, correcto ? "715" : "716",
-                                  correcto ? "MEN" : "GRV", 0, "", colErrores, "");
-        objGestorErrores->lngNumMaximoErrores = limite;
-    });
-
-    bool escrito = true;
-    for (int n = 1; n <= colErrores->count(); ++n) {
+    // The run's entries go to the file first: one that cannot be written
+    // fails the run, and the closing entry, chosen only then, says so. The
+    // file never ends "715" for a run that failed.
+    auto grabar = [&](int p_intEntrada) {
         bool grabado = false;
-        trap.step(titulo, [&] { grabado = objGestorErrores->booGrabarError(colErrores->collection(n)); });
-        escrito = escrito && grabado;
-    }
+        trap.step(titulo, [&] { grabado = objGestorErrores->booGrabarError(colErrores->collection(p_intEntrada)); });
+        return grabado;
+    };
+    bool escrito = true;
+    for (int n = 1; n <= colErrores->count(); ++n) escrito = grabar(n) && escrito;
     if (!escrito) fallo = true;
+
+    // The closing entry, past any limit of its kind. When "715" cannot be
+    // added or written the run has failed after all, and "716" is tried.
+    auto cerrar = [&](bool p_booCorrecto) {
+        const int antes = colErrores->count();
+        paso([&] {
+            const std::int32_t limite = objGestorErrores->lngNumMaximoErrores;
+            objGestorErrores->lngNumMaximoErrores = 0;
+            Principal::AlmacenarError(objGestorErrores, objGestorMensajes, p_booCorrecto ? "715" : "716",
+                                      p_booCorrecto ? "MEN" : "GRV", 0, "", colErrores, "");
+            objGestorErrores->lngNumMaximoErrores = limite;
+        });
+        return colErrores->count() == antes + 1 && grabar(colErrores->count());
+    };
+    const bool correcto = !fallo && !booCancelado();
+    if (!cerrar(correcto)) {
+        fallo = true;
+        if (correcto) cerrar(false);
+    }
 
     if (!booCancelado()) paso([&] { sumarProgreso(50); });
     qorika.reset();

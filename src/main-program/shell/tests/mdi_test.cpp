@@ -479,6 +479,59 @@ TEST_F(VentanaPrincipal, AYesToTheUpdateQuestionRunsTheRegisteredUpdateSearch)
     EXPECT_TRUE(esperar([&] { return llamadas == 1; }));
 }
 
+// An update wizard that asks the program to end (its installer started).
+class ActualizQueTermina : public componentes::GesActualiz {
+public:
+    explicit ActualizQueTermina(int& llamadas) : m_llamadas(llamadas) {}
+    void GestionarActualizaciones(bool, const std::string&, const std::string&, std::int32_t, std::int32_t,
+                                  std::int32_t, const std::string&, bool& terminar, bool& copia) override
+    {
+        ++m_llamadas;
+        terminar = true;
+        copia = false;
+    }
+
+private:
+    int& m_llamadas;
+};
+
+// The end the wizard asks for goes through the main window's own close
+// check: refused with its message while a child window is open, the program
+// going on; with none open the window closes and the run is unloaded.
+TEST_F(VentanaPrincipal, AnEndAskedByTheUpdateWizardMeetsTheMainWindowsCloseCheck)
+{
+    int llamadas = 0;
+    componentes::RegistrarGesActualiz([&] { return std::make_unique<ActualizQueTermina>(llamadas); });
+    Mdi* mdi = arrancar();
+    ASSERT_NE(mdi, nullptr);
+    QAction* buscar = kovel::controls::findAction(mdi, "mnuBuscarAct", 0);
+    ASSERT_TRUE(buscar->isEnabled());
+
+    auto* hijo = mdi->mdiArea()->addSubWindow(new QLabel("hijo"));
+    hijo->show();
+    m_cajas.clear();
+    buscar->trigger();
+    EXPECT_EQ(llamadas, 1);
+    EXPECT_TRUE(mdi->isVisible());
+    EXPECT_EQ(Mdi::principal(), mdi);
+    ASSERT_EQ(m_cajas.boxes().size(), 1u);
+    EXPECT_EQ(m_cajas.boxes()[0].title, "Norvelako Zudu Rudaveda");
+    EXPECT_EQ(m_cajas.boxes()[0].text, "Si desea terminar el programa cierre todas las pantallas y escoja la "
+                                       "opción Salir en el menú Declarante");
+    EXPECT_NE(KOVEL_MAIN::objBDLectura, nullptr);
+    EXPECT_NE(KOVEL_MAIN::objBDEscritura, nullptr);
+    EXPECT_TRUE(mdi->isEnabled());
+
+    delete hijo;
+    m_cajas.clear();
+    buscar->trigger();
+    EXPECT_EQ(llamadas, 2);
+    EXPECT_TRUE(m_cajas.boxes().empty());
+    EXPECT_EQ(KOVEL_MAIN::objBDLectura, nullptr);
+    EXPECT_EQ(KOVEL_MAIN::objBDEscritura, nullptr);
+    EXPECT_TRUE(esperar([] { return Mdi::principal() == nullptr; }));
+}
+
 TEST(Escudo, ShowsBasqueOnTheLeftAndSpanishOnTheRight)
 {
     F_ESCUDO escudo;

@@ -73,51 +73,81 @@ protected:
     }
 };
 
-TEST_F(VentanasInformacion, InformationWithItsCheckBoxWritesEachClickAtOnce)
+// Both languages, each with the check box (the first activation) and
+// without it (the help menu): the texts of the language, the box shown only
+// when asked for, each click written at once, the note never visible, every
+// text fitting, a picture of each.
+TEST_F(VentanasInformacion, InformationInBothLanguagesWithAndWithoutItsCheckBox)
 {
-    F_INFOR v;
-    v.strIdioma = "C";
-    v.show();
-    QApplication::processEvents();
-    EXPECT_EQ(v.windowTitle().toStdString(), "Declaraciones válidas");
-    EXPECT_EQ(texto(&v, "lbl", 0), "Con esta versión se pueden realizar las siguientes declaraciones:");
-    EXPECT_EQ(texto(&v, "lbl", 2),
-              "Mensuales y trimestrales del ejercicio 2009 y ejercicio 2010 (sólo primer semestre) (modelo 303)");
-    EXPECT_EQ(texto(&v, "lbl", 23), "Grupos de Entidades");
-    auto* casilla = qobject_cast<QCheckBox*>(ctl::find(&v, "chk", 0));
-    ASSERT_NE(casilla, nullptr);
-    EXPECT_TRUE(casilla->isVisible());
-    EXPECT_FALSE(casilla->isChecked());
-    EXPECT_FALSE(ctl::find(&v, "lbl", 8)->isVisible());
-    saveWindowPicture(&v, "F_INFOR_castellano");
+    struct Caso {
+        const char* idioma;
+        bool casilla;
+        const char* titulo;
+        const char* encabezado;
+        const char* linea2;
+        const char* grupos;
+        const char* textoCasilla;
+        const char* aceptar;
+        const char* imagen;
+    };
+    const char* const tituloC = "Declaraciones válidas";
+    const char* const encabezadoC = "Con esta versión se pueden realizar las siguientes declaraciones:";
+    const char* const linea2C =
+        "Mensuales y trimestrales del ejercicio 2009 y ejercicio 2010 (sólo primer semestre) (modelo 303)";
+    const char* const tituloE = "Aitorpen baliodunak";
+    const char* const encabezadoE = "Bertsio honekin honako aitorpen hauek egin daitezke:";
+    const char* const linea2E =
+        "2009ko ekitaldiko eta 2010eko ekitaldiko (lehen seihilekoa soilik) hilekoak eta hiruhilekoak (303 eredua)";
+    const Caso casos[] = {
+        {"C", true, tituloC, encabezadoC, linea2C, "Grupos de Entidades", "No volver a mostrar esta pantalla",
+         "&Aceptar", "F_INFOR_castellano"},
+        {"C", false, tituloC, encabezadoC, linea2C, "Grupos de Entidades", "No volver a mostrar esta pantalla",
+         "&Aceptar", "F_INFOR_castellano_sin_casilla"},
+        {"E", true, tituloE, encabezadoE, linea2E, "Erakunde Taldeak", "Ez erakutsi berriro pantaila hau", "&Onartu",
+         "F_INFOR_euskera"},
+        {"E", false, tituloE, encabezadoE, linea2E, "Erakunde Taldeak", "Ez erakutsi berriro pantaila hau", "&Onartu",
+         "F_INFOR_euskera_sin_casilla"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + (c.casilla ? " con casilla" : " sin casilla"));
+        // A value of the tests' own, to see whether the window writes.
+        ZEG_FINI::booEscribirINI(datos / "KOVEL09.INI", "Instalacion", "Mostrar", "X");
+        cajas.clear();
+        F_INFOR v;
+        v.strIdioma = c.idioma;
+        v.booMostrarCheck = c.casilla;
+        v.show();
+        QApplication::processEvents();
+        EXPECT_EQ(v.windowTitle().toStdString(), c.titulo);
+        EXPECT_EQ(texto(&v, "lbl", 0), c.encabezado);
+        EXPECT_EQ(texto(&v, "lbl", 2), c.linea2);
+        EXPECT_EQ(texto(&v, "lbl", 23), c.grupos);
+        EXPECT_EQ(texto(&v, "chk", 0), c.textoCasilla);
+        EXPECT_EQ(texto(&v, "cmd", 0), c.aceptar);
+        auto* casilla = qobject_cast<QCheckBox*>(ctl::find(&v, "chk", 0));
+        ASSERT_NE(casilla, nullptr);
+        EXPECT_EQ(casilla->isVisible(), c.casilla);
+        EXPECT_FALSE(casilla->isChecked());
+        EXPECT_FALSE(ctl::find(&v, "lbl", 8)->isVisible());
+        // Every text fits: no label is cut below its wrapped height.
+        for (QLabel* l : v.findChildren<QLabel*>()) {
+            if (!l->isVisible()) continue;
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+        }
+        saveWindowPicture(&v, c.imagen);
 
-    casilla->click();
-    EXPECT_EQ(mostrar(), "N");
-    casilla->click();
-    EXPECT_EQ(mostrar(), "S");
-    qobject_cast<QPushButton*>(ctl::find(&v, "cmd", 0))->click();
-    EXPECT_FALSE(v.isVisible());
-    EXPECT_EQ(mostrar(), "S");
-    EXPECT_TRUE(cajas.boxes().empty());
-}
-
-TEST_F(VentanasInformacion, InformationFromTheHelpMenuHasNoCheckBoxInBasque)
-{
-    F_INFOR v;
-    v.strIdioma = "E";
-    v.booMostrarCheck = false;
-    v.show();
-    QApplication::processEvents();
-    EXPECT_EQ(v.windowTitle().toStdString(), "Aitorpen baliodunak");
-    EXPECT_EQ(texto(&v, "lbl", 21), "Araubide Orokorra");
-    EXPECT_EQ(texto(&v, "cmd", 0), "&Onartu");
-    EXPECT_FALSE(ctl::find(&v, "chk", 0)->isVisible());
-    EXPECT_FALSE(ctl::find(&v, "lbl", 8)->isVisible());
-    // Every text fits: no label is cut below its wrapped height.
-    for (QLabel* l : v.findChildren<QLabel*>())
-        if (l->isVisible()) EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
-    saveWindowPicture(&v, "F_INFOR_euskera_sin_casilla");
-    EXPECT_EQ(mostrar(), "?");
+        if (c.casilla) {
+            casilla->click();
+            EXPECT_EQ(mostrar(), "N");
+            casilla->click();
+            EXPECT_EQ(mostrar(), "S");
+        }
+        qobject_cast<QPushButton*>(ctl::find(&v, "cmd", 0))->click();
+        EXPECT_FALSE(v.isVisible());
+        // Without its box the window writes nothing.
+        EXPECT_EQ(mostrar(), c.casilla ? "S" : "X");
+        EXPECT_TRUE(cajas.boxes().empty());
+    }
 }
 
 TEST_F(VentanasInformacion, ContactsLinksOpenTheirAddressesWithAHandPointer)

@@ -472,3 +472,96 @@ TEST(EjecucionBucle, AnOldErrorFileIsGoneEvenWhenALaterLoadFails)
 
 } // namespace
 } // namespace tormik::pruebas
+
+namespace tormik::pruebas {
+namespace {
+
+using E = EntornoEjecucion;
+using Codigos = std::vector<std::string>;
+
+// An entry a model enters with a declaration number longer than the error
+// record's seven-digit field cannot be written. The file must not then end "715": the closing
+// entry is chosen after the run's entries are written, so it is "716" of
+// type "GRV", which the main program's check finds, and the run exits 1.
+TEST(EjecucionBucle, AnEntryThatCannotBeWrittenClosesTheFileWith716NotWith715)
+{
+    EntornoEjecucion e;
+    e.guion->alValidar = [](DeclaracionGuionizada& d, kovel::CollectionPtr& errores, std::int32_t numero) {
+        Principal::AlmacenarError(d.errores, d.mensajes, "098", "AVI", numero + 123456789, "R", errores, "");
+    };
+    e.EscribirDatos({E::R01("303", "2010", "1T")});
+    EXPECT_EQ(e.Ejecutar(), SalidaFallida);
+    EXPECT_EQ(e.Codigos(), (Codigos{"094", "098", "716"}));
+    EXPECT_EQ(e.Entradas().back().tipo, "GRV");
+    EXPECT_TRUE(e.HayErrorGrave());
+    EXPECT_FALSE(e.cajas.boxes().empty());
+}
+
+// Every text the progress window is given, in order.
+std::vector<std::string> g_textosGenerales;
+std::vector<std::string> g_textosEnCurso;
+std::string g_textoCancelacion;
+class ProgresoRegistrado : public ProgresoSinVentana {
+public:
+    void strProcesoGeneral(const std::string& p_str) override { g_textosGenerales.push_back(p_str); }
+    void strProcesoEnCurso(const std::string& p_str) override { g_textosEnCurso.push_back(p_str); }
+    void strMensajeCancelacion(const std::string& p_str) override { g_textoCancelacion = p_str; }
+};
+
+// The progress window's line for each declaration is "149" and its number;
+// its cancel question is "229"; both in the run's language.
+TEST(EjecucionBucle, TheProgressWindowNumbersEachDeclarationAndAsksItsCancelQuestionInTheRunsLanguage)
+{
+    struct Caso {
+        const char* idioma;
+        Codigos generales;
+        const char* cancelacion;
+    };
+    const Caso casos[] = {
+        {"C", {"Declaración nº1", "Declaración nº2", "Declaración nº3"}, "¿Desea cancelar el proceso?"},
+        {"E", {"Aitorpena, zk.1", "Aitorpena, zk.2", "Aitorpena, zk.3"}, "Prozesua bertan behera utzi nahi duzu?"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        g_textosGenerales.clear();
+        g_textoCancelacion.clear();
+        EntornoEjecucion e;
+        InstalarFabricaProgreso([]() -> std::shared_ptr<Progreso> { return std::make_shared<ProgresoRegistrado>(); });
+        e.parametros["IDIOMA"] = c.idioma;
+        e.EscribirDatos({E::R01("303", "2010", "1T"), E::R01("303", "2010", "2T"), E::R01("322", "2010", "1T")});
+        EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
+        EXPECT_EQ(g_textosGenerales, c.generales);
+        EXPECT_EQ(g_textoCancelacion, c.cancelacion);
+    }
+}
+
+// F_INTERNET of blanks counts as an internet run for each declaration (its
+// internet steps run and it is accumulated) but files nothing: no model
+// check against an extension, no validation of the whole, no internet file,
+// no sheet, and the run ends well.
+TEST(EjecucionCadena, AnInternetFileOfBlanksPreparesAndAccumulatesButFilesNothing)
+{
+    g_textosEnCurso.clear();
+    EntornoEjecucion e;
+    InstalarFabricaProgreso([]() -> std::shared_ptr<Progreso> { return std::make_shared<ProgresoRegistrado>(); });
+    // Quoted, as an INI file keeps blanks.
+    e.parametros["FICHEROINTERNET"] = "\"   \"";
+    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R01("322", "2010", "1T")});
+    EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
+    EXPECT_FALSE(std::filesystem::exists("   "));
+    EXPECT_FALSE(std::filesystem::exists(e.carpeta / "datos/ZEVNET.TXT"));
+    EXPECT_EQ(e.Codigos(), (Codigos{"094", "098", "098", "715"}));
+    for (const char* llamada : {"booValidarImpMaxIngresar:1", "booAcumularDeclaracionInternet:1",
+                                "booValidarImpMaxIngresar:2", "booAcumularDeclaracionInternet:2"})
+        EXPECT_TRUE(contiene(e.guion->llamadas, llamada)) << llamada;
+    for (const char* paso : {"booValidarModeloEjercicioPeriodoXML", "booGenerarFicheroInternet",
+                             "booImprimirHojaInternet"})
+        for (const auto& llamada : e.guion->llamadas) EXPECT_EQ(llamada.rfind(paso, 0), std::string::npos) << llamada;
+    EXPECT_FALSE(contiene(g_textosEnCurso, "Generando el fichero de presentación por Internet ..."));
+    EXPECT_EQ(e.guion->temporalesVistos, -1);
+    EXPECT_FALSE(e.HayErrorGrave());
+    EXPECT_TRUE(e.cajas.boxes().empty());
+}
+
+} // namespace
+} // namespace tormik::pruebas

@@ -16,6 +16,7 @@
 #include "records/procesador_ficheros.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 
@@ -156,6 +157,50 @@ gpro::frmProgreso* VentanaProgreso()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = dynamic_cast<gpro::frmProgreso*>(w)) return f;
     return nullptr;
+}
+
+// The real progress window in both languages: each declaration's line is
+// "149" and its number, and its Cancel button asks "229"; a No lets the run
+// go on to its good end.
+TEST(Programa, TheProgressWindowNumbersTheDeclarationsAndAsksItsCancelQuestionInTheRunsLanguage)
+{
+    struct Caso {
+        const char* idioma;
+        std::vector<std::string> lineas;
+        const char* pregunta;
+    };
+    const Caso casos[] = {
+        {"C", {"Declaración nº1", "Declaración nº2"}, "¿Desea cancelar el proceso?"},
+        {"E", {"Aitorpena, zk.1", "Aitorpena, zk.2"}, "Prozesua bertan behera utzi nahi duzu?"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        EntornoEjecucion e;
+        e.parametros["IDIOMA"] = c.idioma;
+        programa::InstalarVentanas(false);
+        std::vector<std::string> lineas;
+        e.guion->alPaso = [&](const std::string& paso, clsQORIKA&) {
+            if (paso != "booImprimirDeclaracion") return;
+            auto* ventana = VentanaProgreso();
+            ASSERT_NE(ventana, nullptr);
+            auto* linea = ventana->findChild<QLabel*>("lblProcesoGeneral");
+            ASSERT_NE(linea, nullptr);
+            lineas.push_back(linea->text().toStdString());
+            e.cajas.answer(kovel::MsgAnswer::No);
+            ventana->botonCancelar()->click();
+        };
+        e.EscribirDatos({E::R01("303", "2010", "1T"), E::R01("303", "2010", "2T")});
+        EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
+        EXPECT_EQ(lineas, c.lineas);
+        ASSERT_EQ(e.cajas.boxes().size(), 2u);
+        for (const auto& caja : e.cajas.boxes()) {
+            EXPECT_EQ(caja.text, c.pregunta);
+            EXPECT_EQ(caja.buttons, kovel::MsgButtons::YesNo);
+        }
+        EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "098", "098", "715"}));
+        InstalarFabricaProgreso(nullptr);
+        InstalarProcesarEventos(nullptr);
+    }
 }
 
 TEST(Programa, CancellingOnTheProgressWindowClosesTheRunAsFailed)
