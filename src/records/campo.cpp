@@ -124,6 +124,7 @@ bool ClsCampo::booAsignarPropiedades(const CollectionPtr& p_colFila, const std::
         m_strPropiedad = text::ucaseTrim(leer("PROPIEDAD"));
         m_strTipoVisor = text::ucaseTrim(leer("TIPO_VISOR"));
     });
+    trap.step(titulo, [&] { PrepararTerna(); });
     trap.step(titulo, [&] {
         m_lngContador = 0;
         const std::string t = leer("CONTADOR");

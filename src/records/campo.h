@@ -148,6 +148,8 @@ private:
                                std::string& p_strMensaje) const;
     // The mandatory box of a building source; true when it was shown.
     bool booAvisarObligatorio(const std::string& p_strValor) const;
+    // Remakes m_colTerna from the object and the property.
+    void PrepararTerna();
     // The kind of the field's type; a type outside the table shows its box
     // every time and is written as text.
     Formateo formateo() const;
@@ -162,6 +164,11 @@ private:
     std::string m_strCampoDescripcion;
     std::string m_strObjeto;
     std::string m_strPropiedad;
+    // The triple a split into triples hands out for this field, its value
+    // still empty: each split copies it and sets the value, instead of
+    // adding three keyed items one by one (their keys are known not to
+    // clash). Made again whenever the object or the property is set.
+    Collection m_colTerna;
     std::int32_t m_lngContador = 0;
     bool m_booDefineTipo = false;
     bool m_booObligatorio = false;

@@ -178,10 +178,12 @@ bool ClsFormato::booCargar_Maestro(const std::string& p_strRegistro, const Colle
     ErrorTrap trap;
     trap.step("Cargar Maestro", [&] {
         for (const auto& e : *m_colCampos) {
-            if (esCampo(e.value))
-                correcto = campoEn(e.value).booCargar_Maestro(p_strRegistro, 0, p_Datos, p_strForma);
+            // Each element's kind is asked once.
+            const ElementoFormato& elem = elementoEn(e.value);
+            if (elem.booEsCampo())
+                correcto = static_cast<const ClsCampo&>(elem).booCargar_Maestro(p_strRegistro, 0, p_Datos, p_strForma);
             else if (p_strForma == "MAO")
-                correcto = tablaEn(e.value).booCargar_Maestro(p_strRegistro, p_Datos, p_strForma);
+                correcto = static_cast<const clsTabla&>(elem).booCargar_Maestro(p_strRegistro, p_Datos, p_strForma);
             if (!correcto)
                 return;
         }

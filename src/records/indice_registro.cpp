@@ -53,31 +53,34 @@ IndiceRegistro::~IndiceRegistro()
 
 std::size_t IndiceRegistro::avanzar(std::size_t byte, long n, long& pasos) const
 {
-    pasos = 0;
+    // Counted in a local: the caller's counter would be written back on
+    // every character.
+    long dados = 0;
     const std::size_t total = m_registro.size();
     const char* datos = m_registro.data();
-    while (pasos < n && byte < total) {
-        const auto c = static_cast<unsigned char>(datos[byte]);
-        if (c < 0x80) {
-            // Plain ASCII runs a word at a time: each byte is a character.
+    while (dados < n && byte < total) {
+        // Plain ASCII runs a word at a time: each byte is a character.
+        if (n - dados >= 8 && total - byte >= 8) {
             std::uint64_t w;
-            if (n - pasos >= 8 && total - byte >= 8
-                && (std::memcpy(&w, datos + byte, 8), (w & 0x8080808080808080ULL) == 0)) {
+            std::memcpy(&w, datos + byte, 8);
+            if ((w & 0x8080808080808080ULL) == 0) {
                 byte += 8;
-                pasos += 8;
-            } else {
-                ++byte;
-                ++pasos;
+                dados += 8;
+                continue;
             }
-            continue;
         }
+        const auto c = static_cast<unsigned char>(datos[byte]);
+        if (c < 0x80)
+            ++byte;
         // The two-byte letters (accented Latin ones) without the full test.
-        if (c >= 0xC2 && c <= 0xDF && total - byte >= 2 && continuacion(static_cast<unsigned char>(datos[byte + 1])))
+        else if (c >= 0xC2 && c <= 0xDF && total - byte >= 2
+                 && continuacion(static_cast<unsigned char>(datos[byte + 1])))
             byte += 2;
         else
             byte += largoCaracter(m_registro, byte);
-        ++pasos;
+        ++dados;
     }
+    pasos = dados;
     return byte;
 }
 

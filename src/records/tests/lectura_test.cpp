@@ -4,6 +4,7 @@
 // counters and rows, and delimited records.
 #include "registros_fixture.h"
 
+#include "platform/runtime_error.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/values.h"
 
@@ -59,6 +60,33 @@ TEST(Lectura, TriplesTakeFieldsWithObjectAndPropertyAndLeaveTablesOut)
     }
     EXPECT_EQ(ternas, (std::vector<std::string>{"DOC.TIPO=G01", "DOC.NUMERO=0007", "PERSONA.NOMBRE=Ana   ",
                                                  "DOC.IMPORTE=-01250"}));
+}
+
+TEST(Lectura, EachTripleIsTheCallersOwnAndKeepsItsKeys)
+{
+    ProcesadorG01 g;
+    auto datos = Collection::create();
+    ASSERT_TRUE(g.p.booFTO_MAP(kRegistro, datos));
+    const auto primera = datos->collection(1);
+    ASSERT_NE(primera, datos->collection(2));
+    // The keys are the collection's own: found in any case, refused twice.
+    EXPECT_EQ(primera->item("valor").toText(), "G01");
+    EXPECT_THROW(primera->add(Value("x"), "Valor"), RuntimeError);
+    EXPECT_EQ(keys(primera), (std::vector<std::string>{"OBJETO", "PROPIEDAD", "VALOR"}));
+    // What the caller does to a triple reaches no later split.
+    primera->item("VALOR") = Value("cambiado");
+    primera->item("OBJETO") = Value("OTRO");
+    primera->remove("PROPIEDAD");
+    primera->add(Value("y"), "EXTRA");
+    auto otra = Collection::create();
+    ASSERT_TRUE(g.p.booFTO_MAP("G010008Eva   -01250ab005cd006X", otra));
+    ASSERT_EQ(otra->count(), 4);
+    const auto t = otra->collection(1);
+    EXPECT_EQ(keys(t), (std::vector<std::string>{"OBJETO", "PROPIEDAD", "VALOR"}));
+    EXPECT_EQ(texts(t), (std::vector<std::string>{"DOC", "TIPO", "G01"}));
+    EXPECT_EQ(texts(otra->collection(2)), (std::vector<std::string>{"DOC", "NUMERO", "0008"}));
+    EXPECT_EQ(texts(otra->collection(3)), (std::vector<std::string>{"PERSONA", "NOMBRE", "Eva   "}));
+    EXPECT_EQ(primera->item("VALOR").toText(), "cambiado") << "the earlier triple stays the caller's";
 }
 
 TEST(Lectura, ByObjectGroupsPropertiesAndGivesTableRowsByObject)
