@@ -818,7 +818,6 @@ INSERT INTO MI_OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATO
     ('DEC_322', 93, 'PR_GNAL', 'BOO', 'LOGICO', 'N', 'N', 'N', 'N', 1, 0, 1, '', 1, '', 6093, 0, 0, '', '', 'Prorrata general', 'Hainbanapen orokorra', ''),
     ('DEC_322', 94, 'PR_ESP', 'BOO', 'LOGICO', 'N', 'N', 'N', 'N', 1, 0, 1, '', 1, '', 6094, 0, 0, '', '', 'Prorrata especial', 'Hainbanapen berezia', ''),
     ('DEC_322', 95, 'POR_PRORR', 'CUR', 'PORCENTAJE', '0', 'N', 'N', 'N', 15, 4, 15, '', 15, '', 6095, 0, 0, '', '', 'Porcentaje de prorrata aplicado', 'Aplikatutako hainbanapen-ehunekoa', ''),
-    ('DEC_322', 96, 'POR_PRORR_ENT', 'LNG', 'ENTERO', '0', 'N', 'N', 'N', 3, 0, 3, 'P00N0', 3, '', 6096, 0, 0, '', '', 'Porcentaje de prorrata aplicado (entero)', 'Aplikatutako hainbanapen-ehunekoa (osoa)', ''),
     -- DEC_353
     ('DEC_353', 1, 'TOTAL_ENTIDADES', 'CUR', 'IMPORTE', '0', 'N', 'S', 'N', 15, 2, 15, '', 15, '', 7001, 0, 0, '', '', 'Suma de los resultados de las entidades', 'Erakundeen emaitzen batura', ''),
     ('DEC_353', 2, 'SIN_ACT', 'BOO', 'LOGICO', 'N', 'N', 'N', 'N', 1, 0, 1, '', 1, '', 7002, 0, 0, '', '', 'Sin actividad', 'Jarduerarik gabe', ''),

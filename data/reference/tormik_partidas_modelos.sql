@@ -23,7 +23,10 @@
 -- ---------------------------------------------------------------------------
 -- 322: accrued VAT 07-33, deductible VAT 34-40 and 55, other data 41-44,
 -- result 49-52 and 60, additional information 70-123. MODELO_PARTIDAS holds
--- the 4/7/16 % forms, MODELO_PARTIDAS_AUX the 4/8/18 % ones.
+-- the 4/7/16 % forms, MODELO_PARTIDAS_AUX the 4/8/18 % ones. Box 123, the
+-- applied prorrata the screen shows as a whole number, travels as the
+-- stored percentage POR_PRORR that the screen keeps in step with it and
+-- that the print module's prorrata checks read.
 CREATE TEMP TABLE CASILLAS_322 (CASILLA INTEGER, TIPO TEXT, OBJETO TEXT, PRIMERA TEXT, SEGUNDA TEXT);
 INSERT INTO CASILLAS_322 VALUES
     (7, 'IMPORTE', 'DEC_322', 'OI_BI4', 'OI_BI4'),
@@ -72,7 +75,7 @@ INSERT INTO CASILLAS_322 VALUES
     (60, 'IMPORTE', 'DEC_322', 'RES_REG_AN', 'RES_REG_AN'),
     (121, 'MARCA', 'DEC_322', 'PR_GNAL', 'PR_GNAL'),
     (122, 'MARCA', 'DEC_322', 'PR_ESP', 'PR_ESP'),
-    (123, 'ENTERO', 'DEC_322', 'POR_PRORR_ENT', 'POR_PRORR_ENT');
+    (123, 'PORCENTAJE', 'DEC_322', 'POR_PRORR', 'POR_PRORR');
 -- The additional information: three columns (base, quota borne, deductible
 -- quota) for each row of purchases of current goods (70-87), expenses
 -- (88-102) and capital goods (103-117), and the grand totals (118-120).

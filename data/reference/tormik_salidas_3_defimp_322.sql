@@ -127,7 +127,7 @@ INSERT INTO CAMPOS_DOCUMENTO VALUES
     ('322', 'M322_CA2', 1300, 12480, 21, 'DEC_322', 'IA_TOT_CD', 'I', 'D', '', ''),
     ('322', 'M322_CA2', 1300, 12910, 1, 'DEC_322', 'PR_GNAL', 'T', 'I', '', ''),
     ('322', 'M322_CA2', 1300, 13340, 1, 'DEC_322', 'PR_ESP', 'T', 'I', '', ''),
-    ('322', 'M322_CA2', 1300, 13770, 7, 'DEC_322', 'POR_PRORR_ENT', 'N', 'D', '', ''),
+    ('322', 'M322_CA2', 1300, 13770, 23, 'DEC_322', 'POR_PRORR', 'N', 'D', '', ''),
     ('322', 'M322_CN1', 1300, 1300, 21, 'DEC_322', 'OI_BI4', 'I', 'D', '', ''),
     ('322', 'M322_CN1', 1300, 1730, 21, 'DEC_322', 'OI_CT4', 'I', 'D', '', ''),
     ('322', 'M322_CN1', 1300, 2160, 21, 'DEC_322', 'OI_BI8', 'I', 'D', '', ''),
@@ -225,7 +225,7 @@ INSERT INTO CAMPOS_DOCUMENTO VALUES
     ('322', 'M322_CN2', 1300, 12480, 21, 'DEC_322', 'IA_TOT_CD', 'I', 'D', '', ''),
     ('322', 'M322_CN2', 1300, 12910, 1, 'DEC_322', 'PR_GNAL', 'T', 'I', '', ''),
     ('322', 'M322_CN2', 1300, 13340, 1, 'DEC_322', 'PR_ESP', 'T', 'I', '', ''),
-    ('322', 'M322_CN2', 1300, 13770, 7, 'DEC_322', 'POR_PRORR_ENT', 'N', 'D', '', '');
+    ('322', 'M322_CN2', 1300, 13770, 23, 'DEC_322', 'POR_PRORR', 'N', 'D', '', '');
 INSERT INTO MI_DEFIMP_CAMPOS (ID_DOCUMENTO, ID_PAGINA, PX, PY, NUM, CONTADORPARTIDA, TIPO, ALINEACION,
                               VITAL, TABLA, TAG, LST_ID, LST_TIPO, LST_FTO_COMUN, LST_VITAL)
 SELECT c.ID_DOCUMENTO, c.ID_PAGINA, c.PX, c.PY, c.NUM, o.CONTADOR, c.TIPO, c.ALINEACION,

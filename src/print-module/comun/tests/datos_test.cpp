@@ -289,7 +289,7 @@ std::set<std::string> casillasEsperadas322(bool segunda)
     add(120, "DEC_322", "IA_TOT_CD", "IA_TOT_CD");
     add(121, "DEC_322", "PR_GNAL", "PR_GNAL");
     add(122, "DEC_322", "PR_ESP", "PR_ESP");
-    add(123, "DEC_322", "POR_PRORR_ENT", "POR_PRORR_ENT");
+    add(123, "DEC_322", "POR_PRORR", "POR_PRORR");
     return r;
 }
 

@@ -140,7 +140,7 @@ TEST(CasillasDelModelo, A322DeclarationLoadsItsAmountsIntoThe322Return)
                       e.registro("P00IM", {"52", "-", "1250"}),        // result of the return
                       e.registro("P00MR", {"50", "X"}),                // complementary return
                       e.registro("P00IM", {"118", "+", "99"}),         // additional information total base
-                      e.registro("P00N0", {"123", "+", "87"})});       // applied prorrata
+                      e.registro("P00P3", {"123", "87", ".", "000"})});   // applied prorrata
     EXPECT_TRUE(e.cargar(g, "322"));
     EXPECT_EQ(e.codigos(), std::vector<std::string>{});
     EXPECT_TRUE(g->empty());
@@ -151,7 +151,7 @@ TEST(CasillasDelModelo, A322DeclarationLoadsItsAmountsIntoThe322Return)
     EXPECT_EQ(e.valor("DEC_322", "RDO_AUTOLIQ"), Value(money("-12.50")));
     EXPECT_EQ(e.valor("DEC_322", "AUT_COMP"), Value(true));
     EXPECT_EQ(e.valor("DEC_322", "IA_TOT_BI"), Value(money("0.99")));
-    EXPECT_EQ(e.valor("DEC_322", "POR_PRORR_ENT"), Value(std::int32_t(87)));
+    EXPECT_EQ(e.valor("DEC_322", "POR_PRORR"), Value(money("87")));
     // Nothing reached the 391 amounts that share numbers with the 322 boxes.
     EXPECT_EQ(e.valor("DEC_391", "MODULO_6_1"), Value(money("0")));
     EXPECT_TRUE(e.cajas.boxes().empty());
