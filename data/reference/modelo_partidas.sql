@@ -7,7 +7,9 @@
 -- forms in force up to the mid-2010 rate change and of the annual models;
 -- MODELO_PARTIDAS_AUX those of the newer forms of the second half of 2010.
 -- Every pair named here needs its definition row in OBJETOS and MI_OBJETOS1.
--- The model screens add the boxes of their own forms.
+-- The model screens add the boxes of their own forms; those of 322, 353 and
+-- 391 are in tormik_partidas_modelos.sql, which runs after the print
+-- module's definitions.
 CREATE TABLE MODELO_PARTIDAS (
     MODELO       TEXT COLLATE NOCASE NOT NULL,
     ORDEN        INTEGER NOT NULL,
@@ -40,17 +42,6 @@ INSERT INTO MODELO_PARTIDAS (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI
     ('310', 3, '77', 'IMPORTE', 'DEC_310', 'CUOTA_IVA_DEV', NULL, NULL),
     ('310', 4, '78', 'IMPORTE', 'DEC_310', 'CUOTA_IVA_DEDU', NULL, NULL),
     ('310', 5, '79', 'IMPORTE', 'DEC_310', 'CUOTA_RES_REG_GEN', NULL, NULL);
-
--- Model 391, general-regime activity.
-INSERT INTO MODELO_PARTIDAS (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI_OBJETO, MI_PROPIEDAD) VALUES
-    ('391', 1, '108', 'IMPORTE', 'DEC_391', 'BASE_IVA_DEVENGADO', NULL, NULL),
-    ('391', 2, '109', 'PORCENTAJE', 'DEC_391', 'TIPO_IVA_DEVENGADO', NULL, NULL),
-    ('391', 3, '110', 'IMPORTE', 'DEC_391', 'CUOTA_IVA_DEVENGADO', NULL, NULL),
-    ('391', 4, '111', 'IMPORTE', 'DEC_391', 'IVA_DED_OPER_INT', NULL, NULL),
-    ('391', 5, '112', 'IMPORTE', 'DEC_391', 'IVA_DED_IMPORT', NULL, NULL),
-    ('391', 6, '113', 'IMPORTE', 'DEC_391', 'IVA_DED_ADQ_INTR', NULL, NULL),
-    ('391', 7, '114', 'IMPORTE', 'DEC_391', 'REGUL_BIENES_INV', NULL, NULL),
-    ('391', 8, '115', 'IMPORTE', 'DEC_391', 'RESULTADO_REG_GEN', NULL, NULL);
 
 -- Model 310 of the second half of 2010, general-regime activity: the bases
 -- and quotas by rate add up to the total base and the total accrued quota.

@@ -17,10 +17,12 @@
 -- CONTADOR: the object's base (its place in the list times 1000) plus ORDEN,
 -- so that the counters of the twelve objects never meet in one map. Later
 -- rows of an object take ORDEN from 500 up.
--- PARTIDA is 0 but for the amounts of DEC_391, which carry 5000 plus their
--- box number on the 391 form, so that a finding on an amount can name its
--- box; an amount the form shows without a number (the user's and the
+-- PARTIDA is 0 here but for the amounts of DEC_391, which carry 5000 plus
+-- their box number on the 391 form, so that a finding on an amount can name
+-- its box; an amount the form shows without a number (the user's and the
 -- calculated parts of a quota, the season amounts, the total debt) keeps 0.
+-- tormik_partidas_modelos.sql numbers the other boxes of 391 and those of
+-- 322 and 353, and makes the box tables of the three models.
 -- TIPO_EXT of a box property lists the box record kinds it accepts (the
 -- kind the main program writes for its data type and decimals).
 CREATE TABLE IF NOT EXISTS MI_OBJETOS (

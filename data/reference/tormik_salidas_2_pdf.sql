@@ -71,7 +71,7 @@ INSERT INTO DISENO_PDF VALUES
     ('MI_FORMATO_PDF_322', 'PDFIVA', 25, 'DIGCON', 'TXT', '', 'Dígitos de control', 'DECLARANTE', 'DIGCON', NULL, 2, 'N'),
     ('MI_FORMATO_PDF_322', 'PDFIVA', 26, 'NUMCTA', 'TXT', '', 'Número de cuenta', 'DECLARANTE', 'NUMCTA', NULL, 10, 'N'),
     ('MI_FORMATO_PDF_322', 'PDFIVA', 27, 'RESULTADO', 'TXT', '', 'Resultado en cifras', 'OTROS', 'PDF_RESULTADO', NULL, 17, 'N'),
-    ('MI_FORMATO_PDF_322', 'PDFIVA', 28, 'TABLA_PARTIDAS', '96', '', 'Casillas', '', '', 'TAB', 2, 'N'),
+    ('MI_FORMATO_PDF_322', 'PDFIVA', 28, 'TABLA_PARTIDAS', '98', '', 'Casillas', '', '', 'TAB', 2, 'N'),
     ('MI_FORMATO_PDF_322', 'PDFIVA', 29, 'PARTIDA', 'NUM', '0', 'Número de casilla', '', '', '0', 3, 'N'),
     ('MI_FORMATO_PDF_322', 'PDFIVA', 30, 'VALOR', 'TXT', '', 'Valor de la casilla en cifras', '', '', '0', 17, 'N'),
     ('MI_FORMATO_PDF_353', 'PDFIVA', 1, 'TIPO_REG', 'TXT', 'PDFIVA', 'Tipo de registro', '', '', '0', 6, 'S'),
@@ -217,7 +217,7 @@ INSERT INTO DISENO_PDF VALUES
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 42, 'EPI_ACT_1', 'NUM', '0', 'Epígrafe de la actividad 1 en cifras', 'DEC_391', 'EPI_ACT_PDF_1', NULL, 4, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 43, 'EPI_ACT_2', 'NUM', '0', 'Epígrafe de la actividad 2 en cifras', 'DEC_391', 'EPI_ACT_PDF_2', NULL, 4, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 44, 'EPI_ACT_3', 'NUM', '0', 'Epígrafe de la actividad 3 en cifras', 'DEC_391', 'EPI_ACT_PDF_3', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 45, 'TABLA_PARTIDAS', '100', '', 'Casillas', '', '', 'TAB', 2, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 45, 'TABLA_PARTIDAS', '123', '', 'Casillas', '', '', 'TAB', 2, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 46, 'PARTIDA', 'NUM', '0', 'Número de casilla', '', '', '0', 3, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 47, 'VALOR', 'TXT', '', 'Valor de la casilla en cifras', '', '', '0', 17, 'N');
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace kovel::periods {
 namespace {
 
@@ -84,7 +86,11 @@ TEST(ReferenceData, PeriodCatalogueHoldsEveryPeriodCode)
 
 struct Caja { std::int32_t partida; const char* objeto; const char* propiedad; const char* tipoDato; };
 
-void comprobarCajas(const clsControlPartidas& t, const char* modelo, const std::vector<Caja>& cajas)
+// The boxes are found by number; the generation list is exactly those boxes
+// in form order, or (parte) holds them in that order among the model's other
+// boxes.
+void comprobarCajas(const clsControlPartidas& t, const char* modelo, const std::vector<Caja>& cajas,
+                    bool parte = false)
 {
     ASSERT_TRUE(t.booModeloTratable(modelo)) << modelo;
     for (const Caja& k : cajas) {
@@ -96,10 +102,19 @@ void comprobarCajas(const clsControlPartidas& t, const char* modelo, const std::
     // The generation list: the same boxes, in form order, with their master.
     CollectionPtr lista = Collection::create();
     ASSERT_TRUE(t.booObtenerListaGeneracionPA(modelo, lista));
-    ASSERT_EQ(lista->count(), static_cast<int>(cajas.size()));
+    if (parte)
+        ASSERT_GT(lista->count(), static_cast<int>(cajas.size()));
+    else
+        ASSERT_EQ(lista->count(), static_cast<int>(cajas.size()));
+    std::size_t siguiente = 0;
+    long anterior = 0;
     for (int i = 1; i <= lista->count(); ++i) {
         const CollectionPtr fila = lista->collection(i);
-        const Caja& k = cajas[static_cast<std::size_t>(i - 1)];
+        const long numero = std::atol(fila->item("PARTIDA").toText().c_str());
+        EXPECT_GT(numero, anterior) << modelo << ": boxes in form order";
+        anterior = numero;
+        if (siguiente == cajas.size() || (parte && numero != cajas[siguiente].partida)) continue;
+        const Caja& k = cajas[siguiente++];
         EXPECT_EQ(fila->item("PARTIDA").toText(), std::to_string(k.partida));
         const CollectionPtr maestro = fila->collection("MAESTRO");
         EXPECT_EQ(maestro->item("OBJETO").toText(), k.objeto);
@@ -107,6 +122,7 @@ void comprobarCajas(const clsControlPartidas& t, const char* modelo, const std::
         EXPECT_EQ(maestro->item("TIPO_DATO").toText(), k.tipoDato);
         EXPECT_EQ(maestro->item("DECIMALES").toText(), "2");
     }
+    EXPECT_EQ(siguiente, cajas.size()) << modelo;
 }
 
 const std::vector<Caja> k310 = {{75, "DEC_310", "BASE_IMP", "IMPORTE"},
@@ -136,10 +152,11 @@ TEST(ReferenceData, BoxTablesLoadForTheMainProgram)
     clsControlPartidas t;
     ASSERT_TRUE(t.booCargar(bd, "OBJETOS", "OBJETO", "PROPIEDAD", "MODELO_PARTIDAS"));
     comprobarCajas(t, "310", k310);
-    comprobarCajas(t, "391", k391);
+    comprobarCajas(t, "391", k391, true);
     std::string obj, prop;
     EXPECT_FALSE(t.booObtenerObjetoPropiedad("310", 80, obj, prop));
-    EXPECT_FALSE(t.booObtenerObjetoPropiedad("391", 75, obj, prop));
+    // The 391 form numbers no box 122.
+    EXPECT_FALSE(t.booObtenerObjetoPropiedad("391", 122, obj, prop));
 
     // The newer forms of the second half of 2010 number the boxes otherwise.
     clsControlPartidas aux;
@@ -159,7 +176,7 @@ TEST(ReferenceData, BoxTablesLoadForThePrintModule)
     clsControlPartidas t;
     ASSERT_TRUE(t.booCargar(bd, "MI_OBJETOS1", "MI_OBJETO", "MI_PROPIEDAD", "MODELO_PARTIDAS"));
     comprobarCajas(t, "310", k310);
-    comprobarCajas(t, "391", k391);
+    comprobarCajas(t, "391", k391, true);
 
     ASSERT_TRUE(t.booCargar2Semestre(bd));
     comprobarCajas(t, "310", k310Aux);

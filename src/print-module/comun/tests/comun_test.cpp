@@ -94,13 +94,31 @@ TEST(ComunMapas, AModelTheBoxRulesDoNotKnowTakesTheDefinitionsBoxes)
     Entorno e("UPDATE MI_OBJETOS SET PARTIDA = 7 WHERE OBJETO = 'DECLARACION' AND CAMPO = 'RG_BI4';"
               "UPDATE MI_OBJETOS SET PARTIDA = 2 WHERE OBJETO = 'DEC_322' AND CAMPO = 'EXPOR';"
               "UPDATE MI_OBJETOS SET PARTIDA = 5 WHERE OBJETO = 'DECLARANTE' AND CAMPO = 'NOMBRE';");
-    QORIKA::booAsignarFIC_DEC(e.s, "DECLARACION", "MODELO", "322", e.valores);
+    // Every model the programs file has a box table; a model code without one.
+    QORIKA::booAsignarFIC_DEC(e.s, "DECLARACION", "MODELO", "304", e.valores);
     QORIKA::booAsignarFIC_DEC(e.s, "DECLARACION", "RG_BI4", "10", e.valores);
     QORIKA::booAsignarFIC_DEC(e.s, "DEC_322", "EXPOR", "20", e.valores);
     QORIKA::booAsignarFIC_DEC(e.s, "DECLARANTE", "NOMBRE", "Ane", e.valores);
     auto mapa = Collection::create();
     ASSERT_TRUE(e.comun.booObtenerMAC_FIC(e.valores, mapa));
     EXPECT_EQ(kovel::testing::keys(mapa->collection("TABLA_PARTIDAS")), (std::vector<std::string>{"K_7", "K_2"}));
+}
+
+TEST(ComunMapas, A322TakesTheBoxesOfItsOwnTable)
+{
+    Entorno e;
+    QORIKA::booAsignarFIC_DEC(e.s, "DECLARACION", "MODELO", "322", e.valores);
+    QORIKA::booAsignarFIC_DEC(e.s, "DECLARACION", "RG_BI4", "10", e.valores);
+    QORIKA::booAsignarFIC_DEC(e.s, "DEC_322", "OI_BI4", "20", e.valores);
+    QORIKA::booAsignarFIC_DEC(e.s, "DEC_391", "MODULO_6_1", "30", e.valores);
+    auto mapa = Collection::create();
+    ASSERT_TRUE(e.comun.booObtenerMAC_FIC(e.valores, mapa));
+    // Box 7 (intragroup base) and box 13 (general regime base at 4 %) of the
+    // 322 form; nothing of the 391, whose module 6 the definitions number 5007.
+    const auto tabla = mapa->collection("TABLA_PARTIDAS");
+    EXPECT_EQ(kovel::testing::keys(tabla), (std::vector<std::string>{"K_7", "K_13"}));
+    EXPECT_EQ(tabla->collection("K_7")->item("VALOR").toText(), "2000");
+    EXPECT_EQ(tabla->collection("K_13")->item("VALOR").toText(), "1000");
 }
 
 TEST(ComunMapas, ACounterOfTwoObjectsFailsTheMap)

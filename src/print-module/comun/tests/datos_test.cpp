@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace tormik::pruebas {
 namespace {
@@ -156,6 +158,193 @@ TEST(DatosCarga, EveryBoxLandsInAPropertyThatAcceptsItsKind)
         }
     }
     EXPECT_GT(casillas, 100);
+}
+
+// The bases of the box numbers that the definitions give a model's own
+// properties (PARTIDA = base + box on the form): the first is the one of
+// MODELO_PARTIDAS; 322 numbers a property of its 8/18 % forms alone with the
+// second.
+const std::map<std::string, std::vector<long>>& basesDeCasillas()
+{
+    static const std::map<std::string, std::vector<long>> bases = {
+        {"322", {6000, 7000}}, {"353", {8000}}, {"391", {5000}}};
+    return bases;
+}
+
+struct FilaCasilla {
+    std::string tabla, modelo, propiedad;
+    long casilla = 0;
+};
+
+TEST(DatosCarga, EveryNumberedAmountOfAModelHasItsBoxAndEveryBoxItsProperty)
+{
+    auto base = openBuilt("KOVELR09.MDB");
+    const auto props = propiedades(*base);
+    std::map<std::string, long> partidas;   // OBJECT.PROPERTY -> PARTIDA of MI_OBJETOS
+    for (auto& f : consulta(*base, "SELECT OBJETO, CAMPO, PARTIDA FROM MI_OBJETOS", {"OBJETO", "CAMPO", "PARTIDA"}))
+        partidas[text::ucaseTrim(f["OBJETO"]) + "." + text::ucaseTrim(f["CAMPO"])] = std::atol(f["PARTIDA"].c_str());
+
+    std::vector<FilaCasilla> filas;
+    for (const char* tabla : {"MODELO_PARTIDAS", "MODELO_PARTIDAS_AUX"}) {
+        for (auto& f : consulta(*base,
+                                std::string("SELECT MODELO, PARTIDA, COALESCE(MI_OBJETO, OBJETO) AS O, "
+                                            "COALESCE(MI_PROPIEDAD, PROPIEDAD) AS P FROM ") + tabla,
+                                {"MODELO", "PARTIDA", "O", "P"})) {
+            const std::string destino = text::ucaseTrim(f["O"]) + "." + text::ucaseTrim(f["P"]);
+            // A row naming what the definitions do not hold is an unknown box.
+            EXPECT_TRUE(props.count(destino)) << tabla << " " << f["MODELO"] << "/" << f["PARTIDA"] << " " << destino;
+            filas.push_back({tabla, text::ucaseTrim(f["MODELO"]), destino, std::atol(f["PARTIDA"].c_str())});
+        }
+    }
+
+    // Every numbered amount of a model's own object: a row of its model's
+    // tables with the box its number gives.
+    int numeradas = 0;
+    for (const auto& [destino, partida] : partidas) {
+        if (partida == 0) continue;
+        ASSERT_EQ(destino.rfind("DEC_", 0), 0u) << destino << " carries box number " << partida;
+        const std::string modelo = destino.substr(4, 3);
+        const auto b = basesDeCasillas().find(modelo);
+        ASSERT_NE(b, basesDeCasillas().end()) << destino << ": a model without known box numbers";
+        if (props.at(destino).tipoDato != "IMPORTE") continue;
+        ++numeradas;
+        bool hallada = false;
+        for (std::size_t i = 0; i < b->second.size(); ++i)
+            for (const auto& f : filas)
+                hallada = hallada || (f.modelo == modelo && f.propiedad == destino &&
+                                      f.casilla == partida - b->second[i] &&
+                                      (i == 0 ? f.tabla == "MODELO_PARTIDAS" : f.tabla == "MODELO_PARTIDAS_AUX"));
+        EXPECT_TRUE(hallada) << destino << " " << partida << ": no row of model " << modelo << " for its box";
+    }
+    EXPECT_GT(numeradas, 200);
+
+    // And back: every box of these models on an amount of their own object is
+    // numbered in the definitions, with that box on the older form.
+    for (const auto& f : filas) {
+        const auto b = basesDeCasillas().find(f.modelo);
+        if (b == basesDeCasillas().end() || f.propiedad.rfind("DEC_" + f.modelo + ".", 0) != 0 ||
+            !props.count(f.propiedad))
+            continue;
+        if (props.at(f.propiedad).tipoDato != "IMPORTE") continue;
+        const long partida = partidas.at(f.propiedad);
+        EXPECT_NE(partida, 0) << f.tabla << " " << f.modelo << "/" << f.casilla << " " << f.propiedad;
+        if (f.tabla == "MODELO_PARTIDAS")
+            EXPECT_EQ(partida, b->second.front() + f.casilla) << f.tabla << " " << f.propiedad;
+        else
+            EXPECT_TRUE(partida == b->second.back() + f.casilla ||
+                        std::any_of(filas.begin(), filas.end(), [&](const FilaCasilla& g) {
+                            return g.tabla == "MODELO_PARTIDAS" && g.modelo == f.modelo && g.propiedad == f.propiedad &&
+                                   partida == b->second.front() + g.casilla;
+                        }))
+                << f.tabla << " " << f.propiedad << " " << partida;
+    }
+}
+
+// The boxes of the 322 and 353 forms as their screens number them, held to
+// both tables: (box, first-half property, second-half property); an empty
+// property is a box that form does not have.
+std::set<std::string> casillasEsperadas322(bool segunda)
+{
+    std::set<std::string> r;
+    auto add = [&](int casilla, const std::string& objeto, const std::string& primera, const std::string& otra) {
+        r.insert(std::to_string(casilla) + " " + objeto + "." + (segunda ? otra : primera));
+    };
+    add(7, "DEC_322", "OI_BI4", "OI_BI4");
+    add(8, "DEC_322", "OI_CT4", "OI_CT4");
+    add(9, "DEC_322", "OI_BI7", "OI_BI8");
+    add(10, "DEC_322", "OI_CT7", "OI_CT8");
+    add(11, "DEC_322", "OI_BI16", "OI_BI18");
+    add(12, "DEC_322", "OI_CT16", "OI_CT18");
+    const char* general[][2] = {{"RG_BI4", "RG_BI4"}, {"RG_CT4", "RG_CT4"}, {"RG_BI7", "RG_BI8"},
+                                {"RG_CT7", "RG_CT8"}, {"RG_BI16", "RG_BI18"}, {"RG_CT16", "RG_CT18"},
+                                {"RE_BI05", "RE_BI05"}, {"RE_CT05", "RE_CT05"}, {"RE_BI1", "RE_BI1"},
+                                {"RE_CT1", "RE_CT1"}, {"RE_BI4", "RE_BI4"}, {"RE_CT4", "RE_CT4"},
+                                {"RE_BI175", "RE_BI175"}, {"RE_CT175", "RE_CT175"}, {"AI_BI", "AI_BI"},
+                                {"AI_CT", "AI_CT"}, {"ISP_BI", "ISP_BI"}, {"ISP_CT", "ISP_CT"},
+                                {"MBC_BI", "MBC_BI"}, {"MBC_CT", "MBC_CT"}, {"TOT_CT", "TOT_CT"}};
+    for (int i = 0; i < 21; ++i) add(13 + i, "DECLARACION", general[i][0], general[i][1]);
+    add(34, "DEC_322", "ID_OGRP", "ID_OGRP");
+    const char* deducible[] = {"ID_OI", "ID_IM", "ID_AI", "ID_RE", "ID_RI", "ID_TOT",
+                               "ID_DIF", "POR_NRV", "CUOTA_NRV", "CUOTA_COMP"};
+    for (int i = 0; i < 10; ++i) add(35 + i, "DECLARACION", deducible[i], deducible[i]);
+    add(49, "DEC_322", "RDO_INICIAL", "RDO_INICIAL");
+    add(50, "DEC_322", "AUT_COMP", "AUT_COMP");
+    add(51, "DEC_322", "RDOS_ANT", "RDOS_ANT");
+    add(52, "DEC_322", "RDO_AUTOLIQ", "RDO_AUTOLIQ");
+    add(55, "DEC_322", "ID_REG_PROR", "ID_REG_PROR");
+    add(60, "DEC_322", "RES_REG_AN", "RES_REG_AN");
+    // Additional information: base, quota borne, deductible quota per row.
+    const std::pair<const char*, std::pair<const char*, const char*>> filasIA[] = {
+        {"BC", {"4", "4"}}, {"BC", {"7", "8"}}, {"BC", {"16", "18"}}, {"BC", {"45", "45"}}, {"BC", {"", ""}},
+        {"BC", {"_TOT", "_TOT"}}, {"GS", {"4", "4"}}, {"GS", {"7", "8"}}, {"GS", {"16", "18"}}, {"GS", {"", ""}},
+        {"GS", {"_TOT", "_TOT"}}, {"BI", {"4", "4"}}, {"BI", {"7", "8"}}, {"BI", {"16", "18"}}, {"BI", {"", ""}},
+        {"BI", {"_TOT", "_TOT"}}};
+    int casilla = 70;
+    for (const auto& [clase, sufijos] : filasIA)
+        for (const char* columna : {"BI", "CS", "CD"})
+            add(casilla++, "DEC_322", std::string("IA_") + clase + "_" + columna + sufijos.first,
+                std::string("IA_") + clase + "_" + columna + sufijos.second);
+    add(118, "DEC_322", "IA_TOT_BI", "IA_TOT_BI");
+    add(119, "DEC_322", "IA_TOT_CS", "IA_TOT_CS");
+    add(120, "DEC_322", "IA_TOT_CD", "IA_TOT_CD");
+    add(121, "DEC_322", "PR_GNAL", "PR_GNAL");
+    add(122, "DEC_322", "PR_ESP", "PR_ESP");
+    add(123, "DEC_322", "POR_PRORR", "POR_PRORR");
+    return r;
+}
+
+std::set<std::string> casillasEnTabla(kovel::db::Database& base, const std::string& tabla, const std::string& modelo)
+{
+    std::set<std::string> r;
+    for (auto& f : consulta(base,
+                            "SELECT PARTIDA, COALESCE(MI_OBJETO, OBJETO) AS O, COALESCE(MI_PROPIEDAD, PROPIEDAD) AS P "
+                            "FROM " + tabla + " WHERE MODELO = '" + modelo + "'",
+                            {"PARTIDA", "O", "P"}))
+        EXPECT_TRUE(r.insert(std::to_string(std::atol(f["PARTIDA"].c_str())) + " " + text::ucaseTrim(f["O"]) + "." +
+                             text::ucaseTrim(f["P"]))
+                        .second)
+            << tabla << " " << f["PARTIDA"];
+    return r;
+}
+
+TEST(DatosCarga, The322BoxTablesHoldEveryBoxOfItsForms)
+{
+    auto base = openBuilt("KOVELR09.MDB");
+    EXPECT_EQ(casillasEnTabla(*base, "MODELO_PARTIDAS", "322"), casillasEsperadas322(false));
+    EXPECT_EQ(casillasEnTabla(*base, "MODELO_PARTIDAS_AUX", "322"), casillasEsperadas322(true));
+}
+
+TEST(DatosCarga, The353BoxTablesHoldEveryBoxOfItsForms)
+{
+    auto base = openBuilt("KOVELR09.MDB");
+    const std::set<std::string> comunes = {"3 DEC_353.TOTAL_ENTIDADES", "4 DEC_353.COMP_ANTERIOR",
+                                           "5 DEC_353.RESULTADO",        "6 DEC_353.SIN_ACT",
+                                           "7 DEC_353.COMPENSAR",        "8 DEC_353.INGRESAR",
+                                           "9 DEC_353.INGRESADO_ANTERIOR", "15 DEC_353.DEVOLVER",
+                                           "20 DEC_353.DEVUELTO_ANTERIOR"};
+    std::set<std::string> anterior = comunes, nueva = comunes;
+    anterior.insert({"10 DEC_353.RDO_INGRESAR", "11 DEC_353.RECARGO", "12 DEC_353.INTERESES", "13 DEC_353.TOTAL_DEUDA"});
+    nueva.insert("21 DEC_353.TOTAL_DEUDA");
+    EXPECT_EQ(casillasEnTabla(*base, "MODELO_PARTIDAS", "353"), anterior);
+    EXPECT_EQ(casillasEnTabla(*base, "MODELO_PARTIDAS_AUX", "353"), nueva);
+}
+
+TEST(DatosCarga, The391BoxTableHoldsEveryNumberedProperty)
+{
+    auto base = openBuilt("KOVELR09.MDB");
+    std::set<std::string> numeradas;
+    for (auto& f : consulta(*base, "SELECT CAMPO, PARTIDA FROM MI_OBJETOS WHERE OBJETO = 'DEC_391' AND PARTIDA > 0",
+                            {"CAMPO", "PARTIDA"}))
+        numeradas.insert(std::to_string(std::atol(f["PARTIDA"].c_str()) - 5000) + " DEC_391." +
+                         text::ucaseTrim(f["CAMPO"]));
+    // Beyond the amounts: the corrector indexes, minimum-quota percentages,
+    // agricultural quota indexes and the general regime's rate.
+    for (const char* c : {"9 DEC_391.IND_CORR_1", "73 DEC_391.IND_CORR_5", "14 DEC_391.PORCENT_CUOTA_MIN_1",
+                          "78 DEC_391.PORCENT_CUOTA_MIN_5", "83 DEC_391.IND_CUOTA_1", "95 DEC_391.IND_CUOTA_3",
+                          "109 DEC_391.TIPO_IVA_DEVENGADO", "2 DEC_391.MODULO_1_1", "118 DEC_391.CUOTA_COMP_EJ_AN_ANT"})
+        EXPECT_TRUE(numeradas.count(c)) << c;
+    EXPECT_EQ(casillasEnTabla(*base, "MODELO_PARTIDAS", "391"), numeradas);
+    EXPECT_TRUE(casillasEnTabla(*base, "MODELO_PARTIDAS_AUX", "391").empty());
 }
 
 TEST(DatosCarga, BoxKindsHaveTheirValueWidths)

@@ -79,9 +79,10 @@ TEST(RegistroPartida, TheBoxIsSoughtOnlyInTheModelsTable)
     ASSERT_EQ(e.codigos(), std::vector<std::string>{"159"});
     EXPECT_EQ(e.errores->collection(1)->item("DESCRIPCION").toText(),
               e.s.objGestorMensajes->strMensaje("159", "GRV", "C") + " 00777");
-    // Model 322 has none: the definitions give the box.
+    // A model without a box table (every model the programs file has one):
+    // the definitions give the box.
     Entorno sinTabla(kCasillasExtra);
-    EXPECT_TRUE(cargarPartida(sinTabla, sinTabla.registro("P00TX", {"777", "31-03-2010"}), "322"));
+    EXPECT_TRUE(cargarPartida(sinTabla, sinTabla.registro("P00TX", {"777", "31-03-2010"}), "304"));
     EXPECT_EQ(sinTabla.valor("DECLARACION", "FEC_INI").toText(), "31-03-2010");
 }
 
@@ -155,6 +156,125 @@ TEST(RegistroPartida, AKindOutsideTheLengthTableHasNoLengthCheck)
     EXPECT_EQ(soloTexto.errores->collection(1)->item("DESCRIPCION").toText(),
               soloTexto.s.objGestorMensajes->strMensaje("183", "GRV", "C") + " 00900 -> P00TX");
     EXPECT_EQ(soloTexto.valor("DECLARACION", "PER_DES").toText(), "");
+}
+
+// ---------------------------------------------------------------------------
+// The box tables of 322 and 391: a declaration's box records land in its own
+// model's properties, never in another model's through the shared numbers.
+
+std::string r01(const Entorno& e, const std::string& modelo, const std::string& periodo)
+{
+    return e.registro("R01", {modelo, "2010", periodo, "1"});
+}
+std::string r05(const Entorno& e)
+{
+    return e.registro("R05", {"S", "", "", "X", "", "", "01-01-2010", "31-03-2010", "Primer trimestre", "", ""});
+}
+
+TEST(CasillasDelModelo, A322DeclarationLoadsItsAmountsIntoThe322Return)
+{
+    Entorno e;
+    auto g = e.grupo({r01(e, "322", "B"), r05(e),
+                      e.registro("P00IM", {"7", "+", "100000"}),       // intragroup base at 4 %
+                      e.registro("P00IM", {"13", "+", "250000"}),      // general regime base at 4 %
+                      e.registro("P00IM", {"33", "+", "14000"}),       // total accrued quota
+                      e.registro("P00P3", {"42", "45", ".", "500"}),   // Norvela share
+                      e.registro("P00IM", {"52", "-", "1250"}),        // result of the return
+                      e.registro("P00MR", {"50", "X"}),                // complementary return
+                      e.registro("P00IM", {"118", "+", "99"}),         // additional information total base
+                      e.registro("P00P3", {"123", "87", ".", "000"})});   // applied prorrata
+    EXPECT_TRUE(e.cargar(g, "322"));
+    EXPECT_EQ(e.codigos(), std::vector<std::string>{});
+    EXPECT_TRUE(g->empty());
+    EXPECT_EQ(e.valor("DEC_322", "OI_BI4"), Value(money("1000.00")));
+    EXPECT_EQ(e.valor("DECLARACION", "RG_BI4"), Value(money("2500.00")));
+    EXPECT_EQ(e.valor("DECLARACION", "TOT_CT"), Value(money("140.00")));
+    EXPECT_EQ(e.valor("DECLARACION", "POR_NRV"), Value(money("45.5")));
+    EXPECT_EQ(e.valor("DEC_322", "RDO_AUTOLIQ"), Value(money("-12.50")));
+    EXPECT_EQ(e.valor("DEC_322", "AUT_COMP"), Value(true));
+    EXPECT_EQ(e.valor("DEC_322", "IA_TOT_BI"), Value(money("0.99")));
+    EXPECT_EQ(e.valor("DEC_322", "POR_PRORR"), Value(money("87")));
+    // Nothing reached the 391 amounts that share numbers with the 322 boxes.
+    EXPECT_EQ(e.valor("DEC_391", "MODULO_6_1"), Value(money("0")));
+    EXPECT_TRUE(e.cajas.boxes().empty());
+}
+
+TEST(CasillasDelModelo, A322BoxOfAnotherModelsNumberIsRefusedNotLoadedElsewhere)
+{
+    Entorno e;
+    // 5118 is the number the definitions give box 118 of the 391.
+    EXPECT_FALSE(cargarPartida(e, e.registro("P00IM", {"5118", "+", "123456"}), "322"));
+    ASSERT_EQ(e.codigos(), std::vector<std::string>{"159"});
+    EXPECT_EQ(e.errores->collection(1)->item("DESCRIPCION").toText(),
+              e.s.objGestorMensajes->strMensaje("159", "GRV", "C") + " 05118");
+    EXPECT_EQ(e.valor("DEC_391", "CUOTA_COMP_EJ_AN_ANT"), Value(money("0")));
+    // A box the 322 form does not number (its exports carry none) is refused too.
+    Entorno sinNumero;
+    EXPECT_FALSE(cargarPartida(sinNumero, sinNumero.registro("P00IM", {"45", "+", "1"}), "322"));
+    EXPECT_EQ(sinNumero.codigos(), std::vector<std::string>{"159"});
+}
+
+TEST(CasillasDelModelo, TheSecondHalfOf2010Loads322BoxesIntoThe8And18PercentProperties)
+{
+    Entorno e;
+    ASSERT_TRUE(e.s.objControlPartidas->booCargar2Semestre(e.base));
+    EXPECT_TRUE(cargarPartida(e, e.registro("P00IM", {"9", "+", "300000"}), "322"));
+    EXPECT_TRUE(cargarPartida(e, e.registro("P00IM", {"74", "+", "5400"}), "322"));
+    EXPECT_EQ(e.valor("DEC_322", "OI_BI8"), Value(money("3000.00")));
+    EXPECT_EQ(e.valor("DEC_322", "OI_BI7"), Value(money("0")));
+    EXPECT_EQ(e.valor("DEC_322", "IA_BC_CS8"), Value(money("54.00")));
+    // The first half's table puts the same box in the 7 % property.
+    Entorno primera;
+    EXPECT_TRUE(cargarPartida(primera, primera.registro("P00IM", {"9", "+", "300000"}), "322"));
+    EXPECT_EQ(primera.valor("DEC_322", "OI_BI7"), Value(money("3000.00")));
+    EXPECT_EQ(primera.valor("DEC_322", "OI_BI8"), Value(money("0")));
+    EXPECT_EQ(e.errores->count() + primera.errores->count(), 0);
+}
+
+TEST(CasillasDelModelo, A391DeclarationLoadsEveryNumberedBoxNotOnlyTheGeneralRegime)
+{
+    Entorno e;
+    auto g = e.grupo({r01(e, "391", "0A"), r05(e),
+                      e.registro("P00IM", {"2", "+", "1500"}),          // module 1 of heading 1
+                      e.registro("P00D2", {"9", "+", "1", ".", "25"}),  // corrector index of heading 1
+                      e.registro("P00IM", {"42", "+", "77700"}),        // accrued quota of heading 3
+                      e.registro("P00P3", {"83", "0", ".", "045"}),     // quota index of agricultural row 1
+                      e.registro("P00IM", {"99", "+", "123400"}),       // sum of the simplified regime
+                      e.registro("P00IM", {"110", "+", "5000"}),        // general regime quota
+                      e.registro("P00IM", {"118", "+", "2500"}),        // quotas to compensate
+                      e.registro("P00IM", {"125", "-", "300"}),         // result
+                      e.registro("P00IM", {"135", "+", "900"})});       // total debt
+    EXPECT_TRUE(e.cargar(g, "391"));
+    EXPECT_EQ(e.codigos(), std::vector<std::string>{});
+    EXPECT_EQ(e.valor("DEC_391", "MODULO_1_1"), Value(money("15.00")));
+    EXPECT_EQ(e.valor("DEC_391", "IND_CORR_1"), Value(money("1.25")));
+    EXPECT_EQ(e.valor("DEC_391", "CUOTA_DEVENG_RS_3"), Value(money("777.00")));
+    EXPECT_EQ(e.valor("DEC_391", "IND_CUOTA_1"), Value(money("0.045")));
+    EXPECT_EQ(e.valor("DEC_391", "SUM_REG_SIMPL_NO_AGR"), Value(money("1234.00")));
+    EXPECT_EQ(e.valor("DEC_391", "CUOTA_IVA_DEVENGADO"), Value(money("50.00")));
+    EXPECT_EQ(e.valor("DEC_391", "CUOTA_COMP_EJ_AN_ANT"), Value(money("25.00")));
+    EXPECT_EQ(e.valor("DEC_391", "RESULTADO"), Value(money("-3.00")));
+    EXPECT_EQ(e.valor("DEC_391", "TOTAL_DEUDA_TRIBUTARIA"), Value(money("9.00")));
+    // The 322 meaning of box 7 is not the 391's: module 6 of heading 1.
+    EXPECT_TRUE(cargarPartida(e, e.registro("P00IM", {"7", "+", "100"}), "391"));
+    EXPECT_EQ(e.valor("DEC_391", "MODULO_6_1"), Value(money("1.00")));
+    EXPECT_EQ(e.valor("DEC_322", "OI_BI4"), Value(money("0")));
+}
+
+TEST(CasillasDelModelo, A353DeclarationLoadsItsResultBoxes)
+{
+    Entorno e;
+    EXPECT_TRUE(cargarPartida(e, e.registro("P00IM", {"3", "+", "150000"}), "353"));
+    EXPECT_TRUE(cargarPartida(e, e.registro("P00IM", {"13", "+", "4200"}), "353"));
+    EXPECT_EQ(e.valor("DEC_353", "TOTAL_ENTIDADES"), Value(money("1500.00")));
+    EXPECT_EQ(e.valor("DEC_353", "TOTAL_DEUDA"), Value(money("42.00")));
+    // The newer form carries the total debt in box 21 and has no box 13.
+    Entorno nueva;
+    ASSERT_TRUE(nueva.s.objControlPartidas->booCargar2Semestre(nueva.base));
+    EXPECT_TRUE(cargarPartida(nueva, nueva.registro("P00IM", {"21", "+", "4200"}), "353"));
+    EXPECT_EQ(nueva.valor("DEC_353", "TOTAL_DEUDA"), Value(money("42.00")));
+    EXPECT_FALSE(cargarPartida(nueva, nueva.registro("P00IM", {"13", "+", "4200"}), "353"));
+    EXPECT_EQ(nueva.codigos(), std::vector<std::string>{"159"});
 }
 
 // ---------------------------------------------------------------------------

@@ -90,36 +90,16 @@ protected:
     {
         cabecera("322", "1M", nif, nombre, referencia, "01-01-2010", "31-01-2010", true);
     }
-    // The definitions of the read database give no 322 amount a box number,
-    // so no data file can carry one. This run's copy numbers the boxes of a
-    // 322 to pay (boxes of the test's own, 901 to 908) so that amounts reach
-    // the filing file.
-    void numerarCasillas322()
-    {
-        auto db = t::openOrFail(carpeta / "instalacion/KOVELR09.MDB");
-        const std::pair<const char*, const char*> casillas[] = {
-            {"DECLARACION", "RG_BI16"}, {"DECLARACION", "RG_CT16"}, {"DECLARACION", "TOT_CT"},
-            {"DECLARACION", "ID_DIF"},  {"DECLARACION", "POR_NRV"}, {"DECLARACION", "CUOTA_NRV"},
-            {"DEC_322", "RDO_INICIAL"}, {"DEC_322", "RDO_AUTOLIQ"}};
-        int casilla = 901;
-        for (const auto& [objeto, campo] : casillas) {
-            kovel::db::DbError err;
-            ASSERT_TRUE(db->execute(std::string("UPDATE MI_OBJETOS SET PARTIDA = ") + std::to_string(casilla++)
-                                        + ", TIPO_EXT = CASE WHEN UPPER(TIPO_DATO) = 'PORCENTAJE' THEN 'P00P3' "
-                                          "ELSE 'P00IM' END WHERE OBJETO = '" + objeto + "' AND CAMPO = '" + campo + "'",
-                                    err))
-                << err.description;
-            EXPECT_EQ(db->recordsAffected(), 1) << objeto << "." << campo;
-        }
-    }
-    // A 322 to pay k times 160,00 (a base of k times 1.000,00), in the boxes
-    // numbered above.
+    // A 322 to pay k times 160,00 (a base of k times 1.000,00 at 16 %), in
+    // the boxes of its form: 17 and 18, the total accrued 33, the difference
+    // 41, the Norvela share 42 and quota 43, the initial result 49 and the
+    // result 52.
     void declaracion322(const std::string& nif, const std::string& nombre, const std::string& referencia, int k)
     {
         declaracion322(nif, nombre, referencia);
-        for (const auto& r : {importe("00901", k * 100000), importe("00902", k * 16000), importe("00903", k * 16000),
-                              importe("00904", k * 16000), porcentaje("00905"), importe("00906", k * 16000),
-                              importe("00907", k * 16000), importe("00908", k * 16000)})
+        for (const auto& r : {importe("00017", k * 100000), importe("00018", k * 16000), importe("00033", k * 16000),
+                              importe("00041", k * 16000), porcentaje("00042"), importe("00043", k * 16000),
+                              importe("00049", k * 16000), importe("00052", k * 16000)})
             lineas.push_back(r);
     }
     // A group's entity: kind ("X" dominant, "D" dependent), tax number,
@@ -297,7 +277,6 @@ TEST_F(ProgramaInternet, Dos303EnUnFicheroSelladoYSuHoja)
 
 TEST_F(ProgramaInternet, Tres322ConSuListadoYSusFormularios)
 {
-    numerarCasillas322();
     const char* nifs[] = {"12345678Z", "87654321X", "11111111H"};
     declaracion322(nifs[0], "GARCIA LOPEZ ANA", "REF322UNO", 1);
     declaracion322(nifs[1], "ETXEBERRIA GOIKOETXEA MIREN", "REF322DOS", 2);
