@@ -610,7 +610,9 @@ std::string textoBaseDatos(const char* titulo, Currency valor, std::int32_t deci
     trap.step(titulo, [&] {
         resultado = strMEM_PAN(valor, false, aEntero16(decimales), false);
         const std::string separador = strSeparadorDecimal();
-        if (separador != ".")
+        // A number's text is plain ASCII: where the separator's bytes are
+        // not found, there is nothing to replace.
+        if (separador != "." && resultado.find(separador) != std::string::npos)
             resultado = text::replace(resultado, separador, ".");
     });
     return resultado;

@@ -26,7 +26,141 @@ std::int32_t longPorDefecto(const std::string& p_strTexto)
     return clng(Value(kovel::leadingNumber(p_strTexto)));
 }
 
+// The column names of the kept columns, in the order of Columna.
+constexpr std::string_view kNombresColumna[] = {
+    "CAMPO",    "TIPO",    "TIPO_DATO", "TIPO_EXT",  "TIPO_SAL",    "MODALIDAD",  "TAG",       "NUM",        "LON_EXT",
+    "LON_SAL",  "CONTADOR", "CONTADOR_ALTERNATIVO", "PARTIDA", "DECIMALES", "OBLIGATORIO", "ADMITE_NEG", "SUBPARTIDA"};
+
+char minuscula(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Equal but for the case of ASCII letters. Keys that differ otherwise may
+// still be one key to a collection (it folds every letter), so a false here
+// only sends the caller to the full lookup.
+bool igualesSinMayusculas(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a == b)
+        return true;   // the usual case: names and columns are stored in upper case
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (minuscula(a[i]) != minuscula(b[i]))
+            return false;
+    return true;
+}
+
 } // namespace
+
+clsDefinicionObjeto::FilaLeida* clsDefinicionObjeto::filaEn(int p_lngLugar)
+{
+    if (!Propiedades || p_lngLugar < 1 || p_lngLugar > Propiedades->count())
+        return nullptr;
+    const kovel::Collection& filas = *Propiedades;
+    const kovel::ObjectRef* ref = (filas.begin() + (p_lngLugar - 1))->value.objectRef();
+    if (!ref || !ref->ptr || ref->type != std::type_index(typeid(kovel::Collection)))
+        return nullptr;
+    const auto lugar = static_cast<std::size_t>(p_lngLugar - 1);
+    if (lugar < m_filasLeidas.size() && m_filasLeidas[lugar].fila.get() == ref->ptr.get())
+        return &m_filasLeidas[lugar];
+    if (m_filasLeidas.size() < static_cast<std::size_t>(filas.count()))
+        m_filasLeidas.resize(static_cast<std::size_t>(filas.count()));
+    FilaLeida& leida = m_filasLeidas[lugar];
+    {
+        leida = FilaLeida{};
+        leida.fila = std::static_pointer_cast<kovel::Collection>(ref->ptr);
+    }
+    return &leida;
+}
+
+const clsDefinicionObjeto::Celda* clsDefinicionObjeto::celdaLeida(const std::string& p_strPropiedad, int p_lngLugar,
+                                                                 Columna p_columna)
+{
+    if (p_lngLugar == 0) {
+        if (!Propiedades)
+            return nullptr;
+        const auto lugar = Propiedades->indexOf(p_strPropiedad);
+        if (!lugar)
+            return nullptr;
+        p_lngLugar = *lugar;
+    }
+    FilaLeida* leida = filaEn(p_lngLugar);
+    if (!leida)
+        return nullptr;
+    const kovel::Collection& fila = *leida->fila;
+    const std::string_view columna = kNombresColumna[p_columna];
+    Celda& celda = leida->celdas[p_columna];
+    if (celda.estado != Celda::SinLeer && celda.lugar < fila.count()) {
+        const kovel::Collection::Entry& e = *(fila.begin() + celda.lugar);
+        // The same value has the same text, whatever its type.
+        if (igualesSinMayusculas(e.key, columna) && e.value == celda.valor)
+            return celda.estado == Celda::Lista ? &celda : nullptr;
+    }
+    // Not converted yet, or the row changed: convert the cell as it is now.
+    celda = Celda{};
+    const auto lugar = fila.indexOf(columna);
+    if (!lugar)
+        return nullptr;   // left unread: the caller's reading shows the missing column each time
+    celda.lugar = *lugar - 1;
+    celda.estado = Celda::Fallida;
+    try {
+        celda.valor = (fila.begin() + celda.lugar)->value;
+        celda.crudo = celda.valor.toText();
+        switch (p_columna) {
+        case kNum:
+        case kLonExt:
+        case kLonSal:
+        case kContador:
+        case kContadorAlternativo:
+            celda.numero = clng(Value(text::ucaseTrim(celda.crudo)));
+            celda.texto = clave(celda.numero);   // the map key of a counter
+            break;
+        case kPartida: {
+            const std::string texto = text::trim(celda.crudo);
+            celda.numero = texto.empty() ? 0 : clng(Value(texto));
+            break;
+        }
+        case kDecimales: {
+            const std::string texto = text::trim(celda.crudo);
+            celda.numero = texto.empty() ? 0 : cint(kovel::leadingNumber(texto));
+            break;
+        }
+        case kTipoDato:
+            celda.texto = text::ucaseTrim(celda.crudo);
+            celda.numero = objetos_detalle::claseTipoDato(celda.texto);
+            break;
+        default:
+            celda.texto = text::ucaseTrim(celda.crudo);
+            break;
+        }
+        celda.estado = Celda::Lista;
+    } catch (...) {
+        // Kept as failed: every query reads the cell again and shows why.
+        return nullptr;
+    }
+    return &celda;
+}
+
+int clsDefinicionObjeto::lugarPropio(int p_lngLugar, const Celda& p_campo) const
+{
+    // Keys are unique, so the row whose key matches the name is the one the
+    // name finds; an empty name finds nothing.
+    if (p_campo.texto.empty())
+        return 0;
+    const kovel::Collection::Entry& e = *(Propiedades->begin() + (p_lngLugar - 1));
+    return igualesSinMayusculas(e.key, p_campo.texto) ? p_lngLugar : 0;
+}
+
+int clsDefinicionObjeto::lugarDeNombre(int p_lngLugar, std::string& p_strNombre)
+{
+    if (const Celda* campo = celdaLeida(std::string(), p_lngLugar, kCampo)) {
+        p_strNombre = campo->texto;
+        return lugarPropio(p_lngLugar, *campo);
+    }
+    p_strNombre = strPropiedad(static_cast<std::int16_t>(p_lngLugar));
+    return 0;
+}
 
 CollectionPtr clsDefinicionObjeto::fila(const std::string& p_strPropiedad) const
 {
@@ -43,92 +177,103 @@ bool clsDefinicionObjeto::booCargarPropiedad(const CollectionPtr& p_colFila)
     return trap.ok();
 }
 
-std::string clsDefinicionObjeto::textoColumna(const std::string& p_strPropiedad, const char* p_strColumna,
-                                              const char* p_strTitulo)
+std::string clsDefinicionObjeto::textoColumna(const std::string& p_strPropiedad, Columna p_columna,
+                                              const char* p_strTitulo, int p_lngLugar)
 {
+    if (const Celda* c = celdaLeida(p_strPropiedad, p_lngLugar, p_columna))
+        return c->texto;
     std::string resultado;
     ErrorTrap trap;
-    trap.step(p_strTitulo, [&] { resultado = text::ucaseTrim(celda(fila(p_strPropiedad), p_strColumna)); });
+    trap.step(p_strTitulo,
+              [&] { resultado = text::ucaseTrim(celda(fila(p_strPropiedad), kNombresColumna[p_columna])); });
     return resultado;
 }
 
-std::int32_t clsDefinicionObjeto::longColumna(const std::string& p_strPropiedad, const char* p_strColumna,
-                                              const char* p_strTitulo)
+std::int32_t clsDefinicionObjeto::longColumna(const std::string& p_strPropiedad, Columna p_columna,
+                                              const char* p_strTitulo, int p_lngLugar)
 {
+    if (const Celda* c = celdaLeida(p_strPropiedad, p_lngLugar, p_columna))
+        return c->numero;
     std::int32_t resultado = 0;
     ErrorTrap trap;
-    trap.step(p_strTitulo,
-              [&] { resultado = clng(Value(text::ucaseTrim(celda(fila(p_strPropiedad), p_strColumna)))); });
+    trap.step(p_strTitulo, [&] {
+        resultado = clng(Value(text::ucaseTrim(celda(fila(p_strPropiedad), kNombresColumna[p_columna]))));
+    });
     return resultado;
 }
 
-bool clsDefinicionObjeto::marcaColumna(const std::string& p_strPropiedad, const char* p_strColumna,
-                                       const char* p_strMarca, const char* p_strTitulo)
+bool clsDefinicionObjeto::marcaColumna(const std::string& p_strPropiedad, Columna p_columna, const char* p_strMarca,
+                                       const char* p_strTitulo)
 {
+    if (const Celda* c = celdaLeida(p_strPropiedad, 0, p_columna))
+        return c->texto == p_strMarca;
     bool resultado = false;
     ErrorTrap trap;
-    trap.step(p_strTitulo,
-              [&] { resultado = text::ucaseTrim(celda(fila(p_strPropiedad), p_strColumna)) == p_strMarca; });
+    trap.step(p_strTitulo, [&] {
+        resultado = text::ucaseTrim(celda(fila(p_strPropiedad), kNombresColumna[p_columna])) == p_strMarca;
+    });
     return resultado;
 }
 
 std::int32_t clsDefinicionObjeto::lngNumero(const std::string& p)
 {
-    return longColumna(p, "NUM", "Longitud del campo");
+    return longColumna(p, kNum, "Longitud del campo");
 }
 
 std::int32_t clsDefinicionObjeto::lngLongitudExterna(const std::string& p)
 {
-    return longColumna(p, "LON_EXT", "Longitud externa del campo");
+    return longColumna(p, kLonExt, "Longitud externa del campo");
 }
 
 std::int32_t clsDefinicionObjeto::lngLongitudSalida(const std::string& p)
 {
-    return longColumna(p, "LON_SAL", "Longitud salida del campo");
+    return longColumna(p, kLonSal, "Longitud salida del campo");
 }
 
 std::int32_t clsDefinicionObjeto::lngContador(const std::string& p)
 {
-    return longColumna(p, "CONTADOR", "Contador");
+    return longColumna(p, kContador, "Contador");
 }
 
 std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const std::string& p)
 {
-    return longColumna(p, "CONTADOR_ALTERNATIVO", "Contador");
+    return longColumna(p, kContadorAlternativo, "Contador");
 }
 
 std::string clsDefinicionObjeto::strTipoMemoria(const std::string& p)
 {
-    return textoColumna(p, "TIPO", "Tipo Memoria");
+    return textoColumna(p, kTipo, "Tipo Memoria");
 }
 
 std::string clsDefinicionObjeto::strTipoDato(const std::string& p)
 {
-    return textoColumna(p, "TIPO_DATO", "Tipo Dato");
+    return textoColumna(p, kTipoDato, "Tipo Dato");
 }
 
 std::string clsDefinicionObjeto::strTipoExterno(const std::string& p)
 {
-    return textoColumna(p, "TIPO_EXT", "Tipo Externo");
+    return textoColumna(p, kTipoExt, "Tipo Externo");
 }
 
 std::string clsDefinicionObjeto::strTipoSalida(const std::string& p)
 {
-    return textoColumna(p, "TIPO_SAL", "Tipo Salida");
+    return textoColumna(p, kTipoSal, "Tipo Salida");
 }
 
 std::string clsDefinicionObjeto::strModalidad(const std::string& p)
 {
-    return textoColumna(p, "MODALIDAD", "Modalidad");
+    return textoColumna(p, kModalidad, "Modalidad");
 }
 
 std::string clsDefinicionObjeto::strTag(const std::string& p)
 {
-    return textoColumna(p, "TAG", "Tag");
+    return textoColumna(p, kTag, "Tag");
 }
 
 std::string clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx)
 {
+    if (const Celda* c = celdaLeida(std::string(), p_intNdx < 1 ? -1 : p_intNdx, kCampo))
+        return c->texto;
     std::string resultado;
     ErrorTrap trap;
     trap.step("Propiedad",
@@ -138,17 +283,17 @@ std::string clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx)
 
 bool clsDefinicionObjeto::booObligatorio(const std::string& p)
 {
-    return marcaColumna(p, "OBLIGATORIO", "S", "Obligatorio");
+    return marcaColumna(p, kObligatorio, "S", "Obligatorio");
 }
 
 bool clsDefinicionObjeto::booAdmiteNegativo(const std::string& p)
 {
-    return marcaColumna(p, "ADMITE_NEG", "S", "Admite Negativo");
+    return marcaColumna(p, kAdmiteNeg, "S", "Admite Negativo");
 }
 
 bool clsDefinicionObjeto::booSubPartida(const std::string& p)
 {
-    return marcaColumna(p, "SUBPARTIDA", "X", "SubPartida");
+    return marcaColumna(p, kSubPartida, "X", "SubPartida");
 }
 
 std::string clsDefinicionObjeto::strDescripcion(const std::string& p_strPropiedad, const std::string& p_strIdioma)
@@ -162,8 +307,33 @@ std::string clsDefinicionObjeto::strDescripcion(const std::string& p_strPropieda
     return resultado;
 }
 
+std::int32_t clsDefinicionObjeto::claseTipoDato(const std::string& p_strPropiedad, int p_lngLugar,
+                                                std::string& p_strTexto)
+{
+    if (const Celda* c = celdaLeida(p_strPropiedad, p_lngLugar, kTipoDato)) {
+        if (c->numero == Otro)
+            p_strTexto = c->texto;
+        return c->numero;
+    }
+    // The reading that fails shows its box once; its empty text is no kind.
+    p_strTexto = strTipoDato(p_strPropiedad);
+    return objetos_detalle::claseTipoDato(p_strTexto);
+}
+
+std::int32_t clsDefinicionObjeto::numeroDe(const std::string& p_strPropiedad, int p_lngLugar)
+{
+    return longColumna(p_strPropiedad, kNum, "Longitud del campo", p_lngLugar);
+}
+
 std::int32_t clsDefinicionObjeto::lngPartida(const std::string& p_strPropiedad)
 {
+    return partidaDe(p_strPropiedad, 0);
+}
+
+std::int32_t clsDefinicionObjeto::partidaDe(const std::string& p_strPropiedad, int p_lngLugar)
+{
+    if (const Celda* c = celdaLeida(p_strPropiedad, p_lngLugar, kPartida))
+        return c->numero;
     std::int32_t resultado = 0;
     ErrorTrap trap;
     trap.step("Partida", [&] {
@@ -175,6 +345,13 @@ std::int32_t clsDefinicionObjeto::lngPartida(const std::string& p_strPropiedad)
 
 std::int16_t clsDefinicionObjeto::intDecimales(const std::string& p_strPropiedad)
 {
+    return decimalesDe(p_strPropiedad, 0);
+}
+
+std::int16_t clsDefinicionObjeto::decimalesDe(const std::string& p_strPropiedad, int p_lngLugar)
+{
+    if (const Celda* c = celdaLeida(p_strPropiedad, p_lngLugar, kDecimales))
+        return static_cast<std::int16_t>(c->numero);
     std::int16_t resultado = 0;
     ErrorTrap trap;
     trap.step("Decimales", [&] {
@@ -190,8 +367,10 @@ void clsDefinicionObjeto::ObtenerListaPropiedades(const CollectionPtr& p_colList
     // added before the failure.
     try {
         exigir(p_colLista)->clear();
-        for (int i = 1; i <= exigir(Propiedades)->count(); ++i)
-            p_colLista->add(Value(celda(Propiedades->collection(i), "CAMPO")));
+        for (int i = 1; i <= exigir(Propiedades)->count(); ++i) {
+            const Celda* campo = celdaLeida(std::string(), i, kCampo);
+            p_colLista->add(Value(campo ? campo->crudo : celda(Propiedades->collection(i), "CAMPO")));
+        }
     } catch (...) {
     }
 }

@@ -1,8 +1,12 @@
 // clsDefinicionObjeto: the definition of one object, an ordered set of typed
 // properties, each one a row of the objects table. The rows are kept as they
 // were read (a keyed collection of texts per row, keyed by upper-case column
-// name) and every attribute query converts its cell again when asked, so a
-// bad cell only fails the query that reads it.
+// name). An attribute is converted from its cell the first time it is asked
+// and the converted form is kept beside the row, together with the cell's
+// value; every later query first checks that the row is still the one at
+// that place and the cell still holds that value, so a row or cell changed
+// by anyone is read again. A bad cell is never kept: it fails, with its box,
+// every query that reads it.
 //
 // Property names are looked up without regard to letter case and are never
 // trimmed: blanks around a name are part of it. Positions count from 1.
@@ -15,8 +19,10 @@
 #include "platform/collection.h"
 #include "platform/value.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class clsDefinicionObjeto {
 public:
@@ -72,15 +78,68 @@ public:
     std::int16_t intDecimales(const std::string& p_strPropiedad);
 
 private:
+    // The columns whose converted form is kept.
+    enum Columna : unsigned char {
+        kCampo, kTipo, kTipoDato, kTipoExt, kTipoSal, kModalidad, kTag, kNum, kLonExt, kLonSal, kContador,
+        kContadorAlternativo, kPartida, kDecimales, kObligatorio, kAdmiteNeg, kSubPartida, kColumnas
+    };
+    // One cell as it was converted: its place in the row and its value then
+    // (what tells whether it changed since), and the converted forms.
+    struct Celda {
+        enum Estado : unsigned char { SinLeer, Lista, Fallida } estado = SinLeer;
+        int lugar = 0;          // 0-based place in the row
+        kovel::Value valor;     // the cell when it was converted
+        std::string crudo;      // its text
+        std::string texto;      // upper case and trimmed
+        std::int32_t numero = 0;
+    };
+    struct FilaLeida {
+        // Held, so that no other row can ever come to live at its address.
+        kovel::CollectionPtr fila;
+        std::array<Celda, kColumnas> celdas;
+    };
+
     // The row of a property; throws 5 when the definition does not hold it.
     kovel::CollectionPtr fila(const std::string& p_strPropiedad) const;
+    // The kept row at a 1-based place, made anew when another row is there
+    // now; nullptr when the place holds no row.
+    FilaLeida* filaEn(int p_lngLugar);
+    // The converted cell of the property's column, checked against the row
+    // as it is now and converted again when it changed; nullptr when the
+    // property, the column or the conversion fails (the caller's own
+    // reading then meets that failure and shows it). p_lngLugar is the
+    // property's place when the caller knows it, else 0.
+    const Celda* celdaLeida(const std::string& p_strPropiedad, int p_lngLugar, Columna p_columna);
+    // The place of the row at p_lngLugar when its own upper-case, trimmed
+    // name finds it again; 0 otherwise (the name then leads elsewhere, or
+    // nowhere).
+    int lugarPropio(int p_lngLugar, const Celda& p_campo) const;
+    // The walks' step: the name strPropiedad gives for the place, and the
+    // place that name finds when it is this one (else 0).
+    int lugarDeNombre(int p_lngLugar, std::string& p_strNombre);
+
     // A text column, upper case and trimmed, under the given failure title.
-    std::string textoColumna(const std::string& p_strPropiedad, const char* p_strColumna, const char* p_strTitulo);
+    std::string textoColumna(const std::string& p_strPropiedad, Columna p_columna, const char* p_strTitulo,
+                             int p_lngLugar = 0);
     // A column read as a long (no test for the empty text).
-    std::int32_t longColumna(const std::string& p_strPropiedad, const char* p_strColumna, const char* p_strTitulo);
+    std::int32_t longColumna(const std::string& p_strPropiedad, Columna p_columna, const char* p_strTitulo,
+                             int p_lngLugar = 0);
     // A Yes/No mark: true when the column, upper case and trimmed, is p_strMarca.
-    bool marcaColumna(const std::string& p_strPropiedad, const char* p_strColumna, const char* p_strMarca,
+    bool marcaColumna(const std::string& p_strPropiedad, Columna p_columna, const char* p_strMarca,
                       const char* p_strTitulo);
+    // The attribute queries for a property whose place may be known. The
+    // data kind comes as its class (TipoDato in the output forms), with its
+    // text kept in p_strTexto for a kind no form knows.
+    std::int32_t claseTipoDato(const std::string& p_strPropiedad, int p_lngLugar, std::string& p_strTexto);
+    std::int32_t numeroDe(const std::string& p_strPropiedad, int p_lngLugar);
+    std::int16_t decimalesDe(const std::string& p_strPropiedad, int p_lngLugar);
+    std::int32_t partidaDe(const std::string& p_strPropiedad, int p_lngLugar);
+    std::string valorPAN(const std::string& p_strPropiedad, int p_lngLugar, const kovel::CollectionPtr& p_ValoresObjeto,
+                         const std::string& p_strIdioma);
+    std::string valorFIC(const std::string& p_strPropiedad, int p_lngLugar, const kovel::CollectionPtr& p_ValoresObjeto);
+
+    // The converted rows by place (index 0 is place 1).
+    std::vector<FilaLeida> m_filasLeidas;
     // The walk shared by both maps.
     bool booObtenerMapa(const kovel::CollectionPtr& p_ValoresObjeto, const kovel::CollectionPtr& p_colMapa,
                         bool p_booAlternativo, bool p_booImpresion, const std::string& p_strIdioma,

@@ -16,6 +16,7 @@
 #include "platform/text.h"
 
 #include <cmath>
+#include <utility>
 
 using kovel::CollectionPtr;
 using kovel::Currency;
@@ -73,9 +74,9 @@ void avisarTipoDesconocido(const char* p_strTitulo, const std::string& p_strProp
 
 // The value of the property held by the instance; throws when the instance
 // is missing or does not hold it.
-Value valorDe(const CollectionPtr& p_ValoresObjeto, const std::string& p_strPropiedad)
+const Value& valorDe(const CollectionPtr& p_ValoresObjeto, const std::string& p_strPropiedad)
 {
-    return exigir(p_ValoresObjeto)->item(p_strPropiedad);
+    return std::as_const(*exigir(p_ValoresObjeto)).item(p_strPropiedad);
 }
 
 // "DD-MM-YYYY" rearranged: YYYY + sep + MM + sep + DD.
@@ -91,61 +92,106 @@ std::string fechaAnioPrimero(const std::string& p_strFecha, const std::string& p
 std::string clsDefinicionObjeto::strValorPAN(const std::string& p_strPropiedad, const CollectionPtr& p_ValoresObjeto,
                                              const std::string& p_strIdioma)
 {
+    return valorPAN(p_strPropiedad, 0, p_ValoresObjeto, p_strIdioma);
+}
+
+std::string clsDefinicionObjeto::valorPAN(const std::string& p_strPropiedad, int p_lngLugar,
+                                          const CollectionPtr& p_ValoresObjeto, const std::string& p_strIdioma)
+{
     std::string resultado;
     ErrorTrap trap;
-    Value v;
-    if (!trap.step(kTituloPAN, [&] { v = valorDe(p_ValoresObjeto, p_strPropiedad); }))
+    const Value* pv = nullptr;
+    if (!trap.step(kTituloPAN, [&] { pv = &valorDe(p_ValoresObjeto, p_strPropiedad); }))
         return resultado;
-    const std::string tipo = strTipoDato(p_strPropiedad);
+    // Read in place: nothing below changes the instance.
+    const Value& v = *pv;
+    std::string textoTipo;
+    const std::int32_t tipo = claseTipoDato(p_strPropiedad, p_lngLugar, textoTipo);
     trap.step(kTituloPAN, [&] {
-        if (tipo == "IMPORTE")
+        switch (tipo) {
+        case Importe:
             resultado = FCC::strMEM_PAN(ccur(v), true, 2, false);
-        else if (tipo == "ENTERO_EDIT")
+            break;
+        case EnteroEdit:
             resultado = FCC::strMEM_PAN(ccur(v), true, 0, false);
-        else if (tipo == "FECHA") {
+            break;
+        case Fecha: {
             const std::string fecha = FCC::strFormatearFecha(v.toText());
             resultado = p_strIdioma == "E" ? fechaAnioPrimero(fecha, "-") : fecha;
-        } else if (tipo == "REAL" || tipo == "PORCENTAJE")
-            resultado = FCC::strMEM_PAN(ccur(v), false, intDecimales(p_strPropiedad), false);
-        else if (tipo == "TEXTO" || tipo == "EPIGRAFE" || tipo == "MARCA")
+            break;
+        }
+        case Real:
+        case Porcentaje:
+            resultado = FCC::strMEM_PAN(ccur(v), false, decimalesDe(p_strPropiedad, p_lngLugar), false);
+            break;
+        case Texto:
+        case Epigrafe:
+        case Marca:
             resultado = text::trim(v.toText());
-        else if (tipo == "LOGICO")
+            break;
+        case Logico:
             resultado = cbool(v) ? "X" : "";
-        else if (tipo == "CODIGO")
-            resultado = codigoRelleno(v, lngNumero(p_strPropiedad));
-        else if (tipo == "ENTERO")
+            break;
+        case Codigo:
+            resultado = codigoRelleno(v, numeroDe(p_strPropiedad, p_lngLugar));
+            break;
+        case Entero:
             resultado = esCero(v) ? "" : text::trim(v.toText());
-        else
-            avisarTipoDesconocido(kTituloPAN, p_strPropiedad, strNombre, tipo);
+            break;
+        default:
+            avisarTipoDesconocido(kTituloPAN, p_strPropiedad, strNombre, textoTipo);
+        }
     });
     return resultado;
 }
 
 std::string clsDefinicionObjeto::strValorFIC(const std::string& p_strPropiedad, const CollectionPtr& p_ValoresObjeto)
 {
+    return valorFIC(p_strPropiedad, 0, p_ValoresObjeto);
+}
+
+std::string clsDefinicionObjeto::valorFIC(const std::string& p_strPropiedad, int p_lngLugar,
+                                          const CollectionPtr& p_ValoresObjeto)
+{
     std::string resultado;
     ErrorTrap trap;
-    Value v;
-    if (!trap.step(kTituloFIC, [&] { v = valorDe(p_ValoresObjeto, p_strPropiedad); }))
+    const Value* pv = nullptr;
+    if (!trap.step(kTituloFIC, [&] { pv = &valorDe(p_ValoresObjeto, p_strPropiedad); }))
         return resultado;
-    const std::string tipo = strTipoDato(p_strPropiedad);
-    const bool ceroSiVacio = tipo == "IMPORTE" || tipo == "ENTERO_EDIT" || tipo == "REAL" || tipo == "PORCENTAJE" ||
-                             tipo == "CODIGO" || tipo == "ENTERO";
+    // Read in place: nothing below changes the instance.
+    const Value& v = *pv;
+    std::string textoTipo;
+    const std::int32_t tipo = claseTipoDato(p_strPropiedad, p_lngLugar, textoTipo);
+    const bool ceroSiVacio = tipo == Importe || tipo == EnteroEdit || tipo == Real || tipo == Porcentaje ||
+                             tipo == Codigo || tipo == Entero;
     trap.step(kTituloFIC, [&] {
-        if (tipo == "IMPORTE")
+        switch (tipo) {
+        case Importe:
             resultado = FCC::strMEM_FIC(ccur(v), 2);
-        else if (tipo == "ENTERO_EDIT")
+            break;
+        case EnteroEdit:
             resultado = FCC::strMEM_FIC(ccur(v), 0);
-        else if (tipo == "FECHA")
+            break;
+        case Fecha:
             resultado = fechaAnioPrimero(FCC::strFormatearFecha(v.toText()), "");
-        else if (tipo == "REAL" || tipo == "PORCENTAJE")
-            resultado = FCC::strMEM_FIC(ccur(v), intDecimales(p_strPropiedad));
-        else if (tipo == "TEXTO" || tipo == "EPIGRAFE" || tipo == "MARCA" || tipo == "CODIGO" || tipo == "ENTERO")
+            break;
+        case Real:
+        case Porcentaje:
+            resultado = FCC::strMEM_FIC(ccur(v), decimalesDe(p_strPropiedad, p_lngLugar));
+            break;
+        case Texto:
+        case Epigrafe:
+        case Marca:
+        case Codigo:
+        case Entero:
             resultado = text::trim(v.toText());
-        else if (tipo == "LOGICO")
+            break;
+        case Logico:
             resultado = cbool(v) ? "X" : "";
-        else
-            avisarTipoDesconocido(kTituloFIC, p_strPropiedad, strNombre, tipo);
+            break;
+        default:
+            avisarTipoDesconocido(kTituloFIC, p_strPropiedad, strNombre, textoTipo);
+        }
     });
     if (ceroSiVacio && resultado.empty())
         resultado = "0";
@@ -200,14 +246,24 @@ bool clsDefinicionObjeto::booObtenerMapa(const CollectionPtr& p_ValoresObjeto, c
         }))
         return false;
     for (int i = 1; i <= total && i <= INT16_MAX; ++i) {
-        const std::string nombre = strPropiedad(static_cast<std::int16_t>(i));
-        const std::int32_t contador = p_booAlternativo ? lngContadorAlternativo(nombre) : lngContador(nombre);
-        if (contador == 0)
-            continue;
-        const std::string texto =
-            p_booImpresion ? strValorPAN(nombre, p_ValoresObjeto, p_strIdioma) : strValorFIC(nombre, p_ValoresObjeto);
+        std::string nombre;
+        const int lugar = lugarDeNombre(i, nombre);
+        const Columna columna = p_booAlternativo ? kContadorAlternativo : kContador;
+        std::string claveMapa;
+        if (const Celda* c = celdaLeida(nombre, lugar, columna)) {
+            if (c->numero == 0)
+                continue;
+            claveMapa = c->texto;
+        } else {
+            const std::int32_t contador = longColumna(nombre, columna, "Contador", lugar);
+            if (contador == 0)
+                continue;
+            claveMapa = clave(contador);
+        }
+        std::string texto = p_booImpresion ? valorPAN(nombre, lugar, p_ValoresObjeto, p_strIdioma)
+                                           : valorFIC(nombre, lugar, p_ValoresObjeto);
         // A counter already in the map fails this one entry; the walk goes on.
-        trap.step(p_strTitulo, [&] { p_colMapa->add(Value(texto), clave(contador)); });
+        trap.step(p_strTitulo, [&] { p_colMapa->add(Value(std::move(texto)), claveMapa); });
     }
     return trap.ok();
 }
@@ -238,11 +294,12 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const CollectionPtr& p_Valores
         }))
         return false;
     for (int i = 1; i <= total && i <= INT16_MAX; ++i) {
-        const std::string nombre = strPropiedad(static_cast<std::int16_t>(i));
-        const std::int32_t partida = lngPartida(nombre);
+        std::string nombre;
+        const int lugar = lugarDeNombre(i, nombre);
+        const std::int32_t partida = partidaDe(nombre, lugar);
         if (partida < 1)
             continue;
-        if (strTipoMemoria(nombre) == "STR" && !p_booTexto)
+        if (textoColumna(nombre, kTipo, "Tipo Memoria", lugar) == "STR" && !p_booTexto)
             continue;
         const std::string texto = strValorTablaPartidas(nombre, p_ValoresObjeto, p_booTexto);
         if (!booAgregarItemTablaPartidas(partida, texto, p_TablaPartidas))

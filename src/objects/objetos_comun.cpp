@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace objetos_detalle {
 
@@ -58,6 +59,18 @@ bool cbool(const kovel::Value& p_valor)
     if (auto b = p_valor.toBool())
         return *b;
     tipoIncompatible();
+}
+
+TipoDato claseTipoDato(std::string_view p_strTipo)
+{
+    static constexpr std::pair<std::string_view, TipoDato> kClases[] = {
+        {"IMPORTE", Importe}, {"ENTERO_EDIT", EnteroEdit}, {"FECHA", Fecha},     {"REAL", Real},
+        {"PORCENTAJE", Porcentaje}, {"TEXTO", Texto},     {"EPIGRAFE", Epigrafe}, {"MARCA", Marca},
+        {"LOGICO", Logico},   {"CODIGO", Codigo},         {"ENTERO", Entero}};
+    for (const auto& [texto, clase] : kClases)
+        if (p_strTipo == texto)
+            return clase;
+    return Otro;
 }
 
 std::string clave(std::int64_t p_numero)

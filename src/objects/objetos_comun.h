@@ -36,6 +36,13 @@ kovel::Currency ccur(const kovel::Value& p_valor);
 // CBool of a value; throws 13 when it has no Boolean reading.
 bool cbool(const kovel::Value& p_valor);
 
+// The data kinds (TIPO_DATO) the output forms know, and their class; any
+// other text is Otro.
+enum TipoDato : std::int32_t {
+    Otro, Importe, EnteroEdit, Fecha, Real, Porcentaje, Texto, Epigrafe, Marca, Logico, Codigo, Entero
+};
+TipoDato claseTipoDato(std::string_view p_strTipo);
+
 // "K_" followed by the number in decimal digits ("K_-3" for -3).
 std::string clave(std::int64_t p_numero);
 

@@ -96,17 +96,37 @@ bool isAscii(std::string_view s)
     return true;
 }
 
-char lowerAscii(char c)
+// Keys are hashed and compared eight bytes at a time: every lookup hashes
+// its key (and, in a long bucket, the keys it passes), so this is the inner
+// loop of the whole program's keyed access.
+constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+
+// The eight bytes with each ASCII capital letter made small; every other
+// byte (those from 0x80 up included) is left as it is. No byte's sum can
+// carry into the next one, so each byte is changed on its own.
+std::uint64_t lowerAsciiWord(std::uint64_t w)
 {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::uint64_t low7 = w & (0x7F * kEachByte);
+    const std::uint64_t fromA = low7 + (0x80 - 'A') * kEachByte;       // top bit: at least 'A'
+    const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * kEachByte;   // top bit: beyond 'Z'
+    const std::uint64_t capital = fromA & ~pastZ & ~w & (0x80 * kEachByte);
+    return w | (capital >> 2);   // 0x80 >> 2 is the 0x20 between 'A' and 'a'
+}
+
+// The word of bytes from `i` on (at most eight; missing bytes are zero).
+std::uint64_t wordAt(std::string_view s, std::size_t i)
+{
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data() + i, s.size() - i < 8 ? s.size() - i : 8);
+    return w;
 }
 
 bool equalAsciiNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+    for (std::size_t i = 0; i < a.size(); i += 8)
+        if (lowerAsciiWord(wordAt(a, i)) != lowerAsciiWord(wordAt(b, i)))
             return false;
     return true;
 }
@@ -148,13 +168,17 @@ std::optional<std::size_t> Collection::walk(std::string_view key) const
 
 std::size_t Collection::FoldedHash::operator()(std::string_view key) const noexcept
 {
-    // FNV-1a over the bytes with ASCII letters in lower case.
-    std::size_t h = 14695981039346656037ULL;
-    for (const char c : key) {
-        h ^= static_cast<unsigned char>(lowerAscii(c));
-        h *= 1099511628211ULL;
+    // The words with ASCII letters in lower case, so that keys equal but for
+    // their case hash alike, multiplied in, and the bits mixed at the end.
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ key.size();
+    for (std::size_t i = 0; i < key.size(); i += 8) {
+        h ^= lowerAsciiWord(wordAt(key, i));
+        h *= 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 32;
     }
-    return h;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h);
 }
 
 bool Collection::FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept
@@ -224,6 +248,20 @@ void Collection::insertAt(std::size_t index, Value&& item, std::string_view key)
         return;
     }
     std::string folded;
+    if (atEnd && !key.empty()) {
+        // At the end no place shifts: the key goes into the index first, in
+        // one lookup that also refuses a key already there.
+        const auto [place, added] = m_index->emplace(foldKey(key), index);
+        if (!added)
+            throwDuplicateKey();
+        try {
+            m_items.emplace_back(key, std::move(item));
+        } catch (...) {
+            m_index->erase(place);
+            throw;
+        }
+        return;
+    }
     if (!key.empty()) {
         folded = foldKey(key);
         if (m_index->count(folded) != 0)

@@ -259,6 +259,134 @@ TEST_F(Atributos, ListaDePropiedades)
     EXPECT_THAT(cajas.titles(), ElementsAre("Obtener Lista Propiedades"));
 }
 
+// The converted attributes are kept beside the rows; whatever changes a row
+// after a query, the next query reads the row as it is then.
+class AtributosCambiados : public Atributos {
+protected:
+    std::shared_ptr<clsDefinicionObjeto> def() { return g->Objetos()->item("OBJ").objectAs<clsDefinicionObjeto>(); }
+    kovel::CollectionPtr fila(const char* p_strPropiedad) { return def()->Propiedades->collection(p_strPropiedad); }
+};
+
+TEST_F(AtributosCambiados, UnaCeldaEscritaDespuesDeLeerseSeVe)
+{
+    EXPECT_EQ(g->strTipoMemoria("OBJ", "P"), "STR");
+    EXPECT_EQ(g->lngContador("OBJ", "P"), 105);
+    EXPECT_TRUE(g->booAdmiteNegativo("OBJ", "P"));
+    fila("P")->item("TIPO") = Value(" cur");
+    fila("P")->item("CONTADOR") = Value("7");
+    fila("P")->item("ADMITE_NEG") = Value("N");
+    EXPECT_EQ(g->strTipoMemoria("OBJ", "P"), "CUR");
+    EXPECT_EQ(g->lngContador("OBJ", "P"), 7);
+    EXPECT_FALSE(g->booAdmiteNegativo("OBJ", "P"));
+}
+
+TEST_F(AtributosCambiados, UnaReferenciaGuardadaALaCeldaTambienCambiaLaRespuesta)
+{
+    // The cell is written through a reference taken before the query.
+    Value& decimales = fila("P")->item("DECIMALES");
+    EXPECT_EQ(g->intDecimales("OBJ", "P"), 2);
+    decimales = Value(std::int32_t(4));
+    EXPECT_EQ(g->intDecimales("OBJ", "P"), 4);
+    decimales = Value("4");   // the same text in another type: still 4
+    EXPECT_EQ(g->intDecimales("OBJ", "P"), 4);
+}
+
+TEST_F(AtributosCambiados, UnaCeldaQuitadaOVueltaAPonerSeLeeDeNuevo)
+{
+    RecordingMessageBoxes cajas;
+    EXPECT_EQ(g->strTag("OBJ", "P"), "T");
+    fila("P")->remove("TAG");
+    EXPECT_EQ(g->strTag("OBJ", "P"), "");
+    EXPECT_THAT(cajas.titles(), ElementsAre("Tag"));
+    // Back at the end of the row, in another place.
+    fila("P")->add(Value(" otro "), "TAG");
+    EXPECT_EQ(g->strTag("OBJ", "P"), "OTRO");
+    // A column before it removed moves it one place.
+    fila("P")->remove("OBJETO");
+    EXPECT_EQ(g->strTag("OBJ", "P"), "OTRO");
+    EXPECT_EQ(g->lngNumero("OBJ", "P"), 15);
+    EXPECT_EQ(cajas.boxes().size(), 1u);
+}
+
+TEST_F(AtributosCambiados, UnaFilaSustituidaOUnaListaNuevaDanSusPropiosAtributos)
+{
+    EXPECT_EQ(g->lngContador("OBJ", "P"), 105);
+    auto nueva = Collection::create();
+    nueva->add(Value("P"), "CAMPO");
+    nueva->add(Value("LNG"), "TIPO");
+    nueva->add(Value("9"), "CONTADOR");
+    def()->Propiedades->remove("P");
+    def()->Propiedades->addBefore(Value::object(nueva), 1, "P");
+    EXPECT_EQ(g->lngContador("OBJ", "P"), 9);
+    EXPECT_EQ(g->strTipoMemoria("OBJ", "P"), "LNG");
+    EXPECT_EQ(g->lngContador("OBJ", "Q"), 0);
+
+    // The value at the same place made to hold another row.
+    auto otra = Collection::create();
+    otra->add(Value("P"), "CAMPO");
+    otra->add(Value("12"), "CONTADOR");
+    def()->Propiedades->item("P") = Value::object(otra);
+    EXPECT_EQ(g->lngContador("OBJ", "P"), 12);
+
+    // A whole new list of rows.
+    auto lista = Collection::create();
+    auto sola = Collection::create();
+    sola->add(Value("Z"), "CAMPO");
+    sola->add(Value("3"), "CONTADOR");
+    lista->add(sola, "P");
+    def()->Propiedades = lista;
+    EXPECT_EQ(g->lngContador("OBJ", "P"), 3);
+    EXPECT_EQ(def()->strPropiedad(1), "Z");
+    RecordingMessageBoxes cajas;
+    EXPECT_EQ(g->lngContador("OBJ", "Q"), 0);
+    EXPECT_THAT(cajas.titles(), ElementsAre("Contador"));
+}
+
+TEST_F(AtributosCambiados, UnaCeldaMalaFallaCadaVezQueSeLee)
+{
+    fila("P")->item("CONTADOR") = Value("x");
+    RecordingMessageBoxes cajas;
+    EXPECT_EQ(g->lngContador("OBJ", "P"), 0);
+    EXPECT_EQ(g->lngContador("OBJ", "P"), 0);
+    EXPECT_THAT(cajas.titles(), ElementsAre("Contador", "Contador"));
+    fila("P")->item("CONTADOR") = Value("8");
+    EXPECT_EQ(g->lngContador("OBJ", "P"), 8);
+    EXPECT_EQ(cajas.boxes().size(), 2u);
+}
+
+TEST_F(AtributosCambiados, LosMapasYLaListaSiguenLasFilasCambiadas)
+{
+    fila("P")->item("TIPO") = Value("CUR");
+    auto valores = Collection::create();
+    ASSERT_TRUE(g->booCrearObjeto("OBJ", valores));
+    g->AsignarValor("OBJ", "P", Value(*kovel::Currency::parse("12.5")), valores);
+    auto mapa = Collection::create();
+    ASSERT_TRUE(g->booObtenerMAC_FIC(valores, "OBJ", mapa));
+    EXPECT_EQ(mapa->item("K_105"), Value("12.50"));
+    EXPECT_FALSE(mapa->contains("K_2"));
+
+    fila("P")->item("CONTADOR") = Value("106");
+    fila("Q")->item("CONTADOR") = Value("2");
+    fila("P")->item("TIPO_DATO") = Value("texto");
+    mapa = Collection::create();
+    ASSERT_TRUE(g->booObtenerMAC_FIC(valores, "OBJ", mapa));
+    EXPECT_FALSE(mapa->contains("K_105"));
+    EXPECT_EQ(mapa->item("K_106"), Value("12.5"));   // a text now, not an amount
+    EXPECT_TRUE(mapa->contains("K_2"));
+
+    // A name changed in its row is what the list and the walks give; the
+    // row's key stays the loaded name, so the walk no longer finds it.
+    fila("Q")->item("CAMPO") = Value("NUEVO");
+    auto lista = Collection::create();
+    g->ObtenerListaPropiedades("OBJ", lista);
+    EXPECT_THAT(texts(lista), ElementsAre("P", "NUEVO", "R"));
+    RecordingMessageBoxes cajas;
+    mapa = Collection::create();
+    EXPECT_TRUE(g->booObtenerMAC_IMP(valores, "OBJ", mapa));
+    EXPECT_THAT(cajas.titles(), ElementsAre("Contador"));
+    EXPECT_FALSE(mapa->contains("K_2"));
+}
+
 TEST_F(Atributos, Version)
 {
     EXPECT_EQ(g->VersionMajor(), 1);

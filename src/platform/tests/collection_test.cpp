@@ -277,6 +277,38 @@ TEST(Collection, KeysMatchAlikeAtEverySize)
     }
 }
 
+// Keys are folded and compared a word at a time: letters in every word of
+// a long key count, case aside, and the signs beside the letters are never
+// folded.
+TEST(Collection, LongKeysMatchByEveryByte)
+{
+    for (int n : {3, 30}) {   // walked, and through the index
+        SCOPED_TRACE(n);
+        auto c = Collection::create();
+        for (int i = 1; i <= n; ++i)
+            c->add(Value(i), "RELLENO_" + std::to_string(i));
+        c->add(Value(100), "PROPIEDAD_LARGA_DE_VEINTE");
+        c->add(Value(101), "ABCDEFGHIJKLMNOP");
+        c->add(Value(102), "CLAVE_CON_@Z[_Y_AMAS");
+        EXPECT_EQ(c->indexOf("propiedad_larga_de_veinte"), n + 1);
+        EXPECT_EQ(c->indexOf("Propiedad_Larga_De_VeintE"), n + 1);
+        EXPECT_FALSE(c->contains("PROPIEDAD_LARGA_DE_VEINTA"));
+        EXPECT_FALSE(c->contains("PROPIEDAD_LARGA_DE_VEINT"));
+        EXPECT_EQ(c->indexOf("abcdefghijklmnop"), n + 2);
+        EXPECT_FALSE(c->contains("ABCDEFGHIJKLMNOQ"));
+        EXPECT_FALSE(c->contains("ABCDEFGHIJKLMNO"));
+        EXPECT_EQ(c->indexOf("clave_con_@z[_y_amas"), n + 3);
+        // '@' and '[' sit beside 'A' and 'Z', and differ from '`' and '{' by
+        // the very bit that makes a letter small: they stay apart.
+        EXPECT_FALSE(c->contains("clave_con_`z{_y_amas"));
+        EXPECT_FALSE(c->contains("CLAVE_CON_@Z{_Y_AMAS"));
+        EXPECT_FALSE(c->contains("CLAVE_CON_`Z[_Y_AMAS"));
+        EXPECT_EQ(errorOf([&] { c->add(Value(0), "abcdefghIJKLMNOP"); }), err::DuplicateKey);
+        c->add(Value(103), "abcdefghIJKLMNOPQ");
+        EXPECT_EQ(c->indexOf("ABCDEFGHIJKLMNOPQ"), n + 4);
+    }
+}
+
 // Random inserts and removals checked against a plain list: the index must
 // agree with a linear search after every change.
 TEST(Collection, IndexAgreesWithAPlainListUnderRandomChanges)
