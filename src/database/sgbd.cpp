@@ -10,6 +10,8 @@
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -46,13 +48,57 @@ std::string textoDeNombre(const Value& v)
     return v.toText();
 }
 
-// Looks a name up in a definition's fields, without regard to letter case.
-bool contieneCampo(const std::vector<db::FieldDef>& campos, const std::string& nombre)
+bool esAscii(std::string_view s)
 {
-    for (const auto& c : campos)
-        if (text::equalsNoCase(c.name, nombre)) return true;
-    return false;
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
 }
+
+std::string minusculasAscii(std::string_view s)
+{
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
+
+// A definition's field names, looked up without regard to letter case. A
+// table may have hundreds of fields, each looked up once: ASCII names (all
+// but a few) are found through a set of their lower-case forms, any other
+// is compared as equalsNoCase compares (a name outside ASCII may fold to an
+// ASCII one, as the Kelvin sign does).
+class NombresCampos {
+public:
+    explicit NombresCampos(const std::vector<db::FieldDef>& campos)
+    {
+        for (const auto& c : campos) {
+            if (esAscii(c.name))
+                m_ascii.insert(minusculasAscii(c.name));
+            else
+                m_otros.push_back(c.name);
+        }
+    }
+
+    bool contiene(const std::string& nombre) const
+    {
+        if (esAscii(nombre)) {
+            if (m_ascii.count(minusculasAscii(nombre)) != 0) return true;
+            for (const auto& o : m_otros)
+                if (text::equalsNoCase(o, nombre)) return true;
+            return false;
+        }
+        for (const auto& a : m_ascii)
+            if (text::equalsNoCase(a, nombre)) return true;
+        for (const auto& o : m_otros)
+            if (text::equalsNoCase(o, nombre)) return true;
+        return false;
+    }
+
+private:
+    std::unordered_set<std::string> m_ascii;
+    std::vector<std::string> m_otros;
+};
 
 } // namespace
 
@@ -303,10 +349,29 @@ bool clsSGBD::booComprobarTabla(const std::shared_ptr<db::Database>& p_Dtb, cons
         kovel::showInformation(kTitulo, "No existe la tabla ni la consulta '" + nombre + "' en la base de datos.");
         return false;
     }
-    while (campos->count() > 0) {
-        const std::string campo = campos->item(1).toText();
-        campos->remove(1);
-        if (!contieneCampo(definidos, kovel::sqltext::bareName(campo))) {
+    // The field list is used up as it is checked, up to and including a
+    // missing field (a field that is not a text stops the check before
+    // it). It is walked in place and the checked fields are dropped at the
+    // end in one go: dropping each from the front would move all the
+    // others every time.
+    const NombresCampos nombres(definidos);
+    int comprobados = 0;
+    struct Consumir {
+        const CollectionPtr& lista;
+        const int& n;
+        ~Consumir()
+        {
+            if (n == lista->count()) {
+                lista->clear();
+                return;
+            }
+            for (int k = 0; k < n; ++k) lista->remove(1);
+        }
+    } consumir{campos, comprobados};
+    for (int k = 1; k <= campos->count(); ++k) {
+        const std::string campo = campos->item(k).toText();
+        comprobados = k;
+        if (!nombres.contiene(kovel::sqltext::bareName(campo))) {
             kovel::showInformation(kTitulo, "No existe el campo '" + campo + "' en la " + tipo + " '" + nombre +
                                                 "' de la base de datos.");
             return false;

@@ -79,8 +79,10 @@ private:
     // Up to this many items, keys are found by walking the items; beyond
     // it, through the index. Most collections are small (a row, a triple,
     // a value list) and are built and dropped by the thousand, where the
-    // index's allocations cost more than the walk.
-    static constexpr std::size_t kIndexFrom = 8;
+    // index's allocations cost more than the walk: a table row of a few
+    // dozen columns is read once or twice by name, and the walk compares
+    // lengths before letters.
+    static constexpr std::size_t kIndexFrom = 32;
 
     static std::string foldKey(std::string_view key);
     std::size_t checkedIndex(int position) const;        // throws 9

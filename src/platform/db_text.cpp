@@ -156,6 +156,9 @@ int compareNoCase(std::string_view a, std::string_view b)
 
 bool sameName(std::string_view a, std::string_view b)
 {
+    // Field names are looked up by the thousand while rows are read: two
+    // ASCII names of different lengths differ without a closer look.
+    if (a.size() != b.size() && isAscii(a) && isAscii(b)) return false;
     return compareNoCase(a, b) == 0;
 }
 

@@ -290,10 +290,29 @@ std::string replace(std::string_view s, std::string_view find, std::string_view 
 
 int compareNoCase(std::string_view a, std::string_view b)
 {
-    const std::u32string x = decode(a, true).cps;
-    const std::u32string y = decode(b, true).cps;
-    const int c = x.compare(y);
-    return c < 0 ? -1 : c > 0 ? 1 : 0;
+    // Character by character, folded as they are met: no decoded copies
+    // (names are compared by the thousand at start-up), and an ASCII
+    // character folds by itself.
+    const auto siguiente = [](std::string_view s, std::size_t& i) -> char32_t {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            return c >= 'A' && c <= 'Z' ? char32_t(c - 'A' + 'a') : char32_t(c);
+        }
+        std::size_t n;
+        const char32_t cp = fold(decodeAt(s, i, n));
+        i += n;
+        return cp;
+    };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t x = siguiente(a, i);
+        const char32_t y = siguiente(b, j);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b)

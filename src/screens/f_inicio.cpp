@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int ancho, int alto,
@@ -60,11 +63,35 @@ void F_INICIO::showEvent(QShowEvent* event)
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
     lblCaption->setText(strCaption);
-    // The designed font was narrower than ours: the title shrinks to its line.
+    // The designed font was narrower than ours: the title shrinks to its
+    // line, in half points, to the largest size that fits (8 at least).
+    // Each size measured loads a font of its own, so the search starts
+    // where the width at full size says the line will fit (the text's width
+    // grows with the size) and steps from there.
     QFont f = lblCaption->font();
-    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(strCaption) > lblCaption->width()) {
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-        lblCaption->setFont(f);
+    const int ancho = lblCaption->width();
+    const auto cabe = [&](double puntos) {
+        QFont g = f;
+        g.setPointSizeF(puntos);
+        return QFontMetrics(g).horizontalAdvance(strCaption) <= ancho;
+    };
+    const double inicial = f.pointSizeF();
+    if (inicial > 8) {
+        const int anchoInicial = QFontMetrics(f).horizontalAdvance(strCaption);
+        if (anchoInicial > ancho) {
+            // Sizes are inicial - 0.5 k; the loop it replaces stopped at
+            // the first that fits or at the first at or below 8.
+            const auto tamaño = [&](int k) { return inicial - 0.5 * k; };
+            int ultimo = 1;
+            while (tamaño(ultimo) > 8) ++ultimo;   // the size at or below 8
+            int k = static_cast<int>(std::ceil((inicial - inicial * ancho / anchoInicial) / 0.5));
+            k = std::clamp(k, 1, ultimo);
+            // Down while the size does not fit, up while the one above does.
+            while (k < ultimo && !cabe(tamaño(k))) ++k;
+            while (k > 1 && cabe(tamaño(k - 1))) --k;
+            f.setPointSizeF(tamaño(k));
+            lblCaption->setFont(f);
+        }
     }
     lblAplicacion->setText(strAplicacion);
     lblEjercicio->setText(strEjercicio);

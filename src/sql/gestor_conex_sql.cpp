@@ -78,18 +78,22 @@ bool clsGestorConexSQL::booCargarConexiones(const Value& p_InterfazAlmacenamient
     if (!leido)
         return false;   // the storage interface has told why
 
-    while (!fallo && filas->count() > 0) {
+    // The rows are walked in place (the list is this procedure's own):
+    // taking each from the front would move all the others every time.
+    int siguiente = 1;
+    while (!fallo && siguiente <= filas->count()) {
         std::string nombre;
         auto filasConexion = kovel::Collection::create();
         if (!trap.step(titulo, [&] {
                 // The rows arrive sorted, so one connection's rows are
                 // contiguous; names differing only in case or blanks are one.
-                nombre = kovel::text::ucaseTrim(filas->collection(1)->item(1).toText());
-                while (filas->count() > 0 && kovel::text::ucaseTrim(filas->collection(1)->item(1).toText()) == nombre) {
-                    const CollectionPtr fila = filas->collection(1);
+                nombre = kovel::text::ucaseTrim(filas->collection(siguiente)->item(1).toText());
+                while (siguiente <= filas->count() &&
+                       kovel::text::ucaseTrim(filas->collection(siguiente)->item(1).toText()) == nombre) {
+                    const CollectionPtr fila = filas->collection(siguiente);
                     fila->remove(1);
                     filasConexion->add(fila);
-                    filas->remove(1);
+                    ++siguiente;
                 }
             }))
             break;

@@ -18,6 +18,7 @@
 #include "messages/gestor_mensajes.h"
 #include "objects/gestor_objetos.h"
 #include "platform/error_trap.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <functional>
@@ -233,17 +234,23 @@ bool clsGestorIVA::booPasarObjetos(const std::shared_ptr<clsgestorObjetos>& p_GO
         e.colCNAE = p_colCNAE;
         e.colTipoProrrata = p_colTipoProrrata;
     });
+    // The caller's catalogue holds what the engine's own load would read;
+    // only that load writes the development listings.
+    const bool tomarCatalogo =
+        m_objCatalogoCargado && !kovel::files::isFolder(clsControlEpigrafes::strCarpetaListados());
     trap.step(t, [&] {
         e.colEpigSimpAgr = Collection::create();
         e.colEpigSimpNoAgr391 = Collection::create();
         e.colEpigSimpNoAgr310 = Collection::create();
         e.colEpigSimpNoAgr310Com = Collection::create();
-        e.objControlEpigrafes = std::make_shared<clsControlEpigrafes>(clsControlEpigrafes::kRevisionLibreriaIVA);
+        e.objControlEpigrafes = tomarCatalogo
+                                    ? m_objCatalogoCargado
+                                    : std::make_shared<clsControlEpigrafes>(clsControlEpigrafes::kRevisionLibreriaIVA);
     });
     trap.step(t, [&] {
         if (!e.IDL)
             throw kovel::RuntimeError(91, "Object variable or With block variable not set");
-        if (!e.objControlEpigrafes->booCargar(e.IDL->Dtb, e.lngEjercicioVigente))
+        if (!tomarCatalogo && !e.objControlEpigrafes->booCargar(e.IDL->Dtb, e.lngEjercicioVigente))
             trap.markFailed();
     });
     // The heading lists are filled after the catalogue, whatever its load
@@ -256,6 +263,11 @@ bool clsGestorIVA::booPasarObjetos(const std::shared_ptr<clsgestorObjetos>& p_GO
         CalculosIVA::CargarEPIG_SIMP("LST_EPIG_SIMP_NO_AGR_310_COM", e.colEpigSimpNoAgr310Com);
     });
     return trap.ok();
+}
+
+void clsGestorIVA::CatalogoCargado(std::shared_ptr<clsControlEpigrafes> p_objCatalogo)
+{
+    m_objCatalogoCargado = std::move(p_objCatalogo);
 }
 
 void clsGestorIVA::PonerIdioma(const std::string& p_strId)

@@ -24,6 +24,7 @@ class clsgestorObjetos;
 class clsInterfazAlmacDAO36;
 class clsGestorMensajes;
 class clsListaErrores;
+class clsControlEpigrafes;
 
 class clsGestorIVA {
 public:
@@ -58,6 +59,15 @@ public:
                          const kovel::CollectionPtr& p_colSig, const kovel::CollectionPtr& p_colProv,
                          const kovel::CollectionPtr& p_colPer, const kovel::CollectionPtr& p_colCNAE,
                          const kovel::CollectionPtr& p_colTipoProrrata);
+
+    // A catalogue the caller has already loaded, in full, from the read
+    // database it hands to booPasarObjetos and for the current exercise
+    // (the main program loads one at start-up just before): the next
+    // booPasarObjetos takes it instead of reading the same tables again,
+    // unless the development listings are asked for (the BORRAME folder
+    // exists), which only the engine's own load writes. nullptr: the engine
+    // loads its own.
+    void CatalogoCargado(std::shared_ptr<clsControlEpigrafes> p_objCatalogo);
 
     // The language as given, unchecked ("C" Spanish, anything else Basque).
     void PonerIdioma(const std::string& p_strId);
@@ -191,4 +201,7 @@ public:
                             const std::shared_ptr<clsListaErrores>& p_objListaErrores, const std::string& p_strForm,
                             bool p_boo2Semestre2010, const kovel::CollectionPtr& p_colProrrata = nullptr,
                             const std::string& p_strModelo = "");
+
+private:
+    std::shared_ptr<clsControlEpigrafes> m_objCatalogoCargado;
 };

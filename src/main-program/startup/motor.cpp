@@ -10,10 +10,25 @@
 
 namespace KOVEL_MAIN::motor {
 
+namespace {
+
+// The catalogue of the last booCargarEpigrafes when it loaded in full, and
+// the read database it was loaded from.
+std::weak_ptr<clsControlEpigrafes> g_catalogoCompleto;
+std::weak_ptr<kovel::db::Database> g_baseCatalogo;
+
+} // namespace
+
 bool booCargarEpigrafes()
 {
+    g_catalogoCompleto.reset();
     objControlEpigrafes = std::make_shared<clsControlEpigrafes>();
-    return objControlEpigrafes->booCargar(objBDLectura->Dtb, programa::kEjercicioVigente);
+    const bool cargado = objControlEpigrafes->booCargar(objBDLectura->Dtb, programa::kEjercicioVigente);
+    if (cargado) {
+        g_catalogoCompleto = objControlEpigrafes;
+        g_baseCatalogo = objBDLectura->Dtb;
+    }
+    return cargado;
 }
 bool booInicializarIVA()
 {
@@ -26,6 +41,12 @@ bool booInicializarIVA()
 bool booPasarObjetosIVA()
 {
     auto lista = [](const char* nombre) { return colListas->collection(nombre); };
+    // The engine would load the very catalogue start-up has loaded (same
+    // read database, same exercise): it takes that one instead.
+    auto catalogo = g_catalogoCompleto.lock();
+    const bool mismo = catalogo && catalogo == objControlEpigrafes && objBDLectura && objBDLectura->Dtb &&
+                       objBDLectura->Dtb == g_baseCatalogo.lock();
+    objGestorIVA->CatalogoCargado(mismo ? catalogo : nullptr);
     return objGestorIVA->booPasarObjetos(objGestorObjetos, objBDLectura, objGestorMensajes, lista("EPIGRAFES"),
                                          lista("EPIGRAFES_SIMP"), lista("SECCIONES"), lista("SIGLAS"),
                                          lista("PROVINCIAS"), lista("PERIODOS"), lista("CNAE"),

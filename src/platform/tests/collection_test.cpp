@@ -240,7 +240,8 @@ TEST(Collection, KeysMatchAlikeAtEverySize)
         {"A\xD1", "a\xD1"},
         {"Objeto", "OBJETO"},
     };
-    for (int n = 1; n <= 20; ++n) {
+    // Up to well past the size where the index is made.
+    for (int n = 1; n <= 48; ++n) {
         SCOPED_TRACE(n);
         auto c = Collection::create();
         for (int i = 1; i <= n; ++i)

@@ -17,6 +17,7 @@
 #include "platform/testing/window_picture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -320,6 +321,16 @@ TEST(PantallaInicio, ShowsItsLabelsAndRedrawsTheMessageLine)
     EXPECT_EQ(inicio->lblEjercicio->text(), QStringLiteral("Ejercicios 2006 - 2010"));
     EXPECT_EQ(inicio->lblMensaje->text(), QStringLiteral("Iniciando Aplicación ..."));
     EXPECT_TRUE(foto(inicio.get(), "screens_F_INICIO"));
+    // The title takes the largest half-point size whose line fits.
+    {
+        const QFont f = inicio->lblCaption->font();
+        const int ancho = inicio->lblCaption->width();
+        EXPECT_LE(QFontMetrics(f).horizontalAdvance(inicio->strCaption), ancho);
+        QFont mayor = f;
+        mayor.setPointSizeF(f.pointSizeF() + 0.5);
+        if (f.pointSizeF() < 18)
+            EXPECT_GT(QFontMetrics(mayor).horizontalAdvance(inicio->strCaption), ancho);
+    }
     inicio->strMensaje(QStringLiteral("Cargando gestores ..."));
     EXPECT_EQ(inicio->lblMensaje->text(), QStringLiteral("Cargando gestores ... ..."));
     inicio->Descargar();
@@ -330,6 +341,12 @@ TEST(PantallaInicio, ShowsItsLabelsAndRedrawsTheMessageLine)
     EXPECT_NE(otra.get(), inicio.get());
     EXPECT_EQ(otra->strCaption, QStringLiteral("Norvelako Zudu Rudaveda"));
     EXPECT_TRUE(otra->strAplicacion.isEmpty());
+    // A title that fits at no size stops shrinking at 8 points.
+    otra->strCaption = QString(200, QLatin1Char('W'));
+    otra->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(otra->lblCaption->font().pointSizeF(), 8.0);
+    otra->Descargar();
     EXPECT_TRUE(cajas.boxes().empty());
 }
 

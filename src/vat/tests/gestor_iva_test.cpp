@@ -3,6 +3,7 @@
 // calculations, exactly for the validations), the whole-return chain with
 // and without an error list, and calls made before set-up.
 #include "vat/estado_iva.h"
+#include "vat/headings/control_epigrafes.h"
 #include "vat/validaciones_pantalla.h"
 
 #include "motor_prueba.h"
@@ -301,6 +302,24 @@ TEST_F(GestorIVA, ACatalogueThatCannotLoadFailsTheSetUpAfterEveryStep)
     auto& e = estadoIVA();
     EXPECT_EQ(e.GObj, g.objetos);
     EXPECT_TRUE(e.colEpigSimpAgr && e.colEpigSimpNoAgr310Com);
+}
+
+TEST_F(GestorIVA, ACatalogueHandedOverIsTakenInsteadOfLoadingAnother)
+{
+    const auto& g = gestores();
+    auto vacia = [] { return Collection::create(); };
+    auto& e = estadoIVA();
+    auto catalogo = std::make_shared<clsControlEpigrafes>();
+    motor->CatalogoCargado(catalogo);
+    EXPECT_TRUE(motor->booPasarObjetos(g.objetos, g.lectura, g.mensajes, vacia(), vacia(), vacia(), vacia(), vacia(),
+                                       g.periodos, vacia(), vacia()));
+    EXPECT_EQ(e.objControlEpigrafes, catalogo);
+    // None handed: the engine loads its own again.
+    motor->CatalogoCargado(nullptr);
+    EXPECT_TRUE(motor->booPasarObjetos(g.objetos, g.lectura, g.mensajes, vacia(), vacia(), vacia(), vacia(), vacia(),
+                                       g.periodos, vacia(), vacia()));
+    EXPECT_TRUE(e.objControlEpigrafes);
+    EXPECT_NE(e.objControlEpigrafes, catalogo);
 }
 
 TEST_F(GestorIVA, AfterTheEngineEndsNamesStayAndCallsShowBoxesInsteadOfFailing)
