@@ -2,14 +2,12 @@
 #include "external/pdf417_simbolos.h"
 
 #include "external/fichero_privado.h"
-#include "platform/paths.h"
 
 #include <zint.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <algorithm>
 #include <array>
 #include <random>
