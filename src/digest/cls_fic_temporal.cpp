@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/unique_temp_file.h"
 
 std::string clsFicTemporal::strGetTempPath() const
 {
@@ -20,5 +21,15 @@ std::string clsFicTemporal::strCrear() const
     if (carpeta.empty())
         return std::string();
     const auto nombre = kovel::files::uniqueTempName(carpeta, "ZEV", ".TMP");
+    return nombre ? *nombre : std::string();
+}
+
+std::string clsFicTemporal::strCrear(int& p_intDescriptor) const
+{
+    p_intDescriptor = -1;
+    const std::string carpeta = strGetTempPath();
+    if (carpeta.empty())
+        return std::string();
+    const auto nombre = kovel::files::createUniqueTempFile(carpeta, "ZEV", ".TMP", p_intDescriptor);
     return nombre ? *nombre : std::string();
 }

@@ -12,4 +12,7 @@ public:
     // Full path of a new empty file "ZEV....TMP" in that folder; "" on
     // failure, quietly (callers test for "").
     std::string strCrear() const;
+    // The same, with the new file left open for writing: its descriptor goes
+    // to p_intDescriptor (-1 on failure) and the caller closes it.
+    std::string strCrear(int& p_intDescriptor) const;
 };

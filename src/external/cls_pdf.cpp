@@ -13,11 +13,15 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/unique_temp_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
-#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using kovel::MsgButtons;
 using kovel::MsgIcon;
@@ -63,6 +67,47 @@ void borrarTemporal(const std::string& ruta)
 {
     if (!kovel::text::trim(ruta).empty())
         kovel::files::removeFile(nativa(ruta));
+}
+
+// A new temporary file named as ZEG_FIC::strNombreFicheroTemporal names it
+// (the temporary folder, the three-letter prefix, ".TMP"), handed over open
+// for writing; "" and a notice on failure, as there.
+std::string strTemporalAbierto(const char* prefijo, int& descriptor)
+{
+    std::string error;
+    const auto nombre = kovel::files::createUniqueTempFile(kovel::paths::nativePath(ZEG_FIC::strDirectorioTemporal()),
+                                                           prefijo, ".TMP", descriptor, &error);
+    if (!nombre) {
+        kovel::showInformation("", error);
+        return std::string();
+    }
+    return *nombre;
+}
+
+// The whole content of a file; false when it cannot be opened or read.
+bool leerFichero(const std::string& rutaNativa, std::string& bytes)
+{
+    bytes.clear();
+    const int fd = ::open(rutaNativa.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char pieza[16384];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, pieza, sizeof pieza);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes.append(pieza, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ok;
 }
 
 // Writes a private (0600) copy of a file; errors are ignored by the callers.
@@ -114,6 +159,7 @@ void clsPDF::strNF_Origen(const std::string& p_strNF)
         return;
     Borrar();
     m_strNF_Comprimido = clsFicTemporal().strCrear();
+    m_booComprimidoEnDisco = !m_strNF_Comprimido.empty();
     m_booIniciado = true;
 }
 
@@ -127,8 +173,8 @@ void clsPDF::Reiniciar()
 
 void clsPDF::Borrar()
 {
-    if (m_booIniciado && !m_strNF_Comprimido.empty())
-        borrarTemporal(m_strNF_Comprimido);
+    if (m_booIniciado)
+        BorrarComprimido();
     if (m_booBorrarBMPsCreados) {
         for (int i = 1; i <= m_intNum_Bloques && i <= static_cast<int>(m_strNF_Bloques.size()); ++i) {
             borrarTemporal(m_strNF_Bloques[i - 1]);
@@ -136,6 +182,14 @@ void clsPDF::Borrar()
         }
     }
     Reiniciar();
+}
+
+void clsPDF::BorrarComprimido()
+{
+    // Its file is removed once: after the encoding or here, not both.
+    if (m_booComprimidoEnDisco && !m_strNF_Comprimido.empty())
+        borrarTemporal(m_strNF_Comprimido);
+    m_booComprimidoEnDisco = false;
 }
 
 kovel::Value clsPDF::strNF_Bloque(std::int16_t p_intInd) const
@@ -185,17 +239,27 @@ std::string clsPDF::strRegistroControl(const std::string& p_strTipo, const std::
                            "No se encuentra el archivo '" + p_strFichero + "'.");
         return std::string();
     }
-    std::vector<std::string> piezas{p_strTipo, strCampoNumericoControl(tamano(p_strFichero))};
+    // Only type A1 counts the content; a file that cannot be read counts
+    // nothing.
+    std::string datos;
+    if (p_strTipo == "A1")
+        leerFichero(nativa(p_strFichero), datos);
+    return strRegistroDeDatos(p_strTipo, tamano(p_strFichero), datos);
+}
+
+std::string clsPDF::strRegistroDeDatos(const std::string& p_strTipo, std::int64_t p_lngTamano,
+                                       const std::string& p_strDatos)
+{
+    std::vector<std::string> piezas{p_strTipo, strCampoNumericoControl(p_lngTamano)};
     std::size_t esperada = 0;
     if (p_strTipo == "A0") {
         esperada = 11;
     } else if (p_strTipo == "A1") {
         esperada = 38;
+        // Counted over the text lines: line ends are neither vowels, digits
+        // nor blanks, so the whole content counts the same.
         kovel::pdf417::Recuento rec;
-        std::ifstream in(nativa(p_strFichero), std::ios::binary);
-        std::string linea;
-        while (std::getline(in, linea))
-            kovel::pdf417::lngVocales(linea, rec);
+        kovel::pdf417::lngVocales(p_strDatos, rec);
         piezas.push_back(strCampoNumericoControl(rec.vocales));
         piezas.push_back(strCampoNumericoControl(rec.digitos));
         piezas.push_back(strCampoNumericoControl(rec.blancos));
@@ -210,23 +274,19 @@ std::string clsPDF::strRegistroControl(const std::string& p_strTipo, const std::
 }
 
 bool clsPDF::booAgregarRC(const std::string& p_strOrigen, const std::string& p_strRegistro,
-                          const std::string& p_strDestino)
+                          const std::string* p_strDatos, const std::string& p_strDestino, int p_intDescriptor)
 {
     bool fallo = false;
     if (p_strRegistro.size() != kLongitudRegistro)
         EscribirLog("Error: La longitud del registro RC no es correcto.");
     {
-        // The destination is replaced: emptied in place when it exists.
-        std::ifstream in(nativa(p_strOrigen), std::ios::binary);
-        kovel::externo::FicheroPrivado out(in ? nativa(p_strDestino) : std::string());
-        if (!in || !out.abierto()) {
+        // The destination was just created empty and is still open.
+        kovel::externo::FicheroPrivado out(kovel::externo::FicheroPrivado::Abierto{p_intDescriptor});
+        if (!p_strDatos || !out.abierto()) {
             kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "booAgregarRC", "File not found");
             fallo = true;
         } else {
-            bool escrito = out.escribir(p_strRegistro);
-            char pieza[5000];
-            while (escrito && (in.read(pieza, sizeof pieza) || in.gcount() > 0))
-                escrito = out.escribir(pieza, static_cast<std::size_t>(in.gcount()));
+            const bool escrito = out.escribir(p_strRegistro) && out.escribir(*p_strDatos);
             if (!out.cerrar() || !escrito) {
                 kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "booAgregarRC", "Device I/O error");
                 fallo = true;
@@ -273,13 +333,28 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC)
         EscribirLog("  Tipo de RC: " + tipo);
 
         // The file to compress always carries the record in front: without
-        // it nothing is compressed and the generation fails.
-        std::string aComprimir, conRC;
-        const std::string registro = strRegistroControl(tipo, m_strNF_Origen);
+        // it nothing is compressed and the generation fails. The source is
+        // read once; the record, the copy with the record and the
+        // compression all work from those bytes. The copy with the record
+        // is still written to its file: the debug setting keeps it, and a
+        // copy that cannot be written fails the generation.
+        std::string fuente, conRC;
+        const std::string* aComprimir = nullptr;
+        std::string registro;
+        bool leida = false;
+        if (ZEG_FIC::booExisteFichero(m_strNF_Origen)) {
+            leida = leerFichero(nativa(m_strNF_Origen), fuente);
+            if (!leida)
+                fuente.clear();
+            registro = strRegistroDeDatos(tipo, tamano(m_strNF_Origen), fuente);
+        } else {
+            registro = strRegistroControl(tipo, m_strNF_Origen);
+        }
         if (!registro.empty()) {
             EscribirLog("  Generación del RC: Ok");
-            conRC = ZEG_FIC::strNombreFicheroTemporal("PDF");
-            if (booAgregarRC(m_strNF_Origen, registro, conRC)) {
+            int descriptor = -1;
+            conRC = strTemporalAbierto("PDF", descriptor);
+            if (booAgregarRC(m_strNF_Origen, registro, leida ? &fuente : nullptr, conRC, descriptor)) {
                 EscribirLog("  RC agregado correctamente.");
                 // The sizes are only asked for when the log is written.
                 if (m_booDebug) {
@@ -288,7 +363,8 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC)
                     EscribirLog("    Tamaño del fichero nuevo:      " + miles(despues) + " bytes.");
                     EscribirLog("    Diferencia:                    " + miles(despues - antes) + " bytes.");
                 }
-                aComprimir = conRC;
+                fuente.insert(0, registro);
+                aComprimir = &fuente;
             } else {
                 EscribirLog("  Error: No se pudo agregar el RC al principio del fichero origen.");
             }
@@ -296,22 +372,23 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC)
             EscribirLog("  Generación del RC: Error");
         }
 
-        clsCompresorPkware compresor;
-        if (!aComprimir.empty() && compresor.bPKWCompress(aComprimir, m_strNF_Comprimido)) {
+        std::string comprimido;
+        if (aComprimir && booComprimir(*aComprimir, comprimido)) {
             EscribirLog("  Fichero comprimido correctamente.");
             if (m_booDebug)
-                EscribirLog("    Tamaño del fichero comprimido: " + miles(tamano(m_strNF_Comprimido)) + " bytes.");
+                EscribirLog("    Tamaño del fichero comprimido: " + miles(static_cast<std::int64_t>(comprimido.size()))
+                            + " bytes.");
             const bool preparado = booPrepararCodificador();
             EscribirLog(preparado ? "  Funcion SetupEncoder: Ok" : "  Funcion SetupEncoder: Error");
             if (preparado) {
-                if (booCodificar()) {
+                if (booCodificar(comprimido)) {
                     EscribirLog("  Funcion Codificación: Ok");
                     m_booGenerado = true;
                 } else {
                     EscribirLog("  Funcion Codificación: Error");
                 }
             }
-            borrarTemporal(m_strNF_Comprimido);
+            BorrarComprimido();
         } else {
             EscribirLog("  Error: No se pudo comprimir correctamente el fichero.");
         }
@@ -336,7 +413,19 @@ bool clsPDF::booPrepararCodificador()
     return true;
 }
 
-bool clsPDF::booCodificar()
+bool clsPDF::booComprimir(const std::string& p_strDatos, std::string& p_strComprimido)
+{
+    // The same bytes that clsCompresorPkware makes of a file (ASCII type,
+    // 4096-byte dictionary), kept in memory for the encoder: no one reads
+    // them from a file.
+    // As with the file, there is nowhere for the copy when no name could be
+    // reserved for it.
+    if (m_strNF_Comprimido.empty())
+        return false;
+    return kovel::pkware::comprimir(p_strDatos, p_strComprimido) == 0;
+}
+
+bool clsPDF::booCodificar(const std::string& p_strComprimido)
 {
     if (!m_booIniciado)
         return false;
@@ -344,17 +433,7 @@ bool clsPDF::booCodificar()
         m_intError = 40;
         return false;
     }
-    std::string datos;
-    {
-        std::ifstream in(nativa(m_strNF_Comprimido), std::ios::binary);
-        if (!in) {
-            m_intError = 20;
-            return false;
-        }
-        std::ostringstream s;
-        s << in.rdbuf();
-        datos = s.str();
-    }
+    const std::string& datos = p_strComprimido;
     kovel::pdf417::Simbolos simbolos;
     const auto resultado = kovel::pdf417::dividir(datos, m_intFormato, m_intNum_Maximo_Bloques, simbolos);
     if (resultado == kovel::pdf417::Division::Demasiados) {
@@ -371,9 +450,11 @@ bool clsPDF::booCodificar()
     for (int i = 1; i <= n; ++i) {
         m_intNum_Bloques = static_cast<std::int16_t>(i);
         m_strNF_Bloques.resize(static_cast<std::size_t>(i));
-        m_strNF_Bloques[i - 1] = clsFicTemporal().strCrear();
-        if (m_strNF_Bloques[i - 1].empty()
-            || !kovel::pdf417::escribirBmp(simbolos[i - 1], m_strNF_Bloques[i - 1], ppp)) {
+        // Each image is written into its reserved file while it is open.
+        int descriptor = -1;
+        m_strNF_Bloques[i - 1] = clsFicTemporal().strCrear(descriptor);
+        kovel::externo::FicheroPrivado imagen(kovel::externo::FicheroPrivado::Abierto{descriptor});
+        if (m_strNF_Bloques[i - 1].empty() || !kovel::pdf417::escribirBmp(simbolos[i - 1], imagen, ppp)) {
             // Every block must print: one missing image fails the whole.
             todas = false;
             m_intError = 20;

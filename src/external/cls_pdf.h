@@ -3,9 +3,12 @@
 // For one source file the class builds the 100-character control record
 // (start tag, record type, size and, for type A1, the counts of vowels,
 // digits and blanks), writes a copy of the file with the record in front,
-// compresses that copy (clsCompresorPkware) and encodes the compressed file
-// as PDF417 symbols of intFormato rows each, one 1-bit BMP file per symbol.
-// The compressed file is cut into the fewest blocks that each fit one symbol
+// compresses that copy's bytes (clsCompresorPkware's format) and encodes the
+// compressed bytes as PDF417 symbols of intFormato rows each, one 1-bit BMP
+// file per symbol. The source is read once and the steps hand each other
+// its bytes in memory; the compressed copy keeps its reserved temporary name
+// but is never written to a file, as nothing reads it back.
+// The compressed bytes are cut into the fewest blocks that each fit one symbol
 // of that row count; two or more blocks form a macro PDF417 sequence
 // (structured append: index, count and one file ID for the whole file), one
 // block is a plain symbol. More blocks than intNum_Maximo_Bloques are
@@ -14,7 +17,8 @@
 // Life of an object:
 //   new          booIniciado False, booGenerado False, no files.
 //   started      strNF_Origen set (not blank): earlier files removed, a new
-//                compressed-copy name reserved, booIniciado True.
+//                compressed-copy name reserved (an empty file), booIniciado
+//                True.
 //   generated    booGenerar True: every block image written and listed.
 //   failed       booGenerar False: images already written stay on disk and
 //                listed until Borrar; intError tells the cause.
@@ -85,11 +89,19 @@ public:
 
 private:
     bool booPrepararCodificador();
-    bool booCodificar();
+    bool booComprimir(const std::string& p_strDatos, std::string& p_strComprimido);
+    bool booCodificar(const std::string& p_strComprimido);
+    // Writes the copy of p_strOrigen with the record in front from the
+    // source's bytes (null when the source could not be read) into
+    // p_strDestino, just created and open as p_intDescriptor (-1: not
+    // created), which it closes.
     bool booAgregarRC(const std::string& p_strOrigen, const std::string& p_strRegistro,
-                      const std::string& p_strDestino);
+                      const std::string* p_strDatos, const std::string& p_strDestino, int p_intDescriptor);
+    std::string strRegistroDeDatos(const std::string& p_strTipo, std::int64_t p_lngTamano,
+                                   const std::string& p_strDatos);
     std::string strConstruirRegistro(std::vector<std::string>& p_piezas, std::size_t p_lngEsperada);
     void Reiniciar();
+    void BorrarComprimido();
     void EscribirLog(const std::string& p_strLinea) const;
 
     bool m_booBorrarBMPsCreados = true;
@@ -101,7 +113,10 @@ private:
     bool m_booGenerado = false;
     bool m_booIniciado = false;
     std::string m_strNF_Origen;
+    // The compressed copy's reserved name, and whether its file is still on
+    // disk.
     std::string m_strNF_Comprimido;
+    bool m_booComprimidoEnDisco = false;
     std::vector<std::string> m_strNF_Bloques{std::string()};
     bool m_booDebug = false;
     bool m_booCopia = false;

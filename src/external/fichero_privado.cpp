@@ -21,6 +21,14 @@ FicheroPrivado::FicheroPrivado(const std::string& rutaNativa)
     }
 }
 
+FicheroPrivado::FicheroPrivado(Abierto abierto) : m_fd(abierto.descriptor)
+{
+    if (m_fd >= 0 && ::fchmod(m_fd, 0600) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
 FicheroPrivado::~FicheroPrivado()
 {
     cerrar();

@@ -13,6 +13,12 @@ namespace kovel::externo {
 class FicheroPrivado {
 public:
     explicit FicheroPrivado(const std::string& rutaNativa);
+    // Takes over a file just created empty and open for writing (a reserved
+    // temporary name): only its permissions are set, as for any other.
+    struct Abierto {
+        int descriptor;
+    };
+    explicit FicheroPrivado(Abierto abierto);
     ~FicheroPrivado();
     FicheroPrivado(const FicheroPrivado&) = delete;
     FicheroPrivado& operator=(const FicheroPrivado&) = delete;

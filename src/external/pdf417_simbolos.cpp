@@ -2,14 +2,12 @@
 #include "external/pdf417_simbolos.h"
 
 #include "external/fichero_privado.h"
-#include "platform/paths.h"
 
 #include <zint.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <algorithm>
 #include <array>
 #include <random>
@@ -125,9 +123,9 @@ Division dividir(const std::string& datos, int filas, int maximo, Simbolos& simb
     return Division::Demasiados;
 }
 
-bool escribirBmp(const Simbolo& simbolo, const std::string& ruta, int ppp)
+bool escribirBmp(const Simbolo& simbolo, externo::FicheroPrivado& fichero, int ppp)
 {
-    if (!simbolo || simbolo->rows <= 0 || simbolo->width <= 0)
+    if (!simbolo || simbolo->rows <= 0 || simbolo->width <= 0 || !fichero.abierto())
         return false;
     // Drawn straight from the symbol's module matrix: each module is
     // kPixelesModulo pixels wide, each row kAltoFila modules high, with a
@@ -152,13 +150,18 @@ bool escribirBmp(const Simbolo& simbolo, const std::string& ruta, int ppp)
     u32(0x00000000); // palette 0: black
     u32(0x00FFFFFF); // palette 1: white
 
-    // Bit 1 is white: a blank row is all ones up to the image's width.
+    // Bit 1 is white: a blank row is all ones up to the image's width. The
+    // pixel rows are laid straight into the file's buffer, every row first
+    // blank.
     std::string blanca(static_cast<std::size_t>(fila), '\0');
     for (int x = 0; x < ancho; ++x)
         blanca[static_cast<std::size_t>(x / 8)] = static_cast<char>(blanca[static_cast<std::size_t>(x / 8)] | (0x80 >> (x % 8)));
+    b.resize(cabecera + imagen);
+    auto* const pixelesImagen = reinterpret_cast<unsigned char*>(b.data()) + cabecera;
+    for (int y = 0; y < alto; ++y)
+        std::memcpy(pixelesImagen + static_cast<std::size_t>(y) * static_cast<std::size_t>(fila), blanca.data(),
+                    static_cast<std::size_t>(fila));
     const int margen = kMargen * kPixelesModulo;
-    for (int i = 0; i < margen; ++i)
-        b += blanca;
     // BMP rows run from the bottom up; a dark module clears its pixels.
     // Eight modules at a time: each byte of a symbol row (its first module
     // in the lowest bit) becomes the sixteen pixel bits of those modules,
@@ -173,9 +176,12 @@ bool escribirBmp(const Simbolo& simbolo, const std::string& ruta, int ppp)
                     t[m] = static_cast<std::uint16_t>(t[m] | (0xC000u >> (2 * k)));
         return t;
     }();
-    std::string linea;
+    const auto largoFila = static_cast<std::size_t>(fila);
     for (int r = simbolo->rows - 1; r >= 0; --r) {
-        linea = blanca;
+        // The first of this symbol row's pixel rows (counted from the
+        // bottom); the others repeat it.
+        const int primera = margen + (simbolo->rows - 1 - r) * altoFila;
+        unsigned char* const linea = pixelesImagen + static_cast<std::size_t>(primera) * largoFila;
         for (int k = 0; k * 8 < simbolo->width; ++k) {
             unsigned m = simbolo->encoded_data[r][k];
             const int resto = simbolo->width - k * 8;
@@ -190,18 +196,15 @@ bool escribirBmp(const Simbolo& simbolo, const std::string& ruta, int ppp)
             for (int j = 0; j < 3; ++j) {
                 const auto byte = static_cast<std::size_t>(x / 8 + j);
                 const auto parte = static_cast<unsigned char>(oscuro >> (24 - 8 * j));
-                if (parte != 0 && byte < linea.size())
-                    linea[byte] = static_cast<char>(static_cast<unsigned char>(linea[byte]) & ~parte);
+                if (parte != 0 && byte < largoFila)
+                    linea[byte] = static_cast<unsigned char>(linea[byte] & ~parte);
             }
         }
-        for (int i = 0; i < altoFila; ++i)
-            b += linea;
+        for (int i = 1; i < altoFila; ++i)
+            std::memcpy(linea + static_cast<std::size_t>(i) * largoFila, linea, largoFila);
     }
-    for (int i = 0; i < margen; ++i)
-        b += blanca;
 
-    externo::FicheroPrivado out(paths::nativePath(ruta));
-    return out.escribir(b) && out.cerrar();
+    return fichero.escribir(b) && fichero.cerrar();
 }
 
 } // namespace kovel::pdf417

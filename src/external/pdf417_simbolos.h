@@ -10,6 +10,10 @@
 
 struct zint_symbol;
 
+namespace kovel::externo {
+class FicheroPrivado;
+}
+
 namespace kovel::pdf417 {
 
 inline constexpr int kFilasMinimas = 3;
@@ -43,8 +47,8 @@ std::size_t palabrasDatos(std::size_t bytes);
 int resolucion(int filas);
 
 // Writes the symbol as a 1-bit BMP (black on white, quiet zone included)
-// with `ppp` dots per inch recorded in its header; the file is replaced and
-// private to the user.
-bool escribirBmp(const Simbolo& simbolo, const std::string& ruta, int ppp);
+// with `ppp` dots per inch recorded in its header into a new, empty private
+// file, and closes it.
+bool escribirBmp(const Simbolo& simbolo, externo::FicheroPrivado& fichero, int ppp);
 
 } // namespace kovel::pdf417

@@ -2,6 +2,7 @@
 // failure texts (see files.h). Nothing here throws: every std::filesystem call uses
 // its error_code form.
 #include "platform/files.h"
+#include "platform/unique_temp_file.h"
 
 #include "platform/paths.h"
 
@@ -289,6 +290,17 @@ bool createPrivateFile(const std::string& path, std::string* error)
 std::optional<std::string> uniqueTempName(const std::string& folder, std::string_view prefix,
                                           std::string_view extension, std::string* error)
 {
+    int fd = -1;
+    auto path = createUniqueTempFile(folder, prefix, extension, fd, error);
+    if (fd >= 0)
+        ::close(fd);
+    return path;
+}
+
+std::optional<std::string> createUniqueTempFile(const std::string& folder, std::string_view prefix,
+                                                std::string_view extension, int& fd, std::string* error)
+{
+    fd = -1;
     std::string dir = folder.empty() ? paths::tempFolder() : folder;
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     std::string ext(extension);
@@ -305,11 +317,9 @@ std::optional<std::string> uniqueTempName(const std::string& folder, std::string
         char digits[8];
         std::snprintf(digits, sizeof digits, "%04X", number);
         std::string path = dir + "/" + std::string(prefix) + digits + ext;
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
             return path;
-        }
         if (errno != EEXIST) {
             failErrno(error, errno, path);
             return std::nullopt;

@@ -4,6 +4,7 @@
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace kovel::testing;
 
@@ -28,6 +29,24 @@ TEST(clsFicTemporal, CreatesDistinctEmptyPrivateFilesInTheTemporaryFolder)
     }
 }
 
+TEST(clsFicTemporal, ANewFileCanBeHandedOverOpen)
+{
+    ScratchFolder tmp;
+    ScopedEnv env("TMPDIR", tmp.path());
+    clsFicTemporal fic;
+    int fd = -1;
+    const std::string f = fic.strCrear(fd);
+    ASSERT_FALSE(f.empty());
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(f.rfind(fic.strGetTempPath(), 0), 0u) << f;
+    EXPECT_EQ(f.substr(fic.strGetTempPath().size(), 3), "ZEV");
+    EXPECT_EQ(fileMode(f), 0600u);
+    ASSERT_EQ(::write(fd, "BM", 2), 2);
+    ASSERT_EQ(::close(fd), 0);
+    EXPECT_EQ(readFile(f), "BM");
+    EXPECT_NE(fic.strCrear(), f);
+}
+
 TEST(clsFicTemporal, AFolderThatCannotBeWrittenGivesAnEmptyPathQuietly)
 {
     ScratchFolder tmp;
@@ -37,4 +56,7 @@ TEST(clsFicTemporal, AFolderThatCannotBeWrittenGivesAnEmptyPathQuietly)
     writeFile(tmp / "missing-file-not-folder", "x");
     ScopedEnv data("KOVEL_DATA_DIR", tmp / "missing-file-not-folder/data");
     EXPECT_EQ(clsFicTemporal().strCrear(), "");
+    int fd = 7;
+    EXPECT_EQ(clsFicTemporal().strCrear(fd), "");
+    EXPECT_EQ(fd, -1);
 }

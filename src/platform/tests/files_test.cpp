@@ -2,6 +2,7 @@
 // operations and their failure texts, private files, reserved temporary
 // names and atomic writes.
 #include "platform/files.h"
+#include "platform/unique_temp_file.h"
 
 #include "platform/testing/scratch_folder.h"
 
@@ -286,6 +287,34 @@ TEST(Files, UniqueTempNameReservesADifferentPrivateFileEachTime)
 
     std::string error;
     EXPECT_FALSE(files::uniqueTempName(dir / "no-existe", "ZEV", ".TMP", &error).has_value());
+    EXPECT_EQ(error, "Path not found");
+}
+
+TEST(Files, CreateUniqueTempFileHandsTheReservedFileOverOpenForWriting)
+{
+    ScratchFolder dir;
+    int fd = -1;
+    std::string error;
+    auto name = files::createUniqueTempFile(dir.path(), "PDF", ".TMP", fd, &error);
+    ASSERT_TRUE(name.has_value()) << error;
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(std::regex_match(*name, std::regex(".*/PDF[0-9A-F]{4}\\.TMP"))) << *name;
+    EXPECT_EQ(fileMode(*name), 0600u);
+    EXPECT_EQ(files::fileLength(*name), 0);
+    // The descriptor writes the reserved file itself.
+    ASSERT_EQ(::write(fd, "abc", 3), 3);
+    ASSERT_EQ(::close(fd), 0);
+    EXPECT_EQ(readFile(*name), "abc");
+    // A second one never gets the same name.
+    int fd2 = -1;
+    auto other = files::createUniqueTempFile(dir.path(), "PDF", ".TMP", fd2);
+    ASSERT_TRUE(other.has_value());
+    EXPECT_NE(*other, *name);
+    ::close(fd2);
+
+    int fd3 = 7;
+    EXPECT_FALSE(files::createUniqueTempFile(dir / "no-existe", "ZEV", ".TMP", fd3, &error).has_value());
+    EXPECT_EQ(fd3, -1);
     EXPECT_EQ(error, "Path not found");
 }
 
