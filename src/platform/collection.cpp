@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -225,8 +226,29 @@ Collection& Collection::operator=(const Collection& other)
     return *this;
 }
 
+Collection& Collection::operator=(Collection&& other) noexcept
+{
+    if (this != &other) {
+        // The number goes past both: the collection now holds other items
+        // than any it was seen with, and the one emptied has changed too.
+        const std::uint64_t revision = std::max(m_revision, other.m_revision) + 1;
+        m_items = std::move(other.m_items);
+        m_index = std::move(other.m_index);
+        m_asciiKeys = other.m_asciiKeys;
+        m_noKeys = other.m_noKeys;
+        m_revision = revision;
+        other.m_items.clear();
+        other.m_index.reset();
+        other.m_asciiKeys = true;
+        other.m_noKeys = true;
+        ++other.m_revision;
+    }
+    return *this;
+}
+
 void Collection::insertAt(std::size_t index, Value&& item, std::string_view key)
 {
+    ++m_revision;
     const bool atEnd = index == m_items.size();
     if (m_asciiKeys && !isAscii(key))
         m_asciiKeys = false;
@@ -282,6 +304,7 @@ void Collection::insertAt(std::size_t index, Value&& item, std::string_view key)
 
 void Collection::removeAt(std::size_t index)
 {
+    ++m_revision;
     if (m_index && !m_items[index].key.empty())
         m_index->erase(foldKey(m_items[index].key));
     m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
@@ -308,8 +331,21 @@ void Collection::addAfter(Value item, int position, std::string_view key)
 
 const Value& Collection::item(int position) const { return m_items[checkedIndex(position)].value; }
 const Value& Collection::item(std::string_view key) const { return m_items[keyIndex(key)].value; }
-Value& Collection::item(int position) { return m_items[checkedIndex(position)].value; }
-Value& Collection::item(std::string_view key) { return m_items[keyIndex(key)].value; }
+// A writable item may be changed through the reference: the number moves
+// before it is handed out, whatever the caller then does with it.
+Value& Collection::item(int position)
+{
+    Value& v = m_items[checkedIndex(position)].value;
+    ++m_revision;
+    return v;
+}
+
+Value& Collection::item(std::string_view key)
+{
+    Value& v = m_items[keyIndex(key)].value;
+    ++m_revision;
+    return v;
+}
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "platform/value.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,7 @@ public:
     Collection(const Collection& other);
     Collection& operator=(const Collection& other);
     Collection(Collection&&) noexcept = default;
-    Collection& operator=(Collection&&) noexcept = default;
+    Collection& operator=(Collection&& other) noexcept;
 
     int count() const { return static_cast<int>(m_items.size()); }
     bool empty() const { return m_items.empty(); }
@@ -58,7 +59,16 @@ public:
 
     void remove(int position);          // throws 9
     void remove(std::string_view key);  // throws 5
-    void clear() { m_items.clear(); m_index.reset(); m_asciiKeys = true; m_noKeys = true; }
+    void clear() { m_items.clear(); m_index.reset(); m_asciiKeys = true; m_noKeys = true; ++m_revision; }
+
+    // A number that changes whenever the items may have changed: an item
+    // added or removed, the collection emptied or assigned to, or an item
+    // handed out for writing (the non-const item(), which counts even when
+    // the caller only reads through it). Whoever keeps something made from
+    // a collection compares it with the number seen then to tell whether
+    // the collection is still as it was. It means nothing across two
+    // collections, and says nothing of the collections nested in this one.
+    std::uint64_t revision() const { return m_revision; }
 
     // Non-throwing lookups.
     bool contains(std::string_view key) const;
@@ -115,6 +125,7 @@ private:
     // No item was ever added with a key: a list, where no key can be found
     // and no index is needed however long it grows.
     bool m_noKeys = true;
+    std::uint64_t m_revision = 0;
 };
 
 } // namespace kovel

@@ -224,9 +224,21 @@ std::string rtrim(std::string_view s)
     return p == std::string_view::npos ? std::string() : std::string(s.substr(0, p + 1));
 }
 
+namespace {
+
+// The view without the spaces around it (no copy made).
+std::string_view trimmedView(std::string_view s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+} // namespace
+
 std::string trim(std::string_view s)
 {
-    return ltrim(rtrim(s));
+    return std::string(trimmedView(s));
 }
 
 std::string trimBlanks(std::string_view s)
@@ -240,6 +252,17 @@ std::string trimBlanks(std::string_view s)
 
 std::string ucase(std::string_view s)
 {
+    // Plain ASCII (object, property and column names, codes) has only a-z
+    // to change, which is all the Unicode mapping would do to it.
+    bool ascii = true;
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) { ascii = false; break; }
+    if (ascii) {
+        std::string out(s);
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return out;
+    }
     return mapChars(s, [](char32_t c) { return QChar::toUpper(c); });
 }
 
@@ -250,7 +273,7 @@ std::string lcase(std::string_view s)
 
 std::string ucaseTrim(std::string_view s)
 {
-    return ucase(trim(s));
+    return ucase(trimmedView(s));
 }
 
 long instr(std::string_view s, std::string_view find, Compare compare)

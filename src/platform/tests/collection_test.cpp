@@ -378,3 +378,64 @@ TEST(Collection, IndexAgreesWithAPlainListUnderRandomChanges)
 
 } // namespace
 } // namespace kovel
+
+namespace kovel {
+namespace {
+
+// Every way the items can change moves the revision; reading through a
+// const collection does not.
+TEST(Collection, TheRevisionMovesWithEveryChange)
+{
+    auto c = Collection::create();
+    std::vector<std::uint64_t> vistas{c->revision()};
+    const auto cambia = [&](const char* paso, const std::function<void()>& f) {
+        f();
+        for (const std::uint64_t r : vistas) EXPECT_NE(c->revision(), r) << paso;
+        vistas.push_back(c->revision());
+    };
+    for (int i = 1; i <= 12; ++i)   // past the size where the index is made
+        cambia("add", [&] { c->add(Value(i), "K" + std::to_string(i)); });
+    cambia("addBefore", [&] { c->addBefore(Value("x"), 1, "X"); });
+    cambia("addAfter", [&] { c->addAfter(Value("y"), 1); });
+    cambia("remove by key", [&] { c->remove("K3"); });
+    cambia("remove by position", [&] { c->remove(1); });
+    cambia("item by key for writing", [&] { c->item("K4") = Value("cuatro"); });
+    cambia("item by position for writing", [&] { c->item(2) = Value("dos"); });
+    const Collection otra = *c;
+    cambia("assigned a copy", [&] { *c = otra; });
+    cambia("assigned by move", [&] {
+        Collection movida(otra);
+        *c = std::move(movida);
+    });
+    cambia("clear", [&] { c->clear(); });
+
+    c->add(Value(1), "A");
+    const std::uint64_t antes = c->revision();
+    const Collection& lectura = *c;
+    EXPECT_EQ(lectura.item("A").toText(), "1");
+    EXPECT_EQ(lectura.item(1).toText(), "1");
+    EXPECT_TRUE(lectura.contains("a"));
+    EXPECT_NE(lectura.find("A"), nullptr);
+    EXPECT_EQ(lectura.count(), 1);
+    EXPECT_EQ(c->revision(), antes);
+    // A key already present adds nothing; the revision may move, never back.
+    EXPECT_THROW(c->add(Value(2), "a"), RuntimeError);
+    EXPECT_GE(c->revision(), antes);
+}
+
+// A collection assigned from another never comes back to a revision it was
+// seen with, whatever the other's count was.
+TEST(Collection, AnAssignedCollectionNeverRepeatsARevision)
+{
+    Collection vieja;
+    for (int i = 0; i < 5; ++i) vieja.add(Value(i));
+    const std::uint64_t vista = vieja.revision();
+    Collection nueva;   // revision 0, far behind
+    vieja = std::move(nueva);
+    EXPECT_GT(vieja.revision(), vista);
+    EXPECT_EQ(vieja.count(), 0);
+    EXPECT_EQ(nueva.count(), 0);   // NOLINT: the moved-from collection is left empty
+}
+
+} // namespace
+} // namespace kovel

@@ -23,7 +23,12 @@ DescripcionValidar descripcion353()
 } // namespace
 
 clsDeclaracion353::clsDeclaracion353()
-    : clsDeclaracionBase(descripcion353()), colAdministraciones(kovel::Collection::create())
+    : clsDeclaracionBase(descripcion353()), colAdministraciones(kovel::Collection::create()),
+      m_mapaFichero(tormik::clsMapaReutilizable::Tipo::Fichero, "DEC_353",
+                    {"TIPO_ENT_PDF", "NIF_PDF", "SIGNO_RDO_PDF", "RDO_322_PDF", "PARTICIP_PDF", "NUM_LIQ_PDF",
+                     "CONT_ENT_PDF"}),
+      m_mapaImpresion(tormik::clsMapaReutilizable::Tipo::Impresion, "DEC_353",
+                      {"NIF_XML", "RDO_322_XML", "PARTICIP_XML", "NUM_LIQ_XML"})
 {
     CargarAdministraciones();
 }

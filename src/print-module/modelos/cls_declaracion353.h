@@ -6,8 +6,11 @@
 // properties); entities 2 to N + 1 are the dependent ones in record order.
 #pragma once
 #include "print-module/comun/cls_entidad.h"
+#include "print-module/comun/mapa_reutilizable.h"
 #include "print-module/modelos/cls_declaracion_base.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace modelos {
@@ -52,9 +55,19 @@ private:
     void CargarAdministraciones();
     // The annex mark of a print page ("S" on the continuation pages).
     static std::string strAnexoPagina(const std::string& p_strPagina);
+    // The counter of a DEC_353 property for the entity rows, asked of the
+    // object store once per property while the definitions stay the same.
+    std::int32_t lngContadorEntidad(const std::string& p_strPropiedad);
 
     std::vector<std::shared_ptr<tormik::clsEntidad>> colEntidades;
     kovel::CollectionPtr colAdministraciones;
+    // The whole maps, kept between the entity calls, which change only the
+    // entity properties.
+    tormik::clsMapaReutilizable m_mapaFichero;
+    tormik::clsMapaReutilizable m_mapaImpresion;
+    std::unordered_map<std::string, std::int32_t> m_colContadores;
+    std::weak_ptr<kovel::Collection> m_colDefinicionesContadores;
+    int m_intDefinicionesContadores = 0;
 };
 
 } // namespace modelos

@@ -3,6 +3,7 @@
 // and internet values, and the entity rows of the group's printed pages.
 #include "print-module/modelos/cls_declaracion353.h"
 
+#include "print-module/comun/contador_cajas.h"
 #include "print-module/core/principal.h"
 
 #include "common/fcc.h"
@@ -44,6 +45,9 @@ bool clsDeclaracion353::booObtenerMAC_FIC_Ent(std::int32_t p_lngEntidad, Collect
                                               CollectionPtr& p_MAC_FIC)
 {
     const char* titulo = "ObtenerMAC_FIC_Ent";
+    // Before the return is read or written: whether the map kept from the
+    // last call was made from it as it is.
+    const bool booVigente = m_mapaFichero.booVigente(objComun, p_colValores);
     kovel::ErrorTrap trap;
     std::string strTipo, strNIF, strNumLiq;
     Currency curRdo, curParticip;
@@ -88,7 +92,8 @@ bool clsDeclaracion353::booObtenerMAC_FIC_Ent(std::int32_t p_lngEntidad, Collect
         objGestorObjetos->AsignarValor("DEC_353", "CONT_ENT_PDF", Value(p_lngEntidad), dec);
     });
     bool booResultado = false;
-    trap.step(titulo, [&] { booResultado = objComun.booObtenerMAC_FIC(p_colValores, p_MAC_FIC); });
+    trap.step(titulo,
+              [&] { booResultado = m_mapaFichero.booObtener(objComun, booVigente, p_colValores, p_MAC_FIC); });
     return booResultado;
 }
 
@@ -96,6 +101,7 @@ bool clsDeclaracion353::booObtenerMAC_IMP_Ent(std::int32_t p_lngEntidad, Collect
                                               CollectionPtr& p_MAC_IMP)
 {
     const char* titulo = "ObtenerMAC_IMP_Ent";
+    const bool booVigente = m_mapaImpresion.booVigente(objComun, p_colValores);
     kovel::ErrorTrap trap;
     std::string strNIF, strRdo, strNumLiq;
     Currency curParticip;
@@ -117,8 +123,29 @@ bool clsDeclaracion353::booObtenerMAC_IMP_Ent(std::int32_t p_lngEntidad, Collect
         objGestorObjetos->AsignarValor("DEC_353", "NUM_LIQ_XML", Value(strNumLiq), dec);
     });
     bool booResultado = false;
-    trap.step(titulo, [&] { booResultado = objComun.booObtenerMAC_IMP(p_colValores, p_MAC_IMP); });
+    trap.step(titulo,
+              [&] { booResultado = m_mapaImpresion.booObtener(objComun, booVigente, p_colValores, p_MAC_IMP); });
     return booResultado;
+}
+
+std::int32_t clsDeclaracion353::lngContadorEntidad(const std::string& p_strPropiedad)
+{
+    const CollectionPtr definiciones = objGestorObjetos ? objGestorObjetos->Objetos() : nullptr;
+    if (!definiciones) return objGestorObjetos->lngContador("DEC_353", p_strPropiedad);
+    // The definitions are loaded once into a collection of their own: known
+    // by it and by their number.
+    if (m_colDefinicionesContadores.lock() != definiciones || m_intDefinicionesContadores != definiciones->count()) {
+        m_colContadores.clear();
+        m_colDefinicionesContadores = definiciones;
+        m_intDefinicionesContadores = definiciones->count();
+    }
+    if (const auto it = m_colContadores.find(p_strPropiedad); it != m_colContadores.end()) return it->second;
+    // A lookup that shows a box is asked again next time, and shows it again.
+    const auto cajas = tormik::ContadorCajas::Instalar();
+    const std::int32_t lngContador = objGestorObjetos->lngContador("DEC_353", p_strPropiedad);
+    cajas->Retirar();
+    if (cajas->lngCajas == 0) m_colContadores.emplace(p_strPropiedad, lngContador);
+    return lngContador;
 }
 
 std::string clsDeclaracion353::strAnexoPagina(const std::string& p_strPagina)
@@ -156,9 +183,8 @@ bool clsDeclaracion353::booCargar_Listado_Entidades(CollectionPtr& p_colDatosLis
                 // page's list fields name the entity property itself, so the
                 // row carries it under that counter as well (else the list of
                 // an internet copy could not be printed).
-                if (booInternet)
-                    colFila->add(valor, "K_" + std::to_string(objGestorObjetos->lngContador("DEC_353", strPropiedad + "_XML")));
-                const std::string strClave = "K_" + std::to_string(objGestorObjetos->lngContador("DEC_353", strPropiedad));
+                if (booInternet) colFila->add(valor, "K_" + std::to_string(lngContadorEntidad(strPropiedad + "_XML")));
+                const std::string strClave = "K_" + std::to_string(lngContadorEntidad(strPropiedad));
                 if (!colFila->contains(strClave)) colFila->add(valor, strClave);
             }
             colFilas->add(colFila);

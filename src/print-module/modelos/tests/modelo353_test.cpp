@@ -7,7 +7,9 @@
 #include "print-module/comun/cls_entidad.h"
 #include "print-module/core/cls_declaracion_modelo.h"
 #include "print-module/core/principal.h"
+#include "print-module/comun/mapa_reutilizable.h"
 #include "print-module/modelos/cls_declaracion353.h"
+#include "print-module/modelos/cls_declaracion_base.h"
 
 #include "objects/gestor_objetos.h"
 #include "platform/testing/recording_message_boxes.h"
@@ -438,6 +440,206 @@ TEST(Modelo353Entidades, ValoresCortosEnBlancoOConSignoSeCompruebanYSeTrasladanS
     kovel::CollectionPtr listas = kovel::Collection::create();
     EXPECT_TRUE(d.objeto().booCargar_Listado_Entidades(listas, "M353_ENT"));
     EXPECT_EQ(cajas.titles(), std::vector<std::string>());
+}
+
+} // namespace
+
+// ---- The whole maps kept between the entity calls ----
+
+namespace {
+
+using namespace modelos::prueba;
+using kovel::Collection;
+using kovel::CollectionPtr;
+using kovel::Value;
+
+// A map as text, entry by entry in order ("key=type:text"), the nested
+// collections (the box table and its entries) spelled out in place. It
+// reads through a const collection, which moves no revision.
+std::vector<std::string> comoTexto(const Collection& p_col, const std::string& p_prefijo = "")
+{
+    std::vector<std::string> r;
+    for (int i = 1; i <= p_col.count(); ++i) {
+        const Value& v = p_col.item(i);
+        const std::string clave = p_prefijo + p_col.keyAt(i);
+        if (auto anidada = v.objectAs<Collection>()) {
+            r.push_back(clave + "={");
+            for (auto& s : comoTexto(*anidada, clave + "/")) r.push_back(std::move(s));
+            r.push_back("}");
+        } else {
+            r.push_back(clave + "=" + std::to_string(static_cast<int>(v.type())) + ":" + v.toText());
+        }
+    }
+    return r;
+}
+
+// A copy of a collection that shares no nested collection with it.
+CollectionPtr copia(const Collection& p_col)
+{
+    auto c = std::make_shared<Collection>(p_col);
+    for (int i = 1; i <= c->count(); ++i)
+        if (auto anidada = p_col.item(i).objectAs<Collection>()) c->item(i) = Value::object(copia(*anidada));
+    return c;
+}
+
+tormik::clsComun& comun(Declaracion& d) { return dynamic_cast<modelos::clsDeclaracionBase&>(d.objeto()).comun(); }
+
+// clsComun's whole build of the map of the return as it stands, made on a
+// copy of it so that nothing the maps kept can see it.
+std::vector<std::string> completo(Declaracion& d, bool p_booFichero)
+{
+    CollectionPtr valores = copia(*d.valores());
+    CollectionPtr mapa = Collection::create();
+    EXPECT_TRUE(p_booFichero ? comun(d).booObtenerMAC_FIC(valores, mapa) : comun(d).booObtenerMAC_IMP(valores, mapa));
+    return comoTexto(*mapa);
+}
+
+// A group whose entities hold every kind of value the E01 record can bring:
+// blank, short, signed, too long, and an entity with a tax number alone.
+Declaracion grupoVariado()
+{
+    Declaracion d = limpia353(false, 2);
+    for (const char* v : {"", " ", "-", "5", "+1", "-00000000012345", "999999999999999", "-0"})
+        agregarEntidad(d, entidad({{"TIPO_ENT", v}, {"NIF", v}, {"PARTICIP", v}, {"SIGNO_RDO_322", v},
+                                   {"RDO_322", v}, {"NUM_LIQ", v}}));
+    agregarEntidad(d, entidad(campos(strNIF(7), "075500", "-00000000012345", "W10000001")));
+    agregarEntidad(d, entidad(campos(strNIF(8), "050000", "000000000000000", "ZELTA")));
+    agregarEntidad(d, entidad({{"NIF", strNIF(9)}}));
+    return d;
+}
+
+TEST(Modelo353MapasConservados, CadaRegistroYCadaRanuraSonElMapaCompletoEnElMismoMapa)
+{
+    CatalogoPrueba catalogo;
+    Declaracion d = grupoVariado();
+    auto& objeto = d.objeto();
+    kovel::testing::RecordingMessageBoxes cajas;
+    // One map for everything, as the benchmark and the barcode file use it;
+    // two rounds, so that each kind meets the other's leftovers.
+    CollectionPtr mapa = Collection::create();
+    for (int vuelta = 1; vuelta <= 2; ++vuelta) {
+        for (std::int32_t n = 1; n <= objeto.lngTotEntidades(); ++n) {
+            ASSERT_TRUE(objeto.booObtenerMAC_FIC_Ent(n, d.valores(), mapa)) << n;
+            EXPECT_EQ(comoTexto(*mapa), completo(d, true)) << "record " << n << ", round " << vuelta;
+        }
+        for (std::int32_t n = 1; n <= 53; ++n) {
+            ASSERT_TRUE(objeto.booObtenerMAC_IMP_Ent(n, d.valores(), mapa)) << n;
+            EXPECT_EQ(comoTexto(*mapa), completo(d, false)) << "slot " << n << ", round " << vuelta;
+        }
+    }
+    EXPECT_TRUE(cajas.titles().empty());
+}
+
+TEST(Modelo353MapasConservados, CadaRegistroYCadaRanuraSonElMapaCompletoEnMapasNuevos)
+{
+    CatalogoPrueba catalogo;
+    Declaracion d = grupoVariado();
+    auto& objeto = d.objeto();
+    kovel::testing::RecordingMessageBoxes cajas;
+    // A new map per call, as the internet file's slots are made.
+    for (std::int32_t n = 1; n <= objeto.lngTotEntidades(); ++n) {
+        CollectionPtr mapa = Collection::create();
+        ASSERT_TRUE(objeto.booObtenerMAC_FIC_Ent(n, d.valores(), mapa)) << n;
+        EXPECT_EQ(comoTexto(*mapa), completo(d, true)) << n;
+    }
+    for (std::int32_t n = 1; n <= 53; ++n) {
+        CollectionPtr mapa = Collection::create();
+        ASSERT_TRUE(objeto.booObtenerMAC_IMP_Ent(n, d.valores(), mapa)) << n;
+        EXPECT_EQ(comoTexto(*mapa), completo(d, false)) << n;
+    }
+    EXPECT_TRUE(cajas.titles().empty());
+}
+
+TEST(Modelo353MapasConservados, LoQueCambiaEntreLlamadasLlegaAlMapa)
+{
+    CatalogoPrueba catalogo;
+    Declaracion d = grupoVariado();
+    auto& objeto = d.objeto();
+    kovel::testing::RecordingMessageBoxes cajas;
+    CollectionPtr mapa = Collection::create();
+    std::int32_t n = 0;
+    const auto siguiente = [&](const char* p_cambio) {
+        n = n % objeto.lngTotEntidades() + 1;
+        ASSERT_TRUE(objeto.booObtenerMAC_FIC_Ent(n, d.valores(), mapa)) << p_cambio;
+        EXPECT_EQ(comoTexto(*mapa), completo(d, true)) << p_cambio;
+    };
+    siguiente("first");
+    siguiente("nothing");
+    d.texto("DECLARANTE", "NOMBRE", "OTRO NOMBRE");
+    siguiente("a value of another object");
+    d.importe("DEC_353", "RESULTADO", "250");
+    siguiente("another value of the entity object");
+    d.valores()->collection("DEC_310")->item("EPIGRAFE_1") = Value("150100");
+    siguiente("a value written straight into its object");
+    mapa->item(1) = Value("cambiado");
+    siguiente("an entry of the map handed out");
+    mapa->remove(mapa->count() - 1);
+    siguiente("an entry removed from the map handed out");
+    mapa->add(Value("de sobra"), "K_999999");
+    siguiente("an entry added to the map handed out");
+    mapa->collection("TABLA_PARTIDAS")->add(Value("x"), "K_1");
+    siguiente("the box table of the map handed out");
+    siguiente("nothing again");
+    EXPECT_TRUE(cajas.titles().empty());
+}
+
+const std::vector<std::string> kPropiedadesRegistro = {"TIPO_ENT_PDF", "NIF_PDF",      "SIGNO_RDO_PDF", "RDO_322_PDF",
+                                                       "PARTICIP_PDF", "NUM_LIQ_PDF", "CONT_ENT_PDF"};
+
+// One call as the group's barcode records make it: the entity written into
+// its properties, then the map.
+bool llamada(Declaracion& d, tormik::clsMapaReutilizable& p_mapa, std::int32_t n, const CollectionPtr& p_colMapa)
+{
+    const bool booVigente = p_mapa.booVigente(comun(d), d.valores());
+    const CollectionPtr dec = d.valores()->collection("DEC_353");
+    d.objetos().AsignarValor("DEC_353", "NIF_PDF", Value(strNIF(n)), dec);
+    d.objetos().AsignarValor("DEC_353", "RDO_322_PDF", Value(n % 2 ? std::string() : std::to_string(n * 100)), dec);
+    d.objetos().AsignarValor("DEC_353", "CONT_ENT_PDF", Value(n), dec);
+    return p_mapa.booObtener(comun(d), booVigente, d.valores(), p_colMapa);
+}
+
+TEST(Modelo353MapasConservados, ElMapaSeHaceEnteroUnaVezYLuegoSoloSeRetoca)
+{
+    CatalogoPrueba catalogo;
+    Declaracion d = limpia353(false, 1);
+    kovel::testing::RecordingMessageBoxes cajas;
+    tormik::clsMapaReutilizable mapaRegistros(tormik::clsMapaReutilizable::Tipo::Fichero, "DEC_353",
+                                              kPropiedadesRegistro);
+    CollectionPtr mapa = Collection::create();
+    for (std::int32_t n = 1; n <= 20; ++n) {
+        ASSERT_TRUE(llamada(d, mapaRegistros, n, mapa));
+        EXPECT_EQ(comoTexto(*mapa), completo(d, true)) << n;
+    }
+    EXPECT_EQ(mapaRegistros.lngConstrucciones(), 1);
+    for (std::int32_t n = 21; n <= 25; ++n) {   // new maps start from the kept one
+        CollectionPtr nuevo = Collection::create();
+        ASSERT_TRUE(llamada(d, mapaRegistros, n, nuevo));
+        EXPECT_EQ(comoTexto(*nuevo), completo(d, true)) << n;
+    }
+    EXPECT_EQ(mapaRegistros.lngConstrucciones(), 1);
+    d.texto("DECLARANTE", "NOMBRE", "OTRO NOMBRE");
+    ASSERT_TRUE(llamada(d, mapaRegistros, 26, mapa));
+    EXPECT_EQ(comoTexto(*mapa), completo(d, true));
+    EXPECT_EQ(mapaRegistros.lngConstrucciones(), 2);
+    EXPECT_TRUE(cajas.titles().empty());
+}
+
+TEST(Modelo353MapasConservados, UnMapaQueMostroUnaCajaSeHaceEnteroCadaVezYLaVuelveAMostrar)
+{
+    CatalogoPrueba catalogo;
+    Declaracion d = limpia353(false, 1);
+    // An amount property holding a text the file form cannot read: the
+    // whole build shows a box for it.
+    d.valores()->collection("DEC_353")->item("RESULTADO") = Value("no es un importe");
+    tormik::clsMapaReutilizable mapaRegistros(tormik::clsMapaReutilizable::Tipo::Fichero, "DEC_353",
+                                              kPropiedadesRegistro);
+    CollectionPtr mapa = Collection::create();
+    kovel::testing::RecordingMessageBoxes cajas;
+    for (std::int32_t n = 1; n <= 3; ++n) {
+        llamada(d, mapaRegistros, n, mapa);
+        EXPECT_EQ(cajas.titles().size(), static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(mapaRegistros.lngConstrucciones(), 3);
 }
 
 } // namespace
