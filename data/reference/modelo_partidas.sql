@@ -7,8 +7,8 @@
 -- forms in force up to the mid-2010 rate change and of the annual models;
 -- MODELO_PARTIDAS_AUX those of the newer forms of the second half of 2010.
 -- Every pair named here needs its definition row in OBJETOS and MI_OBJETOS1.
--- The model screens add the boxes of their own forms; those of 322, 353 and
--- 391 are in tormik_partidas_modelos.sql, which runs after the print
+-- The model screens add the boxes of their own forms; those of 310, 322,
+-- 353 and 391 are in tormik_partidas_modelos.sql, which runs after the print
 -- module's definitions.
 CREATE TABLE MODELO_PARTIDAS (
     MODELO       TEXT COLLATE NOCASE NOT NULL,
@@ -34,19 +34,3 @@ CREATE TABLE MODELO_PARTIDAS_AUX (
     PRIMARY KEY (MODELO, ORDEN)
 );
 
--- Model 310, general-regime activity (leasing of real estate), one base and
--- one rate.
-INSERT INTO MODELO_PARTIDAS (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI_OBJETO, MI_PROPIEDAD) VALUES
-    ('310', 1, '75', 'IMPORTE', 'DEC_310', 'BASE_IMP', NULL, NULL),
-    ('310', 2, '76', 'PORCENTAJE', 'DEC_310', 'TIPO', NULL, NULL),
-    ('310', 3, '77', 'IMPORTE', 'DEC_310', 'CUOTA_IVA_DEV', NULL, NULL),
-    ('310', 4, '78', 'IMPORTE', 'DEC_310', 'CUOTA_IVA_DEDU', NULL, NULL),
-    ('310', 5, '79', 'IMPORTE', 'DEC_310', 'CUOTA_RES_REG_GEN', NULL, NULL);
-
--- Model 310 of the second half of 2010, general-regime activity: the bases
--- and quotas by rate add up to the total base and the total accrued quota.
-INSERT INTO MODELO_PARTIDAS_AUX (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI_OBJETO, MI_PROPIEDAD) VALUES
-    ('310', 1, '75', 'IMPORTE', 'DEC_310', 'BASE_IMP', NULL, NULL),
-    ('310', 2, '76', 'IMPORTE', 'DEC_310', 'CUOTA_IVA_DEV', NULL, NULL),
-    ('310', 3, '77', 'IMPORTE', 'DEC_310', 'CUOTA_IVA_DEDU', NULL, NULL),
-    ('310', 4, '78', 'IMPORTE', 'DEC_310', 'CUOTA_RES_REG_GEN', NULL, NULL);

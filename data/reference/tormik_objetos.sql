@@ -22,7 +22,7 @@
 -- its box; an amount the form shows without a number (the user's and the
 -- calculated parts of a quota, the season amounts, the total debt) keeps 0.
 -- tormik_partidas_modelos.sql numbers the other boxes of 391 and those of
--- 322 and 353, and makes the box tables of the three models.
+-- 310, 322 and 353, and makes the box tables of the four models.
 -- TIPO_EXT of a box property lists the box record kinds it accepts (the
 -- kind the main program writes for its data type and decimals).
 CREATE TABLE IF NOT EXISTS MI_OBJETOS (

@@ -1,4 +1,4 @@
--- The box tables of models 322, 353 and 391: every box their forms number,
+-- The box tables of models 310, 322, 353 and 391: every box their forms number,
 -- with the property that carries it, so that the main program writes a box
 -- record for each of them and the print module reads it back into the same
 -- property, and no box record of these models is ever looked up in the
@@ -9,6 +9,8 @@
 -- too, so that a finding can name a box: PARTIDA is a base plus the box on
 -- the form, the bases keeping the numbers of the six models apart in the
 -- one index the definitions build:
+--   310  4000 + box on the older form (a property the newer form numbers
+--        otherwise keeps the older number);
 --   391  5000 + box (its amounts were numbered first; its rows are made
 --        here from those numbers, so the two cannot differ);
 --   322  6000 + box, or 7000 + box for a property of the 8/18 % forms of the
@@ -163,6 +165,60 @@ FROM MI_OBJETOS m JOIN OBJETOS o ON o.OBJETO = m.OBJETO AND o.CAMPO = m.CAMPO
 WHERE m.OBJETO = 'DEC_391' AND m.PARTIDA > 5000;
 
 -- ---------------------------------------------------------------------------
+-- 310: the quarterly simplified-regime return. Its activity screen numbers
+-- five headings of ten boxes from box 2 (the heading code, then six modules,
+-- the corrector index, the percentage and one box for the payment on account
+-- of the heading, which frames the user's seasonal amount with it) and the
+-- commission heading 52-55; the agricultural screen four boxes a row from 56;
+-- the other data 68-74. The heading codes (2, 12, ... 52) are codes, which no
+-- box record carries; the calculated payment, the seasonal amount and the
+-- per-rate bases and quotas of the newer general-regime screen stand without a
+-- number and have no row. From box 75 on the two layouts differ: the newer
+-- one has no rate box and no interest, surcharge or amount still to pay after
+-- the earlier payment, so its general regime, other data and result are
+-- numbered lower. MODELO_PARTIDAS holds the older layout, MODELO_PARTIDAS_AUX
+-- the newer one.
+CREATE TEMP TABLE CASILLAS_310 (CAMPO TEXT, PRIMERA INTEGER, SEGUNDA INTEGER);
+INSERT INTO CASILLAS_310
+SELECT 'MODULO_' || m.J || '_' || h.I, 2 + 10 * (h.I - 1) + m.J, 2 + 10 * (h.I - 1) + m.J
+FROM (SELECT 1 AS I UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5) h
+CROSS JOIN (SELECT 1 AS J UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5
+            UNION ALL SELECT 6) m;
+INSERT INTO CASILLAS_310
+SELECT c.PREFIJO || h.I, 2 + 10 * (h.I - 1) + c.N, 2 + 10 * (h.I - 1) + c.N
+FROM (SELECT 1 AS I UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5) h
+CROSS JOIN (SELECT 'IND_CORR_' AS PREFIJO, 7 AS N UNION ALL SELECT 'PORCEN_EPI_', 8
+            UNION ALL SELECT 'INGR_EPI_', 9) c;
+INSERT INTO CASILLAS_310 VALUES
+    ('IMP_TRIM_COM', 53, 53), ('PORCEN_EPI_6', 54, 54), ('INGR_EPI_6', 55, 55);
+INSERT INTO CASILLAS_310
+SELECT c.PREFIJO || r.N, 56 + 4 * (r.N - 1) + c.K, 56 + 4 * (r.N - 1) + c.K
+FROM (SELECT 1 AS N UNION ALL SELECT 2 UNION ALL SELECT 3) r
+CROSS JOIN (SELECT 'INGR_TRIM_' AS PREFIJO, 0 AS K UNION ALL SELECT 'IND_CUOTA_', 1
+            UNION ALL SELECT 'PORCEN_ACT_', 2 UNION ALL SELECT 'INGR_ACT_', 3) c;
+INSERT INTO CASILLAS_310 VALUES
+    ('TOT_INGR_CTA', 68, 68), ('ADQ_INTR_BIENES', 69, 69), ('TRANS_ACT_FIJOS', 70, 70),
+    ('IVA_DEV_SUJ_PAS', 71, 71), ('TOT_IVA_DEV_SIMP', 72, 72), ('IVA_DEDUCIBLE', 73, 73),
+    ('RES_REG_SIMPL', 74, 74),
+    ('BASE_IMP', 75, 75), ('TIPO', 76, NULL), ('CUOTA_IVA_DEV', 77, 76), ('CUOTA_IVA_DEDU', 78, 77),
+    ('CUOTA_RES_REG_GEN', 79, 78), ('ENTREGAS_INTRA', 80, 79), ('CUOTA_COMPENSAR', 81, 80),
+    ('RESULTADO', 82, 81), ('SIN_ACT', 83, 82), ('RES_COMPENSAR', 84, 83), ('RES_INGRESAR', 85, 84),
+    ('AC_ING_ANT', 86, 85), ('AC_RES_ING', 87, NULL), ('RECARGO', 88, NULL), ('INT_DEMORA_1', 89, NULL),
+    ('TOTAL_DEUDA', 90, 86);
+
+INSERT INTO MODELO_PARTIDAS (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI_OBJETO, MI_PROPIEDAD)
+SELECT '310', c.PRIMERA, CAST(c.PRIMERA AS TEXT), o.TIPO_DATO, 'DEC_310', c.CAMPO, NULL, NULL
+FROM CASILLAS_310 c JOIN OBJETOS o ON o.OBJETO = 'DEC_310' AND o.CAMPO = c.CAMPO
+WHERE c.PRIMERA IS NOT NULL;
+INSERT INTO MODELO_PARTIDAS_AUX (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI_OBJETO, MI_PROPIEDAD)
+SELECT '310', c.SEGUNDA, CAST(c.SEGUNDA AS TEXT), o.TIPO_DATO, 'DEC_310', c.CAMPO, NULL, NULL
+FROM CASILLAS_310 c JOIN OBJETOS o ON o.OBJETO = 'DEC_310' AND o.CAMPO = c.CAMPO
+WHERE c.SEGUNDA IS NOT NULL;
+UPDATE MI_OBJETOS SET PARTIDA = 4000 + (SELECT c.PRIMERA FROM CASILLAS_310 c WHERE c.CAMPO = MI_OBJETOS.CAMPO)
+WHERE OBJETO = 'DEC_310' AND CAMPO IN (SELECT CAMPO FROM CASILLAS_310);
+DROP TABLE CASILLAS_310;
+
+-- ---------------------------------------------------------------------------
 -- Both programs read the tables: the print module's master rows of every
 -- property named (MI_OBJETOS1, copied from the main program's OBJETOS) and
 -- the kinds of box record each property accepts, the kind the main program
@@ -172,8 +228,8 @@ INSERT INTO MI_OBJETOS1 (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGAT
 SELECT DISTINCT o.OBJETO, o.ORDEN, o.CAMPO, o.TIPO, o.TIPO_DATO, o.VAL_DEF, o.OBLIGATORIO, o.ADMITE_NEG,
        COALESCE(o.NUM, 0), o.DECIMALES, COALESCE(o.LON_EXT, 0), COALESCE(o.LON_SAL, 0), o.DES_CAS, o.DES_EUS
 FROM OBJETOS o
-JOIN (SELECT OBJETO, PROPIEDAD FROM MODELO_PARTIDAS WHERE MODELO IN ('322', '353', '391')
-      UNION SELECT OBJETO, PROPIEDAD FROM MODELO_PARTIDAS_AUX WHERE MODELO IN ('322', '353', '391')) b
+JOIN (SELECT OBJETO, PROPIEDAD FROM MODELO_PARTIDAS WHERE MODELO IN ('310', '322', '353', '391')
+      UNION SELECT OBJETO, PROPIEDAD FROM MODELO_PARTIDAS_AUX WHERE MODELO IN ('310', '322', '353', '391')) b
   ON b.OBJETO = o.OBJETO AND b.PROPIEDAD = o.CAMPO
 WHERE NOT EXISTS (SELECT 1 FROM MI_OBJETOS1 m WHERE m.OBJETO = o.OBJETO AND m.CAMPO = o.CAMPO);
 
@@ -189,8 +245,8 @@ UPDATE MI_OBJETOS SET TIPO_EXT = (
                ELSE '' END
     FROM OBJETOS o WHERE o.OBJETO = MI_OBJETOS.OBJETO AND o.CAMPO = MI_OBJETOS.CAMPO)
 WHERE COALESCE(TRIM(TIPO_EXT), '') = ''
-  AND EXISTS (SELECT 1 FROM MODELO_PARTIDAS b WHERE b.MODELO IN ('322', '353', '391')
+  AND EXISTS (SELECT 1 FROM MODELO_PARTIDAS b WHERE b.MODELO IN ('310', '322', '353', '391')
                   AND b.OBJETO = MI_OBJETOS.OBJETO AND b.PROPIEDAD = MI_OBJETOS.CAMPO
               UNION ALL
-              SELECT 1 FROM MODELO_PARTIDAS_AUX b WHERE b.MODELO IN ('322', '353', '391')
+              SELECT 1 FROM MODELO_PARTIDAS_AUX b WHERE b.MODELO IN ('310', '322', '353', '391')
                   AND b.OBJETO = MI_OBJETOS.OBJETO AND b.PROPIEDAD = MI_OBJETOS.CAMPO);

@@ -151,19 +151,27 @@ TEST(ReferenceData, BoxTablesLoadForTheMainProgram)
 
     clsControlPartidas t;
     ASSERT_TRUE(t.booCargar(bd, "OBJETOS", "OBJETO", "PROPIEDAD", "MODELO_PARTIDAS"));
-    comprobarCajas(t, "310", k310);
+    comprobarCajas(t, "310", k310, true);
     comprobarCajas(t, "391", k391, true);
     std::string obj, prop;
-    EXPECT_FALSE(t.booObtenerObjetoPropiedad("310", 80, obj, prop));
+    // The older 310 form ends at box 90, and its heading codes (box 2) are
+    // codes that no box record carries.
+    EXPECT_TRUE(t.booObtenerObjetoPropiedad("310", 80, obj, prop));
+    EXPECT_EQ(prop, "ENTREGAS_INTRA");
+    EXPECT_FALSE(t.booObtenerObjetoPropiedad("310", 91, obj, prop));
+    EXPECT_FALSE(t.booObtenerObjetoPropiedad("310", 2, obj, prop));
     // The 391 form numbers no box 122.
     EXPECT_FALSE(t.booObtenerObjetoPropiedad("391", 122, obj, prop));
 
     // The newer forms of the second half of 2010 number the boxes otherwise.
     clsControlPartidas aux;
     ASSERT_TRUE(aux.booCargar(bd, "OBJETOS", "OBJETO", "PROPIEDAD", "MODELO_PARTIDAS_AUX"));
-    comprobarCajas(aux, "310", k310Aux);
+    comprobarCajas(aux, "310", k310Aux, true);
     EXPECT_FALSE(aux.booModeloTratable("391"));
-    EXPECT_FALSE(aux.booObtenerObjetoPropiedad("310", 79, obj, prop));
+    // The newer 310 form has no rate box and ends at box 86.
+    EXPECT_TRUE(aux.booObtenerObjetoPropiedad("310", 79, obj, prop));
+    EXPECT_EQ(prop, "ENTREGAS_INTRA");
+    EXPECT_FALSE(aux.booObtenerObjetoPropiedad("310", 87, obj, prop));
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
@@ -175,11 +183,11 @@ TEST(ReferenceData, BoxTablesLoadForThePrintModule)
 
     clsControlPartidas t;
     ASSERT_TRUE(t.booCargar(bd, "MI_OBJETOS1", "MI_OBJETO", "MI_PROPIEDAD", "MODELO_PARTIDAS"));
-    comprobarCajas(t, "310", k310);
+    comprobarCajas(t, "310", k310, true);
     comprobarCajas(t, "391", k391, true);
 
     ASSERT_TRUE(t.booCargar2Semestre(bd));
-    comprobarCajas(t, "310", k310Aux);
+    comprobarCajas(t, "310", k310Aux, true);
     EXPECT_FALSE(t.booModeloTratable("391"));
     EXPECT_TRUE(boxes.boxes().empty());
 }

@@ -167,7 +167,7 @@ TEST(DatosCarga, EveryBoxLandsInAPropertyThatAcceptsItsKind)
 const std::map<std::string, std::vector<long>>& basesDeCasillas()
 {
     static const std::map<std::string, std::vector<long>> bases = {
-        {"322", {6000, 7000}}, {"353", {8000}}, {"391", {5000}}};
+        {"310", {4000}}, {"322", {6000, 7000}}, {"353", {8000}}, {"391", {5000}}};
     return bases;
 }
 
@@ -327,6 +327,75 @@ TEST(DatosCarga, The353BoxTablesHoldEveryBoxOfItsForms)
     nueva.insert("21 DEC_353.TOTAL_DEUDA");
     EXPECT_EQ(casillasEnTabla(*base, "MODELO_PARTIDAS", "353"), anterior);
     EXPECT_EQ(casillasEnTabla(*base, "MODELO_PARTIDAS_AUX", "353"), nueva);
+}
+
+// The boxes of the 310 screens: five activity headings of ten boxes from
+// box 2 (the code, six modules, the corrector index, the percentage and the
+// payment on account), the commission heading 52-55, three agricultural rows
+// of four boxes from 56, the other data 68-74; then the general regime, the
+// rest of the other data and the result, which the newer form numbers lower
+// (no rate box, no interest, surcharge or amount still to pay).
+std::set<std::string> casillasEsperadas310(bool segunda)
+{
+    std::set<std::string> r;
+    auto add = [&](int casilla, const std::string& propiedad) {
+        r.insert(std::to_string(casilla) + " DEC_310." + propiedad);
+    };
+    for (int i = 1; i <= 5; ++i) {
+        const int codigo = 2 + 10 * (i - 1);
+        for (int j = 1; j <= 6; ++j)
+            add(codigo + j, "MODULO_" + std::to_string(j) + "_" + std::to_string(i));
+        add(codigo + 7, "IND_CORR_" + std::to_string(i));
+        add(codigo + 8, "PORCEN_EPI_" + std::to_string(i));
+        add(codigo + 9, "INGR_EPI_" + std::to_string(i));
+    }
+    add(53, "IMP_TRIM_COM");
+    add(54, "PORCEN_EPI_6");
+    add(55, "INGR_EPI_6");
+    for (int n = 1; n <= 3; ++n) {
+        const int primera = 56 + 4 * (n - 1);
+        add(primera, "INGR_TRIM_" + std::to_string(n));
+        add(primera + 1, "IND_CUOTA_" + std::to_string(n));
+        add(primera + 2, "PORCEN_ACT_" + std::to_string(n));
+        add(primera + 3, "INGR_ACT_" + std::to_string(n));
+    }
+    const char* otros[] = {"TOT_INGR_CTA",     "ADQ_INTR_BIENES", "TRANS_ACT_FIJOS", "IVA_DEV_SUJ_PAS",
+                           "TOT_IVA_DEV_SIMP", "IVA_DEDUCIBLE",   "RES_REG_SIMPL"};
+    for (int i = 0; i < 7; ++i) add(68 + i, otros[i]);
+    std::vector<const char*> resto;
+    if (segunda)
+        resto = {"BASE_IMP",     "CUOTA_IVA_DEV", "CUOTA_IVA_DEDU", "CUOTA_RES_REG_GEN",
+                 "ENTREGAS_INTRA", "CUOTA_COMPENSAR", "RESULTADO",   "SIN_ACT",
+                 "RES_COMPENSAR", "RES_INGRESAR",  "AC_ING_ANT",     "TOTAL_DEUDA"};
+    else
+        resto = {"BASE_IMP",      "TIPO",          "CUOTA_IVA_DEV", "CUOTA_IVA_DEDU",  "CUOTA_RES_REG_GEN",
+                 "ENTREGAS_INTRA", "CUOTA_COMPENSAR", "RESULTADO",  "SIN_ACT",         "RES_COMPENSAR",
+                 "RES_INGRESAR",  "AC_ING_ANT",    "AC_RES_ING",    "RECARGO",         "INT_DEMORA_1",
+                 "TOTAL_DEUDA"};
+    for (std::size_t i = 0; i < resto.size(); ++i) add(75 + static_cast<int>(i), resto[i]);
+    return r;
+}
+
+TEST(DatosCarga, The310BoxTablesHoldEveryBoxOfItsForms)
+{
+    auto base = openBuilt("KOVELR09.MDB");
+    const auto primera = casillasEnTabla(*base, "MODELO_PARTIDAS", "310");
+    const auto segunda = casillasEnTabla(*base, "MODELO_PARTIDAS_AUX", "310");
+    EXPECT_EQ(primera, casillasEsperadas310(false));
+    EXPECT_EQ(segunda, casillasEsperadas310(true));
+    // Spot checks that the expectation itself follows the screens.
+    for (const char* c : {"3 DEC_310.MODULO_1_1", "11 DEC_310.INGR_EPI_1", "49 DEC_310.IND_CORR_5",
+                          "54 DEC_310.PORCEN_EPI_6", "67 DEC_310.INGR_ACT_3", "79 DEC_310.CUOTA_RES_REG_GEN",
+                          "90 DEC_310.TOTAL_DEUDA"})
+        EXPECT_TRUE(primera.count(c)) << c;
+    for (const char* c : {"78 DEC_310.CUOTA_RES_REG_GEN", "80 DEC_310.CUOTA_COMPENSAR", "86 DEC_310.TOTAL_DEUDA"})
+        EXPECT_TRUE(segunda.count(c)) << c;
+    // Every box of the older form is the property's number in the definitions.
+    for (auto& f : consulta(*base, "SELECT CAMPO, PARTIDA FROM MI_OBJETOS WHERE OBJETO = 'DEC_310' AND PARTIDA > 0",
+                            {"CAMPO", "PARTIDA"}))
+        EXPECT_TRUE(primera.count(std::to_string(std::atol(f["PARTIDA"].c_str()) - 4000) + " DEC_310." +
+                                  text::ucaseTrim(f["CAMPO"])))
+            << f["CAMPO"] << " " << f["PARTIDA"];
 }
 
 TEST(DatosCarga, The391BoxTableHoldsEveryNumberedProperty)

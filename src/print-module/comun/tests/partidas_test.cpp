@@ -261,6 +261,57 @@ TEST(CasillasDelModelo, A391DeclarationLoadsEveryNumberedBoxNotOnlyTheGeneralReg
     EXPECT_EQ(e.valor("DEC_322", "OI_BI4"), Value(money("0")));
 }
 
+TEST(CasillasDelModelo, A310DeclarationLoadsItsActivityOtherDataAndResultBoxes)
+{
+    Entorno e;
+    auto g = e.grupo({r01(e, "310", "1T"), r05(e),
+                      e.registro("P00IM", {"3", "+", "1200"}),           // module 1 of heading 1
+                      e.registro("P00D2", {"19", "+", "0", ".", "90"}),  // corrector index of heading 2
+                      e.registro("P00IM", {"11", "+", "4550"}),          // payment on account of heading 1
+                      e.registro("P00P3", {"57", "0", ".", "045"}),      // quota index of agricultural row 1
+                      e.registro("P00IM", {"68", "+", "9900"}),          // total payments on account
+                      e.registro("P00IM", {"81", "+", "2500"}),          // quotas to compensate
+                      e.registro("P00IM", {"82", "-", "300"}),           // result
+                      e.registro("P00MR", {"83", "X"}),                  // no activity
+                      e.registro("P00IM", {"88", "+", "150"}),           // surcharge
+                      e.registro("P00IM", {"90", "+", "7000"})});        // total debt
+    EXPECT_TRUE(e.cargar(g, "310"));
+    EXPECT_EQ(e.codigos(), std::vector<std::string>{});
+    EXPECT_TRUE(g->empty());
+    EXPECT_EQ(e.valor("DEC_310", "MODULO_1_1"), Value(money("12.00")));
+    EXPECT_EQ(e.valor("DEC_310", "IND_CORR_2"), Value(money("0.90")));
+    EXPECT_EQ(e.valor("DEC_310", "INGR_EPI_1"), Value(money("45.50")));
+    EXPECT_EQ(e.valor("DEC_310", "IND_CUOTA_1"), Value(money("0.045")));
+    EXPECT_EQ(e.valor("DEC_310", "TOT_INGR_CTA"), Value(money("99.00")));
+    EXPECT_EQ(e.valor("DEC_310", "CUOTA_COMPENSAR"), Value(money("25.00")));
+    EXPECT_EQ(e.valor("DEC_310", "RESULTADO"), Value(money("-3.00")));
+    EXPECT_EQ(e.valor("DEC_310", "SIN_ACT"), Value(true));
+    EXPECT_EQ(e.valor("DEC_310", "RECARGO"), Value(money("1.50")));
+    EXPECT_EQ(e.valor("DEC_310", "TOTAL_DEUDA"), Value(money("70.00")));
+    // The seasonal amount shares the frame of box 11 and has no number of
+    // its own; the 391 meaning of box 3 (module 2 of heading 1) is not loaded.
+    EXPECT_EQ(e.valor("DEC_310", "IMP_TEMP_1"), Value(money("0")));
+    EXPECT_EQ(e.valor("DEC_391", "MODULO_2_1"), Value(money("0")));
+    // A heading code is not a box record.
+    EXPECT_FALSE(cargarPartida(e, e.registro("P00IM", {"2", "+", "1"}), "310"));
+    EXPECT_EQ(e.codigos(), std::vector<std::string>{"159"});
+
+    // The newer form numbers the general regime, other data and result one or
+    // more lower: box 80 is the quotas to compensate, 86 the total debt, and
+    // it has no box 90.
+    Entorno nueva;
+    ASSERT_TRUE(nueva.s.objControlPartidas->booCargar2Semestre(nueva.base));
+    EXPECT_TRUE(cargarPartida(nueva, nueva.registro("P00IM", {"80", "+", "2500"}), "310"));
+    EXPECT_TRUE(cargarPartida(nueva, nueva.registro("P00IM", {"86", "+", "7000"}), "310"));
+    EXPECT_TRUE(cargarPartida(nueva, nueva.registro("P00IM", {"3", "+", "1200"}), "310"));
+    EXPECT_EQ(nueva.valor("DEC_310", "CUOTA_COMPENSAR"), Value(money("25.00")));
+    EXPECT_EQ(nueva.valor("DEC_310", "TOTAL_DEUDA"), Value(money("70.00")));
+    EXPECT_EQ(nueva.valor("DEC_310", "ENTREGAS_INTRA"), Value(money("0")));
+    EXPECT_EQ(nueva.valor("DEC_310", "MODULO_1_1"), Value(money("12.00")));
+    EXPECT_FALSE(cargarPartida(nueva, nueva.registro("P00IM", {"90", "+", "7000"}), "310"));
+    EXPECT_EQ(nueva.codigos(), std::vector<std::string>{"159"});
+}
+
 TEST(CasillasDelModelo, A353DeclarationLoadsItsResultBoxes)
 {
     Entorno e;
