@@ -635,9 +635,16 @@ TEST(Modelo353MapasConservados, UnMapaQueMostroUnaCajaSeHaceEnteroCadaVezYLaVuel
                                               kPropiedadesRegistro);
     CollectionPtr mapa = Collection::create();
     kovel::testing::RecordingMessageBoxes cajas;
-    for (std::int32_t n = 1; n <= 3; ++n) {
+    // The amount shows its box wherever the whole build writes it (its own
+    // entry and, where the model's box table holds it, the table's): every
+    // call shows the first call's boxes again.
+    llamada(d, mapaRegistros, 1, mapa);
+    const std::vector<std::string> primera = cajas.titles();
+    ASSERT_FALSE(primera.empty());
+    for (std::int32_t n = 2; n <= 3; ++n) {
+        cajas.clear();
         llamada(d, mapaRegistros, n, mapa);
-        EXPECT_EQ(cajas.titles().size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(cajas.titles(), primera) << n;
     }
     EXPECT_EQ(mapaRegistros.lngConstrucciones(), 3);
 }
