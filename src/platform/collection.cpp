@@ -82,21 +82,6 @@ std::size_t Collection::keyIndex(std::string_view key) const
 
 namespace {
 
-bool isAscii(std::string_view s)
-{
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        if ((w & 0x8080808080808080ULL) != 0)
-            return false;
-    }
-    for (; i < s.size(); ++i)
-        if (static_cast<unsigned char>(s[i]) >= 0x80)
-            return false;
-    return true;
-}
-
 // Keys are hashed and compared eight bytes at a time: every lookup hashes
 // its key (and, in a long bucket, the keys it passes), so this is the inner
 // loop of the whole program's keyed access.
@@ -118,7 +103,15 @@ std::uint64_t lowerAsciiWord(std::uint64_t w)
 std::uint64_t wordAt(std::string_view s, std::size_t i)
 {
     std::uint64_t w = 0;
-    std::memcpy(&w, s.data() + i, s.size() - i < 8 ? s.size() - i : 8);
+    const std::size_t left = s.size() - i;
+    if (left >= 8) {
+        std::memcpy(&w, s.data() + i, 8);
+        return w;
+    }
+    // The last bytes one by one, in the order a whole word's load gives
+    // them: a copy of a length known only now would be a library call.
+    for (std::size_t k = 0; k < left; ++k)
+        w |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[i + k])) << (8 * k);
     return w;
 }
 
@@ -132,88 +125,151 @@ bool equalAsciiNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
-} // namespace
-
-std::optional<std::size_t> Collection::walk(std::string_view key) const
+// The hash of a key's fold, in the same pass telling whether the key is
+// all ASCII (when it is not, the hash is of no use: the key must be folded
+// and hashed folded). The words with ASCII letters in lower case, so that
+// keys equal but for their case hash alike, multiplied in, and the bits
+// mixed at the end.
+std::uint32_t hashFolded(std::string_view key, bool& ascii)
 {
-    // Two ASCII keys match when they are equal but for letter case, which
-    // is what their folded forms say; any other pair is compared folded (a
-    // key outside ASCII may fold to an ASCII one, as the Kelvin sign does).
-    const bool ascii = isAscii(key);
-    if (ascii && m_asciiKeys) {
-        for (std::size_t i = 0; i < m_items.size(); ++i)
-            if (equalAsciiNoCase(m_items[i].key, key))
-                return i;
-        return std::nullopt;
-    }
-    std::string folded;
-    bool haveFolded = false;
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        const std::string& k = m_items[i].key;
-        if (k.empty())
-            continue;
-        if (ascii && isAscii(k)) {
-            if (equalAsciiNoCase(k, key))
-                return i;
-            continue;
-        }
-        if (!haveFolded) {
-            folded = foldKey(key);
-            haveFolded = true;
-        }
-        if (foldKey(k) == folded)
-            return i;
-    }
-    return std::nullopt;
-}
-
-std::size_t Collection::FoldedHash::operator()(std::string_view key) const noexcept
-{
-    // The words with ASCII letters in lower case, so that keys equal but for
-    // their case hash alike, multiplied in, and the bits mixed at the end.
     std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ key.size();
+    std::uint64_t high = 0;
     for (std::size_t i = 0; i < key.size(); i += 8) {
-        h ^= lowerAsciiWord(wordAt(key, i));
+        const std::uint64_t w = wordAt(key, i);
+        high |= w;
+        h ^= lowerAsciiWord(w);
         h *= 0xFF51AFD7ED558CCDULL;
         h ^= h >> 32;
     }
     h *= 0xC4CEB9FE1A85EC53ULL;
     h ^= h >> 29;
-    return static_cast<std::size_t>(h);
+    ascii = (high & (0x80 * kEachByte)) == 0;
+    return static_cast<std::uint32_t>(h);
 }
 
-bool Collection::FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept
+} // namespace
+
+// A key outside ASCII is folded once and hashed folded; an ASCII key is
+// hashed as it is (the hash lowers its letters), which gives the hash of its
+// fold. So a key and any key that folds alike hash alike.
+struct Collection::Probe {
+    explicit Probe(std::string_view k) : key(k)
+    {
+        hash = hashFolded(key, ascii);
+        if (!ascii) {
+            folded = foldKey(k);
+            bool foldedAscii;
+            hash = hashFolded(folded, foldedAscii);
+        }
+    }
+    // The folded key, made on demand for an ASCII key (needed only when it
+    // meets a stored key outside ASCII with the same hash).
+    const std::string& fold() const
+    {
+        if (ascii && folded.empty())
+            folded = foldKey(key);
+        return folded;
+    }
+    std::string_view key;
+    bool ascii = true;
+    mutable std::string folded;
+    std::uint32_t hash = 0;
+};
+
+Collection::Entry::Entry(const Probe& k, Value&& v)
+    : key(k.key), value(std::move(v)), m_hash(key.empty() ? 0 : k.hash), m_ascii(k.ascii)
 {
-    return equalAsciiNoCase(a, b);
+}
+
+bool Collection::matches(const Entry& e, const Probe& probe) const
+{
+    // Two ASCII keys match when they are equal but for letter case, which
+    // is what their folded forms say; any other pair is compared folded (a
+    // key outside ASCII may fold to an ASCII one, as the Kelvin sign does).
+    // Callers have compared the hashes.
+    if (e.key.empty())
+        return false;
+    if (e.m_ascii && probe.ascii)
+        return equalAsciiNoCase(e.key, probe.key);
+    return foldKey(e.key) == probe.fold();
 }
 
 std::optional<std::size_t> Collection::lookup(std::string_view key) const
 {
     if (key.empty() || m_noKeys)
         return std::nullopt;
-    if (!m_index)
-        return walk(key);
-    // The index holds folded keys: an ASCII key folds as it is compared,
-    // any other is folded first.
-    const auto it = isAscii(key) ? m_index->find(key) : m_index->find(foldKey(key));
-    if (it == m_index->end())
-        return std::nullopt;
-    return it->second;
+    return lookup(Probe(key));
 }
 
-void Collection::buildIndex()
+std::optional<std::size_t> Collection::lookup(const Probe& probe) const
 {
-    auto index = std::make_unique<Index>();
-    index->reserve(m_items.size());
+    if (m_slots.empty()) {
+        for (std::size_t i = 0; i < m_items.size(); ++i)
+            if (m_items[i].m_hash == probe.hash && matches(m_items[i], probe))
+                return i;
+        return std::nullopt;
+    }
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t s = probe.hash & mask;; s = (s + 1) & mask) {
+        const std::uint32_t slot = m_slots[s];
+        if (slot == 0)
+            return std::nullopt;
+        const Entry& e = m_items[slot - 1];
+        if (e.m_hash == probe.hash && matches(e, probe))
+            return slot - 1;
+    }
+}
+
+std::size_t Collection::slotOf(std::size_t place) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t s = m_items[place].m_hash & mask;
+    while (m_slots[s] != 0 && m_slots[s] != place + 1)
+        s = (s + 1) & mask;
+    return s;
+}
+
+void Collection::placeInIndex(std::size_t place)
+{
+    // Kept at most half full, so that a search meets an empty slot soon.
+    if (m_items.size() * 2 > m_slots.size()) {
+        buildIndex(m_slots.size() * 2);
+        return;   // the new index holds every item, this one included
+    }
+    m_slots[slotOf(place)] = static_cast<std::uint32_t>(place + 1);
+}
+
+void Collection::removeFromIndex(std::size_t place)
+{
+    // Deletion from linear probing: the slots after the emptied one move
+    // back into it when their home does not lie between the two, so that no
+    // search stops short of an item that is still there.
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t hole = slotOf(place);
+    for (std::size_t s = (hole + 1) & mask; m_slots[s] != 0; s = (s + 1) & mask) {
+        const std::size_t home = m_items[m_slots[s] - 1].m_hash & mask;
+        // The distance from home to s, and from the hole to s, going round.
+        if (((s - home) & mask) >= ((s - hole) & mask)) {
+            m_slots[hole] = m_slots[s];
+            hole = s;
+        }
+    }
+    m_slots[hole] = 0;
+}
+
+void Collection::buildIndex(std::size_t least)
+{
+    std::size_t size = 64;
+    while (size < least || size < (m_items.size() + 1) * 2)
+        size *= 2;
+    m_slots.assign(size, 0);
     for (std::size_t i = 0; i < m_items.size(); ++i)
         if (!m_items[i].key.empty())
-            index->emplace(foldKey(m_items[i].key), i);
-    m_index = std::move(index);
+            m_slots[slotOf(i)] = static_cast<std::uint32_t>(i + 1);
 }
 
 Collection::Collection(const Collection& other)
-    : m_items(other.m_items), m_index(other.m_index ? std::make_unique<Index>(*other.m_index) : nullptr),
-      m_asciiKeys(other.m_asciiKeys), m_noKeys(other.m_noKeys)
+    : m_items(other.m_items), m_slots(other.m_slots), m_noKeys(other.m_noKeys)
 {
 }
 
@@ -233,13 +289,11 @@ Collection& Collection::operator=(Collection&& other) noexcept
         // than any it was seen with, and the one emptied has changed too.
         const std::uint64_t revision = std::max(m_revision, other.m_revision) + 1;
         m_items = std::move(other.m_items);
-        m_index = std::move(other.m_index);
-        m_asciiKeys = other.m_asciiKeys;
+        m_slots = std::move(other.m_slots);
         m_noKeys = other.m_noKeys;
         m_revision = revision;
         other.m_items.clear();
-        other.m_index.reset();
-        other.m_asciiKeys = true;
+        other.m_slots.clear();
         other.m_noKeys = true;
         ++other.m_revision;
     }
@@ -250,68 +304,61 @@ void Collection::insertAt(std::size_t index, Value&& item, std::string_view key)
 {
     ++m_revision;
     const bool atEnd = index == m_items.size();
-    if (m_asciiKeys && !isAscii(key))
-        m_asciiKeys = false;
-    if (!m_index) {
-        // Small: the walk finds a key already present.
-        if (!key.empty() && !m_noKeys && walk(key))
-            throwDuplicateKey();
-        if (m_items.capacity() == 0)
-            m_items.reserve(4);
-        if (atEnd)
-            m_items.emplace_back(key, std::move(item));
-        else
-            m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index),
-                           Entry(key, std::move(item)));
-        if (!key.empty())
-            m_noKeys = false;
+    const Probe probe(key);
+    if (!key.empty() && !m_noKeys && lookup(probe))
+        throwDuplicateKey();
+    if (m_items.capacity() == 0)
+        m_items.reserve(4);
+    if (atEnd)
+        m_items.emplace_back(probe, std::move(item));
+    else
+        m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index), Entry(probe, std::move(item)));
+    if (!key.empty())
+        m_noKeys = false;
+    if (m_slots.empty()) {
+        // Sized for the room the items have (what a reserve asked for).
         if (m_items.size() > kIndexFrom && !m_noKeys)
-            buildIndex();
+            buildIndex(m_items.capacity() * 2);
         return;
     }
-    std::string folded;
-    if (atEnd && !key.empty()) {
-        // At the end no place shifts: the key goes into the index first, in
-        // one lookup that also refuses a key already there.
-        const auto [place, added] = m_index->emplace(foldKey(key), index);
-        if (!added)
-            throwDuplicateKey();
+    // Every place after the new item moved one on.
+    if (!atEnd)
+        for (std::uint32_t& slot : m_slots)
+            if (slot > index)
+                ++slot;
+    if (!key.empty()) {
         try {
-            m_items.emplace_back(key, std::move(item));
+            placeInIndex(index);
         } catch (...) {
-            m_index->erase(place);
+            m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
+            buildIndex(m_slots.size());
             throw;
         }
-        return;
     }
-    if (!key.empty()) {
-        folded = foldKey(key);
-        if (m_index->count(folded) != 0)
-            throwDuplicateKey();
-    }
-    if (atEnd)
-        m_items.emplace_back(key, std::move(item));
-    else
-        m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index),
-                       Entry(key, std::move(item)));
-    if (!atEnd)
-        for (auto& [k, place] : *m_index)
-            if (place >= index)
-                ++place;
-    if (!key.empty())
-        m_index->emplace(std::move(folded), index);
 }
 
 void Collection::removeAt(std::size_t index)
 {
     ++m_revision;
-    if (m_index && !m_items[index].key.empty())
-        m_index->erase(foldKey(m_items[index].key));
+    if (!m_slots.empty() && !m_items[index].key.empty())
+        removeFromIndex(index);
     m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
-    if (m_index)
-        for (auto& [k, place] : *m_index)
-            if (place > index)
-                --place;
+    if (!m_slots.empty())
+        for (std::uint32_t& slot : m_slots)
+            if (slot > index + 1)
+                --slot;
+}
+
+void Collection::reserve(int items)
+{
+    if (items <= 0)
+        return;
+    const auto n = static_cast<std::size_t>(items);
+    m_items.reserve(n);
+    // An index grows to the final size now, rather than being rebuilt each
+    // time it doubles; one not made yet is made at this size when it is.
+    if (!m_slots.empty() && m_slots.size() < n * 2)
+        buildIndex(n * 2);
 }
 
 void Collection::add(Value item, std::string_view key)

@@ -20,7 +20,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace kovel {
@@ -40,6 +41,9 @@ public:
 
     int count() const { return static_cast<int>(m_items.size()); }
     bool empty() const { return m_items.empty(); }
+    // Room for this many items in all, so that a collection whose size is
+    // known beforehand (a map of every property) grows without moving.
+    void reserve(int items);
 
     // Adds at the end, or before / after the item at a 1-based position.
     void add(Value item, std::string_view key = {});
@@ -59,7 +63,7 @@ public:
 
     void remove(int position);          // throws 9
     void remove(std::string_view key);  // throws 5
-    void clear() { m_items.clear(); m_index.reset(); m_asciiKeys = true; m_noKeys = true; ++m_revision; }
+    void clear() { m_items.clear(); m_slots.clear(); m_noKeys = true; ++m_revision; }
 
     // A number that changes whenever the items may have changed: an item
     // added or removed, the collection emptied or assigned to, or an item
@@ -76,52 +80,65 @@ public:
     const Value* find(std::string_view key) const;
     std::string keyAt(int position) const;   // "" when the item has no key; throws 9
 
-    struct Entry {
+    // An item and its key, as the collection hands them out; `const auto&
+    // [key, value] = entry` takes the two apart.
+    struct Probe;   // a key being looked for: its hash, and its fold if needed
+
+    class Entry {
+    public:
         // Made in its place in the collection, the key copied once.
-        Entry(std::string_view k, Value&& v) : key(k), value(std::move(v)) {}
+        Entry(const Probe& k, Value&& v);
         std::string key;
         Value value;
+
+        template <std::size_t I>
+        const auto& get() const
+        {
+            if constexpr (I == 0) return key;
+            else return value;
+        }
+
+    private:
+        friend class Collection;
+        // The hash of the folded key, made once when the item is added, so
+        // that neither a search nor the index ever hashes a stored key again.
+        std::uint32_t m_hash = 0;
+        // The key holds ASCII bytes only (compared by letters, case aside,
+        // without folding).
+        bool m_ascii = true;
     };
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 
 private:
-    // Up to this many items, keys are found by walking the items; beyond
-    // it, through the index. Most collections are small (a row, a triple,
-    // a value list) and are built and dropped by the thousand, where the
-    // index's allocations cost more than the walk: a table row of a few
-    // dozen columns is read once or twice by name, and the walk compares
-    // lengths before letters.
-    static constexpr std::size_t kIndexFrom = 32;
+    // Up to this many items, keys are found by walking the items and
+    // comparing their kept hashes; beyond it, through the index. Most
+    // collections are small (a row, a triple, a value list) and are built
+    // and dropped by the thousand, where making an index costs more than the
+    // walk.
+    static constexpr std::size_t kIndexFrom = 16;
 
     static std::string foldKey(std::string_view key);
     std::size_t checkedIndex(int position) const;        // throws 9
     std::size_t keyIndex(std::string_view key) const;    // throws 5
     // The 0-based place of the item with this key, if any.
     std::optional<std::size_t> lookup(std::string_view key) const;
-    std::optional<std::size_t> walk(std::string_view key) const;
-    void buildIndex();
+    std::optional<std::size_t> lookup(const Probe& probe) const;
+    bool matches(const Entry& e, const Probe& probe) const;
+    // The index's slot holding this place, or the empty slot where a key
+    // with this hash would go.
+    std::size_t slotOf(std::size_t place) const;
+    void placeInIndex(std::size_t place);
+    void removeFromIndex(std::size_t place);
+    void buildIndex(std::size_t least);   // at least this many slots
     void insertAt(std::size_t index, Value&& item, std::string_view key);  // throws 457
     void removeAt(std::size_t index);
 
     std::vector<Entry> m_items;
-    // Folded key -> 0-based place in m_items, for every item with a key;
-    // made only once the collection has grown past kIndexFrom. An ASCII
-    // key is looked up as it is: hash and comparison fold its letters on
-    // the way, so no folded copy is made.
-    struct FoldedHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept;
-    };
-    struct FoldedEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const noexcept;
-    };
-    using Index = std::unordered_map<std::string, std::size_t, FoldedHash, FoldedEqual>;
-    std::unique_ptr<Index> m_index;
-    // No key ever added held a byte outside ASCII (so the walk compares
-    // ASCII keys by length and letters alone).
-    bool m_asciiKeys = true;
+    // Open addressing over the items' kept hashes: each slot holds an item's
+    // 0-based place plus one (0: empty), probed linearly, at most half full.
+    // Made only once the collection has grown past kIndexFrom; empty before.
+    std::vector<std::uint32_t> m_slots;
     // No item was ever added with a key: a list, where no key can be found
     // and no index is needed however long it grows.
     bool m_noKeys = true;
@@ -129,3 +146,11 @@ private:
 };
 
 } // namespace kovel
+
+// An entry takes apart into its key and value.
+template <>
+struct std::tuple_size<kovel::Collection::Entry> : std::integral_constant<std::size_t, 2> {};
+template <>
+struct std::tuple_element<0, kovel::Collection::Entry> { using type = const std::string; };
+template <>
+struct std::tuple_element<1, kovel::Collection::Entry> { using type = const kovel::Value; };

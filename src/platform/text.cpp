@@ -10,6 +10,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -109,31 +111,22 @@ Decoded decode(std::string_view s, bool folded)
     return d;
 }
 
-// True when the 8 bytes from i are all there and all ASCII: each is one
-// character, so runs of plain text are stepped over a word at a time.
-bool asciiWord(std::string_view s, std::size_t i)
-{
-    if (s.size() - i < 8)
-        return false;
-    std::uint64_t w;
-    std::memcpy(&w, s.data() + i, 8);
-    return (w & 0x8080808080808080ULL) == 0;
-}
-
 // Byte offset of the character after the first n (the text's size when it
 // has no more than n).
 std::size_t offsetOf(std::string_view s, long n)
 {
     std::size_t i = 0;
     long k = 0;
-    while (k + 8 <= n && asciiWord(s, i)) {
-        i += 8;
-        k += 8;
-    }
-    for (; k < n && i < s.size(); ++k) {
+    while (k < n && i < s.size()) {
+        const std::size_t run = asciiRun(s.substr(i), static_cast<std::size_t>(n - k));
+        i += run;
+        k += static_cast<long>(run);
+        if (k >= n || i >= s.size())
+            break;
         std::size_t len;
         decodeAt(s, i, len);
         i += len;
+        ++k;
     }
     return i;
 }
@@ -160,26 +153,48 @@ std::string mapChars(std::string_view s, Map map)
 
 } // namespace
 
+std::size_t asciiRun(std::string_view s, std::size_t most)
+{
+    const std::size_t end = std::min(most, s.size());
+    std::size_t k = 0;
+    for (; k + 8 <= end; k += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + k, 8);
+        const std::uint64_t high = w & 0x8080808080808080ULL;
+        if (high != 0) {
+            // A word holding an accented letter still gives the ASCII bytes
+            // before it in one step. The first byte in memory is the word's
+            // lowest on a little-endian machine, its highest on a big-endian one.
+            if constexpr (std::endian::native == std::endian::little)
+                return k + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+            else
+                return k + static_cast<std::size_t>(std::countl_zero(high)) / 8;
+        }
+    }
+    while (k < end && static_cast<unsigned char>(s[k]) < 0x80)
+        ++k;
+    return k;
+}
+
 long len(std::string_view s)
 {
     long count = 0;
     std::size_t i = 0;
     while (i < s.size()) {
-        if (asciiWord(s, i)) {
-            i += 8;
-            count += 8;
-            continue;
-        }
+        const std::size_t run = asciiRun(s.substr(i), s.size() - i);
+        i += run;
+        count += static_cast<long>(run);
+        if (i >= s.size())
+            break;
         // A two-byte letter (the accented Latin ones) without the full decode.
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80 || (c >= 0xC2 && c <= 0xDF && i + 1 < s.size() && isCont(static_cast<unsigned char>(s[i + 1])))) {
-            i += c < 0x80 ? 1 : 2;
-            ++count;
-            continue;
+        if (c >= 0xC2 && c <= 0xDF && i + 1 < s.size() && isCont(static_cast<unsigned char>(s[i + 1]))) {
+            i += 2;
+        } else {
+            std::size_t n;
+            decodeAt(s, i, n);
+            i += n;
         }
-        std::size_t n;
-        decodeAt(s, i, n);
-        i += n;
         ++count;
     }
     return count;

@@ -26,6 +26,11 @@ enum class Compare { Binary = 0, Text = 1 };
 // Number of characters.
 long len(std::string_view s);
 
+// How many bytes from the start are ASCII (each one character), looking at
+// no more than `most` of them; a word at a time, for walks over texts that
+// are mostly plain.
+std::size_t asciiRun(std::string_view s, std::size_t most);
+
 // The first / last n characters; the whole text when n >= len. Throws 5 when
 // n < 0.
 std::string left(std::string_view s, long n);

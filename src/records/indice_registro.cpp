@@ -6,8 +6,6 @@
 
 #include "platform/text.h"
 
-#include <cstdint>
-#include <cstring>
 
 namespace kovel::registros {
 
@@ -60,21 +58,14 @@ std::size_t IndiceRegistro::avanzar(std::size_t byte, long n, long& pasos) const
     const char* datos = m_registro.data();
     while (dados < n && byte < total) {
         // Plain ASCII runs a word at a time: each byte is a character.
-        if (n - dados >= 8 && total - byte >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, datos + byte, 8);
-            if ((w & 0x8080808080808080ULL) == 0) {
-                byte += 8;
-                dados += 8;
-                continue;
-            }
-        }
+        const std::size_t run = text::asciiRun(m_registro.substr(byte), static_cast<std::size_t>(n - dados));
+        byte += run;
+        dados += static_cast<long>(run);
+        if (dados >= n || byte >= total)
+            break;
         const auto c = static_cast<unsigned char>(datos[byte]);
-        if (c < 0x80)
-            ++byte;
         // The two-byte letters (accented Latin ones) without the full test.
-        else if (c >= 0xC2 && c <= 0xDF && total - byte >= 2
-                 && continuacion(static_cast<unsigned char>(datos[byte + 1])))
+        if (c >= 0xC2 && c <= 0xDF && total - byte >= 2 && continuacion(static_cast<unsigned char>(datos[byte + 1])))
             byte += 2;
         else
             byte += largoCaracter(m_registro, byte);

@@ -310,23 +310,55 @@ TEST(Collection, LongKeysMatchByEveryByte)
     }
 }
 
+// Room asked for beforehand, before or after the index is made, or less
+// than the items already there, changes nothing a caller can see.
+TEST(Collection, ReservedRoomKeepsEveryKeyFound)
+{
+    for (const int antes : {0, 5, 40}) {
+        SCOPED_TRACE(antes);
+        Collection c;
+        for (int i = 1; i <= antes; ++i)
+            c.add(Value(i), "P" + std::to_string(i));
+        c.reserve(1000);
+        c.reserve(3);
+        for (int i = antes + 1; i <= 1000; ++i)
+            c.add(Value(i), "P" + std::to_string(i));
+        c.reserve(2000);
+        ASSERT_EQ(c.count(), 1000);
+        for (int i = 1; i <= 1000; ++i)
+            ASSERT_EQ(c.indexOf("p" + std::to_string(i)), i);
+        EXPECT_FALSE(c.contains("P1001"));
+        EXPECT_EQ(errorOf([&] { c.add(Value(0), "p500"); }), err::DuplicateKey);
+        c.remove("P1");
+        EXPECT_EQ(c.indexOf("P1000"), 999);
+    }
+}
+
 // Random inserts and removals checked against a plain list: the index must
 // agree with a linear search after every change.
 TEST(Collection, IndexAgreesWithAPlainListUnderRandomChanges)
 {
+    // Emptied now and then, so that small collections (no index) and large
+    // ones both take their turn; and never emptied over many keys, so that
+    // the index grows, crowds and has items taken out of crowded runs.
+    struct Caso {
+        unsigned keys;
+        int emptiedEvery;
+        int steps;
+    };
+    for (const Caso caso : {Caso{60, 150, 2000}, Caso{700, 0, 4000}}) {
+    SCOPED_TRACE(caso.keys);
     std::mt19937 rng(12345);
     auto c = Collection::create();
     std::vector<std::pair<std::string, int>> model;
     int next = 0;
-    for (int step = 0; step < 2000; ++step) {
-        // Emptied now and then, so that small collections (no index) and
-        // large ones both take their turn.
-        if (step % 150 == 149) {
+    for (int step = 0; step < caso.steps; ++step) {
+        if (caso.emptiedEvery != 0 && step % caso.emptiedEvery == caso.emptiedEvery - 1) {
             c->clear();
             model.clear();
         }
         const int op = static_cast<int>(rng() % 4);
-        const std::string key = (rng() % 3 == 0) ? std::string() : "K" + std::to_string(rng() % 60);
+        const std::string key = (rng() % 3 == 0) ? std::string() : "K" + std::to_string(rng() % caso.keys);
         auto keyTaken = [&](const std::string& k) {
             if (k.empty())
                 return false;
@@ -373,6 +405,10 @@ TEST(Collection, IndexAgreesWithAPlainListUnderRandomChanges)
                 ASSERT_EQ(c->indexOf(mk), i) << "step " << step;
             }
         }
+        // A key taken out, or never added, is not found.
+        const std::string any = "k" + std::to_string(rng() % caso.keys);
+        ASSERT_EQ(c->contains(any), keyTaken(any)) << "step " << step << " " << any;
+    }
     }
 }
 

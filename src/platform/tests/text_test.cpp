@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace kovel::text {
 namespace {
@@ -29,6 +33,38 @@ TEST(Text, LenCountsCharacters)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.s);
         EXPECT_EQ(len(r.s), r.chars);
+    }
+}
+
+// Long texts step over plain runs a word at a time: texts built from known
+// characters (ASCII runs of every length, accented letters, three- and
+// four-byte characters and stray bytes, at every alignment) count, cut and
+// take apart exactly as their pieces say.
+TEST(Text, LongMixedTextsCountAndCutByCharacter)
+{
+    const char* const piezas[] = {"a", "Z", " ", "ñ", "Á", "€", "\xF0\x9F\x98\x80", "\xFF", "0"};
+    std::mt19937 azar(2024);
+    for (int vuelta = 0; vuelta < 400; ++vuelta) {
+        std::vector<std::string> caracteres;
+        const int n = static_cast<int>(azar() % 60);
+        for (int i = 0; i < n; ++i) {
+            // Mostly ASCII, in runs, as real values are.
+            const unsigned k = azar() % 16;
+            caracteres.push_back(piezas[k < 9 ? k : k % 3]);
+        }
+        std::string texto;
+        for (const auto& c : caracteres) texto += c;
+        SCOPED_TRACE(texto);
+        ASSERT_EQ(len(texto), n);
+        const long corte = static_cast<long>(azar() % static_cast<unsigned>(n + 3));
+        std::string esperado;
+        for (long i = 0; i < std::min<long>(corte, n); ++i) esperado += caracteres[static_cast<std::size_t>(i)];
+        ASSERT_EQ(left(texto, corte), esperado);
+        const long desde = 1 + static_cast<long>(azar() % static_cast<unsigned>(n + 2));
+        esperado.clear();
+        for (long i = desde - 1; i < std::min<long>(desde - 1 + corte, n); ++i)
+            esperado += caracteres[static_cast<std::size_t>(i)];
+        ASSERT_EQ(mid(texto, desde, corte), esperado);
     }
 }
 
