@@ -14,6 +14,9 @@
 #include "platform/message_box.h"
 #include "platform/text.h"
 
+#include <map>
+#include <vector>
+
 namespace text = kovel::text;
 using kovel::Collection;
 using kovel::CollectionPtr;
@@ -256,27 +259,50 @@ std::shared_ptr<clsListaErrores> clsGestorErrores::objCrearListaErrores()
 // ---------------------------------------------------------------------------
 // clsGestorErrores: loading
 
-bool clsGestorErrores::booInicializar()
+bool clsGestorErrores::booNormalizarNombres(std::string& p_strRuta)
 {
     kovel::ErrorTrap trap;
-    std::string ruta;
     trap.step("Inicializar Gestor de Errores", [&] {
         m_strTablaErrores = text::ucaseTrim(m_strTablaErrores);
         m_strTablaObjetos = text::ucaseTrim(m_strTablaObjetos);
         m_strTablaMaestroObjetos = text::ucaseTrim(m_strTablaMaestroObjetos);
         // The property reads back in upper case; the file is opened by the
         // name it really has.
-        ruta = text::trim(m_strRutaBDL);
-        m_strBDL = text::ucase(ruta);
+        p_strRuta = text::trim(m_strRutaBDL);
+        m_strBDL = text::ucase(p_strRuta);
     });
+    return trap.ok();
+}
 
+bool clsGestorErrores::booCargarDefiniciones(const Dtb& dtb)
+{
+    const bool errores = booCargarDefErrores(dtb);
+    const bool objetos = booCargarDefObjetos(dtb);
+    return errores && objetos;
+}
+
+bool clsGestorErrores::booInicializar()
+{
+    std::string ruta;
+    const bool nombres = booNormalizarNombres(ruta);
     Dtb dtb;
     if (!booAbrirBaseDatos(dtb, ruta, false, true))
         return false;
-    const bool errores = booCargarDefErrores(dtb);
-    const bool objetos = booCargarDefObjetos(dtb);
+    const bool cargadas = booCargarDefiniciones(dtb);
     CerrarBD(dtb);
-    return trap.ok() && errores && objetos;
+    return nombres && cargadas;
+}
+
+bool clsGestorErrores::booInicializar(const Dtb& p_dtbBDL)
+{
+    std::string ruta;
+    const bool nombres = booNormalizarNombres(ruta);
+    if (!p_dtbBDL) {
+        kovel::ErrorTrap trap;
+        trap.fail("Abrir Base Datos", 91, "Object variable or With block variable not set");
+        return false;
+    }
+    return booCargarDefiniciones(p_dtbBDL) && nombres;
 }
 
 bool clsGestorErrores::booAbrirBaseDatos(Dtb& dtb, const std::string& strRuta, bool booExclusivo,
@@ -360,13 +386,14 @@ bool clsGestorErrores::booCargarDefObjetos(const Dtb& dtb)
         return false;
 
     bool correcto = true;
+    std::unique_ptr<FilasCampos> filasCampos;
     kovel::ErrorTrap trap;
     trap.step(titulo, [&] {
         cadaFila(filas, [&](const Collection& fila) {
             auto def = definicionDe<clsDefObjeto>(fila);
             const std::string nombre = def->strNombre();
             std::string objeto = nombre;
-            const CollectionPtr campos = colCargarDefCampos(dtb, objeto);
+            const CollectionPtr campos = colCargarDefCampos(dtb, objeto, filasCampos);
             if (!campos) {
                 correcto = false;
                 return false;
@@ -386,43 +413,70 @@ bool clsGestorErrores::booCargarDefObjetos(const Dtb& dtb)
     return trap.ok() && correcto;
 }
 
-CollectionPtr clsGestorErrores::colCargarDefCampos(const Dtb& dtb, std::string& strObjeto)
+struct clsGestorErrores::FilasCampos {
+    // Object names compare as the field table's NOCASE column does.
+    struct SinMayusculas {
+        bool operator()(const std::string& a, const std::string& b) const { return text::compareNoCase(a, b) < 0; }
+    };
+    CollectionPtr filas;   // keeps the rows below alive
+    std::map<std::string, std::vector<const Collection*>, SinMayusculas> porObjeto;
+};
+
+CollectionPtr clsGestorErrores::colCargarDefCampos(const Dtb& dtb, std::string& strObjeto,
+                                                   std::unique_ptr<FilasCampos>& p_filas)
 {
     const char* titulo = "Cargar Campos";
     strObjeto = text::ucaseTrim(strObjeto);
     const std::string tabla = text::ucase(m_strTablaObjetos);
-    if (!hayTabla(dtb, titulo, m_strTablaObjetos, "de objetos"))
+    if (!p_filas && !hayTabla(dtb, titulo, m_strTablaObjetos, "de objetos"))
         return nullptr;
-    // The object name goes into the statement as a quoted literal, so that
-    // whatever the master table holds can only ever be a value.
-    const auto literal = kovel::sqltext::textLiteral(strObjeto);
-    if (!literal) {
+    // Each object's name was once a quoted literal of its own query; a name
+    // that cannot be one is still refused.
+    if (!kovel::sqltext::textLiteral(strObjeto)) {
         kovel::showInformation(titulo, "Invalid procedure call or argument");
         return nullptr;
     }
-    const auto filas = filasDe(dtb, titulo,
-                               "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + m_strTablaObjetos + " WHERE OBJETO = "
-                                   + *literal + " ORDER BY ORDEN");
-    if (!filas)
-        return nullptr;
+    if (!p_filas) {
+        // One query for every object's fields rather than one per object:
+        // each object's rows come out in the order of its own query
+        // (ORDEN, through the table's index on OBJETO and ORDEN).
+        const auto todas = filasDe(dtb, titulo,
+                                   "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN, OBJETO FROM " + m_strTablaObjetos
+                                       + " ORDER BY OBJETO, ORDEN");
+        if (!todas)
+            return nullptr;
+        auto leidas = std::make_unique<FilasCampos>();
+        leidas->filas = todas;
+        for (const auto& entrada : *todas) {
+            const CollectionPtr fila = entrada.value.objectAs<Collection>();
+            if (!fila)
+                tipoIncompatible();
+            const Value& objeto = fila->item(5);
+            if (!objeto.isNull())   // NULL equals no name
+                leidas->porObjeto[objeto.toText()].push_back(fila.get());
+        }
+        p_filas = std::move(leidas);
+    }
+    static const std::vector<const Collection*> ninguna;
+    const auto it = p_filas->porObjeto.find(strObjeto);
+    const auto& filas = it == p_filas->porObjeto.end() ? ninguna : it->second;
 
     auto campos = Collection::create();
     bool correcto = true;
     kovel::ErrorTrap trap;
     trap.step(titulo, [&] {
-        cadaFila(filas, [&](const Collection& fila) {
-            auto def = definicionDe<clsDefCampo>(fila);
+        for (const Collection* fila : filas) {
+            auto def = definicionDe<clsDefCampo>(*fila);
             const std::string& nombre = def->strNombre();
             if (ZEG_COL::booAgregarClave(nombre, campos)) {
                 kovel::showInformation(titulo, "El campo " + nombre + " del objeto " + strObjeto
                                                    + " ya existe en la tabla de objetos " + tabla
                                                    + " de la base de datos");
                 correcto = false;
-                return false;
+                return;
             }
             campos->add(Value::object(def), nombre);
-            return true;
-        });
+        }
     });
     return trap.ok() && correcto ? campos : nullptr;
 }

@@ -313,7 +313,9 @@ bool Main(const std::string& p_strLineaComandos)
         objGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
         objGestorErrores->strTablaObjetos("OBJETOS");
         objGestorErrores->strBDL(strRutaBDL);
-        return objGestorErrores->booInicializar();
+        // Loaded through the read database opened at step 20 (the same
+        // file), rather than opening it once more.
+        return objGestorErrores->booInicializar(objBDLectura->Dtb);
     });
     pasos.protegido(31, [&] { return motor::booCargarEpigrafes(); });
     pasos.protegido(32, [&] {
