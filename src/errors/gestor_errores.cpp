@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/text.h"
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -418,9 +419,41 @@ struct clsGestorErrores::FilasCampos {
     struct SinMayusculas {
         bool operator()(const std::string& a, const std::string& b) const { return text::compareNoCase(a, b) < 0; }
     };
-    CollectionPtr filas;   // keeps the rows below alive
-    std::map<std::string, std::vector<const Collection*>, SinMayusculas> porObjeto;
+    // Each row's name, two descriptions and order as texts (NULL as an
+    // empty text), as every definition query reads them.
+    using Fila = std::array<std::string, 4>;
+    std::map<std::string, std::vector<Fila>, SinMayusculas> porObjeto;
 };
+
+// The whole field table, grouped by object, read straight from its
+// recordset: nearly a thousand rows at every start, too many to pass through
+// a collection each. Null when the query cannot be run or read.
+std::unique_ptr<clsGestorErrores::FilasCampos> clsGestorErrores::leerCampos(const Dtb& dtb, const std::string& sql)
+{
+    try {
+        if (!dtb)
+            return nullptr;
+        kovel::db::DbError error;
+        const auto rs = dtb->openRecordset(sql, kovel::db::RecordsetType::ForwardOnly, error);
+        if (!rs || rs->fieldCount() != 5)
+            return nullptr;
+        auto leidas = std::make_unique<FilasCampos>();
+        for (; !rs->eof(); rs->moveNext()) {
+            const Value objeto = rs->field(4);
+            if (objeto.isNull())   // NULL equals no name
+                continue;
+            FilasCampos::Fila fila;
+            for (int i = 0; i < 4; ++i) {
+                const Value v = rs->field(i);
+                fila[static_cast<std::size_t>(i)] = v.isNull() ? std::string() : v.toText();
+            }
+            leidas->porObjeto[objeto.toText()].push_back(std::move(fila));
+        }
+        return leidas;
+    } catch (...) {
+        return nullptr;
+    }
+}
 
 CollectionPtr clsGestorErrores::colCargarDefCampos(const Dtb& dtb, std::string& strObjeto,
                                                    std::unique_ptr<FilasCampos>& p_filas)
@@ -440,24 +473,18 @@ CollectionPtr clsGestorErrores::colCargarDefCampos(const Dtb& dtb, std::string& 
         // One query for every object's fields rather than one per object:
         // each object's rows come out in the order of its own query
         // (ORDEN, through the table's index on OBJETO and ORDEN).
-        const auto todas = filasDe(dtb, titulo,
-                                   "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN, OBJETO FROM " + m_strTablaObjetos
-                                       + " ORDER BY OBJETO, ORDEN");
-        if (!todas)
+        const std::string sql = "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN, OBJETO FROM " + m_strTablaObjetos
+                                + " ORDER BY OBJETO, ORDEN";
+        p_filas = leerCampos(dtb, sql);
+        if (!p_filas) {
+            // Run as every definition query runs, for the boxes that say why.
+            if (filasDe(dtb, titulo, sql))
+                kovel::showInformation(titulo, "No se ha podido ejecutar la consulta [ " + sql
+                                                   + " ] en la base de datos");
             return nullptr;
-        auto leidas = std::make_unique<FilasCampos>();
-        leidas->filas = todas;
-        for (const auto& entrada : *todas) {
-            const CollectionPtr fila = entrada.value.objectAs<Collection>();
-            if (!fila)
-                tipoIncompatible();
-            const Value& objeto = fila->item(5);
-            if (!objeto.isNull())   // NULL equals no name
-                leidas->porObjeto[objeto.toText()].push_back(fila.get());
         }
-        p_filas = std::move(leidas);
     }
-    static const std::vector<const Collection*> ninguna;
+    static const std::vector<FilasCampos::Fila> ninguna;
     const auto it = p_filas->porObjeto.find(strObjeto);
     const auto& filas = it == p_filas->porObjeto.end() ? ninguna : it->second;
 
@@ -465,8 +492,12 @@ CollectionPtr clsGestorErrores::colCargarDefCampos(const Dtb& dtb, std::string& 
     bool correcto = true;
     kovel::ErrorTrap trap;
     trap.step(titulo, [&] {
-        for (const Collection* fila : filas) {
-            auto def = definicionDe<clsDefCampo>(*fila);
+        for (const auto& fila : filas) {
+            auto def = std::make_shared<clsDefCampo>();
+            def->strNombre(fila[0]);
+            def->strDesCas(fila[1]);
+            def->strDesEus(fila[2]);
+            def->lngOrden(comoLong(Value(fila[3])));
             const std::string& nombre = def->strNombre();
             if (ZEG_COL::booAgregarClave(nombre, campos)) {
                 kovel::showInformation(titulo, "El campo " + nombre + " del objeto " + strObjeto

@@ -192,6 +192,7 @@ private:
     struct FilasCampos;
     kovel::CollectionPtr colCargarDefCampos(const Dtb& dtb, std::string& strObjeto,
                                             std::unique_ptr<FilasCampos>& p_filas);
+    static std::unique_ptr<FilasCampos> leerCampos(const Dtb& dtb, const std::string& sql);
     bool booAbrirBaseDatos(Dtb& dtb, const std::string& strRuta, bool booExclusivo, bool booSoloLectura);
     void CerrarBD(Dtb& dtb);
 

@@ -328,6 +328,25 @@ TEST(GestorErrores, LoadsThroughAnOpenDatabaseAndLeavesItOpen)
     EXPECT_EQ(sin->colErrores()->count(), 0);
 }
 
+// A field table the query cannot read fails the load with the box that
+// shows the statement; the objects before stay as they were loaded.
+TEST(GestorErrores, AFieldTableThatCannotBeReadIsReported)
+{
+    ScratchFolder carpeta;
+    RecordingMessageBoxes cajas;
+    auto g = gestorSobre(construirBase(carpeta, "CREATE TABLE OBJETOS_CORTA (OBJETO TEXT, CAMPO TEXT, ORDEN INTEGER);"
+                                                "INSERT INTO OBJETOS_CORTA VALUES ('DEC_303', 'X', 1);"));
+    g->strTablaObjetos("OBJETOS_CORTA");
+    EXPECT_FALSE(g->booInicializar());
+    ASSERT_FALSE(cajas.boxes().empty());
+    const auto& ultima = cajas.boxes().back();
+    EXPECT_EQ(ultima.title, "Cargar Campos");
+    EXPECT_EQ(ultima.text.rfind("No se ha podido ejecutar la consulta [ SELECT CAMPO, DES_CAS, DES_EUS, ORDEN, "
+                                "OBJETO FROM OBJETOS_CORTA", 0), 0u) << ultima.text;
+    EXPECT_EQ(g->colObjetos()->count(), 0);
+    EXPECT_EQ(g->colErrores()->count(), 6);
+}
+
 TEST(GestorErrores, AMissingFieldTableIsReportedOnce)
 {
     ScratchFolder carpeta;
