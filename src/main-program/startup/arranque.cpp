@@ -276,7 +276,8 @@ bool Main(const std::string& p_strLineaComandos)
     pasos.protegido(23, [&] {
         texto("Cargando el gestor de mensajes");
         objGestorMensajes = std::make_shared<clsGestorMensajes>();
-        return objGestorMensajes->booInicializar(strRutaBDL, "CON", "CON").toBool().value_or(false);
+        // Through the read database opened at step 20 (the same file).
+        return objGestorMensajes->booInicializar(objBDLectura->Dtb, "CON", "CON").toBool().value_or(false);
     });
     pasos.protegido(24, [&] {
         texto("Cargando el gestor de pantallas");
