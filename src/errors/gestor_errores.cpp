@@ -14,6 +14,10 @@
 #include "platform/message_box.h"
 #include "platform/text.h"
 
+#include <array>
+#include <map>
+#include <vector>
+
 namespace text = kovel::text;
 using kovel::Collection;
 using kovel::CollectionPtr;
@@ -256,27 +260,50 @@ std::shared_ptr<clsListaErrores> clsGestorErrores::objCrearListaErrores()
 // ---------------------------------------------------------------------------
 // clsGestorErrores: loading
 
-bool clsGestorErrores::booInicializar()
+bool clsGestorErrores::booNormalizarNombres(std::string& p_strRuta)
 {
     kovel::ErrorTrap trap;
-    std::string ruta;
     trap.step("Inicializar Gestor de Errores", [&] {
         m_strTablaErrores = text::ucaseTrim(m_strTablaErrores);
         m_strTablaObjetos = text::ucaseTrim(m_strTablaObjetos);
         m_strTablaMaestroObjetos = text::ucaseTrim(m_strTablaMaestroObjetos);
         // The property reads back in upper case; the file is opened by the
         // name it really has.
-        ruta = text::trim(m_strRutaBDL);
-        m_strBDL = text::ucase(ruta);
+        p_strRuta = text::trim(m_strRutaBDL);
+        m_strBDL = text::ucase(p_strRuta);
     });
+    return trap.ok();
+}
 
+bool clsGestorErrores::booCargarDefiniciones(const Dtb& dtb)
+{
+    const bool errores = booCargarDefErrores(dtb);
+    const bool objetos = booCargarDefObjetos(dtb);
+    return errores && objetos;
+}
+
+bool clsGestorErrores::booInicializar()
+{
+    std::string ruta;
+    const bool nombres = booNormalizarNombres(ruta);
     Dtb dtb;
     if (!booAbrirBaseDatos(dtb, ruta, false, true))
         return false;
-    const bool errores = booCargarDefErrores(dtb);
-    const bool objetos = booCargarDefObjetos(dtb);
+    const bool cargadas = booCargarDefiniciones(dtb);
     CerrarBD(dtb);
-    return trap.ok() && errores && objetos;
+    return nombres && cargadas;
+}
+
+bool clsGestorErrores::booInicializar(const Dtb& p_dtbBDL)
+{
+    std::string ruta;
+    const bool nombres = booNormalizarNombres(ruta);
+    if (!p_dtbBDL) {
+        kovel::ErrorTrap trap;
+        trap.fail("Abrir Base Datos", 91, "Object variable or With block variable not set");
+        return false;
+    }
+    return booCargarDefiniciones(p_dtbBDL) && nombres;
 }
 
 bool clsGestorErrores::booAbrirBaseDatos(Dtb& dtb, const std::string& strRuta, bool booExclusivo,
@@ -360,13 +387,14 @@ bool clsGestorErrores::booCargarDefObjetos(const Dtb& dtb)
         return false;
 
     bool correcto = true;
+    std::unique_ptr<FilasCampos> filasCampos;
     kovel::ErrorTrap trap;
     trap.step(titulo, [&] {
         cadaFila(filas, [&](const Collection& fila) {
             auto def = definicionDe<clsDefObjeto>(fila);
             const std::string nombre = def->strNombre();
             std::string objeto = nombre;
-            const CollectionPtr campos = colCargarDefCampos(dtb, objeto);
+            const CollectionPtr campos = colCargarDefCampos(dtb, objeto, filasCampos);
             if (!campos) {
                 correcto = false;
                 return false;
@@ -386,43 +414,100 @@ bool clsGestorErrores::booCargarDefObjetos(const Dtb& dtb)
     return trap.ok() && correcto;
 }
 
-CollectionPtr clsGestorErrores::colCargarDefCampos(const Dtb& dtb, std::string& strObjeto)
+struct clsGestorErrores::FilasCampos {
+    // Object names compare as the field table's NOCASE column does.
+    struct SinMayusculas {
+        bool operator()(const std::string& a, const std::string& b) const { return text::compareNoCase(a, b) < 0; }
+    };
+    // Each row's name, two descriptions and order as texts (NULL as an
+    // empty text), as every definition query reads them.
+    using Fila = std::array<std::string, 4>;
+    std::map<std::string, std::vector<Fila>, SinMayusculas> porObjeto;
+};
+
+// The whole field table, grouped by object, read straight from its
+// recordset: nearly a thousand rows at every start, too many to pass through
+// a collection each. Null when the query cannot be run or read.
+std::unique_ptr<clsGestorErrores::FilasCampos> clsGestorErrores::leerCampos(const Dtb& dtb, const std::string& sql)
+{
+    try {
+        if (!dtb)
+            return nullptr;
+        kovel::db::DbError error;
+        const auto rs = dtb->openRecordset(sql, kovel::db::RecordsetType::ForwardOnly, error);
+        if (!rs || rs->fieldCount() != 5)
+            return nullptr;
+        auto leidas = std::make_unique<FilasCampos>();
+        for (; !rs->eof(); rs->moveNext()) {
+            const Value objeto = rs->field(4);
+            if (objeto.isNull())   // NULL equals no name
+                continue;
+            FilasCampos::Fila fila;
+            for (int i = 0; i < 4; ++i) {
+                const Value v = rs->field(i);
+                fila[static_cast<std::size_t>(i)] = v.isNull() ? std::string() : v.toText();
+            }
+            leidas->porObjeto[objeto.toText()].push_back(std::move(fila));
+        }
+        return leidas;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+CollectionPtr clsGestorErrores::colCargarDefCampos(const Dtb& dtb, std::string& strObjeto,
+                                                   std::unique_ptr<FilasCampos>& p_filas)
 {
     const char* titulo = "Cargar Campos";
     strObjeto = text::ucaseTrim(strObjeto);
     const std::string tabla = text::ucase(m_strTablaObjetos);
-    if (!hayTabla(dtb, titulo, m_strTablaObjetos, "de objetos"))
+    if (!p_filas && !hayTabla(dtb, titulo, m_strTablaObjetos, "de objetos"))
         return nullptr;
-    // The object name goes into the statement as a quoted literal, so that
-    // whatever the master table holds can only ever be a value.
-    const auto literal = kovel::sqltext::textLiteral(strObjeto);
-    if (!literal) {
+    // Each object's name was once a quoted literal of its own query; a name
+    // that cannot be one is still refused.
+    if (!kovel::sqltext::textLiteral(strObjeto)) {
         kovel::showInformation(titulo, "Invalid procedure call or argument");
         return nullptr;
     }
-    const auto filas = filasDe(dtb, titulo,
-                               "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM " + m_strTablaObjetos + " WHERE OBJETO = "
-                                   + *literal + " ORDER BY ORDEN");
-    if (!filas)
-        return nullptr;
+    if (!p_filas) {
+        // One query for every object's fields rather than one per object:
+        // each object's rows come out in the order of its own query
+        // (ORDEN, through the table's index on OBJETO and ORDEN).
+        const std::string sql = "SELECT CAMPO, DES_CAS, DES_EUS, ORDEN, OBJETO FROM " + m_strTablaObjetos
+                                + " ORDER BY OBJETO, ORDEN";
+        p_filas = leerCampos(dtb, sql);
+        if (!p_filas) {
+            // Run as every definition query runs, for the boxes that say why.
+            if (filasDe(dtb, titulo, sql))
+                kovel::showInformation(titulo, "No se ha podido ejecutar la consulta [ " + sql
+                                                   + " ] en la base de datos");
+            return nullptr;
+        }
+    }
+    static const std::vector<FilasCampos::Fila> ninguna;
+    const auto it = p_filas->porObjeto.find(strObjeto);
+    const auto& filas = it == p_filas->porObjeto.end() ? ninguna : it->second;
 
     auto campos = Collection::create();
     bool correcto = true;
     kovel::ErrorTrap trap;
     trap.step(titulo, [&] {
-        cadaFila(filas, [&](const Collection& fila) {
-            auto def = definicionDe<clsDefCampo>(fila);
+        for (const auto& fila : filas) {
+            auto def = std::make_shared<clsDefCampo>();
+            def->strNombre(fila[0]);
+            def->strDesCas(fila[1]);
+            def->strDesEus(fila[2]);
+            def->lngOrden(comoLong(Value(fila[3])));
             const std::string& nombre = def->strNombre();
             if (ZEG_COL::booAgregarClave(nombre, campos)) {
                 kovel::showInformation(titulo, "El campo " + nombre + " del objeto " + strObjeto
                                                    + " ya existe en la tabla de objetos " + tabla
                                                    + " de la base de datos");
                 correcto = false;
-                return false;
+                return;
             }
             campos->add(Value::object(def), nombre);
-            return true;
-        });
+        }
     });
     return trap.ok() && correcto ? campos : nullptr;
 }

@@ -150,6 +150,10 @@ public:
     // database. True only when both loads succeeded. The loads add to the
     // collections and never empty them: the manager is initialised once.
     bool booInicializar();
+    // The same load through `p_dtbBDL`, a database already open on strBDL
+    // (the program's read database), which is left open: the file is not
+    // opened a second time. No database is a failed open.
+    bool booInicializar(const std::shared_ptr<kovel::db::Database>& p_dtbBDL);
 
     // A new, empty error list bound to this manager; none on failure.
     std::shared_ptr<clsListaErrores> objCrearListaErrores();
@@ -179,9 +183,16 @@ public:
 
 private:
     using Dtb = std::shared_ptr<kovel::db::Database>;
+    bool booNormalizarNombres(std::string& p_strRuta);
+    bool booCargarDefiniciones(const Dtb& dtb);
     bool booCargarDefErrores(const Dtb& dtb);
     bool booCargarDefObjetos(const Dtb& dtb);
-    kovel::CollectionPtr colCargarDefCampos(const Dtb& dtb, std::string& strObjeto);
+    // The rows of the field table, read in one query the first time an
+    // object asks for its fields, and grouped by object.
+    struct FilasCampos;
+    kovel::CollectionPtr colCargarDefCampos(const Dtb& dtb, std::string& strObjeto,
+                                            std::unique_ptr<FilasCampos>& p_filas);
+    static std::unique_ptr<FilasCampos> leerCampos(const Dtb& dtb, const std::string& sql);
     bool booAbrirBaseDatos(Dtb& dtb, const std::string& strRuta, bool booExclusivo, bool booSoloLectura);
     void CerrarBD(Dtb& dtb);
 

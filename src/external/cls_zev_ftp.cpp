@@ -1,10 +1,12 @@
-// One download through libcurl, with the states, block reports and
-// cancellation of the update window's downloads.
+// One download through libcurl (opened on first use, see
+// biblioteca_curl.h), with the states, block reports and cancellation of the
+// update window's downloads.
 #include "external/cls_zev_ftp.h"
 
 #include "common/zeg_fic.h"
 #include "common/zeg_fini.h"
 #include "external/ajustes_actualizacion.h"
+#include "external/biblioteca_curl.h"
 #include "external/fichero_privado.h"
 #include "platform/collection.h"
 #include "platform/message_box.h"
@@ -12,28 +14,19 @@
 #include "platform/text.h"
 #include "platform/value.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <mutex>
 
 namespace kovel::externo {
 
 namespace {
 
-void iniciarCurl()
-{
-    static std::once_flag una;
-    std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::string parte(CURLU* u, CURLUPart p, unsigned flags = 0)
+std::string parte(const curl::Funciones& c, CURLU* u, CURLUPart p, unsigned flags = 0)
 {
     char* s = nullptr;
-    if (curl_url_get(u, p, &s, flags) != CURLUE_OK || !s)
+    if (c.url_get(u, p, &s, flags) != CURLUE_OK || !s)
         return {};
     std::string r = s;
-    curl_free(s);
+    c.free(s);
     return r;
 }
 
@@ -45,21 +38,27 @@ bool booEsquemaPermitido(const std::string& esquema)
     return e == "http" || e == "https" || e == "ftp" || e == "ftps";
 }
 
-bool booOrigenDireccion(const std::string& direccion, OrigenDireccion& origen)
+bool booOrigenDireccion(const std::string& direccion, OrigenDireccion& origen, std::string* p_strErrorBiblioteca)
 {
-    iniciarCurl();
-    CURLU* u = curl_url();
+    std::string error;
+    const curl::Funciones* c = curl::funciones(error);
+    if (!c) {
+        if (p_strErrorBiblioteca)
+            *p_strErrorBiblioteca = error;
+        return false;
+    }
+    CURLU* u = c->url();
     if (!u)
         return false;
-    const bool bien = curl_url_set(u, CURLUPART_URL, direccion.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
+    const bool bien = c->url_set(u, CURLUPART_URL, direccion.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
     if (bien) {
-        origen.esquema = text::lcase(parte(u, CURLUPART_SCHEME));
-        origen.servidor = text::lcase(parte(u, CURLUPART_HOST));
-        origen.puerto = parte(u, CURLUPART_PORT, CURLU_DEFAULT_PORT);
-        origen.conCredenciales = !parte(u, CURLUPART_USER).empty() || !parte(u, CURLUPART_PASSWORD).empty() ||
-                                 !parte(u, CURLUPART_OPTIONS).empty();
+        origen.esquema = text::lcase(parte(*c, u, CURLUPART_SCHEME));
+        origen.servidor = text::lcase(parte(*c, u, CURLUPART_HOST));
+        origen.puerto = parte(*c, u, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+        origen.conCredenciales = !parte(*c, u, CURLUPART_USER).empty() || !parte(*c, u, CURLUPART_PASSWORD).empty() ||
+                                 !parte(*c, u, CURLUPART_OPTIONS).empty();
     }
-    curl_url_cleanup(u);
+    c->url_cleanup(u);
     return bien;
 }
 
@@ -99,6 +98,7 @@ enum class Motivo { Ninguno, Direccion, Cancelado, FicheroLocal, Fallo };
 
 struct clsZEV_FTP::Transferencia {
     clsZEV_FTP* yo = nullptr;
+    const kovel::externo::curl::Funciones* api = nullptr;
     CURL* curl = nullptr;
     ControlProcesoReceptor* controlador = nullptr;
     std::string local;
@@ -114,7 +114,7 @@ struct clsZEV_FTP::Transferencia {
         if (!esHttp)
             return true;
         long codigo = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &codigo);
+        api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &codigo);
         return codigo >= 200 && codigo < 300;
     }
 
@@ -218,9 +218,12 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
     if (!fallo) {
         p_lngEstado = 2;
         notificar(p_objControlador, 2, 0);
-        iniciarCurl();
-        t.curl = curl_easy_init();
-        if (!t.curl) {
+        std::string errorBiblioteca;
+        t.api = curl::funciones(errorBiblioteca);
+        if (!t.api) {
+            fallo = true;
+            mensaje = strTextoMensaje(48, "No se pudo realizar la conexión a Internet") + ".\r\n\r\n" + errorBiblioteca;
+        } else if (!(t.curl = t.api->easy_init())) {
             fallo = true;
             mensaje = strTextoMensaje(48, "No se pudo realizar la conexión a Internet");
         }
@@ -251,22 +254,23 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
     char errorCurl[CURL_ERROR_SIZE] = {};
     if (!fallo) {
         CURL* c = t.curl;
-        curl_easy_setopt(c, CURLOPT_URL, direccion.c_str());
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
-        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(c, CURLOPT_PROXY, "");
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
-        curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(c, CURLOPT_USERAGENT, "ProgramasAyuda");
-        curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 4096L);
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, lngSegundosActualizacion("SegundosConexion", 15));
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, lngSegundosActualizacion("SegundosSinDatos", 30));
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorCurl);
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &clsZEV_FTP::alRecibir);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-        resultado = curl_easy_perform(c);
+        const auto opcion = t.api->easy_setopt;
+        opcion(c, CURLOPT_URL, direccion.c_str());
+        opcion(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
+        opcion(c, CURLOPT_FOLLOWLOCATION, 0L);
+        opcion(c, CURLOPT_PROXY, "");
+        opcion(c, CURLOPT_NOSIGNAL, 1L);
+        opcion(c, CURLOPT_FRESH_CONNECT, 1L);
+        opcion(c, CURLOPT_FORBID_REUSE, 1L);
+        opcion(c, CURLOPT_USERAGENT, "ProgramasAyuda");
+        opcion(c, CURLOPT_BUFFERSIZE, 4096L);
+        opcion(c, CURLOPT_CONNECTTIMEOUT, lngSegundosActualizacion("SegundosConexion", 15));
+        opcion(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        opcion(c, CURLOPT_LOW_SPEED_TIME, lngSegundosActualizacion("SegundosSinDatos", 30));
+        opcion(c, CURLOPT_ERRORBUFFER, errorCurl);
+        opcion(c, CURLOPT_WRITEFUNCTION, &clsZEV_FTP::alRecibir);
+        opcion(c, CURLOPT_WRITEDATA, &t);
+        resultado = t.api->easy_perform(c);
 
         if (resultado == CURLE_OK && !t.fichero) {
             // Nothing arrived: an empty file, or an answer that is no file.
@@ -294,12 +298,12 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                 if (resultado == CURLE_OK) {
                     notificar(p_objControlador, 4, t.total);
                 } else if (!t.fichero) {
-                    noConecta(errorCurl[0] ? errorCurl : curl_easy_strerror(resultado));
+                    noConecta(errorCurl[0] ? errorCurl : t.api->easy_strerror(resultado));
                 } else {
                     // A transfer that breaks off is not a complete file.
                     fallo = true;
                     mensaje = std::string("Error de Ejecución: ") +
-                              (errorCurl[0] ? errorCurl : curl_easy_strerror(resultado));
+                              (errorCurl[0] ? errorCurl : t.api->easy_strerror(resultado));
                 }
                 break;
             }
@@ -314,7 +318,7 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
     p_lngEstado = 5;
     notificar(p_objControlador, 5, t.total);
     if (t.curl)
-        curl_easy_cleanup(t.curl);
+        t.api->easy_cleanup(t.curl);
     if (fallo)
         p_strMensajeError = mensaje;
     return !fallo;

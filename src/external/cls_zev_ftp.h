@@ -59,8 +59,11 @@ struct OrigenDireccion {
     std::string puerto;    // as given, or the scheme's own
     bool conCredenciales = false;
 };
-// False when the text is no address libcurl can read.
-bool booOrigenDireccion(const std::string& direccion, OrigenDireccion& origen);
+// False when the text is no address libcurl can read, or when libcurl
+// cannot be loaded: then `p_strErrorBiblioteca`, when given, says why (it
+// is left alone otherwise).
+bool booOrigenDireccion(const std::string& direccion, OrigenDireccion& origen,
+                        std::string* p_strErrorBiblioteca = nullptr);
 // True for http, https, ftp and ftps.
 bool booEsquemaPermitido(const std::string& esquema);
 // The address as it may be written to a log or shown: any user or password

@@ -362,14 +362,17 @@ void ProcesoZevFtp::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNueva
             // The installer must come from the server the descriptor came
             // from: the descriptor could otherwise send the program anywhere.
             kovel::externo::OrigenDireccion a, b;
-            const bool mismo = kovel::externo::booOrigenDireccion(strArchivoActualizaciones, a) &&
-                               kovel::externo::booOrigenDireccion(lector->strFile, b) && a.esquema == b.esquema &&
-                               a.servidor == b.servidor && a.puerto == b.puerto && !b.conCredenciales &&
-                               kovel::externo::booEsquemaPermitido(b.esquema);
+            std::string errorBiblioteca;
+            const bool mismo = kovel::externo::booOrigenDireccion(strArchivoActualizaciones, a, &errorBiblioteca) &&
+                               kovel::externo::booOrigenDireccion(lector->strFile, b, &errorBiblioteca) &&
+                               a.esquema == b.esquema && a.servidor == b.servidor && a.puerto == b.puerto &&
+                               !b.conCredenciales && kovel::externo::booEsquemaPermitido(b.esquema);
             if (!mismo) {
                 cargado = false;
-                lector->strMensajeError = "La dirección del archivo de instalación no está en el servidor de "
-                                          "actualizaciones configurado.";
+                lector->strMensajeError = !errorBiblioteca.empty()
+                                              ? errorBiblioteca
+                                              : "La dirección del archivo de instalación no está en el servidor de "
+                                                "actualizaciones configurado.";
             }
         }
         if (!cargado) {

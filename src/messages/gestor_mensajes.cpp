@@ -107,11 +107,12 @@ clsGestorMensajes::~clsGestorMensajes()
 void clsGestorMensajes::Desconectar()
 {
     try {
-        if (m_dtbMensajes)
+        if (m_dtbMensajes && m_booBaseDatosPropia)
             m_dtbMensajes->close();
     } catch (...) {
     }
     m_dtbMensajes.reset();
+    m_booBaseDatosPropia = false;
 }
 
 bool clsGestorMensajes::booConectar(const std::string& strBaseDatos)
@@ -123,12 +124,38 @@ bool clsGestorMensajes::booConectar(const std::string& strBaseDatos)
         m_dtbMensajes = kovel::db::Database::open(strBaseDatos, false, true, error);
         if (!m_dtbMensajes)
             kovel::db::raise(error);
+        m_booBaseDatosPropia = true;
+    });
+    return trap.ok();
+}
+
+bool clsGestorMensajes::booUsar(const std::shared_ptr<kovel::db::Database>& dtbBaseDatos)
+{
+    Desconectar();
+    kovel::ErrorTrap trap;
+    trap.step("Conectar Servidor de Mensajes", [&] {
+        if (!dtbBaseDatos)
+            throw RuntimeError(91, "Object variable or With block variable not set");
+        m_dtbMensajes = dtbBaseDatos;
     });
     return trap.ok();
 }
 
 Value clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const std::string& p_strTablaGlobal,
                                         const std::string& p_strTablaLocal)
+{
+    return booInicializarCon([&] { return booConectar(p_strBaseDatos); }, p_strTablaGlobal, p_strTablaLocal);
+}
+
+Value clsGestorMensajes::booInicializar(const std::shared_ptr<kovel::db::Database>& p_dtbBaseDatos,
+                                        const std::string& p_strTablaGlobal, const std::string& p_strTablaLocal)
+{
+    return booInicializarCon([&] { return booUsar(p_dtbBaseDatos); }, p_strTablaGlobal, p_strTablaLocal);
+}
+
+template <class Conectar>
+Value clsGestorMensajes::booInicializarCon(Conectar conectar, const std::string& p_strTablaGlobal,
+                                           const std::string& p_strTablaLocal)
 {
     const char* titulo = "Inicializar gestor Mensajes";
     kovel::ErrorTrap trap;
@@ -138,7 +165,7 @@ Value clsGestorMensajes::booInicializar(const std::string& p_strBaseDatos, const
         global = text::ucaseTrim(p_strTablaGlobal);
         local = text::ucaseTrim(p_strTablaLocal);
     });
-    bool correcto = trap.ok() && booConectar(p_strBaseDatos);
+    bool correcto = trap.ok() && conectar();
     if (correcto)
         correcto = booCargarTabla(global, *m_objTablaGlobal);
     if (correcto)

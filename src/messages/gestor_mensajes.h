@@ -8,7 +8,9 @@
 // (clsTablaMensajes) when the manager is initialised; texts of every other
 // object are read from the database on first use and kept in a store of
 // recently read texts bounded to 500, which forgets in order of insertion.
-// The database stays open, read-only, from booInicializar to destruction.
+// The database stays open, read-only, from booInicializar to destruction;
+// one handed over already open (the program's read database) is used and
+// left for its owner to close.
 //
 // Language rules differ on purpose between the operations:
 // - strMensaje trims and upper-cases the language; anything but "E" is
@@ -79,6 +81,11 @@ public:
     // texts emptied. May be called again.
     kovel::Value booInicializar(const std::string& p_strBaseDatos, const std::string& p_strTablaGlobal,
                                 const std::string& p_strTablaLocal);
+    // The same through `p_dtbBaseDatos`, a database already open, so that
+    // the file is not opened once more: the manager reads through it and
+    // never closes it. No database is a failed connection.
+    kovel::Value booInicializar(const std::shared_ptr<kovel::db::Database>& p_dtbBaseDatos,
+                                const std::string& p_strTablaGlobal, const std::string& p_strTablaLocal);
     // Makes the object the local one; true without reading when it already
     // is, false for an empty name.
     bool booCargarTablaMensajes(const std::string& p_strNombre);
@@ -93,6 +100,10 @@ public:
 private:
     void Desconectar();
     bool booConectar(const std::string& strBaseDatos);
+    bool booUsar(const std::shared_ptr<kovel::db::Database>& dtbBaseDatos);
+    template <class Conectar>
+    kovel::Value booInicializarCon(Conectar conectar, const std::string& p_strTablaGlobal,
+                                   const std::string& p_strTablaLocal);
     bool booCargarTabla(const std::string& strObjeto, clsTablaMensajes& objTabla);
     std::string strClaveMensaje(const std::string& strObjeto, std::int32_t lngCodigo,
                                 const std::string& strIdioma) const;
@@ -107,6 +118,7 @@ private:
     std::string m_strCampoCodigo = "CODIGO";
     std::string m_strTabla = "MENSAJES";
     std::shared_ptr<kovel::db::Database> m_dtbMensajes;
+    bool m_booBaseDatosPropia = false;   // opened here, so closed here
     std::unique_ptr<clsTablaMensajes> m_objTablaGlobal;
     std::unique_ptr<clsTablaMensajes> m_objTablaLocal;
     kovel::CollectionPtr m_colMensajesLeidos;

@@ -90,7 +90,10 @@ const clsDefinicionObjeto::Celda* clsDefinicionObjeto::celdaLeida(const std::str
         return nullptr;
     const kovel::Collection& fila = *leida->fila;
     const std::string_view columna = kNombresColumna[p_columna];
-    Celda& celda = leida->celdas[p_columna];
+    std::unique_ptr<Celda>& hueco = leida->celdas[p_columna];
+    if (!hueco)
+        hueco = std::make_unique<Celda>();
+    Celda& celda = *hueco;
     if (celda.estado != Celda::SinLeer && celda.lugar < fila.count()) {
         const kovel::Collection::Entry& e = *(fila.begin() + celda.lugar);
         // The same value has the same text, whatever its type.

@@ -20,6 +20,7 @@
 #include "platform/value.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -96,7 +97,10 @@ private:
     struct FilaLeida {
         // Held, so that no other row can ever come to live at its address.
         kovel::CollectionPtr fila;
-        std::array<Celda, kColumnas> celdas;
+        // Each cell made when its column is first converted: loading reads
+        // one or two columns of every row, and a row of every cell would
+        // take some two kilobytes (each definition row of the start-up).
+        std::array<std::unique_ptr<Celda>, kColumnas> celdas;
     };
 
     // The row of a property; throws 5 when the definition does not hold it.

@@ -29,6 +29,7 @@
 #include "platform/database.h"
 #include "platform/value.h"
 
+#include <unordered_map>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -149,6 +150,10 @@ private:
     std::vector<std::string> m_names;
     std::vector<std::string> m_types;
     std::vector<Kind> m_kinds;
+    // Field names are looked up by the thousand while rows are read: when
+    // every name is ASCII, each name in lower case with its first column.
+    // Empty otherwise (lookups then walk the names).
+    std::unordered_map<std::string, int> m_columnaDe;
     std::vector<Row> m_rows;
     std::size_t m_pos = 0;            // index into m_rows; m_rows.size() is EOF
     long m_deletedRows = 0;           // rows of m_rows marked deleted

@@ -260,6 +260,93 @@ TEST(GestorErrores, ARepeatedObjectOrFieldStopsTheLoad)
     }
 }
 
+// The fields of every object are read in one query; each object still gets
+// exactly the rows its own query would have given: matched to it without
+// regard to letter case, in ORDEN order, and rows of objects the master
+// does not list are never looked at (a bad ORDEN there fails nothing).
+TEST(GestorErrores, FieldsOfEachObjectAreItsOwnRowsInOrder)
+{
+    ScratchFolder carpeta;
+    RecordingMessageBoxes cajas;
+    auto g = gestorSobre(construirBase(
+        carpeta, "INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS) VALUES "
+                 "('dec_303', 0, 'PERIODO', 'Periodo', 'Aldia'), "
+                 "('Declarante', 3, 'DOMICILIO', 'Domicilio', 'Helbidea'), "
+                 "('DEC_303 ', 4, 'BLANCO', 'Con blanco', 'Zuriunea'), "
+                 "('NO_LISTADO', NULL, 'X', 'x', 'x');"));
+    ASSERT_TRUE(g->booInicializar());
+    EXPECT_TRUE(cajas.boxes().empty());
+    const auto nombres = [&](std::string objeto) {
+        std::vector<std::string> r;
+        for (const auto& e : *g->objDefObjeto(objeto)->colCampos())
+            r.push_back(e.value.objectAs<clsDefCampo>()->strNombre());
+        return r;
+    };
+    EXPECT_EQ(nombres("DEC_303"), (std::vector<std::string>{"PERIODO", "BASE_IMP", "CUOTA_DEV", "RESULTADO"}));
+    EXPECT_EQ(nombres("DECLARANTE"), (std::vector<std::string>{"NIF", "NOMBRE", "DOMICILIO"}));
+    EXPECT_TRUE(nombres("DEC_390").empty());
+    std::string dec303 = "DEC_303", periodo = "PERIODO";
+    ASSERT_TRUE(g->objDefCampo(dec303, periodo));
+    EXPECT_EQ(g->objDefCampo(dec303, periodo)->strDesEus(), "Aldia");
+    EXPECT_EQ(g->objDefCampo(dec303, periodo)->lngOrden(), 0);
+
+    // A listed object's field with no ORDEN is still a type mismatch.
+    ScratchFolder otra;
+    auto h = gestorSobre(construirBase(
+        otra, "INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS) VALUES "
+              "('DEC_390', NULL, 'X', 'x', 'x');"));
+    EXPECT_FALSE(h->booInicializar());
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "Cargar Campos");
+    EXPECT_EQ(h->colObjetos()->count(), 2);
+}
+
+// Loaded through a database the caller already holds open, the manager
+// loads the same definitions and leaves the database open for its owner.
+TEST(GestorErrores, LoadsThroughAnOpenDatabaseAndLeavesItOpen)
+{
+    ScratchFolder carpeta;
+    RecordingMessageBoxes cajas;
+    const std::string ruta = construirBase(carpeta);
+    kovel::db::DbError error;
+    auto base = kovel::db::Database::open(ruta, false, true, error);
+    ASSERT_TRUE(base) << error.description;
+    auto g = gestorSobre(ruta);
+    ASSERT_TRUE(g->booInicializar(base));
+    EXPECT_TRUE(cajas.boxes().empty());
+    EXPECT_EQ(g->strTablaObjetos(), "OBJETOS");
+    EXPECT_EQ(g->strBDL(), kovel::text::ucase(ruta));
+    EXPECT_EQ(g->colErrores()->count(), 6);
+    EXPECT_EQ(g->colObjetos()->count(), 3);
+    EXPECT_TRUE(base->isOpen()) << "the caller's database is still open";
+    EXPECT_TRUE(base->hasTable("OBJETOS"));
+
+    auto sin = gestorSobre(ruta);
+    EXPECT_FALSE(sin->booInicializar(nullptr));
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "Abrir Base Datos");
+    EXPECT_EQ(sin->colErrores()->count(), 0);
+}
+
+// A field table the query cannot read fails the load with the box that
+// shows the statement; the objects before stay as they were loaded.
+TEST(GestorErrores, AFieldTableThatCannotBeReadIsReported)
+{
+    ScratchFolder carpeta;
+    RecordingMessageBoxes cajas;
+    auto g = gestorSobre(construirBase(carpeta, "CREATE TABLE OBJETOS_CORTA (OBJETO TEXT, CAMPO TEXT, ORDEN INTEGER);"
+                                                "INSERT INTO OBJETOS_CORTA VALUES ('DEC_303', 'X', 1);"));
+    g->strTablaObjetos("OBJETOS_CORTA");
+    EXPECT_FALSE(g->booInicializar());
+    ASSERT_FALSE(cajas.boxes().empty());
+    const auto& ultima = cajas.boxes().back();
+    EXPECT_EQ(ultima.title, "Cargar Campos");
+    EXPECT_EQ(ultima.text.rfind("No se ha podido ejecutar la consulta [ SELECT CAMPO, DES_CAS, DES_EUS, ORDEN, "
+                                "OBJETO FROM OBJETOS_CORTA", 0), 0u) << ultima.text;
+    EXPECT_EQ(g->colObjetos()->count(), 0);
+    EXPECT_EQ(g->colErrores()->count(), 6);
+}
+
 TEST(GestorErrores, AMissingFieldTableIsReportedOnce)
 {
     ScratchFolder carpeta;

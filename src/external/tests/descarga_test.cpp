@@ -1,5 +1,6 @@
 // Downloads of one file and the update search, download and start, against
 // a loopback server.
+#include "external/biblioteca_curl.h"
 #include "external/cls_ges_actualiz.h"
 #include "external/cls_zev_ftp.h"
 #include "external/proceso_zev_ftp.h"
@@ -182,4 +183,45 @@ TEST_F(Descargas, WithoutMessageTableAndTestModeRewrite)
     ftp.objGesMensajes = mensajes;
     EXPECT_TRUE(ftp.booDescargarFicheroFTP("ftp://prod.example.org/act/a.iav", local, error, nullptr, estado)) << error;
     EXPECT_EQ(kovel::testing::readFile(local), "prueba");
+}
+
+// libcurl is opened on first use: one that cannot be opened, or that lacks
+// an entry point, is a failure that says which library and why, never a
+// download done or an address read.
+TEST_F(Descargas, LibcurlThatCannotBeLoadedIsAClearFailure)
+{
+    servidor.publicar("A.BIN", "datos");
+    {
+        kovel::testing::ScopedEnv otra("KOVEL_LIBCURL", "libkovel-sin-internet.so.4");
+        std::string error;
+        Registro r;
+        EXPECT_FALSE(bajar(servidor.url("A.BIN"), error, &r));
+        EXPECT_EQ(error.rfind("No se pudo realizar la conexión a Internet.\r\n\r\nNo se pudo cargar la biblioteca de "
+                              "Internet libkovel-sin-internet.so.4: ", 0), 0u) << error;
+        EXPECT_FALSE(fs::exists(local));
+        ASSERT_FALSE(r.informes.empty());
+        EXPECT_EQ(r.informes.back().first, 5);
+        for (const auto& [estado, bytes] : r.informes)
+            EXPECT_NE(estado, 4) << "no transfer was started";
+
+        kovel::externo::OrigenDireccion origen;
+        std::string motivo;
+        EXPECT_FALSE(kovel::externo::booOrigenDireccion(servidor.url("A.BIN"), origen, &motivo));
+        EXPECT_NE(motivo.find("libkovel-sin-internet.so.4"), std::string::npos) << motivo;
+    }
+    {
+        // A library that is there but is no libcurl.
+        kovel::testing::ScopedEnv otra("KOVEL_LIBCURL", "libz.so.1");
+        std::string error;
+        EXPECT_EQ(kovel::externo::curl::funciones(error), nullptr);
+        EXPECT_EQ(error.rfind("La biblioteca de Internet libz.so.1 no ofrece curl_global_init, curl_easy_init", 0), 0u)
+            << error;
+    }
+    // The library itself loads once and serves every later call.
+    std::string error;
+    const auto* una = kovel::externo::curl::funciones(error);
+    ASSERT_NE(una, nullptr) << error;
+    EXPECT_EQ(kovel::externo::curl::funciones(error), una);
+    EXPECT_TRUE(bajar(servidor.url("A.BIN"), error)) << error;
+    EXPECT_EQ(kovel::testing::readFile(local), "datos");
 }

@@ -276,7 +276,8 @@ bool Main(const std::string& p_strLineaComandos)
     pasos.protegido(23, [&] {
         texto("Cargando el gestor de mensajes");
         objGestorMensajes = std::make_shared<clsGestorMensajes>();
-        return objGestorMensajes->booInicializar(strRutaBDL, "CON", "CON").toBool().value_or(false);
+        // Through the read database opened at step 20 (the same file).
+        return objGestorMensajes->booInicializar(objBDLectura->Dtb, "CON", "CON").toBool().value_or(false);
     });
     pasos.protegido(24, [&] {
         texto("Cargando el gestor de pantallas");
@@ -313,7 +314,9 @@ bool Main(const std::string& p_strLineaComandos)
         objGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
         objGestorErrores->strTablaObjetos("OBJETOS");
         objGestorErrores->strBDL(strRutaBDL);
-        return objGestorErrores->booInicializar();
+        // Loaded through the read database opened at step 20 (the same
+        // file), rather than opening it once more.
+        return objGestorErrores->booInicializar(objBDLectura->Dtb);
     });
     pasos.protegido(31, [&] { return motor::booCargarEpigrafes(); });
     pasos.protegido(32, [&] {

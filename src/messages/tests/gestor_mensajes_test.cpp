@@ -194,6 +194,33 @@ TEST_F(GestorMensajesTest, AnUnreachableDatabaseLeavesTheTablesAsTheyWere)
     EXPECT_EQ(gestor.strMensaje("CON", 1, "C"), "Aceptar");
 }
 
+// Handed a database its owner keeps open, the manager reads through it,
+// texts of other objects included, and leaves it open when it is
+// initialised again or destroyed; no database is a failed connection.
+TEST(GestorMensajes, ReadsThroughAnOpenDatabaseAndNeverClosesIt)
+{
+    BaseMensajes base;
+    RecordingMessageBoxes cajas;
+    kovel::db::DbError error;
+    auto abierta = kovel::db::Database::open(base.ruta(), false, true, error);
+    ASSERT_TRUE(abierta) << error.description;
+    {
+        clsGestorMensajes g;
+        const kovel::Value r = g.booInicializar(abierta, " con", "CON ");
+        ASSERT_TRUE(r.asBool() && *r.asBool());
+        EXPECT_EQ(g.strMensaje("CON", 1, "C"), "Aceptar");
+        EXPECT_EQ(g.strMensajeInmediato("PAN", 67, "C"), "Los datos se han guardado");
+        EXPECT_FALSE(g.booInicializar(std::shared_ptr<kovel::db::Database>(), "CON", "CON").toBool().value_or(true));
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        EXPECT_EQ(cajas.boxes()[0].title, "Conectar Servidor de Mensajes");
+        EXPECT_TRUE(abierta->isOpen());
+        const kovel::Value otra = g.booInicializar(abierta, "CON", "CON");
+        EXPECT_TRUE(otra.asBool() && *otra.asBool());
+    }
+    EXPECT_TRUE(abierta->isOpen());
+    EXPECT_TRUE(abierta->hasTable("MENSAJES"));
+}
+
 TEST(GestorMensajes, TableAndColumnNamesAreProperties)
 {
     BaseMensajes base;

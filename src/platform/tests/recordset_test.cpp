@@ -276,6 +276,33 @@ TEST(Recordset, FieldsByNameIgnoreLetterCase)
     EXPECT_EQ(err.number, 3420);
 }
 
+// Wide rows find their fields the same way: any letter case, the first of
+// two names that differ only in case, a name that is no ASCII text, and an
+// unknown name.
+TEST(Recordset, FieldsByNameInAWideRow)
+{
+    ScratchFolder dir;
+    auto db = makeDatabase(dir / "T.MDB", "CREATE TABLE W (A TEXT, B TEXT, C TEXT, D TEXT, E TEXT, F TEXT); "
+                                          "INSERT INTO W VALUES ('a', 'b', 'c', 'd', 'e', 'f');");
+    DbError err;
+    auto rs = db->openRecordset("SELECT A, B, C AS Dup, D AS DUP, E, F FROM W", RecordsetType::ForwardOnly, err);
+    ASSERT_TRUE(rs) << err.description;
+    EXPECT_EQ(rs->field("f"), Value("f"));
+    EXPECT_EQ(rs->field("F"), Value("f"));
+    EXPECT_EQ(rs->fieldIndex("dUP"), 2);
+    EXPECT_EQ(rs->field("DUP"), Value("c"));
+    EXPECT_EQ(rs->fieldIndex("G"), std::nullopt);
+    EXPECT_EQ(rs->fieldIndex("B "), std::nullopt);
+
+    auto acentos = db->openRecordset("SELECT A, B, C, D, E AS \"AÑO\", F AS \"Ç\" FROM W", RecordsetType::ForwardOnly,
+                                     err);
+    ASSERT_TRUE(acentos) << err.description;
+    EXPECT_EQ(acentos->field("año"), Value("e"));
+    EXPECT_EQ(acentos->field("ç"), Value("f"));
+    EXPECT_EQ(acentos->field("b"), Value("b"));
+    EXPECT_EQ(acentos->fieldIndex("ANO"), std::nullopt);
+}
+
 TEST(Recordset, OpeningNeverChangesTheDatabase)
 {
     ScratchFolder dir;
