@@ -73,10 +73,20 @@ void avisarTipoDesconocido(const char* p_strTitulo, const std::string& p_strProp
 }
 
 // The value of the property held by the instance; throws when the instance
-// is missing or does not hold it.
-const Value& valorDe(const CollectionPtr& p_ValoresObjeto, const std::string& p_strPropiedad)
+// is missing or does not hold it. p_lngLugar is the property's place in
+// the definition when the caller knows it (else 0): an instance made from
+// the definition holds the property at that same place, unless a write
+// moved it, and there its key is compared before any lookup.
+const Value& valorDe(const CollectionPtr& p_ValoresObjeto, const std::string& p_strPropiedad, int p_lngLugar = 0)
 {
-    return std::as_const(*exigir(p_ValoresObjeto)).item(p_strPropiedad);
+    const kovel::Collection& valores = *exigir(p_ValoresObjeto);
+    if (p_lngLugar > 0 && p_lngLugar <= valores.count() && !p_strPropiedad.empty()) {
+        // Keys are unique: the item whose key matches is the one the lookup finds.
+        const kovel::Collection::Entry& e = *(valores.begin() + (p_lngLugar - 1));
+        if (igualesSinMayusculas(e.key, p_strPropiedad))
+            return e.value;
+    }
+    return valores.item(p_strPropiedad);
 }
 
 // "DD-MM-YYYY" rearranged: YYYY + sep + MM + sep + DD.
@@ -101,7 +111,7 @@ std::string clsDefinicionObjeto::valorPAN(const std::string& p_strPropiedad, int
     std::string resultado;
     ErrorTrap trap;
     const Value* pv = nullptr;
-    if (!trap.step(kTituloPAN, [&] { pv = &valorDe(p_ValoresObjeto, p_strPropiedad); }))
+    if (!trap.step(kTituloPAN, [&] { pv = &valorDe(p_ValoresObjeto, p_strPropiedad, p_lngLugar); }))
         return resultado;
     // Read in place: nothing below changes the instance.
     const Value& v = *pv;
@@ -156,7 +166,7 @@ std::string clsDefinicionObjeto::valorFIC(const std::string& p_strPropiedad, int
     std::string resultado;
     ErrorTrap trap;
     const Value* pv = nullptr;
-    if (!trap.step(kTituloFIC, [&] { pv = &valorDe(p_ValoresObjeto, p_strPropiedad); }))
+    if (!trap.step(kTituloFIC, [&] { pv = &valorDe(p_ValoresObjeto, p_strPropiedad, p_lngLugar); }))
         return resultado;
     // Read in place: nothing below changes the instance.
     const Value& v = *pv;
@@ -201,12 +211,20 @@ std::string clsDefinicionObjeto::valorFIC(const std::string& p_strPropiedad, int
 std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p_strPropiedad,
                                                        const CollectionPtr& p_ValoresObjeto, bool p_booValorRenta)
 {
+    return valorTablaPartidas(p_strPropiedad, 0, p_ValoresObjeto, p_booValorRenta);
+}
+
+std::string clsDefinicionObjeto::valorTablaPartidas(const std::string& p_strPropiedad, int p_lngLugar,
+                                                    const CollectionPtr& p_ValoresObjeto, bool p_booValorRenta)
+{
     std::string resultado;
     ErrorTrap trap;
-    Value v;
-    if (!trap.step(kTituloTabla, [&] { v = valorDe(p_ValoresObjeto, p_strPropiedad); }))
+    const Value* pv = nullptr;
+    if (!trap.step(kTituloTabla, [&] { pv = &valorDe(p_ValoresObjeto, p_strPropiedad, p_lngLugar); }))
         return resultado;
-    const std::string tipo = strTipoDato(p_strPropiedad);
+    // Read in place: nothing below changes the instance.
+    const Value& v = *pv;
+    const std::string tipo = textoColumna(p_strPropiedad, kTipoDato, "Tipo Dato", p_lngLugar);
     trap.step(kTituloTabla, [&] {
         if (tipo == "IMPORTE")
             resultado = FCC::strQuitarPuntoDecimal(FCC::strMEM_FIC(ccur(v), 2));
@@ -217,7 +235,7 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p_strP
         else if (tipo == "REAL" || tipo == "PORCENTAJE") {
             // The implied decimals are made in double precision, as the box
             // table has always made them, then taken back to currency.
-            const double escalado = ccur(v).toDouble() * std::pow(10.0, intDecimales(p_strPropiedad));
+            const double escalado = ccur(v).toDouble() * std::pow(10.0, decimalesDe(p_strPropiedad, p_lngLugar));
             auto c = Currency::fromDouble(escalado);
             if (!c)
                 throw kovel::RuntimeError(kovel::err::Overflow, "Overflow");
@@ -250,10 +268,11 @@ bool clsDefinicionObjeto::booObtenerMapa(const CollectionPtr& p_ValoresObjeto, c
         const int lugar = lugarDeNombre(i, nombre);
         const Columna columna = p_booAlternativo ? kContadorAlternativo : kContador;
         std::string claveMapa;
-        if (const Celda* c = celdaLeida(nombre, lugar, columna)) {
-            if (c->numero == 0)
+        Leida c;
+        if (celdaLeida(nombre, lugar, columna, c)) {
+            if (c.numero == 0)
                 continue;
-            claveMapa = c->texto;
+            claveMapa = c.texto;
         } else {
             const std::int32_t contador = longColumna(nombre, columna, "Contador", lugar);
             if (contador == 0)
@@ -301,7 +320,7 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const CollectionPtr& p_Valores
             continue;
         if (textoColumna(nombre, kTipo, "Tipo Memoria", lugar) == "STR" && !p_booTexto)
             continue;
-        const std::string texto = strValorTablaPartidas(nombre, p_ValoresObjeto, p_booTexto);
+        const std::string texto = valorTablaPartidas(nombre, lugar, p_ValoresObjeto, p_booTexto);
         if (!booAgregarItemTablaPartidas(partida, texto, p_TablaPartidas))
             resultado = false;
     }
