@@ -35,30 +35,50 @@ constexpr std::string_view kNombresColumna[] = {
 
 clsDefinicionObjeto::FilaLeida* clsDefinicionObjeto::filaEn(int p_lngLugar)
 {
-    if (!Propiedades || p_lngLugar < 1 || p_lngLugar > Propiedades->count())
+    const kovel::Collection* filas = Propiedades.get();
+    if (!filas || p_lngLugar < 1 || p_lngLugar > filas->count())
         return nullptr;
-    const kovel::Collection& filas = *Propiedades;
-    const kovel::ObjectRef* ref = (filas.begin() + (p_lngLugar - 1))->value.objectRef();
+    const kovel::ObjectRef* ref = (filas->begin() + (p_lngLugar - 1))->value.objectRef();
     if (!ref || !ref->ptr || ref->type != std::type_index(typeid(kovel::Collection)))
         return nullptr;
     const auto lugar = static_cast<std::size_t>(p_lngLugar - 1);
     if (lugar < m_filasLeidas.size() && m_filasLeidas[lugar].fila.get() == ref->ptr.get())
         return &m_filasLeidas[lugar];
-    if (m_filasLeidas.size() < static_cast<std::size_t>(filas.count()))
-        m_filasLeidas.resize(static_cast<std::size_t>(filas.count()));
-    FilaLeida& leida = m_filasLeidas[lugar];
+    return filaNueva(lugar, *ref);
+}
+
+clsDefinicionObjeto::FilaLeida* clsDefinicionObjeto::filaNueva(std::size_t p_lngLugar, const kovel::ObjectRef& p_ref)
+{
+    const auto total = static_cast<std::size_t>(Propiedades->count());
+    if (m_filasLeidas.size() < total)
+        m_filasLeidas.resize(total);
+    FilaLeida& leida = m_filasLeidas[p_lngLugar];
     leida = FilaLeida{};
-    leida.fila = std::static_pointer_cast<kovel::Collection>(ref->ptr);
+    leida.fila = std::static_pointer_cast<kovel::Collection>(p_ref.ptr);
     leida.revision = leida.fila->revision();
     return &leida;
 }
 
 namespace {
 
-// The cell's text as it was kept, and its converted text.
+// The cell's text as it was kept, and its converted text (always inside
+// the store).
 std::string_view crudoDe(const std::string& p_strTextos, std::uint32_t p_inicio, std::uint32_t p_largo)
 {
-    return std::string_view(p_strTextos).substr(p_inicio, p_largo);
+    return std::string_view(p_strTextos.data() + p_inicio, p_largo);
+}
+
+// Whether the cell's text now is the one kept (cells are short: the bytes
+// are compared here rather than through a library call).
+bool mismoTexto(const std::string& p_strActual, const char* p_strKept, std::uint32_t p_largo)
+{
+    if (p_strActual.size() != p_largo)
+        return false;
+    const char* actual = p_strActual.data();
+    for (std::uint32_t i = 0; i < p_largo; ++i)
+        if (actual[i] != p_strKept[i])
+            return false;
+    return true;
 }
 
 // Past this size the store of a row's texts is rewritten with the live
@@ -82,33 +102,49 @@ bool clsDefinicionObjeto::celdaLeida(const std::string& p_strPropiedad, int p_ln
     if (!leida)
         return false;
     const kovel::Collection& fila = *leida->fila;
-    Celda& celda = leida->celdas[p_columna];
+    const Celda& celda = leida->celdas[p_columna];
+    // The usual case: converted, its place seen since the row last moved,
+    // and the cell (which a reference kept from before may have written)
+    // still holding the text it was converted from.
+    if (celda.estado == Celda::Lista && celda.lugarVisto && celda.esTexto && leida->revision == fila.revision()) {
+        const std::string* actual = (fila.begin() + celda.lugar)->value.asString();
+        if (actual && mismoTexto(*actual, leida->textos.data() + celda.inicio, celda.largoCrudo)) {
+            p_leida.crudo = crudoDe(leida->textos, celda.inicio, celda.largoCrudo);
+            p_leida.texto = crudoDe(leida->textos, celda.inicioTexto, celda.largoTexto);
+            p_leida.numero = celda.numero;
+            return true;
+        }
+    }
+    return celdaComprobada(*leida, p_columna, p_leida);
+}
+
+bool clsDefinicionObjeto::celdaComprobada(FilaLeida& p_leida, Columna p_columna, Leida& p_resultado)
+{
+    const kovel::Collection& fila = *p_leida.fila;
+    Celda& celda = p_leida.celdas[p_columna];
     if (celda.estado != Celda::SinLeer) {
-        if (leida->revision != fila.revision()) {
+        if (p_leida.revision != fila.revision()) {
             // Something may have moved in the row: every place is seen anew.
-            leida->revision = fila.revision();
-            for (Celda& c : leida->celdas)
+            p_leida.revision = fila.revision();
+            for (Celda& c : p_leida.celdas)
                 c.lugarVisto = false;
         }
         if (!celda.lugarVisto && celda.lugar < static_cast<std::uint32_t>(fila.count()) &&
             igualesSinMayusculas((fila.begin() + celda.lugar)->key, kNombresColumna[p_columna]))
             celda.lugarVisto = true;
         if (celda.lugarVisto && celda.esTexto) {
-            // The cell may still have been written through a reference kept
-            // from before: it is compared with the text it was converted from.
             const std::string* actual = (fila.begin() + celda.lugar)->value.asString();
-            const std::string_view crudo = crudoDe(leida->textos, celda.inicio, celda.largoCrudo);
-            if (actual && *actual == crudo) {
+            if (actual && mismoTexto(*actual, p_leida.textos.data() + celda.inicio, celda.largoCrudo)) {
                 if (celda.estado != Celda::Lista)
                     return false;
-                p_leida.crudo = crudo;
-                p_leida.texto = crudoDe(leida->textos, celda.inicioTexto, celda.largoTexto);
-                p_leida.numero = celda.numero;
+                p_resultado.crudo = crudoDe(p_leida.textos, celda.inicio, celda.largoCrudo);
+                p_resultado.texto = crudoDe(p_leida.textos, celda.inicioTexto, celda.largoTexto);
+                p_resultado.numero = celda.numero;
                 return true;
             }
         }
     }
-    return convertirCelda(*leida, p_columna, p_leida);
+    return convertirCelda(p_leida, p_columna, p_resultado);
 }
 
 bool clsDefinicionObjeto::convertirCelda(FilaLeida& p_leida, Columna p_columna, Leida& p_resultado)
@@ -305,6 +341,15 @@ std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const std::string& p)
 std::string clsDefinicionObjeto::strTipoMemoria(const std::string& p)
 {
     return textoColumna(p, kTipo, "Tipo Memoria");
+}
+
+bool clsDefinicionObjeto::booTipoMemoriaSinAviso(const std::string& p_strPropiedad, std::string& p_strTipo)
+{
+    Leida c;
+    if (!celdaLeida(p_strPropiedad, 0, kTipo, c))
+        return false;
+    p_strTipo = c.texto;
+    return true;
 }
 
 std::string clsDefinicionObjeto::strTipoDato(const std::string& p)

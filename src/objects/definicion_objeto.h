@@ -16,6 +16,7 @@
 // (0, "", false). ObtenerListaPropiedades alone stays silent.
 #pragma once
 
+#include "objects/escritor_mapa.h"
 #include "platform/collection.h"
 #include "platform/value.h"
 
@@ -43,6 +44,9 @@ public:
     std::int32_t lngContador(const std::string& p_strPropiedad);
     std::int32_t lngContadorAlternativo(const std::string& p_strPropiedad);
     std::string strTipoMemoria(const std::string& p_strPropiedad);
+    // The memory type when its cell reads without a failure (and so without
+    // a box); false otherwise.
+    bool booTipoMemoriaSinAviso(const std::string& p_strPropiedad, std::string& p_strTipo);
     std::string strTipoDato(const std::string& p_strPropiedad);
     std::string strTipoExterno(const std::string& p_strPropiedad);
     std::string strTipoSalida(const std::string& p_strPropiedad);
@@ -70,6 +74,11 @@ public:
     std::string strValorTablaPartidas(const std::string& p_strPropiedad, const kovel::CollectionPtr& p_ValoresObjeto,
                                       bool p_booValorRenta);
     bool booObtenerMAC_FIC(const kovel::CollectionPtr& p_ValoresObjeto, const kovel::CollectionPtr& p_MAC_FIC,
+                           bool p_booUtilizarContadorAlternativo);
+    // The same walks, each entry handed to a writer (see clsEscritorMapa).
+    bool booObtenerMAC_IMP(const kovel::CollectionPtr& p_ValoresObjeto, clsEscritorMapa& p_MAC_IMP,
+                           bool p_booUtilizarContadorAlternativo, const std::string& p_strIdioma);
+    bool booObtenerMAC_FIC(const kovel::CollectionPtr& p_ValoresObjeto, clsEscritorMapa& p_MAC_FIC,
                            bool p_booUtilizarContadorAlternativo);
     bool booObtenerTablaPartidas(const kovel::CollectionPtr& p_ValoresObjeto, const kovel::CollectionPtr& p_TablaPartidas,
                                  bool p_booTexto);
@@ -126,12 +135,16 @@ private:
     // The kept row at a 1-based place, made anew when another row is there
     // now; nullptr when the place holds no row.
     FilaLeida* filaEn(int p_lngLugar);
+    // The row at a 0-based place kept anew.
+    FilaLeida* filaNueva(std::size_t p_lngLugar, const kovel::ObjectRef& p_ref);
     // The converted cell of the property's column, checked against the row
     // as it is now and converted again when it changed; false when the
     // property, the column or the conversion fails (the caller's own
     // reading then meets that failure and shows it). p_lngLugar is the
     // property's place when the caller knows it, else 0.
     bool celdaLeida(const std::string& p_strPropiedad, int p_lngLugar, Columna p_columna, Leida& p_leida);
+    // celdaLeida past its usual case: the place and text checked in full.
+    bool celdaComprobada(FilaLeida& p_leida, Columna p_columna, Leida& p_resultado);
     // Converts the cell anew from the row as it is now.
     bool convertirCelda(FilaLeida& p_leida, Columna p_columna, Leida& p_resultado);
     // The place of the row at p_lngLugar when its own upper-case, trimmed
@@ -158,16 +171,20 @@ private:
     std::int32_t numeroDe(const std::string& p_strPropiedad, int p_lngLugar);
     std::int16_t decimalesDe(const std::string& p_strPropiedad, int p_lngLugar);
     std::int32_t partidaDe(const std::string& p_strPropiedad, int p_lngLugar);
+    // p_desfase: a walk's running shift between the definition's places and
+    // the instance's (nullptr outside a walk).
     std::string valorPAN(const std::string& p_strPropiedad, int p_lngLugar, const kovel::CollectionPtr& p_ValoresObjeto,
-                         const std::string& p_strIdioma);
-    std::string valorFIC(const std::string& p_strPropiedad, int p_lngLugar, const kovel::CollectionPtr& p_ValoresObjeto);
+                         const std::string& p_strIdioma, int* p_desfase = nullptr);
+    std::string valorFIC(const std::string& p_strPropiedad, int p_lngLugar, const kovel::CollectionPtr& p_ValoresObjeto,
+                         int* p_desfase = nullptr);
     std::string valorTablaPartidas(const std::string& p_strPropiedad, int p_lngLugar,
-                                   const kovel::CollectionPtr& p_ValoresObjeto, bool p_booValorRenta);
+                                   const kovel::CollectionPtr& p_ValoresObjeto, bool p_booValorRenta,
+                                   int* p_desfase = nullptr);
 
     // The converted rows by place (index 0 is place 1).
     std::vector<FilaLeida> m_filasLeidas;
     // The walk shared by both maps.
-    bool booObtenerMapa(const kovel::CollectionPtr& p_ValoresObjeto, const kovel::CollectionPtr& p_colMapa,
-                        bool p_booAlternativo, bool p_booImpresion, const std::string& p_strIdioma,
-                        const char* p_strTitulo);
+    bool booObtenerMapa(const kovel::CollectionPtr& p_ValoresObjeto, clsEscritorMapa* p_objEscritor,
+                        const kovel::CollectionPtr& p_colMapa, bool p_booAlternativo, bool p_booImpresion,
+                        const std::string& p_strIdioma, const char* p_strTitulo);
 };
