@@ -93,10 +93,23 @@ bool clsDefinicionObjeto::celdaLeida(const std::string& p_strPropiedad, int p_ln
     if (p_lngLugar == 0) {
         if (!Propiedades)
             return false;
-        const auto lugar = Propiedades->indexOf(p_strPropiedad);
-        if (!lugar)
-            return false;
-        p_lngLugar = *lugar;
+        // A property's queries come one after the other (its type, then
+        // its value, ...): the place the name was found last is tried first.
+        // Keys are unique, so the row whose key is the name is the one a
+        // lookup finds.
+        const kovel::Collection& filas = *Propiedades;
+        if (!p_strPropiedad.empty() && m_lngUltimoLugar >= 1 && m_lngUltimoLugar <= filas.count() &&
+            m_strUltimoNombre == p_strPropiedad &&
+            igualesSinMayusculas((filas.begin() + (m_lngUltimoLugar - 1))->key, p_strPropiedad)) {
+            p_lngLugar = m_lngUltimoLugar;
+        } else {
+            const auto lugar = filas.indexOf(p_strPropiedad);
+            if (!lugar)
+                return false;
+            p_lngLugar = *lugar;
+            m_strUltimoNombre = p_strPropiedad;
+            m_lngUltimoLugar = p_lngLugar;
+        }
     }
     FilaLeida* leida = filaEn(p_lngLugar);
     if (!leida)

@@ -183,6 +183,10 @@ private:
 
     // The converted rows by place (index 0 is place 1).
     std::vector<FilaLeida> m_filasLeidas;
+    // The name a query by name found last, and its place (a guess: the key
+    // at the place is compared before it is taken).
+    std::string m_strUltimoNombre;
+    int m_lngUltimoLugar = 0;
     // The walk shared by both maps.
     bool booObtenerMapa(const kovel::CollectionPtr& p_ValoresObjeto, clsEscritorMapa* p_objEscritor,
                         const kovel::CollectionPtr& p_colMapa, bool p_booAlternativo, bool p_booImpresion,
