@@ -31,135 +31,240 @@ constexpr std::string_view kNombresColumna[] = {
     "CAMPO",    "TIPO",    "TIPO_DATO", "TIPO_EXT",  "TIPO_SAL",    "MODALIDAD",  "TAG",       "NUM",        "LON_EXT",
     "LON_SAL",  "CONTADOR", "CONTADOR_ALTERNATIVO", "PARTIDA", "DECIMALES", "OBLIGATORIO", "ADMITE_NEG", "SUBPARTIDA"};
 
-char minuscula(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Equal but for the case of ASCII letters. Keys that differ otherwise may
-// still be one key to a collection (it folds every letter), so a false here
-// only sends the caller to the full lookup.
-bool igualesSinMayusculas(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    if (a == b)
-        return true;   // the usual case: names and columns are stored in upper case
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (minuscula(a[i]) != minuscula(b[i]))
-            return false;
-    return true;
-}
-
 } // namespace
 
 clsDefinicionObjeto::FilaLeida* clsDefinicionObjeto::filaEn(int p_lngLugar)
 {
-    if (!Propiedades || p_lngLugar < 1 || p_lngLugar > Propiedades->count())
+    const kovel::Collection* filas = Propiedades.get();
+    if (!filas || p_lngLugar < 1 || p_lngLugar > filas->count())
         return nullptr;
-    const kovel::Collection& filas = *Propiedades;
-    const kovel::ObjectRef* ref = (filas.begin() + (p_lngLugar - 1))->value.objectRef();
+    const kovel::ObjectRef* ref = (filas->begin() + (p_lngLugar - 1))->value.objectRef();
     if (!ref || !ref->ptr || ref->type != std::type_index(typeid(kovel::Collection)))
         return nullptr;
     const auto lugar = static_cast<std::size_t>(p_lngLugar - 1);
     if (lugar < m_filasLeidas.size() && m_filasLeidas[lugar].fila.get() == ref->ptr.get())
         return &m_filasLeidas[lugar];
-    if (m_filasLeidas.size() < static_cast<std::size_t>(filas.count()))
-        m_filasLeidas.resize(static_cast<std::size_t>(filas.count()));
-    FilaLeida& leida = m_filasLeidas[lugar];
-    {
-        leida = FilaLeida{};
-        leida.fila = std::static_pointer_cast<kovel::Collection>(ref->ptr);
-    }
+    return filaNueva(lugar, *ref);
+}
+
+clsDefinicionObjeto::FilaLeida* clsDefinicionObjeto::filaNueva(std::size_t p_lngLugar, const kovel::ObjectRef& p_ref)
+{
+    const auto total = static_cast<std::size_t>(Propiedades->count());
+    if (m_filasLeidas.size() < total)
+        m_filasLeidas.resize(total);
+    FilaLeida& leida = m_filasLeidas[p_lngLugar];
+    leida = FilaLeida{};
+    leida.fila = std::static_pointer_cast<kovel::Collection>(p_ref.ptr);
+    leida.revision = leida.fila->revision();
     return &leida;
 }
 
-const clsDefinicionObjeto::Celda* clsDefinicionObjeto::celdaLeida(const std::string& p_strPropiedad, int p_lngLugar,
-                                                                 Columna p_columna)
+namespace {
+
+// The cell's text as it was kept, and its converted text (always inside
+// the store).
+std::string_view crudoDe(const std::string& p_strTextos, std::uint32_t p_inicio, std::uint32_t p_largo)
+{
+    return std::string_view(p_strTextos.data() + p_inicio, p_largo);
+}
+
+// Whether the cell's text now is the one kept (cells are short: the bytes
+// are compared here rather than through a library call).
+bool mismoTexto(const std::string& p_strActual, const char* p_strKept, std::uint32_t p_largo)
+{
+    if (p_strActual.size() != p_largo)
+        return false;
+    const char* actual = p_strActual.data();
+    for (std::uint32_t i = 0; i < p_largo; ++i)
+        if (actual[i] != p_strKept[i])
+            return false;
+    return true;
+}
+
+// Past this size the store of a row's texts is rewritten with the live
+// texts alone (cells converted again append theirs).
+constexpr std::size_t kTextosMaximo = 2048;
+
+} // namespace
+
+bool clsDefinicionObjeto::celdaLeida(const std::string& p_strPropiedad, int p_lngLugar, Columna p_columna,
+                                     Leida& p_leida)
 {
     if (p_lngLugar == 0) {
         if (!Propiedades)
-            return nullptr;
-        const auto lugar = Propiedades->indexOf(p_strPropiedad);
-        if (!lugar)
-            return nullptr;
-        p_lngLugar = *lugar;
+            return false;
+        // A property's queries come one after the other (its type, then
+        // its value, ...): the place the name was found last is tried first.
+        // Keys are unique, so the row whose key is the name is the one a
+        // lookup finds.
+        const kovel::Collection& filas = *Propiedades;
+        if (!p_strPropiedad.empty() && m_lngUltimoLugar >= 1 && m_lngUltimoLugar <= filas.count() &&
+            m_strUltimoNombre == p_strPropiedad &&
+            igualesSinMayusculas((filas.begin() + (m_lngUltimoLugar - 1))->key, p_strPropiedad)) {
+            p_lngLugar = m_lngUltimoLugar;
+        } else {
+            const auto lugar = filas.indexOf(p_strPropiedad);
+            if (!lugar)
+                return false;
+            p_lngLugar = *lugar;
+            m_strUltimoNombre = p_strPropiedad;
+            m_lngUltimoLugar = p_lngLugar;
+        }
     }
     FilaLeida* leida = filaEn(p_lngLugar);
     if (!leida)
-        return nullptr;
+        return false;
     const kovel::Collection& fila = *leida->fila;
-    const std::string_view columna = kNombresColumna[p_columna];
-    std::unique_ptr<Celda>& hueco = leida->celdas[p_columna];
-    if (!hueco)
-        hueco = std::make_unique<Celda>();
-    Celda& celda = *hueco;
-    if (celda.estado != Celda::SinLeer && celda.lugar < fila.count()) {
-        const kovel::Collection::Entry& e = *(fila.begin() + celda.lugar);
-        // The same value has the same text, whatever its type.
-        if (igualesSinMayusculas(e.key, columna) && e.value == celda.valor)
-            return celda.estado == Celda::Lista ? &celda : nullptr;
+    const Celda& celda = leida->celdas[p_columna];
+    // The usual case: converted, its place seen since the row last moved,
+    // and the cell (which a reference kept from before may have written)
+    // still holding the text it was converted from.
+    if (celda.estado == Celda::Lista && celda.lugarVisto && celda.esTexto && leida->revision == fila.revision()) {
+        const std::string* actual = (fila.begin() + celda.lugar)->value.asString();
+        if (actual && mismoTexto(*actual, leida->textos.data() + celda.inicio, celda.largoCrudo)) {
+            p_leida.crudo = crudoDe(leida->textos, celda.inicio, celda.largoCrudo);
+            p_leida.texto = crudoDe(leida->textos, celda.inicioTexto, celda.largoTexto);
+            p_leida.numero = celda.numero;
+            return true;
+        }
     }
+    return celdaComprobada(*leida, p_columna, p_leida);
+}
+
+bool clsDefinicionObjeto::celdaComprobada(FilaLeida& p_leida, Columna p_columna, Leida& p_resultado)
+{
+    const kovel::Collection& fila = *p_leida.fila;
+    Celda& celda = p_leida.celdas[p_columna];
+    if (celda.estado != Celda::SinLeer) {
+        if (p_leida.revision != fila.revision()) {
+            // Something may have moved in the row: every place is seen anew.
+            p_leida.revision = fila.revision();
+            for (Celda& c : p_leida.celdas)
+                c.lugarVisto = false;
+        }
+        if (!celda.lugarVisto && celda.lugar < static_cast<std::uint32_t>(fila.count()) &&
+            igualesSinMayusculas((fila.begin() + celda.lugar)->key, kNombresColumna[p_columna]))
+            celda.lugarVisto = true;
+        if (celda.lugarVisto && celda.esTexto) {
+            const std::string* actual = (fila.begin() + celda.lugar)->value.asString();
+            if (actual && mismoTexto(*actual, p_leida.textos.data() + celda.inicio, celda.largoCrudo)) {
+                if (celda.estado != Celda::Lista)
+                    return false;
+                p_resultado.crudo = crudoDe(p_leida.textos, celda.inicio, celda.largoCrudo);
+                p_resultado.texto = crudoDe(p_leida.textos, celda.inicioTexto, celda.largoTexto);
+                p_resultado.numero = celda.numero;
+                return true;
+            }
+        }
+    }
+    return convertirCelda(p_leida, p_columna, p_resultado);
+}
+
+bool clsDefinicionObjeto::convertirCelda(FilaLeida& p_leida, Columna p_columna, Leida& p_resultado)
+{
     // Not converted yet, or the row changed: convert the cell as it is now.
+    const kovel::Collection& fila = *p_leida.fila;
+    Celda& celda = p_leida.celdas[p_columna];
     celda = Celda{};
-    const auto lugar = fila.indexOf(columna);
+    if (p_leida.revision != fila.revision()) {
+        p_leida.revision = fila.revision();
+        for (Celda& c : p_leida.celdas)
+            c.lugarVisto = false;
+    }
+    if (p_leida.textos.size() > kTextosMaximo) {
+        std::string vivos;
+        for (Celda& c : p_leida.celdas) {
+            if (c.estado == Celda::SinLeer)
+                continue;
+            const std::uint32_t inicio = static_cast<std::uint32_t>(vivos.size());
+            vivos += crudoDe(p_leida.textos, c.inicio, c.largoCrudo);
+            const std::uint32_t inicioTexto =
+                c.inicioTexto == c.inicio ? inicio : static_cast<std::uint32_t>(vivos.size());
+            if (c.inicioTexto != c.inicio)
+                vivos += crudoDe(p_leida.textos, c.inicioTexto, c.largoTexto);
+            c.inicio = inicio;
+            c.inicioTexto = inicioTexto;
+        }
+        p_leida.textos = std::move(vivos);
+    }
+    const auto lugar = fila.indexOf(kNombresColumna[p_columna]);
     if (!lugar)
-        return nullptr;   // left unread: the caller's reading shows the missing column each time
-    celda.lugar = *lugar - 1;
+        return false;   // left unread: the caller's reading shows the missing column each time
+    celda.lugar = static_cast<std::uint32_t>(*lugar - 1);
+    celda.lugarVisto = true;
+    const Value& valor = (fila.begin() + celda.lugar)->value;
+    celda.esTexto = valor.asString() != nullptr;
+    const std::string crudo = valor.toText();
+    celda.inicio = static_cast<std::uint32_t>(p_leida.textos.size());
+    celda.largoCrudo = static_cast<std::uint32_t>(crudo.size());
+    p_leida.textos += crudo;
     celda.estado = Celda::Fallida;
+    std::string texto;
+    bool textoEsCrudo = false;
     try {
-        celda.valor = (fila.begin() + celda.lugar)->value;
-        celda.crudo = celda.valor.toText();
         switch (p_columna) {
         case kNum:
         case kLonExt:
         case kLonSal:
         case kContador:
         case kContadorAlternativo:
-            celda.numero = clng(Value(text::ucaseTrim(celda.crudo)));
-            celda.texto = clave(celda.numero);   // the map key of a counter
+            celda.numero = clng(Value(text::ucaseTrim(crudo)));
+            texto = clave(celda.numero);   // the map key of a counter
             break;
         case kPartida: {
-            const std::string texto = text::trim(celda.crudo);
-            celda.numero = texto.empty() ? 0 : clng(Value(texto));
+            const std::string recortado = text::trim(crudo);
+            celda.numero = recortado.empty() ? 0 : clng(Value(recortado));
             break;
         }
         case kDecimales: {
-            const std::string texto = text::trim(celda.crudo);
-            celda.numero = texto.empty() ? 0 : cint(kovel::leadingNumber(texto));
+            const std::string recortado = text::trim(crudo);
+            celda.numero = recortado.empty() ? 0 : cint(kovel::leadingNumber(recortado));
             break;
         }
         case kTipoDato:
-            celda.texto = text::ucaseTrim(celda.crudo);
-            celda.numero = objetos_detalle::claseTipoDato(celda.texto);
+            texto = text::ucaseTrim(crudo);
+            celda.numero = objetos_detalle::claseTipoDato(texto);
+            textoEsCrudo = texto == crudo;
             break;
         default:
-            celda.texto = text::ucaseTrim(celda.crudo);
+            texto = text::ucaseTrim(crudo);
+            textoEsCrudo = texto == crudo;
             break;
         }
-        celda.estado = Celda::Lista;
     } catch (...) {
         // Kept as failed: every query reads the cell again and shows why.
-        return nullptr;
+        return false;
     }
-    return &celda;
+    if (textoEsCrudo) {
+        celda.inicioTexto = celda.inicio;
+    } else {
+        celda.inicioTexto = static_cast<std::uint32_t>(p_leida.textos.size());
+        p_leida.textos += texto;
+    }
+    celda.largoTexto = static_cast<std::uint32_t>(texto.size());
+    celda.estado = Celda::Lista;
+    p_resultado.crudo = crudoDe(p_leida.textos, celda.inicio, celda.largoCrudo);
+    p_resultado.texto = crudoDe(p_leida.textos, celda.inicioTexto, celda.largoTexto);
+    p_resultado.numero = celda.numero;
+    return true;
 }
 
-int clsDefinicionObjeto::lugarPropio(int p_lngLugar, const Celda& p_campo) const
+int clsDefinicionObjeto::lugarPropio(int p_lngLugar, std::string_view p_strNombre) const
 {
     // Keys are unique, so the row whose key matches the name is the one the
     // name finds; an empty name finds nothing.
-    if (p_campo.texto.empty())
+    if (p_strNombre.empty())
         return 0;
     const kovel::Collection::Entry& e = *(Propiedades->begin() + (p_lngLugar - 1));
-    return igualesSinMayusculas(e.key, p_campo.texto) ? p_lngLugar : 0;
+    return igualesSinMayusculas(e.key, p_strNombre) ? p_lngLugar : 0;
 }
 
 int clsDefinicionObjeto::lugarDeNombre(int p_lngLugar, std::string& p_strNombre)
 {
-    if (const Celda* campo = celdaLeida(std::string(), p_lngLugar, kCampo)) {
-        p_strNombre = campo->texto;
-        return lugarPropio(p_lngLugar, *campo);
+    Leida campo;
+    if (celdaLeida(std::string(), p_lngLugar, kCampo, campo)) {
+        p_strNombre = campo.texto;
+        return lugarPropio(p_lngLugar, campo.texto);
     }
     p_strNombre = strPropiedad(static_cast<std::int16_t>(p_lngLugar));
     return 0;
@@ -183,8 +288,9 @@ bool clsDefinicionObjeto::booCargarPropiedad(const CollectionPtr& p_colFila)
 std::string clsDefinicionObjeto::textoColumna(const std::string& p_strPropiedad, Columna p_columna,
                                               const char* p_strTitulo, int p_lngLugar)
 {
-    if (const Celda* c = celdaLeida(p_strPropiedad, p_lngLugar, p_columna))
-        return c->texto;
+    Leida c;
+    if (celdaLeida(p_strPropiedad, p_lngLugar, p_columna, c))
+        return std::string(c.texto);
     std::string resultado;
     ErrorTrap trap;
     trap.step(p_strTitulo,
@@ -195,8 +301,9 @@ std::string clsDefinicionObjeto::textoColumna(const std::string& p_strPropiedad,
 std::int32_t clsDefinicionObjeto::longColumna(const std::string& p_strPropiedad, Columna p_columna,
                                               const char* p_strTitulo, int p_lngLugar)
 {
-    if (const Celda* c = celdaLeida(p_strPropiedad, p_lngLugar, p_columna))
-        return c->numero;
+    Leida c;
+    if (celdaLeida(p_strPropiedad, p_lngLugar, p_columna, c))
+        return c.numero;
     std::int32_t resultado = 0;
     ErrorTrap trap;
     trap.step(p_strTitulo, [&] {
@@ -208,8 +315,9 @@ std::int32_t clsDefinicionObjeto::longColumna(const std::string& p_strPropiedad,
 bool clsDefinicionObjeto::marcaColumna(const std::string& p_strPropiedad, Columna p_columna, const char* p_strMarca,
                                        const char* p_strTitulo)
 {
-    if (const Celda* c = celdaLeida(p_strPropiedad, 0, p_columna))
-        return c->texto == p_strMarca;
+    Leida c;
+    if (celdaLeida(p_strPropiedad, 0, p_columna, c))
+        return c.texto == p_strMarca;
     bool resultado = false;
     ErrorTrap trap;
     trap.step(p_strTitulo, [&] {
@@ -248,6 +356,15 @@ std::string clsDefinicionObjeto::strTipoMemoria(const std::string& p)
     return textoColumna(p, kTipo, "Tipo Memoria");
 }
 
+bool clsDefinicionObjeto::booTipoMemoriaSinAviso(const std::string& p_strPropiedad, std::string& p_strTipo)
+{
+    Leida c;
+    if (!celdaLeida(p_strPropiedad, 0, kTipo, c))
+        return false;
+    p_strTipo = c.texto;
+    return true;
+}
+
 std::string clsDefinicionObjeto::strTipoDato(const std::string& p)
 {
     return textoColumna(p, kTipoDato, "Tipo Dato");
@@ -275,8 +392,9 @@ std::string clsDefinicionObjeto::strTag(const std::string& p)
 
 std::string clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx)
 {
-    if (const Celda* c = celdaLeida(std::string(), p_intNdx < 1 ? -1 : p_intNdx, kCampo))
-        return c->texto;
+    Leida c;
+    if (celdaLeida(std::string(), p_intNdx < 1 ? -1 : p_intNdx, kCampo, c))
+        return std::string(c.texto);
     std::string resultado;
     ErrorTrap trap;
     trap.step("Propiedad",
@@ -313,10 +431,11 @@ std::string clsDefinicionObjeto::strDescripcion(const std::string& p_strPropieda
 std::int32_t clsDefinicionObjeto::claseTipoDato(const std::string& p_strPropiedad, int p_lngLugar,
                                                 std::string& p_strTexto)
 {
-    if (const Celda* c = celdaLeida(p_strPropiedad, p_lngLugar, kTipoDato)) {
-        if (c->numero == Otro)
-            p_strTexto = c->texto;
-        return c->numero;
+    Leida c;
+    if (celdaLeida(p_strPropiedad, p_lngLugar, kTipoDato, c)) {
+        if (c.numero == Otro)
+            p_strTexto = c.texto;
+        return c.numero;
     }
     // The reading that fails shows its box once; its empty text is no kind.
     p_strTexto = strTipoDato(p_strPropiedad);
@@ -335,8 +454,9 @@ std::int32_t clsDefinicionObjeto::lngPartida(const std::string& p_strPropiedad)
 
 std::int32_t clsDefinicionObjeto::partidaDe(const std::string& p_strPropiedad, int p_lngLugar)
 {
-    if (const Celda* c = celdaLeida(p_strPropiedad, p_lngLugar, kPartida))
-        return c->numero;
+    Leida c;
+    if (celdaLeida(p_strPropiedad, p_lngLugar, kPartida, c))
+        return c.numero;
     std::int32_t resultado = 0;
     ErrorTrap trap;
     trap.step("Partida", [&] {
@@ -353,8 +473,9 @@ std::int16_t clsDefinicionObjeto::intDecimales(const std::string& p_strPropiedad
 
 std::int16_t clsDefinicionObjeto::decimalesDe(const std::string& p_strPropiedad, int p_lngLugar)
 {
-    if (const Celda* c = celdaLeida(p_strPropiedad, p_lngLugar, kDecimales))
-        return static_cast<std::int16_t>(c->numero);
+    Leida c;
+    if (celdaLeida(p_strPropiedad, p_lngLugar, kDecimales, c))
+        return static_cast<std::int16_t>(c.numero);
     std::int16_t resultado = 0;
     ErrorTrap trap;
     trap.step("Decimales", [&] {
@@ -371,8 +492,10 @@ void clsDefinicionObjeto::ObtenerListaPropiedades(const CollectionPtr& p_colList
     try {
         exigir(p_colLista)->clear();
         for (int i = 1; i <= exigir(Propiedades)->count(); ++i) {
-            const Celda* campo = celdaLeida(std::string(), i, kCampo);
-            p_colLista->add(Value(campo ? campo->crudo : celda(Propiedades->collection(i), "CAMPO")));
+            Leida campo;
+            p_colLista->add(Value(celdaLeida(std::string(), i, kCampo, campo)
+                                      ? std::string(campo.crudo)
+                                      : celda(Propiedades->collection(i), "CAMPO")));
         }
     } catch (...) {
     }

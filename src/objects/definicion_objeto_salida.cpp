@@ -16,6 +16,7 @@
 #include "platform/text.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 using kovel::CollectionPtr;
@@ -73,10 +74,32 @@ void avisarTipoDesconocido(const char* p_strTitulo, const std::string& p_strProp
 }
 
 // The value of the property held by the instance; throws when the instance
-// is missing or does not hold it.
-const Value& valorDe(const CollectionPtr& p_ValoresObjeto, const std::string& p_strPropiedad)
+// is missing or does not hold it. p_lngLugar is the property's place in
+// the definition when the caller knows it (else 0): an instance made from
+// the definition holds the property at that same place, and a walk over
+// the properties meets them in that order, shifted by the properties a
+// write moved to the end (p_desfase, the shift the walk saw last). There
+// the key is compared before any lookup.
+const Value& valorDe(const CollectionPtr& p_ValoresObjeto, const std::string& p_strPropiedad, int p_lngLugar = 0,
+                     int* p_desfase = nullptr)
 {
-    return std::as_const(*exigir(p_ValoresObjeto)).item(p_strPropiedad);
+    const kovel::Collection& valores = *exigir(p_ValoresObjeto);
+    if (p_lngLugar > 0 && !p_strPropiedad.empty()) {
+        const int lugar = p_lngLugar + (p_desfase ? *p_desfase : 0);
+        // Keys are unique: the item whose key matches is the one the lookup finds.
+        if (lugar >= 1 && lugar <= valores.count()) {
+            const kovel::Collection::Entry& e = *(valores.begin() + (lugar - 1));
+            if (igualesSinMayusculas(e.key, p_strPropiedad))
+                return e.value;
+        }
+        if (p_desfase) {
+            if (const auto donde = valores.indexOf(p_strPropiedad)) {
+                *p_desfase = *donde - p_lngLugar;
+                return (valores.begin() + (*donde - 1))->value;
+            }
+        }
+    }
+    return valores.item(p_strPropiedad);
 }
 
 // "DD-MM-YYYY" rearranged: YYYY + sep + MM + sep + DD.
@@ -96,12 +119,13 @@ std::string clsDefinicionObjeto::strValorPAN(const std::string& p_strPropiedad, 
 }
 
 std::string clsDefinicionObjeto::valorPAN(const std::string& p_strPropiedad, int p_lngLugar,
-                                          const CollectionPtr& p_ValoresObjeto, const std::string& p_strIdioma)
+                                          const CollectionPtr& p_ValoresObjeto, const std::string& p_strIdioma,
+                                          int* p_desfase)
 {
     std::string resultado;
     ErrorTrap trap;
     const Value* pv = nullptr;
-    if (!trap.step(kTituloPAN, [&] { pv = &valorDe(p_ValoresObjeto, p_strPropiedad); }))
+    if (!trap.step(kTituloPAN, [&] { pv = &valorDe(p_ValoresObjeto, p_strPropiedad, p_lngLugar, p_desfase); }))
         return resultado;
     // Read in place: nothing below changes the instance.
     const Value& v = *pv;
@@ -151,12 +175,12 @@ std::string clsDefinicionObjeto::strValorFIC(const std::string& p_strPropiedad, 
 }
 
 std::string clsDefinicionObjeto::valorFIC(const std::string& p_strPropiedad, int p_lngLugar,
-                                          const CollectionPtr& p_ValoresObjeto)
+                                          const CollectionPtr& p_ValoresObjeto, int* p_desfase)
 {
     std::string resultado;
     ErrorTrap trap;
     const Value* pv = nullptr;
-    if (!trap.step(kTituloFIC, [&] { pv = &valorDe(p_ValoresObjeto, p_strPropiedad); }))
+    if (!trap.step(kTituloFIC, [&] { pv = &valorDe(p_ValoresObjeto, p_strPropiedad, p_lngLugar, p_desfase); }))
         return resultado;
     // Read in place: nothing below changes the instance.
     const Value& v = *pv;
@@ -201,12 +225,21 @@ std::string clsDefinicionObjeto::valorFIC(const std::string& p_strPropiedad, int
 std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p_strPropiedad,
                                                        const CollectionPtr& p_ValoresObjeto, bool p_booValorRenta)
 {
+    return valorTablaPartidas(p_strPropiedad, 0, p_ValoresObjeto, p_booValorRenta);
+}
+
+std::string clsDefinicionObjeto::valorTablaPartidas(const std::string& p_strPropiedad, int p_lngLugar,
+                                                    const CollectionPtr& p_ValoresObjeto, bool p_booValorRenta,
+                                                    int* p_desfase)
+{
     std::string resultado;
     ErrorTrap trap;
-    Value v;
-    if (!trap.step(kTituloTabla, [&] { v = valorDe(p_ValoresObjeto, p_strPropiedad); }))
+    const Value* pv = nullptr;
+    if (!trap.step(kTituloTabla, [&] { pv = &valorDe(p_ValoresObjeto, p_strPropiedad, p_lngLugar, p_desfase); }))
         return resultado;
-    const std::string tipo = strTipoDato(p_strPropiedad);
+    // Read in place: nothing below changes the instance.
+    const Value& v = *pv;
+    const std::string tipo = textoColumna(p_strPropiedad, kTipoDato, "Tipo Dato", p_lngLugar);
     trap.step(kTituloTabla, [&] {
         if (tipo == "IMPORTE")
             resultado = FCC::strQuitarPuntoDecimal(FCC::strMEM_FIC(ccur(v), 2));
@@ -217,7 +250,7 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p_strP
         else if (tipo == "REAL" || tipo == "PORCENTAJE") {
             // The implied decimals are made in double precision, as the box
             // table has always made them, then taken back to currency.
-            const double escalado = ccur(v).toDouble() * std::pow(10.0, intDecimales(p_strPropiedad));
+            const double escalado = ccur(v).toDouble() * std::pow(10.0, decimalesDe(p_strPropiedad, p_lngLugar));
             auto c = Currency::fromDouble(escalado);
             if (!c)
                 throw kovel::RuntimeError(kovel::err::Overflow, "Overflow");
@@ -234,36 +267,44 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p_strP
     return resultado;
 }
 
-bool clsDefinicionObjeto::booObtenerMapa(const CollectionPtr& p_ValoresObjeto, const CollectionPtr& p_colMapa,
-                                         bool p_booAlternativo, bool p_booImpresion, const std::string& p_strIdioma,
-                                         const char* p_strTitulo)
+bool clsDefinicionObjeto::booObtenerMapa(const CollectionPtr& p_ValoresObjeto, clsEscritorMapa* p_objEscritor,
+                                         const CollectionPtr& p_colMapa, bool p_booAlternativo, bool p_booImpresion,
+                                         const std::string& p_strIdioma, const char* p_strTitulo)
 {
     ErrorTrap trap;
     int total = 0;
     if (!trap.step(p_strTitulo, [&] {
-            exigir(p_colMapa);
+            if (!p_objEscritor)
+                exigir(p_colMapa);
             total = exigir(Propiedades)->count();
         }))
         return false;
+    // A map handed alone is added to as it is.
+    std::optional<clsEscritorMapa> propio;
+    if (!p_objEscritor)
+        p_objEscritor = &propio.emplace(p_colMapa);
+    // How far the instance's places are from the definition's (see valorDe).
+    int desfase = 0;
     for (int i = 1; i <= total && i <= INT16_MAX; ++i) {
         std::string nombre;
         const int lugar = lugarDeNombre(i, nombre);
         const Columna columna = p_booAlternativo ? kContadorAlternativo : kContador;
         std::string claveMapa;
-        if (const Celda* c = celdaLeida(nombre, lugar, columna)) {
-            if (c->numero == 0)
+        Leida c;
+        if (celdaLeida(nombre, lugar, columna, c)) {
+            if (c.numero == 0)
                 continue;
-            claveMapa = c->texto;
+            claveMapa = c.texto;
         } else {
             const std::int32_t contador = longColumna(nombre, columna, "Contador", lugar);
             if (contador == 0)
                 continue;
             claveMapa = clave(contador);
         }
-        std::string texto = p_booImpresion ? valorPAN(nombre, lugar, p_ValoresObjeto, p_strIdioma)
-                                           : valorFIC(nombre, lugar, p_ValoresObjeto);
+        std::string texto = p_booImpresion ? valorPAN(nombre, lugar, p_ValoresObjeto, p_strIdioma, &desfase)
+                                           : valorFIC(nombre, lugar, p_ValoresObjeto, &desfase);
         // A counter already in the map fails this one entry; the walk goes on.
-        trap.step(p_strTitulo, [&] { p_colMapa->add(Value(std::move(texto)), claveMapa); });
+        trap.step(p_strTitulo, [&] { p_objEscritor->Agregar(Value(std::move(texto)), claveMapa); });
     }
     return trap.ok();
 }
@@ -271,15 +312,29 @@ bool clsDefinicionObjeto::booObtenerMapa(const CollectionPtr& p_ValoresObjeto, c
 bool clsDefinicionObjeto::booObtenerMAC_IMP(const CollectionPtr& p_ValoresObjeto, const CollectionPtr& p_MAC_IMP,
                                             bool p_booUtilizarContadorAlternativo, const std::string& p_strIdioma)
 {
-    return booObtenerMapa(p_ValoresObjeto, p_MAC_IMP, p_booUtilizarContadorAlternativo, true, p_strIdioma,
+    return booObtenerMapa(p_ValoresObjeto, nullptr, p_MAC_IMP, p_booUtilizarContadorAlternativo, true, p_strIdioma,
+                          "Obtener MAC");
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_IMP(const CollectionPtr& p_ValoresObjeto, clsEscritorMapa& p_MAC_IMP,
+                                            bool p_booUtilizarContadorAlternativo, const std::string& p_strIdioma)
+{
+    return booObtenerMapa(p_ValoresObjeto, &p_MAC_IMP, nullptr, p_booUtilizarContadorAlternativo, true, p_strIdioma,
                           "Obtener MAC");
 }
 
 bool clsDefinicionObjeto::booObtenerMAC_FIC(const CollectionPtr& p_ValoresObjeto, const CollectionPtr& p_MAC_FIC,
                                             bool p_booUtilizarContadorAlternativo)
 {
-    return booObtenerMapa(p_ValoresObjeto, p_MAC_FIC, p_booUtilizarContadorAlternativo, false, std::string(),
+    return booObtenerMapa(p_ValoresObjeto, nullptr, p_MAC_FIC, p_booUtilizarContadorAlternativo, false, std::string(),
                           "Obtener MAC FIC");
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_FIC(const CollectionPtr& p_ValoresObjeto, clsEscritorMapa& p_MAC_FIC,
+                                            bool p_booUtilizarContadorAlternativo)
+{
+    return booObtenerMapa(p_ValoresObjeto, &p_MAC_FIC, nullptr, p_booUtilizarContadorAlternativo, false,
+                          std::string(), "Obtener MAC FIC");
 }
 
 bool clsDefinicionObjeto::booObtenerTablaPartidas(const CollectionPtr& p_ValoresObjeto,
@@ -293,6 +348,7 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const CollectionPtr& p_Valores
             total = exigir(Propiedades)->count();
         }))
         return false;
+    int desfase = 0;   // see valorDe
     for (int i = 1; i <= total && i <= INT16_MAX; ++i) {
         std::string nombre;
         const int lugar = lugarDeNombre(i, nombre);
@@ -301,7 +357,7 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const CollectionPtr& p_Valores
             continue;
         if (textoColumna(nombre, kTipo, "Tipo Memoria", lugar) == "STR" && !p_booTexto)
             continue;
-        const std::string texto = strValorTablaPartidas(nombre, p_ValoresObjeto, p_booTexto);
+        const std::string texto = valorTablaPartidas(nombre, lugar, p_ValoresObjeto, p_booTexto, &desfase);
         if (!booAgregarItemTablaPartidas(partida, texto, p_TablaPartidas))
             resultado = false;
     }

@@ -24,8 +24,33 @@ clsgestorObjetos::clsgestorObjetos()
 
 std::shared_ptr<clsDefinicionObjeto> clsgestorObjetos::definicion(const std::string& p_strObjeto) const
 {
-    const Value& item = exigir(m_colObjetos)->item(p_strObjeto);
-    auto def = item.objectAs<clsDefinicionObjeto>();
+    const kovel::Collection& objetos = *exigir(m_colObjetos);
+    // Every query names its object, and a run asks of a few objects over and
+    // over: the places where names were found are tried first. Keys are
+    // unique, so the item whose key is the name is the one a lookup finds.
+    const Value* item = nullptr;
+    if (!p_strObjeto.empty()) {
+        for (const LugarDefinicion& visto : m_colLugares) {
+            if (visto.lugar < 1 || visto.lugar > objetos.count() || visto.nombre != p_strObjeto)
+                continue;
+            const kovel::Collection::Entry& e = *(objetos.begin() + (visto.lugar - 1));
+            if (igualesSinMayusculas(e.key, p_strObjeto))
+                item = &e.value;
+            break;
+        }
+    }
+    if (!item) {
+        const auto lugar = objetos.indexOf(p_strObjeto);
+        if (!lugar)
+            item = &objetos.item(p_strObjeto);   // throws 5, as the lookup always did
+        else
+            item = &(objetos.begin() + (*lugar - 1))->value;
+        if (lugar && !p_strObjeto.empty()) {
+            m_colLugares[m_lngSiguienteLugar] = LugarDefinicion{p_strObjeto, *lugar};
+            m_lngSiguienteLugar = (m_lngSiguienteLugar + 1) % m_colLugares.size();
+        }
+    }
+    auto def = item->objectAs<clsDefinicionObjeto>();
     if (!def)
         tipoIncompatible();
     return def;

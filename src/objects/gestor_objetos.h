@@ -26,9 +26,13 @@
 #include "platform/database.h"
 #include "platform/value.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class clsgestorObjetos {
 public:
@@ -61,6 +65,15 @@ public:
     // type; never adds a property the instance does not hold. Always false.
     bool AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, const kovel::Value& p_valor,
                       const kovel::CollectionPtr& p_Objeto);
+    // Writes several properties of one instance: the same as AsignarValor
+    // for each in turn (the same checks and boxes, and the same instance
+    // left, order included). When the instance ends with those very
+    // properties, in that order, as such a call leaves it, and every value
+    // has its property's type, each value is changed in its place: moving
+    // them to the end one after the other would give back the same order.
+    bool AsignarValores(const std::string& p_strObjeto,
+                        const std::vector<std::pair<std::string, kovel::Value>>& p_colValores,
+                        const kovel::CollectionPtr& p_Objeto);
     // Empties the instance and fills it with every property's default.
     bool booCrearObjeto(const std::string& p_strObjeto, const kovel::CollectionPtr& p_Objeto);
     bool booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad,
@@ -122,6 +135,19 @@ public:
     bool booObtenerMAC_FIC(const kovel::CollectionPtr& p_ValoresObjeto, const std::string& p_strNombreObjeto,
                            const kovel::CollectionPtr& p_MAC_FIC,
                            const kovel::Value& p_booUtilizarContadorAlternativo = kovel::Value(false));
+    // The same, each entry handed to a writer (see clsEscritorMapa), so that
+    // a map of several objects can be written after a mold.
+    bool booObtenerMAC_IMP(const kovel::CollectionPtr& p_ValoresObjeto, const std::string& p_strNombreObjeto,
+                           clsEscritorMapa& p_MAC_IMP, bool p_booUtilizarContadorAlternativo,
+                           const std::string& p_strIdioma);
+    bool booObtenerMAC_FIC(const kovel::CollectionPtr& p_ValoresObjeto, const std::string& p_strNombreObjeto,
+                           clsEscritorMapa& p_MAC_FIC, const kovel::Value& p_booUtilizarContadorAlternativo);
+    // The mold kept under a name for the maps a caller writes (see
+    // clsEscritorMapa); nullptr when there is none yet. The manager only
+    // keeps it: a mold never changes what a map holds, only how fast it is
+    // written.
+    kovel::CollectionPtr colMoldeMapa(const std::string& p_strNombre) const;
+    void MoldeMapa(const std::string& p_strNombre, kovel::CollectionPtr p_colMolde);
     // Recreates the destination from the definition and copies into it every
     // property the source holds; a property the source lacks keeps its
     // default.
@@ -154,9 +180,23 @@ private:
     // The attribute query of a definition under the manager's failure title.
     template <class R, class F>
     R consulta(const std::string& p_strObjeto, const char* p_strTitulo, R p_vacio, F&& p_consulta);
+    // AsignarValores in place, when it can be done so without a box; false
+    // (nothing written) otherwise.
+    bool booAsignarEnSuSitio(const std::string& p_strObjeto,
+                             const std::vector<std::pair<std::string, kovel::Value>>& p_colValores,
+                             const kovel::CollectionPtr& p_Objeto);
     // The type check shared by reading and writing.
     static bool booTipoCompatible(const kovel::Value& p_valor, const std::string& p_strTipo);
 
     kovel::CollectionPtr m_colObjetos;
     kovel::CollectionPtr m_colIndicePartidas;
+    std::map<std::string, kovel::CollectionPtr, std::less<>> m_colMoldes;
+    // The last few places where definition() found a name (only a guess:
+    // the key at the place is compared before it is taken).
+    struct LugarDefinicion {
+        std::string nombre;
+        int lugar = 0;
+    };
+    mutable std::array<LugarDefinicion, 8> m_colLugares;
+    mutable std::size_t m_lngSiguienteLugar = 0;
 };

@@ -119,6 +119,51 @@ bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::s
     return false;
 }
 
+bool clsgestorObjetos::AsignarValores(const std::string& p_strObjeto,
+                                      const std::vector<std::pair<std::string, Value>>& p_colValores,
+                                      const CollectionPtr& p_Objeto)
+{
+    if (booAsignarEnSuSitio(p_strObjeto, p_colValores, p_Objeto))
+        return false;
+    for (const auto& [propiedad, valor] : p_colValores)
+        AsignarValor(p_strObjeto, propiedad, valor, p_Objeto);
+    return false;
+}
+
+bool clsgestorObjetos::booAsignarEnSuSitio(const std::string& p_strObjeto,
+                                           const std::vector<std::pair<std::string, Value>>& p_colValores,
+                                           const CollectionPtr& p_Objeto)
+{
+    if (!p_Objeto || p_colValores.empty())
+        return false;
+    std::shared_ptr<clsDefinicionObjeto> def;
+    try {
+        def = definicion(p_strObjeto);
+    } catch (...) {
+        return false;   // the writes one by one show why
+    }
+    const kovel::Collection& instancia = *p_Objeto;
+    const int total = instancia.count();
+    const int cuantos = static_cast<int>(p_colValores.size());
+    if (cuantos > total)
+        return false;
+    // The instance's last items are the properties, in the order given and
+    // under the very keys each write would give them (keys are unique, so
+    // each is the item that write would remove), and every write would pass
+    // its type check without a box.
+    for (int i = 0; i < cuantos; ++i) {
+        const auto& [propiedad, valor] = p_colValores[static_cast<std::size_t>(i)];
+        if ((instancia.begin() + (total - cuantos + i))->key != propiedad)
+            return false;
+        std::string tipo;
+        if (!def->booTipoMemoriaSinAviso(propiedad, tipo) || !booTipoCompatible(valor, tipo))
+            return false;
+    }
+    for (int i = 0; i < cuantos; ++i)
+        p_Objeto->item(total - cuantos + i + 1) = p_colValores[static_cast<std::size_t>(i)].second;
+    return true;
+}
+
 bool clsgestorObjetos::booCrearObjeto(const std::string& p_strObjeto, const CollectionPtr& p_Objeto)
 {
     bool resultado = false;

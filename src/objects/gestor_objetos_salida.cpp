@@ -60,6 +60,42 @@ bool clsgestorObjetos::booObtenerMAC_FIC(const CollectionPtr& p_ValoresObjeto, c
     return resultado && trap.ok();
 }
 
+bool clsgestorObjetos::booObtenerMAC_IMP(const CollectionPtr& p_ValoresObjeto, const std::string& p_strNombreObjeto,
+                                         clsEscritorMapa& p_MAC_IMP, bool p_booUtilizarContadorAlternativo,
+                                         const std::string& p_strIdioma)
+{
+    bool resultado = false;
+    ErrorTrap trap;
+    trap.step("Obtener MAC_IMP", [&] {
+        resultado = definicion(p_strNombreObjeto)
+                        ->booObtenerMAC_IMP(p_ValoresObjeto, p_MAC_IMP, p_booUtilizarContadorAlternativo, p_strIdioma);
+    });
+    return resultado && trap.ok();
+}
+
+bool clsgestorObjetos::booObtenerMAC_FIC(const CollectionPtr& p_ValoresObjeto, const std::string& p_strNombreObjeto,
+                                         clsEscritorMapa& p_MAC_FIC, const Value& p_booUtilizarContadorAlternativo)
+{
+    bool resultado = false;
+    ErrorTrap trap;
+    trap.step("Obtener MAC_FIC", [&] {
+        const bool alternativo = cbool(p_booUtilizarContadorAlternativo);
+        resultado = definicion(p_strNombreObjeto)->booObtenerMAC_FIC(p_ValoresObjeto, p_MAC_FIC, alternativo);
+    });
+    return resultado && trap.ok();
+}
+
+CollectionPtr clsgestorObjetos::colMoldeMapa(const std::string& p_strNombre) const
+{
+    const auto it = m_colMoldes.find(p_strNombre);
+    return it == m_colMoldes.end() ? nullptr : it->second;
+}
+
+void clsgestorObjetos::MoldeMapa(const std::string& p_strNombre, CollectionPtr p_colMolde)
+{
+    m_colMoldes[p_strNombre] = std::move(p_colMolde);
+}
+
 bool clsgestorObjetos::booObtenerTablaPartidas(const CollectionPtr& p_ValoresObjeto,
                                                const std::string& p_strNombreObjeto,
                                                const CollectionPtr& p_TablaPartidas, bool p_booTexto)

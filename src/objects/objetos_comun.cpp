@@ -82,7 +82,10 @@ std::string celda(const kovel::CollectionPtr& p_colFila, std::string_view p_strC
 {
     if (!p_colFila)
         faltaObjeto();
-    return p_colFila->item(p_strColumna).toText();
+    // Read through the constant item: a reading is no change, and the
+    // converted cells kept beside the row stay valid while its revision
+    // number stands still.
+    return std::as_const(*p_colFila).item(p_strColumna).toText();
 }
 
 std::string rellenarCeros(std::int64_t p_numero, int p_digitos)

@@ -342,3 +342,93 @@ TEST_F(Instancias, ElVolcadoNoSaleDeSuCarpeta)
 }
 
 } // namespace
+
+namespace {
+
+using Lista = std::vector<std::pair<std::string, Value>>;
+
+// The items of an instance as key and value, in order.
+std::vector<std::pair<std::string, Value>> items(const Collection& p_col)
+{
+    std::vector<std::pair<std::string, Value>> r;
+    for (const Collection::Entry& e : p_col)
+        r.emplace_back(e.key, e.value);
+    return r;
+}
+
+} // namespace
+
+// Several values written at once leave the instance exactly as the writes
+// one by one leave it, whether they are changed in place or moved.
+TEST_F(Instancias, VariasEscriturasDejanLoMismoQueUnaAUna)
+{
+    auto juntas = nueva();
+    auto sueltas = nueva();
+    const std::vector<Lista> tandas = {
+        {{"SIETE", Value(std::int32_t(1))}, {"TEXTO", Value("uno")}, {"MARCA_S", Value(false)}},
+        // The same properties again: now the instance's last ones, in order.
+        {{"SIETE", Value(std::int32_t(2))}, {"TEXTO", Value("dos")}, {"MARCA_S", Value(true)}},
+        // Another order: they move.
+        {{"TEXTO", Value("tres")}, {"SIETE", Value(std::int32_t(3))}, {"MARCA_S", Value(false)}},
+        // The last one alone.
+        {{"MARCA_S", Value(true)}},
+        // A key written in another case than the instance holds.
+        {{"texto", Value("cuatro")}},
+        {{"texto", Value("cinco")}},
+    };
+    for (const Lista& tanda : tandas) {
+        g->AsignarValores("OBJ", tanda, juntas);
+        for (const auto& [propiedad, valor] : tanda)
+            g->AsignarValor("OBJ", propiedad, valor, sueltas);
+        EXPECT_EQ(items(*juntas), items(*sueltas));
+    }
+    EXPECT_EQ(juntas->keyAt(juntas->count()), "texto");
+    EXPECT_EQ(juntas->item("TEXTO"), Value("cinco"));
+}
+
+TEST_F(Instancias, VariasEscriturasEnSuSitioConservanLugarYClave)
+{
+    auto inst = nueva();
+    g->AsignarValores("OBJ", {{"SIETE", Value(std::int32_t(1))}, {"TEXTO", Value("uno")}}, inst);
+    const int total = inst->count();
+    ASSERT_EQ(inst->keyAt(total - 1), "SIETE");
+    ASSERT_EQ(inst->keyAt(total), "TEXTO");
+    g->AsignarValores("OBJ", {{"SIETE", Value(std::int32_t(2))}, {"TEXTO", Value("dos")}}, inst);
+    EXPECT_EQ(inst->count(), total);
+    EXPECT_EQ(inst->keyAt(total - 1), "SIETE");
+    EXPECT_EQ(inst->keyAt(total), "TEXTO");
+    EXPECT_EQ(inst->item(total - 1), Value(std::int32_t(2)));
+    EXPECT_EQ(inst->item(total), Value("dos"));
+    EXPECT_EQ(inst->indexOf("texto"), total);
+}
+
+TEST_F(Instancias, VariasEscriturasConUnTipoMaloMuestranLoMismoQueUnaAUna)
+{
+    auto juntas = nueva();
+    auto sueltas = nueva();
+    const Lista primera = {{"SIETE", Value(std::int32_t(1))}, {"TEXTO", Value("uno")}};
+    g->AsignarValores("OBJ", primera, juntas);
+    for (const auto& [propiedad, valor] : primera)
+        g->AsignarValor("OBJ", propiedad, valor, sueltas);
+    // The instance ends with the two, but the first value has a wrong type.
+    const Lista mala = {{"SIETE", Value("no")}, {"TEXTO", Value("dos")}};
+    std::vector<std::string> textosJuntas, textosSueltas;
+    {
+        RecordingMessageBoxes cajas;
+        g->AsignarValores("OBJ", mala, juntas);
+        for (const auto& caja : cajas.boxes())
+            textosJuntas.push_back(caja.text);
+    }
+    {
+        RecordingMessageBoxes cajas;
+        for (const auto& [propiedad, valor] : mala)
+            g->AsignarValor("OBJ", propiedad, valor, sueltas);
+        for (const auto& caja : cajas.boxes())
+            textosSueltas.push_back(caja.text);
+    }
+    ASSERT_EQ(textosJuntas.size(), 1u);
+    EXPECT_EQ(textosJuntas, textosSueltas);
+    EXPECT_EQ(items(*juntas), items(*sueltas));
+    EXPECT_EQ(juntas->keyAt(juntas->count()), "TEXTO");
+    EXPECT_EQ(juntas->item("SIETE"), Value(std::int32_t(1)));
+}

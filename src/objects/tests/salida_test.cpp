@@ -441,3 +441,83 @@ TEST_F(Salida, MarcadoresXML)
 }
 
 } // namespace
+
+namespace {
+
+// The maps of a property list written in another order than the
+// definition's: the walks find each value wherever the writes left it.
+TEST_F(Salida, LosMapasNoDependenDelOrdenEnQueSeEscribio)
+{
+    auto s = instancia("SAL");
+    g->AsignarValor("SAL", "NEG", Value(std::int32_t(9)), s);
+    g->AsignarValor("SAL", "EPI", Value(" 659.4 "), s);
+    g->AsignarValor("SAL", "IMP", Value(money("-1234.5")), s);
+    g->AsignarValor("SAL", "COD", Value("7"), s);
+    g->AsignarValor("SAL", "FEC", Value("31122009"), s);
+    g->AsignarValor("SAL", "TXT", Value("  hola "), s);
+    g->AsignarValor("SAL", "ENT_ED", Value(money("1234.5")), s);
+    g->AsignarValor("SAL", "LOG", Value(true), s);
+    g->AsignarValor("SAL", "POR", Value(money("12.34")), s);
+    g->AsignarValor("SAL", "ENT", Value(std::int32_t(42)), s);
+    auto mapa = Collection::create();
+    EXPECT_TRUE(g->booObtenerMAC_FIC(s, "SAL", mapa));
+    auto esperado = Collection::create();
+    EXPECT_TRUE(g->booObtenerMAC_FIC(ejemplo(), "SAL", esperado));
+    EXPECT_EQ(pares(mapa), pares(esperado));
+    auto tabla = Collection::create();
+    auto tablaEsperada = Collection::create();
+    EXPECT_TRUE(g->booObtenerTablaPartidas(s, "SAL", tabla));
+    EXPECT_TRUE(g->booObtenerTablaPartidas(ejemplo(), "SAL", tablaEsperada));
+    ASSERT_EQ(tabla->count(), tablaEsperada->count());
+    for (int i = 1; i <= tabla->count(); ++i) {
+        EXPECT_EQ(tabla->keyAt(i), tablaEsperada->keyAt(i));
+        EXPECT_EQ(tabla->collection(i)->item("VALOR"), tablaEsperada->collection(i)->item("VALOR"));
+    }
+}
+
+// Two objects written into one map after the mold of an earlier build
+// give what adding every entry gives, also once the values or the
+// definitions changed.
+TEST_F(Salida, UnMapaEscritoSegunUnMoldeEsElMismoQueAgregandoCadaEntrada)
+{
+    auto construir = [&](const CollectionPtr& p_sal, const CollectionPtr& p_otro, const CollectionPtr& p_molde) {
+        auto mapa = Collection::create();
+        clsEscritorMapa escritor(mapa, p_molde);
+        EXPECT_TRUE(g->booObtenerMAC_FIC(p_sal, "SAL", escritor, Value(false)));
+        EXPECT_TRUE(g->booObtenerMAC_FIC(p_otro, "OTRO", escritor, Value(false)));
+        escritor.Terminar();
+        return std::make_pair(mapa, escritor.booSegunMolde());
+    };
+    auto agregando = [&](const CollectionPtr& p_sal, const CollectionPtr& p_otro) {
+        auto mapa = Collection::create();
+        EXPECT_TRUE(g->booObtenerMAC_FIC(p_sal, "SAL", mapa));
+        EXPECT_TRUE(g->booObtenerMAC_FIC(p_otro, "OTRO", mapa));
+        return mapa;
+    };
+    // OTRO's box number apart from SAL's (both are 5 in the rows).
+    g->Objetos()->item("OTRO").objectAs<clsDefinicionObjeto>()->Propiedades->collection("X")->item("CONTADOR") =
+        Value("50");
+    auto otro = instancia("OTRO");
+    g->AsignarValor("OTRO", "X", Value(std::int32_t(5)), otro);
+    RecordingMessageBoxes cajas;
+    const auto [primero, segunMolde1] = construir(instancia("SAL"), otro, nullptr);
+    EXPECT_FALSE(segunMolde1);
+    const CollectionPtr molde = clsEscritorMapa::colMolde(*primero);
+
+    // Other values, the same keys: written in place.
+    const auto [segundo, segunMolde2] = construir(ejemplo(), otro, molde);
+    EXPECT_TRUE(segunMolde2);
+    EXPECT_EQ(pares(segundo), pares(agregando(ejemplo(), otro)));
+
+    // A counter changed in the definition: the keys differ from the mold's.
+    auto def = g->Objetos()->item("SAL").objectAs<clsDefinicionObjeto>();
+    def->Propiedades->collection("TXT")->item("CONTADOR") = Value("55");
+    const auto [tercero, segunMolde3] = construir(ejemplo(), otro, molde);
+    EXPECT_FALSE(segunMolde3);
+    EXPECT_EQ(pares(tercero), pares(agregando(ejemplo(), otro)));
+    EXPECT_TRUE(tercero->contains("K_55"));
+    EXPECT_FALSE(tercero->contains("K_5"));
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "print-module/comun/cls_comun.h"
 
 #include "common/zeg_fic.h"
+#include "objects/escritor_mapa.h"
 #include "objects/gestor_objetos.h"
 #include "periods/control_partidas.h"
 #include "platform/error_trap.h"
@@ -24,6 +25,14 @@ using kovel::CollectionPtr;
 using kovel::ErrorTrap;
 
 using carga::exigir;
+
+namespace {
+
+// The names under which the manager keeps the molds of the two maps.
+const char* const kMoldeFichero = "TORMIK09_MAC_FIC";
+const char* const kMoldeImpresion = "TORMIK09_MAC_IMP";
+
+} // namespace
 
 
 const std::vector<std::string>& clsComun::NombresObjetos()
@@ -85,12 +94,15 @@ bool clsComun::booObtenerMAC_FIC(CollectionPtr& p_colValores, CollectionPtr& p_c
     trap.step("Obtener MAC FIC", [&] {
         exigir(p_colMAC_FIC);
         const CollectionPtr& mapa = p_colMAC_FIC;
-        mapa->clear();
+        if (!objGestorObjetos) mapa->clear();
         auto& objetos = exigir(objGestorObjetos);
+        // Written after the keys of the last build, which every build over
+        // the same definitions repeats (the writer empties the map first).
+        clsEscritorMapa escritor(mapa, objetos.colMoldeMapa(kMoldeFichero));
         exigir(p_colValores);
         const CollectionPtr& valores = p_colValores;
         for (const std::string& nombre : m_colNombresObjetos) {
-            if (!objetos.booObtenerMAC_FIC(valores->collection(nombre), nombre, mapa, kovel::Value(false))) {
+            if (!objetos.booObtenerMAC_FIC(valores->collection(nombre), nombre, escritor, kovel::Value(false))) {
                 correcto = false;
                 return;
             }
@@ -112,7 +124,9 @@ bool clsComun::booObtenerMAC_FIC(CollectionPtr& p_colValores, CollectionPtr& p_c
                 }
             }
         }
-        mapa->add(tabla, "TABLA_PARTIDAS");
+        escritor.Agregar(kovel::Value::object(tabla), "TABLA_PARTIDAS");
+        escritor.Terminar();
+        if (!escritor.booSegunMolde()) objetos.MoldeMapa(kMoldeFichero, clsEscritorMapa::colMolde(*mapa));
     });
     return correcto && trap.ok();
 }
@@ -124,17 +138,20 @@ bool clsComun::booObtenerMAC_IMP(CollectionPtr& p_colValores, CollectionPtr& p_c
     trap.step("Obtener MAC IMP", [&] {
         exigir(p_colMAC_IMP);
         const CollectionPtr& mapa = p_colMAC_IMP;
-        mapa->clear();
+        if (!objGestorObjetos) mapa->clear();
         auto& objetos = exigir(objGestorObjetos);
+        clsEscritorMapa escritor(mapa, objetos.colMoldeMapa(kMoldeImpresion));
         exigir(p_colValores);
         const CollectionPtr& valores = p_colValores;
         for (const std::string& nombre : m_colNombresObjetos) {
             // Print texts are always in the Spanish form.
-            if (!objetos.booObtenerMAC_IMP(valores->collection(nombre), nombre, mapa, false, "C")) {
+            if (!objetos.booObtenerMAC_IMP(valores->collection(nombre), nombre, escritor, false, "C")) {
                 correcto = false;
                 return;
             }
         }
+        escritor.Terminar();
+        if (!escritor.booSegunMolde()) objetos.MoldeMapa(kMoldeImpresion, clsEscritorMapa::colMolde(*mapa));
     });
     return correcto && trap.ok();
 }

@@ -7,6 +7,7 @@
 
 #include "objects/definicion_objeto.h"
 #include "objects/gestor_objetos.h"
+#include "objects/objetos_comun.h"
 #include "periods/control_partidas.h"
 #include "platform/error_trap.h"
 
@@ -38,6 +39,19 @@ std::shared_ptr<clsDefinicionObjeto> definicionDe(clsgestorObjetos& p_objGestor,
 }
 
 const char* const kTablaPartidas = "TABLA_PARTIDAS";
+
+// The object of the return under its name. The return holds the twelve in
+// the order of their names (they are added so when it is made), so each is
+// tried first at its own place; keys are unique, so the item there whose
+// key is the name is the one the lookup would find.
+const Value* objetoDe(const Collection& p_colValores, std::size_t p_lngLugar, const std::string& p_strNombre)
+{
+    if (p_lngLugar < static_cast<std::size_t>(p_colValores.count()) && !p_strNombre.empty()) {
+        const Collection::Entry& e = *(p_colValores.begin() + static_cast<std::ptrdiff_t>(p_lngLugar));
+        if (objetos_detalle::igualesSinMayusculas(e.key, p_strNombre)) return &e.value;
+    }
+    return p_colValores.find(p_strNombre);
+}
 
 } // namespace
 
@@ -83,7 +97,7 @@ bool clsMapaReutilizable::booVigente(const clsComun& p_objComun, const Collectio
     const auto& nombres = clsComun::NombresObjetos();
     if (m_colObjetos.size() != nombres.size()) return false;
     for (std::size_t i = 0; i < nombres.size(); ++i) {
-        const Value* v = p_colValores->find(nombres[i]);
+        const Value* v = objetoDe(*p_colValores, i, nombres[i]);
         if (!v || !m_colObjetos[i].booIgual(v->objectAs<Collection>())) return false;
     }
     return true;
@@ -198,7 +212,7 @@ void clsMapaReutilizable::AnotarEstado(const clsComun& p_objComun, const Collect
     const auto& nombres = clsComun::NombresObjetos();
     m_colObjetos.assign(nombres.size(), Visto());
     for (std::size_t i = 0; i < nombres.size(); ++i) {
-        const Value* v = p_colValores->find(nombres[i]);
+        const Value* v = objetoDe(*p_colValores, i, nombres[i]);
         m_colObjetos[i].Anotar(v ? v->objectAs<Collection>() : nullptr);
     }
     m_entregado.Anotar(p_colMapa);

@@ -83,13 +83,17 @@ bool clsDeclaracion353::booObtenerMAC_FIC_Ent(std::int32_t p_lngEntidad, Collect
     });
     trap.step(titulo, [&] {
         const CollectionPtr dec = p_colValores->collection("DEC_353");
-        objGestorObjetos->AsignarValor("DEC_353", "TIPO_ENT_PDF", Value(strTipo), dec);
-        objGestorObjetos->AsignarValor("DEC_353", "NIF_PDF", Value(strNIF), dec);
-        objGestorObjetos->AsignarValor("DEC_353", "SIGNO_RDO_PDF", Value(strSigno), dec);
-        objGestorObjetos->AsignarValor("DEC_353", "RDO_322_PDF", Value(strRdo), dec);
-        objGestorObjetos->AsignarValor("DEC_353", "PARTICIP_PDF", Value(strParticip), dec);
-        objGestorObjetos->AsignarValor("DEC_353", "NUM_LIQ_PDF", Value(strNumLiq), dec);
-        objGestorObjetos->AsignarValor("DEC_353", "CONT_ENT_PDF", Value(p_lngEntidad), dec);
+        // One write after the other; after the first entity they are the
+        // instance's last properties and are changed in their places.
+        objGestorObjetos->AsignarValores("DEC_353",
+                                         {{"TIPO_ENT_PDF", Value(strTipo)},
+                                          {"NIF_PDF", Value(strNIF)},
+                                          {"SIGNO_RDO_PDF", Value(strSigno)},
+                                          {"RDO_322_PDF", Value(strRdo)},
+                                          {"PARTICIP_PDF", Value(strParticip)},
+                                          {"NUM_LIQ_PDF", Value(strNumLiq)},
+                                          {"CONT_ENT_PDF", Value(p_lngEntidad)}},
+                                         dec);
     });
     bool booResultado = false;
     trap.step(titulo,
@@ -117,10 +121,12 @@ bool clsDeclaracion353::booObtenerMAC_IMP_Ent(std::int32_t p_lngEntidad, Collect
     });
     trap.step(titulo, [&] {
         const CollectionPtr dec = p_colValores->collection("DEC_353");
-        objGestorObjetos->AsignarValor("DEC_353", "NIF_XML", Value(strNIF), dec);
-        objGestorObjetos->AsignarValor("DEC_353", "RDO_322_XML", Value(strRdo), dec);
-        objGestorObjetos->AsignarValor("DEC_353", "PARTICIP_XML", Value(curParticip), dec);
-        objGestorObjetos->AsignarValor("DEC_353", "NUM_LIQ_XML", Value(strNumLiq), dec);
+        objGestorObjetos->AsignarValores("DEC_353",
+                                         {{"NIF_XML", Value(strNIF)},
+                                          {"RDO_322_XML", Value(strRdo)},
+                                          {"PARTICIP_XML", Value(curParticip)},
+                                          {"NUM_LIQ_XML", Value(strNumLiq)}},
+                                         dec);
     });
     bool booResultado = false;
     trap.step(titulo,
