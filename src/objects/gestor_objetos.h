@@ -174,6 +174,9 @@ public:
 private:
     // The definition of an object; throws 5 when there is none.
     std::shared_ptr<clsDefinicionObjeto> definicion(const std::string& p_strObjeto) const;
+    // Runs p_f on the object's definition inside a trap titled p_strTitulo.
+    template <class F>
+    bool conDefinicion(const char* p_strTitulo, const std::string& p_strNombreObjeto, F&& p_f) const;
     bool booCrearDefinicionObjeto(const std::string& p_strObjeto, const kovel::CollectionPtr& p_colFilas);
     bool booAgregarIndicePartida(std::int32_t p_lngPartida, const std::string& p_strObjeto,
                                  const std::string& p_strPropiedad);

@@ -35,54 +35,49 @@ bool clsgestorObjetos::booExisteNumeroPartida(std::int32_t p_lngPartida)
     return m_colIndicePartidas && m_colIndicePartidas->contains(clave(p_lngPartida));
 }
 
+// A definition's own walk under the manager's failure title: a missing
+// object, or anything the walk raises, fails it.
+template <class F>
+bool clsgestorObjetos::conDefinicion(const char* p_strTitulo, const std::string& p_strNombreObjeto, F&& p_f) const
+{
+    bool resultado = false;
+    ErrorTrap trap;
+    trap.step(p_strTitulo, [&] { resultado = p_f(*definicion(p_strNombreObjeto)); });
+    return resultado && trap.ok();
+}
+
 bool clsgestorObjetos::booObtenerMAC_IMP(const CollectionPtr& p_ValoresObjeto, const std::string& p_strNombreObjeto,
                                          const CollectionPtr& p_MAC_IMP, bool p_booUtilizarContadorAlternativo,
                                          const std::string& p_strIdioma)
 {
-    bool resultado = false;
-    ErrorTrap trap;
-    trap.step("Obtener MAC_IMP", [&] {
-        resultado = definicion(p_strNombreObjeto)
-                        ->booObtenerMAC_IMP(p_ValoresObjeto, p_MAC_IMP, p_booUtilizarContadorAlternativo, p_strIdioma);
+    return conDefinicion("Obtener MAC_IMP", p_strNombreObjeto, [&](clsDefinicionObjeto& d) {
+        return d.booObtenerMAC_IMP(p_ValoresObjeto, p_MAC_IMP, p_booUtilizarContadorAlternativo, p_strIdioma);
     });
-    return resultado && trap.ok();
 }
 
 bool clsgestorObjetos::booObtenerMAC_FIC(const CollectionPtr& p_ValoresObjeto, const std::string& p_strNombreObjeto,
                                          const CollectionPtr& p_MAC_FIC, const Value& p_booUtilizarContadorAlternativo)
 {
-    bool resultado = false;
-    ErrorTrap trap;
-    trap.step("Obtener MAC_FIC", [&] {
-        const bool alternativo = cbool(p_booUtilizarContadorAlternativo);
-        resultado = definicion(p_strNombreObjeto)->booObtenerMAC_FIC(p_ValoresObjeto, p_MAC_FIC, alternativo);
+    return conDefinicion("Obtener MAC_FIC", p_strNombreObjeto, [&](clsDefinicionObjeto& d) {
+        return d.booObtenerMAC_FIC(p_ValoresObjeto, p_MAC_FIC, cbool(p_booUtilizarContadorAlternativo));
     });
-    return resultado && trap.ok();
 }
 
 bool clsgestorObjetos::booObtenerMAC_IMP(const CollectionPtr& p_ValoresObjeto, const std::string& p_strNombreObjeto,
                                          clsEscritorMapa& p_MAC_IMP, bool p_booUtilizarContadorAlternativo,
                                          const std::string& p_strIdioma)
 {
-    bool resultado = false;
-    ErrorTrap trap;
-    trap.step("Obtener MAC_IMP", [&] {
-        resultado = definicion(p_strNombreObjeto)
-                        ->booObtenerMAC_IMP(p_ValoresObjeto, p_MAC_IMP, p_booUtilizarContadorAlternativo, p_strIdioma);
+    return conDefinicion("Obtener MAC_IMP", p_strNombreObjeto, [&](clsDefinicionObjeto& d) {
+        return d.booObtenerMAC_IMP(p_ValoresObjeto, p_MAC_IMP, p_booUtilizarContadorAlternativo, p_strIdioma);
     });
-    return resultado && trap.ok();
 }
 
 bool clsgestorObjetos::booObtenerMAC_FIC(const CollectionPtr& p_ValoresObjeto, const std::string& p_strNombreObjeto,
                                          clsEscritorMapa& p_MAC_FIC, const Value& p_booUtilizarContadorAlternativo)
 {
-    bool resultado = false;
-    ErrorTrap trap;
-    trap.step("Obtener MAC_FIC", [&] {
-        const bool alternativo = cbool(p_booUtilizarContadorAlternativo);
-        resultado = definicion(p_strNombreObjeto)->booObtenerMAC_FIC(p_ValoresObjeto, p_MAC_FIC, alternativo);
+    return conDefinicion("Obtener MAC_FIC", p_strNombreObjeto, [&](clsDefinicionObjeto& d) {
+        return d.booObtenerMAC_FIC(p_ValoresObjeto, p_MAC_FIC, cbool(p_booUtilizarContadorAlternativo));
     });
-    return resultado && trap.ok();
 }
 
 CollectionPtr clsgestorObjetos::colMoldeMapa(const std::string& p_strNombre) const
