@@ -98,9 +98,8 @@ bool clsDefinicionObjeto::celdaLeida(const std::string& p_strPropiedad, int p_ln
         // Keys are unique, so the row whose key is the name is the one a
         // lookup finds.
         const kovel::Collection& filas = *Propiedades;
-        if (!p_strPropiedad.empty() && m_lngUltimoLugar >= 1 && m_lngUltimoLugar <= filas.count() &&
-            m_strUltimoNombre == p_strPropiedad &&
-            igualesSinMayusculas((filas.begin() + (m_lngUltimoLugar - 1))->key, p_strPropiedad)) {
+        if (m_strUltimoNombre == p_strPropiedad &&
+            filas.keyIs(m_lngUltimoLugar, p_strPropiedad)) {
             p_lngLugar = m_lngUltimoLugar;
         } else {
             const auto lugar = filas.indexOf(p_strPropiedad);
@@ -143,7 +142,7 @@ bool clsDefinicionObjeto::celdaComprobada(FilaLeida& p_leida, Columna p_columna,
                 c.lugarVisto = false;
         }
         if (!celda.lugarVisto && celda.lugar < static_cast<std::uint32_t>(fila.count()) &&
-            igualesSinMayusculas((fila.begin() + celda.lugar)->key, kNombresColumna[p_columna]))
+            fila.keyIs(static_cast<int>(celda.lugar) + 1, kNombresColumna[p_columna]))
             celda.lugarVisto = true;
         if (celda.lugarVisto && celda.esTexto) {
             const std::string* actual = (fila.begin() + celda.lugar)->value.asString();
@@ -253,10 +252,7 @@ int clsDefinicionObjeto::lugarPropio(int p_lngLugar, std::string_view p_strNombr
 {
     // Keys are unique, so the row whose key matches the name is the one the
     // name finds; an empty name finds nothing.
-    if (p_strNombre.empty())
-        return 0;
-    const kovel::Collection::Entry& e = *(Propiedades->begin() + (p_lngLugar - 1));
-    return igualesSinMayusculas(e.key, p_strNombre) ? p_lngLugar : 0;
+    return Propiedades->keyIs(p_lngLugar, p_strNombre) ? p_lngLugar : 0;
 }
 
 int clsDefinicionObjeto::lugarDeNombre(int p_lngLugar, std::string& p_strNombre)

@@ -87,11 +87,8 @@ const Value& valorDe(const CollectionPtr& p_ValoresObjeto, const std::string& p_
     if (p_lngLugar > 0 && !p_strPropiedad.empty()) {
         const int lugar = p_lngLugar + (p_desfase ? *p_desfase : 0);
         // Keys are unique: the item whose key matches is the one the lookup finds.
-        if (lugar >= 1 && lugar <= valores.count()) {
-            const kovel::Collection::Entry& e = *(valores.begin() + (lugar - 1));
-            if (igualesSinMayusculas(e.key, p_strPropiedad))
-                return e.value;
-        }
+        if (valores.keyIs(lugar, p_strPropiedad))
+            return (valores.begin() + (lugar - 1))->value;
         if (p_desfase) {
             if (const auto donde = valores.indexOf(p_strPropiedad)) {
                 *p_desfase = *donde - p_lngLugar;

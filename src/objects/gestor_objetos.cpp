@@ -31,11 +31,10 @@ std::shared_ptr<clsDefinicionObjeto> clsgestorObjetos::definicion(const std::str
     const Value* item = nullptr;
     if (!p_strObjeto.empty()) {
         for (const LugarDefinicion& visto : m_colLugares) {
-            if (visto.lugar < 1 || visto.lugar > objetos.count() || visto.nombre != p_strObjeto)
+            if (visto.nombre != p_strObjeto)
                 continue;
-            const kovel::Collection::Entry& e = *(objetos.begin() + (visto.lugar - 1));
-            if (igualesSinMayusculas(e.key, p_strObjeto))
-                item = &e.value;
+            if (objetos.keyIs(visto.lugar, p_strObjeto))
+                item = &(objetos.begin() + (visto.lugar - 1))->value;
             break;
         }
     }

@@ -50,25 +50,6 @@ std::string clave(std::int64_t p_numero);
 // column and 13 when the item is not a row at all.
 std::string celda(const kovel::CollectionPtr& p_colFila, std::string_view p_strColumna);
 
-// Equal but for the case of ASCII letters. Keys that differ otherwise may
-// still be one key to a collection (it folds every letter), so a false here
-// only sends the caller to the full lookup; a true means the collection's
-// lookup would match too.
-inline bool igualesSinMayusculas(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    if (a == b)
-        return true;   // the usual case: names and columns are stored in upper case
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        const char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 // Whole number zero-filled to at least `digitos` digits, the sign in front,
 // as the format "000" writes it.
 std::string rellenarCeros(std::int64_t p_numero, int p_digitos);

@@ -431,6 +431,18 @@ const Value* Collection::find(std::string_view key) const
     return place ? &m_items[*place].value : nullptr;
 }
 
+bool Collection::keyIs(int position, std::string_view key) const
+{
+    if (position < 1 || position > count() || key.empty())
+        return false;
+    const Entry& e = m_items[static_cast<std::size_t>(position - 1)];
+    // The usual case, a key given as stored, needs no hash.
+    if (e.key == key)
+        return true;
+    const Probe probe(key);
+    return e.m_hash == probe.hash && matches(e, probe);
+}
+
 std::string Collection::keyAt(int position) const
 {
     return m_items[checkedIndex(position)].key;

@@ -79,6 +79,11 @@ public:
     std::optional<int> indexOf(std::string_view key) const;  // 1-based
     const Value* find(std::string_view key) const;
     std::string keyAt(int position) const;   // "" when the item has no key; throws 9
+    // The item at this 1-based position has this key, as a lookup matches
+    // keys (so, keys being unique, the lookup would find this very item);
+    // false outside 1..count. For callers that know where an item usually
+    // stands and try there before looking it up.
+    bool keyIs(int position, std::string_view key) const;
 
     // An item and its key, as the collection hands them out; `const auto&
     // [key, value] = entry` takes the two apart.

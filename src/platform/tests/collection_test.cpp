@@ -310,6 +310,35 @@ TEST(Collection, LongKeysMatchByEveryByte)
     }
 }
 
+// keyIs answers what a lookup of the key would find at that place: case
+// aside, letters folded, never outside the items or on an item without key.
+TEST(Collection, KeyIsMatchesAsALookupWould)
+{
+    for (int relleno : {0, 40}) {   // walked, and through the index
+        SCOPED_TRACE(relleno);
+        auto c = Collection::create();
+        for (int i = 1; i <= relleno; ++i)
+            c->add(Value(i), "R" + std::to_string(i));
+        c->add(Value(1), "Objeto");
+        c->add(Value(2), "ÑANDÚ");
+        c->add(Value(3));
+        c->add(Value(4), "\u212A");   // Kelvin sign
+        const int n = relleno;
+        EXPECT_TRUE(c->keyIs(n + 1, "OBJETO"));
+        EXPECT_TRUE(c->keyIs(n + 1, "Objeto"));
+        EXPECT_FALSE(c->keyIs(n + 1, "OBJETOS"));
+        EXPECT_FALSE(c->keyIs(n + 2, "OBJETO"));
+        EXPECT_TRUE(c->keyIs(n + 2, "ñandú"));
+        EXPECT_FALSE(c->keyIs(n + 2, "nandu"));
+        EXPECT_FALSE(c->keyIs(n + 3, ""));
+        EXPECT_FALSE(c->keyIs(n + 3, "x"));
+        EXPECT_TRUE(c->keyIs(n + 4, "k"));
+        EXPECT_EQ(c->indexOf("k"), n + 4);
+        EXPECT_FALSE(c->keyIs(0, "OBJETO"));
+        EXPECT_FALSE(c->keyIs(n + 5, "OBJETO"));
+    }
+}
+
 // Room asked for beforehand, before or after the index is made, or less
 // than the items already there, changes nothing a caller can see.
 TEST(Collection, ReservedRoomKeepsEveryKeyFound)

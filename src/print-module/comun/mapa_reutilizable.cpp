@@ -7,7 +7,6 @@
 
 #include "objects/definicion_objeto.h"
 #include "objects/gestor_objetos.h"
-#include "objects/objetos_comun.h"
 #include "periods/control_partidas.h"
 #include "platform/error_trap.h"
 
@@ -46,10 +45,9 @@ const char* const kTablaPartidas = "TABLA_PARTIDAS";
 // key is the name is the one the lookup would find.
 const Value* objetoDe(const Collection& p_colValores, std::size_t p_lngLugar, const std::string& p_strNombre)
 {
-    if (p_lngLugar < static_cast<std::size_t>(p_colValores.count()) && !p_strNombre.empty()) {
-        const Collection::Entry& e = *(p_colValores.begin() + static_cast<std::ptrdiff_t>(p_lngLugar));
-        if (objetos_detalle::igualesSinMayusculas(e.key, p_strNombre)) return &e.value;
-    }
+    const int lugar = static_cast<int>(p_lngLugar) + 1;
+    if (p_colValores.keyIs(lugar, p_strNombre))
+        return &(p_colValores.begin() + (lugar - 1))->value;
     return p_colValores.find(p_strNombre);
 }
 
