@@ -24,14 +24,21 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTimer>
 
 #include <cstdlib>
+#include <future>
 #include <string>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The font database is read from the system's font configuration on its
+    // first use, a good part of the start; the splash window needs it a few
+    // steps into the start-up. It is read on the side meanwhile (the font
+    // database may be used from any thread); ended before the application.
+    auto fuentes = std::async(std::launch::async, [] { QFontDatabase::families(); });
     QApplication::setApplicationName(programa::kNombre);
     QApplication::setApplicationVersion(KOVEL_VERSION);
     // Unattended runs answer every box with its default button (on

@@ -35,7 +35,13 @@ std::string& currentTitle()
     return title;
 }
 
+// The newest UnshownBoxes of this thread, if any.
+thread_local UnshownBoxes* t_unshown = nullptr;
+
 } // namespace
+
+UnshownBoxes::UnshownBoxes() : m_outer(t_unshown) { t_unshown = this; }
+UnshownBoxes::~UnshownBoxes() { t_unshown = m_outer; }
 
 std::shared_ptr<MessageBoxHandler> installMessageBoxHandler(std::shared_ptr<MessageBoxHandler> handler)
 {
@@ -68,6 +74,13 @@ bool messageLanguageIsBasque() { return basqueButtons(); }
 
 MsgAnswer showMessage(const MessageRequest& request)
 {
+    if (t_unshown) {
+        ++t_unshown->m_count;
+        // Retrying would ask again for ever: a box that offers it gives up.
+        if (request.buttons == MsgButtons::RetryCancel) return MsgAnswer::Cancel;
+        if (request.buttons == MsgButtons::AbortRetryIgnore) return MsgAnswer::Abort;
+        return defaultAnswer(request.buttons, request.defaultButton);
+    }
     std::shared_ptr<MessageBoxHandler> handler;
     {
         std::lock_guard lock(stateMutex());

@@ -54,4 +54,26 @@ void showPlain(const std::string& title, const std::string& text);
 // The answer a box would give when its default button is taken.
 MsgAnswer defaultAnswer(MsgButtons buttons, MsgDefault which = MsgDefault::First);
 
+// While one lives, the boxes asked for on its thread are not shown: they are
+// counted and answered with their default button, but for a box that offers
+// Retry, which gives up (Cancel, Abort) so that no retry loop runs for ever. Work done ahead of time on
+// a worker thread runs under one, since no window may be shown from there;
+// when anything asked for a box, the work is done again where the user sees
+// its boxes. They nest: each counts the boxes asked for while it is the
+// newest on its thread.
+class UnshownBoxes {
+public:
+    UnshownBoxes();
+    ~UnshownBoxes();
+    UnshownBoxes(const UnshownBoxes&) = delete;
+    UnshownBoxes& operator=(const UnshownBoxes&) = delete;
+
+    int count() const { return m_count; }
+
+private:
+    friend MsgAnswer showMessage(const MessageRequest& request);
+    UnshownBoxes* m_outer;
+    int m_count = 0;
+};
+
 } // namespace kovel

@@ -234,7 +234,12 @@ void clsControladorGrid::CargarGrid(const CollectionPtr& p_CamposOrden, bool p_b
 {
     ErrorTrap trap;
     trap.step(kTituloCargar, [&] { m_Datos = kovel::Collection::create(); });
+    const bool conRejilla = !objGrid.isNull();
     booCargarFilas(p_CamposOrden);
+    // The reading yields after every row: when the window closed meanwhile,
+    // nothing is left to show the rows in.
+    if (conRejilla && objGrid.isNull())
+        return;
 
     trap.step(kTituloCargar, [&] {
         CargarFlexGrid(objGrid.data(), m_Datos, exigir(objGestorObjetos), strItem, m_strIdioma);
@@ -356,6 +361,9 @@ void clsControladorGrid::CargarFlexGrid(FlexGrid* p_Grid, const CollectionPtr& p
             g().AddItem(texto, n);
         });
         ceder();
+        // The window closed while the load yielded: nothing is left to fill.
+        if (!grid)
+            return;
     }
 
     trap.step(kTituloCargar, [&] {

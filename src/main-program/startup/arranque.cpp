@@ -17,6 +17,7 @@
 #include "main-program/startup/procesador_tareas.h"
 #include "main-program/startup/arranque_prueba.h"
 #include "main-program/startup/b_degub.h"
+#include "main-program/startup/carga_adelantada.h"
 #include "main-program/startup/motor.h"
 #include "main-program/startup/opciones_desarrollo.h"
 #include "main-program/startup/pantallas.h"
@@ -131,6 +132,12 @@ bool Main(const std::string& p_strLineaComandos)
         objOpcionesDesarrollo = std::make_shared<clsOpcionesDesarrollo>(programa::strFicheroDesarrollo());
         return true;
     });
+    // The read database of step 19 is known from here on: its definitions
+    // start loading ahead on worker threads, for steps 24 to 30 to take.
+    const auto rutaBDL = [&] {
+        return strRuta(objOpcionesDesarrollo->strValorVariable("RUTA_BDL", carpetaPrograma), programa::kBDLectura);
+    };
+    if (objOpcionesDesarrollo) carga_adelantada::Empezar(rutaBDL());
     pasos.siempre(3, [&] {
         B_Degub::ActivarDepuracion(contiene(p_strLineaComandos, "DEBUG"));
         return true;
@@ -259,7 +266,7 @@ bool Main(const std::string& p_strLineaComandos)
         return false;
     });
     pasos.protegido(19, [&] {
-        strRutaBDL = strRuta(objOpcionesDesarrollo->strValorVariable("RUTA_BDL", carpetaPrograma), programa::kBDLectura);
+        strRutaBDL = rutaBDL();
         return true;
     });
     pasos.protegido(20, [&] {
@@ -281,24 +288,39 @@ bool Main(const std::string& p_strLineaComandos)
     });
     pasos.protegido(24, [&] {
         texto("Cargando el gestor de pantallas");
+        if (auto adelantado = carga_adelantada::Pantallas(strRutaBDL)) {
+            objGestorPantallas = std::move(adelantado);
+            return true;
+        }
         return pantallas::booCargarGestorPantallas();
     });
     pasos.protegido(25, [&] {
         texto("Cargando el gestor de objetos");
-        objGestorObjetos = std::make_shared<clsgestorObjetos>();
-        return objGestorObjetos->booCargarGestorObjetos(objBDLectura->Dtb, "OBJETOS");
+        objGestorObjetos = carga_adelantada::Objetos(strRutaBDL);
+        if (objGestorObjetos) return true;
+        auto carga = CargarObjetos(*objBDLectura);
+        objGestorObjetos = carga.objeto;
+        return carga.bien;
     });
     pasos.protegido(26, [&] {
         texto("Cargando el gestor de ficheros");
-        objProcesadorFicheros = std::make_shared<kovel::registros::clsProcesadorFicheros>();
-        return objProcesadorFicheros->booFormatos_Cargar(objBDLectura->Dtb, "MI_FORMATO_ENTRADA");
+        objProcesadorFicheros = carga_adelantada::Formatos(strRutaBDL);
+        if (objProcesadorFicheros) return true;
+        auto carga = CargarFormatos(*objBDLectura);
+        objProcesadorFicheros = carga.objeto;
+        return carga.bien;
     });
     pasos.protegido(27, [&] {
         texto("Cargando el gestor de conexiones SQL");
-        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
-        return objGestorConexSQL->booCargarConexiones(objBDLectura);
+        objGestorConexSQL = carga_adelantada::ConexionesSQL(strRutaBDL);
+        if (objGestorConexSQL) return true;
+        auto carga = CargarConexionesSQL(objBDLectura);
+        objGestorConexSQL = carga.objeto;
+        return carga.bien;
     });
     pasos.protegido(28, [&] {
+        colListas = carga_adelantada::Listas(strRutaBDL);
+        if (colListas) return true;
         colListas = kovel::Collection::create();
         return booCargarListas();
     });
@@ -309,14 +331,13 @@ bool Main(const std::string& p_strLineaComandos)
     });
     pasos.protegido(30, [&] {
         texto("Cargando el gestor de errores");
-        objGestorErrores = std::make_shared<clsGestorErrores>();
-        objGestorErrores->strTablaErrores("LISTA_ERRORES");
-        objGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-        objGestorErrores->strTablaObjetos("OBJETOS");
-        objGestorErrores->strBDL(strRutaBDL);
+        objGestorErrores = carga_adelantada::Errores(strRutaBDL);
+        if (objGestorErrores) return true;
         // Loaded through the read database opened at step 20 (the same
         // file), rather than opening it once more.
-        return objGestorErrores->booInicializar(objBDLectura->Dtb);
+        auto carga = CargarErrores(*objBDLectura, strRutaBDL);
+        objGestorErrores = carga.objeto;
+        return carga.bien;
     });
     pasos.protegido(31, [&] { return motor::booCargarEpigrafes(); });
     pasos.protegido(32, [&] {
@@ -344,6 +365,8 @@ bool Main(const std::string& p_strLineaComandos)
         if (booPantallaInicio) pantallas::CerrarPantallaInicio();
         return true;
     });
+    // Whatever no step took (a step that did not run) is dropped.
+    carga_adelantada::Terminar();
 
     if (pasos.fallo()) {
         contar("paso 37");
@@ -361,6 +384,7 @@ bool Main(const std::string& p_strLineaComandos)
 
 void FinalizarAplicacion()
 {
+    carga_adelantada::Terminar();
     auto liberar = [](const char* nombre, auto& global) {
         auto trap = kovel::ErrorTrap::silent();
         trap.step(nombre, [&] { global.reset(); });

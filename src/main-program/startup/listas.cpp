@@ -35,7 +35,7 @@ bool booTablasIguales(const std::string& tabla)
 
 } // namespace
 
-bool booCargarListas()
+bool booCargarListas(clsInterfazAlmacDAO36& p_BDL, const kovel::CollectionPtr& p_colListas)
 {
     for (const auto& l : kListas) {
         bool respuesta = true;
@@ -43,14 +43,20 @@ bool booCargarListas()
         // missing or partial); a list that answers False stops the loading.
         auto trap = kovel::ErrorTrap::silent();
         trap.step("booCargarListas", [&] {
-            respuesta = objBDLectura->booAgregarLista(l.nombre, l.codigo, l.codigoNumerico, l.desCas, l.desEus,
-                                                      l.orden, l.tabla, colListas, false)
+            respuesta = p_BDL
+                            .booAgregarLista(l.nombre, l.codigo, l.codigoNumerico, l.desCas, l.desEus, l.orden,
+                                             l.tabla, p_colListas, false)
                             .toBool()
                             .value_or(false);
         });
         if (trap.ok() && !respuesta) return false;
     }
     return true;
+}
+
+bool booCargarListas()
+{
+    return booCargarListas(*objBDLectura, colListas);
 }
 
 void ActualizarTablasBDL_BDE()

@@ -2,7 +2,11 @@
 // columns and whether the code is numeric (keyed without leading zeros).
 #pragma once
 
+#include "platform/collection.h"
+
 #include <array>
+
+class clsInterfazAlmacDAO36;
 
 namespace KOVEL_MAIN {
 
@@ -40,5 +44,9 @@ inline constexpr std::array<DefinicionLista, 19> kListas{{
     {"TEMP_310", "LISTA_TEMPORADA_310", "CODIGO", "TXT_CAS", "TXT_EUS", "CODIGO", true},
     {"TEMP_391", "LISTA_TEMPORADA_391", "CODIGO", "TXT_CAS", "TXT_EUS", "CODIGO", true},
 }};
+
+// Adds the lists, in order, to p_colListas from the read database held by
+// p_BDL; False when a list answered False (the loading stops there).
+bool booCargarListas(clsInterfazAlmacDAO36& p_BDL, const kovel::CollectionPtr& p_colListas);
 
 } // namespace KOVEL_MAIN

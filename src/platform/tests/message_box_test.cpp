@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <thread>
 
 namespace kovel {
 namespace {
@@ -129,6 +130,37 @@ TEST(ShowMessage, InstallingGivesBackThePreviousHandler)
         EXPECT_EQ(outer.boxes()[0].text, "outer");
     }
     EXPECT_EQ(installMessageBoxHandler(nullptr), nullptr);
+}
+
+TEST(UnshownBoxes, BoxesOfItsThreadAreCountedAndGetTheirDefaultOthersAreShown)
+{
+    testing::RecordingMessageBoxes boxes;
+    boxes.answer(MsgAnswer::No);
+    {
+        UnshownBoxes fuera;
+        EXPECT_EQ(showMessage(MsgIcon::Question, MsgButtons::YesNo, "", "uno"), MsgAnswer::Yes);
+        {
+            UnshownBoxes dentro;
+            MessageRequest r;
+            r.buttons = MsgButtons::OKCancel;
+            r.defaultButton = MsgDefault::Second;
+            EXPECT_EQ(showMessage(r), MsgAnswer::Cancel);
+            // A retry would ask again for ever.
+            EXPECT_EQ(showMessage(MsgIcon::Critical, MsgButtons::RetryCancel, "", "r"), MsgAnswer::Cancel);
+            EXPECT_EQ(showMessage(MsgIcon::Critical, MsgButtons::AbortRetryIgnore, "", "a"), MsgAnswer::Abort);
+            EXPECT_EQ(dentro.count(), 3);
+        }
+        // Another thread's boxes go to the handler as always.
+        MsgAnswer otra = MsgAnswer::OK;
+        std::thread([&] { otra = showMessage(MsgIcon::Question, MsgButtons::YesNo, "", "otro hilo"); }).join();
+        EXPECT_EQ(otra, MsgAnswer::No);
+        showPlain("", "dos");
+        EXPECT_EQ(fuera.count(), 2);
+    }
+    showPlain("", "tres");
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].text, "otro hilo");
+    EXPECT_EQ(boxes.boxes()[1].text, "tres");
 }
 
 } // namespace

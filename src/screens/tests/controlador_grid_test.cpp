@@ -330,6 +330,19 @@ TEST_F(ControladorGrid, AnotherLoadStartedWhileOneYieldsDoesNotBreakTheGrid)
     EXPECT_EQ(v.grdLista->TextMatrix(kFilas, 0), "NIF20");
 }
 
+TEST_F(ControladorGrid, AGridDestroyedWhileTheLoadYieldsEndsTheLoadQuietly)
+{
+    RecordingMessageBoxes cajas;
+    preparar();
+    v.show();
+    // The window closes (its grid destroyed) while the load yields after a row.
+    QTimer::singleShot(0, &v, [&] { delete v.grdLista; });
+    cargar();
+    EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
+    // The rows were read; none is shown anywhere, and nothing else broke.
+    EXPECT_EQ(c.lngFilas(), kFilas);
+}
+
 TEST_F(ControladorGrid, ClickingALineSelectsItWholeThroughTheHost)
 {
     preparar();

@@ -199,6 +199,11 @@ void F_DECLARACION_LISTA::CargarGridDeclaracion(bool p_booReseleccionar)
     QWidget* marco = ctl::find(this, "fra", 0);
     marco->setEnabled(false);
     ++m_intCargas;
+    // The grid's load yields after every row, and a pending exit may then
+    // close and destroy this list: the load goes on with a controller of
+    // its own, and nothing of the list is touched once it is gone.
+    QPointer<F_DECLARACION_LISTA> yo = this;
+    const std::shared_ptr<clsControladorGrid> controlador = m_objControladorGrid;
     trap.step(titulo, [&] {
         auto orden = Collection::create();
         for (const char* campo : {"EJERCICIO", "PER_ORDEN_DESDE", "SECUENCIA"}) orden->add(Value(std::string(campo)));
@@ -206,18 +211,17 @@ void F_DECLARACION_LISTA::CargarGridDeclaracion(bool p_booReseleccionar)
         if (p_booReseleccionar)
             global(KOVEL_MAIN::objGestorIVA)
                 .RecuperarClaves(colDatos->collection("DECLARANTE"), colDatos->collection("DECLARACION"), claves);
-        clsControladorGrid& g = *m_objControladorGrid;
+        clsControladorGrid& g = *controlador;
         g.ValoresSeleccion_RESET();
         g.strIdioma(strIdioma);
         if (p_booReseleccionar)
             for (const char* k : {"NIF", "EJERCICIO", "MODELO", "PERIODO", "SECUENCIA"}) g.ValoresSeleccion_ADD(claves->item(k));
         g.CargarGrid(orden, false);
-        if (g.lngFilaSeleccionada() > 16) grid()->TopRow(g.lngFilaSeleccionada());
+        if (yo && g.lngFilaSeleccionada() > 16) grid()->TopRow(g.lngFilaSeleccionada());
     });
+    if (!yo) return;
     marco->update();
-    // Letting the window system work may run a pending exit that closes
-    // and destroys this list: nothing of it is touched then.
-    QPointer<F_DECLARACION_LISTA> yo = this;
+    // Letting the window system work may run a pending exit too.
     QApplication::processEvents();
     if (!yo) return;
     marco->setEnabled(true);

@@ -96,7 +96,9 @@ private:
 
     std::unique_ptr<Ui::F_DECLARACION_LISTA> ui;
     std::unique_ptr<clsDeclaracion> m_objDeclaracion;
-    std::unique_ptr<clsControladorGrid> m_objControladorGrid;
+    // Shared, so that a load that yields keeps it alive when the list is
+    // destroyed meanwhile (an exit while a container was open).
+    std::shared_ptr<clsControladorGrid> m_objControladorGrid;
     std::unique_ptr<kovel::periods::clsControlPeriodo> m_objControlPeriodo;
     std::string m_strPantalla = "F_DECLARACION_LISTA";
     bool m_booCargando = false;
