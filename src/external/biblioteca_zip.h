@@ -2,8 +2,8 @@
 //
 // Linking libzip would bring it and what it depends on (libcrypto for the
 // AES of password archives, libbz2) into every start of both programs,
-// although only the filing file, the help package and the content packages
-// use archives. The programs therefore open it with dlopen, by its soname,
+// although only the filing file and the content packages (the help pages
+// among them) use archives. The programs therefore open it with dlopen, by its soname,
 // and call it through the entry points below. When it cannot be opened, or
 // lacks one of them, the caller gets a text saying which library and why;
 // nothing is treated as done.
