@@ -1,8 +1,9 @@
-// Zip archives over libzip.
+// Zip archives over libzip, opened on first use (biblioteca_zip.h).
 #include "external/cls_compresor_zip.h"
 
 #include "common/zeg_fic.h"
 #include "common/zeg_fini.h"
+#include "external/biblioteca_zip.h"
 #include "external/zeg_fic_externo.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -18,6 +19,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using LibZip = kovel::externo::zip::Funciones;
 
 namespace {
 
@@ -54,11 +56,11 @@ bool nombreSeguro(const std::string& carpeta, const std::string& nombre)
     return kovel::paths::isInside(carpeta, nombre);
 }
 
-bool tipoSeguro(zip_t* za, zip_uint64_t i)
+bool tipoSeguro(const LibZip& lz, zip_t* za, zip_uint64_t i)
 {
     zip_uint8_t sistema = 0;
     zip_uint32_t atributos = 0;
-    if (zip_file_get_external_attributes(za, i, 0, &sistema, &atributos) != 0)
+    if (lz.file_get_external_attributes(za, i, 0, &sistema, &atributos) != 0)
         return false;
     if (sistema != ZIP_OPSYS_UNIX)
         return true;
@@ -81,6 +83,7 @@ void clsCompresorZip::AddFile(const std::string& p_strFile)
 
 bool clsCompresorZip::booComprimir(const std::string& p_strFile)
 {
+    strError.clear();
     std::vector<std::string> rutas;
     while (m_colFiles->count() > 0) {
         const std::string ruta = kovel::text::trim(m_colFiles->item(1).toText());
@@ -97,8 +100,13 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
 
     const std::string archivo = kovel::paths::nativePath(kovel::text::trim(p_strFile));
     ZEG_FIC::booBorrarFichero(archivo);
+    // Opened after the old archive is gone, as any other failure to write
+    // leaves no archive at the path.
+    const LibZip* lz = kovel::externo::zip::funciones(strError);
+    if (!lz)
+        return false;
     int error = 0;
-    zip_t* za = zip_open(archivo.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* za = lz->open(archivo.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!za)
         return false;
     bool ok = true;
@@ -108,29 +116,29 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
             ok = false;
             break;
         }
-        zip_source_t* src = zip_source_file(za, origen.c_str(), 0, -1);
+        zip_source_t* src = lz->source_file(za, origen.c_str(), 0, -1);
         if (!src) {
             ok = false;
             break;
         }
-        const zip_int64_t i = zip_file_add(za, nombreDe(r).c_str(), src, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t i = lz->file_add(za, nombreDe(r).c_str(), src, ZIP_FL_ENC_UTF_8);
         if (i < 0) {
-            zip_source_free(src);
+            lz->source_free(src);
             ok = false;
             break;
         }
         if (!strPassword.empty()
-            && zip_file_set_encryption(za, static_cast<zip_uint64_t>(i), ZIP_EM_AES_256, strPassword.c_str()) != 0) {
+            && lz->file_set_encryption(za, static_cast<zip_uint64_t>(i), ZIP_EM_AES_256, strPassword.c_str()) != 0) {
             ok = false;
             break;
         }
     }
     if (!ok) {
-        zip_discard(za);
+        lz->discard(za);
         return false;
     }
-    if (zip_close(za) != 0) {
-        zip_discard(za);
+    if (lz->close(za) != 0) {
+        lz->discard(za);
         return false;
     }
     ::chmod(archivo.c_str(), 0600);
@@ -141,24 +149,29 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
 {
     m_colFiles = kovel::Collection::create();
     m_strCarpetaDestino.clear();
+    strError.clear();
     const std::string carpeta = kovel::paths::nativePath(kovel::text::trim(p_strCarpetaDestino));
     const std::string archivo = kovel::paths::nativePath(kovel::text::trim(p_strFileZip));
     if (!kovel::files::isFolder(carpeta))
         return false;
+    const LibZip* lz = kovel::externo::zip::funciones(strError);
+    if (!lz)
+        return false;
 
     int error = 0;
-    zip_t* za = zip_open(archivo.c_str(), ZIP_RDONLY, &error);
+    zip_t* za = lz->open(archivo.c_str(), ZIP_RDONLY, &error);
     if (!za)
         return false;
     struct Cierre {
+        const LibZip* lz;
         zip_t* z;
-        ~Cierre() { zip_discard(z); }
-    } cierre{za};
+        ~Cierre() { lz->discard(z); }
+    } cierre{lz, za};
     if (!strPassword.empty())
-        zip_set_default_password(za, strPassword.c_str());
+        lz->set_default_password(za, strPassword.c_str());
 
     // The whole directory is checked before anything is written.
-    const zip_int64_t n = zip_get_num_entries(za, 0);
+    const zip_int64_t n = lz->get_num_entries(za, 0);
     if (n < 0 || n > limite("LimiteEntradas", kLimiteEntradas))
         return false;
     const std::int64_t maximo = limite("LimiteBytes", kLimiteBytes);
@@ -166,11 +179,11 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
     std::uint64_t total = 0;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(n); ++i) {
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(za, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
+        lz->stat_init(&st);
+        if (lz->stat_index(za, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
             return false;
         const std::string nombre = st.name;
-        if (!nombreSeguro(carpeta, nombre) || !tipoSeguro(za, i))
+        if (!nombreSeguro(carpeta, nombre) || !tipoSeguro(*lz, za, i))
             return false;
         total += st.size;
         if (st.size > static_cast<zip_uint64_t>(maximo) || total > static_cast<std::uint64_t>(maximo))
@@ -191,13 +204,14 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
         fs::create_directories(destino.parent_path(), ec);
         if (ec)
             return false;
-        zip_file_t* zf = zip_fopen_index(za, e.indice, 0);
+        zip_file_t* zf = lz->fopen_index(za, e.indice, 0);
         if (!zf)
             return false;
         struct CierreFichero {
+            const LibZip* lz;
             zip_file_t* f;
-            ~CierreFichero() { zip_fclose(f); }
-        } cierreFichero{zf};
+            ~CierreFichero() { lz->fclose(f); }
+        } cierreFichero{lz, zf};
         // An existing link at the target would send the bytes elsewhere.
         if (fs::is_symlink(fs::symlink_status(destino, ec)))
             return false;
@@ -207,7 +221,7 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
         std::vector<char> buf(64 * 1024);
         std::uint64_t leidos = 0;
         for (;;) {
-            const zip_int64_t r = zip_fread(zf, buf.data(), buf.size());
+            const zip_int64_t r = lz->fread(zf, buf.data(), buf.size());
             if (r < 0)
                 return false;
             if (r == 0)

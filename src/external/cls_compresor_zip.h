@@ -5,6 +5,9 @@
 // own file name (two queued files of one name are refused, as the second
 // would hide the first when extracted). A password means AES-256.
 //
+// libzip is opened on first use (biblioteca_zip.h); when it cannot be, both
+// operations give False with strError saying which library and why.
+//
 // Extraction reads the archive's whole directory before writing anything and
 // refuses the archive, writing nothing, when an entry's name is absolute or
 // climbs out of the destination (backslashes count as separators), when an
@@ -26,6 +29,11 @@ public:
 
     std::string strPassword;
     std::int32_t lngFiles = 0;
+    // Why the last booComprimir or booDescomprimir gave False when the
+    // reason is the zip library itself (it cannot be opened, or lacks an
+    // entry point): which library and why, for the caller's message. ""
+    // after any other outcome.
+    std::string strError;
 
     const kovel::CollectionPtr& colFiles() const { return m_colFiles; }
     void colFiles(kovel::CollectionPtr p_col) { m_colFiles = p_col ? std::move(p_col) : kovel::Collection::create(); }

@@ -41,6 +41,13 @@ void aviso(const std::string& texto)
     kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "", texto);
 }
 
+// The zip library's own reason for a failure, below the message, when that
+// was the cause.
+std::string motivoZip(const clsCompresorZip& zip)
+{
+    return zip.strError.empty() ? std::string() : "\r\n\r\n" + zip.strError;
+}
+
 std::string nativa(const std::string& ruta)
 {
     return kovel::paths::nativePath(trim(ruta));
@@ -167,7 +174,7 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
     if (ok) {
         clsCompresorZip zip;
         if (!zip.booDescomprimir(P, W)) {
-            aviso("No se pudo descomprimir el paquete de instalación '" + P + "'.");
+            aviso("No se pudo descomprimir el paquete de instalación '" + P + "'." + motivoZip(zip));
             ok = false;
         }
     }
@@ -307,7 +314,7 @@ bool clsInstalacionCIN::booGenerarPaquete_CIN(const std::string& p_strArchivoCIN
         for (const auto& r : registros)
             zip.AddFile(r.destino);
         if (!zip.booComprimir(P)) {
-            aviso("Error al obtener el archivo comprimido '" + P + "'.");
+            aviso("Error al obtener el archivo comprimido '" + P + "'." + motivoZip(zip));
             ok = false;
         } else {
             ::chmod(nativa(P).c_str(), 0644);

@@ -337,7 +337,9 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
                 clsCompresorZip zip;
                 zip.AddFile(terminado);
                 if (!zip.booComprimir(p_strFicNet)) {
-                    kovel::showInformation("Crear Fichero", "Error al comprimir fichero");
+                    kovel::showInformation("Crear Fichero", zip.strError.empty()
+                                                                ? std::string("Error al comprimir fichero")
+                                                                : "Error al comprimir fichero\r\n\r\n" + zip.strError);
                     fallo = true;
                 }
             } else {

@@ -168,3 +168,35 @@ TEST_F(Packages, AnEmptyContentFolderGivesAnEmptyIndex)
     ASSERT_EQ(z.colFiles()->count(), 1);
     EXPECT_EQ(readFile(out + "/A00000.DAT"), "");
 }
+
+// Without the zip library neither installing nor making a package is done:
+// the message names the library, no stamp says the package is installed and
+// no package is left behind.
+TEST_F(Packages, WithoutTheZipLibraryNothingIsInstalledOrMade)
+{
+    makePackage("A00001.DAT | raiz.htm\r\n", {{"A00001.DAT", "raiz"}});
+    put("install/_HTML/previo.htm", "previo");
+    kovel::testing::ScopedEnv otra("KOVEL_LIBZIP", "libkovel-sin-zip.so.4");
+    const std::string motivo = "No se pudo cargar la biblioteca de archivos zip libkovel-sin-zip.so.4: ";
+
+    EXPECT_FALSE(clsInstalacionCIN().booInstalarPaquete_CIN(package));
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    const std::string aviso = boxes.boxes()[0].text;
+    const std::string cabecera = "No se pudo descomprimir el paquete de instalación '" + package + "'.\r\n\r\n";
+    EXPECT_EQ(aviso.rfind(cabecera + motivo, 0), 0u) << aviso;
+    EXPECT_EQ(boxes.boxes()[1].text, "No se pudo instalar correctamente el paquete '" + package + "'.");
+    EXPECT_FALSE(kovel::files::exists(install + "/_HTML.ini"));
+    EXPECT_EQ(readFile(content + "/previo.htm"), "previo");
+    EXPECT_FALSE(kovel::files::exists(content + "/raiz.htm"));
+    EXPECT_EQ(temporaryFiles(), 0);
+
+    boxes.clear();
+    enableGenerator();
+    boxes.answer(kovel::MsgAnswer::Yes);
+    kovel::files::removeFile(package);
+    EXPECT_FALSE(clsInstalacionCIN().booGenerarPaquete_CIN(package));
+    ASSERT_FALSE(boxes.boxes().empty());
+    const std::string error = boxes.boxes().back().text;
+    EXPECT_EQ(error.rfind("Error al obtener el archivo comprimido '" + package + "'.\r\n\r\n" + motivo, 0), 0u) << error;
+    EXPECT_FALSE(kovel::files::exists(package));
+}

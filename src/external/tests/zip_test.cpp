@@ -1,6 +1,7 @@
 #include "external_fixture.h"
 
 #include "common/zeg_fini.h"
+#include "external/biblioteca_zip.h"
 #include "external/cls_compresor_zip.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -174,4 +175,56 @@ TEST_F(Zip, AnArchiveWithoutEntriesExtractsToNothing)
     EXPECT_TRUE(z.booDescomprimir(scratch / "empty.zip", freshFolder("empty")));
     EXPECT_EQ(z.colFiles()->count(), 0);
     EXPECT_EQ(z.strArchivo(1), "");
+}
+
+// libzip is opened on first use: one that cannot be opened, or that lacks an
+// entry point, fails both operations with a text that says which library and
+// why, leaves no archive at the path and writes nothing into the folder.
+TEST_F(Zip, LibzipThatCannotBeLoadedIsAClearFailure)
+{
+    const std::string a = put("src/a.txt", "uno");
+    const std::string zip = scratch / "out.zip";
+    const std::string archivo = scratch / "good.zip";
+    {
+        clsCompresorZip z;
+        z.AddFile(a);
+        ASSERT_TRUE(z.booComprimir(archivo)) << z.strError;
+        EXPECT_EQ(z.strError, "");
+    }
+    for (const std::string otra : {"libkovel-sin-zip.so.4", "libz.so.1"}) {
+        SCOPED_TRACE(otra);
+        kovel::testing::ScopedEnv entorno("KOVEL_LIBZIP", otra);
+        const std::string esperado = otra == "libz.so.1"
+            ? "La biblioteca de archivos zip libz.so.1 no ofrece zip_open, zip_close, zip_discard"
+            : "No se pudo cargar la biblioteca de archivos zip libkovel-sin-zip.so.4: ";
+        // An archive already at the path is not left to pass for this one.
+        writeFile(zip, "an older archive");
+        clsCompresorZip z;
+        z.AddFile(a);
+        EXPECT_FALSE(z.booComprimir(zip));
+        EXPECT_EQ(z.strError.rfind(esperado, 0), 0u) << z.strError;
+        EXPECT_FALSE(kovel::files::exists(zip));
+
+        const std::string out = freshFolder("sin-biblioteca");
+        clsCompresorZip x;
+        EXPECT_FALSE(x.booDescomprimir(archivo, out));
+        EXPECT_EQ(x.strError.rfind(esperado, 0), 0u) << x.strError;
+        EXPECT_TRUE(folderEmpty(out));
+        EXPECT_EQ(x.colFiles()->count(), 0);
+        EXPECT_EQ(x.strArchivo(1), "");
+        std::filesystem::remove_all(out);
+    }
+    // The library itself loads once and serves every later call; a failure
+    // that is not the library's leaves no library text.
+    std::string error;
+    const auto* una = kovel::externo::zip::funciones(error);
+    ASSERT_NE(una, nullptr) << error;
+    EXPECT_EQ(kovel::externo::zip::funciones(error), una);
+    clsCompresorZip z;
+    const std::string out = freshFolder("con-biblioteca");
+    ASSERT_TRUE(z.booDescomprimir(archivo, out)) << z.strError;
+    EXPECT_EQ(readFile(out + "/a.txt"), "uno");
+    z.AddFile(scratch / "missing.txt");
+    EXPECT_FALSE(z.booComprimir(zip));
+    EXPECT_EQ(z.strError, "");
 }

@@ -186,6 +186,27 @@ TEST_F(GestorXML, WorkedExampleLineForLineWithItsMarkZipAndCopy)
     EXPECT_FALSE(files::exists(dir / "tmp/NET_TXT.tmp"));
 }
 
+// Without the zip library the filing file is not made: the message names the
+// library and why, and no file is left at the path.
+TEST_F(GestorXML, WithoutTheZipLibraryThereIsNoNetFile)
+{
+    clsGestor_XML g;
+    ejemplo(g);
+    const std::string net = dir / "NET.TXT";
+    ScopedEnv otra("KOVEL_LIBZIP", std::string("libkovel-sin-zip.so.4"));
+    EXPECT_FALSE(g.booGenerarFichero(net, valores({{1, "2"}}), false, 2, true));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "Crear Fichero");
+    const std::string texto = boxes.boxes()[0].text;
+    EXPECT_EQ(texto.rfind("Error al comprimir fichero\r\n\r\nNo se pudo cargar la biblioteca de archivos zip "
+                          "libkovel-sin-zip.so.4: ",
+                          0),
+              0u)
+        << texto;
+    EXPECT_FALSE(files::exists(net));
+    EXPECT_FALSE(files::exists(dir / "tmp/NET_TXT.tmp"));
+}
+
 TEST_F(GestorXML, WithoutPackingTheNetFileEqualsTheCopy)
 {
     clsGestor_XML g;
