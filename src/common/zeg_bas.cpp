@@ -54,19 +54,20 @@ std::vector<std::string> camposClave(const std::string& lista)
 CollectionPtr leerFila(const db::Recordset& rs, bool nombreValor, const std::vector<std::string>& nombres)
 {
     auto fila = Collection::create();
+    fila->reserve(rs.fieldCount());
     for (int i = 0; i < rs.fieldCount(); ++i) {
         const std::string& nombre = nombres[static_cast<std::size_t>(i)];
         Value v;
         db::DbError e;
         if (!rs.tryField(i, v, e)) db::raise(e);
-        const std::string valor = v.isNull() ? std::string() : v.toText();
+        std::string valor = v.isNull() ? std::string() : v.toText();
         if (nombreValor) {
             auto par = Collection::create();
             par->add(Value(nombre), "NOMBRE");
-            par->add(Value(valor), "VALOR");
+            par->add(Value(std::move(valor)), "VALOR");
             fila->add(par, nombre);
         } else {
-            fila->add(Value(valor), nombre);
+            fila->add(Value(std::move(valor)), nombre);
         }
     }
     return fila;

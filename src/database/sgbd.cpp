@@ -221,6 +221,7 @@ bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_Rst, const Coll
         trap.step("booObtenerValores ''", [] { sinColeccion(); });
         return false;
     }
+    p_colFila->reserve(p_colCampos->count());
     for (int i = 1; i <= p_colCampos->count(); ++i) {
         std::string nombre;
         std::string valor;
@@ -237,9 +238,9 @@ bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_Rst, const Coll
         }
         trap.step(titulo, [&] {
             if (p_booIndexar)
-                p_colFila->add(Value(valor), nombre);
+                p_colFila->add(Value(std::move(valor)), nombre);
             else
-                p_colFila->add(Value(valor));
+                p_colFila->add(Value(std::move(valor)));
         });
     }
     return trap.ok();

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +108,24 @@ bool blank(std::string_view s)
 
 // ---------------------------------------------------------------------------
 // Parameters
+
+namespace {
+
+// SQLite keeps memory statistics by default, behind one mutex that every
+// allocation of every connection takes: connections working on several
+// threads at once (the definitions loaded ahead at start-up) then queue on
+// it. Nothing here reads those statistics, so they are off, set once
+// before SQLite starts (it can only be set then).
+void configurarSqlite()
+{
+    static std::once_flag hecho;
+    std::call_once(hecho, [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        sqlite3_initialize();
+    });
+}
+
+} // namespace
 
 namespace detail {
 
@@ -292,9 +311,12 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     p->exclusive = exclusive;
     if (!p->lock.acquire(file, path, exclusive, readOnly, err)) return nullptr;
 
+    configurarSqlite();
     // URI names are taken only in attachReadOnly(), which needs "mode=ro";
     // the file opened here is the resolved path, never a "file:" name.
-    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+    // A connection is only ever used by one thread at a time (the one that
+    // opened it), so SQLite need not lock it on every call.
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(file.c_str(), &p->db, flags, nullptr);
     auto fail = [&](DbError e) -> std::shared_ptr<Database> {
         if (e.number == code::UnrecognizedFormat)

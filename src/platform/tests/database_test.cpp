@@ -13,6 +13,9 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sqlite3.h>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace kovel::db {
@@ -48,6 +51,38 @@ TEST(DatabaseOpen, MissingFileFailsWithoutCreatingOne)
             EXPECT_EQ(err.description, "Could not find file '" + path + "'.");
         }
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Connections of one file read on several threads at once, each on its
+// own (as the definitions loaded ahead at start-up are), and SQLite keeps
+// no shared memory statistics that would make them queue on one lock.
+TEST(DatabaseOpen, ConnectionsOfOneFileReadOnSeveralThreadsAtOnce)
+{
+    ScratchFolder dir;
+    const std::string path = dir / "HILOS.MDB";
+    makeDatabase(path, kSchema)->close();
+    // Open all along: with statistics kept, its memory would be counted.
+    DbError abiertaErr;
+    auto abierta = Database::open(path, false, true, abiertaErr);
+    ASSERT_TRUE(abierta);
+    ASSERT_TRUE(abierta->openRecordset("SELECT * FROM PERSONAS", RecordsetType::Snapshot, abiertaErr));
+    std::vector<std::string> leidos(4);
+    std::vector<std::thread> hilos;
+    for (std::size_t h = 0; h < leidos.size(); ++h)
+        hilos.emplace_back([&, h] {
+            DbError err;
+            auto base = Database::open(path, false, true, err);
+            if (!base) return;
+            for (int vuelta = 0; vuelta < 50; ++vuelta) {
+                auto rs = base->openRecordset("SELECT NOMBRE FROM PERSONAS ORDER BY NIF", RecordsetType::Snapshot, err);
+                std::string nombres;
+                for (; rs && !rs->eof(); rs->moveNext()) nombres += rs->field(0).toText() + ";";
+                leidos[h] = nombres;
+            }
+        });
+    for (auto& h : hilos) h.join();
+    for (const std::string& l : leidos) EXPECT_EQ(l, "Ane;Beñat;");
+    EXPECT_EQ(sqlite3_memory_used(), 0);
 }
 
 TEST(DatabaseOpen, CreateMakesAPrivateFileAndRefusesAnExistingOne)
