@@ -697,9 +697,20 @@ bool Database::tableFields(std::string_view name, std::vector<FieldDef>& fields,
         err = d->db ? makeError(code::ItemNotFound) : makeError(code::ObjectInvalid);
         return false;
     }
-    std::vector<std::vector<std::string>> rows;
-    if (!queryTexts(d->db, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid", real, rows, err)) return false;
-    for (auto& r : rows) fields.push_back(FieldDef{std::move(r[0]), std::move(r[1])});
+    // The columns in order with their declared types, as a statement over
+    // the whole table has them: preparing it is enough, nothing is run
+    // (far cheaper than walking the table_info pragma row by row).
+    StmtPtr stmt;
+    if (!prepare(d->db, "SELECT * FROM " + quoteIdentifier(real), stmt, err)) return false;
+    if (!stmt) {
+        err = makeError(code::InvalidOperation);
+        return false;
+    }
+    const int n = sqlite3_column_count(stmt.get());
+    for (int c = 0; c < n; ++c) {
+        const char* type = sqlite3_column_decltype(stmt.get(), c);
+        fields.push_back(FieldDef{sqlite3_column_name(stmt.get(), c), type ? type : ""});
+    }
     return true;
 }
 

@@ -58,6 +58,15 @@ TEST(DatabaseDesign, FieldsOfATableWithTheirDeclaredTypes)
     EXPECT_EQ(fields[3].name, "IMPORTE");
     EXPECT_EQ(fields[3].type, "CURRENCY_TEXT");
 
+    // Types as declared, word for word; a column declared without one has none.
+    kovel::testing::run(*db, "CREATE TABLE \"RARA \"\"X\"\"\" (A VARCHAR(20) NOT NULL, B, C DOUBLE PRECISION DEFAULT 0)");
+    ASSERT_TRUE(db->tableFields("rara \"x\"", fields, err)) << err.description;
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0].type, "VARCHAR(20)");
+    EXPECT_EQ(fields[1].name, "B");
+    EXPECT_EQ(fields[1].type, "");
+    EXPECT_EQ(fields[2].type, "DOUBLE PRECISION");
+
     EXPECT_FALSE(db->tableFields("NO_HAY", fields, err));
     EXPECT_EQ(err.number, 3265);
     EXPECT_TRUE(fields.empty());
