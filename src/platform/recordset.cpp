@@ -22,19 +22,6 @@ using namespace detail;
 
 namespace {
 
-bool soloAscii(std::string_view s)
-{
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-std::string minusculasAscii(std::string_view s)
-{
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
-
 bool contains(const std::string& upper, const char* word)
 {
     return upper.find(word) != std::string::npos;
@@ -174,9 +161,10 @@ bool Recordset::fill(sqlite3_stmt* stmt, DbError& err)
         m_types.emplace_back(type ? type : "");
         m_kinds.push_back(kindOf(m_types.back()));
     }
-    if (m_names.size() > 4 && std::all_of(m_names.begin(), m_names.end(), soloAscii)) {
+    const auto ascii = [](const std::string& n) { return isAscii(n); };
+    if (m_names.size() > 4 && std::all_of(m_names.begin(), m_names.end(), ascii)) {
         for (std::size_t i = 0; i < m_names.size(); ++i)
-            m_columnaDe.emplace(minusculasAscii(m_names[i]), static_cast<int>(i));   // the first keeps its place
+            m_columnaDe.emplace(lowerAscii(m_names[i]), static_cast<int>(i));   // the first keeps its place
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -329,8 +317,8 @@ std::optional<int> Recordset::fieldIndex(std::string_view name) const
     // Between ASCII names sameName is equality in lower case; a name with
     // other letters may still equal an ASCII one once case-folded, so it
     // walks the names.
-    if (!m_columnaDe.empty() && soloAscii(name)) {
-        const auto it = m_columnaDe.find(minusculasAscii(name));
+    if (!m_columnaDe.empty() && isAscii(name)) {
+        const auto it = m_columnaDe.find(lowerAscii(name));
         if (it == m_columnaDe.end()) return std::nullopt;
         return it->second;
     }

@@ -92,6 +92,20 @@ void EscribirINI(const std::string& fichero, const char* seccion, const char* cl
         ZEG_FINI::booEscribirINI(fichero, seccion, clave, valor);
 }
 
+// A step of the definitions loaded ahead: takes the worker's result when
+// there is one, else loads through the read database as it always did.
+template <class T, class Cargar>
+bool tomarOCargar(std::shared_ptr<T>& global, std::shared_ptr<T> adelantado, Cargar cargar)
+{
+    if (adelantado) {
+        global = std::move(adelantado);
+        return true;
+    }
+    auto carga = cargar();
+    global = carga.objeto;
+    return carga.bien;
+}
+
 bool contiene(const std::string& texto, std::string_view palabra)
 {
     return kovel::text::ucaseTrim(texto).find(palabra) != std::string::npos;
@@ -288,41 +302,27 @@ bool Main(const std::string& p_strLineaComandos)
     });
     pasos.protegido(24, [&] {
         texto("Cargando el gestor de pantallas");
-        if (auto adelantado = carga_adelantada::Pantallas(strRutaBDL)) {
-            objGestorPantallas = std::move(adelantado);
-            return true;
-        }
-        return pantallas::booCargarGestorPantallas();
+        return tomarOCargar(objGestorPantallas, carga_adelantada::Pantallas(strRutaBDL),
+                            [&] { return CargarPantallas(*objBDLectura); });
     });
     pasos.protegido(25, [&] {
         texto("Cargando el gestor de objetos");
-        objGestorObjetos = carga_adelantada::Objetos(strRutaBDL);
-        if (objGestorObjetos) return true;
-        auto carga = CargarObjetos(*objBDLectura);
-        objGestorObjetos = carga.objeto;
-        return carga.bien;
+        return tomarOCargar(objGestorObjetos, carga_adelantada::Objetos(strRutaBDL),
+                            [&] { return CargarObjetos(*objBDLectura); });
     });
     pasos.protegido(26, [&] {
         texto("Cargando el gestor de ficheros");
-        objProcesadorFicheros = carga_adelantada::Formatos(strRutaBDL);
-        if (objProcesadorFicheros) return true;
-        auto carga = CargarFormatos(*objBDLectura);
-        objProcesadorFicheros = carga.objeto;
-        return carga.bien;
+        return tomarOCargar(objProcesadorFicheros, carga_adelantada::Formatos(strRutaBDL),
+                            [&] { return CargarFormatos(*objBDLectura); });
     });
     pasos.protegido(27, [&] {
         texto("Cargando el gestor de conexiones SQL");
-        objGestorConexSQL = carga_adelantada::ConexionesSQL(strRutaBDL);
-        if (objGestorConexSQL) return true;
-        auto carga = CargarConexionesSQL(objBDLectura);
-        objGestorConexSQL = carga.objeto;
-        return carga.bien;
+        return tomarOCargar(objGestorConexSQL, carga_adelantada::ConexionesSQL(strRutaBDL),
+                            [&] { return CargarConexionesSQL(objBDLectura); });
     });
     pasos.protegido(28, [&] {
-        colListas = carga_adelantada::Listas(strRutaBDL);
-        if (colListas) return true;
-        colListas = kovel::Collection::create();
-        return booCargarListas();
+        return tomarOCargar(colListas, carga_adelantada::Listas(strRutaBDL),
+                            [&] { return CargarListas(*objBDLectura); });
     });
     pasos.protegido(29, [&] {
         auto diseño = kovel::Collection::create();
@@ -331,13 +331,10 @@ bool Main(const std::string& p_strLineaComandos)
     });
     pasos.protegido(30, [&] {
         texto("Cargando el gestor de errores");
-        objGestorErrores = carga_adelantada::Errores(strRutaBDL);
-        if (objGestorErrores) return true;
         // Loaded through the read database opened at step 20 (the same
         // file), rather than opening it once more.
-        auto carga = CargarErrores(*objBDLectura, strRutaBDL);
-        objGestorErrores = carga.objeto;
-        return carga.bien;
+        return tomarOCargar(objGestorErrores, carga_adelantada::Errores(strRutaBDL),
+                            [&] { return CargarErrores(*objBDLectura, strRutaBDL); });
     });
     pasos.protegido(31, [&] { return motor::booCargarEpigrafes(); });
     pasos.protegido(32, [&] {

@@ -18,6 +18,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -107,6 +108,7 @@ public:
     {
         // One worker for the largest load, two for the rest, in the order
         // the steps take them.
+        m_hilos.reserve(3);
         trabajador({kObjetos});
         trabajador({kPantallas, kFormatos, kListas});
         trabajador({kConexionesSQL, kErrores});
@@ -120,7 +122,12 @@ public:
     std::shared_ptr<void> tomar(Tipo tipo, const std::string& ruta)
     {
         if (ruta != m_ruta || !m_futuros[tipo].valid()) return nullptr;
-        Hecho hecho = m_futuros[tipo].get();
+        Hecho hecho;
+        try {
+            hecho = m_futuros[tipo].get();
+        } catch (const std::future_error&) {
+            return nullptr;   // its worker could not be started
+        }
         if (!hecho.objeto || identidadDe(m_ruta) != hecho.identidad) return nullptr;
         return hecho.objeto;
     }
@@ -130,7 +137,7 @@ private:
     {
         std::vector<std::promise<Hecho>> promesas(tipos.size());
         for (std::size_t i = 0; i < tipos.size(); ++i) m_futuros[tipos[i]] = promesas[i].get_future();
-        m_hilos.emplace_back([ruta = m_ruta, tipos, promesas = std::move(promesas)]() mutable {
+        auto trabajo = [ruta = m_ruta, tipos, promesas = std::move(promesas)]() mutable {
             // Nothing a worker does is shown: a box asked for means the
             // step loads again itself, where its boxes can be seen.
             kovel::UnshownBoxes cajas;
@@ -150,7 +157,13 @@ private:
                 }
                 promesas[i].set_value(std::move(hecho));
             }
-        });
+        };
+        // A thread that cannot be started leaves its promises broken: its
+        // steps then load themselves.
+        try {
+            m_hilos.emplace_back(std::move(trabajo));
+        } catch (const std::system_error&) {
+        }
     }
 
     static std::shared_ptr<void> cargar(Tipo tipo, const std::shared_ptr<clsInterfazAlmacDAO36>& bdl,
