@@ -21,24 +21,48 @@
 
 #include "help/window/help_browser.h"
 #include "platform/gui/qt_platform.h"
+#include "platform/memory.h"
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QTimer>
 
 #include <cstdlib>
 #include <future>
 #include <string>
 
+namespace {
+
+// About what the start-up's own thread takes from the heap up to the main
+// window shown.
+constexpr std::size_t kMemoriaArranque = 6 << 20;
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // Freed memory is kept for reuse, and the heap the start-up is about to
+    // fill (the windows' images among it) is made ready on the side.
+    kovel::memory::keepFreedMemory();
+    const auto monton = kovel::memory::reserveHeap(kMemoriaArranque);
+    auto preparada = std::async(std::launch::async, [monton] { kovel::memory::makeReady(monton); });
     QApplication app(argc, argv);
     // The font database is read from the system's font configuration on its
     // first use, a good part of the start; the splash window needs it a few
     // steps into the start-up. It is read on the side meanwhile (the font
     // database may be used from any thread); ended before the application.
-    auto fuentes = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // So are the image-format plugins: the main window's menu bar takes an
+    // icon from the style, for which Qt loads every one of them to ask
+    // whether it reads PNG; a reader asked the same on the side loads them
+    // first (plugins may be loaded from any thread, and are shared).
+    auto fuentes = std::async(std::launch::async, [] {
+        QFontDatabase::families();
+        QBuffer vacio;
+        QImageReader(&vacio, "png").canRead();
+    });
     QApplication::setApplicationName(programa::kNombre);
     QApplication::setApplicationVersion(KOVEL_VERSION);
     // Unattended runs answer every box with its default button (on

@@ -455,11 +455,14 @@ std::int32_t clsDefinicionObjeto::partidaDe(const std::string& p_strPropiedad, i
         return c.numero;
     std::int32_t resultado = 0;
     ErrorTrap trap;
-    trap.step("Partida", [&] {
-        const std::string texto = text::trim(celda(fila(p_strPropiedad), "PARTIDA"));
-        resultado = texto.empty() ? 0 : clng(Value(texto));
-    });
+    trap.step("Partida", [&] { resultado = partidaDeFila(fila(p_strPropiedad)); });
     return resultado;
+}
+
+std::int32_t clsDefinicionObjeto::partidaDeFila(const CollectionPtr& p_colFila)
+{
+    const std::string texto = text::trim(celda(p_colFila, "PARTIDA"));
+    return texto.empty() ? 0 : clng(Value(texto));
 }
 
 std::int16_t clsDefinicionObjeto::intDecimales(const std::string& p_strPropiedad)

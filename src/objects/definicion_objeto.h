@@ -63,6 +63,9 @@ public:
     // Empties the list and adds every CAMPO, as stored, in definition order.
     void ObtenerListaPropiedades(const kovel::CollectionPtr& p_colLista);
     std::int32_t lngPartida(const std::string& p_strPropiedad);
+    // PARTIDA of a row of this table, trimmed (0 when empty); throws when
+    // the row has no such column or its text is no number.
+    static std::int32_t partidaDeFila(const kovel::CollectionPtr& p_colFila);
     bool booSubPartida(const std::string& p_strPropiedad);
 
     // Output forms (print map, file map, box table).

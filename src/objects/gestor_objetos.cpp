@@ -217,8 +217,15 @@ bool clsgestorObjetos::booCrearDefinicionObjeto(const std::string& p_strObjeto, 
                 fallo = true;
                 break;
             }
+            // The row just added is the one its field's name finds (a
+            // repeated name fails above): its own PARTIDA is read, which
+            // leaves the definition's converted cells to be made when a
+            // window first asks for them.
             const std::string campo = celda(row, "CAMPO");
-            if (!booAgregarIndicePartida(def->lngPartida(campo), p_strObjeto, campo))
+            std::int32_t partida = 0;
+            ErrorTrap trapPartida;
+            trapPartida.step("Partida", [&] { partida = clsDefinicionObjeto::partidaDeFila(row); });
+            if (!booAgregarIndicePartida(partida, p_strObjeto, campo))
                 fallo = true;
         }
     });

@@ -7,6 +7,7 @@
 #include "errors/gestor_errores.h"
 #include "objects/gestor_objetos.h"
 #include "platform/error_trap.h"
+#include "platform/memory.h"
 #include "platform/message_box.h"
 #include "records/procesador_ficheros.h"
 #include "screens/cls_gestor_pantallas.h"
@@ -73,6 +74,9 @@ Carga<clsGestorErrores> CargarErrores(clsInterfazAlmacDAO36& p_BDL, const std::s
 namespace carga_adelantada {
 
 namespace {
+
+// About the most a worker's loads take from the heap.
+constexpr std::size_t kMemoriaTrabajador = 3 << 20;
 
 // Which file a path names, and as it was: two equal identities are the
 // same file, unchanged in between (as far as its size and time tell).
@@ -141,6 +145,9 @@ private:
             // Nothing a worker does is shown: a box asked for means the
             // step loads again itself, where its boxes can be seen.
             kovel::UnshownBoxes cajas;
+            // A worker builds some megabytes of definitions: its heap is
+            // made ready in one go first.
+            kovel::memory::makeReady(kovel::memory::reserveHeap(kMemoriaTrabajador));
             const auto antes = identidadDe(ruta);
             auto bdl = std::make_shared<clsInterfazAlmacDAO36>();
             bool abierta = false;

@@ -7,6 +7,10 @@
 #include "platform/error_trap.h"
 #include "platform/recordset.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace KOVEL_MAIN {
 
 namespace {
@@ -14,21 +18,54 @@ namespace {
 // The alias under which the work connection sees the read database.
 constexpr const char* kAliasLectura = "BDL";
 
-// Whether the work database's table holds the same rows as the read
-// database's (both ways, as sets, and as many); false when that cannot be
-// told.
+// A table's rows as read through one connection, sorted, with its columns'
+// names and declared types (which decide how each value is read); nothing
+// when it cannot be read.
+struct Contenido {
+    std::vector<std::pair<std::string, std::string>> columnas;
+    std::vector<std::vector<kovel::Value>> filas;
+};
+
+std::optional<Contenido> contenido(kovel::db::Database& base, const std::string& tabla)
+{
+    kovel::db::DbError err;
+    auto rs = base.openRecordset("SELECT * FROM " + tabla, kovel::db::RecordsetType::ForwardOnly, err);
+    if (!rs) return std::nullopt;
+    Contenido c;
+    for (int i = 0; i < rs->fieldCount(); ++i) c.columnas.emplace_back(rs->fieldName(i), rs->fieldType(i));
+    for (; !rs->eof(); rs->moveNext()) {
+        auto& fila = c.filas.emplace_back();
+        for (int i = 0; i < rs->fieldCount(); ++i) {
+            kovel::Value v;
+            if (!rs->tryField(i, v, err)) return std::nullopt;
+            fila.push_back(std::move(v));
+        }
+    }
+    // Values of one column have one kind, so the order of their texts is
+    // an order of the rows; equal rows sort next to each other.
+    std::sort(c.filas.begin(), c.filas.end(), [](const auto& a, const auto& b) {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const int orden = a[i].toText().compare(b[i].toText());
+            if (orden != 0) return orden < 0;
+            if (a[i].type() != b[i].type()) return a[i].type() < b[i].type();
+        }
+        return false;
+    });
+    return c;
+}
+
+// Whether the work database's table holds exactly the read database's rows
+// (the same columns, and the same rows as many times each), read through
+// the two open connections; false when that cannot be told. Only a table
+// that differs needs the read database attached to copy it.
 bool booTablasIguales(const std::string& tabla)
 {
-    const std::string propia = tabla, ajena = std::string(kAliasLectura) + "." + tabla;
-    const std::string sql = "SELECT (SELECT COUNT(*) FROM " + propia + ") = (SELECT COUNT(*) FROM " + ajena +
-                            ") AND NOT EXISTS (SELECT * FROM " + propia + " EXCEPT SELECT * FROM " + ajena +
-                            ") AND NOT EXISTS (SELECT * FROM " + ajena + " EXCEPT SELECT * FROM " + propia + ")";
     bool iguales = false;
     auto trap = kovel::ErrorTrap::silent();
     trap.step("booTablasIguales", [&] {
-        kovel::db::DbError err;
-        auto filas = objBDEscritura->Dtb->openRecordset(sql, kovel::db::RecordsetType::ForwardOnly, err);
-        iguales = filas && !filas->eof() && filas->field(0).toLong().value_or(0) != 0;
+        const auto propia = contenido(*objBDEscritura->Dtb, tabla);
+        const auto ajena = contenido(*objBDLectura->Dtb, tabla);
+        iguales = propia && ajena && propia->columnas == ajena->columnas && propia->filas == ajena->filas;
     });
     return iguales;
 }
@@ -62,6 +99,12 @@ bool booCargarListas()
 void ActualizarTablasBDL_BDE()
 {
     const char* titulo = "Actualizar Tablas BDL a BDE";
+    // A table that already holds exactly the read database's rows is left
+    // alone: the usual start then writes nothing, and attaches nothing.
+    std::vector<const char*> distintas;
+    for (const char* tabla : {"EPIG_391", "EPIG_310"})
+        if (!booTablasIguales(tabla)) distintas.push_back(tabla);
+    if (distintas.empty()) return;
     kovel::ErrorTrap trap;
     // The read database is attached to the work connection read-only, by its
     // path as a bound value, so no path ever becomes part of a statement.
@@ -70,10 +113,7 @@ void ActualizarTablasBDL_BDE()
         if (!objBDEscritura->Dtb->attachReadOnly(objBDLectura->Dtb->path(), kAliasLectura, err))
             kovel::db::raise(err);
     });
-    for (const char* tabla : {"EPIG_391", "EPIG_310"}) {
-        // A table that already holds exactly the read database's rows is
-        // left alone: the usual start then writes nothing.
-        if (adjunta && booTablasIguales(tabla)) continue;
+    for (const char* tabla : distintas) {
         trap.step(titulo, [&] { objBDEscritura->booEjecutarSQL(std::string("DELETE FROM ") + tabla, true, false); });
         trap.step(titulo, [&] {
             objBDEscritura->booEjecutarSQL(std::string("INSERT INTO ") + tabla + " SELECT * FROM " + kAliasLectura +

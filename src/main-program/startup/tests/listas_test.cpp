@@ -61,6 +61,10 @@ TEST_F(Listas, HeadingTablesOfTheWorkDatabaseBecomeTheReadDatabasesRows)
     EXPECT_EQ(kovel::testing::countRows(*trabajo, "EPIG_310"), 2);
     EXPECT_EQ(kovel::testing::countRows(*trabajo, "EPIG_391"), 1);
     EXPECT_EQ(kovel::testing::scalar(*trabajo, "SELECT COUNT(*) FROM EPIG_310 WHERE EPIGRAFE = 'VIEJO'").toText(), "0");
+    // Tables that already match are left alone: nothing is written.
+    const std::string cambios = kovel::testing::scalar(*trabajo, "SELECT total_changes()").toText();
+    KOVEL_MAIN::ActualizarTablasBDL_BDE();
+    EXPECT_EQ(kovel::testing::scalar(*trabajo, "SELECT total_changes()").toText(), cambios);
     // A row changed in one column alone is put back too.
     kovel::testing::run(*trabajo, "UPDATE EPIG_310 SET PERIODO = '9' WHERE PERIODO = '2'");
     KOVEL_MAIN::ActualizarTablasBDL_BDE();
