@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -284,6 +285,62 @@ std::shared_ptr<Database> Database::open(const std::string& path, bool exclusive
     return openFile(path, exclusive, readOnly, err);
 }
 
+namespace {
+
+// Which file a resolved path names now: a file replaced since has another.
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const std::string& file)
+{
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return std::make_pair(st.st_dev, st.st_ino);
+}
+
+std::string resolvedPath(const std::string& path)
+{
+    std::error_code ec;
+    fs::path resolved = fs::canonical(path, ec);
+    return ec ? path : resolved.string();
+}
+
+struct Kept {
+    std::string file;
+    std::pair<dev_t, ino_t> identity;
+    std::shared_ptr<Database> db;
+};
+
+std::mutex& keptMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<Kept>& kept()
+{
+    static std::vector<Kept> k;
+    return k;
+}
+
+} // namespace
+
+void Database::keepForNextOpen(std::shared_ptr<Database> db)
+{
+    if (!db || !db->d->db || !db->d->readOnly || db->d->exclusive || !db->d->attached.empty()) return;
+    const std::string file = resolvedPath(db->d->path);
+    auto identity = fileIdentity(file);
+    if (!identity) return;
+    std::lock_guard lock(keptMutex());
+    kept().push_back(Kept{file, *identity, std::move(db)});
+}
+
+void Database::dropKept()
+{
+    std::vector<Kept> dropped;
+    {
+        std::lock_guard lock(keptMutex());
+        dropped.swap(kept());
+    }
+}
+
 std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclusive, bool readOnly, DbError& err)
 {
     err.clear();
@@ -304,6 +361,35 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     // The lock file goes beside the real file, however the path reaches it.
     fs::path resolved = fs::canonical(path, ec);
     std::string file = ec ? path : resolved.string();
+
+    // A connection kept for this file is taken by a read-only, shared open;
+    // an exclusive open closes those kept first, which would refuse it.
+    std::vector<Kept> closed;
+    std::shared_ptr<Database> taken;
+    {
+        std::lock_guard lock(keptMutex());
+        auto& k = kept();
+        for (auto it = k.begin(); it != k.end();) {
+            if (it->file != file) {
+                ++it;
+            } else if (exclusive) {
+                closed.push_back(std::move(*it));
+                it = k.erase(it);
+            } else {
+                if (readOnly && !taken && it->db.use_count() == 1 && it->db->d->db &&
+                    fileIdentity(file) == it->identity) {
+                    taken = std::move(it->db);
+                    k.erase(it);
+                }
+                break;
+            }
+        }
+    }
+    closed.clear();
+    if (taken) {
+        taken->d->path = path;
+        return taken;
+    }
 
     auto p = std::make_unique<Private>();
     p->path = path;

@@ -109,6 +109,14 @@ public:
     // file already exists.
     static std::shared_ptr<Database> create(const std::string& path, DbError& err);
 
+    // Work done ahead (the start-up's): a read-only, shared connection that
+    // nobody else holds is kept for the next read-only, shared open of the
+    // same file, which takes it instead of opening the file anew (its schema
+    // already read). A file replaced since is opened anew; each kept
+    // connection is taken once. dropKept() closes those nobody took.
+    static void keepForNextOpen(std::shared_ptr<Database> db);
+    static void dropKept();
+
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -1,11 +1,14 @@
 // The read database's definitions, loaded ahead of their steps (see
 // carga_adelantada.h).
 #include "main-program/startup/carga_adelantada.h"
+#include "main-program/startup/conf_instalacion.h"
 #include "main-program/startup/listas.h"
+#include "main-program/startup/programa.h"
 
 #include "database/interfaz_almac_dao36.h"
 #include "errors/gestor_errores.h"
 #include "objects/gestor_objetos.h"
+#include "platform/database.h"
 #include "platform/error_trap.h"
 #include "platform/memory.h"
 #include "platform/message_box.h"
@@ -111,11 +114,12 @@ public:
     explicit Adelanto(std::string ruta) : m_ruta(std::move(ruta))
     {
         // One worker for the largest load, two for the rest, in the order
-        // the steps take them.
-        m_hilos.reserve(3);
+        // the steps take them, and one that opens files for other steps.
+        m_hilos.reserve(4);
         trabajador({kObjetos});
         trabajador({kPantallas, kFormatos, kListas});
         trabajador({kConexionesSQL, kErrores});
+        abridor();
     }
 
     ~Adelanto()
@@ -164,9 +168,38 @@ private:
                 }
                 promesas[i].set_value(std::move(hecho));
             }
+            // The read database stays open for step 20 to take, but for the
+            // SQL connections' worker: what it loaded goes on using its
+            // connection.
+            if (abierta && tipos.front() != kConexionesSQL)
+                kovel::db::Database::keepForNextOpen(std::move(bdl->Dtb));
         };
         // A thread that cannot be started leaves its promises broken: its
         // steps then load themselves.
+        try {
+            m_hilos.emplace_back(std::move(trabajo));
+        } catch (const std::system_error&) {
+        }
+    }
+
+    // Opens ahead, read-only, the files whose versions steps 9 and 21 read
+    // (the empty work database of the install folder, and the work
+    // database, once for each step), for those steps' opens to take.
+    void abridor()
+    {
+        auto trabajo = [] {
+            ClsConfInstalacion conf;
+            conf.StrFicheroINI(programa::strFicheroINI());
+            const std::string rutas[] = {
+                programa::strRuta(programa::strCarpetaPrograma(), programa::kBDVacia),
+                programa::strRuta(conf.strCarpetaTrabajo(), programa::kBDEscritura),
+                programa::strRuta(conf.strCarpetaTrabajo(), programa::kBDEscritura),
+            };
+            for (const auto& ruta : rutas) {
+                kovel::db::DbError err;
+                kovel::db::Database::keepForNextOpen(kovel::db::Database::open(ruta, false, true, err));
+            }
+        };
         try {
             m_hilos.emplace_back(std::move(trabajo));
         } catch (const std::system_error&) {
@@ -213,6 +246,7 @@ void Empezar(const std::string& p_strRutaBDL)
 {
     std::lock_guard bloqueo(g_cerrojo);
     g_adelanto.reset();
+    kovel::db::Database::dropKept();
     g_adelanto = std::make_unique<Adelanto>(p_strRutaBDL);
 }
 
@@ -250,6 +284,7 @@ void Terminar()
 {
     std::lock_guard bloqueo(g_cerrojo);
     g_adelanto.reset();
+    kovel::db::Database::dropKept();
 }
 
 } // namespace carga_adelantada

@@ -53,6 +53,54 @@ TEST(DatabaseOpen, MissingFileFailsWithoutCreatingOne)
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A connection kept by work done ahead is what the next read-only, shared
+// open of its file gets, once; any other open, or a file replaced since,
+// opens anew, and an exclusive open is not refused because of it.
+TEST(DatabaseOpen, AKeptConnectionIsTakenOnceByTheNextReadOnlyOpenOfItsFile)
+{
+    ScratchFolder dir;
+    const std::string path = dir / "GUARDADA.MDB";
+    makeDatabase(path, kSchema)->close();
+    DbError err;
+    auto abrir = [&](bool exclusive, bool readOnly) { return Database::open(path, exclusive, readOnly, err); };
+
+    auto guardada = abrir(false, true);
+    ASSERT_TRUE(guardada);
+    Database* const cual = guardada.get();
+    Database::keepForNextOpen(std::move(guardada));
+    auto escritura = abrir(false, false);   // read-write: a connection of its own
+    ASSERT_TRUE(escritura);
+    EXPECT_NE(escritura.get(), cual);
+    escritura->close();
+    // Reached through another spelling of the path, and named as asked.
+    const std::string otra = dir.path() + "/./GUARDADA.MDB";
+    auto tomada = Database::open(otra, false, true, err);
+    ASSERT_TRUE(tomada);
+    EXPECT_EQ(tomada.get(), cual);
+    EXPECT_EQ(tomada->path(), otra);
+    EXPECT_EQ(countRows(*tomada, "PERSONAS"), 2);
+    auto nueva = abrir(false, true);
+    EXPECT_NE(nueva.get(), cual);   // taken once
+    nueva.reset();
+    tomada.reset();
+
+    // Kept, then the file replaced: the open reads the new file.
+    auto vieja = abrir(false, true);
+    Database::keepForNextOpen(std::move(vieja));
+    const std::string otroFichero = dir / "OTRO.MDB";
+    makeDatabase(otroFichero, "CREATE TABLE PERSONAS (NIF TEXT);")->close();
+    std::filesystem::rename(otroFichero, path);
+    auto reemplazada = abrir(false, true);
+    ASSERT_TRUE(reemplazada);
+    EXPECT_EQ(countRows(*reemplazada, "PERSONAS"), 0);
+    reemplazada.reset();
+
+    // Kept, then opened exclusively: the kept connection gives way.
+    Database::keepForNextOpen(abrir(false, true));
+    EXPECT_TRUE(abrir(true, false)) << err.description;
+    Database::dropKept();
+}
+
 // Connections of one file read on several threads at once, each on its
 // own (as the definitions loaded ahead at start-up are), and SQLite keeps
 // no shared memory statistics that would make them queue on one lock.
