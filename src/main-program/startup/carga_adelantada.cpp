@@ -182,20 +182,17 @@ private:
         }
     }
 
-    // Opens ahead, read-only, the files whose versions steps 9 and 21 read
-    // (the empty work database of the install folder, and the work
-    // database, once for each step), for those steps' opens to take.
+    // Opens ahead, read-only, the work database whose version steps 9 (twice)
+    // and 21 read, once for each reading, for their opens to take. (The
+    // empty work database step 9 reads first is asked for too soon to be
+    // opened here in time.)
     void abridor()
     {
         auto trabajo = [] {
             ClsConfInstalacion conf;
             conf.StrFicheroINI(programa::strFicheroINI());
-            const std::string rutas[] = {
-                programa::strRuta(programa::strCarpetaPrograma(), programa::kBDVacia),
-                programa::strRuta(conf.strCarpetaTrabajo(), programa::kBDEscritura),
-                programa::strRuta(conf.strCarpetaTrabajo(), programa::kBDEscritura),
-            };
-            for (const auto& ruta : rutas) {
+            const std::string ruta = programa::strRuta(conf.strCarpetaTrabajo(), programa::kBDEscritura);
+            for (int i = 0; i < 3; ++i) {
                 kovel::db::DbError err;
                 kovel::db::Database::keepForNextOpen(kovel::db::Database::open(ruta, false, true, err));
             }
