@@ -38,7 +38,7 @@ namespace {
 
 // About what the start-up's own thread takes from the heap up to the main
 // window shown.
-constexpr std::size_t kMemoriaArranque = 6 << 20;
+constexpr std::size_t kMemoriaArranque = 5 << 20;
 
 } // namespace
 

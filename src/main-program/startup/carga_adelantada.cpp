@@ -78,8 +78,10 @@ namespace carga_adelantada {
 
 namespace {
 
-// About the most a worker's loads take from the heap.
-constexpr std::size_t kMemoriaTrabajador = 3 << 20;
+// About what a worker's loads take from the heap: the objects' some
+// three megabytes, the other two workers' under two.
+constexpr std::size_t kMemoriaObjetos = 3 << 20;
+constexpr std::size_t kMemoriaTrabajador = 2 << 20;
 
 // Which file a path names, and as it was: two equal identities are the
 // same file, unchanged in between (as far as its size and time tell).
@@ -116,9 +118,9 @@ public:
         // One worker for the largest load, two for the rest, in the order
         // the steps take them, and one that opens files for other steps.
         m_hilos.reserve(4);
-        trabajador({kObjetos});
-        trabajador({kPantallas, kFormatos, kListas});
-        trabajador({kConexionesSQL, kErrores});
+        trabajador({kObjetos}, kMemoriaObjetos);
+        trabajador({kPantallas, kFormatos, kListas}, kMemoriaTrabajador);
+        trabajador({kConexionesSQL, kErrores}, kMemoriaTrabajador);
         abridor();
     }
 
@@ -141,17 +143,17 @@ public:
     }
 
 private:
-    void trabajador(std::vector<Tipo> tipos)
+    void trabajador(std::vector<Tipo> tipos, std::size_t memoria)
     {
         std::vector<std::promise<Hecho>> promesas(tipos.size());
         for (std::size_t i = 0; i < tipos.size(); ++i) m_futuros[tipos[i]] = promesas[i].get_future();
-        auto trabajo = [ruta = m_ruta, tipos, promesas = std::move(promesas)]() mutable {
+        auto trabajo = [ruta = m_ruta, tipos, memoria, promesas = std::move(promesas)]() mutable {
             // Nothing a worker does is shown: a box asked for means the
             // step loads again itself, where its boxes can be seen.
             kovel::UnshownBoxes cajas;
             // A worker builds some megabytes of definitions: its heap is
             // made ready in one go first.
-            kovel::memory::makeReady(kovel::memory::reserveHeap(kMemoriaTrabajador));
+            kovel::memory::makeReady(kovel::memory::reserveHeap(memoria));
             const auto antes = identidadDe(ruta);
             auto bdl = std::make_shared<clsInterfazAlmacDAO36>();
             bool abierta = false;
