@@ -401,7 +401,9 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     // URI names are taken only in attachReadOnly(), which needs "mode=ro";
     // the file opened here is the resolved path, never a "file:" name.
     // A connection is only ever used by one thread at a time (the one that
-    // opened it), so SQLite need not lock it on every call.
+    // opened it, or the one that took it kept, handed over under the kept
+    // list's lock once its opener is done with it), so SQLite need not lock
+    // it on every call.
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(file.c_str(), &p->db, flags, nullptr);
     auto fail = [&](DbError e) -> std::shared_ptr<Database> {
