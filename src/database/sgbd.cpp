@@ -10,6 +10,7 @@
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -330,14 +331,25 @@ bool clsSGBD::booComprobarTabla(const std::shared_ptr<db::Database>& p_Dtb, cons
     CollectionPtr campos = p_colEntrada->collection("CAMPOS");
     const std::string nombreBase = kovel::sqltext::bareName(nombre);
 
-    // A lookup that fails for any reason counts as "not found".
+    // The fields asked for, up to the first that is not a text (the check
+    // below stops there too).
+    std::vector<std::string> pedidos;
+    try {
+        for (int k = 1; k <= campos->count(); ++k) pedidos.push_back(kovel::sqltext::bareName(campos->item(k).toText()));
+    } catch (...) {
+    }
+    // A lookup that fails for any reason counts as "not found". A table is
+    // asked first only whether it has the fields asked for (cheap); its
+    // whole field list is read where that cannot be told.
+    std::optional<std::vector<bool>> tiene;
     std::vector<db::FieldDef> definidos;
     std::string tipo = "Tabla";
     bool existe = false;
     if (p_Dtb) {
         db::DbError e;
         try {
-            existe = p_Dtb->tableFields(nombreBase, definidos, e);
+            tiene = p_Dtb->tableHasColumns(nombreBase, pedidos);
+            existe = tiene || p_Dtb->tableFields(nombreBase, definidos, e);
             if (!existe) {
                 existe = p_Dtb->queryFields(nombreBase, definidos, e);
                 if (existe) tipo = "consulta";
@@ -372,7 +384,10 @@ bool clsSGBD::booComprobarTabla(const std::shared_ptr<db::Database>& p_Dtb, cons
     for (int k = 1; k <= campos->count(); ++k) {
         const std::string campo = campos->item(k).toText();
         comprobados = k;
-        if (!nombres.contiene(kovel::sqltext::bareName(campo))) {
+        const bool esta = tiene && static_cast<std::size_t>(k) <= tiene->size()
+                              ? (*tiene)[static_cast<std::size_t>(k) - 1]
+                              : nombres.contiene(kovel::sqltext::bareName(campo));
+        if (!esta) {
             kovel::showInformation(kTitulo, "No existe el campo '" + campo + "' en la " + tipo + " '" + nombre +
                                                 "' de la base de datos.");
             return false;

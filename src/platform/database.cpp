@@ -239,6 +239,8 @@ struct Database::Private {
     bool readOnly = false;
     bool exclusive = false;
     SidecarLock lock;
+    // The statement findTable() runs, once prepared.
+    StmtPtr tableByName;
     // Files attached read-only, by alias, with the hold of each one's lock file.
     std::vector<std::pair<std::string, std::unique_ptr<SidecarLock>>> attached;
     long recordsAffected = 0;
@@ -470,6 +472,7 @@ void Database::close()
     if (d->db) {
         if (d->depth > 0 && !sqlite3_get_autocommit(d->db))
             sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        d->tableByName.reset();
         sqlite3_close_v2(d->db);
         d->db = nullptr;
     }
@@ -726,14 +729,27 @@ std::unique_ptr<Recordset> Database::openStatement(const std::string& sql, Recor
 bool Database::findTable(std::string_view name, std::string& realName)
 {
     if (!d->db) return false;
-    std::vector<std::vector<std::string>> rows;
-    DbError e;
-    std::string sql = std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE "
-                                  "AND substr(name, 1, 7) <> 'sqlite_' AND name <> '") +
-                      kQueryCatalogue + "' COLLATE NOCASE";
-    if (!queryTexts(d->db, sql.c_str(), name, rows, e) || rows.empty()) return false;
-    realName = rows.front().front();
-    return true;
+    // Prepared once per connection: a design check looks up table after
+    // table.
+    if (!d->tableByName) {
+        DbError e;
+        const std::string sql =
+            std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE "
+                        "AND substr(name, 1, 7) <> 'sqlite_' AND name <> '") +
+            kQueryCatalogue + "' COLLATE NOCASE";
+        if (!prepare(d->db, sql, d->tableByName, e) || !d->tableByName) return false;
+    }
+    sqlite3_stmt* stmt = d->tableByName.get();
+    sqlite3_reset(stmt);
+    sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    bool found = false;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(stmt, 0);
+        realName = t ? reinterpret_cast<const char*>(t) : "";
+        found = true;
+    }
+    sqlite3_reset(stmt);
+    return found;
 }
 
 bool Database::findQuery(std::string_view name, std::string& selectSql, std::string& realName)
@@ -774,6 +790,23 @@ bool Database::hasTable(std::string_view name)
 {
     std::string real;
     return findTable(name, real);
+}
+
+std::optional<std::vector<bool>> Database::tableHasColumns(std::string_view name,
+                                                           const std::vector<std::string>& columns)
+{
+    std::string real;
+    if (!findTable(name, real)) return std::nullopt;
+    std::vector<bool> has;
+    has.reserve(columns.size());
+    for (const auto& column : columns) {
+        if (!isAscii(column) || column.find('\0') != std::string::npos || compareNoCase(column, "rowid") == 0 ||
+            compareNoCase(column, "oid") == 0 || compareNoCase(column, "_rowid_") == 0)
+            return std::nullopt;
+        has.push_back(sqlite3_table_column_metadata(d->db, "main", real.c_str(), column.c_str(), nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr) == SQLITE_OK);
+    }
+    return has;
 }
 
 bool Database::tableFields(std::string_view name, std::vector<FieldDef>& fields, DbError& err)

@@ -54,6 +54,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -179,6 +180,13 @@ public:
     bool tableNames(std::vector<std::string>& names, DbError& err);
     bool hasTable(std::string_view name);
     bool tableFields(std::string_view name, std::vector<FieldDef>& fields, DbError& err);
+    // Which of these columns a table has, each found as the engine finds a
+    // column (letters compared case aside, ASCII only). Nothing when the
+    // table is not found, or when a name is not plain ASCII or is one the
+    // engine takes for the row id: the caller then reads tableFields().
+    // Nothing is prepared, so it costs a fraction of tableFields() on a
+    // wide table.
+    std::optional<std::vector<bool>> tableHasColumns(std::string_view name, const std::vector<std::string>& columns);
     bool queryNames(std::vector<std::string>& names, DbError& err);
     bool hasQuery(std::string_view name);
     bool queryFields(std::string_view name, std::vector<FieldDef>& fields, DbError& err);

@@ -74,6 +74,25 @@ TEST(DatabaseDesign, FieldsOfATableWithTheirDeclaredTypes)
     EXPECT_EQ(err.number, 3265);
 }
 
+// Asking a table whether it has some columns answers as its field list
+// would (letters case aside), and leaves to the field list what it cannot
+// tell alone.
+TEST(DatabaseDesign, ATableAnswersWhichOfSomeColumnsItHas)
+{
+    ScratchFolder dir;
+    auto db = makeDatabase(dir / "D.MDB", kDesign);
+    using Respuesta = std::optional<std::vector<bool>>;
+    EXPECT_EQ(db->tableHasColumns("lista_siglas", {"codigo", "TXT_EUS", "NO_HAY", "Importe"}),
+              Respuesta(std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(db->tableHasColumns("LISTA_SIGLAS", {}), Respuesta(std::vector<bool>{}));
+    // Not a table, a name outside ASCII, or the row id: nothing.
+    for (const char* tabla : {"NO_HAY", "Q_SIGLAS", "KOVEL_CONSULTAS"})
+        EXPECT_FALSE(db->tableHasColumns(tabla, {"CODIGO"})) << tabla;
+    EXPECT_FALSE(db->tableHasColumns("años", {"EJERCICIO", "AÑO"}));
+    EXPECT_FALSE(db->tableHasColumns("LISTA_SIGLAS", {"CODIGO", "RowId"}));
+    EXPECT_EQ(db->tableHasColumns("años", {"ejercicio"}), Respuesta(std::vector<bool>{true}));
+}
+
 TEST(DatabaseDesign, StoredQueriesAreViewsAndCatalogueQueries)
 {
     ScratchFolder dir;
