@@ -112,6 +112,15 @@ bool blank(std::string_view s)
 
 namespace {
 
+// The real file a path reaches (the path itself when it cannot be
+// resolved): lock files go beside it, and kept connections are found by it.
+std::string resolvedPath(const std::string& path)
+{
+    std::error_code ec;
+    fs::path resolved = fs::canonical(path, ec);
+    return ec ? path : resolved.string();
+}
+
 // SQLite keeps memory statistics by default, behind one mutex that every
 // allocation of every connection takes: connections working on several
 // threads at once (the definitions loaded ahead at start-up) then queue on
@@ -297,13 +306,6 @@ std::optional<std::pair<dev_t, ino_t>> fileIdentity(const std::string& file)
     return std::make_pair(st.st_dev, st.st_ino);
 }
 
-std::string resolvedPath(const std::string& path)
-{
-    std::error_code ec;
-    fs::path resolved = fs::canonical(path, ec);
-    return ec ? path : resolved.string();
-}
-
 struct Kept {
     std::string file;
     std::pair<dev_t, ino_t> identity;
@@ -361,8 +363,7 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
         return nullptr;
     }
     // The lock file goes beside the real file, however the path reaches it.
-    fs::path resolved = fs::canonical(path, ec);
-    std::string file = ec ? path : resolved.string();
+    const std::string file = resolvedPath(path);
 
     // A connection kept for this file is taken by a read-only, shared open;
     // an exclusive open closes those kept first, which would refuse it.
@@ -511,8 +512,7 @@ bool Database::attachReadOnly(const std::string& path, const std::string& alias,
         err = makeError(code::FileNotFound, "Could not find file '" + path + "'.");
         return false;
     }
-    fs::path resolved = fs::canonical(path, ec);
-    std::string file = ec ? path : resolved.string();
+    const std::string file = resolvedPath(path);
     auto lock = std::make_unique<SidecarLock>();
     if (!lock->acquire(file, path, false, true, err)) return false;
 
