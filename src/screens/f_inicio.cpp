@@ -42,9 +42,10 @@ F_INICIO::F_INICIO(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
     lblMensaje = etiqueta(this, "lblMensaje", QStringLiteral("Mensaje ..."), 15, 5265, 4245, 195, Qt::AlignLeft);
     lblMensaje->setWordWrap(false);
     lblCaption->setWordWrap(false);
+    // The designed title font, regular weight: the same face as the message
+    // line's, so the window loads one face fewer while the program starts.
     QFont titulo(QStringLiteral("Sans Serif"));
     titulo.setPointSizeF(18);
-    titulo.setBold(true);
     lblCaption->setFont(titulo);
     QFont grande(QStringLiteral("Arial"));
     grande.setPointSizeF(14.25);

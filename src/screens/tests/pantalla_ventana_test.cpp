@@ -324,6 +324,7 @@ TEST(PantallaInicio, ShowsItsLabelsAndRedrawsTheMessageLine)
     // The title takes the largest half-point size whose line fits.
     {
         const QFont f = inicio->lblCaption->font();
+        EXPECT_FALSE(f.bold());   // the designed font is regular
         const int ancho = inicio->lblCaption->width();
         EXPECT_LE(QFontMetrics(f).horizontalAdvance(inicio->strCaption), ancho);
         QFont mayor = f;
