@@ -49,21 +49,6 @@ std::string textoDeNombre(const Value& v)
     return v.toText();
 }
 
-bool esAscii(std::string_view s)
-{
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
-std::string minusculasAscii(std::string_view s)
-{
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
-
 // A definition's field names, looked up without regard to letter case. A
 // table may have hundreds of fields, each looked up once: ASCII names (all
 // but a few) are found through a set of their lower-case forms, any other
@@ -74,8 +59,8 @@ public:
     explicit NombresCampos(const std::vector<db::FieldDef>& campos)
     {
         for (const auto& c : campos) {
-            if (esAscii(c.name))
-                m_ascii.insert(minusculasAscii(c.name));
+            if (text::isAscii(c.name))
+                m_ascii.insert(text::lowerAscii(c.name));
             else
                 m_otros.push_back(c.name);
         }
@@ -83,8 +68,8 @@ public:
 
     bool contiene(const std::string& nombre) const
     {
-        if (esAscii(nombre)) {
-            if (m_ascii.count(minusculasAscii(nombre)) != 0) return true;
+        if (text::isAscii(nombre)) {
+            if (m_ascii.count(text::lowerAscii(nombre)) != 0) return true;
             for (const auto& o : m_otros)
                 if (text::equalsNoCase(o, nombre)) return true;
             return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/database.h"
+#include "platform/text.h"
 
 #include <sqlite3.h>
 
@@ -80,11 +81,10 @@ bool registerTextFunctions(sqlite3* db);
 // Letter-case-insensitive comparison of UTF-8 names (accented letters too).
 bool sameName(std::string_view a, std::string_view b);
 int compareNoCase(std::string_view a, std::string_view b);
-// Whether every byte is ASCII; between such names sameName is equality of
-// their lowerAscii forms (ASCII capitals in lower case), so those can key a
-// lookup table.
-bool isAscii(std::string_view s);
-std::string lowerAscii(std::string_view s);
+// Between ASCII names sameName is equality of their lowerAscii forms, so
+// those can key a lookup table.
+using kovel::text::isAscii;
+using kovel::text::lowerAscii;
 // "name" with any '"' doubled: an identifier that cannot break out.
 std::string quoteIdentifier(std::string_view name);
 

@@ -19,13 +19,6 @@
 
 namespace kovel::db::detail {
 
-bool isAscii(std::string_view s)
-{
-    for (unsigned char c : s)
-        if (c >= 0x80) return false;
-    return true;
-}
-
 namespace {
 
 unsigned char lowerAscii(unsigned char c)
@@ -152,13 +145,6 @@ int compareNoCase(std::string_view a, std::string_view b)
     }
     int c = QString::compare(toQString(a), toQString(b), Qt::CaseInsensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
-
-std::string lowerAscii(std::string_view s)
-{
-    std::string r(s);
-    for (char& c : r) c = static_cast<char>(lowerAscii(static_cast<unsigned char>(c)));
-    return r;
 }
 
 bool sameName(std::string_view a, std::string_view b)

@@ -176,6 +176,19 @@ std::size_t asciiRun(std::string_view s, std::size_t most)
     return k;
 }
 
+bool isAscii(std::string_view s)
+{
+    return asciiRun(s, s.size()) == s.size();
+}
+
+std::string lowerAscii(std::string_view s)
+{
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
+
 long len(std::string_view s)
 {
     long count = 0;

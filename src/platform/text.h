@@ -30,6 +30,11 @@ long len(std::string_view s);
 // no more than `most` of them; a word at a time, for walks over texts that
 // are mostly plain.
 std::size_t asciiRun(std::string_view s, std::size_t most);
+// Whether every byte is ASCII, and the text with ASCII capitals in lower
+// case (other bytes as they are): between ASCII names, equality of these
+// forms is equality without regard to letter case, so they can key a lookup.
+bool isAscii(std::string_view s);
+std::string lowerAscii(std::string_view s);
 
 // The first / last n characters; the whole text when n >= len. Throws 5 when
 // n < 0.

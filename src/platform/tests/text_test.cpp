@@ -162,6 +162,19 @@ TEST(Text, UcaseTrimGivesTheKeyForm)
     EXPECT_EQ(ucaseTrim("   "), "");
 }
 
+// The lookup key of names compared without regard to case: only ASCII
+// capitals change, and a byte outside ASCII anywhere (also past the first
+// eight, which are looked at a word at a time) makes a text non-ASCII.
+TEST(Text, AsciiNamesAndTheirLowerCaseForm)
+{
+    EXPECT_TRUE(isAscii(""));
+    EXPECT_TRUE(isAscii("CONTADOR_ALTERNATIVO"));
+    EXPECT_FALSE(isAscii("AÑO"));
+    EXPECT_FALSE(isAscii("CONTADOR_ALTERNATIVO_Ñ"));
+    EXPECT_EQ(lowerAscii("Contador_ALTERNATIVO 2"), "contador_alternativo 2");
+    EXPECT_EQ(lowerAscii("AÑO"), "aÑo");
+}
+
 TEST(Text, Instr)
 {
     const struct { long start; const char* s; const char* find; Compare cmp; long expected; } rows[] = {
