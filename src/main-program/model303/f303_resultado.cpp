@@ -77,24 +77,8 @@ void FrmResultado303::ActualizarPantalla()
         trap.step(titulo, [&] { Habilitar("DEC_303", "INT_DEM"); });
         trap.step(titulo, [&] { Habilitar("DEC_303", "RECARGO"); });
     }
-    auto aplicar = [&](const char* propiedad, reglas303::Accion accion) {
-        switch (accion) {
-        case reglas303::Accion::SinCambio:
-            break;
-        case reglas303::Accion::Habilitar:
-            trap.step(titulo, [&] { Habilitar("DEC_303", propiedad); });
-            break;
-        case reglas303::Accion::Deshabilitar:
-            trap.step(titulo, [&] { DesHabilitar("DEC_303", propiedad); });
-            break;
-        case reglas303::Accion::DeshabilitarVaciar:
-            trap.step(titulo, [&] { DesHabilitar("DEC_303", propiedad); });
-            trap.step(titulo, [&] { Vaciar("DEC_303", propiedad); });
-            break;
-        }
-    };
-    aplicar("AC_ING_ANT", e.ingresadoAnterior);
-    aplicar("AC_DEV_ANT", e.devueltoAnterior);
+    Aplicar(trap, titulo, "DEC_303", "AC_ING_ANT", e.ingresadoAnterior);
+    Aplicar(trap, titulo, "DEC_303", "AC_DEV_ANT", e.devueltoAnterior);
     trap.step(titulo, [&] {
         if (e.complementaria == reglas303::Marca::Habilitar) {
             m_chkAuto->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "main-program/startup/kovel_main.h"
 #include "messages/gestor_mensajes.h"
 #include "objects/gestor_objetos.h"
+#include "platform/error_trap.h"
 #include "platform/runtime_error.h"
 #include "screens/cls_gestor_pantallas.h"
 
@@ -49,6 +50,18 @@ void FrmPantalla303::DesHabilitar(const std::string& p_strObjeto, const std::str
 void FrmPantalla303::Vaciar(const std::string& p_strObjeto, const std::string& p_strPropiedad)
 {
     pantallas().Vaciar(p_strObjeto, p_strPropiedad, this, strPantalla());
+}
+
+void FrmPantalla303::Aplicar(kovel::ErrorTrap& p_trap, const std::string& p_strTitulo, const std::string& p_strObjeto,
+                             const std::string& p_strPropiedad, reglas303::Accion p_Accion)
+{
+    using reglas303::Accion;
+    if (p_Accion == Accion::Habilitar)
+        p_trap.step(p_strTitulo, [&] { Habilitar(p_strObjeto, p_strPropiedad); });
+    if (p_Accion == Accion::Deshabilitar || p_Accion == Accion::DeshabilitarVaciar)
+        p_trap.step(p_strTitulo, [&] { DesHabilitar(p_strObjeto, p_strPropiedad); });
+    if (p_Accion == Accion::DeshabilitarVaciar)
+        p_trap.step(p_strTitulo, [&] { Vaciar(p_strObjeto, p_strPropiedad); });
 }
 
 QWidget* FrmPantalla303::Control(const std::string& p_strObjeto, const std::string& p_strPropiedad)

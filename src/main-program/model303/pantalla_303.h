@@ -5,6 +5,7 @@
 #pragma once
 
 #include "main-program/declarations/window/pantalla_modelo.h"
+#include "main-program/model303/reglas_303.h"
 
 #include "platform/currency.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 
 class ctlTextBox;
+namespace kovel { class ErrorTrap; }
 class QLabel;
 
 class FrmPantalla303 : public FrmPantallaModelo {
@@ -26,6 +28,11 @@ protected:
     void Habilitar(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     void DesHabilitar(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     void Vaciar(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    // What a result screen's refresh does to the box bound to the property,
+    // each operation a step of the caller's trap (a failure is shown and
+    // the refresh goes on).
+    void Aplicar(kovel::ErrorTrap& p_trap, const std::string& p_strTitulo, const std::string& p_strObjeto,
+                 const std::string& p_strPropiedad, reglas303::Accion p_Accion);
     // The control bound to the property on this screen, or nullptr (the
     // screen manager shows why).
     QWidget* Control(const std::string& p_strObjeto, const std::string& p_strPropiedad);

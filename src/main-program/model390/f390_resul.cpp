@@ -80,24 +80,8 @@ void FrmResultado390::ActualizarPantalla()
             ui->lbl_16->setVisible(*e.booLineaTipo);
         }
     });
-    auto aplicar = [&](const char* propiedad, reglas390::Accion accion) {
-        switch (accion) {
-        case reglas390::Accion::SinCambio:
-            break;
-        case reglas390::Accion::Habilitar:
-            trap.step(titulo, [&] { Habilitar("DEC_390", propiedad); });
-            break;
-        case reglas390::Accion::Deshabilitar:
-            trap.step(titulo, [&] { DesHabilitar("DEC_390", propiedad); });
-            break;
-        case reglas390::Accion::DeshabilitarVaciar:
-            trap.step(titulo, [&] { DesHabilitar("DEC_390", propiedad); });
-            trap.step(titulo, [&] { Vaciar("DEC_390", propiedad); });
-            break;
-        }
-    };
-    aplicar("AC_ING_ANT", e.ingresadoAnterior);
-    aplicar("AC_DEV_ANT", e.devueltoAnterior);
+    Aplicar(trap, titulo, "DEC_390", "AC_ING_ANT", e.ingresadoAnterior);
+    Aplicar(trap, titulo, "DEC_390", "AC_DEV_ANT", e.devueltoAnterior);
     trap.step(titulo, [&] {
         if (e.complementaria == reglas390::Marca::Habilitar) {
             ui->chkAuto_0->setEnabled(true);
