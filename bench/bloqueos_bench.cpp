@@ -2,6 +2,7 @@
 // connected to the same network database, each holding locks: a lock taken
 // (then released) and a lock refused because a running copy holds it,
 // which also tries that copy's presence file. Budget: 50 ms for either.
+#include "build_paths.h"
 #include "main-program/startup/gestor_red.h"
 
 #include <benchmark/benchmark.h>

@@ -4,6 +4,7 @@
 // the twelve objects of the declaration and the loading of its six
 // declaration records and 54 box records. The baseline copies the group of
 // records. Budget: 5 ms (median).
+#include "build_paths.h"
 #include "objects/gestor_objetos.h"
 #include "periods/control_partidas.h"
 #include "platform/collection.h"

@@ -7,6 +7,7 @@
 // them. The baseline reads the same return's property lists once through the
 // object store, which shows what the rules cost beyond walking the return.
 // Budget: 2 ms (median) for all the checks of one return.
+#include "build_paths.h"
 #include "print-module/comun/cls_comun.h"
 #include "print-module/core/principal.h"
 

@@ -7,6 +7,7 @@
 //    loaded again under the new condition; budget 300 ms.
 // The baseline reads the list's query over the same view in full, for the
 // ratio to the rows' own cost.
+#include "build_paths.h"
 #include "main-program/controls/ctrl_lista.h"
 #include "main-program/shell/comandos_mdi.h"
 #include "main-program/shell/f_escudo.h"

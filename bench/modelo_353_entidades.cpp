@@ -5,6 +5,7 @@
 // entity lists). The baseline is the same return validated with a single
 // dependent entity and its maps.
 // Budget: 2 ms (median) for the 50-entity group.
+#include "build_paths.h"
 #include "print-module/comun/cls_entidad.h"
 #include "print-module/core/cls_declaracion_modelo.h"
 #include "print-module/core/principal.h"

@@ -5,6 +5,7 @@
 // generated read database as the run loads them. The baseline walks the
 // same return's values once through the object store.
 // Budget: 1 ms (median) for booValidar and both maps.
+#include "build_paths.h"
 #include "print-module/core/cls_declaracion_modelo.h"
 #include "print-module/core/principal.h"
 #include "print-module/modelos/registro_modelos.h"

@@ -4,6 +4,7 @@
 // costs).
 #pragma once
 
+#include "build_paths.h"
 #include "vat/gestor_iva.h"
 
 #include "database/interfaz_almac_dao36.h"

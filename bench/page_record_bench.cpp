@@ -3,6 +3,7 @@
 // on an SVG background printed to the "PDF" printer (budget: at least 200
 // pages a second). One thread; the background is parsed once. The figures
 // are pages a second ("pages_per_s") beside their budget.
+#include "build_paths.h"
 #include "platform/paths.h"
 #include "printing/b_impresion.h"
 #include "printing/gui/impresora_qt.h"

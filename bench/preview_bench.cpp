@@ -2,6 +2,7 @@
 // background: opening it until page 1 is drawn (budget: 300 ms) and moving
 // to the next page (budget: 150 ms). The figures are milliseconds beside
 // their budgets.
+#include "build_paths.h"
 #include "platform/paths.h"
 #include "printing/procesador_doc.h"
 #include "printing/windows/f_preview.h"

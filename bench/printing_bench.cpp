@@ -3,6 +3,7 @@
 // print module starts one engine per return, so this is paid per return.
 // Budget: 15 ms. Baseline: the same 600 field rows read by one plain query
 // through the same query helper.
+#include "build_paths.h"
 #include "common/zeg_bas.h"
 #include "platform/database.h"
 #include "printing/procesador_impresion.h"

@@ -7,6 +7,7 @@
 // them. The baseline makes the same error list and reads the same eighteen
 // properties through the engine's accessor, which shows what the rules cost
 // beyond reading the record once. Budget: 1 ms (median).
+#include "build_paths.h"
 #include "vat/funciones_iva.h"
 #include "vat/gestor_iva.h"
 #include "vat/validaciones_declarante.h"

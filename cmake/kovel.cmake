@@ -16,11 +16,8 @@ function(kovel_library target)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} STATIC ${srcs})
   kovel_moc_after_configure(${target})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${KOVEL_GENERATED_DIR})
   target_link_libraries(${target} PUBLIC ${A_LINKS})
-  target_compile_definitions(${target} PUBLIC
-      KOVEL_BUILD_DATA_DIR="${KOVEL_DATA_OUT}"
-      KOVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # kovel_tests(<target> [GUI] [LINKS <libs...>])

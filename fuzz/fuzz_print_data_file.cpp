@@ -10,6 +10,7 @@
 // answered True, else "716" of type "GRV"; every declaration that entered
 // the chain got one closing entry "098" or "099"; a load that succeeds takes
 // every record of its declaration, one that fails at least the failing one.
+#include "build_paths.h"
 #include "fuzz_support.h"
 
 #include "periods/control_partidas.h"

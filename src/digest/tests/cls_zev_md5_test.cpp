@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "digest/cls_zev_md5.h"
 
 #include "digest/clave_marca.h"

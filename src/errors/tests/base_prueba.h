@@ -8,6 +8,7 @@
 // database is the slow part.
 #pragma once
 
+#include "build_paths.h"
 #include "errors/gestor_errores.h"
 
 #include "platform/testing/databases.h"

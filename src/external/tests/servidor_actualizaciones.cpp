@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "servidor_actualizaciones.h"
 
 #include "digest/cls_md5.h"

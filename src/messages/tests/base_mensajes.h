@@ -5,6 +5,7 @@
 // manager holds it open, to show when the manager reads again.
 #pragma once
 
+#include "build_paths.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/scratch_folder.h"
 

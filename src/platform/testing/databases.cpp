@@ -1,4 +1,5 @@
 // Test helpers for database files (see databases.h).
+#include "build_paths.h"
 #include "platform/testing/databases.h"
 
 #include "platform/db_build.h"

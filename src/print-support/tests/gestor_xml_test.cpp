@@ -1,3 +1,4 @@
+#include "build_paths.h"
 #include "print-support/cls_gestor_xml.h"
 
 #include "platform/files.h"

@@ -1,5 +1,6 @@
 // The print definitions of the read database keep the rules the engine and
 // the print module rely on; and each kind of broken row is caught.
+#include "build_paths.h"
 #include "comprobacion_definiciones.h"
 #include "impresion_prueba.h"
 

@@ -1,4 +1,5 @@
 // Support of the print engine tests (see impresion_prueba.h).
+#include "build_paths.h"
 #include "impresion_prueba.h"
 
 #include "common/zeg_fic.h"

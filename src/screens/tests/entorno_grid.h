@@ -10,6 +10,7 @@
 // array cmdAccion(0), cmdAccion(1) and the plain cmdImprimir.
 #pragma once
 
+#include "build_paths.h"
 #include "common/widgets/flex_grid.h"
 #include "database/interfaz_almac_dao36.h"
 #include "objects/gestor_objetos.h"

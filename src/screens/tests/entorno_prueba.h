@@ -4,6 +4,7 @@
 // the object-definition manager and the screen manager loaded from it.
 #pragma once
 
+#include "build_paths.h"
 #include "database/interfaz_almac_dao36.h"
 #include "objects/gestor_objetos.h"
 #include "screens/cls_gestor_pantallas.h"

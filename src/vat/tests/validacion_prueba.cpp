@@ -1,4 +1,5 @@
 // Test support of the screen validations (see validacion_prueba.h).
+#include "build_paths.h"
 #include "validacion_prueba.h"
 
 #include "database/interfaz_almac_dao36.h"

@@ -3,6 +3,7 @@
 // its first activation, a Yes opens the update wizard through the
 // "Buscar actualizaciones" item; the settings dialog opens through
 // "Configuracion" and writes the INI file on Accept.
+#include "build_paths.h"
 #include "main-program/servicios/servicios_externos.h"
 #include "main-program/shell/comandos_mdi.h"
 #include "main-program/shell/mdi.h"

@@ -3,6 +3,7 @@
 // languages, the language switch, the close refused while a child window is
 // open, the unload that releases everything, the update question and the
 // operations other windows call by name. Pictures go to test-artifacts.
+#include "build_paths.h"
 #include "main-program/shell/comandos_mdi.h"
 #include "main-program/shell/f_attcon.h"
 #include "main-program/shell/f_escudo.h"

@@ -2,6 +2,7 @@
 // it reaches its main window (the environment switch ends it there), marks
 // the first run done and creates the two databases private to the user; a
 // second start creates nothing.
+#include "build_paths.h"
 #include "common/zeg_fini.h"
 #include "platform/process.h"
 #include "platform/testing/databases.h"

@@ -1,6 +1,7 @@
 // The windows of last year's data driven offscreen after a real start-up:
 // F_BUSCAR_BD's checks of the path and F_IMPORTAR in both languages, its
 // three buttons and its failure messages, each window pictured.
+#include "build_paths.h"
 #include "main-program/shell/ventanas_ejercicio_anterior.h"
 
 #include "common/widgets/controls.h"

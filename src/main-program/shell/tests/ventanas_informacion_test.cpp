@@ -4,6 +4,7 @@
 // opening their addresses through a recording desktop opener and their hand
 // pointer; every caption row held to a control of its window. Each window
 // is pictured.
+#include "build_paths.h"
 #include "main-program/shell/f_attcon.h"
 #include "main-program/shell/f_infor.h"
 

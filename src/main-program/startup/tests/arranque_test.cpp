@@ -2,6 +2,7 @@
 // databases in a scratch data folder: steps run in order under one failure
 // flag, the globals made, the final message, the release order and the
 // first-run marker, with a failure forced at chosen steps.
+#include "build_paths.h"
 #include "main-program/startup/arranque_prueba.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/b_degub.h"

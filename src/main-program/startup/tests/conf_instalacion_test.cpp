@@ -1,6 +1,7 @@
 // Installation configuration with scripted first-run windows: local and
 // network choices, the all-or-none folder rule, joining an installation,
 // and the work database's design compared with the empty template's.
+#include "build_paths.h"
 #include "main-program/startup/conf_instalacion.h"
 
 #include "backup/conversion_bd.h"

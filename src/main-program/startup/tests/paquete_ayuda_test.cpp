@@ -1,5 +1,6 @@
 // The start-up installs the help pages' content package that an install
 // folder holds, once, and does nothing when it holds none.
+#include "build_paths.h"
 #include "main-program/startup/kovel_main.h"
 
 #include "common/zeg_fini.h"

@@ -1,6 +1,7 @@
 // The reference rows the run reads: every message the core asks for exists
 // with its type in both languages, and the parameters resolve to the keys
 // the main program writes.
+#include "build_paths.h"
 #include "platform/testing/databases.h"
 #include "platform/text.h"
 #include "entorno_ejecucion.h"

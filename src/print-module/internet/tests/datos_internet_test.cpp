@@ -2,6 +2,7 @@
 // INTERNET properties it reads and writes, the file format's sections and
 // their keys, the sheet's pages in the six documents with their
 // backgrounds, and the messages of the file check and the generation.
+#include "build_paths.h"
 #include "common/zeg_bas.h"
 #include "platform/collection.h"
 #include "platform/testing/databases.h"

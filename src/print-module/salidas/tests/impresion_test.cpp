@@ -1,4 +1,5 @@
 // The printed copies of a declaration on a recording print engine.
+#include "build_paths.h"
 #include "dobles_impresion.h"
 #include "entorno_salidas.h"
 #include "common/zeg_fic.h"

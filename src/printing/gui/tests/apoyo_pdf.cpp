@@ -1,4 +1,5 @@
 // Support of the printer tests (see apoyo_pdf.h).
+#include "build_paths.h"
 #include "apoyo_pdf.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 // files (one per language), an A4 sheet in the page's orientation whose
 // viewBox is in twips, and every text cell the engine prints on the page
 // lies inside one of its boxes.
+#include "build_paths.h"
 #include "apoyo_pdf.h"
 #include "impresion_prueba.h"
 

@@ -1,4 +1,5 @@
 // The declaration-list tests' set-up (see lista_prueba.h).
+#include "build_paths.h"
 #include "lista_prueba.h"
 
 #include "main-program/declarations/list/f_declaracion_lista.h"

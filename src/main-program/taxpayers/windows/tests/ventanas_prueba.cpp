@@ -1,4 +1,5 @@
 // Support of the taxpayer window tests (see ventanas_prueba.h).
+#include "build_paths.h"
 #include "ventanas_prueba.h"
 
 #include "main-program/controls/ctrl_lista.h"
