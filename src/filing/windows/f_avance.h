@@ -53,7 +53,7 @@ public:
     void Clear() override;
 
     // Shows the window without waiting, loading it first when needed.
-    void Mostrar();
+    void Mostrar() override;
 
     // What the window shows, for tests and pictures.
     bool booCargado() const { return m_booCargado; }

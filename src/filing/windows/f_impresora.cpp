@@ -5,7 +5,6 @@
 #include "common/widgets/controls.h"
 #include "common/zeg_fic.h"
 #include "filing/windows/ventana_comun.h"
-#include "platform/gui/printer_list.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/value.h"
@@ -43,19 +42,6 @@ constexpr double kAltoPrevisualizacion = 420;
 constexpr double kArribaOpcionales = 2490;
 constexpr double kAltoOpcional = 390;
 
-FuenteImpresoras& fuenteImpresoras()
-{
-    static FuenteImpresoras f;
-    return f;
-}
-
-ListaImpresoras impresorasInstaladas()
-{
-    if (fuenteImpresoras())
-        return fuenteImpresoras()();
-    return {kovel::printers::names(), kovel::printers::defaultName()};
-}
-
 // The number a copies text begins with, as decimal text; "0" when none.
 std::string strNumero(const std::string& p_strTexto)
 {
@@ -74,13 +60,6 @@ struct Textos {
 };
 
 } // namespace
-
-FuenteImpresoras InstalarFuenteImpresoras(FuenteImpresoras p_fuente)
-{
-    FuenteImpresoras anterior = std::move(fuenteImpresoras());
-    fuenteImpresoras() = std::move(p_fuente);
-    return anterior;
-}
 
 F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent)
 {
@@ -351,7 +330,7 @@ void F_IMPRESORA::Cargar()
     setFixedSize(px(kAnchoBase), alto);
 
     // 10-11. The printers, the default one selected; none: OK cannot be pressed.
-    const ListaImpresoras impresoras = impresorasInstaladas();
+    const ListaImpresoras impresoras = ImpresorasInstaladas();
     m_cboImpresoras->clear();
     for (const std::string& nombre : impresoras.nombres) {
         m_cboImpresoras->addItem(QString::fromStdString(nombre));

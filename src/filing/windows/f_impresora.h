@@ -17,6 +17,7 @@
 // rows, cleared check boxes) before the load steps run.
 #pragma once
 
+#include "filing/impresoras.h"
 #include "main-program/commands/ventanas_presentacion.h"
 #include "platform/collection.h"
 
@@ -34,15 +35,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace gpre {
-
-// The printers the dialog offers and the one selected by default. The
-// dialog asks kovel::printers unless a test puts its own list here.
-struct ListaImpresoras {
-    std::vector<std::string> nombres;
-    std::string porDefecto;
-};
-using FuenteImpresoras = std::function<ListaImpresoras()>;
-FuenteImpresoras InstalarFuenteImpresoras(FuenteImpresoras p_fuente);
 
 class F_IMPRESORA : public QDialog, public componentes::OpcionesImpresion {
 public:
@@ -71,7 +63,7 @@ public:
     void strValorParametro(const std::string& p_strParametro, const std::string& p_strValor) override;
 
     // Shows the dialog modally; returns when it has closed.
-    void Mostrar();
+    void Mostrar() override;
     // Rebuilds the window and runs the load steps without showing it
     // (Mostrar does this first; tests and pictures call it alone).
     void Cargar();

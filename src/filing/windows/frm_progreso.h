@@ -52,7 +52,7 @@ public:
     void Clear() override;
 
     // Shows the window without waiting, loading it first when needed.
-    void Mostrar();
+    void Mostrar() override;
 
     bool booCargado() const { return m_booCargado; }
     std::int32_t lngCuenta() const { return m_lngCuenta; }

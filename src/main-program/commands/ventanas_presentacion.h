@@ -37,6 +37,8 @@ public:
     // One key of the parameter set; an unknown key is refused with a box.
     virtual std::string strValorParametro(const std::string& p_strParametro) const = 0;
     virtual void strValorParametro(const std::string& p_strParametro, const std::string& p_strValor) = 0;
+    // Shows the dialog modally; returns when it has closed.
+    virtual void Mostrar() = 0;
 };
 
 // The text that, passed as a step's message, keeps the message shown.
@@ -70,6 +72,8 @@ public:
     virtual void Incrementar(std::int32_t p_lngValor, std::string& p_strMensaje) = 0;
     virtual void Descargar(bool& p_booAvanceRapido) = 0;
     virtual void Clear() = 0;
+    // Shows the window without waiting.
+    virtual void Mostrar() = 0;
 };
 
 // The filing-run window (frmProgreso): a bar whose length is a count out of
@@ -93,6 +97,8 @@ public:
     virtual void Descargar() = 0;
     virtual void Incrementar(std::int32_t p_lngValor, std::string& p_strMensaje) = 0;
     virtual void Clear() = 0;
+    // Shows the window without waiting.
+    virtual void Mostrar() = 0;
 };
 
 } // namespace componentes
