@@ -81,7 +81,7 @@ void clsComboConsulta::CargarValores()
         });
     trap.step(titulo, [&] {
         if (!booOpcionTodos) return;
-        if (colValores->count() > 0) colValores->addBefore(Collection::create(), 1);
+        if (colValores->count() > 0) colValores->addBefore(kovel::Value::object(Collection::create()), 1);
         else colValores->add(Collection::create());
     });
 }

@@ -1,6 +1,7 @@
 // The hourglass cursor.
 #include "filing/cursor_espera.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace gpre {
@@ -8,7 +9,7 @@ namespace gpre {
 CursorEspera::CursorEspera()
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         m_booPuesto = true;
     }
 }

@@ -4,6 +4,7 @@
 #include "ui_f_orden.h"
 
 #include "common/widgets/cls_ges_msg.h"
+#include "common/widgets/controls.h"
 #include "filing/gestor_presentacion.h"
 #include "platform/error_trap.h"
 #include "platform/value.h"
@@ -31,10 +32,10 @@ F_ORDEN::F_ORDEN(clsGesPresentacion* p_objGesPresentacion, QWidget* parent)
     : QDialog(parent), objGesPresentacion(p_objGesPresentacion), ui(std::make_unique<Ui::F_ORDEN>())
 {
     ui->setupUi(this);
+    kovel::controls::nameArrayElements(this);
     setFixedSize(size());
-    for (int i = 0; i < 4; ++i)
-        connect(findChild<QPushButton*>(QStringLiteral("cmd_%1").arg(i)), &QPushButton::clicked, this,
-                [this, i] { cmd_Click(i); });
+    QPushButton* botones[] = {ui->cmd_0, ui->cmd_1, ui->cmd_2, ui->cmd_3};
+    for (int i = 0; i < 4; ++i) connect(botones[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::accept);
     Form_Load();
 }

@@ -64,6 +64,7 @@ F_SELECCION::F_SELECCION(clsGesPresentacion* p_objGesPresentacion)
     , objManejadorControles(std::make_unique<clsManejadorControles>("QELDA09_GPRE"))
 {
     ui->setupUi(this);
+    ctl::nameArrayElements(this);
     setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose, false);
     ui->cmd_1->setIcon(iconos::impresora());
@@ -171,7 +172,7 @@ void F_SELECCION::crearCombo(int p_intIndex)
 {
     QComboBox* anterior = m_cboSeleccion[p_intIndex - 1];
     auto* cbo = new QComboBox(ui->Fra);
-    cbo->setObjectName(QStringLiteral("cboSeleccion_%1").arg(p_intIndex));
+    cbo->setObjectName(QStringLiteral("cboSeleccion"));
     ctl::setIndex(cbo, p_intIndex);
     cbo->setFont(ui->cboSeleccion_0->font());
     cbo->setGeometry(anterior->x() + anterior->width() + pixeles(100), ui->cboSeleccion_0->y(),
@@ -179,7 +180,7 @@ void F_SELECCION::crearCombo(int p_intIndex)
     setTabOrder(anterior, cbo);
     cbo->show();
     auto* lbl = new QLabel(ui->Fra);
-    lbl->setObjectName(QStringLiteral("lblCombo_%1").arg(p_intIndex));
+    lbl->setObjectName(QStringLiteral("lblCombo"));
     ctl::setIndex(lbl, p_intIndex);
     lbl->setFont(ui->lblCombo_0->font());
     lbl->setText(ui->lblCombo_0->text());
