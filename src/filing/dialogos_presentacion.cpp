@@ -113,10 +113,11 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const std::string& p_strComand
 
 void clsGesPresentacion::booMostrarFichero(const std::string&) {}
 
+// Its answer was never set: callers that look at it read False.
 bool clsGesPresentacion::booActivarFormularioSeleccion()
 {
     ActivarFormularioSeleccion();
-    return true;
+    return false;
 }
 
 std::string clsGesPresentacion::strNombreFicheroInternet(std::int16_t p_intEjercicio,

@@ -166,6 +166,8 @@ TEST_F(DialogosGestor, OfferFileNameAndPrintModule)
     EXPECT_FALSE(g->booLlamarModuloImpresion("\"" + carpeta / "no existe" + "\""));
     EXPECT_EQ(cajasVistas(), (Strings{"booLanzarProceso"}));
 
+    EXPECT_FALSE(g->booActivarFormularioSeleccion()) << "no selection window: nothing shown, the answer False";
+
     gpre::Ventanas().conectarZerbinet = nullptr;
     EXPECT_FALSE(g->booMostrarConexionZerbinet()) << "no offer installed: nothing shown";
 }

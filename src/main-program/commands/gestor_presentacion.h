@@ -165,6 +165,7 @@ public:
     virtual void MostrarMensajeSinOpcionCambioFP(const std::string& p_strMensaje) = 0;
     virtual bool booLlamarModuloImpresion(const std::string& p_strComando) = 0;
     virtual void booMostrarFichero(const std::string& p_strFichero) = 0;
+    // Shows the selection window again without waiting; answers False.
     virtual bool booActivarFormularioSeleccion() = 0;
     virtual std::string strNombreFicheroInternet(std::int16_t p_intEjercicio, const std::string& p_strPeriodicidad,
                                                  std::int16_t p_intNumeroPeriodo, std::int32_t p_lngNumDeclaraciones,
