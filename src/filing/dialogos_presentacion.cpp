@@ -46,25 +46,21 @@ std::string clsGesPresentacion::strMensajeDe(const std::string& p_strCodigo) con
     return m_objGestorMensajes ? m_objGestorMensajes->strMensaje(p_strCodigo) : std::string();
 }
 
-void clsGesPresentacion::MostrarFormularioAvance()
+// The two progress windows are shown alike: titled, the Cancel caption
+// set, shown without waiting.
+template <class Ventana>
+void clsGesPresentacion::MostrarVentanaProgreso(Ventana* p_Ventana) const
 {
-    componentes::Avance* v = m_frmAvance.get();
-    if (!v)
+    if (!p_Ventana)
         return;
-    paso([&] { v->strTitulo(strMensajeDe("M_TRANSMISION")); });
-    paso([&] { v->strCancelar(strMensajeDe("M_CANCELAR")); });
-    paso([&] { v->Mostrar(); });
+    paso([&] { p_Ventana->strTitulo(strMensajeDe("M_TRANSMISION")); });
+    paso([&] { p_Ventana->strCancelar(strMensajeDe("M_CANCELAR")); });
+    paso([&] { p_Ventana->Mostrar(); });
 }
 
-void clsGesPresentacion::MostrarFormularioProgreso()
-{
-    componentes::Progreso* v = m_frmProgreso.get();
-    if (!v)
-        return;
-    paso([&] { v->strTitulo(strMensajeDe("M_TRANSMISION")); });
-    paso([&] { v->strCancelar(strMensajeDe("M_CANCELAR")); });
-    paso([&] { v->Mostrar(); });
-}
+void clsGesPresentacion::MostrarFormularioAvance() { MostrarVentanaProgreso(m_frmAvance.get()); }
+
+void clsGesPresentacion::MostrarFormularioProgreso() { MostrarVentanaProgreso(m_frmProgreso.get()); }
 
 void clsGesPresentacion::MostrarFormularioImpresion()
 {

@@ -137,6 +137,8 @@ public:
 private:
     // The text of a message code, "" without a message table.
     std::string strMensajeDe(const std::string& p_strCodigo) const;
+    template <class Ventana>
+    void MostrarVentanaProgreso(Ventana* p_Ventana) const;
     bool booCargarCampos(const std::shared_ptr<kovel::db::Database>& p_dtb);
     bool booCargarCombos(const std::shared_ptr<kovel::db::Database>& p_dtb);
     void CargarOrdenacionInicial();
