@@ -32,13 +32,13 @@ CREATE TABLE PRESENTACION_CAMPOS (
 );
 INSERT INTO PRESENTACION_CAMPOS VALUES
     (1,  'NIF',          'STR', 10, 'I', 'NIF',                   'IFZ',                   'S', 'S', 3, 'NIF',            'NIF',            'NIF',         'IFZ',          ''),
-    (2,  'NOMBRE',       'STR', 30, 'I', 'Nombre',                'Izena',                 'S', 'S', 0, 'NOMBRE',         'NOMBRE',         'Nombre',      'Izena',        ''),
+    (2,  'NOMBRE',       'STR', 25, 'I', 'Nombre',                'Izena',                 'S', 'S', 0, 'NOMBRE',         'NOMBRE',         'Nombre',      'Izena',        ''),
     (3,  'MODELO',       'STR', 6,  'C', 'Modelo',                'Eredua',                'S', 'S', 2, 'MODELO',         'MODELO',         'Modelo',      'Eredua',       ''),
     (4,  'EJERCICIO',    'NUM', 9,  'C', 'Ejercicio',             'Ekitaldia',             'S', 'S', 1, 'EJERCICIO',      'EJERCICIO',      'Ejercicio',   'Ekitaldia',    ''),
-    (5,  'DES_PERIODO',  'STR', 12, 'I', 'Periodo (texto)',       'Aldia (testua)',        'S', 'N', 0, 'PER_CAS',        'PER_EUS',        'Periodo',     'Aldia',        ''),
-    (6,  'RESULTADO',    'STR', 13, 'I', 'Resultado',             'Emaitza',               'S', 'S', 0, 'RDO_CAS',        'RDO_EUS',        'Resultado',   'Emaitza',      ''),
+    (5,  'DES_PERIODO',  'STR', 22, 'I', 'Periodo (texto)',       'Aldia (testua)',        'S', 'N', 0, 'PER_CAS',        'PER_EUS',        'Periodo',     'Aldia',        ''),
+    (6,  'RESULTADO',    'STR', 16, 'I', 'Resultado',             'Emaitza',               'S', 'S', 0, 'RDO_CAS',        'RDO_EUS',        'Resultado',   'Emaitza',      ''),
     (7,  'IMPORTE',      'NUM', 14, 'D', 'Importe',               'Zenbatekoa',            'S', 'N', 0, 'IMPORTE',        'IMPORTE',        'Importe',     'Zenbatekoa',   'IMPORTE'),
-    (8,  'FECHA',        'STR', 10, 'C', 'Fecha de presentación', 'Aurkezpen-data',        'S', 'S', 0, 'FECHA',          'FECHA',          'Fecha pres.', 'Aurk. data',   ''),
+    (8,  'FECHA',        'STR', 10, 'C', 'Fecha presentación',    'Aurkezpen-data',        'S', 'S', 0, 'FECHA',          'FECHA',          'Fecha pres.', 'Aurk. data',   ''),
     (9,  'DESTINO',      'STR', 7,  'C', 'Destino',               'Helmuga',               'S', 'S', 0, 'DESTINO',        'DESTINO',        'Destino',     'Helmuga',      ''),
     (10, 'PERIODO',      'STR', 4,  'I', 'Periodo',               'Aldia',                 'N', 'S', 4, 'PERIODO',        'PERIODO',        'Periodo',     'Aldia',        ''),
     (11, 'SECUENCIA',    'NUM', 4,  'D', 'Secuencia',             'Sekuentzia',            'N', 'S', 5, 'SECUENCIA',      'SECUENCIA',      'Sec.',        'Sek.',         ''),
@@ -70,10 +70,10 @@ CREATE TABLE PRESENTACION_COMBOS (
     ANCHURA           INTEGER
 );
 INSERT INTO PRESENTACION_COMBOS VALUES
-    (1, 'MODELO',    'Modelo',    'Eredua',    'MODELO',    'MODELO',      'S', 1200),
-    (2, 'EJERCICIO', 'Ejercicio', 'Ekitaldia', 'EJERCICIO', 'EJERCICIO',   'S', 1200),
-    (3, 'PERIODO',   'Periodo',   'Aldia',     'PERIODO',   'DES_PERIODO', 'S', 1800),
-    (4, 'DESTINO',   'Destino',   'Helmuga',   'DESTINO',   'DESTINO',     'S', 1200);
+    (1, 'MODELO',    'Modelo',    'Eredua',    'MODELO',    'MODELO',      'S', 1600),
+    (2, 'EJERCICIO', 'Ejercicio', 'Ekitaldia', 'EJERCICIO', 'EJERCICIO',   'S', 1600),
+    (3, 'PERIODO',   'Periodo',   'Aldia',     'PERIODO',   'DES_PERIODO', 'S', 2700),
+    (4, 'DESTINO',   'Destino',   'Helmuga',   'DESTINO',   'DESTINO',     'S', 1600);
 
 -- PRESENTACION_MENSAJES: the texts of the selection window, the sort-order
 -- dialog, the dialogs of a presentation run and the error tree, by code.
@@ -117,7 +117,7 @@ INSERT INTO PRESENTACION_MENSAJES VALUES
     ('M_INTERNET', 'Obtener fichero para presentar por INTERNET', 'INTERNET bidez aurkezteko fitxategia lortu'),
     ('M_IMPRIMIR', 'IMPRIMIR declaraciones', 'Aitorpenak INPRIMATU'),
     ('M_FORM_ORDEN', 'Orden de la lista', 'Zerrendaren ordena'),
-    ('M_LISTA_ORDEN', 'Campos por los que se ordenará la lista', 'Zerrenda ordenatzeko eremuak'),
+    ('M_LISTA_ORDEN', 'Campos por los que se ordenará la lista', 'Ordenatzeko eremuak'),
     ('M_LISTA_DISP', 'Campos disponibles', 'Eremu erabilgarriak'),
     ('M_LISTA_ERRORES', 'Lista de errores', 'Akatsen zerrenda'),
     ('M_CARGA_ERRORES', 'Cargando los errores...', 'Akatsak kargatzen...'),

@@ -22,13 +22,16 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace gpre {
 
@@ -44,6 +47,20 @@ constexpr const char* kSinPresentacion = "No se ha establecido el objeto present
 int pixeles(std::int32_t p_lngTwips)
 {
     return static_cast<int>(std::lround(static_cast<double>(p_lngTwips) / kTwipsPorPixel));
+}
+
+// The caption on two lines, split at the blank nearest its middle, when it
+// is wider than the button.
+QString textoPartido(const QPushButton& p_boton)
+{
+    const QString texto = p_boton.text();
+    if (QFontMetrics(p_boton.font()).horizontalAdvance(texto) <= p_boton.width() - 6) return texto;
+    int mejor = -1;
+    for (int i = 0; i < texto.size(); ++i)
+        if (texto[i] == ' ' && (mejor < 0 || std::abs(i - texto.size() / 2) < std::abs(mejor - texto.size() / 2)))
+            mejor = i;
+    if (mejor < 0) return texto;
+    return texto.left(mejor) + '\n' + texto.mid(mejor + 1);
 }
 
 clsGesPresentacion& gestor(clsGesPresentacion* p)
@@ -213,6 +230,10 @@ void F_SELECCION::InicializarPantalla()
         ui->Lbl_2->setEnabled(g.booHabilitarInternet());
         ui->Lbl_2->setVisible(g.booHabilitarInternet());
     });
+    // Graphical buttons wrap a caption that is too wide for them.
+    trap.step(titulo, [&] {
+        for (QPushButton* b : {ui->cmdSelAll, ui->cmdImprimirLista}) b->setText(textoPartido(*b));
+    });
     trap.step(titulo, [&] {
         ui->cmdImprimirLista->setToolTip(QString::fromStdString(g.objGestorMensajes()->strMensaje("M_IMPRIMIR_LISTA")));
         ui->cmdSelAll->setToolTip(QString::fromStdString(g.objGestorMensajes()->strMensaje("M_SELECCIONAR_TODAS")));
@@ -223,10 +244,18 @@ void F_SELECCION::InicializarPantalla()
         m_objListView->Conectar(ui->lstPresentacion, true, false, true);
     });
     trap.step(titulo, [&] {
+        const QFontMetrics medidas(ui->lstPresentacion->font());
+        int encabezado = 0;
         for (int i = 1; i <= g.colCampos()->count(); ++i) {
             const auto c = g.campo(i);
             if (!c) throw kovel::RuntimeError(13, "Type mismatch");
             m_objListView->booAgregarColumna(c->strTitulo, -1, c->lngColAlignment(), c->booVisible, 0, "");
+            // Until the user's own widths are saved, a column is as wide as
+            // its printed width in characters, or its title.
+            if (c->booVisible)
+                ui->lstPresentacion->setColumnWidth(
+                    encabezado++, std::max(medidas.horizontalAdvance(QString(c->lngLongitud, QChar('0'))),
+                                           medidas.horizontalAdvance(QString::fromStdString(c->strTitulo))) + 12);
         }
     });
     // The saved column widths apply; a saved sort never does: row n of the
