@@ -134,6 +134,9 @@ public:
     const std::string& strMensajeAviso() const { return m_strMensajeAviso; }
 
 private:
+    template <class T>
+    bool booCargarFilas(const std::shared_ptr<kovel::db::Database>& p_dtb, const char* p_strSufijo,
+                        const char* p_strTitulo, const kovel::CollectionPtr& p_colDestino);
     bool booCargarCampos(const std::shared_ptr<kovel::db::Database>& p_dtb);
     bool booCargarCombos(const std::shared_ptr<kovel::db::Database>& p_dtb);
     void CargarOrdenacionInicial();
