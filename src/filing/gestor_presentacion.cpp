@@ -143,48 +143,42 @@ bool clsGesPresentacion::booCargarConfiguracion(const std::string& p_strBDL)
     return m_booConfiguracionCargada;
 }
 
-bool clsGesPresentacion::booCargarCampos(const std::shared_ptr<kovel::db::Database>& p_dtb)
+// The columns and the filters load alike: one object per row of the table
+// strNombre + p_strSufijo in ORDEN order, kept under its name; a row that
+// fails its own loading has reported itself and is left out, a repeated or
+// empty name is reported under p_strTitulo and left out too.
+template <class T>
+bool clsGesPresentacion::booCargarFilas(const std::shared_ptr<kovel::db::Database>& p_dtb, const char* p_strSufijo,
+                                        const char* p_strTitulo, const CollectionPtr& p_colDestino)
 {
     auto filas = Collection::create();
-    if (!ZEG_BAS::booConsultaBaseDatos(p_dtb, filas, "SELECT * FROM " + m_strNombre + "_CAMPOS ORDER BY ORDEN", 0,
-                                       "", false, false))
+    if (!ZEG_BAS::booConsultaBaseDatos(p_dtb, filas, "SELECT * FROM " + m_strNombre + p_strSufijo + " ORDER BY ORDEN",
+                                       0, "", false, false))
         return false;
     kovel::ErrorTrap trap;
     bool filasCargadas = true;
     for (int i = 1; i <= filas->count(); ++i)
-        trap.step("Cargar Campos", [&] {
-            auto nuevo = std::make_shared<clsCampoConsulta>();
+        trap.step(p_strTitulo, [&] {
+            auto nuevo = std::make_shared<T>();
             nuevo->objGesPresentacion = this;
             if (!nuevo->booCargar(filas->collection(i))) {
                 filasCargadas = false;
                 return;
             }
             if (nuevo->strNombre.empty()) throw kovel::RuntimeError(5, "Invalid procedure call or argument");
-            m_colCampos->add(Value::object(nuevo), nuevo->strNombre);   // a repeated name raises 457
+            p_colDestino->add(Value::object(nuevo), nuevo->strNombre);   // a repeated name raises 457
         });
     return filasCargadas && trap.ok();
 }
 
+bool clsGesPresentacion::booCargarCampos(const std::shared_ptr<kovel::db::Database>& p_dtb)
+{
+    return booCargarFilas<clsCampoConsulta>(p_dtb, "_CAMPOS", "Cargar Campos", m_colCampos);
+}
+
 bool clsGesPresentacion::booCargarCombos(const std::shared_ptr<kovel::db::Database>& p_dtb)
 {
-    auto filas = Collection::create();
-    if (!ZEG_BAS::booConsultaBaseDatos(p_dtb, filas, "SELECT * FROM " + m_strNombre + "_COMBOS ORDER BY ORDEN", 0,
-                                       "", false, false))
-        return false;
-    kovel::ErrorTrap trap;
-    bool filasCargadas = true;
-    for (int i = 1; i <= filas->count(); ++i)
-        trap.step("Cargar Combos", [&] {
-            auto nuevo = std::make_shared<clsComboConsulta>();
-            nuevo->objGesPresentacion = this;
-            if (!nuevo->booCargar(filas->collection(i))) {
-                filasCargadas = false;
-                return;
-            }
-            if (nuevo->strNombre.empty()) throw kovel::RuntimeError(5, "Invalid procedure call or argument");
-            m_colCombos->add(Value::object(nuevo), nuevo->strNombre);
-        });
-    return filasCargadas && trap.ok();
+    return booCargarFilas<clsComboConsulta>(p_dtb, "_COMBOS", "Cargar Combos", m_colCombos);
 }
 
 void clsGesPresentacion::CargarOrdenacionInicial()

@@ -139,6 +139,9 @@ private:
     std::string strMensajeDe(const std::string& p_strCodigo) const;
     template <class Ventana>
     void MostrarVentanaProgreso(Ventana* p_Ventana) const;
+    template <class T>
+    bool booCargarFilas(const std::shared_ptr<kovel::db::Database>& p_dtb, const char* p_strSufijo,
+                        const char* p_strTitulo, const kovel::CollectionPtr& p_colDestino);
     bool booCargarCampos(const std::shared_ptr<kovel::db::Database>& p_dtb);
     bool booCargarCombos(const std::shared_ptr<kovel::db::Database>& p_dtb);
     void CargarOrdenacionInicial();

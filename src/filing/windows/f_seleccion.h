@@ -56,6 +56,8 @@ public:
     void cmd_Click(int p_intIndex);
     void cboSeleccion_Click(int p_intIndex);
     void cmdSelAll_Click();
+    // Reloads the rows with the current filters and sort order.
+    void CargarLista();
 
     // The printed lines of the list: the header and one row, each column
     // laid out in its print width after one blank; empty after a failure.
@@ -77,7 +79,6 @@ protected:
 private:
     void Form_Load();
     void InicializarPantalla();
-    void CargarLista();
     void RecargarCombos();
     void Presentar(const std::string& p_strTipo);
     void CambiarFormaPago();

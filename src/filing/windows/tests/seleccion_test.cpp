@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <set>
+
 namespace {
 
 using namespace prueba_gestor;
@@ -308,6 +310,42 @@ TEST_F(Seleccion, ASortChangeReloadsTheList)
     w.cmd_Click(0);
     EXPECT_EQ(celdas(w, 1), (Strings{"Arana", "O'Donnell", "Trampa", "Zubiri"}));
     EXPECT_EQ(ctl::caption(ctl::find(&w, "Lbl", 0)), "Nombre");
+    w.close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Seleccion, EveryCaptionCodeOfBothWindowsIsOneTheLibraryNames)
+{
+    auto g = preparado();
+    gpre::F_SELECCION seleccion(g.get());
+    gpre::F_ORDEN orden(g.get());
+    const std::set<std::string> nombrados(std::begin(gpre::kMensajesGestor), std::end(gpre::kMensajesGestor));
+    int etiquetas = 0;
+    for (QWidget* ventana : {static_cast<QWidget*>(&seleccion), static_cast<QWidget*>(&orden)})
+        for (QWidget* control : ctl::controlsOf(ventana))
+            if (const std::string tag = ctl::tagOf(control); !tag.empty()) {
+                ++etiquetas;
+                EXPECT_TRUE(nombrados.count(tag)) << tag;
+            }
+    EXPECT_EQ(etiquetas, 11);
+}
+
+TEST_F(Seleccion, PrintedLinesLayVisibleColumnsInTheirWidths)
+{
+    auto g = preparado();
+    gpre::F_SELECCION w(g.get());
+    w.Mostrar();
+    // Titles are cut to the width, as values are.
+    EXPECT_EQ(w.strLineaCabecera(), " NIF       Nombre               Ejer Mod Per.        Importe");
+    EXPECT_EQ(w.strLineaFila(g->colDeclaraciones()->collection(1)),
+              " B1        Zubiri               2009 303 1T         1.234,50");
+    auto sinColumna = kovel::Collection::create();
+    sinColumna->add(kovel::Value("x"), "NIF");
+    EXPECT_EQ(w.strLineaFila(sinColumna), "") << "a failure gives an empty line, not a partial one";
+    EXPECT_EQ(cajasVistas(), (Strings{""}));
     w.close();
 }
 
