@@ -10,6 +10,7 @@
 #include "main-program/startup/kovel_main.h"
 #include "objects/gestor_objetos.h"
 #include "platform/database.h"
+#include "platform/recordset.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
