@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/error_trap.h"
 #include "platform/text.h"
+#include "records/avisos.h"
 #include "records/procesador_ficheros.h"
 #include "vat/gestor_iva.h"
 
@@ -95,9 +96,18 @@ bool ClsPresentacion::booCrearFichero(const CollectionPtr& p_colDatos, const std
             iva.CalcularPiePagina(p_colDatos);
     });
 
-    // 3. The file map; without it nothing of the return is written.
-    if (trap.ok() && !booCargarMAC(p_colDatos, mac, aplican))
-        fallar("R01");
+    // 3. The file map; without it nothing of the return is written. A box
+    // shown while it is filled (a property the return lacks) fails it too.
+    if (trap.ok()) {
+        auto avisosMapa = Collection::create();
+        bool cargado = false;
+        {
+            kovel::registros::RecogidaAvisos recogida(avisosMapa);
+            cargado = booCargarMAC(p_colDatos, mac, aplican);
+        }
+        if (!cargado || !avisosMapa->empty())
+            fallar("R01");
+    }
 
     // 4. The declaration records.
     if (trap.ok())

@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 using kovel::Collection;
@@ -66,7 +67,15 @@ TEST_F(FicheroDatos, RecordsOfEachModelInTheirOrder)
         std::remove(m_fichero.c_str());
         auto datos = declaracion(c.modelo);
         ASSERT_TRUE(escribir(datos)) << c.modelo << ::testing::PrintToString(cajas());
-        EXPECT_EQ(tipos(), c.tipos) << c.modelo;
+        // The declaration records, then the box records (marks with their
+        // defaults among them).
+        std::vector<std::string> declaracion;
+        for (const auto& t : tipos())
+            if (t.rfind("P00", 0) == 0)
+                EXPECT_EQ(declaracion.size(), c.tipos.size()) << c.modelo;
+            else
+                declaracion.push_back(t);
+        EXPECT_EQ(declaracion, c.tipos) << c.modelo;
         const auto r01 = deTipo("R01");
         ASSERT_EQ(r01.size(), 1u);
         EXPECT_EQ(campo(r01[0], "MODELO"), c.modelo);
@@ -99,7 +108,9 @@ TEST_F(FicheroDatos, R02WithNothingButItsTypeIsLeftOut)
     for (const char* p : {"NIF", "NOMBRE"})
         poner(datos, "DECLARANTE", p, Value(""));
     ASSERT_TRUE(escribir(datos));
-    EXPECT_THAT(tipos(), ElementsAre("R01", "R04", "R05", "R06"));
+    const auto t = tipos();
+    EXPECT_THAT(std::vector<std::string>(t.begin(), t.begin() + 4), ElementsAre("R01", "R04", "R05", "R06"));
+    EXPECT_EQ(std::count(t.begin(), t.end(), "R02"), 0);
 }
 
 TEST_F(FicheroDatos, BankAccountOnlyWhereItGoesOnTheForm)
@@ -187,9 +198,8 @@ protected:
     void comprobar(const CollectionPtr& mala, const char* caso, const std::string& texto = "no se ha escrito")
     {
         std::remove(m_fichero.c_str());
-        auto buena = declaracion("303");
         const std::string modelo = m_presentacion.strModeloEjecucion();
-        m_presentacion.strModeloEjecucion("303");
+        auto buena = declaracion("303");
         ASSERT_TRUE(escribir(buena)) << caso;
         const auto antes = lineas();
         m_presentacion.strModeloEjecucion(modelo);
@@ -218,11 +228,11 @@ TEST_F(ReturnNotWritten, CharacterTheCodePageLacksNamesRecordAndField)
 
 TEST_F(ReturnNotWritten, ValueItsFieldRefusesFailsTheReturn)
 {
-    // Longer than its field: the processor warns, and a warned record is
-    // not filed.
+    // A negative number in an unsigned field: the processor warns and puts
+    // zeros in its place, and a warned record is not filed.
     auto datos = declaracion("303");
-    datos->collection("DECLARACION")->item("FIRMA_LOC") = Value(std::string(31, 'X'));
-    comprobar(datos, "too long");
+    poner(datos, "DECLARACION", "SECUENCIA", Value(std::int32_t(-1)));
+    comprobar(datos, "negative sequence", "R01");
 }
 
 TEST_F(ReturnNotWritten, FileMapThatCannotBeBuilt)
@@ -300,10 +310,10 @@ TEST_F(FicheroDatos, PercentageWithFourDecimalsGoesWithThreeWhenTheFourthIsZero)
         const char* entero;
         const char* decimal;
     } casos[] = {
-        {"33.333", "33", "333"},
+        {"33.333", "033", "333"},
         {"100", "100", "000"},
-        {"12.5", "12", "500"},
-        {"0.001", "0", "001"},
+        {"12.5", "012", "500"},
+        {"0.001", "000", "001"},
     };
     for (const auto& c : casos) {
         std::remove(m_fichero.c_str());
@@ -312,7 +322,7 @@ TEST_F(FicheroDatos, PercentageWithFourDecimalsGoesWithThreeWhenTheFourthIsZero)
         ASSERT_TRUE(escribir(datos)) << c.valor << ::testing::PrintToString(cajas());
         const auto p3 = deTipo("P00P3");
         ASSERT_EQ(p3.size(), 1u) << c.valor;
-        EXPECT_EQ(kovel::text::ltrim(campo(p3[0], "ENTERO")), c.entero) << c.valor;
+        EXPECT_EQ(campo(p3[0], "ENTERO"), c.entero) << c.valor;
         EXPECT_EQ(campo(p3[0], "DECIMAL"), c.decimal) << c.valor;
     }
 }

@@ -62,6 +62,29 @@ protected:
             pruebas_declaraciones::Rellenar(datos, objeto, semilla++);
         if (datos->contains("FACTURAS"))
             pruebas_declaraciones::Rellenar(datos, "FACTURAS", semilla++);
+        // Units and indices (REAL) as a form holds them: three decimals go
+        // with three integer digits, two with ten.
+        auto& o = *KOVEL_MAIN::objGestorObjetos;
+        int n = 0;
+        for (const std::string objeto : {"DECLARACION", objetoModelo.c_str()}) {
+            auto propiedades = Collection::create();
+            o.ObtenerListaPropiedades(objeto, propiedades);
+            for (const auto& p : *propiedades) {
+                const std::string propiedad = p.value.toText();
+                const std::string tipo = text::ucaseTrim(o.strTipoDato(objeto, propiedad));
+                // Amounts the 391's sums keep within the form's 13 digits.
+                if (tipo == "IMPORTE" && modelo == "391") {
+                    const Currency c = *datos->collection(objeto)->item(propiedad).toCurrency();
+                    poner(datos, objeto, propiedad, Value(Currency::fromRaw(c.raw() % 10000000000000LL)));
+                }
+                if (tipo != "REAL")
+                    continue;
+                const std::string valor = o.intDecimales(objeto, propiedad) == 3
+                                              ? std::to_string(++n % 999) + ".125"
+                                              : std::to_string(++n * 37 % 99999) + ".25";
+                poner(datos, objeto, propiedad, Value(*Currency::parse(valor)));
+            }
+        }
         poner(datos, "DECLARANTE", "NIF", Value(pruebas_declaraciones::kNif));
         poner(datos, "DECLARANTE", "CODENT", Value("2095"));
         poner(datos, "DECLARANTE", "CODSUC", Value("0001"));
@@ -83,7 +106,6 @@ protected:
                          "', 'G', " + std::to_string(i * 7 % 101) + ", 'Fila " + std::to_string(i) + "')");
         if (modelo == "353")
             for (int i = 1; i <= 20; ++i) {
-                auto& o = *KOVEL_MAIN::objGestorObjetos;
                 auto e = Collection::create();
                 o.booCrearObjeto("ENTIDAD_353", e);
                 char nif[16];

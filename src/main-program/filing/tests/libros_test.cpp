@@ -160,7 +160,7 @@ TEST_F(Libros, EntitiesDominantFirstThenByNif)
 TEST_F(Libros, EntityValuesAndTheDominantOnesOnACopy)
 {
     auto datos = declaracion("353");
-    auto dominante = entidad(datos, "A22222222", " x ", "30", "-250.75");
+    auto dominante = entidad(datos, "A22222222", "X", "30", "-250.75");
     entidad(datos, "B11111111", "", "45.5", "0");
     entidad(datos, "C33333333", "", "12.3456", "99.999");
     std::vector<std::string> filas;

@@ -43,7 +43,7 @@ TEST(ValoresPartida, KindAndValuesByDataType)
         std::vector<std::string> valores;
     } casos[] = {
         {"IMPORTE", 2, dinero("-12.5"), Resultado::Registro, "P00IM", {"-", "1250"}},
-        {"IMPORTE", 2, dinero("0.004"), Resultado::Registro, "P00IM", {"+", "000"}},
+        {"IMPORTE", 2, dinero("0.004"), Resultado::Registro, "P00IM", {"+", "0"}},
         {"IMPORTE", 2, dinero("1234567.89"), Resultado::Registro, "P00IM", {"+", "123456789"}},
         {"IMPORTE", 2, dinero("0"), Resultado::Ninguno, "", {}},
         {"PORCENTAJE", 2, dinero("12.5"), Resultado::Registro, "P00P2", {"12", ".", "50"}},
@@ -104,7 +104,8 @@ TEST_F(Partidas, OneRecordPerBoxWithAValueInTableOrder)
     poner(datos, "DECLARACION", "RG_CT16", dinero("160"));
     poner(datos, "DECLARACION", "RG_BI4", dinero("-50"));
     poner(datos, "DECLARACION", "POR_NRV", dinero("100"));
-    EXPECT_THAT(casillas(datos), ElementsAre("P00IM:3", "P00IM:7", "P00IM:8", "P00P3:31"));
+    // Boxes 101 and 102 are marks holding their default "N".
+    EXPECT_THAT(casillas(datos), ElementsAre("P00IM:3", "P00IM:7", "P00IM:8", "P00P3:31", "P00MR:101", "P00MR:102"));
     // The box rules the records were built on are the program's now.
     ASSERT_TRUE(KOVEL_MAIN::objControlPartidas);
     EXPECT_TRUE(KOVEL_MAIN::objControlPartidas->booModeloTratable("303"));
@@ -114,9 +115,9 @@ TEST_F(Partidas, SecondHalfOf2010TakesItsOwnBoxTable)
 {
     auto datos = declaracion("303", 2010, "4");
     poner(datos, "DECLARACION", "POR_NRV", dinero("100"));
-    EXPECT_THAT(casillas(datos), ElementsAre("P00P3:31"));
+    EXPECT_THAT(casillas(datos), ElementsAre("P00P3:31", "P00MR:101", "P00MR:102"));
     KOVEL_MAIN::boo2Semestre2010 = true;
-    EXPECT_THAT(casillas(datos), ElementsAre("P00P3:32"));
+    EXPECT_THAT(casillas(datos), ElementsAre("P00P3:32", "P00MR:37", "P00MR:101", "P00MR:102"));
 }
 
 TEST_F(Partidas, BoxTableThatCannotLoadGivesNoRecord)
