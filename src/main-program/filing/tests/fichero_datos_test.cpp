@@ -27,11 +27,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-Value dinero(const char* texto)
-{
-    return Value(*Currency::parse(texto));
-}
-
 class FicheroDatos : public ConPresentacion {
 protected:
     void cuenta(const CollectionPtr& datos)

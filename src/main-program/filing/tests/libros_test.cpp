@@ -19,11 +19,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-Value dinero(const char* texto)
-{
-    return Value(*Currency::parse(texto));
-}
-
 class Libros : public ConPresentacion {
 protected:
     std::vector<std::string> registros(const std::function<bool(const CollectionPtr&)>& cargar)

@@ -26,11 +26,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-Value dinero(const char* texto)
-{
-    return Value(*Currency::parse(texto));
-}
-
 TEST(ValoresPartida, KindAndValuesByDataType)
 {
     using valores_partida::Resultado;

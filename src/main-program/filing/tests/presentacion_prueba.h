@@ -10,12 +10,19 @@
 #include "main-program/filing/presentacion.h"
 
 #include "platform/collection.h"
+#include "platform/currency.h"
 #include "platform/value.h"
 
 #include <string>
 #include <vector>
 
 namespace pruebas_presentacion {
+
+// An amount from its text ("-12.5").
+inline kovel::Value dinero(const char* texto)
+{
+    return kovel::Value(*kovel::Currency::parse(texto));
+}
 
 // The presentation object with the operations a filing run calls.
 class PresentacionPrueba : public ClsPresentacion {
