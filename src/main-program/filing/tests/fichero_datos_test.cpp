@@ -10,6 +10,7 @@
 #include "platform/currency.h"
 #include "platform/testing/databases.h"
 #include "platform/text.h"
+#include "records/procesador_ficheros.h"
 
 #include <gmock/gmock.h>
 
@@ -249,6 +250,62 @@ TEST_F(ReturnNotWritten, BoxRecordsThatFail)
     auto datos = declaracion("303");
     datos->collection("DECLARACION")->item("RG_BI4") = Value("no es un importe");
     comprobar(datos, "unreadable box");
+}
+
+// A read database whose rows a statement changed, in place of the program's
+// for the rest of the test.
+class OtraLectura {
+public:
+    OtraLectura(const kovel::testing::ScratchFolder& carpeta, const std::string& sql)
+        : m_anterior(KOVEL_MAIN::objBDLectura), m_procesador(KOVEL_MAIN::objProcesadorFicheros)
+    {
+        const std::string ruta = kovel::testing::copyOfReadDatabase(carpeta);
+        kovel::testing::run(*kovel::testing::openOrFail(ruta), sql);
+        KOVEL_MAIN::objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
+        EXPECT_TRUE(KOVEL_MAIN::objBDLectura->booConectar(ruta, false, true));
+    }
+    // The data file's formats of this database.
+    void formatos()
+    {
+        KOVEL_MAIN::objProcesadorFicheros = std::make_shared<kovel::registros::clsProcesadorFicheros>();
+        EXPECT_TRUE(KOVEL_MAIN::objProcesadorFicheros->booFormatos_Cargar(KOVEL_MAIN::objBDLectura->Dtb,
+                                                                           "MI_FORMATO_ENTRADA"));
+    }
+    ~OtraLectura()
+    {
+        KOVEL_MAIN::objBDLectura = m_anterior;
+        KOVEL_MAIN::objProcesadorFicheros = m_procesador;
+    }
+
+private:
+    std::shared_ptr<clsInterfazAlmacDAO36> m_anterior;
+    std::shared_ptr<kovel::registros::clsProcesadorFicheros> m_procesador;
+};
+
+TEST_F(ReturnNotWritten, BoxListThatCannotBeBuiltOrActivityThatCannotBeSet)
+{
+    const struct {
+        const char* caso;
+        const char* sql;
+        bool formatos;
+    } casos[] = {
+        {"no box table", "DROP TABLE MODELO_PARTIDAS", false},
+        {"R06 without ACT_EPI", "DELETE FROM MI_FORMATO_ENTRADA WHERE TIPO_REG = 'R06' AND NOMBRE = 'ACT_EPI'", true},
+    };
+    for (const auto& c : casos) {
+        std::remove(m_fichero.c_str());
+        auto buena = declaracion("303");
+        ASSERT_TRUE(escribir(buena)) << c.caso;
+        const auto antes = lineas();
+        OtraLectura otra(m_carpeta, c.sql);
+        if (c.formatos)
+            otra.formatos();
+        m_cajas.clear();
+        auto mala = declaracion("303");
+        EXPECT_FALSE(escribir(mala)) << c.caso;
+        EXPECT_EQ(lineas(), antes) << c.caso;
+        EXPECT_THAT(cajas().back(), HasSubstr("no se ha escrito")) << c.caso;
+    }
 }
 
 TEST_F(ReturnNotWritten, InvoiceRowThatCannotBeRead)
