@@ -7,6 +7,7 @@
 #include "presentacion_prueba.h"
 
 #include "main-program/startup/kovel_main.h"
+#include "objects/gestor_objetos.h"
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/scratch_folder.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 using kovel::CollectionPtr;
 using kovel::Value;
@@ -62,12 +64,14 @@ protected:
                                                          false);
     }
 
-    // Runs the built program on the data file; its exit code.
-    int ejecutar()
+    // Runs the built program on the data file, printing or, with an
+    // internet file, filing by internet; its exit code.
+    int ejecutar(const std::string& internet = {})
     {
         std::filesystem::remove(m_errores);
         const std::string ini = "[Parametros]\r\nFICHERODATOS=" + m_fichero + "\r\nFICHEROERRORES=" + m_errores +
-                                "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
+                                "\r\nFICHEROINTERNET=" + internet +
+                                "\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
                                 "IMPRESORA=PDF\r\nZEV=S\r\nIDIOMA=C\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n";
         const std::string parametros = m_carpeta / "ZEVPAR.TXT";
         t::writeFile(parametros, ini);
@@ -76,6 +80,8 @@ protected:
         t::ScopedEnv temporal("TMPDIR", m_carpeta / "tmp");
         t::ScopedEnv pdf("KOVEL_PDF_DIR", m_carpeta / "pdf");
         t::ScopedEnv plataforma("QT_QPA_PLATFORM", std::string("offscreen"));
+        // The seal's key of the tests (an installation sets its own).
+        t::ScopedEnv clave("KOVEL_ZEV_KEY", std::string("CLAVEDEPRUEBAKOVEL0048"));
         return kovel::process::run({TORMIK09_RUTA, parametros}).value_or(-1);
     }
 
@@ -150,6 +156,60 @@ TEST_F(Programa, CleanReturnsOfTheMainProgramPrintAndCloseTheRun)
         const std::string impreso = textoImpreso();
         EXPECT_THAT(impreso, ::testing::HasSubstr("12345678Z"));
         EXPECT_THAT(impreso, ::testing::HasSubstr(c.cantidad));
+    }
+}
+
+TEST_F(Programa, GroupReturnsFiledByInternet)
+{
+    for (const char* modelo : {"322", "353"}) {
+        SCOPED_TRACE(modelo);
+        std::remove(m_fichero.c_str());
+        auto datos = limpia(modelo, 2010, "E", "01-01-2010", "31-01-2010");
+        poner(datos, "DECLARACION", "ST_RES", Value("N"));
+        poner(datos, "DECLARACION", "ST_GRUPO", Value("S"));
+        poner(datos, "DECLARANTE", "MR_DOMINANTE", Value("S"));
+        poner(datos, "DECLARANTE", "NUM_GRP", Value("0123/2010"));
+        poner(datos, "DECLARANTE", "CON_NOMBRE", Value("ANA GARCIA"));
+        poner(datos, "DECLARANTE", "CON_TELEFONO", Value("945000000"));
+        if (std::string(modelo) == "322") {
+            poner(datos, "DECLARACION", "RG_BI16", dinero("1000"));
+            poner(datos, "DECLARACION", "RG_CT16", dinero("160"));
+            poner(datos, "DECLARACION", "POR_NRV", dinero("100"));
+        } else {
+            const std::tuple<const char*, const char*, const char*, const char*, const char*> entidades[] = {
+                {"B99999999", "X", "100", "0", "W12345678"},
+                {"87654321X", "", "75", "0", "W10000001"},
+                {"11111111H", "", "60", "-123.45", "W10000002"}};
+            for (const auto& [nif, dominante, participacion, resultado, liquidacion] : entidades) {
+                auto e = kovel::Collection::create();
+                auto& o = *KOVEL_MAIN::objGestorObjetos;
+                o.booCrearObjeto("ENTIDAD_353", e);
+                o.AsignarValor("ENTIDAD_353", "NIF", Value(nif), e);
+                o.AsignarValor("ENTIDAD_353", "DOMINANTE", Value(dominante), e);
+                o.AsignarValor("ENTIDAD_353", "PARTICIP", dinero(participacion), e);
+                o.AsignarValor("ENTIDAD_353", "RDO_322", dinero(resultado), e);
+                o.AsignarValor("ENTIDAD_353", "NUM_LIQ", Value(liquidacion), e);
+                datos->collection("LISTA_ENTIDADES")->add(e, std::string("ENTIDAD_") + nif);
+            }
+        }
+        recalcular(datos);
+        ASSERT_TRUE(escribir(datos, "I")) << ::testing::PrintToString(cajas());
+        const std::string internet = m_carpeta / (std::string("ENVIO DE PRUEBA.") + modelo);
+        const int salida = ejecutar(internet);
+        const std::string errores = leer(m_errores);
+        EXPECT_EQ(salida, 0) << errores;
+        bool cierre = false;
+        EXPECT_FALSE(m_presentacion.booHayErrorGrave(m_errores, cierre)) << errores;
+        EXPECT_TRUE(cierre) << errores;
+        ASSERT_EQ(kovel::process::run({"unzip", "-tq", internet}).value_or(-1), 0);
+        const std::string extraido = m_carpeta / (std::string("extraido") + modelo);
+        EXPECT_EQ(kovel::process::run({"unzip", "-qo", internet, "-d", extraido}).value_or(-1), 0);
+        std::string contenido;
+        for (const auto& f : std::filesystem::directory_iterator(extraido))
+            contenido += leer(f.path().string());
+        EXPECT_THAT(contenido, ::testing::HasSubstr("12345678Z"));
+        if (std::string(modelo) == "353")
+            EXPECT_THAT(contenido, ::testing::HasSubstr("87654321X"));
     }
 }
 
