@@ -1,9 +1,10 @@
 // The built print-module program, headless, on data files this filing wrote
 // from returns built and recalculated by the main program: a clean return
-// ends the run with the closing "715" and no serious entry, prints a form
-// that names the taxpayer and its amount, and the error-file check answers
-// "no serious error"; a return the print module refuses leaves a real error
-// file the check answers True for.
+// of each model (303, 310, 390, 391 on paper, 322 and 353 by internet) ends
+// the run with the closing "715" and no serious entry, prints a form that
+// names the taxpayer and its amount or files a zip that passes unzip -t,
+// and the error-file check answers "no serious error"; a return the print
+// module refuses leaves a real error file the check answers True for.
 #include "presentacion_prueba.h"
 
 #include "main-program/startup/kovel_main.h"
@@ -118,6 +119,7 @@ TEST_F(Programa, CleanReturnsOfTheMainProgramPrintAndCloseTheRun)
         const char* hasta;
         std::vector<std::pair<const char*, const char*>> importes;
         const char* cantidad;
+        const char* epigrafe = "";
     } casos[] = {
         {"303", 2010, "1", "01-01-2010", "31-03-2010",
          {{"DECLARACION.RG_BI16", "1000"}, {"DECLARACION.RG_CT16", "160"}, {"DECLARACION.POR_NRV", "100"}},
@@ -126,6 +128,9 @@ TEST_F(Programa, CleanReturnsOfTheMainProgramPrintAndCloseTheRun)
          {{"DEC_390.RG_BI16", "10000"}, {"DEC_390.RG_CT16", "1600"}, {"DEC_390.POR_NORV", "100"},
           {"DEC_390.POR_TOT", "100"}},
          "1.600,00"},
+        // The simplified regime: a heading of its own, no activity declared.
+        {"310", 2010, "1", "01-01-2010", "31-03-2010", {}, "GARCIA LOPEZ ANA", "45300"},
+        {"391", 2009, "0", "01-01-2009", "31-12-2009", {}, "GARCIA LOPEZ ANA", "45300"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.modelo);
@@ -137,6 +142,8 @@ TEST_F(Programa, CleanReturnsOfTheMainProgramPrintAndCloseTheRun)
             const std::string d = donde;
             poner(datos, d.substr(0, d.find('.')), d.substr(d.find('.') + 1), dinero(importe));
         }
+        if (*c.epigrafe)
+            poner(datos, "DECLARANTE", "ACT_EPI", Value(c.epigrafe));
         if (std::string(c.modelo) == "390") {
             poner(datos, "FACTURAS", "EMI_SERIE_01", Value("A"));
             poner(datos, "FACTURAS", "EMI_INICIO_01", Value(std::int32_t(1)));
