@@ -2,10 +2,13 @@
 // from returns built and recalculated by the main program: a clean return
 // of each model (303, 310, 390, 391 on paper, 322 and 353 by internet) ends
 // the run with the closing "715" and no serious entry, prints a form that
-// names the taxpayer and its amount or files a zip that passes unzip -t,
+// names the taxpayer and its amount (and, on a 303, a barcode that holds
+// them) or files a zip that passes unzip -t,
 // and the error-file check answers "no serious error"; a return the print
 // module refuses leaves a real error file the check answers True for.
 #include "presentacion_prueba.h"
+
+#include "external/tests/dcl_decoder.h"
 
 #include "main-program/startup/kovel_main.h"
 #include "objects/gestor_objetos.h"
@@ -14,6 +17,8 @@
 #include "platform/testing/scratch_folder.h"
 #include "vat/gestor_iva.h"
 
+#include <QImage>
+#include <ZXing/ReadBarcode.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -106,6 +111,31 @@ protected:
         return texto;
     }
 
+    // The data of the administration's barcode on the first page of a PDF
+    // the run printed, expanded; "" when none decodes.
+    std::string codigoBarras()
+    {
+        for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "pdf")) {
+            if (f.path().extension() != ".pdf" && f.path().extension() != ".PDF")
+                continue;
+            const std::string base = m_carpeta / "pagina";
+            kovel::process::run({"pdftoppm", "-r", "200", "-singlefile", "-png", "-f", "1", "-l", "1",
+                                 f.path().string(), base});
+            const QImage gris = QImage(QString::fromStdString(base + ".png")).convertToFormat(QImage::Format_Grayscale8);
+            if (gris.isNull())
+                continue;
+            ZXing::DecodeHints opciones;
+            opciones.setFormats(ZXing::BarcodeFormat::PDF417);
+            opciones.setTryHarder(true);
+            const auto r = ZXing::ReadBarcode(
+                {gris.constBits(), gris.width(), gris.height(), ZXing::ImageFormat::Lum, int(gris.bytesPerLine())},
+                opciones);
+            if (r.isValid())
+                return dcl::expand(std::string(r.bytes().begin(), r.bytes().end())).value_or("");
+        }
+        return {};
+    }
+
     std::string m_errores;
 };
 
@@ -163,6 +193,14 @@ TEST_F(Programa, CleanReturnsOfTheMainProgramPrintAndCloseTheRun)
         const std::string impreso = textoImpreso();
         EXPECT_THAT(impreso, ::testing::HasSubstr("12345678Z"));
         EXPECT_THAT(impreso, ::testing::HasSubstr(c.cantidad));
+        if (std::string(c.modelo) == "303") {
+            const std::string barras = codigoBarras();
+            EXPECT_THAT(barras, ::testing::HasSubstr("12345678Z"));
+            EXPECT_THAT(barras, ::testing::HasSubstr("GARCIA LOPEZ ANA"));
+            // Box 07, the base, and box 08, its quota, in cents.
+            EXPECT_THAT(barras, ::testing::HasSubstr("007100000 "));
+            EXPECT_THAT(barras, ::testing::HasSubstr("00816000 "));
+        }
     }
 }
 
