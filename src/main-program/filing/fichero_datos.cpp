@@ -110,10 +110,11 @@ bool ClsPresentacion::booCrearFichero(const CollectionPtr& p_colDatos, const std
     }
 
     // 4. The declaration records.
-    if (trap.ok())
-        trap.step(titulo, [&] {
+    std::string enCurso = "R01";
+    if (trap.ok() && !trap.step(titulo, [&] {
             auto& procesador = exigir(KOVEL_MAIN::objProcesadorFicheros);
             auto construir = [&](const char* p_strTipo) {
+                enCurso = p_strTipo;
                 const int antes = avisos->count();
                 std::string r = procesador.strGenerarRegistro(p_strTipo, mac, avisos);
                 if (avisos->count() != antes)
@@ -146,7 +147,8 @@ bool ClsPresentacion::booCrearFichero(const CollectionPtr& p_colDatos, const std
                     fallar("R06");
             }
             anadir("R06", r06);
-        });
+        }))
+        fallar(enCurso);
 
     // 5-8. Boxes, invoice books, prorrata rows and group entities: a family
     // that fails takes the return with it.

@@ -28,6 +28,18 @@ using ::testing::IsEmpty;
 
 namespace {
 
+TEST(Presentacion, NewObjectSpeaksSpanishAndHasNoRunYet)
+{
+    PresentacionPrueba p;
+    EXPECT_EQ(p.strIdioma(), "C");
+    EXPECT_FALSE(p.booZerbinetMostrado());
+    EXPECT_EQ(p.strModeloEjecucion(), "");
+    p.strIdioma("E");
+    p.booZerbinetMostrado(true);
+    EXPECT_EQ(p.strIdioma(), "E");
+    EXPECT_TRUE(p.booZerbinetMostrado());
+}
+
 class FicheroDatos : public ConPresentacion {
 protected:
     void cuenta(const CollectionPtr& datos)
@@ -220,6 +232,14 @@ TEST_F(ReturnNotWritten, CharacterTheCodePageLacksNamesRecordAndField)
     poner(bien, "DECLARANTE", "NOMBRE", Value("Ibáñez Etxeberria, Peña € Ü"));
     EXPECT_TRUE(escribir(bien));
     EXPECT_EQ(campo(deTipo("R02")[0], "NOMBRE"), "Ibáñez Etxeberria, Peña € Ü");
+}
+
+TEST_F(ReturnNotWritten, TheBoxSpeaksTheObjectsLanguage)
+{
+    m_presentacion.strIdioma("E");
+    auto datos = declaracion("303");
+    poner(datos, "DECLARANTE", "NOMBRE", Value("Łukasz"));
+    comprobar(datos, "Basque", "Aitorpena ez da datu-fitxategian idatzi");
 }
 
 TEST_F(ReturnNotWritten, ValueItsFieldRefusesFailsTheReturn)
