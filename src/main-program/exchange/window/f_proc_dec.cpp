@@ -65,7 +65,7 @@ F_PROC_DEC::F_PROC_DEC(QWidget* parent)
         return r.toStdString();
     };
     fnGuardarFichero = [this](const std::string& carpeta, const std::string& nombre) {
-        const QString r = QFileDialog::getSaveFileName(this, q(strMensaje(9)), q(ZEG_FIC::strComponerRuta(carpeta, nombre)),
+        const QString r = QFileDialog::getSaveFileName(this, q(strMensaje(9)), q(carpeta + "/" + nombre),
                                                        q(strMensaje(1) + " (*.QMX *.qmx)"));
         return r.toStdString();
     };
@@ -157,7 +157,7 @@ void F_PROC_DEC::Form_Load()
     kovel::ErrorTrap trap;
     const char* titulo = "Form_Load";
     trap.step(titulo, [&] {
-        m_strFicheroINI = ZEG_FIC::strComponerRuta(kovel::paths::dataFolder(), "IE.INI");
+        m_strFicheroINI = kovel::paths::dataFolder() + "/IE.INI";
         clsImpDeclaraciones version;
         m_lngVersionBD = version.lngObtenerVersionBD(m_strBDW, m_intModo == 0 ? m_dtbW : nullptr);
     });
@@ -206,8 +206,11 @@ void F_PROC_DEC::Form_Load()
         m_lista->strNombre = "Importacion";
         m_lista->strFicheroConfiguracion = m_strFicheroINI;
         m_lista->Conectar(ui->lvDeclaraciones, true, true, false);
+        // Wide enough for a name and a period's text; the user's own widths,
+        // once kept, replace these.
+        const std::int32_t anchos[] = {85, 200, 65, 55, 140, 70};
         for (int c = 0; c < 6; ++c)
-            m_lista->booAgregarColumna(strMensaje(19 + c), -1, c < 2 ? -1 : 2, true, 0, "");
+            m_lista->booAgregarColumna(strMensaje(19 + c), anchos[c], c < 2 ? -1 : 2, true, 0, "");
         std::string fichero = m_strFicheroINI;
         m_lista->CargarConfiguracion(fichero);
     });
