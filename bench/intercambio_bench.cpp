@@ -45,7 +45,7 @@ struct Entorno {
         fs::copy_file(vacia, origen);
         kovel::db::DbError err;
         auto base = kovel::db::Database::open(origen, false, false, err);
-        std::string sql = "BEGIN;";
+        std::string sql;
         for (int t = 0; t < 100; ++t) {
             const std::string nif = "'" + std::to_string(10000000 + t) + "A'";
             sql += "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (" + nif + ", 'DECLARANTE " + std::to_string(t) + "');";
@@ -59,7 +59,7 @@ struct Entorno {
                        "EMI_FIN_01) VALUES (" + clave + ", 1, 99);";
             }
         }
-        sql += "COMMIT;";
+        // One statement text runs in one savepoint: all rows or none.
         if (!base || !base->execute(sql, err)) std::fprintf(stderr, "set-up failed: %s\n", err.description.c_str());
         base->close();
         Mudo m;
