@@ -9,6 +9,7 @@
 #include "main-program/shell/mdi.h"
 #include "main-program/startup/kovel_main.h"
 #include "database/interfaz_almac_dao36.h"
+#include "screens/cls_controlador_grid.h"
 #include "platform/ini_file.h"
 #include "platform/process.h"
 #include "platform/testing/databases.h"
@@ -126,7 +127,7 @@ TEST_F(VentanaIntercambio, ImportInBasqueBringsTheReturnsIntoTheList)
     EXPECT_FALSE(fs::is_empty(m_carpeta / "_BAK"));
     F_DECLARACION_LISTA* lista = abrirLista(kNif, "E");
     ASSERT_NE(lista, nullptr);
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARACIONES"), "2");
+    EXPECT_EQ(lista->controlador().lngFilas(), 2);
 }
 
 // Another program holding the work database: the import is refused before
