@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <cstdlib>
+
 using kovel::Collection;
 using kovel::CollectionPtr;
 using kovel::Value;
@@ -359,8 +361,10 @@ void F_PROC_DEC::cmd_Click(std::int16_t p_intIndex)
         trap.step("", [&] {
             std::string carpeta = ZEG_FIC::strExtraerRuta(ui->txt_0->text().toStdString(), false);
             if (carpeta.empty() || !kovel::files::isFolder(carpeta)) {
-                const std::string raiz = kovel::paths::nativePath("C:\\");
-                carpeta = kovel::files::isFolder(raiz) ? raiz : kovel::paths::dataFolder();
+                // The system's root folder of a user is his home folder.
+                const char* casa = std::getenv("HOME");
+                const std::string raiz = casa ? casa : "";
+                carpeta = !raiz.empty() && kovel::files::isFolder(raiz) ? raiz : kovel::paths::dataFolder();
             }
             const std::string elegido = fnElegirFichero ? fnElegirFichero(carpeta) : std::string();
             if (!elegido.empty()) CargarFichero(elegido);
