@@ -373,7 +373,9 @@ bool clsMain::booLeerFicheroDatos()
             fallo = true;
             return;
         }
-        if (colValores->count() > 0) colDatosInternet->add(colValores);
+        // Only the internet steps read the kept values: a paper run drops each
+        // declaration's as soon as it is done, so its memory stays flat.
+        if (colValores->count() > 0 && !kovel::text::trim(strInternet).empty()) colDatosInternet->add(colValores);
         if (!kovel::text::trim(impresion).empty()) {
             const std::string temporal = clsFicTemporal().strCrear();
             if (temporal.empty()) throw kovel::RuntimeError(75, "No se puede crear un fichero temporal");
@@ -439,6 +441,11 @@ bool clsMain::booLeerFicheroDatos()
                                                              strUltimoModelo))
                             fallo = true;
                     });
+                if (qorika && qorika->falloImpresion) {
+                    fallo = true;
+                    Principal::AlmacenarFalloImpresion(objGestorErrores, objGestorMensajes, 0, strReferenciaGeneral,
+                                                       colErrores, *qorika->falloImpresion);
+                }
                 qorika.reset();
                 ficheros.Borrar();
                 paso([&] { sumarProgreso(50); });
