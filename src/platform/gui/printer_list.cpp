@@ -78,12 +78,19 @@ std::string newPdfPath(int* error)
     ::localtime_r(&now, &t);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &t);
+    // Numbers go on from the last one taken in the same second, so that a
+    // run of many jobs does not try every taken name again.
+    static std::string lastStamp;
+    static int lastNumber = 0;
+    const int first = lastStamp == stamp ? lastNumber + 1 : 1;
     int last = EEXIST;
-    for (int n = 1; n < 10000; ++n) {
+    for (int n = first; n < first + 10000; ++n) {
         const std::string path = folder + "/kovel-" + stamp + "-" + std::to_string(n) + ".pdf";
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
+            lastStamp = stamp;
+            lastNumber = n;
             return path;
         }
         last = errno;

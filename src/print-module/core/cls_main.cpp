@@ -486,7 +486,10 @@ bool clsMain::booLeerFicheroDatos()
                                       p_booCorrecto ? "MEN" : "GRV", 0, "", colErrores, "");
             objGestorErrores->lngNumMaximoErrores = limite;
         });
-        return colErrores->count() == antes + 1 && grabar(colErrores->count());
+        // The closing entry decides whether the main program stamps the
+        // returns: it is on disk before the run ends.
+        return colErrores->count() == antes + 1 && grabar(colErrores->count()) &&
+               objGestorErrores->booAsegurarFichero();
     };
     const bool correcto = !fallo && !booCancelado();
     if (!cerrar(correcto)) {
