@@ -4,6 +4,7 @@
 #include "print-module/core/principal.h"
 #include "print-module/programa/ventanas_programa.h"
 
+#include "platform/gui/qt_platform.h"
 #include "platform/memory.h"
 #include "platform/message_box.h"
 
@@ -24,6 +25,9 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // The first page printed needs the fonts and reads pictures: both are
+    // made ready on the side while the run loads its definitions.
+    auto fuentes = kovel::readFontsAndImageFormatsAhead();
     kovel::setDefaultMessageTitle("TORMIK09");
     const bool pantalla = tormik::programa::booHayPantalla();
     tormik::programa::InstalarVentanas(pantalla);
