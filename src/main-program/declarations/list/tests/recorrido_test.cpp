@@ -18,6 +18,7 @@
 
 #include "common/widgets/controls.h"
 #include "common/widgets/flex_grid.h"
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 #include "screens/cls_controlador_grid.h"
 
@@ -366,6 +367,8 @@ TEST_F(Alta, TheReturnsButtonIsUsableOnComingBackFromTheReturns)
     for (const char* idioma : {"C", "E"}) {
         F_DECLARACION_LISTA* lista = abrirLista(kNif, idioma);
         ASSERT_NE(lista, nullptr) << idioma;
+        saveWindowPicture(lista, std::string("F_DECLARACION_LISTA_") + idioma);
+        EXPECT_EQ(kovel::testing::captionsCut(lista), std::vector<std::string>{}) << idioma;
         lista->cmd_Click(4);
         F_DECLARANTE_LISTA* declarantes = nullptr;
         ASSERT_TRUE(esperar([&] {
@@ -381,6 +384,7 @@ TEST_F(Alta, TheReturnsButtonIsUsableOnComingBackFromTheReturns)
         QWidget* boton = kovel::controls::find(declarantes, "cmd", 3);
         EXPECT_TRUE(boton->isEnabled()) << idioma << " " << kovel::controls::caption(boton);
         saveWindowPicture(declarantes->window(), std::string("F_DECLARANTE_LISTA_vuelta_") + idioma);
+        EXPECT_EQ(kovel::testing::captionsCut(declarantes), std::vector<std::string>{}) << idioma;
         declarantes->cmd_Click(4);
         QApplication::processEvents();
     }

@@ -13,6 +13,7 @@
 #include "main-program/controls/ctl_text_box.h"
 
 #include "common/widgets/controls.h"
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ TEST_F(ListaDeclarantes, OpensFromTheMainWindowAndFiltersByLettersAndSituation)
     EXPECT_FALSE(kovel::controls::find(l, "cmd", 3)->isEnabled());
     EXPECT_FALSE(kovel::controls::find(l, "cmd", 11)->isEnabled());
     saveWindowPicture(l->window(), "F_DECLARANTE_LISTA");
+    EXPECT_EQ(kovel::testing::captionsCut(l), std::vector<std::string>{});
 
     elegir(l, 0, "B");
     elegir(l, 1, "D");
@@ -122,6 +124,7 @@ TEST_F(ListaDeclarantes, InBasqueTheSituationsAreBasqueInTheCombosAndTheList)
     EXPECT_EQ(nifs(l), "44444444A ");
     EXPECT_EQ(kovel::controls::caption(kovel::controls::find(l, "cmd", 0)), "&Berria");
     saveWindowPicture(l, "F_DECLARANTE_LISTA_euskera");
+    EXPECT_EQ(kovel::testing::captionsCut(l), std::vector<std::string>{});
 }
 
 TEST_F(ListaDeclarantes, DeletesATaxpayerWithItsReturnsAfterTheQuestion)
