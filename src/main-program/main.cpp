@@ -13,6 +13,7 @@
 #include "main-program/model303/pantallas_303.h"
 #include "main-program/model390/pantallas_390.h"
 #include "main-program/servicios/servicios_externos.h"
+#include "main-program/servicios/servicios_presentacion.h"
 #include "main-program/shell/ventanas.h"
 #include "main-program/shell/ventanas_ejercicio_anterior.h"
 #include "main-program/shell/ventanas_instalacion.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
     model303::RegistrarPantallas();
     model390::RegistrarPantallas();
     servicios_externos::Registrar();
+    servicios_presentacion::Registrar();
     intercambio::Registrar();
 
     std::string linea;
