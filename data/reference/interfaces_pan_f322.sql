@@ -511,7 +511,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F322_OTROS_DATOS', 'lbl', 7, 'Diferencia (33-40)', 'Diferentzia (33-40)', 'LABEL'),
     ('F322_OTROS_DATOS', 'lbl', 8, 'Porcentaje de tributación en Norvela', 'Norvelako tributazio-ehunekoa', 'LABEL'),
     ('F322_OTROS_DATOS', 'lbl', 9, 'Cuota atribuible a Norvela (41 x 42)', 'Norvelari egozteko kuota (41 x 42)', 'LABEL'),
-    ('F322_OTROS_DATOS', 'lbl', 10, 'Cuotas a compensar de periodos anteriores a la incorporación al grupo', 'Taldean sartu aurreko aldietatik konpentsatzeko kuotak', 'LABEL'),
+    ('F322_OTROS_DATOS', 'lbl', 10, 'Cuotas a compensar anteriores a la incorporación al grupo', 'Taldean sartu aurreko aldietatik konpentsatzeko kuotak', 'LABEL'),
     ('F322_RESUL', 'F322_RESUL', -1, 'Resultado grupo de entidades', 'Entitate-taldearen emaitza', 'FORM'),
     ('F322_RESUL', 'lblCab', 1, 'Declarante:', 'Aitortzailea:', 'LABEL'),
     ('F322_RESUL', 'lblCab', 3, 'Situación tributaria:', 'Zerga-egoera:', 'LABEL'),
