@@ -24,22 +24,12 @@ namespace pruebas322 {
 namespace {
 
 namespace ctl = kovel::controls;
-using Fila = std::map<std::string, std::string>;
+using pruebas303::comprobarFilasDeVentana;
+using pruebas303::Fila;
+using pruebas303::filas;
+using pruebas303::numerosMostrados;
+using pruebas303::q;
 
-std::vector<Fila> filas(const std::string& sql)
-{
-    std::vector<Fila> resultado;
-    kovel::db::DbError error;
-    auto rs = KOVEL_MAIN::objBDLectura->Dtb->openRecordset(sql, kovel::db::RecordsetType::ForwardOnly, error);
-    EXPECT_TRUE(rs) << error.description;
-    if (!rs) return resultado;
-    for (; !rs->eof(); rs->moveNext()) {
-        Fila f;
-        for (int i = 0; i < rs->fieldCount(); ++i) f[rs->fieldName(i)] = rs->field(rs->fieldName(i)).toText();
-        resultado.push_back(f);
-    }
-    return resultado;
-}
 
 struct Pantalla {
     const char* clave;       // screen key
@@ -98,12 +88,11 @@ const std::vector<Pantalla>& pantallas()
     return p;
 }
 
-std::string q(const std::string& s) { return "'" + s + "'"; }
-
-std::string lista(bool conComillas = true)
+// The keys, quoted and joined for an IN list.
+std::string lista()
 {
     std::string l;
-    for (const auto& p : pantallas()) l += (l.empty() ? "" : ", ") + (conComillas ? q(p.clave) : p.clave);
+    for (const auto& p : pantallas()) l += (l.empty() ? "" : ", ") + q(p.clave);
     return l;
 }
 
@@ -121,40 +110,9 @@ TEST_F(DatosPantallas322, EveryRowHoldsToItsWindowAndPreparingShowsNoBox)
             ASSERT_TRUE(f);
             EXPECT_EQ(f->strPantalla(), p.clave);
             EXPECT_EQ(cajas(), std::vector<std::string>{}) << "preparing " << p.clave << " in " << idioma;
-            for (const auto& r : filas("SELECT CONTROL, INDICE, OBJETO, PROPIEDAD FROM INTERFACES_PAN WHERE PANTALLA = "
-                                       + q(p.clave))) {
-                EXPECT_NE(ctl::tryFind(f.get(), r.at("CONTROL"), std::stol(r.at("INDICE"))), nullptr)
-                    << r.at("CONTROL") << "(" << r.at("INDICE") << ") bound to " << r.at("OBJETO") << "."
-                    << r.at("PROPIEDAD");
-            }
-            for (const auto& r : filas("SELECT CONTROL, INDICE, TIPOCONTROL FROM DEFINICIONES_PAN WHERE PANTALLA = "
-                                       + q(p.clave) + " AND TIPOCONTROL <> 'FORM'")) {
-                EXPECT_NE(ctl::tryFind(f.get(), r.at("CONTROL"), std::stol(r.at("INDICE"))), nullptr)
-                    << "caption of " << r.at("CONTROL") << "(" << r.at("INDICE") << ")";
-            }
-            // Every label, check box and button shown carries a text of the
-            // definitions, not the form's placeholder; box numbers are the
-            // screen's own.
-            for (QWidget* w : ctl::controlsOf(f.get())) {
-                const std::string nombre = ctl::nameOf(w);
-                if (nombre != "lbl" && nombre != "cmd" && nombre != "lblCab" && nombre != "chk" && nombre != "chkAuto")
-                    continue;
-                if (!w->isVisibleTo(f.get())) continue;
-                const std::string t = ctl::caption(w);
-                if (t.empty()) continue;   // the empty labels of the design
-                if (!filas("SELECT 1 AS X FROM INTERFACES_PAN WHERE PANTALLA = " + q(p.clave) + " AND CONTROL = "
-                           + q(nombre) + " AND INDICE = " + std::to_string(ctl::indexOf(w)))
-                         .empty()
-                    && nombre != "chk" && nombre != "chkAuto")
-                    continue;              // a bound value, not a caption
-                const auto def = filas("SELECT DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = " + q(p.clave)
-                                       + " AND CONTROL = " + q(nombre) + " AND INDICE = "
-                                       + std::to_string(ctl::indexOf(w)));
-                ASSERT_EQ(def.size(), 1u) << nombre << "(" << ctl::indexOf(w) << ") has no caption row";
-                EXPECT_EQ(t, def[0].at(std::string(idioma) == "E" ? "DES_EUS" : "DES_CAS"));
-                EXPECT_NE(def[0].at("DES_CAS"), "");
-                EXPECT_NE(def[0].at("DES_EUS"), "");
-            }
+            // Check boxes carry their captions although they are bound.
+            comprobarFilasDeVentana(f.get(), p.clave, idioma, {"lbl", "cmd", "lblCab", "chk", "chkAuto"},
+                                    {"chk", "chkAuto"});
             EXPECT_NE(f->windowTitle().toStdString(), "#");
             for (int i : {1, 3, 4, 5, 6, 8, 9})
                 if (QWidget* l = ctl::tryFind(f.get(), "lblDat", i))
@@ -194,33 +152,6 @@ TEST_F(DatosPantallas322, EveryBoundPropertyIsDefinedAndEveryNamedOneBound)
     EXPECT_EQ(entero[0].at("TIPO"), "LNG");
 }
 
-// The number a screen shows beside each bound box: the box-number label on
-// the box's line, the nearest to its left.
-std::map<std::string, std::string> numerosMostrados(QWidget* f, const std::string& clave)
-{
-    std::map<std::string, std::string> r;
-    std::vector<QWidget*> numeros;
-    for (QWidget* w : ctl::controlsOf(f))
-        if (ctl::nameOf(w) == "lblCte" && w->isVisibleTo(f)) numeros.push_back(w);
-    for (const auto& b : filas("SELECT CONTROL, INDICE, OBJETO, PROPIEDAD FROM INTERFACES_PAN WHERE PANTALLA = " + q(clave))) {
-        if (b.at("CONTROL") == "lblDat") continue;
-        QWidget* c = ctl::tryFind(f, b.at("CONTROL"), std::stol(b.at("INDICE")));
-        if (!c || !c->isVisibleTo(f)) continue;
-        const QRect caja(c->mapTo(f, QPoint(0, 0)), c->size());
-        QWidget* mejor = nullptr;
-        int distancia = 1 << 30;
-        for (QWidget* n : numeros) {
-            const QRect rn(n->mapTo(f, QPoint(0, 0)), n->size());
-            if (rn.center().y() < caja.top() || rn.center().y() > caja.bottom() || rn.right() > caja.left()) continue;
-            if (caja.left() - rn.right() < distancia) {
-                distancia = caja.left() - rn.right();
-                mejor = n;
-            }
-        }
-        if (mejor) r[b.at("OBJETO") + "." + b.at("PROPIEDAD")] = ctl::caption(mejor);
-    }
-    return r;
-}
 
 TEST_F(DatosPantallas322, BoxTablesCarryTheNumbersTheScreensShow)
 {
