@@ -70,8 +70,9 @@ void BM_AbrirPantalla(benchmark::State& state)
     const Pantalla& p = kPantallas[state.range(0)];
     if (!preparar()) state.SkipWithError("the managers did not load");
     KOVEL_MAIN::boo2Semestre2010 = p.flag;
-    state.SetLabel(std::string(p.formulario) + " " + p.modelo);
     bench_programa::abrirPantalla(state, p.formulario, nueva(p));
+    state.SetLabel(std::string(p.formulario) + " " + p.modelo);
+    state.counters["presupuesto_ms"] = 50;
 }
 
 void BM_RecalcularAlSalirDeCasilla(benchmark::State& state)
@@ -79,8 +80,8 @@ void BM_RecalcularAlSalirDeCasilla(benchmark::State& state)
     const Pantalla& p = kPantallas[state.range(0)];
     if (!preparar()) state.SkipWithError("the managers did not load");
     KOVEL_MAIN::boo2Semestre2010 = p.flag;
-    state.SetLabel(std::string(p.formulario) + " " + p.modelo);
     bench_programa::salirDeCasilla(state, p.formulario, p.objeto, p.propiedad, nueva(p));
+    state.SetLabel(std::string(p.formulario) + " " + p.modelo);
 }
 
 } // namespace
