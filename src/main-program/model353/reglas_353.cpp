@@ -1,5 +1,7 @@
 #include "main-program/model353/reglas_353.h"
 
+#include "platform/text.h"
+
 namespace reglas353 {
 
 LineaResultado ResultadoMostrado(const std::string& p_strTipoRes, kovel::Currency p_curResultado,
@@ -18,6 +20,42 @@ LineaResultado ResultadoMostrado(const std::string& p_strTipoRes, kovel::Currenc
         l.lngMensaje = p_strTipoRes == "C" ? 102 : p_strTipoRes == "D" ? 117 : 103;
     }
     return l;
+}
+
+const std::array<std::string, 5>& Administraciones()
+{
+    static const std::array<std::string, 5> a = {"NORVELA", "ZELTA", "KARDOBIA", "OSMUNDIA", "ESTADO"};
+    return a;
+}
+
+int OpcionAdministracion(const std::string& p_strNumLiq)
+{
+    const std::string v = kovel::text::ucaseTrim(p_strNumLiq);
+    const auto& a = Administraciones();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] == v) return static_cast<int>(i);
+    return 0;
+}
+
+bool booNombraAdministracion(const std::string& p_strNumLiq)
+{
+    const std::string v = kovel::text::ucaseTrim(p_strNumLiq);
+    for (const auto& n : Administraciones())
+        if (n == v) return true;
+    return false;
+}
+
+EleccionAdministracion ElegirAdministracion(int p_intOpcion, const std::string& p_strNumLiqMostrado)
+{
+    EleccionAdministracion e;
+    if (p_intOpcion <= 0 || p_intOpcion >= static_cast<int>(Administraciones().size())) {
+        if (booNombraAdministracion(p_strNumLiqMostrado)) e.strNumLiq = std::string();
+        return e;
+    }
+    e.booAbrir = false;
+    e.booVaciarResultado = true;
+    e.strNumLiq = Administraciones()[static_cast<std::size_t>(p_intOpcion)];
+    return e;
 }
 
 EstadoResultado ActualizarResultado(const std::string& p_strTipoRes, const std::string& p_strRDM,

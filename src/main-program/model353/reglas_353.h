@@ -11,6 +11,7 @@
 #include "platform/currency.h"
 
 #include <cstdint>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,26 @@ struct LineaResultado {
 };
 LineaResultado ResultadoMostrado(const std::string& p_strTipoRes, kovel::Currency p_curResultado,
                                  kovel::Currency p_curTotalDeuda);
+
+// The entity screen's administration options, in their order: Norvela,
+// whose entities carry their settlement number, then the administrations
+// whose name stands in the settlement-number box instead.
+const std::array<std::string, 5>& Administraciones();
+// The option the stored settlement number selects: the administration it
+// names, else Norvela (0).
+int OpcionAdministracion(const std::string& p_strNumLiq);
+// The settlement-number box names an administration rather than a number.
+bool booNombraAdministracion(const std::string& p_strNumLiq);
+// What choosing an option does to the entity screen's boxes: Norvela opens
+// the result and the settlement number (emptying a name left in it);
+// another administration closes both, empties the result and writes its
+// name as the settlement number.
+struct EleccionAdministracion {
+    bool booAbrir = true;
+    bool booVaciarResultado = false;
+    std::optional<std::string> strNumLiq;   // the box's new text; nothing: unchanged
+};
+EleccionAdministracion ElegirAdministracion(int p_intOpcion, const std::string& p_strNumLiqMostrado);
 
 // What the result screens' refresh does, by result type, monthly-refund
 // mark (RDM), period and the complementary check box.

@@ -76,3 +76,47 @@ TEST(Reglas353, TheResultScreensRefreshByTypeRegisterPeriodAndCheckBox)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Reglas353, TheStoredSettlementNumberSelectsItsAdministration)
+{
+    struct Caso {
+        const char* numLiq;
+        int opcion;
+        bool nombra;
+    } casos[] = {
+        {"W12345678", 0, false}, {"", 0, false},        {"ZELTA", 1, true},   {" kardobia ", 2, true},
+        {"Osmundia", 3, true},   {"ESTADO", 4, true},   {"NORVELA", 0, true}, {"ESTADOS", 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numLiq);
+        EXPECT_EQ(reglas353::OpcionAdministracion(c.numLiq), c.opcion);
+        EXPECT_EQ(reglas353::booNombraAdministracion(c.numLiq), c.nombra);
+    }
+}
+
+TEST(Reglas353, ChoosingAnAdministrationOpensOrClosesTheEntitysBoxes)
+{
+    struct Caso {
+        int opcion;
+        const char* mostrado;
+        bool abrir, vaciar;
+        std::optional<std::string> numLiq;
+    } casos[] = {
+        {1, "W12345678", false, true, "ZELTA"},
+        {4, "", false, true, "ESTADO"},
+        {0, "ZELTA", true, false, ""},                 // a name left in the box goes
+        {0, "W12345678", true, false, std::nullopt},   // a number stays
+        {0, " estado", true, false, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.opcion) + " '" + c.mostrado + "'");
+        const auto e = reglas353::ElegirAdministracion(c.opcion, c.mostrado);
+        EXPECT_EQ(e.booAbrir, c.abrir);
+        EXPECT_EQ(e.booVaciarResultado, c.vaciar);
+        EXPECT_EQ(e.strNumLiq, c.numLiq);
+    }
+}
+
+} // namespace
