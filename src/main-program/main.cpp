@@ -11,6 +11,7 @@
 #include "main-program/declarations/list/mostrar_periodo.h"
 #include "main-program/model303/pantallas_303.h"
 #include "main-program/model390/pantallas_390.h"
+#include "main-program/simplified/pantallas_simplificado.h"
 #include "main-program/servicios/servicios_externos.h"
 #include "main-program/shell/ventanas.h"
 #include "main-program/shell/ventanas_ejercicio_anterior.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     ventanas_declaraciones::Registrar();
     model303::RegistrarPantallas();
     model390::RegistrarPantallas();
+    simplificado::RegistrarPantallas();
     servicios_externos::Registrar();
 
     std::string linea;
