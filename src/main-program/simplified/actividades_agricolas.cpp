@@ -272,7 +272,5 @@ void FrmActividadesAgricolas::BotonPropio(std::int16_t p_intIndice)
 {
     // On 391, Next is cmd(2) and Previous cmd(3).
     if (p_intIndice != 2 && p_intIndice != 3) return;
-    if (!booGuardadoCorrectamente()) return;
-    (p_intIndice == 2 ? booSiguiente : booAnterior) = true;
-    accept();
+    Pasar(p_intIndice == 2);
 }

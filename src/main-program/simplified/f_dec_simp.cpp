@@ -250,7 +250,7 @@ void F_DEC_SIMP::AlmacenarEtiquetas(const std::string& p_strModelo)
     trap.step(titulo, [&] {
         ctl::setCaption(lbl31, KOVEL_MAIN::strMsgDato("CABECERA", "DEVOLVER", 27, visible, this, m_strPantalla));
         if (visible) {
-            devolver = ctl::text(lbl31);
+            devolver = ctl::caption(lbl31);
             lbl31->resize(twips(1290), lbl31->height());
         }
     });

@@ -97,3 +97,10 @@ bool FrmPantallaSimplificada::booGuardarParaDetalle()
     }
     return true;
 }
+
+void FrmPantallaSimplificada::Pasar(bool p_booSiguiente)
+{
+    if (!booGuardadoCorrectamente()) return;
+    (p_booSiguiente ? booSiguiente : booAnterior) = true;
+    accept();
+}

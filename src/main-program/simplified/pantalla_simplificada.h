@@ -43,6 +43,9 @@ protected:
     // pick list; nullptr when the query failed.
     kovel::CollectionPtr Extensiones(const std::string& p_strCodigo, bool p_booAgricolas);
 
+    // Next (True) or Previous after a save that lets the screen close.
+    void Pasar(bool p_booSiguiente);
+
     // The save before a module window opens: True when the screen saved.
     // The screen then hands back, whatever happens later, the return as it
     // was stored, and from now on updates it.

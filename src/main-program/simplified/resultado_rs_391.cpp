@@ -26,7 +26,5 @@ void FrmResultadoRS391::BotonPropio(std::int16_t p_intIndice)
 {
     // Next is cmd(2), Previous cmd(3).
     if (p_intIndice != 2 && p_intIndice != 3) return;
-    if (!booGuardadoCorrectamente()) return;
-    (p_intIndice == 2 ? booSiguiente : booAnterior) = true;
-    accept();
+    Pasar(p_intIndice == 2);
 }

@@ -179,7 +179,14 @@ void FrmPantallaModelo::txt_Change(std::int16_t p_intIndex)
 void FrmPantallaModelo::txt_LostFocus(std::int16_t p_intIndex)
 {
     kovel::ErrorTrap trap;
-    if (!m_booCambios) return;
+    // A box or list opened while a box is left takes the focus from it
+    // once more: that second leave is the same one.
+    if (!m_booCambios || m_booSaliendo) return;
+    struct Saliendo {
+        bool& b;
+        explicit Saliendo(bool& p) : b(p) { b = true; }
+        ~Saliendo() { b = false; }
+    } saliendo(m_booSaliendo);
     trap.step("txt_LostFocus", [&] { AntesDeSalirCasilla(); });
     bool transferir = true;
     trap.step("txt_LostFocus", [&] { transferir = booTratarCasilla(p_intIndex); });

@@ -189,4 +189,5 @@ private:
     std::string m_strObjetoCasillas = "DECLARACION";
     bool m_booCambios = false;
     bool m_booCargado = false;
+    bool m_booSaliendo = false;
 };
