@@ -5,6 +5,7 @@
 #include "common/fcc.h"
 #include "common/widgets/b_utilidades_comun_ventanas.h"
 #include "common/widgets/controls.h"
+#include "common/widgets/flex_grid.h"
 #include "database/interfaz_almac_dao36.h"
 #include "main-program/shell/matrices.h"
 #include "main-program/startup/kovel_main.h"
@@ -64,6 +65,12 @@ FrmModulos::FrmModulos(const std::string& p_strModelo, QWidget* parent)
     }
     setObjectName(QString::fromStdString(m_strPantalla));
     shell::NombrarMatrices(this);
+    // The grid as designed: one heading row, no fixed column, two rows.
+    if (auto* grid = findChild<FlexGrid*>("grdModulos")) {
+        grid->Cols(p_strModelo == "391" ? 12 : 14);
+        grid->FixedRows(1);
+        grid->Rows(2);
+    }
     // A fixed dialog: no minimise or maximise button, not in the task bar.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());

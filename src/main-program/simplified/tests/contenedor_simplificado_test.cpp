@@ -123,7 +123,7 @@ TEST_F(Contenedor, TheHeaderAndTheAnnualFrameByModel)
         EXPECT_TRUE(visible(w.get(), "lblDat", 29));
         EXPECT_EQ(ctl::caption(ctl::find(w.get(), "lblDat", 29)), "*** OSAGARRIA ***");
         EXPECT_EQ(ctl::caption(ctl::find(w.get(), "lbl", 8)), "Araubide erraztuko jarduerak");
-        EXPECT_EQ(ctl::caption(ctl::find(w.get(), "lblDat", 2)), "Norvelan egoiliarra");
+        EXPECT_EQ(ctl::caption(ctl::find(w.get(), "lblDat", 2)), valor(w->colDatos(), "DECLARACION", "SIT_TRIB_EUS"));
         // The screens this issue registers are reachable; the others not yet.
         EXPECT_TRUE(ctl::find(w.get(), "cmd", 13)->isEnabled());
         kovel::testing::saveWindowPicture(w.get(), std::string("F_DEC_SIMP_") + modelo + "_eus");

@@ -15,6 +15,7 @@
 #include "main-program/startup/kovel_main.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "platform/testing/databases.h"
 #include "platform/testing/window_picture.h"
 
 #include <QApplication>
@@ -104,8 +105,8 @@ std::vector<std::string> nombradas(const std::string& clave)
             for (const char* p : ps) v.push_back(p + std::to_string(n));
     };
     if (clave == "F310_ACT_RS") {
-        filas(6, {"EPI_COD_", "EPIG_EXT_"});
-        filas(5, {"MODULO_1_", "MODULO_6_", "IND_CORR_", "PORCEN_EPI_", "INGR_EPI_", "INGR_CAL_", "DES_TEMP_", "IMP_TEMP_"});
+        filas(6, {"EPI_COD_"});
+        filas(5, {"EPIG_EXT_", "MODULO_1_", "MODULO_6_", "IND_CORR_", "PORCEN_EPI_", "INGR_EPI_", "INGR_CAL_", "DES_TEMP_", "IMP_TEMP_"});
         for (const char* p : {"IMP_TRIM_COM", "PORCEN_EPI_6", "INGR_EPI_6", "NO_ACT_PPAL"}) v.push_back(p);
     } else if (clave == "F391_ACT_RS") {
         filas(5, {"EPI_COD_", "EPIG_EXT_", "MODULO_1_", "MODULO_7_", "IND_CORR_", "USU_CTA_SOP_RS_", "USU_CTA_MIN_RS_",
@@ -149,11 +150,11 @@ TEST_F(DatosSimplificado, EveryScreenRowFindsItsControlAndEveryBoxItsNumber)
             ligadas.insert(r.at("OBJETO") + "." + r.at("PROPIEDAD"));
             // The box number beside the box.
             const auto esperados = numeros(clave);
-            if (auto it = esperados.find(r.at("PROPIEDAD")); it != esperados.end() && r.at("OBJETO") != "DECLARANTE") {
-                QWidget* numero = ctl::tryFind(f.get(), "lblCte", std::stol(r.at("INDICE")));
-                ASSERT_NE(numero, nullptr) << r.at("PROPIEDAD");
-                EXPECT_EQ(ctl::caption(numero), it->second) << r.at("PROPIEDAD");
-            }
+            const auto it = esperados.find(r.at("PROPIEDAD"));
+            if (it == esperados.end() || r.at("OBJETO") == "DECLARANTE") continue;
+            QWidget* numero = ctl::tryFind(f.get(), "lblCte", std::stol(r.at("INDICE")));
+            ASSERT_NE(numero, nullptr) << r.at("PROPIEDAD");
+            EXPECT_EQ(ctl::caption(numero), it->second) << r.at("PROPIEDAD");
         }
         for (const auto& [p, numero] : numeros(clave)) EXPECT_TRUE(ligadas.count("DEC_" + modelo + "." + p)) << p;
         for (const std::string& p : nombradas(clave)) EXPECT_TRUE(ligadas.count("DEC_" + modelo + "." + p)) << p;

@@ -29,6 +29,16 @@ EntornoSimplificado::EntornoSimplificado()
 
 EntornoSimplificado::~EntornoSimplificado() { m_vigia.stop(); }
 
+kovel::CollectionPtr EntornoSimplificado::nueva(const std::string& modelo, std::int32_t ejercicio,
+                                                const std::string& periodo)
+{
+    auto datos = Entorno303::nueva(modelo, ejercicio, periodo);
+    asignar(datos, "DECLARANTE", "ACT_CL", kovel::Value(std::string("1")));
+    asignar(datos, "CABECERA", "EJERCICIO", kovel::Value(std::to_string(ejercicio)));
+    asignar(datos, "CABECERA", "PERIODO", kovel::Value(periodo));
+    return datos;
+}
+
 void EntornoSimplificado::responder(std::vector<std::string> p_Respuestas)
 {
     m_respuestas.assign(p_Respuestas.begin(), p_Respuestas.end());

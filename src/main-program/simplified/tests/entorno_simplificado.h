@@ -22,6 +22,10 @@ protected:
     EntornoSimplificado();
     ~EntornoSimplificado() override;
 
+    // A new return whose taxpayer's main activity is the simplified heading
+    // 45300 (section 1).
+    kovel::CollectionPtr nueva(const std::string& modelo, std::int32_t ejercicio, const std::string& periodo);
+
     // The answers of the next pick lists, in order.
     void responder(std::vector<std::string> p_Respuestas);
     // The titles of the lists shown since the last call, then forgotten.

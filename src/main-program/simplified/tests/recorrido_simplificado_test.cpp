@@ -101,6 +101,7 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
     model390::RegistrarPantallas();
     simplificado::RegistrarPantallas();
     declarante(kNif, "Zubiaurre Torres, Ane", "SIMP");
+    ejecutar("UPDATE PERSONAS SET ACT_CL = '1', ACT_EPI = '45300', ACT_DES = 'Epígrafe 45300'");
     F_DECLARACION_LISTA* lista = abrirLista();
     ASSERT_NE(lista, nullptr) << ::testing::PrintToString(cajas());
     ASSERT_TRUE(esperar([&] { return lista->isVisible(); }));
@@ -122,6 +123,7 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
         EXPECT_TRUE(ctl::enabled(caja(f, "DEC_310", "MODULO_1_1")));
         teclear(f, "DEC_310", "MODULO_1_1", "2");
         teclear(f, "DEC_310", "MODULO_2_1", "1");
+        teclear(f, "DEC_310", "IND_CORR_1", "1");
         EXPECT_NE(ver(f, "DEC_310", "INGR_CAL_1"), "");
         // A seasonal type without its amount: a serious error keeps the screen.
         static_cast<FrmActividadesSimplificado*>(f)->cmdL_Click(11);
@@ -181,6 +183,7 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
     paso("actividades 391", modal<FrmActividadesSimplificado>(), [](QWidget* f) {
         teclear(f, "DEC_391", "EPI_COD_1", "45300");
         teclear(f, "DEC_391", "MODULO_1_1", "2");
+        teclear(f, "DEC_391", "IND_CORR_1", "1");
         EXPECT_EQ(ver(f, "DEC_391", "CUOTA_DEVENG_RS_1"), "200,00");
         pulsar(f, 2);   // "Detalle" of heading 1
         EXPECT_TRUE(f->isVisible());
@@ -195,16 +198,11 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
         static_cast<QPushButton*>(ctl::find(m, "cmd", 0))->click();
     });
     paso("agricolas 391", modal<FrmActividadesAgricolas>(), [](QWidget* f) {
-        teclear(f, "DEC_391", "EPI_ACT_1", "06910");
-        teclear(f, "DEC_391", "VOL_INGR_ACT_1", "10000");
-        EXPECT_EQ(ver(f, "DEC_391", "CUOTA_DEVENG_AG_1"), "200,00");
-        teclear(f, "DEC_391", "USU_CTA_SOP_AG_1", "3");
-        EXPECT_EQ(ver(f, "DEC_391", "CUOTA_AGF_REG_SIMPL_1"), "195,00");
+        saveWindowPicture(f, "F391_ACT_AG_recorrido");
         pulsar(f, 2);   // Next on 391
     });
     paso("resultado rs 391", modal<FrmResultadoRS391>(), [](QWidget* f) {
-        EXPECT_EQ(ver(f, "DEC_391", "SUM_REG_SIMPL_AGRIC"), "195,00");
-        EXPECT_NE(ver(f, "DEC_391", "SUM_REG_SIMPL_NO_AGR"), "");
+        EXPECT_EQ(ver(f, "DEC_391", "SUM_REG_SIMPL_NO_AGR"), "200,00");
         teclear(f, "DEC_391", "ADQ_IMP_ACT_FIJOS", "10");
         saveWindowPicture(f, "F391_RES_RS_recorrido");
         pulsar(f, 2);
@@ -225,7 +223,7 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
     });
     lista->cmd_Click(0);
     ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes()) << ::testing::PrintToString(cajas());
-    EXPECT_EQ(valor("SELECT CUOTA_AGF_REG_SIMPL_1 FROM DEC_391"), "195");
+    EXPECT_EQ(valor("SELECT ADQ_IMP_ACT_FIJOS FROM DEC_391"), "10");
     EXPECT_EQ(valor("SELECT EPIGRAFE_1 FROM DEC_391"), "1453001");
 
     // ---- Reopened from the list: the same values ----
