@@ -55,6 +55,13 @@ std::string ver(QWidget* f, const char* objeto, const char* propiedad)
     return c ? ctl::text(c) : "<none>";
 }
 void pulsar(QWidget* f, int boton) { static_cast<FrmPantallaModelo*>(f)->cmd_Click(static_cast<std::int16_t>(boton)); }
+// A step that leaves its screen open has failed: it is closed so the road goes on.
+void cerrada(QWidget* f)
+{
+    if (!f->isVisible()) return;
+    ADD_FAILURE() << f->objectName().toStdString() << " stayed open";
+    static_cast<QDialog*>(f)->reject();
+}
 
 // The open simplified-regime container, once its load has run.
 std::function<QWidget*()> simplificado()
@@ -135,7 +142,7 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
         teclear(f, "DEC_310", "IMP_TEMP_1", "100");
         saveWindowPicture(f, "F310_ACT_RS_recorrido");
         pulsar(f, 2);
-        EXPECT_FALSE(f->isVisible()) << ::testing::PrintToString(cajas());
+        cerrada(f);
     });
     paso("extension 45300", modal<F_LISTA>(), [](QWidget* w) { elegir(w, "1"); });
     paso("temporada", modal<F_LISTA>(), [](QWidget* w) { elegir(w, "1"); });
@@ -145,6 +152,7 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
         EXPECT_EQ(ver(f, "DEC_310", "INGR_ACT_1"), "9,00");
         saveWindowPicture(f, "F310_ACT_AG_recorrido");
         pulsar(f, 3);   // Next: the general-regime screen is not in this program yet, the walk ends
+        cerrada(f);
     });
     lista->cmd_Click(0);
     ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes()) << ::testing::PrintToString(cajas());
@@ -161,14 +169,23 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
         c->cmd_Click(1);
     });
     paso("actividades 310 T3", modal<FrmActividadesSimplificado>(), [](QWidget* f) {
-        teclear(f, "DEC_310", "EPI_COD_1", "68320");
-        EXPECT_EQ(ver(f, "DEC_310", "EPIG_EXT_1"), "1");
+        teclear(f, "DEC_310", "EPI_COD_1", "45300");
+        EXPECT_EQ(ver(f, "DEC_310", "EPIG_EXT_1"), "2");
+        teclear(f, "DEC_310", "MODULO_1_1", "2");
+        teclear(f, "DEC_310", "IND_CORR_1", "1");
+        EXPECT_NE(ver(f, "DEC_310", "INGR_CAL_1"), "");
+        saveWindowPicture(f, "F310_ACT_RS_T3_recorrido");
         pulsar(f, 0);   // Accept moves on as Next does
+        cerrada(f);
     });
-    paso("agricolas 310 T3", modal<FrmActividadesAgricolas>(), [](QWidget* f) { pulsar(f, 0); });
+    paso("extension 45300 T3", modal<F_LISTA>(), [](QWidget* w) { elegir(w, "2"); });
+    paso("agricolas 310 T3", modal<FrmActividadesAgricolas>(), [](QWidget* f) {
+        pulsar(f, 0);
+        cerrada(f);
+    });
     lista->cmd_Click(0);
     ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes()) << ::testing::PrintToString(cajas());
-    EXPECT_EQ(valor("SELECT EPIGRAFE_1 FROM DEC_310 WHERE PERIODO = '3'"), "1683201");
+    EXPECT_EQ(valor("SELECT EPIGRAFE_1 FROM DEC_310 WHERE PERIODO = '3'"), "1453002");
 
     // ---- 391 of 2009 ----
     periodo("periodo 391", "2009", 0);
@@ -188,6 +205,7 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
         pulsar(f, 2);   // "Detalle" of heading 1
         EXPECT_TRUE(f->isVisible());
         pulsar(f, 7);
+        cerrada(f);
     });
     paso("extension 45300 391", modal<F_LISTA>(), [](QWidget* w) { elegir(w, "1"); });
     paso("modulos 391", modal<FrmModulos>(), [](QWidget* w) {
@@ -200,12 +218,15 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
     paso("agricolas 391", modal<FrmActividadesAgricolas>(), [](QWidget* f) {
         saveWindowPicture(f, "F391_ACT_AG_recorrido");
         pulsar(f, 2);   // Next on 391
+        cerrada(f);
     });
     paso("resultado rs 391", modal<FrmResultadoRS391>(), [](QWidget* f) {
-        EXPECT_EQ(ver(f, "DEC_391", "SUM_REG_SIMPL_NO_AGR"), "200,00");
+        // 200.00 accrued less the calculated 1 % supported: 198.00 derived.
+        EXPECT_EQ(ver(f, "DEC_391", "SUM_REG_SIMPL_NO_AGR"), "198,00");
         teclear(f, "DEC_391", "ADQ_IMP_ACT_FIJOS", "10");
         saveWindowPicture(f, "F391_RES_RS_recorrido");
         pulsar(f, 2);
+        cerrada(f);
     });
     paso("libros 391", modal<FrmLibFac>(), [this](QWidget* f) {
         teclear(f, "FACTURAS", "EMI_SERIE_01", "A");
@@ -218,8 +239,8 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
         teclear(f, "FACTURAS", "EMI_FIN_01", "120");
         m_cajas.clear();
         pulsar(f, 0);   // a warning answered Yes
-        EXPECT_FALSE(f->isVisible()) << ::testing::PrintToString(cajas());
         EXPECT_FALSE(m_cajas.boxes().empty());
+        cerrada(f);
     });
     lista->cmd_Click(0);
     ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes()) << ::testing::PrintToString(cajas());
