@@ -9,6 +9,7 @@
 // boxes take their default button, last year's import window presses the
 // button KOVEL_RESPUESTA_IMPORTAR (2, nothing, by default).
 #include "main-program/declarations/list/mostrar_periodo.h"
+#include "main-program/exchange/window/f_proc_dec.h"
 #include "main-program/model303/pantallas_303.h"
 #include "main-program/model390/pantallas_390.h"
 #include "main-program/simplified/pantallas_simplificado.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     model390::RegistrarPantallas();
     simplificado::RegistrarPantallas();
     servicios_externos::Registrar();
+    intercambio::Registrar();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];

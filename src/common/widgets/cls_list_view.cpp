@@ -729,6 +729,11 @@ void clsListView::cargarConfiguracion(std::string& p_strFichero, Edicion p_edici
     });
 }
 
+std::string clsListView::strKeyFila(const QTreeWidgetItem* p_Fila)
+{
+    return p_Fila ? p_Fila->data(0, kRolClave).toString().toStdString() : std::string();
+}
+
 void clsListView::Clear()
 {
     ErrorTrap::silent().step("", [&] { control()->clear(); });
