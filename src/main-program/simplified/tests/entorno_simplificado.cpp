@@ -62,6 +62,7 @@ void EntornoSimplificado::Atender()
     if (!lista || !lista->isVisible() || lista->property("atendida").toBool()) return;
     lista->setProperty("atendida", true);
     m_listas.push_back(lista->strTitulo);
+    m_filas = lista->Lista ? lista->Lista->count() : -1;
     const std::string respuesta = m_respuestas.empty() ? std::string() : m_respuestas.front();
     if (!m_respuestas.empty()) m_respuestas.pop_front();
     if (!respuesta.empty() && lista->grdLista) {

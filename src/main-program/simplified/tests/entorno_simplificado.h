@@ -30,6 +30,8 @@ protected:
     void responder(std::vector<std::string> p_Respuestas);
     // The titles of the lists shown since the last call, then forgotten.
     std::vector<std::string> listas();
+    // The rows of the last list shown.
+    int filasUltimaLista() const { return m_filas; }
     // Leaves the box bound to the property as the user does after typing.
     void salir(FrmPantallaModelo& f, const std::string& objeto, const std::string& propiedad);
 
@@ -37,6 +39,7 @@ private:
     void Atender();
     std::deque<std::string> m_respuestas;
     std::vector<std::string> m_listas;
+    int m_filas = -1;
     QTimer m_vigia;
 };
 

@@ -277,6 +277,41 @@ TEST_F(Pantallas, AfterADetailSaveTheScreenHandsBackTheReturnAsStored)
     EXPECT_EQ(consulta("SELECT MODULO_1_1 FROM DEC_391"), "2");
 }
 
+TEST_F(Pantallas, TheExtensionListTakesTheTypedCodeAsAValue)
+{
+    auto datos = nueva("310", 2010, "2");
+    auto f = abrir("F310_ACT_RS", datos);
+    ASSERT_TRUE(f);
+    auto* caja = qobject_cast<ctlTextBox*>(control(*f, "DEC_310", "EPI_COD_1"));
+    ASSERT_NE(caja, nullptr);
+    for (auto [codigo, filas] : {std::pair{"45300", 2}, {"x' OR '1'='1", 0}}) {
+        caja->setText(codigo);
+        listas();
+        responder({""});
+        act(*f).cmdL_Click(6);   // the extension list of row 1
+        EXPECT_EQ(listas().size(), 1u) << codigo;
+        EXPECT_EQ(filasUltimaLista(), filas) << codigo;
+        EXPECT_EQ(valor(datos, "DEC_310", "EPIGRAFE_1"), "") << codigo;
+    }
+    EXPECT_TRUE(m_cajas.boxes().empty()) << ::testing::PrintToString(cajas());
+}
+
+TEST_F(Pantallas, ASeriousErrorIsShownInTheScreensLanguage)
+{
+    auto datos = nueva("391", 2009, "0");
+    auto f = abrir("F391_ACT_RS", datos, true, "E");
+    ASSERT_TRUE(f);
+    responder({"1"});
+    teclear(*f, "DEC_391", "EPI_COD_1", "45300");
+    teclear(*f, "DEC_391", "MODULO_1_1", "2");
+    m_cajas.clear();
+    pulsar(*f, 7);
+    EXPECT_TRUE(f->isVisible());
+    ASSERT_FALSE(m_cajas.boxes().empty());
+    EXPECT_EQ(m_cajas.boxes().front().text.rfind("Eremua:", 0), 0u) << m_cajas.boxes().front().text;
+    EXPECT_EQ(m_cajas.boxes().front().title, "Araubide erraztuko jarduerak");
+}
+
 TEST_F(Pantallas, AcceptMovesOnAndASeriousErrorKeepsTheScreen)
 {
     auto datos = nueva("391", 2009, "0");
