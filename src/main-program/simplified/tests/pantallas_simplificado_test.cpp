@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace pruebas_simplificado {
@@ -285,7 +286,11 @@ TEST_F(Pantallas, TheExtensionListTakesTheTypedCodeAsAValue)
     auto* caja = qobject_cast<ctlTextBox*>(control(*f, "DEC_310", "EPI_COD_1"));
     ASSERT_NE(caja, nullptr);
     for (auto [codigo, filas] : {std::pair{"45300", 2}, {"x' OR '1'='1", 0}}) {
-        caja->setText(codigo);
+        {
+            // As stored: the box is not left as an edited one.
+            const QSignalBlocker sinCambio(caja);
+            caja->setText(codigo);
+        }
         listas();
         responder({""});
         act(*f).cmdL_Click(6);   // the extension list of row 1
