@@ -328,14 +328,20 @@ void FrmActividadesSimplificado::DeshabilitarModulo(const std::string& p_strEpig
     for (int m = 1; m <= m_d.intModulos; ++m) {
         reglas::Modulo modulo;
         trap.step(titulo, [&] {
-            bool cero = false, corrector = false;
-            std::string codigo;
-            modulo.booEncontrado = iva().booPropiedadesModulo(clave, static_cast<std::int16_t>(m), cero, corrector,
-                                                              tabla, ejercicio, periodo, codigo);
-            modulo.booCero = cero;
+            const std::string clave_m = clave + "|" + std::to_string(m) + "|" + ejercicio + "|" + periodo;
+            auto it = m_Modulos.find(clave_m);
+            if (it == m_Modulos.end()) {
+                Propiedades p;
+                p.booEncontrado = iva().booPropiedadesModulo(clave, static_cast<std::int16_t>(m), p.booCero,
+                                                             p.booCorrector, tabla, ejercicio, periodo, p.strCodigo);
+                it = m_Modulos.emplace(clave_m, p).first;
+            }
+            const Propiedades& p = it->second;
+            modulo.booEncontrado = p.booEncontrado;
+            modulo.booCero = p.booCero;
             if (!modulo.booEncontrado) return;
-            PonerToolTipText(m, n, codigo);
-            if (corrector) Habilitar(strObjeto(), n_("IND_CORR_", n));
+            PonerToolTipText(m, n, p.strCodigo);
+            if (p.booCorrector) Habilitar(strObjeto(), n_("IND_CORR_", n));
             else DesHabilitar(strObjeto(), n_("IND_CORR_", n));
             if (strModelo() == "391") {
                 Habilitar(strObjeto(), n_("USU_CTA_SOP_RS_", n));
@@ -357,17 +363,23 @@ void FrmActividadesSimplificado::PonerToolTipText(int m, int n, const std::strin
     ErrorTrap trap;
     trap.step("Poner ToolTipText", [&] {
         if (p_strCodigo.empty()) return;
-        std::string texto;
-        if (KOVEL_MAIN::objBDEscritura && KOVEL_MAIN::objBDEscritura->Dtb) {
-            // The column comes from the fixed pair; the code is bound.
-            const std::string sql = std::string("SELECT ") + (strIdioma == "E" ? "DES_EUS" : "DES_CAS") +
-                                    " FROM MOD_SS WHERE CODIGO = ?";
-            kovel::db::DbError error;
-            auto rs = KOVEL_MAIN::objBDEscritura->Dtb->openRecordset(
-                sql, kovel::db::RecordsetType::ForwardOnly, error,
-                std::vector<kovel::Value>{kovel::Value(std::to_string(entero(p_strCodigo)))});
-            if (rs && !rs->eof()) texto = rs->field(0).toText();
+        const std::string clave = strIdioma + "|" + std::to_string(entero(p_strCodigo));
+        auto it = m_Textos.find(clave);
+        if (it == m_Textos.end()) {
+            std::string leido;
+            if (KOVEL_MAIN::objBDEscritura && KOVEL_MAIN::objBDEscritura->Dtb) {
+                // The column comes from the fixed pair; the code is bound.
+                const std::string sql = std::string("SELECT ") + (strIdioma == "E" ? "DES_EUS" : "DES_CAS") +
+                                        " FROM MOD_SS WHERE CODIGO = ?";
+                kovel::db::DbError error;
+                auto rs = KOVEL_MAIN::objBDEscritura->Dtb->openRecordset(
+                    sql, kovel::db::RecordsetType::ForwardOnly, error,
+                    std::vector<kovel::Value>{kovel::Value(std::to_string(entero(p_strCodigo)))});
+                if (rs && !rs->eof()) leido = rs->field(0).toText();
+            }
+            it = m_Textos.emplace(clave, leido).first;
         }
+        const std::string& texto = it->second;
         if (ctlTextBox* c = CajaDe("MODULO_" + std::to_string(m) + "_" + std::to_string(n)))
             c->setStrToolTipText(QString::fromStdString(texto));
     });

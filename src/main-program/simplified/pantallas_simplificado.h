@@ -19,6 +19,7 @@
 #include <QDialog>
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -96,6 +97,16 @@ private:
     const DisenoActividades& m_d;
     bool m_booCargando = false;
     int m_intFocoSiguiente = -1;
+    // The module table and the module texts do not change while the screen
+    // is open: each lookup is made once (every refresh repeats them).
+    struct Propiedades {
+        bool booEncontrado = false;
+        bool booCero = false;
+        bool booCorrector = false;
+        std::string strCodigo;
+    };
+    std::map<std::string, Propiedades> m_Modulos;
+    std::map<std::string, std::string> m_Textos;
 };
 
 class FrmActividadesAgricolas : public FrmPantallaSimplificada {
