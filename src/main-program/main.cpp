@@ -27,9 +27,6 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QFontDatabase>
-#include <QImageReader>
 #include <QTimer>
 
 #include <cstdlib>
@@ -52,19 +49,11 @@ int main(int argc, char** argv)
     const auto monton = kovel::memory::reserveHeap(kMemoriaArranque);
     auto preparada = std::async(std::launch::async, [monton] { kovel::memory::makeReady(monton); });
     QApplication app(argc, argv);
-    // The font database is read from the system's font configuration on its
-    // first use, a good part of the start; the splash window needs it a few
-    // steps into the start-up. It is read on the side meanwhile (the font
-    // database may be used from any thread); ended before the application.
-    // So are the image-format plugins: the main window's menu bar takes an
-    // icon from the style, for which Qt loads every one of them to ask
-    // whether it reads PNG; a reader asked the same on the side loads them
-    // first (plugins may be loaded from any thread, and are shared).
-    auto fuentes = std::async(std::launch::async, [] {
-        QFontDatabase::families();
-        QBuffer vacio;
-        QImageReader(&vacio, "png").canRead();
-    });
+    // The splash window needs the font database a few steps into the
+    // start-up, and the main window's menu bar an icon from the style, for
+    // which Qt loads every image-format plugin: both are read on the side
+    // meanwhile.
+    auto fuentes = kovel::readFontsAndImageFormatsAhead();
     QApplication::setApplicationName(programa::kNombre);
     QApplication::setApplicationVersion(KOVEL_VERSION);
     // Unattended runs answer every box with its default button (on

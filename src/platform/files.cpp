@@ -354,8 +354,9 @@ bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t
     std::string temp = path + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return failErrno(error, errno, path);
+    const bool durable = !paths::isInside(paths::tempFolder(), path);
     int e = 0;
-    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) e = errno;
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || (durable && ::fsync(fd) != 0)) e = errno;
     if (::close(fd) != 0 && e == 0) e = errno;
     if (e == 0 && ::rename(temp.c_str(), path.c_str()) != 0) e = errno;
     if (e != 0) {
@@ -364,6 +365,7 @@ bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t
     }
     // Make the rename itself last across a crash; a folder that cannot be
     // synced does not undo a write that has already happened.
+    if (!durable) return true;
     int dirFd = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
