@@ -169,27 +169,47 @@ bool FrmPantallaModelo::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmPantallaModelo::txt_Change(std::int16_t) { m_booCambios = true; }
+void FrmPantallaModelo::txt_Change(std::int16_t p_intIndex)
+{
+    m_booCambios = true;
+    auto trap = kovel::ErrorTrap::silent();
+    trap.step("txt_Change", [&] { CasillaCambiada(p_intIndex); });
+}
 
-void FrmPantallaModelo::txt_LostFocus(std::int16_t)
+void FrmPantallaModelo::txt_LostFocus(std::int16_t p_intIndex)
 {
     kovel::ErrorTrap trap;
-    trap.step("txt_LostFocus", [&] {
-        if (!m_booCambios) return;
-        AntesDeSalirCasilla();
-        PAN_MEM();
-        MEM_PAN();
-        m_booCambios = false;
-    });
+    // A box or list opened while a box is left takes the focus from it
+    // once more: that second leave is the same one.
+    if (!m_booCambios || m_booSaliendo) return;
+    struct Saliendo {
+        bool& b;
+        explicit Saliendo(bool& p) : b(p) { b = true; }
+        ~Saliendo() { b = false; }
+    } saliendo(m_booSaliendo);
+    trap.step("txt_LostFocus", [&] { AntesDeSalirCasilla(); });
+    bool transferir = true;
+    trap.step("txt_LostFocus", [&] { transferir = booTratarCasilla(p_intIndex); });
+    if (transferir) {
+        trap.step("txt_LostFocus", [&] { PAN_MEM(); });
+        trap.step("txt_LostFocus", [&] { MEM_PAN(); });
+    }
+    trap.step("txt_LostFocus", [&] { DespuesDeSalirCasilla(p_intIndex); });
+    m_booCambios = false;
 }
+
+bool FrmPantallaModelo::booSemestreCalculos() const { return KOVEL_MAIN::boo2Semestre2010; }
 
 void FrmPantallaModelo::PAN_MEM()
 {
     kovel::ErrorTrap trap;
     trap.step("PAN->MEM", [&] { interfaz(m_strPantalla)->booPAN_MEM(this, colDatos, gestorObjetos(), strIdioma); });
-    if (booCalcula())
-        trap.step("PAN->MEM",
-                  [&] { gestorIVA().Calculos(colDatos, m_strPantalla, KOVEL_MAIN::boo2Semestre2010); });
+    trap.step("PAN->MEM", [&] { DespuesDeTransferir(); });
+    if (!booCalcula()) return;
+    const bool semestre = booSemestreCalculos();
+    trap.step("PAN->MEM", [&] { gestorIVA().Calculos(colDatos, m_strPantalla, semestre); });
+    for (const std::string& otra : PantallasRecalculadas())
+        trap.step("PAN->MEM", [&] { gestorIVA().Calculos(colDatos, otra, semestre); });
 }
 
 void FrmPantallaModelo::MEM_PAN()

@@ -40,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class clsDeclaracion;
 class ctlTextBox;
@@ -101,6 +102,22 @@ protected:
     virtual bool booCalcula() const { return true; }
     // The screen recalculates once more when it opens.
     virtual bool booRecalcularAlAbrir() const { return false; }
+    // The mid-2010 argument of the screen's recalculations: the program's
+    // flag unless the screen's model never uses it.
+    virtual bool booSemestreCalculos() const;
+    // Further screen keys the VAT engine recalculates after the screen's
+    // own, in this order, so that later screens' boxes follow this one.
+    virtual std::vector<std::string> PantallasRecalculadas() const { return {}; }
+    // Between the transfer to the data and the recalculation: values the
+    // screen carries outside the bound boxes.
+    virtual void DespuesDeTransferir() {}
+    // A box changed (typed or set by code).
+    virtual void CasillaCambiada(std::int16_t) {}
+    // An edited box is left: False keeps its values out of the data (no
+    // transfer, no recalculation).
+    virtual bool booTratarCasilla(std::int16_t) { return true; }
+    // After the leave of an edited box, before its change is forgotten.
+    virtual void DespuesDeSalirCasilla(std::int16_t) {}
     // Help bookmark of the screen in document "IVA".
     virtual std::string strMarcadorAyuda() const { return {}; }
     // Serious errors shown with the error symbol instead of the warning one.
@@ -154,6 +171,9 @@ protected:
     std::string strAyudaInteractiva() const;
     // The screen's help page (document "IVA", strMarcadorAyuda).
     void MostrarAyuda();
+    // Whether a box changed since the last recalculation.
+    bool booCambios() const { return m_booCambios; }
+    void booCambios(bool p_booCambios) { m_booCambios = p_booCambios; }
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -169,4 +189,5 @@ private:
     std::string m_strObjetoCasillas = "DECLARACION";
     bool m_booCambios = false;
     bool m_booCargado = false;
+    bool m_booSaliendo = false;
 };
