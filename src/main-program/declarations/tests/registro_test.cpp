@@ -130,12 +130,13 @@ struct Modelo {
 const Modelo kModelos[] = {
     {"303", "2", "RESULTADO", "COMPENSAR", "DEVOLVER", "INGRESAR", "TOTAL", "Segundo trimestre",
      "Bigarren hiruhilekoa", 4, 6},
-    {"310", "3", "RESULTADO", "RES_COMPENSAR", "A_DEVOLVER", "", "TOTAL_DEUDA", "Tercer trimestre",
+    {"310", "3", "RESULTADO", "RES_COMPENSAR", "A_DEVOLVER", "RES_INGRESAR", "TOTAL_DEUDA", "Tercer trimestre",
      "Hirugarren hiruhilekoa", 7, 9},
     {"322", "B", "RDO_AUTOLIQ", "", "", "", "", "Abril", "Apirila", 4, 4},
     {"353", "S", "RESULTADO", "COMPENSAR", "DEVOLVER", "INGRESAR", "TOTAL_DEUDA", "Septiembre", "Iraila", 9, 9},
     {"390", "0", "RES", "A_COMP", "A_DEV", "A_ING", "TOT_DT", "Anual", "Urtekoa", 1, 12},
-    {"391", "0", "RESULTADO", "A_COMPENSAR", "A_DEVOLVER", "", "TOTAL_DEUDA", "Anual", "Urtekoa", 1, 12},
+    {"391", "0", "RESULTADO", "A_COMPENSAR", "A_DEVOLVER", "A_INGRESAR", "TOTAL_DEUDA_TRIBUTARIA", "Anual", "Urtekoa", 1,
+     12},
 };
 
 class IdaYVuelta : public ConDeclaraciones, public ::testing::WithParamInterface<Modelo> {};
