@@ -268,7 +268,7 @@ TEST(ManejadorControles, VincularConElTipoDeVentanaEquivocadoAvisa)
 
 // ----------------------------------------------------- remembered values
 
-struct Ventana {
+struct VentanaManejadorControles {
     std::unique_ptr<QWidget> f = formulario();
     QLineEdit* carpeta = nuevo<QLineEdit>(f.get(), "txtCarpeta");
     QCheckBox* copia = nuevo<QCheckBox>(f.get(), "chkCopia");
@@ -283,7 +283,7 @@ struct Ventana {
     QLineEdit* linea1 = nuevo<QLineEdit>(f.get(), "txtLinea", {}, 1);
     clsManejadorControles m;
 
-    Ventana()
+    VentanaManejadorControles()
     {
         m.InicializarFormularioNormal(f.get());
         m.AsignarControlConMemoria(carpeta, " Rutas ", " Carpeta ", "/tmp");
@@ -302,7 +302,7 @@ TEST(ManejadorControles, LosValoresSobrevivenACerrarYVolverAAbrir)
     RecordingMessageBoxes cajas;
     const std::string ini = carpeta / "Programa.ini";
     {
-        Ventana v;
+        VentanaManejadorControles v;
         v.carpeta->setText("/datos/declaraciones");
         v.copia->setChecked(true);
         v.idioma->setCurrentIndex(1);
@@ -319,7 +319,7 @@ TEST(ManejadorControles, LosValoresSobrevivenACerrarYVolverAAbrir)
     ASSERT_EQ(::stat(ini.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    Ventana otra;
+    VentanaManejadorControles otra;
     otra.m.CargarControlesConMemoria(otra.f.get(), ini);
     EXPECT_EQ(otra.carpeta->text(), "/datos/declaraciones");
     EXPECT_TRUE(otra.copia->isChecked());
@@ -337,7 +337,7 @@ TEST(ManejadorControles, ValoresRecortadosPorDefectoYCortadosA255)
     const std::string ini = carpeta / "Programa.ini";
     const std::string largo(300, 'x');
     kovel::testing::writeFile(ini, "[Rutas]\r\nCarpeta=   /con/blancos   \r\n[Lineas]\r\nL0=" + largo + "\r\n");
-    Ventana v;
+    VentanaManejadorControles v;
     v.m.CargarControlesConMemoria(v.f.get(), ini);
     EXPECT_EQ(v.carpeta->text(), "/con/blancos");
     EXPECT_EQ(v.linea0->text().toStdString(), std::string(255, 'x'));

@@ -18,7 +18,7 @@
 
 namespace {
 namespace ctl = kovel::controls;
-constexpr int twips(int t) { return (t + 7) / 15; }
+constexpr int twipsListaErrores(int t) { return (t + 7) / 15; }
 } // namespace
 
 F_LISTA_ERRORES::F_LISTA_ERRORES(QWidget* parent)
@@ -84,8 +84,8 @@ void F_LISTA_ERRORES::Form_Load()
         m_objListView->Conectar(ui->lvLista, true, false, true);
         m_objListView->strNombre = "ListadoErrores";
         // The list control's widths are pixels: the design's twips divided by 15.
-        m_objListView->booAgregarColumna("Descripción", ui->lvLista->width() - twips(2500), -1, true, 0, "");
-        m_objListView->booAgregarColumna("Campo", twips(2000), -1, true, 0, "");
+        m_objListView->booAgregarColumna("Descripción", ui->lvLista->width() - twipsListaErrores(2500), -1, true, 0, "");
+        m_objListView->booAgregarColumna("Campo", twipsListaErrores(2000), -1, true, 0, "");
     });
     m_booCargaPendiente = true;
 }
@@ -152,6 +152,6 @@ void F_LISTA_ERRORES::resizeEvent(QResizeEvent* event)
     auto trap = kovel::ErrorTrap::silent();
     trap.step("Form_Resize", [&] {
         if (m_objManejador) m_objManejador->Resize(this);
-        ui->stb->setGeometry(0, height() - twips(330), width(), twips(330));
+        ui->stb->setGeometry(0, height() - twipsListaErrores(330), width(), twipsListaErrores(330));
     });
 }

@@ -26,7 +26,7 @@ namespace {
 
 namespace ctl = kovel::controls;
 
-clsGestorPantallas& gestorPantallas()
+clsGestorPantallas& gestorPantallasPantallaModelo()
 {
     if (!KOVEL_MAIN::objGestorPantallas) throw kovel::RuntimeError(91, "Object variable not set");
     return *KOVEL_MAIN::objGestorPantallas;
@@ -36,14 +36,14 @@ clsgestorObjetos& gestorObjetos()
     if (!KOVEL_MAIN::objGestorObjetos) throw kovel::RuntimeError(91, "Object variable not set");
     return *KOVEL_MAIN::objGestorObjetos;
 }
-clsGestorIVA& gestorIVA()
+clsGestorIVA& gestorIVAPantallaModelo()
 {
     if (!KOVEL_MAIN::objGestorIVA) throw kovel::RuntimeError(91, "Object variable not set");
     return *KOVEL_MAIN::objGestorIVA;
 }
 std::shared_ptr<clsInterfazPantalla> interfaz(const std::string& p_strPantalla)
 {
-    auto i = gestorPantallas().Interfaces()->item(p_strPantalla).objectAs<clsInterfazPantalla>();
+    auto i = gestorPantallasPantallaModelo().Interfaces()->item(p_strPantalla).objectAs<clsInterfazPantalla>();
     if (!i) throw kovel::RuntimeError(13, "Type mismatch");
     return i;
 }
@@ -104,12 +104,12 @@ void FrmPantallaModelo::Form_Load()
         m_strObjetoCasillas = "DEC_390";
     }
     trap.step(titulo, [&] {
-        auto definicion = gestorPantallas().Definiciones()->item(m_strPantalla).objectAs<clsDefinicionPantalla>();
+        auto definicion = gestorPantallasPantallaModelo().Definiciones()->item(m_strPantalla).objectAs<clsDefinicionPantalla>();
         if (!definicion) throw kovel::RuntimeError(13, "Type mismatch");
         definicion->booInicializarPantalla(this, strIdioma, true);
     });
     const std::string caption = windowTitle().toStdString();
-    trap.step(caption, [&] { gestorPantallas().InicializarInterfaz(this, gestorObjetos(), m_strPantalla, strIdioma); });
+    trap.step(caption, [&] { gestorPantallasPantallaModelo().InicializarInterfaz(this, gestorObjetos(), m_strPantalla, strIdioma); });
     trap.step(caption, [&] { PrepararCasillas(); });
     trap.step(caption, [&] { MEM_PAN(); });
     if (booRecalcularAlAbrir()) {
@@ -167,7 +167,7 @@ void FrmPantallaModelo::PAN_MEM()
     kovel::ErrorTrap trap;
     trap.step("PAN->MEM", [&] { interfaz(m_strPantalla)->booPAN_MEM(this, colDatos, gestorObjetos(), strIdioma); });
     trap.step("PAN->MEM",
-              [&] { gestorIVA().Calculos(colDatos, m_strPantalla, KOVEL_MAIN::boo2Semestre2010); });
+              [&] { gestorIVAPantallaModelo().Calculos(colDatos, m_strPantalla, KOVEL_MAIN::boo2Semestre2010); });
 }
 
 void FrmPantallaModelo::MEM_PAN()
@@ -187,7 +187,7 @@ void FrmPantallaModelo::VAL_MEM(bool& booErrores)
         lista = KOVEL_MAIN::objGestorErrores->objCrearListaErrores();
     });
     trap.step(titulo, [&] {
-        gestorIVA().booValidarPantalla(colDatos, lista, m_strPantalla, KOVEL_MAIN::boo2Semestre2010, nullptr, "");
+        gestorIVAPantallaModelo().booValidarPantalla(colDatos, lista, m_strPantalla, KOVEL_MAIN::boo2Semestre2010, nullptr, "");
     });
     bool booGrave = false, booContinuar = true, booEnfocar = false;
     std::string objeto, propiedad;
@@ -204,7 +204,7 @@ void FrmPantallaModelo::VAL_MEM(bool& booErrores)
         trap.step(titulo, [&] {
             std::string interfazPantalla = m_strPantalla;
             if (booEnfocar && KOVEL_MAIN::booExisteControlInterfaz(objeto, propiedad, interfazPantalla))
-                gestorPantallas().Enfocar(objeto, propiedad, this, m_strPantalla);
+                gestorPantallasPantallaModelo().Enfocar(objeto, propiedad, this, m_strPantalla);
         });
     } else {
         trap.step(titulo, [&] {
