@@ -37,8 +37,8 @@ using kovel::Value;
 
 namespace {
 
-using kovel::listview::kRolAlineacionListViewImprimir;
-using kovel::listview::kRolTagListViewImprimir;
+using kovel::listview::kRolAlineacion;
+using kovel::listview::kRolTag;
 
 // The justification code of a column header's alignment.
 std::int16_t codigoJustificacion(int alineacion)
@@ -105,7 +105,7 @@ void clsListView::imprimir(const std::string& p_strTitulo, const CollectionPtr& 
                     throw RuntimeError(kovel::err::TypeMismatch, "Type mismatch");
                 anchos.push_back(*ancho);
             } else {
-                const double tag = kovel::leadingNumber(t->headerItem()->data(c, kRolTagListViewImprimir).toString().toStdString());
+                const double tag = kovel::leadingNumber(t->headerItem()->data(c, kRolTag).toString().toStdString());
                 anchos.push_back(Value(tag).toLong().value_or(0));
             }
         }
@@ -178,7 +178,7 @@ void clsListView::imprimir(const std::string& p_strTitulo, const CollectionPtr& 
             p.printLine("");
             auto anchoDe = [&](int c) { return c < static_cast<int>(anchos.size()) ? anchos[c] : 0; };
             auto celda = [&](const QTreeWidgetItem* fila, int c) {
-                const int alineacion = t->headerItem()->data(c, kRolAlineacionListViewImprimir).toInt();
+                const int alineacion = t->headerItem()->data(c, kRolAlineacion).toInt();
                 return justificar(fila->text(c).toStdString(), codigoJustificacion(alineacion), anchoDe(c)) + " ";
             };
             for (int i = 0; i < t->topLevelItemCount(); ++i) {

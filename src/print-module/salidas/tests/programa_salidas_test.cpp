@@ -30,7 +30,7 @@ using kovel::Value;
 
 const std::string kNif = "B48123459";
 
-std::string leer(const std::string& ruta)
+std::string leerProgramaSalidas(const std::string& ruta)
 {
     std::ifstream f(ruta, std::ios::binary);
     std::stringstream s;
@@ -128,7 +128,7 @@ protected:
     std::vector<std::string> codigos() const
     {
         std::vector<std::string> r;
-        std::istringstream f(leer(carpeta / "ZEVERRORES.TXT"));
+        std::istringstream f(leerProgramaSalidas(carpeta / "ZEVERRORES.TXT"));
         std::string linea;
         while (std::getline(f, linea))
             if (linea.size() >= 40 && kovel::text::trim(linea.substr(33, 7)) != "-----")
@@ -157,7 +157,7 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
                 {{24, '+', 123456}, {29, '+', 123456}, {30, '-', 123456}, {32, '-', 123456}, {34, '-', 123456},
                  {36, '+', 123456}, {56, '+', 771600}, {57, '+', 123456}, {58, '+', 123456}, {65, '+', 771600},
                  {66, '+', 123456}, {67, '+', 123456}, {98, '+', 771600}, {99, '+', 123456}, {100, '+', 123456}});
-    EXPECT_EQ(ejecutar(), 0) << leer(carpeta / "ZEVERRORES.TXT");
+    EXPECT_EQ(ejecutar(), 0) << leerProgramaSalidas(carpeta / "ZEVERRORES.TXT");
     EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "098", "098", "098", "715"}));
 
     // One PDF job: three returns, two copies each, a first page and two box
@@ -175,7 +175,7 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
         const std::string txt = carpeta / ("pagina" + std::to_string(n) + ".txt");
         EXPECT_EQ(kovel::process::run({"pdftotext", "-layout", "-f", std::to_string(n), "-l", std::to_string(n), pdf,
                                        txt}).value_or(-1), 0);
-        return leer(txt);
+        return leerProgramaSalidas(txt);
     };
     const auto imagen = [&](int n) {
         const std::string base = salida + "/pagina-" + std::to_string(n);
@@ -217,7 +217,7 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
                     // The last declaration's data file stays as ZEVPDF.TXT: the
                     // barcode holds its control record and then exactly it.
                     const std::string zevpdf = carpeta / "datos/ZEVPDF.TXT";
-                    EXPECT_EQ(datos, clsPDF().strRegistroControl("A1", zevpdf) + leer(zevpdf));
+                    EXPECT_EQ(datos, clsPDF().strRegistroControl("A1", zevpdf) + leerProgramaSalidas(zevpdf));
                 }
             }
             n += 3;
@@ -226,7 +226,7 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
     // Nothing after the last copy: pdftotext ends every page with a form feed.
     const std::string todo = carpeta / "todo.txt";
     ASSERT_EQ(kovel::process::run({"pdftotext", pdf, todo}).value_or(-1), 0);
-    const std::string texto = leer(todo);
+    const std::string texto = leerProgramaSalidas(todo);
     EXPECT_EQ(std::count(texto.begin(), texto.end(), '\f'), 18);
 }
 
