@@ -33,7 +33,7 @@ using namespace KOVEL_MAIN;
 namespace {
 constexpr const char* kPantallaProrrata = "F_PRORRATA";
 constexpr const char* kObjetoProrrata = "PRORRATA";
-enum Campo { kCnae = 0, kTotal = 1, kDeducible = 2, kTipo = 3, kPorcentaje = 4, kActividad = 5 };
+enum CampoProrrata { kCnae = 0, kTotal = 1, kDeducible = 2, kTipo = 3, kPorcentaje = 4, kActividad = 5 };
 } // namespace
 
 F_PRORRATA::F_PRORRATA(QWidget* parent)
