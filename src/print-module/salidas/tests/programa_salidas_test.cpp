@@ -177,10 +177,17 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
                                        txt}).value_or(-1), 0);
         return leerProgramaSalidas(txt);
     };
+    // Each page is rendered and read back in the test's own folder: the
+    // artifacts folder, shared by runs of the suite at the same time, only
+    // gets a copy to look at.
     const auto imagen = [&](int n) {
-        const std::string base = salida + "/pagina-" + std::to_string(n);
+        const std::string nombre = "pagina-" + std::to_string(n);
+        const std::string base = carpeta / nombre;
         EXPECT_EQ(kovel::process::run({"pdftoppm", "-r", "200", "-singlefile", "-png", "-f", std::to_string(n), "-l",
                                        std::to_string(n), pdf, base}).value_or(-1), 0);
+        std::error_code ec;
+        std::filesystem::copy_file(base + ".png", salida + "/" + nombre + ".png",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
         return base + ".png";
     };
 
