@@ -1,9 +1,13 @@
 // The print module's outputs at speed.
 //
-// BM_MilDeclaracionesAPdf: the built TORMIK09 (the real model classes check
-// each return) runs a data file of 1,000 clean 303 returns, one copy of each
+// BM_DeclaracionesAPdf/N: the built TORMIK09 (the real model classes check
+// each return) runs a data file of N clean 303 returns, one copy of each
 // kind, to the "PDF" printer, on one core (taskset -c 0 when there is one).
-// Budget: at least 1,000 returns a minute.
+// Each run reports its wall time, the CPU time of the process (user and
+// system; on a shared machine the wall time also holds other programs'
+// turns) and its peak memory (the largest resident set). Budgets: one return
+// from process start to exit within 150 ms (median of five); 10,000 returns
+// at 2,500 or more a minute with a peak of at most 250 MiB.
 //
 // BM_GeneracionCodigo against BM_ZintSolo: the barcode generation of one 303
 // return's barcode data file (control record, compression, encoding, the
@@ -15,7 +19,6 @@
 #include "external/cls_compresor_pkware.h"
 #include "external/cls_pdf.h"
 #include "objects/gestor_objetos.h"
-#include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
@@ -28,11 +31,21 @@
 #include <benchmark/benchmark.h>
 #include <zint.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 
@@ -40,8 +53,15 @@ namespace t = kovel::testing;
 using kovel::CollectionPtr;
 using kovel::Value;
 
-double g_porMinuto = 0;
 double g_paso = 0, g_generacion = 0, g_zint = 0;
+
+// What one run of the program cost.
+struct Medida {
+    double pared = 0;      // seconds, start to exit
+    double cpu = 0;        // seconds of user and system time
+    double picoMiB = 0;    // largest resident set
+};
+std::map<int, Medida> g_medidas;   // by number of returns (the median run)
 
 std::string registro(kovel::registros::clsProcesadorFicheros& p, const std::string& tipo,
                      std::initializer_list<std::string> valores)
@@ -53,36 +73,72 @@ std::string registro(kovel::registros::clsProcesadorFicheros& p, const std::stri
     return p.strCOL_FTO(tipo, lista);
 }
 
-void BM_MilDeclaracionesAPdf(benchmark::State& state)
+// A data file of n clean returns of the second quarter to pay 160,00, as
+// the model class checks them before printing.
+std::string datosDeclaraciones(int n)
 {
+    kovel::registros::clsProcesadorFicheros p;
+    p.booFormatos_Cargar(t::openBuilt("KOVELR09.MDB"), "MI_FORMATO_ENTRADA");
+    std::string una;
+    for (const std::string& l :
+         {registro(p, "R01", {"303", "2010", "2T", "1"}),
+          registro(p, "R02", {"B48123459", "CONSTRUCCIONES ARRATIA SL", "KALE NAGUSIA", "3", "", "2", "A", "001",
+                              "GASTEIZ", "01001", "NORVELA", "", "945123456", ""}),
+          registro(p, "R04", {"@REFERENCIA@", ""}),
+          registro(p, "R05", {"", "", "", "X", "", "", "01-04-2010", "30-06-2010", "", "Régimen general",
+                              "Araubide orokorra"}),
+          registro(p, "R06", {"1165910", "COMERCIO", "", "", "", "", "", "", ""}),
+          registro(p, "P00P3", {"00031", "100", ".", "000"}), std::string("P00IM00007+000000000100000"),
+          std::string("P00IM00008+000000000016000"), std::string("P00IM00023+000000000016000"),
+          std::string("P00IM00030+000000000016000"), std::string("P00IM00032+000000000016000"),
+          std::string("P00IM00034+000000000016000"), std::string("P00IM00038+000000000016000"),
+          std::string("P00IM00041+000000000016000"), std::string("P00IM00044+000000000016000")})
+        una += l + "\r\n";
+    const auto marca = una.find("@REFERENCIA@");
+    std::string texto;
+    texto.reserve(una.size() * static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        char ref[16];
+        std::snprintf(ref, sizeof ref, "REF%07d", i);
+        texto += una.substr(0, marca) + std::string(ref) + std::string(12 - std::strlen(ref), ' ') +
+                 una.substr(marca + 12);
+    }
+    return texto;
+}
+
+// Runs the program and waits for it, with what its process cost.
+std::optional<Medida> ejecutar(const std::vector<std::string>& orden, int& p_codigo)
+{
+    std::vector<char*> argv;
+    for (const auto& a : orden)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const auto inicio = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return std::nullopt;
+    int estado = 0;
+    rusage uso {};
+    if (wait4(pid, &estado, 0, &uso) != pid)
+        return std::nullopt;
+    const std::chrono::duration<double> s = std::chrono::steady_clock::now() - inicio;
+    p_codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    Medida m;
+    m.pared = s.count();
+    m.cpu = static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+            static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+    m.picoMiB = static_cast<double>(uso.ru_maxrss) / 1024.0;   // KiB on Linux
+    return m;
+}
+
+void BM_DeclaracionesAPdf(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
     t::ScratchFolder carpeta;
     for (const char* c : {"instalacion", "datos", "pdf", "tmp"})
         std::filesystem::create_directories(carpeta / c);
     std::filesystem::copy_file(t::builtDatabase("KOVELR09.MDB"), carpeta / "instalacion/KOVELR09.MDB");
-    kovel::registros::clsProcesadorFicheros p;
-    p.booFormatos_Cargar(t::openBuilt("KOVELR09.MDB"), "MI_FORMATO_ENTRADA");
-    std::string texto;
-    for (int i = 1; i <= 1000; ++i) {
-        char ref[16];
-        std::snprintf(ref, sizeof ref, "REF%07d", i);
-        // A clean return of the second quarter to pay 160,00, as the model
-        // class checks it before printing.
-        for (const std::string& l :
-             {registro(p, "R01", {"303", "2010", "2T", "1"}),
-              registro(p, "R02", {"B48123459", "CONSTRUCCIONES ARRATIA SL", "KALE NAGUSIA", "3", "", "2", "A", "001",
-                                  "GASTEIZ", "01001", "NORVELA", "", "945123456", ""}),
-              registro(p, "R04", {ref, ""}),
-              registro(p, "R05", {"", "", "", "X", "", "", "01-04-2010", "30-06-2010", "", "Régimen general",
-                                  "Araubide orokorra"}),
-              registro(p, "R06", {"1165910", "COMERCIO", "", "", "", "", "", "", ""}),
-              registro(p, "P00P3", {"00031", "100", ".", "000"}), std::string("P00IM00007+000000000100000"),
-              std::string("P00IM00008+000000000016000"), std::string("P00IM00023+000000000016000"),
-              std::string("P00IM00030+000000000016000"), std::string("P00IM00032+000000000016000"),
-              std::string("P00IM00034+000000000016000"), std::string("P00IM00038+000000000016000"),
-              std::string("P00IM00041+000000000016000"), std::string("P00IM00044+000000000016000")})
-            texto += l + "\r\n";
-    }
-    t::writeFile(carpeta / "DATOS.TXT", texto);
+    t::writeFile(carpeta / "DATOS.TXT", datosDeclaraciones(n));
     t::writeFile(carpeta / "PAR.INI", "[Parametros]\r\nFICHERODATOS=" + (carpeta / "DATOS.TXT") +
                                           "\r\nFICHEROERRORES=" + (carpeta / "ERR.TXT") +
                                           "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
@@ -92,28 +148,37 @@ void BM_MilDeclaracionesAPdf(benchmark::State& state)
     t::ScopedEnv pdf("KOVEL_PDF_DIR", carpeta / "pdf");
     t::ScopedEnv tmp("TMPDIR", carpeta / "tmp");
     t::ScopedEnv plataforma("QT_QPA_PLATFORM", "offscreen");
-    const bool taskset = std::filesystem::exists("/usr/bin/taskset");
+    std::vector<std::string> orden;
+    if (std::filesystem::exists("/usr/bin/taskset"))
+        orden = {"/usr/bin/taskset", "-c", "0"};
+    // KOVEL_BENCH_TORMIK09 names another build of the program (an earlier
+    // one, for figures before and after a change).
+    const char* otro = std::getenv("KOVEL_BENCH_TORMIK09");
+    orden.push_back(otro && *otro ? otro : TORMIK09_RUTA);
+    orden.push_back(carpeta / "PAR.INI");
+    std::vector<Medida> medidas;
     for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        std::vector<std::string> orden;
-        if (taskset)
-            orden = {"/usr/bin/taskset", "-c", "0"};
-        orden.push_back(TORMIK09_RUTA);
-        orden.push_back(carpeta / "PAR.INI");
-        const int codigo = kovel::process::run(orden).value_or(-1);
-        const std::chrono::duration<double> s = std::chrono::steady_clock::now() - inicio;
-        if (codigo != 0) {
+        int codigo = -1;
+        const auto m = ejecutar(orden, codigo);
+        if (!m || codigo != 0) {
             state.SkipWithError(("the run ended with " + std::to_string(codigo)).c_str());
             return;
         }
-        state.SetIterationTime(s.count());
-        g_porMinuto = 1000.0 * 60.0 / s.count();
+        state.SetIterationTime(m->pared);
+        medidas.push_back(*m);
         for (const auto& e : std::filesystem::directory_iterator(carpeta / "pdf"))
             std::filesystem::remove(e.path());
     }
-    state.counters["returns_per_minute"] = g_porMinuto;
+    std::sort(medidas.begin(), medidas.end(), [](const Medida& a, const Medida& b) { return a.pared < b.pared; });
+    const Medida& mediana = medidas[medidas.size() / 2];
+    g_medidas[n] = mediana;
+    state.counters["cpu_s"] = mediana.cpu;
+    state.counters["peak_MiB"] = mediana.picoMiB;
+    state.counters["returns_per_minute"] = n * 60.0 / mediana.pared;
 }
-BENCHMARK(BM_MilDeclaracionesAPdf)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_DeclaracionesAPdf)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeclaracionesAPdf)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_DeclaracionesAPdf)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // One 303 return's objects with the values of a full paper return.
 struct Declaracion {
@@ -259,7 +324,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Informe informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
-    std::printf("1,000 returns to PDF on one core: %.0f returns a minute (budget: at least 1,000)\n", g_porMinuto);
+    for (const auto& [n, m] : g_medidas)
+        std::printf("%d return(s) to PDF on one core: wall %.3f s, CPU %.3f s, peak %.1f MiB, %.0f returns a minute\n",
+                    n, m.pared, m.cpu, m.picoMiB, n * 60.0 / m.pared);
+    if (auto una = g_medidas.find(1); una != g_medidas.end())
+        std::printf("one return, process start to exit: %.0f ms (budget: at most 150 ms)\n", una->second.pared * 1000);
+    if (auto diez = g_medidas.find(10000); diez != g_medidas.end())
+        std::printf("10,000 returns: %.0f a minute (budget: at least 2,500), peak %.1f MiB (budget: at most 250 MiB)\n",
+                    10000 * 60.0 / diez->second.pared, diez->second.picoMiB);
     if (g_zint > 0)
         std::printf("barcode generation %.3f ms, zint's own encoding into a BMP %.3f ms: %.2f times (budget: at most "
                     "1.3); the whole barcode data file step %.3f ms\n",

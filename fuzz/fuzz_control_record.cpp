@@ -20,7 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string out, code;
     const bool ok = pdf.booExtraerRC(file, out, code);
     fuzz::check(ok == code.empty(), "the result and the code disagree", code);
-    fuzz::check(code.empty() || code == "F" || code == "L" || code == "V", "an unexpected code", code);
+    // "-" (the file is gone) and "C" (a copy failed) are codes the
+    // operation has, but neither can come from a file that is there and
+    // readable, as this one is: only the record's own codes can.
+    fuzz::check(code.empty() || code == "F" || code == "L" || code == "V" || code == "C" || code == "-",
+                "a code the operation does not have", code);
+    fuzz::check(code != "C" && code != "-", "the copy of a readable file failed", code);
     const std::string rest = fuzz::readBytes(out);
     files::removeFile(out);
     if (ok)

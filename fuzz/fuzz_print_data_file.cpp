@@ -160,9 +160,8 @@ void Preparar()
                                               const std::string&) { return true; };
         p.booImprimirDeclaracion = [](tormik::clsQORIKA&, CollectionPtr&, std::string&, bool&, std::string&,
                                       const std::string&) { return true; };
-        p.booValidarModeloEjercicioPeriodoXML = [](tormik::clsQORIKA&, CollectionPtr&, CollectionPtr&) {
-            return true;
-        };
+        p.booValidarModeloEjercicioPeriodoXML = [](tormik::clsQORIKA&, CollectionPtr&, CollectionPtr&,
+                                                   CollectionPtr&) { return true; };
         p.booGenerarFicheroInternet = [](tormik::clsQORIKA&, CollectionPtr&, CollectionPtr&, CollectionPtr&) {
             return true;
         };

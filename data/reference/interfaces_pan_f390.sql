@@ -61,7 +61,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F390_OTROS_DATOS', 'lbl', 13, 'Total', 'Guztira', 'LABEL'),
     ('F390_OTROS_DATOS', 'chkMarca', 0, 'Marque esta casilla en el caso de que el porcentaje atribuible a Norvela sea cero.', 'Markatu lauki hau Norvelari egozteko ehunekoa zero denean.', 'CHECK'),
     ('F390_OTROS_DATOS', 'lbl', 6, 'Cuota', 'Kuota', 'LABEL'),
-    ('F390_OTROS_DATOS', 'lbl', 8, 'Diferencia (37-44)', 'Diferentzia (37-44)', 'LABEL'),
+    ('F390_OTROS_DATOS', 'lbl', 8, 'Diferencia (23-29)', 'Diferentzia (23-29)', 'LABEL'),
     ('F390_OTROS_DATOS', 'lbl', 14, 'Cuota atribuible a Norvela (57 x 52)', 'Norvelari egozteko kuota (57 x 52)', 'LABEL'),
     ('F390_OTROS_DATOS', 'lbl', 15, 'Cuotas a compensar de ejercicios anuales anteriores', 'Aurreko urteko ekitaldietatik konpentsatzeko kuotak', 'LABEL'),
     ('F390_OTROS_DATOS', 'lbl', 16, 'Diferencia (58-59)', 'Diferentzia (58-59)', 'LABEL'),

@@ -1,6 +1,7 @@
 -- Captions of the information window F_INFOR (which models, years and
--- periods this edition prepares; its note about the second half of 2010 is
--- never shown) and of the contacts window F_ATTCON (the tax-queries and
+-- periods this edition prepares, as the model table of the period rules
+-- offers them, a data test holding the two equal; its note about the second
+-- half of 2010 is never shown) and of the contacts window F_ATTCON (the tax-queries and
 -- program-support services, their web addresses and the cost of calls).
 -- The contact data are fictional: telephone numbers in the 555 range, mail
 -- and web under the reserved example domain. The e-mail label of the
@@ -11,18 +12,18 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F_INFOR', 'lbl',  0, 'Con esta versión se pueden realizar las siguientes declaraciones:',
                            'Bertsio honekin honako aitorpen hauek egin daitezke:', 'LABEL'),
     ('F_INFOR', 'lbl', 21, 'Régimen General', 'Araubide Orokorra', 'LABEL'),
-    ('F_INFOR', 'lbl',  1, 'Anuales del ejercicio 2008 (modelo 390)', '2008ko ekitaldiko urtekoak (390 eredua)', 'LABEL'),
-    ('F_INFOR', 'lbl',  2, 'Mensuales y trimestrales del ejercicio 2009 y ejercicio 2010 (sólo primer semestre) (modelo 303)',
-                           '2009ko ekitaldiko eta 2010eko ekitaldiko (lehen seihilekoa soilik) hilekoak eta hiruhilekoak (303 eredua)', 'LABEL'),
+    ('F_INFOR', 'lbl',  1, 'Anuales del ejercicio 2009 (modelo 390)', '2009ko ekitaldiko urtekoak (390 eredua)', 'LABEL'),
+    ('F_INFOR', 'lbl',  2, 'Mensuales y trimestrales de los ejercicios 2009 y 2010 (modelo 303)',
+                           '2009 eta 2010eko ekitaldietako hilekoak eta hiruhilekoak (303 eredua)', 'LABEL'),
     ('F_INFOR', 'lbl', 22, 'Régimen Simplificado', 'Araubide Erraztua', 'LABEL'),
-    ('F_INFOR', 'lbl',  5, 'Anuales del ejercicio 2006, 2007 y 2008 (modelo 391)',
-                           '2006, 2007 eta 2008ko ekitaldietako urtekoak (391 eredua)', 'LABEL'),
-    ('F_INFOR', 'lbl',  6, 'Trimestrales del ejercicio 2007, 2008 y 2009 (modelo 310)',
-                           '2007, 2008 eta 2009ko ekitaldietako hiruhilekoak (310 eredua)', 'LABEL'),
+    ('F_INFOR', 'lbl',  5, 'Anuales de los ejercicios 2006, 2007, 2008 y 2009 (modelo 391)',
+                           '2006, 2007, 2008 eta 2009ko ekitaldietako urtekoak (391 eredua)', 'LABEL'),
+    ('F_INFOR', 'lbl',  6, 'Trimestrales de los ejercicios 2007, 2008, 2009 y 2010 (modelo 310)',
+                           '2007, 2008, 2009 eta 2010eko ekitaldietako hiruhilekoak (310 eredua)', 'LABEL'),
     ('F_INFOR', 'lbl', 23, 'Grupos de Entidades', 'Erakunde Taldeak', 'LABEL'),
-    ('F_INFOR', 'lbl',  4, 'Anuales del ejercicio 2008 (modelo 390)', '2008ko ekitaldiko urtekoak (390 eredua)', 'LABEL'),
-    ('F_INFOR', 'lbl',  7, 'Mensuales del ejercicio 2009 y ejercicio 2010 (sólo primer semestre) (modelos 322 y 353)',
-                           '2009ko ekitaldiko eta 2010eko ekitaldiko (lehen seihilekoa soilik) hilekoak (322 eta 353 ereduak)', 'LABEL'),
+    ('F_INFOR', 'lbl',  4, 'Anuales del ejercicio 2009 (modelo 390)', '2009ko ekitaldiko urtekoak (390 eredua)', 'LABEL'),
+    ('F_INFOR', 'lbl',  7, 'Mensuales de los ejercicios 2009 y 2010 (modelos 322 y 353)',
+                           '2009 eta 2010eko ekitaldietako hilekoak (322 eta 353 ereduak)', 'LABEL'),
     ('F_INFOR', 'lbl',  8, 'Nota: Con este programa NO se podrán realizar declaraciones del segundo semestre del ejercicio 2010',
                            'Oharra: Programa honekin EZ da 2010eko ekitaldiko bigarren seihilekoko aitorpenik egin ahal izango', 'LABEL'),
     ('F_INFOR', 'chk',  0, 'No volver a mostrar esta pantalla', 'Ez erakutsi berriro pantaila hau', 'CHECK'),

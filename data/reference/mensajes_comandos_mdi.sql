@@ -3,6 +3,7 @@
 -- title of the filing selection window, and the addresses of the help menu's
 -- web pages ("AYUDA_WEB"), one per language, under the reserved example
 -- domain. "PAN" 6 (exclusive access refused) is the taxpayer register's.
+-- "PAN" 130 to 135 (ours) tell that a command's component is not installed.
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('PAN', 33,
      'Se ha realizado la copia de seguridad en el fichero:',
@@ -16,6 +17,24 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('PAN', 36,
      'No se ha podido recuperar la copia de seguridad.',
      'Ezin izan da segurtasun-kopia berreskuratu.'),
+    ('PAN', 130,
+     'Las copias de seguridad no están disponibles en esta instalación: falta su componente.',
+     'Segurtasun-kopiak ez daude erabilgarri instalazio honetan: haien osagaia falta da.'),
+    ('PAN', 131,
+     'La exportación e importación de declaraciones no está disponible en esta instalación: falta su componente.',
+     'Aitorpenak esportatzea eta inportatzea ez dago erabilgarri instalazio honetan: haren osagaia falta da.'),
+    ('PAN', 132,
+     'La impresión y presentación de declaraciones no está disponible en esta instalación: falta su componente.',
+     'Aitorpenak inprimatzea eta aurkeztea ez dago erabilgarri instalazio honetan: haren osagaia falta da.'),
+    ('PAN', 133,
+     'La búsqueda de actualizaciones no está disponible en esta instalación: falta su componente.',
+     'Eguneraketak bilatzea ez dago erabilgarri instalazio honetan: haren osagaia falta da.'),
+    ('PAN', 134,
+     'La configuración del programa no está disponible en esta instalación: falta su componente.',
+     'Programaren konfigurazioa ez dago erabilgarri instalazio honetan: haren osagaia falta da.'),
+    ('PAN', 135,
+     'Los documentos adjuntos no están disponibles en esta instalación: falta su componente.',
+     'Erantsitako dokumentuak ez daude erabilgarri instalazio honetan: haien osagaia falta da.'),
     ('PAN', 37,
      'Selección de declaraciones para imprimir o presentar por Internet',
      'Inprimatu edo Internet bidez aurkezteko aitorpenen hautaketa'),

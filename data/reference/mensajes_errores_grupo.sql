@@ -2,8 +2,10 @@
 -- of the group, the joint checks of a whole 322 or 353 return) and of the
 -- prorrata register. ORDEN is the code itself. GRAVE codes fail the screen;
 -- the AVISO ones are reported without failing it (138, 139 and 140 of the
--- 322 joint check, 153 of an entity, 156 of the 353 result); 145 is a
--- notice. 67, 83, 111 and 158 come with the general-regime results.
+-- 322 joint check, 153 of an entity, 145 and 156 of the 353 result: 145 is
+-- a warning rather than a mere notice because the accept dialog shows only
+-- serious errors and warnings). 67, 83, 111 and 158 come with the
+-- general-regime results.
 INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES
     (18, 'El porcentaje de prorrata no corresponde al de los importes: compruebe el porcentaje deducible.',
          'Hainbanaketaren ehunekoa ez dator bat zenbatekoekin: egiaztatu ehuneko kengarria.', 'GRAVE', 18),
@@ -34,7 +36,7 @@ INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES
     (143, 'Lo ingresado por la autoliquidación anterior no puede superar el importe a ingresar.',
           'Aurreko autolikidazioagatik sartutakoak ezin du sartzeko zenbatekoa gainditu.', 'GRAVE', 143),
     (145, 'Autoliquidación complementaria a ingresar: indique lo ingresado por la autoliquidación anterior, si lo hubo.',
-          'Sartzeko autolikidazio osagarria: adierazi aurreko autolikidazioagatik sartutakoa, halakorik izan bada.', 'MENSAJE', 145),
+          'Sartzeko autolikidazio osagarria: adierazi aurreko autolikidazioagatik sartutakoa, halakorik izan bada.', 'AVISO', 145),
     (148, 'El modelo 353 solo lo presenta la entidad dominante del grupo.',
           '353 eredua taldeko erakunde nagusiak soilik aurkezten du.', 'GRAVE', 148),
     (149, 'El NIF de la entidad no es correcto.',

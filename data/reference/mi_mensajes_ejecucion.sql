@@ -2,7 +2,9 @@
 -- the error file, the closing entries of each declaration, the step texts of
 -- the progress window and the run's own serious errors. "716" closes a run
 -- that failed or was cancelled and is a serious error, so that the main
--- program never stamps the returns of such a run. "149" is followed at once
+-- program never stamps the returns of such a run. "120" is a document the
+-- printer could not make (its PDF file, or the printer's job), followed by
+-- the file or printer and one of the reasons "122" to "126". "149" is followed at once
 -- by the declaration's number (texts are trimmed when read). "050" heads a
 -- fault of a declaration's records; an empty data file is such a fault: its
 -- entry is "050" with the text of "051" (the first record must be an R01).
@@ -31,8 +33,18 @@ INSERT INTO MI_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
                    'Aitorpena balioztatzen ...'),
     ('119', 'MEN', 'Generando el fichero de códigos de barras ...',
                    'Barra-kodeen fitxategia sortzen ...'),
+    ('120', 'GRV', 'No se ha podido imprimir el documento; no se ha presentado nada de él:',
+                   'Ezin izan da dokumentua inprimatu; ez da ezer aurkeztu:'),
     ('121', 'MEN', 'Imprimiendo la declaración ...',
                    'Aitorpena inprimatzen ...'),
+    ('122', 'MEN', 'no se puede escribir ahí (falta permiso o es de solo lectura).',
+                   'ezin da hor idatzi (baimenik ez dago edo irakurtzeko soilik da).'),
+    ('123', 'MEN', 'no queda espacio en el disco.',
+                   'ez dago lekurik diskoan.'),
+    ('125', 'MEN', 'la carpeta no existe y no se puede crear.',
+                   'karpeta ez dago eta ezin da sortu.'),
+    ('126', 'MEN', 'la impresora no ha aceptado el documento.',
+                   'inprimagailuak ez du dokumentua onartu.'),
     ('149', 'MEN', 'Declaración nº',
                    'Aitorpena, zk.'),
     ('150', 'MEN', 'Comprobando el formato de los registros ...',

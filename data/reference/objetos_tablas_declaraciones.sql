@@ -16,7 +16,9 @@
 -- holds the amount carried in (COMP_ANTERIOR) and A_COMPENSAR its own;
 -- DEC_310 COMP_ANT holds CUOTA_COMPENSAR; DEC_391 CUOTA_COMP holds
 -- CUOTA_COMP_EJ_AN_ANT. DECLARACION's PIE_PAG is not stored: the filing
--- writes it afresh whenever the account goes on the form.
+-- writes it afresh whenever the account goes on the form; nor are the
+-- values a filing run sets for the print module alone (language, program
+-- mark, signature, debt and deferral marks).
 
 CREATE TEMP TABLE TMP_CONEXIONES_DEC (CONEXION TEXT, TABLA TEXT, OBJETO TEXT, FILTRO TEXT);
 INSERT INTO TMP_CONEXIONES_DEC VALUES
@@ -63,7 +65,9 @@ SELECT C.CONEXION, C.TABLA,
        'N', O.OBJETO, O.CAMPO,
        CASE O.TIPO WHEN 'STR' THEN 'TXT' ELSE 'NUM' END
 FROM TMP_CONEXIONES_DEC C JOIN OBJETOS O ON O.OBJETO = C.OBJETO
-WHERE NOT (O.OBJETO = 'DECLARACION' AND O.CAMPO IN ('MODELO', 'EJERCICIO', 'PERIODO', 'SECUENCIA', 'PIE_PAG'))
+WHERE NOT (O.OBJETO = 'DECLARACION' AND O.CAMPO IN ('MODELO', 'EJERCICIO', 'PERIODO', 'SECUENCIA', 'PIE_PAG',
+                                                    'IDIOMA', 'MARCA_FACT', 'FIRMA_LOC', 'FIRMA_DIA', 'FIRMA_MES',
+                                                    'FIRMA_ANO', 'REC_DEUDA', 'SOL_APLAZ'))
   AND NOT (O.OBJETO = 'ENTIDAD_353' AND O.CAMPO = 'NIF')
   AND (C.FILTRO = 'TODO'
        OR (C.FILTRO = 'IA' AND substr(O.CAMPO, 1, 3) = 'IA_')

@@ -6,9 +6,9 @@
 --   declarant; R03 the bank-debit account (only when it applies); R04 the
 --   reference (REFERENCIA, which the print module takes as the
 --   declaration's reference) and the footer; R05 the tax situation (exactly
---   one per declaration, with the deferment and debt-recognition marks,
---   which the main program's filing sets: counter 0 until its return
---   properties exist); R06 the main activity (ACT_EPI, set by the filing
+--   one per declaration), with what the filing run sets on the return for
+--   the print module: the deferment and debt-recognition marks, the run's
+--   language, the program's mark and the place and date of signature; R06 the main activity (ACT_EPI, set by the filing
 --   from the class and the heading), the group and the contact person.
 --   P00xx one box each: type, box number (5), then the value, as wide as
 --   its kind (IM 16, N0 15, P2 6, P3 7, D2 14, D3 15, MR 1, EP 7, TX 40,
@@ -46,8 +46,17 @@ UPDATE OBJETOS SET CONTADOR = CASE CAMPO
     WHEN 'SIT_TRIB_CAS' THEN 44
     WHEN 'SIT_TRIB_EUS' THEN 45
     WHEN 'PER_DES' THEN 46
+    WHEN 'IDIOMA' THEN 47
+    WHEN 'MARCA_FACT' THEN 48
+    WHEN 'FIRMA_LOC' THEN 49
+    WHEN 'FIRMA_DIA' THEN 50
+    WHEN 'FIRMA_MES' THEN 51
+    WHEN 'FIRMA_ANO' THEN 52
+    WHEN 'REC_DEUDA' THEN 53
+    WHEN 'SOL_APLAZ' THEN 54
     ELSE CONTADOR END
-WHERE OBJETO = 'DECLARACION' AND CAMPO IN ('MODELO', 'EJERCICIO', 'PERIODO', 'SECUENCIA', 'PIE_PAG', 'RDM', 'ST_SIMP', 'ST_GRANEMP', 'ST_RES', 'ST_GRUPO', 'DEVEN_MANUAL', 'FEC_INI', 'FEC_FIN', 'SIT_TRIB_CAS', 'SIT_TRIB_EUS', 'PER_DES');
+WHERE OBJETO = 'DECLARACION' AND CAMPO IN ('MODELO', 'EJERCICIO', 'PERIODO', 'SECUENCIA', 'PIE_PAG', 'RDM', 'ST_SIMP', 'ST_GRANEMP', 'ST_RES', 'ST_GRUPO', 'DEVEN_MANUAL', 'FEC_INI', 'FEC_FIN', 'SIT_TRIB_CAS', 'SIT_TRIB_EUS', 'PER_DES',
+                                           'IDIOMA', 'MARCA_FACT', 'FIRMA_LOC', 'FIRMA_DIA', 'FIRMA_MES', 'FIRMA_ANO', 'REC_DEUDA', 'SOL_APLAZ');
 
 UPDATE OBJETOS SET CONTADOR = CASE CAMPO
     WHEN 'NIF' THEN 10
@@ -138,8 +147,14 @@ INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, VAL_DEF, DES
     ('R05', 10, 'PER_DES', 'TXT', '', 'Descripción del periodo', 'DECLARACION', 'PER_DES', '', '46', 40, 'N', 'N'),
     ('R05', 11, 'SIT_TRIB_CAS', 'TXT', '', 'Situación tributaria en castellano', 'DECLARACION', 'SIT_TRIB_CAS', '', '44', 60, 'N', 'N'),
     ('R05', 12, 'SIT_TRIB_EUS', 'TXT', '', 'Situación tributaria en euskera', 'DECLARACION', 'SIT_TRIB_EUS', '', '45', 60, 'N', 'N'),
-    ('R05', 13, 'SOL_APLAZ', 'TXT', '', 'Solicitud de aplazamiento o fraccionamiento', 'DECLARACION', 'SOL_APLAZ', '', '0', 1, 'N', 'N'),
-    ('R05', 14, 'REC_DEUDA', 'TXT', '', 'Reconocimiento de deuda', 'DECLARACION', 'REC_DEUDA', '', '0', 1, 'N', 'N'),
+    ('R05', 13, 'SOL_APLAZ', 'TXT', '', 'Solicitud de aplazamiento o fraccionamiento', 'DECLARACION', 'SOL_APLAZ', '', '54', 1, 'N', 'N'),
+    ('R05', 14, 'REC_DEUDA', 'TXT', '', 'Reconocimiento de deuda', 'DECLARACION', 'REC_DEUDA', '', '53', 1, 'N', 'N'),
+    ('R05', 15, 'IDIOMA', 'TXT', '', 'Idioma de la presentación', 'DECLARACION', 'IDIOMA', '', '47', 1, 'N', 'N'),
+    ('R05', 16, 'MARCA_FACT', 'TXT', '', 'Marca del programa que presenta', 'DECLARACION', 'MARCA_FACT', '', '48', 1, 'N', 'N'),
+    ('R05', 17, 'FIRMA_LOC', 'TXT', '', 'Lugar de la firma', 'DECLARACION', 'FIRMA_LOC', '', '49', 30, 'N', 'N'),
+    ('R05', 18, 'FIRMA_DIA', 'TXT', '', 'Día de la firma', 'DECLARACION', 'FIRMA_DIA', '', '50', 2, 'N', 'N'),
+    ('R05', 19, 'FIRMA_MES', 'TXT', '', 'Mes de la firma', 'DECLARACION', 'FIRMA_MES', '', '51', 10, 'N', 'N'),
+    ('R05', 20, 'FIRMA_ANO', 'TXT', '', 'Año de la firma', 'DECLARACION', 'FIRMA_ANO', '', '52', 4, 'N', 'N'),
     -- R06: Actividad, grupo y persona de contacto
     ('R06', 1, 'TIPO_REG', 'TXT', 'R06', 'Tipo de registro', '', '', '', '0', 3, 'S', 'S'),
     ('R06', 2, 'ACT_EPI', 'TXT', '', 'Clave y epígrafe de la actividad principal', 'DECLARANTE', 'ACT_EPI', '', '0', 7, 'N', 'N'),

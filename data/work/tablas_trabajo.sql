@@ -5,16 +5,13 @@
 -- add its columns. CAMBIO_VERSION, last, says for every table what an upgrade
 -- from each earlier design does with it.
 
--- Record of imported returns: which return came from which data file.
+-- Identity of a work database: the exchange of returns between installations
+-- accepts only a file whose one row names this database ("DEDIVE09", the work
+-- database's file name without extension, compared exactly).
 CREATE TABLE T_IMPORTACION (
-    DEC_NIF   TEXT COLLATE NOCASE NOT NULL,
-    MODELO    TEXT COLLATE NOCASE NOT NULL,
-    EJERCICIO TEXT COLLATE NOCASE NOT NULL,
-    PERIODO   TEXT COLLATE NOCASE NOT NULL,
-    SECUENCIA INTEGER NOT NULL,
-    PRIMARY KEY (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA),
-    FOREIGN KEY (DEC_NIF) REFERENCES PERSONAS (NIF) ON UPDATE CASCADE ON DELETE CASCADE
+    NOMBRE_BD TEXT NOT NULL PRIMARY KEY
 );
+INSERT INTO T_IMPORTACION (NOMBRE_BD) VALUES ('DEDIVE09');
 
 -- Reference lists kept in the work database for its views and reports.
 -- ABECEDARIO: the letters A to Z of the taxpayer list's name filters.

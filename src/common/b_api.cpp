@@ -2,6 +2,8 @@
 // window programs route to Qt's desktop services.
 #include "common/b_api.h"
 
+#include "platform/message_box.h"
+
 #include "platform/error_trap.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -9,6 +11,15 @@
 #include "platform/runtime_error.h"
 
 namespace B_API {
+
+std::string strDireccionNoAbierta(const std::string& p_strDireccion)
+{
+    if (kovel::messageLanguageIsBasque())
+        return "Ezin izan da helbide hau ireki, ez baitago hura irekitzeko programarik: " + p_strDireccion +
+               "\nKopiatu eta ireki nabigatzailean.";
+    return "No se ha podido abrir esta dirección, porque no hay ningún programa que la abra: " + p_strDireccion +
+           "\nCópiela y ábrala en su navegador.";
+}
 
 bool booAbrirConProgramaAsociado(std::int32_t /*p_lngVentana*/, const std::string& p_strFichero,
                                  std::string& /*p_strParametros*/, std::string& p_strCarpetaTrabajo)
@@ -29,7 +40,8 @@ bool booAbrirConProgramaAsociado(std::int32_t /*p_lngVentana*/, const std::strin
         if (destino.find(' ') != std::string::npos)
             destino = "\"" + destino + "\"";
         if (!kovel::process::shellOpen(destino)) {
-            if (!direccion && !kovel::files::exists(kovel::paths::nativePath(p_strFichero)))
+            if (direccion) throw kovel::RuntimeError(kovel::err::FileNotFound, strDireccionNoAbierta(p_strFichero));
+            if (!kovel::files::exists(kovel::paths::nativePath(p_strFichero)))
                 throw kovel::RuntimeError(kovel::err::FileNotFound, "File not found");
             throw kovel::RuntimeError(kovel::err::FileNotFound, "No association for file extension");
         }

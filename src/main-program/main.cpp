@@ -9,9 +9,11 @@
 // boxes take their default button, last year's import window presses the
 // button KOVEL_RESPUESTA_IMPORTAR (2, nothing, by default).
 #include "main-program/declarations/list/mostrar_periodo.h"
+#include "main-program/exchange/window/f_proc_dec.h"
 #include "main-program/model303/pantallas_303.h"
 #include "main-program/model390/pantallas_390.h"
 #include "main-program/servicios/servicios_externos.h"
+#include "main-program/servicios/servicios_presentacion.h"
 #include "main-program/shell/ventanas.h"
 #include "main-program/shell/ventanas_ejercicio_anterior.h"
 #include "main-program/shell/ventanas_instalacion.h"
@@ -25,9 +27,6 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QFontDatabase>
-#include <QImageReader>
 #include <QTimer>
 
 #include <cstdlib>
@@ -50,19 +49,11 @@ int main(int argc, char** argv)
     const auto monton = kovel::memory::reserveHeap(kMemoriaArranque);
     auto preparada = std::async(std::launch::async, [monton] { kovel::memory::makeReady(monton); });
     QApplication app(argc, argv);
-    // The font database is read from the system's font configuration on its
-    // first use, a good part of the start; the splash window needs it a few
-    // steps into the start-up. It is read on the side meanwhile (the font
-    // database may be used from any thread); ended before the application.
-    // So are the image-format plugins: the main window's menu bar takes an
-    // icon from the style, for which Qt loads every one of them to ask
-    // whether it reads PNG; a reader asked the same on the side loads them
-    // first (plugins may be loaded from any thread, and are shared).
-    auto fuentes = std::async(std::launch::async, [] {
-        QFontDatabase::families();
-        QBuffer vacio;
-        QImageReader(&vacio, "png").canRead();
-    });
+    // The splash window needs the font database a few steps into the
+    // start-up, and the main window's menu bar an icon from the style, for
+    // which Qt loads every image-format plugin: both are read on the side
+    // meanwhile.
+    auto fuentes = kovel::readFontsAndImageFormatsAhead();
     QApplication::setApplicationName(programa::kNombre);
     QApplication::setApplicationVersion(KOVEL_VERSION);
     // Unattended runs answer every box with its default button (on
@@ -78,6 +69,8 @@ int main(int argc, char** argv)
     model303::RegistrarPantallas();
     model390::RegistrarPantallas();
     servicios_externos::Registrar();
+    servicios_presentacion::Registrar();
+    intercambio::Registrar();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];

@@ -203,12 +203,61 @@ bool isFolder(const std::string& path)
 
 bool copyFile(const std::string& from, const std::string& to, bool overwrite, std::string* error)
 {
+    // Our own loop of reads and writes rather than the library's copy, whose
+    // kernel calls give up when a signal interrupts them: every call here
+    // is tried again after an interruption.
     if (isFolder(from)) return failWith(error, kAccessError);
-    std::error_code ec;
-    auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-    if (!fs::copy_file(from, to, options, ec)) {
-        if (!exists(from)) return failErrno(error, ENOENT, from);
-        return failErrno(error, ec ? ec.value() : EEXIST, to);
+    auto openRetrying = [](const char* path, int flags, mode_t mode) {
+        int fd;
+        do fd = ::open(path, flags, mode);
+        while (fd < 0 && errno == EINTR);
+        return fd;
+    };
+    const int in = openRetrying(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (in < 0) return failErrno(error, errno, from);
+    struct stat source {};
+    if (::fstat(in, &source) != 0) {
+        const int e = errno;
+        ::close(in);
+        return failErrno(error, e, from);
+    }
+    struct stat target {};
+    if (::stat(to.c_str(), &target) == 0) {
+        // The same file, or an existing one without `overwrite`: nothing is
+        // touched (truncating the target would empty the source).
+        const bool same = target.st_dev == source.st_dev && target.st_ino == source.st_ino;
+        if (same || !overwrite || S_ISDIR(target.st_mode)) {
+            ::close(in);
+            return S_ISDIR(target.st_mode) ? failWith(error, kAccessError) : failErrno(error, EEXIST, to);
+        }
+    }
+    const mode_t mode = source.st_mode & 07777;
+    const int out =
+        openRetrying(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (overwrite ? O_TRUNC : O_EXCL), mode);
+    if (out < 0) {
+        const int e = errno;
+        ::close(in);
+        return failErrno(error, e, to);
+    }
+    int failure = ::fchmod(out, mode) == 0 ? 0 : errno;
+    std::vector<char> buffer(1 << 16);
+    while (failure == 0) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            failure = errno;
+        } else if (n == 0) {
+            break;
+        } else if (!writeAll(out, std::string_view(buffer.data(), static_cast<std::size_t>(n)))) {
+            failure = errno;
+        }
+    }
+    ::close(in);
+    if (::close(out) != 0 && failure == 0 && errno != EINTR) failure = errno;
+    if (failure != 0) {
+        // A half copy is no copy.
+        ::unlink(to.c_str());
+        return failErrno(error, failure, to);
     }
     return true;
 }
@@ -354,8 +403,9 @@ bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t
     std::string temp = path + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return failErrno(error, errno, path);
+    const bool durable = !paths::isInside(paths::tempFolder(), path);
     int e = 0;
-    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) e = errno;
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || (durable && ::fsync(fd) != 0)) e = errno;
     if (::close(fd) != 0 && e == 0) e = errno;
     if (e == 0 && ::rename(temp.c_str(), path.c_str()) != 0) e = errno;
     if (e != 0) {
@@ -364,6 +414,7 @@ bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t
     }
     // Make the rename itself last across a crash; a folder that cannot be
     // synced does not undo a write that has already happened.
+    if (!durable) return true;
     int dirFd = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);

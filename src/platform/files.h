@@ -99,6 +99,8 @@ bool writeTarget(const std::string& path, std::string& target, std::string* erro
 // sees either the old content or the new one, never a part: writes a new
 // file beside it with permissions `mode`, flushes it to disk and renames it
 // over the old one. A symbolic link is written through (see writeTarget).
+// A file of the private temporary folder (paths::tempFolder) is not flushed:
+// such files live only while their maker runs and need not outlive a crash.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode = 0600,
                          std::string* error = nullptr);
 

@@ -105,6 +105,10 @@ void clsGestor_XML::AgregarElementoFormato(std::vector<clsCampo_XML>& seccion, c
 
 bool clsGestor_XML::booCargarFormato(const std::shared_ptr<kovel::db::Database>& p_Dtb, const std::string& p_strTabla)
 {
+    if (!m_strTablaFormato.empty() && m_strTablaFormato == p_strTabla && p_Dtb && m_dtbFormato.lock() == p_Dtb)
+        return true;
+    m_strTablaFormato.clear();
+    m_dtbFormato.reset();
     m_colFormato.clear();
     ErrorTrap trap;
     bool fallo = false;
@@ -142,6 +146,10 @@ bool clsGestor_XML::booCargarFormato(const std::shared_ptr<kovel::db::Database>&
     }
     if (!actual.empty())
         guardar();
+    if (!fallo && trap.ok() && p_Dtb->isReadOnly()) {
+        m_strTablaFormato = p_strTabla;
+        m_dtbFormato = p_Dtb;
+    }
     return !fallo && trap.ok();
 }
 

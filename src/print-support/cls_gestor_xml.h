@@ -48,6 +48,9 @@ public:
     // The clock of FCREAC and HCREAC (tests fix it).
     std::function<kovel::Date()> reloj = [] { return kovel::Date::now(); };
 
+    // Loads the sections of a format table. The same table of the same
+    // (read-only) database loaded just before is not read again: a run asks
+    // for its format at every return.
     bool booCargarFormato(const std::shared_ptr<kovel::db::Database>& p_Dtb, const std::string& p_strTabla);
     kovel::CollectionPtr colObtenerMAC_RP(bool p_booPresentador, std::int32_t p_lngDeclarante);
     void AddDeclaracion(const kovel::CollectionPtr& p_Datos, const kovel::CollectionPtr& p_colDatosTablas,
@@ -99,6 +102,9 @@ private:
     bool booLineaCopiable(const std::string& linea, const std::string& titulo);
 
     std::vector<Seccion> m_colFormato;
+    // What m_colFormato holds, when its last load succeeded.
+    std::weak_ptr<kovel::db::Database> m_dtbFormato;
+    std::string m_strTablaFormato;
     std::vector<kovel::CollectionPtr> m_colPDF;
     std::vector<std::string> m_colFicherosCoordenadas;
     clsFicTemporal m_objFicTemporal;

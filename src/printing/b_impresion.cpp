@@ -141,7 +141,8 @@ bool booImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const B_FUN_IM
         });
     if (p_booTrabajoPropio && trap.ok())
         B_PRINTER::Impresora_FinDocumento();
-    return trap.ok();
+    // A page the printer could not take is not printed, whatever was drawn.
+    return trap.ok() && !B_PRINTER::FalloDocumento();
 }
 
 void ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi, const B_FUN_IMAGEN::ListaPropiedades* p_colDOC,
@@ -228,7 +229,7 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion& p_objPi, const std::str
     trap.step(titulo, [&] { fichero.cerrar(); });
     if (p_booEndDoc)
         B_PRINTER::Impresora_FinDocumento();
-    return trap.ok() && !paginaPerdida;
+    return trap.ok() && !paginaPerdida && !B_PRINTER::FalloDocumento();
 }
 
 } // namespace B_Impresion

@@ -548,8 +548,14 @@ bool ClsProcesadorImpresion::booImprimir_DocFichero(const std::string& p_strFich
 
 void ClsProcesadorImpresion::FinImpresionDocFichero()
 {
+    booFinImpresionDocFichero();
+}
+
+bool ClsProcesadorImpresion::booFinImpresionDocFichero()
+{
     auto trap = ErrorTrap::silent();
     trap.step("FinImpresionDocFichero", [&] { B_PRINTER::Impresora_FinDocumento(); });
+    return trap.ok() && !B_PRINTER::FalloDocumento();
 }
 
 bool ClsProcesadorImpresion::booAgregarFicheroImpresion(const std::string& p_strFichero)

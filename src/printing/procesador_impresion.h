@@ -105,6 +105,9 @@ public:
                            bool& p_booImpresionSolicitada);
     bool booImprimir_DocFichero(const std::string& p_strFichero, const std::string& p_strImpresora, bool p_booEndDoc);
     void FinImpresionDocFichero();
+    // Ends the printer's document; False when the document (any page of it,
+    // or its end) could not be made: B_PRINTER::FalloDocumento says why.
+    bool booFinImpresionDocFichero();
     bool booAgregarFicheroImpresion(const std::string& p_strFichero);
     kovel::CollectionPtr colPaginasNormales() const { return m_colPaginasNormales; }
     kovel::CollectionPtr colPaginasAnexo() const { return m_colPaginasAnexo; }

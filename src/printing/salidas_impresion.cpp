@@ -151,4 +151,10 @@ void Impresora_FinDocumento()
         s->Impresora_FinDocumento();
 }
 
+std::optional<impresion::FalloDocumento> FalloDocumento()
+{
+    auto s = salida();
+    return s ? s->falloDocumento() : std::nullopt;
+}
+
 } // namespace B_PRINTER

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class ClsProcesadorImpresion;
@@ -55,7 +56,21 @@ using FabricaGeneradorPaginas = std::function<std::unique_ptr<GeneradorPaginas>(
 FabricaGeneradorPaginas installFabricaGeneradorPaginas(FabricaGeneradorPaginas p_fabrica);
 std::unique_ptr<GeneradorPaginas> nuevoGeneradorPaginas();
 
+// Why the printer's document could not be made: the file (or folder) or the
+// printer it was for, and the system's error number (0 when the system gave
+// none, as when a printer refuses a job).
+struct FalloDocumento {
+    std::string strDestino;
+    int lngErrno = 0;
+};
+
 // The printer output: the one current printer of the process.
+//
+// A document that cannot be made (its file cannot be created or written,
+// the printer refuses it) fails as a whole: the output shows one box, draws
+// nothing more of it, and reports the failure from then until the next
+// document starts, so that whoever printed it learns that it was not
+// printed, also after it was ended.
 class SalidaImpresora {
 public:
     virtual ~SalidaImpresora() = default;
@@ -69,6 +84,8 @@ public:
                                          const std::string& p_strTipo, const std::string& p_strValor) = 0;
     virtual void Impresora_NuevaPagina() = 0;
     virtual void Impresora_FinDocumento() = 0;
+    // The failure of the current document, or of the last one ended.
+    virtual std::optional<FalloDocumento> falloDocumento() const { return std::nullopt; }
 };
 
 // Installs the printer output; returns the previous one.
@@ -119,4 +136,6 @@ void Impresora_ImprimirValor(ClsProcesadorImpresion& p_objPi, std::int32_t p_lng
                              const std::string& p_strTipo, const std::string& p_strValor);
 void Impresora_NuevaPagina();
 void Impresora_FinDocumento();
+// The failure of the printer's current document, or of the last one ended.
+std::optional<impresion::FalloDocumento> FalloDocumento();
 } // namespace B_PRINTER

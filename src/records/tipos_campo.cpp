@@ -116,8 +116,18 @@ std::string textoCero(Formateo f, std::int32_t longitud)
     case Formateo::NumN:
     case Formateo::CentSigno:
     case Formateo::Cent3Signo: return ajustado("+" + ceros(longitud - 1), longitud);
-    case Formateo::Dec3: return ajustado("+" + ceros(digitosEnteros(f, longitud)) + ".000", longitud);
-    case Formateo::Dec3Mas: return ajustado(ceros(digitosEnteros(f, longitud)) + ".000", longitud);
+    case Formateo::Dec3:
+    case Formateo::Dec3Mas: {
+        // Zeros with the point three places from the end and the sign in
+        // front, laid out as the field's check reads them, so that even a
+        // field too narrow for its decimals gets a zero that it accepts.
+        const bool signo = f == Formateo::Dec3;
+        std::string cero = ceros(longitud);
+        const std::int32_t punto = longitud - 3;
+        if (signo && longitud >= 1) cero[0] = '+';
+        if (punto >= 1 && !(signo && punto == 1)) cero[static_cast<std::size_t>(punto - 1)] = '.';
+        return cero;
+    }
     }
     return {};
 }

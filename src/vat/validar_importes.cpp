@@ -10,6 +10,7 @@
 #include "platform/runtime_error.h"
 
 #include <cmath>
+#include <cstdint>
 
 using kovel::CollectionPtr;
 using kovel::Currency;
@@ -25,12 +26,25 @@ Currency exigir(std::optional<Currency> p_valor)
     return *p_valor;
 }
 
+// A value computed in double precision, held to four decimals; one beyond
+// the currency's range stands at its end, so that a comparison with a rate
+// window still gives the right answer.
+Currency saturada(double p_dblValor)
+{
+    if (const auto c = Currency::fromDouble(p_dblValor)) return *c;
+    return p_dblValor < 0 ? Currency::fromRaw(INT64_MIN + 1) : Currency::max();
+}
+
 // |100 × quota ÷ base|: the hundredfold quota in currency, the division in
-// double precision, held to four decimals.
+// double precision, held to four decimals. Amounts so large that the
+// hundredfold quota leaves the currency's range are taken whole in double
+// precision: the amount limits report them, and the rate is still checked
+// rather than stopping on an overflow the user could not read.
 Currency tasaEfectiva(Currency p_curCuota, Currency p_curBase)
 {
-    const Currency cien = exigir(p_curCuota.times(100));
-    return exigir(Currency::fromDouble(std::fabs(cien.toDouble() / p_curBase.toDouble())));
+    const auto cien = p_curCuota.times(100);
+    const double dividendo = cien ? cien->toDouble() : p_curCuota.toDouble() * 100.0;
+    return saturada(std::fabs(dividendo / p_curBase.toDouble()));
 }
 
 int signo(Currency p_valor)
@@ -100,8 +114,9 @@ bool booValidarTipoImpositivo(const std::string& p_strObjeto, const std::string&
         // The quota the rate gives, rounded to the cent, is always admitted.
         Currency esperada;
         r.paso([&] {
-            const Currency producto = exigir(base.times(p_curTipo));
-            esperada = FCC::curRedondear(exigir(Currency::fromDouble(producto.toDouble() / 100.0)), 2);
+            const auto producto = base.times(p_curTipo);
+            const double exacto = producto ? producto->toDouble() : base.toDouble() * p_curTipo.toDouble();
+            esperada = FCC::curRedondear(saturada(exacto / 100.0), 2);
         });
         Currency tasa;
         r.paso([&] { tasa = tasaEfectiva(esperada, base); });

@@ -401,10 +401,8 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
                     fila->setTextAlignment(0, alineacionQt(t->headerItem()->data(0, kRolAlineacion).toInt()));
                 if (t->property("Checkboxes").toBool())
                     fila->setCheckState(0, Qt::Unchecked);
-                t->addTopLevelItem(fila);
                 if (!trap.ok())
                     return;
-                fila->setSelected(false);
                 fila->setData(0, kRolTag, q(p_strTag));
                 fuente = fila->font(0);
                 if (p_edicion == Edicion::Anterior) {
@@ -437,6 +435,14 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
             }
         });
     }
+    // The row joins the list whole: a cell set on a row already in the list
+    // is one more change the list's view is told of, which for thousands of
+    // rows costs more than the rows themselves.
+    if (fila)
+        trap.step(titulo, [&] {
+            m_control->addTopLevelItem(fila);
+            fila->setSelected(false);
+        });
     // A sorted list keeps the new row in its place.
     if (fila && m_control && ordenado(m_control)) {
         ErrorTrap::silent().step("", [&] {
@@ -727,6 +733,11 @@ void clsListView::cargarConfiguracion(std::string& p_strFichero, Edicion p_edici
         OrdenarPorColumna(static_cast<std::int32_t>(kovel::leadingNumber(clave)) + 1, false);
         aplicarOrden();
     });
+}
+
+std::string clsListView::strKeyFila(const QTreeWidgetItem* p_Fila)
+{
+    return p_Fila ? p_Fila->data(0, kRolClave).toString().toStdString() : std::string();
 }
 
 void clsListView::Clear()

@@ -108,6 +108,8 @@ public:
     void CargarConfiguracion(std::string& p_strFichero);
 
     void Clear();
+    // The key a row was added under (booAgregarFila's p_strkey).
+    static std::string strKeyFila(const QTreeWidgetItem* p_Fila);
     void SeleccionarFila(std::int32_t p_lngFila);
     void SeleccionarFilaPorKey(const std::string& p_strkey, bool p_booSeleccionarSiempreAlgo);
     std::string strKeyElementoSeleccionado();

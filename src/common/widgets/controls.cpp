@@ -105,6 +105,17 @@ void setIndex(QWidget* control, long index)
     control->setProperty(kIndex, index < 0 ? QVariant() : QVariant::fromValue<qlonglong>(index));
 }
 
+void nameArrayElements(QWidget* form)
+{
+    for (QObject* o : form->findChildren<QObject*>()) {
+        const QVariant indice = o->property(kIndex);
+        if (!indice.isValid()) continue;
+        const QString sufijo = "_" + QString::number(indice.toLongLong());
+        const QString nombre = o->objectName();
+        if (nombre.endsWith(sufijo)) o->setObjectName(nombre.left(nombre.size() - sufijo.size()));
+    }
+}
+
 std::string tagOf(const QWidget* control) { return s(control->property(kTag).toString()); }
 
 void setTag(QWidget* control, const std::string& tag) { control->setProperty(kTag, q(tag)); }

@@ -62,6 +62,11 @@ std::string nameOf(const QWidget* control);
 // The array index, or -1 for a control that is no array element.
 long indexOf(const QWidget* control);
 void setIndex(QWidget* control, long index);
+// Control arrays laid out with Qt Designer: a .ui file cannot give two
+// objects one name, so an element is written "<name>_<index>" with the
+// "Index" property; this gives every such object of the window (controls and
+// actions) its real name "<name>".
+void nameArrayElements(QWidget* form);
 std::string tagOf(const QWidget* control);
 void setTag(QWidget* control, const std::string& tag);
 

@@ -83,6 +83,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     setRowCount(1);
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int fila, int columna, int, int) { alCambiarCeldaActual(fila, columna); });
+    connect(this, &QTableWidget::cellClicked, this, [this](int, int) { emit Click(); });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int, int) { emit DblClick(); });
     aplicarSeleccion();
 }

@@ -25,8 +25,10 @@
 // a value a property cannot take 380, so the caller's trap reports them.
 //
 // The user's clicks and keys move the current cell as the grid's own: every
-// change raises SelChange, and a double click raises DblClick, so a window
-// can widen the selection to the whole row in its handler. A click selects
+// change raises SelChange, a click on a cell (the current one included)
+// raises Click once the press has moved the current cell, and a double
+// click raises DblClick, so a window can widen the selection to the whole
+// row in its handler and act on a click without acting on a key. A click selects
 // the whole row as shown; Row, Col, RowSel and ColSel then hold the cell
 // clicked until the handler widens them.
 #pragma once
@@ -88,6 +90,7 @@ public:
 
 signals:
     void SelChange();
+    void Click();
     void DblClick();
 
 protected:

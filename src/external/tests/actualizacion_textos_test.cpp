@@ -4,6 +4,10 @@
 
 #include "external_fixture.h"
 
+#include "platform/database.h"
+#include "platform/recordset.h"
+#include "platform/testing/databases.h"
+
 #include <set>
 
 using clsControl = clsGesMsgDll::ControlRotulado;
@@ -96,4 +100,28 @@ TEST_F(TablaMensajes, BothTablesCompleteInBothLanguages)
     kovel::externo::CargarMensajesGESACTS(c);
     EXPECT_EQ(c.strMensaje(32, ""), "Si&guiente");
     EXPECT_EQ(c.strMensaje(57, ""), "Hacer copia de seguridad . . .");
+}
+
+// The update texts that send the user to a menu entry name it as the main
+// window's menu does, in both languages.
+TEST(TextosActualizacion, TheMenuPathTheyNameIsTheMenusOwn)
+{
+    auto lectura = kovel::testing::openBuilt("KOVELR09.MDB");
+    ASSERT_TRUE(lectura);
+    auto caption = [&](const char* control, const char* columna) {
+        kovel::db::DbError error;
+        auto rs = lectura->openRecordset(std::string("SELECT ") + columna +
+                                             " FROM DEFINICIONES_PAN WHERE PANTALLA = 'MDI' AND CONTROL = ?",
+                                         kovel::db::RecordsetType::ForwardOnly, error, {kovel::Value(control)});
+        return rs && !rs->eof() ? rs->field(0).toText() : std::string("<none>");
+    };
+    for (const auto& t : kovel::externo::textosGESACTS()) {
+        for (const auto& [texto, columna] : {std::pair{std::string(t.strCastellano), "DES_CAS"},
+                                             std::pair{std::string(t.strEuskera), "DES_EUS"}}) {
+            const auto barra = texto.find(" / ");
+            if (barra == std::string::npos) continue;
+            const std::string ruta = caption("mnuAyuda", columna) + " / " + caption("mnuBuscarAct", columna);
+            EXPECT_NE(texto.find(ruta), std::string::npos) << t.lngCodigo << ": " << texto << "\nmenu: " << ruta;
+        }
+    }
 }

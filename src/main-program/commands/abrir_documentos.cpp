@@ -5,6 +5,7 @@
 #include "main-program/commands/comandos.h"
 #include "main-program/commands/documentos_anexos.h"
 
+#include "main-program/startup/kovel_main.h"
 #include "platform/error_trap.h"
 
 #include <memory>
@@ -24,7 +25,8 @@ void abrir(const char* titulo, std::unique_ptr<Documento> (*crear)(), Mostrar mo
     std::unique_ptr<Documento> documento;
     const bool creado = trap.step(titulo, [&] {
         documento = crear();
-        if (!documento) throw kovel::RuntimeError(429, "ActiveX component can't create object");
+        // Not installed: error 429 ("can't create object") in the user's words.
+        if (!documento) throw kovel::RuntimeError(429, strObtenerMensaje("PAN", 135, idioma));
     });
     if (creado) {
         // An empty tax number chooses no taxpayer: neither number nor name

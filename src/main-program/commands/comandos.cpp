@@ -27,9 +27,16 @@ namespace comandos {
 
 namespace {
 
-[[noreturn]] void sinComponente()
+// The components a command needs, and the message ("PAN") that tells that
+// one is not installed.
+enum class Componente { CopiaSeguridad = 130, ProcDec = 131, Presentacion = 132, Actualizaciones = 133,
+                        Parametros = 134 };
+
+// A component that is not there: the command's box says so in the user's
+// language (error 429, "can't create object", in the system's own words).
+[[noreturn]] void sinComponente(VentanaPrincipal& v, Componente c)
 {
-    throw kovel::RuntimeError(429, "ActiveX component can't create object");
+    throw kovel::RuntimeError(429, KOVEL_MAIN::strObtenerMensaje("PAN", static_cast<std::int32_t>(c), v.strIdioma()));
 }
 
 [[noreturn]] void sinObjeto()
@@ -92,7 +99,7 @@ void HacerCopiaSeguridad(VentanaPrincipal& p_ventana)
     std::unique_ptr<componentes::GestorCopiaSeguridad> gestor;
     const bool creado = trap.step(titulo, [&] {
         gestor = componentes::CrearGestorCopiaSeguridad();
-        if (!gestor) sinComponente();
+        if (!gestor) sinComponente(p_ventana, Componente::CopiaSeguridad);
     });
     if (creado) {
         // Each value is its own step: one that fails does not keep the
@@ -137,7 +144,7 @@ void RecuperarCopiaSeguridad(VentanaPrincipal& p_ventana)
         std::unique_ptr<componentes::GestorCopiaSeguridad> gestor;
         const bool creado = trap.step(titulo, [&] { bdEscritura().CerrarBD(); }) && trap.step(titulo, [&] {
             gestor = componentes::CrearGestorCopiaSeguridad();
-            if (!gestor) sinComponente();
+            if (!gestor) sinComponente(p_ventana, Componente::CopiaSeguridad);
         });
         if (creado) {
             trap.step(titulo, [&] { gestor->strIdioma(p_ventana.strIdioma()); });
@@ -176,7 +183,7 @@ void ExportarDeclaraciones(VentanaPrincipal& p_ventana)
     std::unique_ptr<componentes::ProcDec> ventana;
     const bool iniciada = trap.step(titulo, [&] {
         ventana = componentes::CrearProcDec();
-        if (!ventana) sinComponente();
+        if (!ventana) sinComponente(p_ventana, Componente::ProcDec);
         ventana->IniciarModoExportacion(p_ventana.strIdioma(), dtbLectura(), bdEscritura().Dtb);
     });
     if (iniciada) trap.step(titulo, [&] { ventana->MostrarModal(); });
@@ -203,7 +210,7 @@ void ImportarDeclaraciones(VentanaPrincipal& p_ventana)
     std::unique_ptr<componentes::ProcDec> ventana;
     const bool iniciada = trap.step(titulo, [&] {
         ventana = componentes::CrearProcDec();
-        if (!ventana) sinComponente();
+        if (!ventana) sinComponente(p_ventana, Componente::ProcDec);
         ventana->IniciarModoImportacion(p_ventana.strIdioma(), dtbLectura(), fichero);
     });
     if (iniciada) trap.step(titulo, [&] { ventana->MostrarModal(); });
@@ -231,7 +238,7 @@ void ImpresionInternet(VentanaPrincipal& p_ventana)
     const bool preparado = trap.step(titulo, [&] {
         gestor = componentes::CrearGesPresentacion();
         presentacion = componentes::CrearPresentacion();
-        if (!gestor || !presentacion) sinComponente();
+        if (!gestor || !presentacion) sinComponente(p_ventana, Componente::Presentacion);
         const std::string idioma = p_ventana.strIdioma();
         presentacion->strIdioma(idioma);
         gestor->strIdioma(idioma);
@@ -294,7 +301,7 @@ void BuscarActualizaciones(VentanaPrincipal& p_ventana)
     std::unique_ptr<componentes::GesActualiz> gestor;
     const bool creado = trap.step(titulo, [&] {
         gestor = componentes::CrearGesActualiz();
-        if (!gestor) sinComponente();
+        if (!gestor) sinComponente(p_ventana, Componente::Actualizaciones);
     });
     if (creado)
         trap.step(titulo, [&] {
@@ -315,7 +322,7 @@ void Configuracion(VentanaPrincipal& p_ventana)
     std::unique_ptr<componentes::GesParamApp> gestor;
     const bool creado = trap.step(titulo, [&] {
         gestor = componentes::CrearGesParamApp();
-        if (!gestor) sinComponente();
+        if (!gestor) sinComponente(p_ventana, Componente::Parametros);
     });
     if (creado)
         trap.step(titulo, [&] {

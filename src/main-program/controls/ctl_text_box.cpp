@@ -1,6 +1,8 @@
 // The formatted text box (see ctl_text_box.h).
 #include "main-program/controls/ctl_text_box.h"
 
+#include <algorithm>
+
 #include "common/zeg_for.h"
 #include "platform/value.h"
 
@@ -8,6 +10,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
@@ -59,6 +62,49 @@ ctlTextBox::ctlTextBox(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit(
     resize(184, 23);
     aplicarColores(kBlanco, kNegro);
     connect(m_edit, &QLineEdit::textChanged, this, &ctlTextBox::Change);
+    connect(m_edit, &QLineEdit::textChanged, this, &ctlTextBox::AjustarFuente);
+}
+
+namespace {
+
+// The room the inner box gives its text: the box's width less the text
+// margins and the two pixels a frameless line edit keeps on each side.
+int sitioTexto(const QWidget* caja, const QLineEdit* edit)
+{
+    const QMargins m = edit->textMargins();
+    return caja->contentsRect().width() - m.left() - m.right() - 4;
+}
+
+} // namespace
+
+void ctlTextBox::AjustarFuente()
+{
+    // A value wider than the box would lose its first digits from sight (a
+    // right-aligned box shows its end): the font narrows until the whole
+    // value shows, and the box's own font comes back once it fits again.
+    const QString texto = m_edit->text();
+    const int sitio = sitioTexto(this, m_edit);
+    QFont fuente = font();
+    if (texto.isEmpty() || sitio <= 0 || fuente.pointSizeF() <= 0 ||
+        QFontMetrics(fuente).horizontalAdvance(texto) <= sitio) {
+        if (m_edit->testAttribute(Qt::WA_SetFont)) m_edit->setFont(QFont());
+        return;
+    }
+    const qreal minimo = 5.0;
+    while (QFontMetrics(fuente).horizontalAdvance(texto) > sitio && fuente.pointSizeF() > minimo)
+        fuente.setPointSizeF(std::max(minimo, fuente.pointSizeF() - 0.5));
+    m_edit->setFont(fuente);
+}
+
+bool ctlTextBox::booTextoCabe() const
+{
+    return QFontMetrics(m_edit->font()).horizontalAdvance(m_edit->text()) <= sitioTexto(this, m_edit);
+}
+
+void ctlTextBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    AjustarFuente();
 }
 
 bool ctlTextBox::booTabStop() const

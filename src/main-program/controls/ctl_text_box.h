@@ -99,6 +99,8 @@ public:
 
     // The inner box, for tests and for hosts that need its selection.
     QLineEdit* cuadro() const { return m_edit; }
+    // Whether the whole text shows in the box (the font narrows to make it).
+    bool booTextoCabe() const;
 
 signals:
     void Change();
@@ -107,8 +109,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void AjustarFuente();
     // The keystroke filter: the character to insert, or a null QChar when it
     // is refused.
     QChar filtrar(QChar c) const;

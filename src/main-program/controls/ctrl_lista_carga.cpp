@@ -355,6 +355,9 @@ void ctrlLista::EstadoTrasCarga(bool p_booActualizarContador)
         HabilitarControlLista();
         m_booReducido = false;
     }
+    // A list with rows has one selected: every dependent control is usable,
+    // also one its window registered disabled until the list had loaded.
+    HabilitarControlesDependientes(true);
     const std::int32_t filas = lngFilasPorPagina();
     const std::int32_t barra = m_geo["fraBotonera"].height;
     if (registros <= filas + 2) {

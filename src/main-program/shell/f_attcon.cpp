@@ -5,7 +5,9 @@
 #include "common/widgets/controls.h"
 #include "main-program/commands/contactos.h"
 #include "main-program/startup/pantallas.h"
+#include "common/b_api.h"
 #include "platform/error_trap.h"
+#include "platform/message_box.h"
 #include "platform/process.h"
 
 #include "ui_f_attcon.h"
@@ -71,9 +73,12 @@ void F_ATTCON::Etiqueta_Click(int p_intIndice)
     trap.step("Etiqueta_Click", [&] {
         const auto* etiqueta = qobject_cast<QLabel*>(kovel::controls::find(this, "lblDat", p_intIndice));
         if (!etiqueta) return;
-        // What the opener does with the address is not followed: with no
-        // program for it nothing happens and the window stays open.
+        // What the opener does with the address is not followed; when no
+        // program takes it the user is told the address, to copy it, and
+        // the window stays open.
         if (const auto direccion = comandos::strDireccionContacto(p_intIndice, etiqueta->text().toStdString()))
-            kovel::process::shellOpen(*direccion);
+            if (!kovel::process::shellOpen(*direccion))
+                kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK,
+                                   windowTitle().toStdString(), B_API::strDireccionNoAbierta(*direccion));
     });
 }

@@ -1,6 +1,8 @@
 // Names of control-array elements laid out with Qt Designer.
 #include "main-program/shell/matrices.h"
 
+#include "common/widgets/controls.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QString>
@@ -9,22 +11,9 @@
 
 namespace shell {
 
-namespace {
-
-void quitarIndice(QObject* o)
-{
-    const QVariant indice = o->property("Index");
-    if (!indice.isValid()) return;
-    const QString sufijo = "_" + QString::number(indice.toInt());
-    const QString nombre = o->objectName();
-    if (nombre.endsWith(sufijo)) o->setObjectName(nombre.left(nombre.size() - sufijo.size()));
-}
-
-} // namespace
-
 void NombrarMatrices(QWidget* p_frmVentana)
 {
-    for (QObject* o : p_frmVentana->findChildren<QObject*>()) quitarIndice(o);
+    kovel::controls::nameArrayElements(p_frmVentana);
     for (QMenu* menu : p_frmVentana->findChildren<QMenu*>()) {
         if (menu->objectName().isEmpty()) continue;
         QAction* entrada = menu->menuAction();

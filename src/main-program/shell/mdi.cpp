@@ -15,6 +15,7 @@
 #include "main-program/startup/pantallas.h"
 #include "main-program/startup/programa.h"
 #include "platform/error_trap.h"
+#include "platform/gui/qt_translations.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 
@@ -24,6 +25,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMenu>
 #include <QTimer>
 
@@ -48,6 +51,7 @@ Mdi::Mdi(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::Mdi>())
     shell::NombrarMatrices(this);
     setCentralWidget(ui->mdiArea);
     EnlazarMenus();
+    connect(ui->mdiArea, &QMdiArea::subWindowActivated, this, &Mdi::MenusSegunVentana);
     if (!g_principal) g_principal = this;
 }
 
@@ -119,6 +123,30 @@ void Mdi::EnlazarMenus()
     }
 }
 
+void Mdi::MenusSegunVentana()
+{
+    QMdiSubWindow* activa = ui->mdiArea->activeSubWindow();
+    QWidget* hija = activa ? activa->widget() : nullptr;
+    const bool cedido = hija && hija->property(kMenuPropio).toBool();
+    if (cedido == m_booMenuCedido) return;
+    m_booMenuCedido = cedido;
+    if (cedido) {
+        // Taken back once the child is gone, whichever child is active then.
+        connect(hija, &QObject::destroyed, this, &Mdi::MenusSegunVentana,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+        for (QAction* a : findChildren<QAction*>()) {
+            if (a->isSeparator() || !a->isEnabled()) continue;
+            a->setEnabled(false);
+            m_menusRetirados.emplace_back(a);
+        }
+    } else {
+        for (const auto& a : m_menusRetirados)
+            if (a) a->setEnabled(true);
+        m_menusRetirados.clear();
+    }
+    for (QAction* a : menuBar()->actions()) a->setVisible(!cedido);
+}
+
 void Mdi::showEvent(QShowEvent* event)
 {
     if (!m_booCargado) {
@@ -145,6 +173,7 @@ void Mdi::Cargar()
         entrada("mnuIdEus", 0)->setChecked(m_strIdioma != "C");
     });
     trap.step(titulo, [&] { KOVEL_MAIN::motor::PonerIdioma(m_strIdioma); });
+    trap.step(titulo, [&] { kovel::installQtTranslations(m_strIdioma); });
 }
 
 bool Mdi::event(QEvent* event)
@@ -243,6 +272,7 @@ void Mdi::CambiarIdioma(const std::string& p_strNuevo)
         });
         trap.step(titulo, [&] { B_Utilidades_Comun::PonerTituloConVersion(this); });
         trap.step(titulo, [&] { KOVEL_MAIN::motor::PonerIdioma(m_strIdioma); });
+        trap.step(titulo, [&] { kovel::installQtTranslations(m_strIdioma); });
     }
     trap.step(titulo, [&] {
         B_Utilidades_Comun::booEscribirINI(programa::strCarpetaDatos(), std::string(programa::kNombre) + ".INI",

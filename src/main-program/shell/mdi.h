@@ -14,17 +14,26 @@
 // Other windows reach two operations by name through the program's first
 // form (QMetaObject::invokeMethod on Mdi::principal()): ListaDeclarantes
 // and MostrarAyuda.
+//
+// A child window that owns the menu (the dynamic property "MenuPropio" set
+// True) takes it while it is the active child: the menu bar then shows no
+// entry and every entry of the main window is disabled, so none of its
+// commands can run (by click, key or shortcut) until another child, or
+// none, is active; the entries then come back as they were.
 #pragma once
 
 #include "platform/collection.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 namespace Ui { class Mdi; }
 
 class Mdi : public QMainWindow {
@@ -43,6 +52,8 @@ public:
     void booNuevaActualizacion(bool p_booValor) { m_booNuevaActualizacion = p_booValor; }
 
     QMdiArea* mdiArea() const;
+    // The name of the property by which a child window owns the menu.
+    static constexpr const char* kMenuPropio = "MenuPropio";
 
     Q_INVOKABLE void ListaDeclarantes(bool p_booNuevo, const QString& p_strNif,
                                       const kovel::CollectionPtr& p_colAcotacion = nullptr);
@@ -62,6 +73,9 @@ private:
     void PrimeraActivacion();
     void CambiarIdioma(const std::string& p_strNuevo);
     void EnlazarMenus();
+    // Gives the menu to the active child window when it owns it, and takes
+    // it back otherwise.
+    void MenusSegunVentana();
     QAction* entrada(const char* nombre, long indice) const;
 
     std::unique_ptr<Ui::Mdi> ui;
@@ -71,6 +85,9 @@ private:
     bool m_booCargado = false;
     bool m_booActivado = false;
     bool m_booDescargado = false;
+    // The entries disabled while a child owns the menu, to enable again.
+    std::vector<QPointer<QAction>> m_menusRetirados;
+    bool m_booMenuCedido = false;
 };
 
 Q_DECLARE_METATYPE(kovel::CollectionPtr)

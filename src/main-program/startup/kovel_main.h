@@ -23,7 +23,6 @@ class QWidget;
 class ClsConversionBD;
 class clsControlEpigrafes;
 class clsGestorRed;
-class clsControlPartidas;
 class clsGestorConexSQL;
 class clsGestorErrores;
 class clsGestorIVA;
@@ -36,6 +35,9 @@ class clsgestorObjetos;
 namespace kovel::registros {
 class clsProcesadorFicheros;
 }
+namespace kovel::periods {
+class clsControlPartidas;
+}
 
 namespace KOVEL_MAIN {
 
@@ -47,7 +49,9 @@ inline std::shared_ptr<clsGestorMensajes> objGestorMensajes;
 // The data file's record formats (MI_FORMATO_ENTRADA), loaded once.
 inline std::shared_ptr<kovel::registros::clsProcesadorFicheros> objProcesadorFicheros;
 inline std::shared_ptr<clsGestorErrores> objGestorErrores;
-inline std::shared_ptr<clsControlPartidas> objControlPartidas;
+// The box rules the filing loaded last (each return's box records load
+// them afresh).
+inline std::shared_ptr<kovel::periods::clsControlPartidas> objControlPartidas;
 // The VAT manager and the heading catalogue live until the process ends:
 // they are never destroyed, not even at exit, where the engine's own state
 // may already be gone.

@@ -101,7 +101,7 @@ bool clsProrrata::booMEM_BAS(const CollectionPtr& p_colDatos, bool p_booAlta, co
         trap.step(titulo, [&] {
             if (objBDEscritura && objBDEscritura->booClaveDuplicada())
                 kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, programa::kTituloPrograma,
-                                   strObtenerMensaje("CLS", 2, p_strIdioma));
+                                   strObtenerMensaje("CLS", 6, p_strIdioma));
         });
     }
     return trap.ok();
@@ -150,7 +150,8 @@ bool booFilaRepetida(const CollectionPtr& p_colProrrata)
         auto leer = [&](const char* p) { return p_colProrrata->item(p); };
         auto texto = [&](const char* p) { return leer(p).toText(); };
         // A 0 percentage or amount has the empty text form, compared as an
-        // equality with NULL, which no row satisfies.
+        // equality with NULL, which no row satisfies. An empty description
+        // is stored as NULL or as '' alike, so both count as one.
         auto numero = [&](const Value& v, bool importe) -> Value {
             if (importe) {
                 const auto c = v.toCurrency().value_or(kovel::Currency());
@@ -163,7 +164,8 @@ bool booFilaRepetida(const CollectionPtr& p_colProrrata)
         const bool exenta = kovel::text::ucaseTrim(texto("PR_MARCA_EXENTA")) == "S";
         std::string sql =
             "SELECT COUNT(*) FROM PRORRATA WHERE DEC_NIF = ?1 AND EJERCICIO = ?2 AND SECUENCIA = ?3"
-            " AND CNAE = ?4 AND PORC = ?5 AND TIPO = ?6 AND CAST(IMP_TOT AS NUMERIC) = CAST(?7 AS NUMERIC) AND CAST(IMP_DED AS NUMERIC) = CAST(?8 AS NUMERIC) AND OBS = ?9";
+            " AND CNAE = ?4 AND PORC = ?5 AND TIPO = ?6 AND CAST(IMP_TOT AS NUMERIC) = CAST(?7 AS NUMERIC) AND CAST(IMP_DED AS NUMERIC) = CAST(?8 AS NUMERIC)"
+            " AND COALESCE(OBS, '') = COALESCE(?9, '')";
         sql += exenta ? " AND MARCA_EXENTA = 'S'" : " AND (MARCA_EXENTA IS NULL OR MARCA_EXENTA <> 'S')";
         db::DbError err;
         auto filas = objBDEscritura->Dtb->openRecordset(

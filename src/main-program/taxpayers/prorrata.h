@@ -20,7 +20,8 @@ public:
     // An order below 1 gives a new instance and True without reading.
     bool booBAS_MEM(const kovel::CollectionPtr& p_colDatos, std::int32_t p_lngOrden, const std::string& p_strNif,
                     std::int32_t p_lngEjercicio, std::int32_t p_lngSecuencia);
-    // Insert (p_booAlta) or update; a duplicate key shows "CLS" 2.
+    // Insert (p_booAlta) or update; a duplicate key shows "CLS" 6 (a prorrata
+    // row of that order number exists already).
     bool booMEM_BAS(const kovel::CollectionPtr& p_colDatos, bool p_booAlta, const std::string& p_strIdioma);
     bool booELIMINAR(const kovel::CollectionPtr& p_colDatos, const std::string& p_strIdioma);
 };

@@ -4,8 +4,8 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <cerrno>
 #include <cstdlib>
@@ -23,24 +23,37 @@ bool sameName(const std::string& a, const std::string& b)
     return text::equalsNoCase(text::trim(a), text::trim(b));
 }
 
+// A PDF sheet has no unprintable margin: positions count from its corner.
+Job pdfJob()
+{
+    Job job;
+    int error = 0;
+    job.pdfPath = newPdfPath(&error);
+    if (job.pdfPath.empty()) {
+        job.target = pdfFolder();
+        job.error = error;
+        return job;
+    }
+    auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(job.pdfPath));
+    writer->setResolution(1200);
+    writer->setPageSize(QPageSize(QPageSize::A4));
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    job.resolution = writer->resolution();
+    job.target = job.pdfPath;
+    job.device = std::move(writer);
+    return job;
+}
+
 } // namespace
 
 std::vector<std::string> names()
 {
-    std::vector<std::string> r;
-    for (const QString& n : QPrinterInfo::availablePrinterNames())
-        r.push_back(n.toStdString());
-    r.emplace_back(kPdf);
-    return r;
+    return Snapshot().names();
 }
 
 std::string defaultName()
 {
-    const QString d = QPrinterInfo::defaultPrinterName();
-    if (!d.isEmpty())
-        return d.toStdString();
-    const QStringList all = QPrinterInfo::availablePrinterNames();
-    return all.isEmpty() ? std::string(kPdf) : all.front().toStdString();
+    return Snapshot().defaultName();
 }
 
 bool isPdf(const std::string& name)
@@ -57,7 +70,7 @@ std::string pdfFolder()
     return folder;
 }
 
-std::string newPdfPath()
+std::string newPdfPath(int* error)
 {
     const std::string folder = pdfFolder();
     const std::time_t now = std::time(nullptr);
@@ -65,16 +78,27 @@ std::string newPdfPath()
     ::localtime_r(&now, &t);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &t);
-    for (int n = 1; n < 10000; ++n) {
+    // Numbers go on from the last one taken in the same second, so that a
+    // run of many jobs does not try every taken name again.
+    static std::string lastStamp;
+    static int lastNumber = 0;
+    const int first = lastStamp == stamp ? lastNumber + 1 : 1;
+    int last = EEXIST;
+    for (int n = first; n < first + 10000; ++n) {
         const std::string path = folder + "/kovel-" + stamp + "-" + std::to_string(n) + ".pdf";
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
+            lastStamp = stamp;
+            lastNumber = n;
             return path;
         }
-        if (errno != EEXIST)
-            return std::string();
+        last = errno;
+        if (last != EEXIST)
+            break;
     }
+    if (error)
+        *error = last;
     return std::string();
 }
 
@@ -88,7 +112,6 @@ std::unique_ptr<QPrinter> make(const std::string& name, std::string* pdfPath)
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setOutputFileName(QString::fromStdString(path));
         p->setPageSize(QPageSize(QPageSize::A4));
-        // A PDF sheet has no unprintable margin: positions count from its corner.
         p->setFullPage(true);
         if (pdfPath)
             *pdfPath = path;
@@ -98,6 +121,50 @@ std::unique_ptr<QPrinter> make(const std::string& name, std::string* pdfPath)
         if (sameName(info.printerName().toStdString(), name))
             return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     return nullptr;
+}
+
+void Snapshot::ask()
+{
+    if (m_asked)
+        return;
+    m_asked = true;
+    m_printers = QPrinterInfo::availablePrinters();
+    m_default = QPrinterInfo::defaultPrinterName();
+}
+
+std::vector<std::string> Snapshot::names()
+{
+    ask();
+    std::vector<std::string> r;
+    for (const QPrinterInfo& info : m_printers)
+        r.push_back(info.printerName().toStdString());
+    r.emplace_back(kPdf);
+    return r;
+}
+
+std::string Snapshot::defaultName()
+{
+    ask();
+    if (!m_default.isEmpty())
+        return m_default.toStdString();
+    return m_printers.isEmpty() ? std::string(kPdf) : m_printers.front().printerName().toStdString();
+}
+
+Job Snapshot::start(const std::string& name)
+{
+    if (isPdf(name))
+        return pdfJob();
+    ask();
+    Job job;
+    job.target = name;
+    for (const QPrinterInfo& info : m_printers)
+        if (sameName(info.printerName().toStdString(), name)) {
+            auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+            job.resolution = printer->resolution();
+            job.device = std::move(printer);
+            break;
+        }
+    return job;
 }
 
 } // namespace kovel::printers

@@ -5,12 +5,23 @@
 // container, a test run) still prints; it is the current printer when the
 // system has none. Printer names compare without regard to case and
 // surrounding blanks.
+//
+// Asking the print system is slow (each question may try to reach a print
+// server): a program that prints many jobs keeps one `Snapshot`, which asks
+// once, and only when a system printer is needed. A "PDF" job asks the print
+// system nothing: it is drawn on a QPdfWriter.
 #pragma once
 
+#include <QList>
+#include <QPrinterInfo>
+#include <QString>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace kovel::printers {
@@ -26,11 +37,41 @@ bool isPdf(const std::string& name);
 // The folder of the PDF pseudo-printer's files (created when missing).
 std::string pdfFolder();
 // Reserves a new PDF file name there: an empty file created 0600, never an
-// existing one. Empty when the folder cannot take one.
-std::string newPdfPath();
+// existing one. Empty when the folder cannot take one; then `error` (when
+// given) gets the system's error number.
+std::string newPdfPath(int* error = nullptr);
 // A printer for one of names(), ready for a job (for "PDF": writing to a
 // new file, whose path goes to `pdfPath`); nullptr when no printer has that
 // name or no file could be reserved.
 std::unique_ptr<QPrinter> make(const std::string& name, std::string* pdfPath = nullptr);
+
+// One job's paint device: a QPdfWriter on a new file for "PDF", a QPrinter
+// for a system printer. Without a device, `target` and `error` say what
+// could not be had: the file or folder and the system's error number, or
+// the printer's name (error 0).
+struct Job {
+    std::unique_ptr<QPagedPaintDevice> device;
+    int resolution = 0;            // dots per inch of the device
+    std::string pdfPath;           // "PDF" only: the job's file
+    std::string target;            // the file (or folder) or the printer
+    int error = 0;
+};
+
+// The system's printers as asked once (on first need).
+class Snapshot {
+public:
+    // The system's printers in their own order, then "PDF".
+    std::vector<std::string> names();
+    // The system's default printer, else the first one, else "PDF".
+    std::string defaultName();
+    // A device for a job on `name` (one of names()).
+    Job start(const std::string& name);
+
+private:
+    void ask();
+    bool m_asked = false;
+    QList<QPrinterInfo> m_printers;
+    QString m_default;
+};
 
 } // namespace kovel::printers

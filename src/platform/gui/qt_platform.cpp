@@ -4,8 +4,11 @@
 #include "platform/gui/qt_message_box.h"
 #include "platform/process.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QUrl>
 
 #include <memory>
@@ -31,6 +34,15 @@ void installQtPlatform()
 {
     installMessageBoxHandler(std::make_shared<QtMessageBoxHandler>());
     process::installShellOpenHandler(openWithDesktop);
+}
+
+std::future<void> readFontsAndImageFormatsAhead()
+{
+    return std::async(std::launch::async, [] {
+        QFontDatabase::families();
+        QBuffer vacio;
+        QImageReader(&vacio, "png").canRead();
+    });
 }
 
 } // namespace kovel

@@ -373,7 +373,9 @@ bool clsMain::booLeerFicheroDatos()
             fallo = true;
             return;
         }
-        if (colValores->count() > 0) colDatosInternet->add(colValores);
+        // Only the internet steps read the kept values: a paper run drops each
+        // declaration's as soon as it is done, so its memory stays flat.
+        if (colValores->count() > 0 && !kovel::text::trim(strInternet).empty()) colDatosInternet->add(colValores);
         if (!kovel::text::trim(impresion).empty()) {
             const std::string temporal = clsFicTemporal().strCrear();
             if (temporal.empty()) throw kovel::RuntimeError(75, "No se puede crear un fichero temporal");
@@ -439,6 +441,11 @@ bool clsMain::booLeerFicheroDatos()
                                                              strUltimoModelo))
                             fallo = true;
                     });
+                if (qorika && qorika->falloImpresion) {
+                    fallo = true;
+                    Principal::AlmacenarFalloImpresion(objGestorErrores, objGestorMensajes, 0, strReferenciaGeneral,
+                                                       colErrores, *qorika->falloImpresion);
+                }
                 qorika.reset();
                 ficheros.Borrar();
                 paso([&] { sumarProgreso(50); });
@@ -479,7 +486,10 @@ bool clsMain::booLeerFicheroDatos()
                                       p_booCorrecto ? "MEN" : "GRV", 0, "", colErrores, "");
             objGestorErrores->lngNumMaximoErrores = limite;
         });
-        return colErrores->count() == antes + 1 && grabar(colErrores->count());
+        // The closing entry decides whether the main program stamps the
+        // returns: it is on disk before the run ends.
+        return colErrores->count() == antes + 1 && grabar(colErrores->count()) &&
+               objGestorErrores->booAsegurarFichero();
     };
     const bool correcto = !fallo && !booCancelado();
     if (!cerrar(correcto)) {

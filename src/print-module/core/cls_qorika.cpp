@@ -279,12 +279,21 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
     if (!fallo)
         paso([&] {
             texto("121");
+            falloImpresion.reset();
             if (!requerido(pasos.booImprimirDeclaracion, "booImprimirDeclaracion")(*this, p_colValores, referencia,
                                                                                 internet, impresion, p_strModelo))
                 fallo = true;
             else
                 sumarProgresoQorika(30);
         });
+    // A document the printer could not make: the declaration was not
+    // printed, and its entries say where and why.
+    if (falloImpresion) {
+        fallo = true;
+        Principal::AlmacenarFalloImpresion(objGestorErrores, objGestorMensajes, numero, referencia, p_colErrores,
+                                           *falloImpresion);
+        falloImpresion.reset();
+    }
     // 19
     paso([&] {
         objPDF.reset();

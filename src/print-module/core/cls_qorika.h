@@ -21,9 +21,11 @@
 #pragma once
 
 #include "platform/collection.h"
+#include "print-module/core/principal.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class clsgestorObjetos;
@@ -72,6 +74,11 @@ public:
     // Set by the printing step when the user closed the preview without
     // printing: the declaration and the run end as cancelled.
     bool booImpresionDeclinada = false;
+
+    // Set by a printing step whose document the printer could not make (its
+    // file, or the printer, and the system's error number): the failed
+    // declaration, or the run for the internet sheet, gets an entry saying so.
+    std::optional<FalloImpresion> falloImpresion;
 
     // Held for the printing steps; they make it and keep it here.
     std::shared_ptr<ClsProcesadorImpresion> objProcesadorImpresion;

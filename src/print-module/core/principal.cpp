@@ -13,6 +13,9 @@
 #include "print-support/gmi/gestor_mensajes.h"
 #include "vat/headings/control_epigrafes.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace tormik::Principal {
 
 std::shared_ptr<kovel::db::Database> dtbLectura;
@@ -43,6 +46,33 @@ void AlmacenarError(std::shared_ptr<gmi::ClsGestorErrores>& p_objGestorErrores,
                                                           texto + " " + p_strTextoAdicional, p_strReferencia,
                                                           p_colErrores);
     });
+}
+
+void AlmacenarFalloImpresion(std::shared_ptr<gmi::ClsGestorErrores>& p_objGestorErrores,
+                             std::shared_ptr<gmi::clsGestorMensajes>& p_objGestorMensajes,
+                             std::int32_t p_lngNumeroDeclaracion, const std::string& p_strReferencia,
+                             kovel::CollectionPtr& p_colErrores, const FalloImpresion& p_fallo)
+{
+    // The reason in the user's words for the failures a user can mend; any
+    // other in the system's own.
+    std::string razon;
+    kovel::ErrorTrap trap;
+    trap.step("Almacenar Error", [&] {
+        const char* codigo = nullptr;
+        switch (p_fallo.lngErrno) {
+        case EACCES: case EPERM: case EROFS: codigo = "122"; break;
+        case ENOSPC: case EDQUOT: codigo = "123"; break;
+        case ENOENT: case ENOTDIR: codigo = "125"; break;
+        case 0: codigo = "126"; break;
+        default: break;
+        }
+        if (codigo && p_objGestorMensajes)
+            razon = p_objGestorMensajes->strMensaje(codigo, "MEN", strIdioma);
+        else
+            razon = std::error_code(p_fallo.lngErrno, std::generic_category()).message();
+    });
+    AlmacenarError(p_objGestorErrores, p_objGestorMensajes, "120", "GRV", p_lngNumeroDeclaracion, p_strReferencia,
+                   p_colErrores, "'" + p_fallo.strDestino + "': " + razon);
 }
 
 bool booEstablecerDeclaracion(const std::string& p_strModelo, std::shared_ptr<clsDeclaracionModelo>& p_objDeclaracion)

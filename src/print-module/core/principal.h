@@ -33,6 +33,13 @@ namespace tormik {
 class Progreso;
 class clsDeclaracionModelo;
 
+// A document the printer could not make: its file (or folder), or the
+// printer, and the system's error number (0 when it gave none).
+struct FalloImpresion {
+    std::string strDestino;
+    int lngErrno = 0;
+};
+
 // The program's version (the progress window's title, the version texts).
 inline constexpr int kVersionMayor = 1;
 inline constexpr int kVersionMenor = 6;
@@ -78,6 +85,13 @@ void AlmacenarError(std::shared_ptr<gmi::ClsGestorErrores>& p_objGestorErrores,
                     const std::string& p_strTipo, std::int32_t p_lngNumeroDeclaracion,
                     const std::string& p_strReferencia, kovel::CollectionPtr& p_colErrores,
                     const std::string& p_strTextoAdicional);
+
+// The entry of a document that could not be printed ("120", serious), with
+// the file or printer and the reason in the run's language.
+void AlmacenarFalloImpresion(std::shared_ptr<gmi::ClsGestorErrores>& p_objGestorErrores,
+                             std::shared_ptr<gmi::clsGestorMensajes>& p_objGestorMensajes,
+                             std::int32_t p_lngNumeroDeclaracion, const std::string& p_strReferencia,
+                             kovel::CollectionPtr& p_colErrores, const FalloImpresion& p_fallo);
 
 // A new object of the model's class ("303", "322", "353", "310", "390",
 // "391"); any other code leaves the object empty and gives False.

@@ -16,6 +16,7 @@
 #include "print-support/gmi/gestor_parametros.h"
 #include "printing/pagina_impresion.h"
 #include "printing/procesador_impresion.h"
+#include "printing/salidas_impresion.h"
 
 #include <cstdio>
 #include <ctime>
@@ -217,8 +218,13 @@ bool booImprimirHojaInternet(clsQORIKA& q, clsDeclaracionModelo* p_objDeclaracio
         const bool cancelado = Principal::objProgreso && Principal::objProgreso->booCancelado();
         if (!cancelado && solicitada)
             trap.step(titulo, [&] {
-                if (!documento->booImprimir_DocFichero(documento->strFicheroDOC(), impresora, false))
+                const bool impresa = documento->booImprimir_DocFichero(documento->strFicheroDOC(), impresora, false);
+                // The sheet's job ends here: a job the printer could not make
+                // fails the run instead of being lost.
+                if (!documento->booFinImpresionDocFichero() || !impresa)
                     trap.markFailed();
+                if (const auto fallo = B_PRINTER::FalloDocumento())
+                    q.falloImpresion = FalloImpresion{fallo->strDestino, fallo->lngErrno};
             });
     }
     // 11. Release.

@@ -4,6 +4,8 @@
 #include "print-module/core/principal.h"
 #include "print-module/programa/ventanas_programa.h"
 
+#include "platform/gui/qt_platform.h"
+#include "platform/memory.h"
 #include "platform/message_box.h"
 
 #include <QApplication>
@@ -14,11 +16,18 @@
 
 int main(int argc, char** argv)
 {
+    // A run builds and drops the same structures for every return: freed
+    // memory is kept for the next one instead of being given back to the
+    // system and faulted in again.
+    kovel::memory::keepFreedMemory();
     // Without a display (and no platform chosen) the program runs headless
     // instead of failing to open one.
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // The first page printed needs the fonts and reads pictures: both are
+    // made ready on the side while the run loads its definitions.
+    auto fuentes = kovel::readFontsAndImageFormatsAhead();
     kovel::setDefaultMessageTitle("TORMIK09");
     const bool pantalla = tormik::programa::booHayPantalla();
     tormik::programa::InstalarVentanas(pantalla);

@@ -11,10 +11,12 @@
 #include "platform/currency.h"
 #include "platform/database.h"
 #include "platform/date.h"
+#include "printing/salidas_impresion.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class clsgestorObjetos;
@@ -100,6 +102,11 @@ struct Contexto {
     // Set when the user closed the preview without printing: nothing of the
     // declaration went to paper, so it must not be closed as printed.
     bool booImpresionDeclinada = false;
+    // Set when the printer could not make the declaration's document (its
+    // file, or the printer, and why): the declaration was not printed.
+    std::optional<impresion::FalloDocumento> falloImpresion;
+    // Something of the declaration went to the printer: its job is open.
+    bool booTrabajoImpresora = false;
     // The print processor: a new one per declaration, one for the whole
     // internet run.
     std::shared_ptr<ClsProcesadorImpresion> objProcesadorImpresion;

@@ -10,6 +10,7 @@
 #include "print-support/gmi/gestor_parametros.h"
 #include "printing/pagina_impresion.h"
 #include "printing/procesador_impresion.h"
+#include "printing/salidas_impresion.h"
 
 #include <limits>
 #include <vector>
@@ -96,6 +97,7 @@ bool booImprimirDeclaracion(Contexto& p_ctx, const CollectionPtr& p_colValores, 
         });
     }
     bool retenido = false;
+    p_ctx.falloImpresion.reset();
     // 4. Administration copies.
     if (trap.ok() && administracion > 0) {
         if (!booImprimirEjemplar(p_ctx, p_colValores, "A", p_strReferencia, administracion, false, retenido,
@@ -107,6 +109,18 @@ bool booImprimirDeclaracion(Contexto& p_ctx, const CollectionPtr& p_colValores, 
         if (!booImprimirEjemplar(p_ctx, p_colValores, "I", p_strReferencia, interesado, p_booInternet, retenido,
                                  p_strFicheroDestino, p_strModelo))
             trap.markFailed();
+    }
+    // The printer's job of the declaration ends with it, so that a job the
+    // printer could not make (the PDF file could not be created or written,
+    // the printer refused it) fails this declaration before it is closed as
+    // printed, and every declaration's pages are safe once it is.
+    if (p_ctx.booTrabajoImpresora) {
+        p_ctx.booTrabajoImpresora = false;
+        trap.step(titulo, [&] {
+            if (!p_ctx.objProcesadorImpresion->booFinImpresionDocFichero())
+                trap.markFailed();
+            p_ctx.falloImpresion = B_PRINTER::FalloDocumento();
+        });
     }
     // A declined preview sent nothing to paper: the declaration is not
     // printed and must not be closed as if it were.
@@ -233,6 +247,7 @@ bool booImprimirEjemplar(Contexto& p_ctx, const CollectionPtr& p_colValores, con
         if (enviar && !p_ctx.fnCancelado()) {
             const std::string fichero = copia->strFicheroDOC();
             for (std::int16_t n = 0; n < p_intCopias && trap.ok(); ++n) {
+                p_ctx.booTrabajoImpresora = true;
                 trap.step(titulo, [&] {
                     if (!copia->booImprimir_DocFichero(fichero, impresora, false))
                         trap.markFailed();

@@ -130,6 +130,8 @@ bool conContexto(tormik::clsQORIKA& q, F&& paso)
     const bool r = paso(c);
     e.strSelloDigital = c.strSelloDigital;
     q.objProcesadorImpresion = c.objProcesadorImpresion;
+    if (c.falloImpresion)
+        q.falloImpresion = tormik::FalloImpresion{c.falloImpresion->strDestino, c.falloImpresion->lngErrno};
     // A declined preview sent nothing to paper: the run closes the
     // declaration as cancelled, and the main program stamps nothing.
     if (c.booImpresionDeclinada) {

@@ -3,6 +3,9 @@
 #include "platform/error_trap.h"
 #include "platform/text.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace gmi {
 
 using namespace kovel;
@@ -161,6 +164,15 @@ bool ClsGestorErrores::booGrabarListaErrores(const CollectionPtr& p_Errores)
         }
         return true;
     });
+}
+
+bool ClsGestorErrores::booAsegurarFichero()
+{
+    const int fd = ::open(strFicheroErrores.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const bool hecho = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return hecho;
 }
 
 bool ClsGestorErrores::booGrabarErrorEjGrave(const std::string& p_strDescripcion, const std::string& p_strRef)

@@ -36,6 +36,9 @@ public:
     bool booGrabarListaErrores(const kovel::CollectionPtr& p_Errores);
     bool booGrabarErrorEjGrave(const std::string& p_strDescripcion, const std::string& p_strRef);
     bool booGrabarError(const kovel::CollectionPtr& p_Errores);
+    // Flushes the error file to disk: a run's closing entry, once written,
+    // must outlive a crash, since it decides whether the returns are stamped.
+    bool booAsegurarFichero();
     bool booActualizarColeccionErrores(std::int32_t p_lngNumeroDeclaracion, const std::string& p_strCodigo,
                                        const std::string& p_strTipo, const std::string& p_strDescripcion,
                                        const std::string& p_strReferencia, const kovel::CollectionPtr& p_colErrores);

@@ -14,9 +14,14 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
 #include <map>
 #include <utility>
 
@@ -26,11 +31,6 @@ using kovel::ErrorTrap;
 namespace impresion {
 
 namespace {
-
-[[noreturn]] void errorImpresora()
-{
-    throw kovel::RuntimeError(482, "Printer error");
-}
 
 QPageLayout::Orientation orientacionQt(std::int32_t p_lngCodigo)
 {
@@ -74,6 +74,24 @@ const FuenteMedida& fuenteMedida(const std::string& p_strNombre, double p_dblPun
     return hechas.emplace(clave, f).first->second;
 }
 
+// A PDF file is whole when it ends with its end-of-file mark (a write cut
+// short by a full disk leaves it without).
+bool booPdfCompleto(const std::string& p_strRuta)
+{
+    const int fd = ::open(p_strRuta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char cola[64] = {};
+    const off_t fin = ::lseek(fd, 0, SEEK_END);
+    ssize_t leidos = -1;
+    if (fin > 0) {
+        const off_t desde = fin > static_cast<off_t>(sizeof cola) ? fin - static_cast<off_t>(sizeof cola) : 0;
+        leidos = ::pread(fd, cola, sizeof cola, desde);
+    }
+    ::close(fd);
+    return leidos > 0 && std::string_view(cola, static_cast<std::size_t>(leidos)).find("%%EOF") != std::string_view::npos;
+}
+
 std::weak_ptr<SalidaImpresoraQt>& instalada()
 {
     static std::weak_ptr<SalidaImpresoraQt> s;
@@ -88,7 +106,7 @@ void finalizarImpresoraAlSalir()
         s->Impresora_FinDocumento();
 }
 
-SalidaImpresoraQt::SalidaImpresoraQt() : m_strActual(kovel::printers::defaultName()) {}
+SalidaImpresoraQt::SalidaImpresoraQt() = default;
 
 SalidaImpresoraQt::~SalidaImpresoraQt()
 {
@@ -96,27 +114,33 @@ SalidaImpresoraQt::~SalidaImpresoraQt()
         m_painter.end();
 }
 
+const std::string& SalidaImpresoraQt::strImpresoraActual()
+{
+    if (m_strActual.empty())
+        m_strActual = m_sistema.defaultName();
+    return m_strActual;
+}
+
 bool SalidaImpresoraQt::booSeleccionarImpresora(const std::string& p_strImpresora)
 {
-    bool fallido = false;
     ErrorTrap trap;
     trap.step("Error Impresora", [&] {
-        const auto nombres = kovel::printers::names();
-        if (nombres.empty()) {
-            fallido = true;
+        const std::string buscado = text::ucase(text::trim(p_strImpresora));
+        // "PDF" is always there: choosing it asks the print system nothing.
+        if (kovel::printers::isPdf(buscado)) {
+            m_strActual = kovel::printers::kPdf;
             return;
         }
-        const std::string buscado = text::ucase(text::trim(p_strImpresora));
-        if (buscado.empty() || text::ucase(text::trim(m_strActual)) == buscado)
+        if (buscado.empty() || text::ucase(text::trim(strImpresoraActual())) == buscado)
             return;
-        for (const auto& n : nombres)
+        for (const auto& n : m_sistema.names())
             if (text::ucase(text::trim(n)) == buscado) {
                 m_strActual = n;
                 return;
             }
         // A name no printer has keeps the current printer, without a word.
     });
-    return trap.ok() && !fallido;
+    return trap.ok();
 }
 
 bool SalidaImpresoraQt::booInicializarImpresora(const std::string& p_strImpresora, std::int32_t p_lngOrientacion)
@@ -135,29 +159,48 @@ void SalidaImpresoraQt::EstablecerOrientacion(std::int32_t p_lngOrientacion)
     // An open document takes it at its next sheet (asegurarPagina).
 }
 
+bool SalidaImpresoraQt::booDocumentoFallido()
+{
+    if (m_booFalloTerminado) {
+        m_fallo.reset();
+        m_booFalloTerminado = false;
+    }
+    return m_fallo.has_value();
+}
+
+void SalidaImpresoraQt::fallar(const std::string& p_strDestino, int p_lngErrno)
+{
+    m_fallo = FalloDocumento{p_strDestino, p_lngErrno};
+    std::string texto = "Printer error: '" + p_strDestino + "'";
+    if (p_lngErrno != 0)
+        texto += ": " + std::error_code(p_lngErrno, std::generic_category()).message();
+    throw kovel::RuntimeError(482, texto);
+}
+
 void SalidaImpresoraQt::asegurarPagina()
 {
     if (!m_painter.isActive()) {
-        std::string pdf;
-        m_printer = kovel::printers::make(m_strActual, &pdf);
-        if (!m_printer)
-            errorImpresora();
-        m_printer->setPageOrientation(orientacionQt(m_lngOrientacion));
-        if (!m_painter.begin(m_printer.get())) {
-            m_printer.reset();
-            errorImpresora();
-        }
-        m_strPdf = pdf;
+        kovel::printers::Job trabajo = m_sistema.start(strImpresoraActual());
+        m_strPdf = trabajo.pdfPath;
         m_booSaltoPendiente = false;
+        if (!trabajo.device)
+            fallar(trabajo.target, trabajo.error);
+        m_dispositivo = std::move(trabajo.device);
+        m_lngResolucion = trabajo.resolution;
+        m_dispositivo->setPageOrientation(orientacionQt(m_lngOrientacion));
+        if (!m_painter.begin(m_dispositivo.get())) {
+            m_dispositivo.reset();
+            fallar(trabajo.target, 0);
+        }
     } else if (m_booSaltoPendiente) {
-        m_printer->setPageOrientation(orientacionQt(m_lngOrientacion));
-        if (!m_printer->newPage())
-            errorImpresora();
+        m_dispositivo->setPageOrientation(orientacionQt(m_lngOrientacion));
+        if (!m_dispositivo->newPage())
+            fallar(m_strPdf.empty() ? m_strActual : m_strPdf, 0);
         m_booSaltoPendiente = false;
     } else {
         return;
     }
-    const double escala = m_printer->resolution() / 1440.0;
+    const double escala = m_lngResolucion / 1440.0;
     m_painter.resetTransform();
     m_painter.scale(escala, escala);
     m_painter.setBackgroundMode(Qt::TransparentMode);
@@ -166,6 +209,8 @@ void SalidaImpresoraQt::asegurarPagina()
 
 void SalidaImpresoraQt::Impresora_ImprimirPreimpreso(const std::string& p_strRuta)
 {
+    if (booDocumentoFallido())
+        return;
     const auto ruta = B_FUN_IMAGEN::strFicheroImagen(p_strRuta);
     if (!ruta) {
         kovel::showInformation("", "Imprimir Preimpreso: No se encuentra: '" + p_strRuta + "'.");
@@ -182,6 +227,8 @@ void SalidaImpresoraQt::Impresora_ImprimirPreimpreso(const std::string& p_strRut
 void SalidaImpresoraQt::Impresora_ImprimirImagen(const std::string& p_strRuta, std::int32_t p_lngX,
                                                  std::int32_t p_lngY)
 {
+    if (booDocumentoFallido())
+        return;
     const auto ruta = B_FUN_IMAGEN::strFicheroImagen(p_strRuta);
     if (!ruta) {
         kovel::showInformation("", "Imprimir Imagen: '" + p_strRuta + "'.");
@@ -198,6 +245,8 @@ void SalidaImpresoraQt::Impresora_ImprimirImagen(const std::string& p_strRuta, s
 void SalidaImpresoraQt::Impresora_ImprimirPictureConTransparencia(const Imagen& p_pic, std::int32_t p_lngX,
                                                                   std::int32_t p_lngY)
 {
+    if (booDocumentoFallido())
+        return;
     ErrorTrap trap;
     trap.step("Impresora_ImprimirPictureConTransparencia", [&] {
         static std::map<std::string, QImage> transparentes;
@@ -223,6 +272,8 @@ void SalidaImpresoraQt::Impresora_ImprimirValor(ClsProcesadorImpresion& p_objPi,
                                                 std::int32_t p_lngY, const std::string& p_strTipo,
                                                 const std::string& p_strValor)
 {
+    if (booDocumentoFallido())
+        return;
     const char* titulo = "Impresora_ImprimirValor";
     ErrorTrap trap;
     const std::string tipo = text::ucase(text::trim(p_strTipo));
@@ -272,14 +323,26 @@ void SalidaImpresoraQt::Impresora_FinDocumento()
     ErrorTrap trap;
     trap.step("Impresora_FinDocumento", [&] {
         m_booSaltoPendiente = false;
-        if (!m_painter.isActive())
-            return;
-        const bool terminado = m_painter.end();
-        m_printer.reset();
-        if (!m_strPdf.empty())
-            m_colPdf.push_back(std::exchange(m_strPdf, std::string()));
-        if (!terminado)
-            errorImpresora();
+        const std::string pdf = std::exchange(m_strPdf, std::string());
+        const bool abierto = m_painter.isActive();
+        bool terminado = true;
+        if (abierto) {
+            terminado = m_painter.end();
+            m_dispositivo.reset();
+        }
+        if (m_fallo || !terminado || (abierto && !pdf.empty() && !booPdfCompleto(pdf))) {
+            // Nothing of a failed document is left to be taken for a good one.
+            if (!pdf.empty())
+                ::unlink(pdf.c_str());
+            if (m_fallo) {
+                m_booFalloTerminado = true;
+                return;
+            }
+            m_booFalloTerminado = true;
+            fallar(pdf.empty() ? m_strActual : pdf, terminado ? EIO : 0);
+        }
+        if (!pdf.empty())
+            m_colPdf.push_back(pdf);
     });
 }
 

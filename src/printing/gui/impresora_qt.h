@@ -13,17 +13,25 @@
 // the AND combination of the forms did on white paper.
 // A document still open when the program ends is ended then, so its file
 // is complete.
+//
+// A document that cannot be started, given a new sheet or ended (on "PDF":
+// its file cannot be created, or is not whole once written) has failed: one
+// box, nothing more drawn, its partial file removed, and falloDocumento()
+// says why until the next document starts. The system's printer list is
+// asked once, on first need, and never for "PDF".
 #pragma once
 
+#include "platform/gui/printer_list.h"
 #include "printing/salidas_impresion.h"
 
 #include <QPainter>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace impresion {
 
@@ -43,8 +51,9 @@ public:
                                  const std::string& p_strTipo, const std::string& p_strValor) override;
     void Impresora_NuevaPagina() override;
     void Impresora_FinDocumento() override;
+    std::optional<FalloDocumento> falloDocumento() const override { return m_fallo; }
 
-    const std::string& strImpresoraActual() const { return m_strActual; }
+    const std::string& strImpresoraActual();
     std::int32_t lngOrientacion() const { return m_lngOrientacion; }
     bool booDocumentoAbierto() const { return m_painter.isActive(); }
     // The PDF files of the jobs ended so far ("PDF" printer).
@@ -55,11 +64,19 @@ public:
 
 private:
     void asegurarPagina();   // throws when the printer cannot start
+    // True while the current document has failed: nothing is drawn. The
+    // first drawing after a failed document was ended starts a new one.
+    bool booDocumentoFallido();
+    [[noreturn]] void fallar(const std::string& p_strDestino, int p_lngErrno);
 
-    std::string m_strActual;
+    kovel::printers::Snapshot m_sistema;
+    std::string m_strActual;   // empty until first needed
     std::int32_t m_lngOrientacion = 1;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPagedPaintDevice> m_dispositivo;
+    int m_lngResolucion = 0;
     QPainter m_painter;
+    std::optional<FalloDocumento> m_fallo;
+    bool m_booFalloTerminado = false;
     bool m_booSaltoPendiente = false;
     std::string m_strPdf;
     std::vector<std::string> m_colPdf;

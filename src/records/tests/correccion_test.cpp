@@ -97,6 +97,35 @@ TEST_F(Correccion, TwoRunsOnOneListKeepTheItemsOfBoth)
     EXPECT_EQ(modificaciones->count(), 2);
 }
 
+// The text a correction writes is one the field's own check accepts, for
+// every width of the three-decimal fields, those too narrow for their
+// decimals included.
+TEST(Correcciones, ACorrectedDecimalFieldVerifiesCleanAtEveryWidth)
+{
+    struct Caso {
+        const char* tipo;
+        int ancho;
+        const char* corregido;
+    };
+    const Caso casos[] = {
+        {"DEC3+-", 1, "+"},     {"DEC3+-", 2, "+0"},    {"DEC3+-", 3, "+00"},       {"DEC3+-", 4, "+000"},
+        {"DEC3+-", 5, "+.000"}, {"DEC3+-", 6, "+0.000"}, {"DEC3+-", 9, "+0000.000"}, {"DEC3", 3, "000"},
+        {"DEC3", 4, ".000"},    {"DEC3", 5, "0.000"},   {"DEC3", 8, "0000.000"},
+    };
+    RecordingMessageBoxes cajas;
+    for (const Caso& c : casos) {
+        BaseFormatos base;
+        base.agregar("F", {campoFila("C01", 1, "TIPO_REG", "TXT", 3, "C01", true),
+                           campoFila("C01", 2, "IMPORTE", c.tipo, c.ancho)});
+        clsProcesadorFicheros p;
+        ASSERT_TRUE(p.booFormatos_Cargar(base.db(), "F")) << c.tipo << c.ancho;
+        const std::string registro = "C01" + std::string(static_cast<std::size_t>(c.ancho), 'x');
+        const std::string corregido = p.strCorregirErroresFormato(registro, "C01", Collection::create());
+        EXPECT_EQ(corregido, std::string("C01") + c.corregido) << c.tipo << " " << c.ancho;
+        EXPECT_TRUE(p.booFTO_VerificarRegistro(corregido, Collection::create(), "C01")) << c.tipo << " " << c.ancho;
+    }
+}
+
 TEST(InformeErrores, NotesKeepWhatTheCheckFoundAndCountTheCorrected)
 {
     BaseFormatos base;

@@ -91,7 +91,7 @@ inline constexpr Informe kInformes[] = {
     {155, G, "DEC_353", "AUT_COMP", ""},
     {79, G, "DEC_353", "INGRESADO_ANTERIOR", ""},
     {79, G, "DEC_353", "DEVUELTO_ANTERIOR", ""},
-    {145, "MENSAJE", "DEC_353", "INGRESADO_ANTERIOR", ""},
+    {145, A, "DEC_353", "INGRESADO_ANTERIOR", ""},
     {143, G, "DEC_353", "INGRESADO_ANTERIOR", ""},
     {158, A, "DEC_353", "RESULTADO", ""},
     {76, G, "DEC_353", "DEVOLVER", ""},

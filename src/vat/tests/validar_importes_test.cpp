@@ -95,15 +95,32 @@ TEST_F(ChecksOfAmounts, TheWindowTextTakesTheRegionalSeparatorNeverTheProcessLoc
     EXPECT_EQ(strVentana(pc(60606), pc(71000)), "(6,0606 - 7,1)");
 }
 
-TEST_F(ChecksOfAmounts, AQuotaBeyondTheRangeOverATinyBaseIsShownAndRefused)
+// Amounts whose products leave the currency's range are still checked, and
+// no box with the platform's "Overflow" comes up: the rate is judged in
+// double precision.
+TEST_F(ChecksOfAmounts, AmountsBeyondTheCurrencysRangeAreCheckedWithoutAnOverflowBox)
 {
-    auto datos = declaracion("303");
-    motor_prueba::poner(datos, {dc("RG_BI16", "1"), dc("RG_CT16", "10000000000000")});
-    EXPECT_FALSE(booValidarTipoImpositivo("DECLARACION", "RG_BI16", "RG_CT16", pc(159000), pc(161000), pc(160000),
-                                          datos, lista, false, false));
-    EXPECT_EQ(errores(), std::vector<std::string>{"14 DECLARACION.RG_CT16/RG_CT16"});
-    EXPECT_EQ(cajas.titles(), std::vector<std::string>{"Tipo"});
-    cajas.clear();
+    struct Fila {
+        const char* base;
+        const char* cuota;
+        std::vector<std::string> errores;
+    };
+    const Fila filas[] = {
+        {"1", "10000000000000", {"14 DECLARACION.RG_CT16/RG_CT16"}},
+        {"99999999999999.99", "16000000000000", {}},
+        {"99999999999999.99", "15000000000000", {"14 DECLARACION.RG_CT16/RG_CT16"}},
+    };
+    for (const Fila& f : filas) {
+        nuevaLista();
+        auto datos = declaracion("303");
+        motor_prueba::poner(datos, {dc("RG_BI16", f.base), dc("RG_CT16", f.cuota)});
+        EXPECT_EQ(booValidarTipoImpositivo("DECLARACION", "RG_BI16", "RG_CT16", pc(159000), pc(161000), pc(160000),
+                                           datos, lista, false, false),
+                  f.errores.empty())
+            << f.base << " " << f.cuota;
+        EXPECT_EQ(errores(), f.errores) << f.base << " " << f.cuota;
+        EXPECT_EQ(cajas.titles(), std::vector<std::string>{}) << f.base << " " << f.cuota;
+    }
 }
 
 TEST_F(ChecksOfAmounts, ABaseAndItsQuotaArePresentTogetherWithOneSign)

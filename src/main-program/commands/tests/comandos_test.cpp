@@ -12,6 +12,7 @@
 
 #include "backup/conversion_bd.h"
 #include "messages/gestor_mensajes.h"
+#include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
@@ -453,6 +454,65 @@ TEST_F(Comandos, WebPagesOpenTheirAddressInTheLanguageAndPause)
     m_ventana.idioma = "C";
     comandos::AbrirPaginaWeb(m_ventana, 9, "mnuNTV_Click");
     EXPECT_EQ(abiertas.back(), "https://www.norvela.example/es/guía del usuario.html");
+    kovel::process::installShellOpenHandler(anterior);
+}
+
+// A command whose component is not installed says so in the user's
+// language, with the command's own title, never with the platform's words.
+TEST_F(Comandos, AMissingComponentIsNamedInTheUsersLanguage)
+{
+    struct Caso {
+        const char* titulo;
+        void (*comando)(comandos::VentanaPrincipal&);
+        int mensaje;
+    };
+    const Caso casos[] = {
+        {"Hacer copia seguridad", &comandos::HacerCopiaSeguridad, 130},
+        {"Recuperar Copia Seguridad", &comandos::RecuperarCopiaSeguridad, 130},
+        {"mnuExportar_Click", &comandos::ExportarDeclaraciones, 131},
+        {"mnuImportar_Click", &comandos::ImportarDeclaraciones, 131},
+        {"mnuBuscarAct_Click", &comandos::BuscarActualizaciones, 133},
+        {"Rectificación", &comandos::EscritoRectificacion, 135},
+    };
+    componentes::Vaciar();
+    for (const char* idioma : {"C", "E"}) {
+        m_ventana.idioma = idioma;
+        for (const Caso& c : casos) {
+            m_cajas.clear();
+            c.comando(m_ventana);
+            ASSERT_EQ(m_cajas.boxes().size(), 1u) << c.titulo << " " << idioma << "\n" << ::testing::PrintToString(cajas());
+            EXPECT_EQ(m_cajas.boxes()[0].title, c.titulo) << idioma;
+            EXPECT_EQ(m_cajas.boxes()[0].text, pan(c.mensaje)) << c.titulo << " " << idioma;
+            const char* palabra = std::string(idioma) == "E" ? "osagaia" : "componente";
+            EXPECT_NE(m_cajas.boxes()[0].text.find(palabra), std::string::npos) << c.titulo << " " << idioma;
+        }
+    }
+}
+
+// A web address that no program opens is named in the box, in the
+// language of the boxes, so that the user can copy it.
+TEST_F(Comandos, AnAddressNoProgramOpensIsShownToTheUser)
+{
+    auto anterior = kovel::process::installShellOpenHandler([](const std::string&) { return false; });
+    struct Caso {
+        const char* idioma;
+        const char* direccion;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"C", "https://www.norvela.example/es/iva/modelos", "No se ha podido abrir"},
+        {"E", "https://www.norvela.example/eu/bez/ereduak", "Ezin izan da"},
+    };
+    for (const Caso& c : casos) {
+        m_cajas.clear();
+        m_ventana.idioma = c.idioma;
+        kovel::setMessageLanguage(c.idioma);
+        comandos::AbrirPaginaWeb(m_ventana, 3, "mnuMasDatos_Click");
+        ASSERT_EQ(m_cajas.boxes().size(), 1u) << c.idioma;
+        EXPECT_NE(m_cajas.boxes()[0].text.find(c.direccion), std::string::npos) << m_cajas.boxes()[0].text;
+        EXPECT_EQ(m_cajas.boxes()[0].text.rfind(c.texto, 0), 0u) << m_cajas.boxes()[0].text;
+    }
+    kovel::setMessageLanguage("C");
     kovel::process::installShellOpenHandler(anterior);
 }
 

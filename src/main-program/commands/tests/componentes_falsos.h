@@ -165,21 +165,89 @@ class Presentacion : public componentes::Presentacion {
 public:
     ~Presentacion() override { anotar("presentacion: liberada"); }
     void strIdioma(const std::string& s) override { anotar("presentacion: strIdioma=" + s); }
+    bool booValidarSeleccion(const kovel::CollectionPtr&, const std::string&, const kovel::CollectionPtr&, bool) override
+    {
+        return false;
+    }
+    bool booRealizarPresentacion(const kovel::CollectionPtr&, const std::string&, bool&,
+                                 componentes::GesPresentacion*) override
+    {
+        return false;
+    }
+    bool booModificarFormaPago(componentes::GesPresentacion*, kovel::CollectionPtr&) override { return false; }
 };
 
+// The filing manager as the command drives it: what the command sets and
+// calls is journaled; the rest of the interface answers neutrally.
 class GesPresentacion : public componentes::GesPresentacion {
 public:
     ~GesPresentacion() override { anotar("filing: liberado"); }
+    std::string strNombre() const override { return "PRESENTACION"; }
+    void strNombre(const std::string&) override {}
+    std::string strIdioma() const override { return {}; }
     void strIdioma(const std::string& s) override { anotar("filing: strIdioma=" + s); }
-    void strBD(const std::string& s) override { anotar("filing: strBD=" + s); }
+    std::string strCaption() const override { return {}; }
     void strCaption(const std::string& s) override { anotar("filing: strCaption=" + s); }
+    std::string strBD() const override { return {}; }
+    void strBD(const std::string& s) override { anotar("filing: strBD=" + s); }
+    std::shared_ptr<kovel::db::Database> dtbW() const override { return nullptr; }
+    void dtbW(std::shared_ptr<kovel::db::Database>) override {}
+    std::string strConsulta() const override { return {}; }
     void strConsulta(const std::string& s) override { anotar("filing: strConsulta=" + s); }
-    void strFicConfiguracion(const std::string& s) override { anotar("filing: strFicConfiguracion=" + s); }
+    bool booExclusivo() const override { return false; }
     void booExclusivo(bool b) override { anotar(std::string("filing: booExclusivo=") + (b ? "True" : "False")); }
+    std::string strFicConfiguracion() const override { return {}; }
+    void strFicConfiguracion(const std::string& s) override { anotar("filing: strFicConfiguracion=" + s); }
+    std::shared_ptr<componentes::Presentacion> objPresentacion() const override { return nullptr; }
     void objPresentacion(std::shared_ptr<componentes::Presentacion> p) override
     {
         anotar(std::string("filing: objPresentacion=") + (p ? "dada" : "ninguna"));
     }
+    bool booHabilitarFormaPago() const override { return false; }
+    void booHabilitarFormaPago(bool) override {}
+    bool booHabilitarInternet() const override { return true; }
+    void booHabilitarInternet(bool) override {}
+    std::shared_ptr<componentes::GrabDatosBanco> objGrabDatosBanco() const override { return nullptr; }
+    void objGrabDatosBanco(std::shared_ptr<componentes::GrabDatosBanco>) override {}
+    std::string strModelo() const override { return {}; }
+    void strModelo(const std::string&) override {}
+    kovel::CollectionPtr colCampos() const override { return nullptr; }
+    kovel::CollectionPtr colCombos() const override { return nullptr; }
+    kovel::CollectionPtr colDeclaraciones() const override { return nullptr; }
+    kovel::CollectionPtr colOrden() const override { return nullptr; }
+    gpre::F_IMPRESORA* frmImpresora() const override { return nullptr; }
+    gpre::F_AVANCE* frmAvance() const override { return nullptr; }
+    void frmAvance(std::shared_ptr<gpre::F_AVANCE>) override {}
+    gpre::F_SELECCION* frmSeleccion() const override { return nullptr; }
+    gpre::F_AVISOFORMAPAGO* frmAvisoCartaPago() const override { return nullptr; }
+    gpre::F_CAMBIARFP* frmCambiarFP() const override { return nullptr; }
+    gpre::frmProgreso* frmProgreso() const override { return nullptr; }
+    clsGesMSG* objGestorMensajes() const override { return nullptr; }
+    gpre::clsArbolErrores* objArbolErrores() const override { return nullptr; }
+    std::string strSQL_SELECT() override { return {}; }
+    void CargarConfiguracionPersonal() override {}
+    void GuardarConfiguracionPersonal() override {}
+    bool booCargarDeclaraciones() override { return false; }
+    std::string strListaOrdenacion() override { return {}; }
+    bool booComprobarCampoComun(const std::string&, const kovel::CollectionPtr&) override { return false; }
+    void MostrarFormularioAvance() override {}
+    void MostrarFormularioImpresion() override {}
+    void MostrarFormularioAvisoCartaPago(QWidget*) override {}
+    void MostrarFormularioCambiarFP() override {}
+    void MostrarMensajeDomiciliacionCartaPago(std::int16_t, std::int16_t, bool&, QWidget*) override {}
+    void MostrarMensajeSinOpcionCambioFP(const std::string&) override {}
+    bool booLlamarModuloImpresion(const std::string&) override { return false; }
+    void booMostrarFichero(const std::string&) override {}
+    bool booActivarFormularioSeleccion() override { return false; }
+    std::string strNombreFicheroInternet(std::int16_t, const std::string&, std::int16_t, std::int32_t,
+                                         const std::string&, const std::string&, const std::string&) override
+    {
+        return {};
+    }
+    void ActivarFormularioSeleccion() override {}
+    bool booMostrarConexionZerbinet() override { return false; }
+    void MostrarFormularioProgreso() override {}
+    void ImprimirLista() override {}
     bool booCargarConfiguracion(const std::string& s) override
     {
         anotar("filing: booCargarConfiguracion(" + s + ")");

@@ -80,13 +80,13 @@ constexpr Columna kColumnas[22] = {
     {1500, 1500, 7},  // 11 DEDUCIBLE
     {0, 0, 7},        // 12 PORC
     {0, 0, 7},        // 13 CUOTA
-    {1350, 1350, 7},  // 14 COMPENSAR
+    {1350, 1550, 7},  // 14 COMPENSAR
     {0, 0, 1},        // 15 PERIODO
     {1350, 1350, 7},  // 16 DEVOLVER
     {0, 0, 7},        // 17 INGRESAR
-    {900, 900, 7},    // 18 SECUENCIA
+    {1100, 1100, 7},  // 18 SECUENCIA
     {0, 0, 7},        // 19 TOT_DEUDA
-    {1200, 1200, 4},  // 20 DESTINO
+    {2550, 2350, 4},  // 20 DESTINO
     {1800, 0, 1},     // 21 SIT_TRIB_CAS
     {0, 1800, 1},     // 22 SIT_TRIB_EUS
 };

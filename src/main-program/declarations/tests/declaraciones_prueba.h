@@ -65,6 +65,14 @@ struct SoloEnMemoria {
 };
 inline const SoloEnMemoria kSoloMemoria[] = {
     {"DECLARACION", "PIE_PAG", "the filing writes it afresh whenever the bank account goes on the form"},
+    {"DECLARACION", "IDIOMA", "set by a filing run for the data file only"},
+    {"DECLARACION", "MARCA_FACT", "set by a filing run for the data file only"},
+    {"DECLARACION", "FIRMA_LOC", "set by a filing run for the data file only"},
+    {"DECLARACION", "FIRMA_DIA", "set by a filing run for the data file only"},
+    {"DECLARACION", "FIRMA_MES", "set by a filing run for the data file only"},
+    {"DECLARACION", "FIRMA_ANO", "set by a filing run for the data file only"},
+    {"DECLARACION", "REC_DEUDA", "set by a filing run for the data file only"},
+    {"DECLARACION", "SOL_APLAZ", "set by a filing run for the data file only"},
     {"PRORRATA", "MODELO", "always 390"},
     {"PRORRATA", "PERIODO", "always 0"},
 };

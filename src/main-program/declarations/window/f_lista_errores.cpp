@@ -84,8 +84,10 @@ void F_LISTA_ERRORES::Form_Load()
         m_objListView->Conectar(ui->lvLista, true, false, true);
         m_objListView->strNombre = "ListadoErrores";
         // The list control's widths are pixels: the design's twips divided by 15.
-        m_objListView->booAgregarColumna("Descripción", ui->lvLista->width() - twipsListaErrores(2500), -1, true, 0, "");
-        m_objListView->booAgregarColumna("Campo", twipsListaErrores(2000), -1, true, 0, "");
+        const bool eus = strIdioma == "E";
+        m_objListView->booAgregarColumna(eus ? "Deskribapena" : "Descripción", ui->lvLista->width() - twipsListaErrores(2500), -1,
+                                         true, 0, "");
+        m_objListView->booAgregarColumna(eus ? "Eremua" : "Campo", twipsListaErrores(2000), -1, true, 0, "");
     });
     m_booCargaPendiente = true;
 }

@@ -7,6 +7,7 @@
 #include "common/widgets/controls.h"
 #include "main-program/controls/ctl_text_box.h"
 #include "main-program/startup/kovel_main.h"
+#include "platform/testing/window_picture.h"
 #include "common/widgets/flex_grid.h"
 #include "screens/f_lista.h"
 
@@ -356,6 +357,30 @@ TEST_F(Comportamiento303, TheResultTypeListOffersTheRefundAndACancelChangesNothi
     teclear(*f, "DEC_303", "TIPO_RES", "C");
     EXPECT_EQ(valor(datos, "DEC_303", "TIPO_RES"), "I");
     EXPECT_EQ(cajas(), std::vector<std::string>{});
+}
+
+// A value wider than its box is shown whole (the box's font narrows),
+// never with its first digits out of sight, typed or computed.
+TEST_F(Comportamiento303, AValueWiderThanItsBoxIsShownWhole)
+{
+    auto datos = nueva("303", 2010, "2");
+    auto f = abrir("F_DEVEN", datos);
+    struct Caso {
+        const char* base;
+        const char* cuota;
+    };
+    const Caso casos[] = {{"99999999999999,99", "16.000.000.000.000,00"}, {"500", "80,00"}};
+    for (const Caso& c : casos) {
+        teclear(*f, "DECLARACION", "RG_BI16", c.base);
+        EXPECT_EQ(texto(*f, "DECLARACION", "RG_CT16"), c.cuota);
+        for (const char* propiedad : {"RG_BI16", "RG_CT16", "TOT_CT"}) {
+            auto* caja = qobject_cast<ctlTextBox*>(control(*f, "DECLARACION", propiedad));
+            ASSERT_NE(caja, nullptr) << propiedad;
+            EXPECT_TRUE(caja->booTextoCabe()) << c.base << " " << propiedad << " '"
+                                               << caja->Text().toStdString() << "'";
+        }
+        kovel::testing::saveWindowPicture(f.get(), std::string("F_DEVEN_importe_") + c.base);
+    }
 }
 
 } // namespace

@@ -198,5 +198,46 @@ TEST_F(DatosPantallas390, TheBoxTableCarriesTheNumbersTheScreensShow)
         EXPECT_TRUE(enTabla.count(nombre)) << "box " << numero << " (" << nombre << ") has no row";
 }
 
+// A caption that computes ("Diferencia (23-29)", "(57 x 52)") names the
+// boxes its operands are shown in on the 390's own screens, in both
+// languages.
+TEST_F(DatosPantallas390, FormulaCaptionsNameTheBoxesOfTheirOperands)
+{
+    std::map<std::string, std::string> mostrados;
+    const std::pair<const char*, const char*> pantallas[] = {
+        {"F_DEVEN", "F_DEVEN_390"}, {"F_DEDU", "F_DEDU_390"}, {"F390_OTROS_DATOS", "F390_OTROS_DATOS"}};
+    for (const auto& [formulario, clave] : pantallas) {
+        auto f = abrir(formulario, nueva("390", 2009, "0"));
+        ASSERT_TRUE(f) << clave;
+        for (const auto& [k, v] : numerosMostrados(f.get(), clave)) mostrados[k] = v;
+    }
+    struct Formula {
+        int etiqueta;             // lbl(n) of the other-data screen
+        const char* operacion;    // "-" or " x "
+        const char* primero;      // DEC_390 property of each operand
+        const char* segundo;
+    };
+    const Formula formulas[] = {
+        {8, "-", "TOT_CT", "ID_TOT"},
+        {14, " x ", "ID_DIF", "POR_NORV"},
+        {16, "-", "CTA_NORV", "CTA_COMP"},
+    };
+    for (const Formula& fo : formulas) {
+        const auto a = mostrados.find(std::string("DEC_390.") + fo.primero);
+        const auto b = mostrados.find(std::string("DEC_390.") + fo.segundo);
+        ASSERT_NE(a, mostrados.end()) << fo.primero;
+        ASSERT_NE(b, mostrados.end()) << fo.segundo;
+        const std::string formula = "(" + a->second + fo.operacion + b->second + ")";
+        const auto c = filas("SELECT DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = 'F390_OTROS_DATOS'"
+                             " AND CONTROL = 'lbl' AND INDICE = " + std::to_string(fo.etiqueta));
+        ASSERT_EQ(c.size(), 1u) << fo.etiqueta;
+        for (const char* idioma : {"DES_CAS", "DES_EUS"}) {
+            const std::string& texto = c[0].at(idioma);
+            EXPECT_EQ(texto.substr(texto.size() - std::min(texto.size(), formula.size())), formula)
+                << "lbl(" << fo.etiqueta << ") " << idioma << ": " << texto;
+        }
+    }
+}
+
 } // namespace
 } // namespace pruebas390

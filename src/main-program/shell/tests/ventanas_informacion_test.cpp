@@ -15,6 +15,7 @@
 #include "platform/process.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 
 #include <gtest/gtest.h>
@@ -94,11 +95,11 @@ TEST_F(VentanasInformacion, InformationInBothLanguagesWithAndWithoutItsCheckBox)
     const char* const tituloC = "Declaraciones válidas";
     const char* const encabezadoC = "Con esta versión se pueden realizar las siguientes declaraciones:";
     const char* const linea2C =
-        "Mensuales y trimestrales del ejercicio 2009 y ejercicio 2010 (sólo primer semestre) (modelo 303)";
+        "Mensuales y trimestrales de los ejercicios 2009 y 2010 (modelo 303)";
     const char* const tituloE = "Aitorpen baliodunak";
     const char* const encabezadoE = "Bertsio honekin honako aitorpen hauek egin daitezke:";
     const char* const linea2E =
-        "2009ko ekitaldiko eta 2010eko ekitaldiko (lehen seihilekoa soilik) hilekoak eta hiruhilekoak (303 eredua)";
+        "2009 eta 2010eko ekitaldietako hilekoak eta hiruhilekoak (303 eredua)";
     const Caso casos[] = {
         {"C", true, tituloC, encabezadoC, linea2C, "Grupos de Entidades", "No volver a mostrar esta pantalla",
          "&Aceptar", "F_INFOR_castellano"},
@@ -136,6 +137,7 @@ TEST_F(VentanasInformacion, InformationInBothLanguagesWithAndWithoutItsCheckBox)
             EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
         }
         saveWindowPicture(&v, c.imagen);
+        EXPECT_EQ(kovel::testing::captionsCut(&v), std::vector<std::string>{});
 
         if (c.casilla) {
             casilla->click();

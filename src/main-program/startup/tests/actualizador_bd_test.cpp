@@ -71,7 +71,10 @@ protected:
         // relationship holds.
         for (const char* t : kTablasUsuario) {
             const std::string tabla = t;
-            if (tabla == "PERSONAS" || std::find(sobran.begin(), sobran.end(), tabla) != sobran.end()) continue;
+            // The identity table already holds its one row.
+            if (tabla == "PERSONAS" || tabla == "T_IMPORTACION" ||
+                std::find(sobran.begin(), sobran.end(), tabla) != sobran.end())
+                continue;
             const std::vector<std::string> modelos =
                 tabla == "DECLARACIONES" ? std::vector<std::string>{"303", "310", "390", "391", "322", "353"}
                 : tabla.rfind("DEC_", 0) == 0 ? std::vector<std::string>{tabla.substr(4, 3)}
@@ -128,6 +131,9 @@ TEST_F(Actualizacion, OldDesignsKeepEveryRow)
         EXPECT_EQ(scalar(*nueva, "SELECT MAX(NUMERO) FROM T_VERSION").toText(), "4");
         for (const auto& [t, filas] : antes) EXPECT_EQ(contenido(*nueva, t), filas) << t;
         EXPECT_EQ(countRows(*nueva, "PERSONAS"), 2);
+        // Whatever the design upgraded, the database names itself once.
+        EXPECT_EQ(countRows(*nueva, "T_IMPORTACION"), 1);
+        EXPECT_EQ(scalar(*nueva, "SELECT NOMBRE_BD FROM T_IMPORTACION").toText(), "DEDIVE09");
         EXPECT_EQ(fileMode(bd), 0660u);
         ASSERT_EQ(respaldos().size(), 1u);
         EXPECT_EQ(scalar(*openOrFail(respaldos()[0], false, true), "SELECT NUMERO FROM T_VERSION").toText(),

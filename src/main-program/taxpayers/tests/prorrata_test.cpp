@@ -22,7 +22,8 @@ protected:
         ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'UNO')");
     }
     kovel::CollectionPtr fila(std::int32_t orden, const char* cnae, const char* total, const char* deducible,
-                              std::int32_t porcentaje, const char* exenta = "N")
+                              std::int32_t porcentaje, const char* exenta = "N",
+                              const char* descripcion = "Venta al por menor")
     {
         auto p = Collection::create();
         clsProrrata r;
@@ -33,7 +34,7 @@ protected:
         poner("SECUENCIA", Value(std::int32_t{1}));
         poner("PR_ORDEN", Value(orden));
         poner("PR_CNAE", Value(cnae));
-        poner("PR_OBS", Value("Venta al por menor"));
+        poner("PR_OBS", Value(descripcion));
         poner("PR_IM_OP", Value(*kovel::Currency::parse(total)));
         poner("PR_IM_DED", Value(*kovel::Currency::parse(deducible)));
         poner("PR_TIPO", Value("G"));
@@ -41,12 +42,12 @@ protected:
         poner("PR_MARCA_EXENTA", Value(exenta));
         return p;
     }
-    bool guardar(const kovel::CollectionPtr& p, bool alta)
+    bool guardar(const kovel::CollectionPtr& p, bool alta, const char* idioma = "C")
     {
         auto datos = Collection::create();
         datos->add(p, "PRORRATA");
         clsProrrata r;
-        return r.booMEM_BAS(datos, alta, "C");
+        return r.booMEM_BAS(datos, alta, idioma);
     }
 };
 
@@ -65,10 +66,17 @@ TEST_F(Prorrata, StoresReadsBackAndRefusesTheSameKeyWithItsMessage)
     objGestorObjetos->RecuperarValor("PRORRATA", "MODELO", modelo, leida);
     EXPECT_EQ(modelo, "390");
 
+    // The same order number again: the prorrata's own message, in the
+    // user's language, under the program's title.
     EXPECT_FALSE(guardar(fila(1, "4711", "300", "200", 67), true));
-    ASSERT_EQ(m_cajas.boxes().size(), 1u);
+    EXPECT_FALSE(guardar(fila(1, "4711", "300", "200", 67), true, "E"));
+    ASSERT_EQ(m_cajas.boxes().size(), 2u);
     EXPECT_EQ(m_cajas.boxes()[0].title, "Norvelako Zudu Rudaveda");
-    EXPECT_NE(m_cajas.boxes()[0].text.find("Ya existe"), std::string::npos);
+    EXPECT_EQ(m_cajas.boxes()[0].text,
+              "Ya existe una prorrata con ese número de orden en esta declaración. No se ha grabado la prorrata.");
+    EXPECT_EQ(m_cajas.boxes()[1].title, "Norvelako Zudu Rudaveda");
+    EXPECT_EQ(m_cajas.boxes()[1].text,
+              "Aitorpen honetan badago ordena-zenbaki hori duen hainbanaketa bat. Hainbanaketa ez da grabatu.");
 
     auto vacia = Collection::create();
     EXPECT_FALSE(r.booBAS_MEM(vacia, 4, "12345678Z", 2010, 1));
@@ -101,6 +109,33 @@ TEST_F(Prorrata, ARepeatedRowIsFoundButZeroAmountsMatchNothing)
 
     ASSERT_TRUE(guardar(fila(3, "4719", "0", "0", 0, "S"), true));
     EXPECT_FALSE(prorratas::booFilaRepetida(fila(4, "4719", "0", "0", 0, "S")));
+    EXPECT_TRUE(m_cajas.boxes().empty());
+}
+
+// A row without description is repeated whether its empty description was
+// stored as NULL (by the program) or as '' (by another copy or an import).
+TEST_F(Prorrata, ARepeatedRowWithoutDescriptionIsFoundWhateverItsEmptyDescriptionHolds)
+{
+    struct Caso {
+        const char* almacenada; // SQL of the stored OBS
+        const char* nueva;      // description of the row checked
+        bool repetida;
+    };
+    const Caso casos[] = {
+        {"NULL", "", true},
+        {"''", "", true},
+        {"NULL", "Venta", false},
+        {"''", "Venta", false},
+        {"'Venta'", "", false},
+        {"'Venta'", "Venta", true},
+    };
+    for (const Caso& c : casos) {
+        ejecutar("DELETE FROM PRORRATA");
+        ASSERT_TRUE(guardar(fila(1, "4711", "300", "200", 67, "N", "x"), true));
+        ejecutar(std::string("UPDATE PRORRATA SET OBS = ") + c.almacenada);
+        EXPECT_EQ(prorratas::booFilaRepetida(fila(2, "4711", "300", "200", 67, "N", c.nueva)), c.repetida)
+            << c.almacenada << " / '" << c.nueva << "'";
+    }
     EXPECT_TRUE(m_cajas.boxes().empty());
 }
 

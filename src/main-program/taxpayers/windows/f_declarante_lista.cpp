@@ -66,6 +66,10 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
     ui->setupUi(this);
     shell::NombrarMatrices(this);
     setObjectName(kPantallaDeclaranteLista);
+    // No menu of the main window is reachable while the list is active: a
+    // second list, or the release of the locks its opening does, could
+    // otherwise come from there.
+    setProperty(Mdi::kMenuPropio, true);
     for (int i = 0; i < 3; ++i)
         connect(combo(i), &QComboBox::activated, this, [this, i] { cbo_Click(i); });
     for (QPushButton* b : findChildren<QPushButton*>()) {

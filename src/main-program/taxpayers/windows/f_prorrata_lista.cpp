@@ -51,7 +51,10 @@ F_PRORRATA_LISTA::F_PRORRATA_LISTA(QWidget* parent)
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
-    connect(grid(), &FlexGrid::SelChange, this, [this] {
+    // A click on a row opens it, the row already selected included; the
+    // keys only move the selection. A double click opens it once: its first
+    // click opens the entry window, which then takes the second.
+    connect(grid(), &FlexGrid::Click, this, [this] {
         if (grid()->Row() >= 1) cmd_Click(1);
     });
 }

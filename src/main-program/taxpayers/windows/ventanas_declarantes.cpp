@@ -28,6 +28,7 @@ void Registrar()
                                                                         Qt::WindowTitleHint);
         ventana->setAttribute(Qt::WA_DeleteOnClose);
         ventana->showMaximized();
+        mdi.mdiArea()->setActiveSubWindow(ventana);
     });
 }
 

@@ -39,7 +39,8 @@ std::set<std::pair<std::string, std::string>> MensajesDelNucleo()
     }
     // The closing entries and the texts chosen by a condition.
     for (auto p : std::initializer_list<std::pair<const char*, const char*>>{
-             {"715", "MEN"}, {"716", "GRV"}, {"098", "MEN"}, {"099", "MEN"}, {"051", "GRV"}})
+             {"715", "MEN"}, {"716", "GRV"}, {"098", "MEN"}, {"099", "MEN"}, {"051", "GRV"}, {"120", "GRV"},
+             {"122", "MEN"}, {"123", "MEN"}, {"125", "MEN"}, {"126", "MEN"}})
         pares.insert(p);
     return pares;
 }

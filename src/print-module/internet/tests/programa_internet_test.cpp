@@ -1,7 +1,9 @@
 // Whole internet runs of the built program, headless: data files of two 303
 // returns and of three 322 returns go into one sealed, zipped filing file
 // with the returns' values and barcode records, and a filing sheet printed
-// to PDF; a 322 data file named for a 303 file stops at its first record.
+// to PDF; a 322 data file named for a 303 file stops at its first record;
+// the program run from the build's own install folder seals with the
+// shipped key.
 #include "digest/cls_zev_md5.h"
 #include "platform/codepage.h"
 #include "platform/collection.h"
@@ -38,7 +40,7 @@ class ProgramaInternet : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* sub : {"instalacion", "datos", "tmp", "pdf"})
+        for (const char* sub : {"instalacion", "datos", "tmp", "pdf", "windows"})
             std::filesystem::create_directories(carpeta / sub);
         std::filesystem::copy_file(t::builtDatabase("KOVELR09.MDB"), carpeta / "instalacion/KOVELR09.MDB");
         auto db = t::openBuilt("KOVELR09.MDB");
@@ -124,13 +126,17 @@ protected:
                          + (carpeta / "ZEVERRORES.TXT") + "\r\nFICHEROINTERNET=" + internet
                          + "\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\nZEV=S\r\nIDIOMA=C\r\n"
                            "TIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
-        t::ScopedEnv instalacion("KOVEL_INSTALL_DIR", carpeta / "instalacion");
+        // From the build's own install folder: the one the program finds itself in.
+        t::ScopedEnv instalacion("KOVEL_INSTALL_DIR", desdeInstalacion ? std::optional<std::string>()
+                                                                        : std::optional<std::string>(carpeta / "instalacion"));
+        t::ScopedEnv windows("KOVEL_WINDOWS_DIR", carpeta / "windows");
         t::ScopedEnv datos("KOVEL_DATA_DIR", carpeta / "datos");
         t::ScopedEnv temporal("TMPDIR", carpeta / "tmp");
-        t::ScopedEnv pdf("KOVEL_PDF_DIR", carpeta / "pdf");
+        t::ScopedEnv pdf("KOVEL_PDF_DIR", carpetaPdf.empty() ? carpeta / "pdf" : carpetaPdf);
         // Without the test key, the installation has none (its folder holds
         // no configuration).
-        t::ScopedEnv clave("KOVEL_ZEV_KEY", sinClave ? std::optional<std::string>() : std::string(kClave));
+        t::ScopedEnv clave("KOVEL_ZEV_KEY", sinClave || desdeInstalacion ? std::optional<std::string>()
+                                                                         : std::string(kClave));
         t::ScopedEnv plataforma("QT_QPA_PLATFORM", std::string("offscreen"));
         const auto codigo = kovel::process::run({"sh", "-c", "\"$0\" \"$1\" 2>\"$2\"", TORMIK09_RUTA,
                                                  carpeta / "ZEV0001.TMP", carpeta / "salida.txt"});
@@ -170,7 +176,7 @@ protected:
         return dentro.empty() ? "" : kovel::codepage::toUtf8Lossy(t::readFile(dentro[0]), kovel::codepage::CodePage::Windows1252);
     }
     // The mark of the body under the test key equals the file's HASH.
-    void comprobarMarca(const std::string& texto)
+    void comprobarMarca(const std::string& texto, const std::string& claveMarca = kClave)
     {
         const auto inicio = texto.find("</RC>\r\n");
         const auto fin = texto.rfind("\r\n</ENVIO>");
@@ -183,7 +189,7 @@ protected:
         ASSERT_TRUE(std::regex_search(texto, m, std::regex("<HASH>([0-9A-F]{32})</HASH>")));
         t::ScopedEnv temporal("TMPDIR", carpeta / "tmp");
         clsZevMD5 zev;
-        zev.strClave(kClave);
+        zev.strClave(claveMarca);
         ASSERT_TRUE(zev.booCodificarFichero(cuerpo));
         EXPECT_EQ(zev.strMD5(), m[1].str());
         zev.DestruirFicheroTemporal();
@@ -220,6 +226,8 @@ protected:
     std::vector<std::string> lineas;
     std::string internet;
     bool sinClave = false;
+    bool desdeInstalacion = false;
+    std::string carpetaPdf;
 };
 
 TEST_F(ProgramaInternet, Dos303EnUnFicheroSelladoYSuHoja)
@@ -412,6 +420,41 @@ TEST_F(ProgramaInternet, Un322EnUnFichero303Da184YNoImprime)
     EXPECT_EQ(c.back(), "716 GRV");
     EXPECT_TRUE(pdfs().empty());
     EXPECT_FALSE(std::filesystem::exists(internet));
+    sinTemporales();
+}
+
+// A new user's internet run of the program as the build lays it out: no
+// settings of the user's, no test key, the install folder the program
+// finds itself in. The file is sealed with the shipped key.
+TEST_F(ProgramaInternet, DesdeLaCarpetaDeInstalacionDeLaCompilacion)
+{
+    declaracion303("12345678Z", "GARCIA LOPEZ ANA", "REF303INST");
+    desdeInstalacion = true;
+    ASSERT_EQ(ejecutar("303"), 0) << ::testing::PrintToString(codigos()) << t::readFile(carpeta / "salida.txt");
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"094 MEN", "098 MEN", "715 MEN"}));
+    const std::string texto = contenido();   // unzip -t passes
+    EXPECT_EQ(veces(texto, "<DECLAR NAME="), 1u);
+    const std::string ajustes = std::filesystem::path(TORMIK09_RUTA).parent_path().parent_path() / "data/ZEV.INI";
+    std::smatch m;
+    const std::string contenidoAjustes = t::readFile(ajustes);
+    ASSERT_TRUE(std::regex_search(contenidoAjustes, m, std::regex("ClaveMarca=([0-9A-Z]{22})"))) << ajustes;
+    comprobarMarca(texto, m[1].str());
+}
+
+// The filing sheet whose PDF cannot be written (its folder would lie under
+// a regular file): the run fails with a serious entry naming the folder,
+// instead of closing as if the sheet had been printed.
+TEST_F(ProgramaInternet, LaHojaSinPdfHaceFallarLaEjecucion)
+{
+    declaracion303("12345678Z", "GARCIA LOPEZ ANA", "REF303HOJA");
+    t::writeFile(carpeta / "fichero", "no es una carpeta");
+    carpetaPdf = carpeta / "fichero/pdf";
+    EXPECT_EQ(ejecutar("303"), 1);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"094 MEN", "098 MEN", "120 GRV", "716 GRV"}));
+    const std::string errores = kovel::codepage::toUtf8Lossy(t::readFile(carpeta / "ZEVERRORES.TXT"),
+                                                             kovel::codepage::CodePage::Windows1252);
+    EXPECT_NE(errores.find("'" + carpetaPdf + "'"), std::string::npos) << errores;
+    EXPECT_NE(errores.find("----------"), std::string::npos);
     sinTemporales();
 }
 

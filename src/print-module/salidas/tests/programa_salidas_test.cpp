@@ -5,9 +5,11 @@
 // texts; every administration copy carries a barcode that decodes, once
 // expanded, to the control record and the declaration's barcode record; the
 // interested party's copies carry none; the error file closes each
-// declaration and the run as processed, and the program ends with 0.
+// declaration and the run as processed, and the program ends with 0. Where
+// the PDF cannot be written, the return is not printed and the run says so.
 #include "external/cls_pdf.h"
 #include "external/tests/dcl_decoder.h"
+#include "platform/codepage.h"
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/scratch_folder.h"
@@ -22,6 +24,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,10 +122,13 @@ protected:
                          "ZEV=N\r\nIDIOMA=C\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
         t::ScopedEnv instalacion("KOVEL_INSTALL_DIR", carpeta / "instalacion");
         t::ScopedEnv datos("KOVEL_DATA_DIR", carpeta / "datos");
-        t::ScopedEnv pdf("KOVEL_PDF_DIR", carpeta / "pdf");
+        t::ScopedEnv pdf("KOVEL_PDF_DIR", carpetaPdf);
         t::ScopedEnv tmp("TMPDIR", carpeta / "tmp");
         t::ScopedEnv plataforma("QT_QPA_PLATFORM", "offscreen");
-        return kovel::process::run({TORMIK09_RUTA, carpeta / "ZEV0001.TMP"}).value_or(-1);
+        // The boxes of a headless run go to the standard error.
+        return kovel::process::run({"sh", "-c", "\"$0\" \"$1\" 2>\"$2\"", TORMIK09_RUTA, carpeta / "ZEV0001.TMP",
+                                    carpeta / "cajas.txt"})
+            .value_or(-1);
     }
 
     // Codes of the error file's entries, in order.
@@ -137,6 +144,7 @@ protected:
     }
 
     t::ScratchFolder carpeta;
+    std::string carpetaPdf = carpeta / "pdf";
     kovel::registros::clsProcesadorFicheros formatos;
     std::vector<std::string> lineas;
 };
@@ -160,21 +168,23 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
     EXPECT_EQ(ejecutar(), 0) << leerProgramaSalidas(carpeta / "ZEVERRORES.TXT");
     EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "098", "098", "098", "715"}));
 
-    // One PDF job: three returns, two copies each, a first page and two box
-    // pages a copy.
+    // One PDF job per return, in the order printed: two copies each, a first
+    // page and two box pages a copy.
     std::vector<std::string> pdfs;
     for (const auto& e : std::filesystem::directory_iterator(carpeta / "pdf"))
         pdfs.push_back(e.path().string());
-    ASSERT_EQ(pdfs.size(), 1u);
-    const std::string pdf = pdfs[0];
+    std::sort(pdfs.begin(), pdfs.end());
+    ASSERT_EQ(pdfs.size(), 3u);
     const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
     const std::string salida = std::string(artefactos ? artefactos : "test-artifacts") + "/tormik09";
     std::filesystem::create_directories(salida);
 
+    // Page n of the run: page (n - 1) % 6 + 1 of the return's own PDF.
     const auto pagina = [&](int n) {
         const std::string txt = carpeta / ("pagina" + std::to_string(n) + ".txt");
-        EXPECT_EQ(kovel::process::run({"pdftotext", "-layout", "-f", std::to_string(n), "-l", std::to_string(n), pdf,
-                                       txt}).value_or(-1), 0);
+        const std::string local = std::to_string((n - 1) % 6 + 1);
+        EXPECT_EQ(kovel::process::run({"pdftotext", "-layout", "-f", local, "-l", local, pdfs[(n - 1) / 6], txt})
+                      .value_or(-1), 0);
         return leerProgramaSalidas(txt);
     };
     // Each page is rendered and read back in the test's own folder: the
@@ -183,8 +193,9 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
     const auto imagen = [&](int n) {
         const std::string nombre = "pagina-" + std::to_string(n);
         const std::string base = carpeta / nombre;
-        EXPECT_EQ(kovel::process::run({"pdftoppm", "-r", "200", "-singlefile", "-png", "-f", std::to_string(n), "-l",
-                                       std::to_string(n), pdf, base}).value_or(-1), 0);
+        const std::string local = std::to_string((n - 1) % 6 + 1);
+        EXPECT_EQ(kovel::process::run({"pdftoppm", "-r", "200", "-singlefile", "-png", "-f", local, "-l", local,
+                                       pdfs[(n - 1) / 6], base}).value_or(-1), 0);
         std::error_code ec;
         std::filesystem::copy_file(base + ".png", salida + "/" + nombre + ".png",
                                    std::filesystem::copy_options::overwrite_existing, ec);
@@ -230,11 +241,81 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
             n += 3;
         }
     }
-    // Nothing after the last copy: pdftotext ends every page with a form feed.
-    const std::string todo = carpeta / "todo.txt";
-    ASSERT_EQ(kovel::process::run({"pdftotext", pdf, todo}).value_or(-1), 0);
-    const std::string texto = leerProgramaSalidas(todo);
-    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\f'), 18);
+    // Nothing after a return's last copy: pdftotext ends every page with a
+    // form feed.
+    for (const auto& pdf : pdfs) {
+        const std::string todo = carpeta / "todo.txt";
+        ASSERT_EQ(kovel::process::run({"pdftotext", pdf, todo}).value_or(-1), 0);
+        const std::string texto = leerProgramaSalidas(todo);
+        EXPECT_EQ(std::count(texto.begin(), texto.end(), '\f'), 6) << pdf;
+    }
+}
+
+// A folder that refuses the PDF file: its path lies under a regular file (it
+// cannot be created), or it is read-only (for root, who writes anyway, also
+// made immutable). The return is not printed: no "098", a serious entry
+// that names the folder and the reason, "716", exit 1, one box for the run,
+// and no PDF anywhere.
+TEST_F(Programa, NoPdfNoSuccess)
+{
+    const struct {
+        const char* caso;
+        const char* razon;
+    } casos[] = {{"bajo un fichero", "la carpeta no existe y no se puede crear"},
+                 {"de solo lectura", "no se puede escribir ahí"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        lineas.clear();
+        std::filesystem::remove(carpeta / "ZEVERRORES.TXT");
+        bool inmutable = false;
+        if (std::string(c.caso) == "bajo un fichero") {
+            t::writeFile(carpeta / "fichero", "no es una carpeta");
+            carpetaPdf = carpeta / "fichero/pdf";
+        } else {
+            carpetaPdf = carpeta / "solo-lectura";
+            std::filesystem::create_directories(carpetaPdf);
+            ::chmod(carpetaPdf.c_str(), 0555);
+            if (::geteuid() == 0)
+                inmutable = kovel::process::run({"chattr", "+i", carpetaPdf}).value_or(-1) == 0;
+            if (::access(carpetaPdf.c_str(), W_OK) == 0 && !inmutable)
+                GTEST_SKIP() << "no folder here refuses a file to this user";
+        }
+        declaracion("2T", "01-04-2010", "30-06-2010", "REF-SIN-PDF", "00031",
+                    {{7, '+', 250050}, {8, '+', 40008}, {23, '+', 40008}, {30, '+', 40008}, {32, '+', 40008},
+                     {34, '+', 40008}, {38, '+', 40008}, {41, '+', 40008}, {44, '+', 40008}});
+        const int codigo = ejecutar();
+        if (inmutable)
+            kovel::process::run({"chattr", "-i", carpetaPdf});
+        EXPECT_EQ(codigo, 1);
+        EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "120", "099", "716"}));
+        // The serious entry: the folder and the reason, whatever the record cut.
+        std::string tipo, descripcion;
+        std::istringstream f(leerProgramaSalidas(carpeta / "ZEVERRORES.TXT"));
+        bool dentro = false;
+        for (std::string l; std::getline(f, l);) {
+            if (l.size() < 41)
+                continue;
+            const std::string codigoEntrada = l.substr(29, 3);
+            if (codigoEntrada != "000")
+                dentro = codigoEntrada == "120";
+            if (codigoEntrada == "120")
+                tipo = kovel::text::trim(l.substr(33, 7));
+            if (dentro)
+                descripcion += kovel::text::trim(kovel::codepage::toUtf8Lossy(
+                                   l.substr(41), kovel::codepage::CodePage::Windows1252)) + " ";
+        }
+        EXPECT_EQ(tipo, "GRV");
+        EXPECT_NE(descripcion.find("'" + carpetaPdf + "'"), std::string::npos) << descripcion;
+        EXPECT_NE(descripcion.find(c.razon), std::string::npos) << descripcion;
+        const std::string cajas = leerProgramaSalidas(carpeta / "cajas.txt");
+        std::size_t veces = 0;
+        for (auto p = cajas.find("Printer error"); p != std::string::npos; p = cajas.find("Printer error", p + 1))
+            ++veces;
+        EXPECT_EQ(veces, 1u) << cajas;
+        if (std::filesystem::is_directory(carpetaPdf))
+            EXPECT_TRUE(std::filesystem::is_empty(carpetaPdf));
+        EXPECT_FALSE(std::filesystem::exists(carpeta / "pdf") && !std::filesystem::is_empty(carpeta / "pdf"));
+    }
 }
 
 } // namespace

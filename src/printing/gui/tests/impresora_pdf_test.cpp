@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 using namespace impresion_prueba;
@@ -228,6 +229,39 @@ TEST_F(ImpresoraPdf, ADocumentLeftOpenIsEndedAtExit)
     ASSERT_EQ(salida->colFicherosPdf().size(), 1u);
     EXPECT_EQ(paginasPdf(salida->colFicherosPdf().front()), 1);
     EXPECT_EQ(orientacionPagina(salida->colFicherosPdf().front(), 1), "landscape");
+}
+
+// A PDF that cannot be made (its folder would lie under a regular file):
+// the whole document fails with one box, its failure names the folder and
+// the system's reason until the next document starts, and nothing is left
+// to be taken for a printed copy. The next document, with a folder that
+// takes it, prints.
+TEST_F(ImpresoraPdf, ADocumentWhosePdfCannotBeMadeFailsWholeWithOneBox)
+{
+    auto copia = copiaFichero();
+    copia->ImprimirPagina(valoresDe({{"K_1001", "1,00"}, {"K_1002", "X"}, {"K_1003", ""}}), "PRU1", "T");
+    copia->ImprimirPagina(valoresDe({{"K_1001", "2,00"}, {"K_1002", "Y"}, {"K_1003", ""}}), "PRU1", "T");
+    copia->FinalizarDocumento();
+    const std::string fichero = copia->strFicheroDOC();
+    kovel::testing::writeFile(carpeta / "fichero", "no es una carpeta");
+    {
+        kovel::testing::ScopedEnv mala("KOVEL_PDF_DIR", carpeta / "fichero/PDF");
+        EXPECT_FALSE(copia->booImprimir_DocFichero(fichero, "PDF", false));
+        EXPECT_FALSE(copia->booFinImpresionDocFichero());
+        const auto fallo = B_PRINTER::FalloDocumento();
+        ASSERT_TRUE(fallo.has_value());
+        EXPECT_EQ(fallo->strDestino, carpeta / "fichero/PDF");
+        EXPECT_EQ(fallo->lngErrno, ENOTDIR);
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        EXPECT_THAT(cajas.boxes().front().text, HasSubstr(carpeta / "fichero/PDF"));
+        EXPECT_TRUE(salida->colFicherosPdf().empty());
+    }
+    EXPECT_TRUE(copia->booImprimir_DocFichero(fichero, "PDF", false));
+    EXPECT_TRUE(copia->booFinImpresionDocFichero());
+    EXPECT_FALSE(B_PRINTER::FalloDocumento().has_value());
+    ASSERT_EQ(salida->colFicherosPdf().size(), 1u);
+    EXPECT_EQ(paginasPdf(salida->colFicherosPdf().front()), 2);
+    EXPECT_EQ(cajas.boxes().size(), 1u);
 }
 
 } // namespace

@@ -12,15 +12,21 @@
 #include "main-program/declarations/list/f_periodo.h"
 #include "main-program/declarations/window/f_declaracion.h"
 #include "main-program/startup/kovel_main.h"
+#include "main-program/shell/mdi.h"
+#include "main-program/taxpayers/windows/f_declarante_lista.h"
+#include "main-program/controls/ctrl_lista.h"
 
 #include "common/widgets/controls.h"
 #include "common/widgets/flex_grid.h"
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 #include "screens/cls_controlador_grid.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 
 namespace pruebas_lista {
@@ -351,6 +357,38 @@ TEST_F(Alta, NoticeOnANewAnnualReturnWhenOneWasPresented)
                          "declaración debe marcarse como complementaria y sólo se presentará si supone un mayor ingreso o "
                          "una devolución menor.");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARACIONES WHERE MODELO = '390'"), "3");
+}
+
+// The taxpayer list's "Declaraciones" button follows the selection: after
+// the returns of a taxpayer are left with "Salir", the list comes back with
+// that taxpayer selected and the button usable, in both languages.
+TEST_F(Alta, TheReturnsButtonIsUsableOnComingBackFromTheReturns)
+{
+    for (const char* idioma : {"C", "E"}) {
+        F_DECLARACION_LISTA* lista = abrirLista(kNif, idioma);
+        ASSERT_NE(lista, nullptr) << idioma;
+        saveWindowPicture(lista, std::string("F_DECLARACION_LISTA_") + idioma);
+        EXPECT_EQ(kovel::testing::captionsCut(lista), std::vector<std::string>{}) << idioma;
+        lista->cmd_Click(4);
+        F_DECLARANTE_LISTA* declarantes = nullptr;
+        ASSERT_TRUE(esperar([&] {
+            declarantes = nullptr;
+            for (auto* sub : Mdi::principal()->mdiArea()->subWindowList())
+                if (auto* t = qobject_cast<F_DECLARANTE_LISTA*>(sub->widget()); t && t->isVisible()) declarantes = t;
+            return declarantes && declarantes->lista()->lngNumRegistros() > 0;
+        })) << idioma;
+        QApplication::processEvents();
+        auto elegido = declarantes->lista()->colElementoSeleccionado();
+        ASSERT_NE(elegido, nullptr) << idioma;
+        EXPECT_EQ(elegido->item("NIF").toText(), kNif) << idioma;
+        QWidget* boton = kovel::controls::find(declarantes, "cmd", 3);
+        EXPECT_TRUE(boton->isEnabled()) << idioma << " " << kovel::controls::caption(boton);
+        saveWindowPicture(declarantes->window(), std::string("F_DECLARANTE_LISTA_vuelta_") + idioma);
+        EXPECT_EQ(kovel::testing::captionsCut(declarantes), std::vector<std::string>{}) << idioma;
+        declarantes->cmd_Click(4);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(m_cajas.boxes().empty()) << ::testing::PrintToString(cajas());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "common/widgets/controls.h"
 #include "errors/gestor_errores.h"
 #include "errors/lista_errores.h"
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 
 #include <QApplication>
@@ -88,6 +89,9 @@ TEST_F(ListaErrores, CadaEntradaEnSuFilaConIconoYElMensajeCompletoAlPulsarDosVec
         EXPECT_EQ(m_cajas.boxes()[0].title, v.windowTitle().toStdString());
         EXPECT_NE(m_cajas.boxes()[0].text.find(eus ? "Kuota kengarria" : "La cuota deducible"), std::string::npos);
         kovel::testing::saveWindowPicture(&v, std::string("f_lista_errores_varias_") + idioma);
+        EXPECT_EQ(t->headerItem()->text(0).toStdString(), eus ? "Deskribapena" : "Descripción");
+        EXPECT_EQ(t->headerItem()->text(1).toStdString(), eus ? "Eremua" : "Campo");
+        EXPECT_EQ(kovel::testing::captionsCut(&v), std::vector<std::string>{});
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(DatosDeclarantes, EveryBoundOrCaptionedControlExistsOnItsForm)
 TEST_F(DatosDeclarantes, EveryMessageOfTheRegisterIsThereInBothLanguages)
 {
     const std::pair<const char*, int> mensajes[] = {
-        {"CLS", 2}, {"CLS", 4}, {"CLS", 5}, {"PAN", 3},  {"PAN", 4},  {"PAN", 6},  {"PAN", 7},  {"PAN", 59},
+        {"CLS", 2}, {"CLS", 4}, {"CLS", 5}, {"CLS", 6}, {"PAN", 3},  {"PAN", 4},  {"PAN", 6},  {"PAN", 7},  {"PAN", 59},
         {"PAN", 62}, {"PAN", 63}, {"PAN", 64}, {"PAN", 74}, {"VAL", 7}, {"VAL", 18}, {"PAN", 32}};
     for (const auto& [objeto, codigo] : mensajes) {
         auto r = filas(*m_lectura, std::string("SELECT TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = '") + objeto +

@@ -13,15 +13,20 @@
 #include "main-program/controls/ctl_text_box.h"
 
 #include "common/widgets/controls.h"
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +92,7 @@ TEST_F(ListaDeclarantes, OpensFromTheMainWindowAndFiltersByLettersAndSituation)
     EXPECT_FALSE(kovel::controls::find(l, "cmd", 3)->isEnabled());
     EXPECT_FALSE(kovel::controls::find(l, "cmd", 11)->isEnabled());
     saveWindowPicture(l->window(), "F_DECLARANTE_LISTA");
+    EXPECT_EQ(kovel::testing::captionsCut(l), std::vector<std::string>{});
 
     elegir(l, 0, "B");
     elegir(l, 1, "D");
@@ -118,6 +124,7 @@ TEST_F(ListaDeclarantes, InBasqueTheSituationsAreBasqueInTheCombosAndTheList)
     EXPECT_EQ(nifs(l), "44444444A ");
     EXPECT_EQ(kovel::controls::caption(kovel::controls::find(l, "cmd", 0)), "&Berria");
     saveWindowPicture(l, "F_DECLARANTE_LISTA_euskera");
+    EXPECT_EQ(kovel::testing::captionsCut(l), std::vector<std::string>{});
 }
 
 TEST_F(ListaDeclarantes, DeletesATaxpayerWithItsReturnsAfterTheQuestion)
@@ -150,6 +157,64 @@ TEST_F(ListaDeclarantes, ATaxpayerGoneMeanwhileIsReportedAndTheListReloaded)
     EXPECT_EQ(filas(l).size(), 5u);
 }
 
+// Names that begin with an accented capital, a lower-case letter or Ñ are
+// filed under their letter, in both languages: Á under A, É under E, Ñ after
+// every N and before O.
+TEST_F(ListaDeclarantes, ARangeOfLettersKeepsTheNamesFiledUnderThem)
+{
+    ejecutar(R"(INSERT INTO PERSONAS (NIF, NOMBRE, SIT_TRIB_CAS, SIT_TRIB_EUS) VALUES
+        ('A1', 'ÁLVAREZ PÉREZ, LUIS', 'Régimen general', 'Araubide orokorra'),
+        ('E1', 'ÉCIJA MORENO, ROSA', 'Régimen general', 'Araubide orokorra'),
+        ('I1', 'Íñiguez ruiz, pedro', 'Régimen general', 'Araubide orokorra'),
+        ('N1', 'NÚÑEZ SOTO, EVA', 'Régimen general', 'Araubide orokorra'),
+        ('N2', 'ÑARBE GOÑI, IKER', 'Régimen general', 'Araubide orokorra'),
+        ('O1', 'ÓRDOÑEZ VEGA, MARÍA', 'Régimen general', 'Araubide orokorra'),
+        ('O2', 'olano arana, jon', 'Régimen general', 'Araubide orokorra'),
+        ('U1', 'ÜRIBE-ZUBI SL', 'Régimen general', 'Araubide orokorra'))");
+    struct Caso {
+        const char* desde;
+        const char* hasta;
+        const char* nifs;
+    };
+    // The tax numbers kept, in alphabetical order.
+    const Caso casos[] = {
+        {"A", "A", "11111111H A1"},
+        {"B", "D", "22222222J 33333333P 44444444A"},
+        {"E", "E", "55555555K E1"},
+        {"I", "I", "I1"},
+        {"N", "N", "N1 N2"},
+        {"O", "O", "O1 O2"},
+        {"N", "O", "N1 N2 O1 O2"},
+        {"M", "M", ""},
+        {"P", "Z", "A12345674 U1"},
+        {"Z", "Z", "A12345674"},
+    };
+    auto ordenados = [&](F_DECLARANTE_LISTA* l) {
+        std::vector<std::string> v;
+        for (const auto& f : filas(l)) v.push_back(f.substr(0, f.find('|')));
+        std::sort(v.begin(), v.end());
+        std::string r;
+        for (const auto& n : v) r += (r.empty() ? "" : " ") + n;
+        return r;
+    };
+    for (const char* idioma : {"C", "E"}) {
+        F_DECLARANTE_LISTA* l = abrirLista(idioma);
+        ASSERT_NE(l, nullptr) << idioma;
+        for (const Caso& c : casos) {
+            elegir(l, 0, c.desde);
+            elegir(l, 1, c.hasta);
+            EXPECT_EQ(ordenados(l), c.nifs) << idioma << " " << c.desde << "-" << c.hasta;
+        }
+        elegir(l, 0, "A");
+        elegir(l, 1, "Z");
+        EXPECT_EQ(filas(l).size(), 14u) << idioma;
+        if (std::string(idioma) == "E") saveWindowPicture(l, "F_DECLARANTE_LISTA_acentos_euskera");
+        l->cmd_Click(4);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(m_cajas.boxes().empty());
+}
+
 // Another copy holding the taxpayer, or the network database.
 class RedOcupada : public red_declarantes::Red {
 public:
@@ -159,6 +224,74 @@ public:
     bool booConectarAccesoCompartido() override { return true; }
     std::vector<std::string> liberados;
 };
+
+// A network that grants every lock and records what is released.
+class RedLibre : public red_declarantes::Red {
+public:
+    bool booBloquear(const std::string&, const std::string& v) override
+    {
+        bloqueados.push_back(v);
+        return true;
+    }
+    void Desbloquear(const std::string&, const std::string& v) override { liberados.push_back(v); }
+    bool booConectarAccesoExclusivo() override { return true; }
+    bool booConectarAccesoCompartido() override { return true; }
+    std::vector<std::string> bloqueados;
+    std::vector<std::string> liberados;
+};
+
+// While the list is active it owns the menu: no entry of the main window can
+// run, so "Declarante > Abrir" neither opens a second list nor releases the
+// lock a refused deletion keeps. Once the list is closed the menu is back.
+TEST_F(ListaDeclarantes, TheListOwnsTheMenuWhileItIsActive)
+{
+    auto red = std::make_shared<RedLibre>();
+    red_declarantes::Instalar(red);
+    auto listas = [&] {
+        int n = 0;
+        for (auto* sub : m_mdi->mdiArea()->subWindowList())
+            if (qobject_cast<F_DECLARANTE_LISTA*>(sub->widget())) ++n;
+        return n;
+    };
+    auto visibles = [&] {
+        int n = 0;
+        for (QAction* a : m_mdi->menuBar()->actions()) n += a->isVisible() ? 1 : 0;
+        return n;
+    };
+    const int entradas = visibles();
+    ASSERT_GT(entradas, 0);
+    F_DECLARANTE_LISTA* l = abrirLista();
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(red->liberados.size(), 1u);  // the opening itself
+    seleccionar(l, "33333333P");
+    m_cajas.answer(MsgAnswer::No);
+    l->cmd_Click(2);
+    EXPECT_EQ(red->bloqueados, std::vector<std::string>{"33333333P"});
+    EXPECT_EQ(visibles(), 0);
+    saveWindowPicture(m_mdi, "F_DECLARANTE_LISTA_menu");
+    struct Entrada {
+        const char* nombre;
+        long indice;
+    };
+    for (const Entrada& e : {Entrada{"mnuDec", 0}, Entrada{"mnuDec", 1}, Entrada{"mnuIdEus", 0}}) {
+        QAction* a = kovel::controls::findAction(m_mdi, e.nombre, e.indice);
+        EXPECT_FALSE(a->isEnabled()) << e.nombre << e.indice;
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(listas(), 1) << e.nombre << e.indice;
+        EXPECT_EQ(red->liberados.size(), 1u) << e.nombre << e.indice;
+    }
+    EXPECT_EQ(m_mdi->strIdioma(), "C");
+
+    l->cmd_Click(4);
+    ASSERT_TRUE(esperar([&] { return listas() == 0; }));
+    ASSERT_TRUE(esperar([&] { return visibles() == entradas; }));
+    QAction* abrir = kovel::controls::findAction(m_mdi, "mnuDec", 1);
+    EXPECT_TRUE(abrir->isEnabled());
+    abrir->trigger();
+    EXPECT_TRUE(esperar([&] { return listas() == 1; }));
+    EXPECT_EQ(red->liberados.size(), 2u);
+}
 
 TEST_F(ListaDeclarantes, ATaxpayerOpenElsewhereIsNeitherModifiedNorDeletedNorRenumbered)
 {

@@ -1,7 +1,8 @@
 // The prorrata list driven for real on a stand-in return: its rows in the
 // grid, the ninth row refusing a tenth, a deletion asking first and
 // selecting the row before (or the next one when the first goes), and a new
-// row entered through the entry window.
+// row entered through the entry window; a click on a row, the selected one
+// included, opens it, the keys only move the selection.
 #include "ventanas_prueba.h"
 
 #include "main-program/controls/ctl_text_box.h"
@@ -15,6 +16,8 @@
 #include "screens/cls_controlador_grid.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -109,6 +112,62 @@ TEST_F(ListaProrratas, ANewRowIsAddedAfterTheHighestOrderAndSelected)
     EXPECT_EQ(l.controlador().lngFilas(), 3);
     EXPECT_EQ(ordenSeleccionado(l), 5);
     EXPECT_EQ(valor("SELECT PORC FROM PRORRATA WHERE ORDEN = 5"), "67");
+    EXPECT_TRUE(m_cajas.boxes().empty());
+}
+
+// A press and release on a data row of the grid. (A double click opens the
+// row once: its first click opens the entry window, which takes the second.)
+void pulsar(FlexGrid* g, int filaDatos)
+{
+    const QPoint p = g->visualRect(g->model()->index(filaDatos, 3)).center();
+    const QPoint global = g->viewport()->mapToGlobal(p);
+    auto enviar = [&](QEvent::Type tipo, Qt::MouseButtons botones) {
+        QMouseEvent e(tipo, p, global, Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &e);
+    };
+    enviar(QEvent::MouseButtonPress, Qt::LeftButton);
+    enviar(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+TEST_F(ListaProrratas, AClickOnARowOpensItAndTheKeysOnlyMoveTheSelection)
+{
+    filas(3);
+    F_PRORRATA_LISTA l;
+    l.objDeclaracion = m_declaracion;
+    l.show();
+    QApplication::processEvents();
+    ASSERT_EQ(l.controlador().lngFilas(), 3);
+    std::vector<std::string> abiertas;
+    auto anotar = [&] {
+        cuandoModal<F_PRORRATA>([&](F_PRORRATA* p) {
+            abiertas.push_back(p->txt(5)->Text().toStdString());
+            kovel::testing::saveWindowPicture(p, "F_PRORRATA_desde_lista");
+            p->reject();
+        });
+    };
+    struct Paso {
+        const char* que;
+        std::function<void()> hacer;
+        std::vector<std::string> abiertas; // descriptions opened so far
+    };
+    const int actual = l.grid()->Row() - 1;
+    const std::vector<Paso> pasos = {
+        {"click on the selected row", [&] { pulsar(l.grid(), actual); }, {"Taller 1"}},
+        {"arrow down", [&] {
+             QKeyEvent abajo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+             QApplication::sendEvent(l.grid(), &abajo);
+         }, {"Taller 1"}},
+        {"click on the third row", [&] { pulsar(l.grid(), 2); }, {"Taller 1", "Taller 3"}},
+        {"click on the second row", [&] { pulsar(l.grid(), 1); }, {"Taller 1", "Taller 3", "Taller 2"}},
+    };
+    ASSERT_EQ(actual, 0);
+    for (const Paso& paso : pasos) {
+        anotar();
+        paso.hacer();
+        QApplication::processEvents();
+        m_pendiente = nullptr;
+        EXPECT_EQ(abiertas, paso.abiertas) << paso.que;
+    }
     EXPECT_TRUE(m_cajas.boxes().empty());
 }
 

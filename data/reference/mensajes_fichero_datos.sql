@@ -1,0 +1,17 @@
+-- Texts of the data file the filing writes for the print module and of the
+-- check of the error file it writes back (object FIC). Each names, after
+-- the text, what it concerns: the record and field, the box, the record
+-- type or the file.
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
+    ('FIC', 1,
+     'La declaración no se ha escrito en el fichero de datos: contiene un carácter que el fichero no admite. Registro y campo:',
+     'Aitorpena ez da datu-fitxategian idatzi: fitxategiak onartzen ez duen karaktere bat du. Erregistroa eta eremua:'),
+    ('FIC', 2,
+     'La declaración no se ha escrito en el fichero de datos: el fichero lleva los porcentajes con tres decimales y esta casilla tiene un cuarto decimal distinto de cero. Casilla:',
+     'Aitorpena ez da datu-fitxategian idatzi: fitxategiak hiru hamartarrekin darama ehunekoak, eta kasilla honek zero ez den laugarren hamartar bat du. Kasilla:'),
+    ('FIC', 3,
+     'La declaración no se ha escrito en el fichero de datos: no se ha podido formar uno de sus registros. Registro:',
+     'Aitorpena ez da datu-fitxategian idatzi: ezin izan da bere erregistroetako bat osatu. Erregistroa:'),
+    ('FIC', 4,
+     'No se ha podido leer el fichero de errores del módulo de impresión: la presentación se trata como si tuviera errores graves. Fichero:',
+     'Ezin izan da inprimatze-moduluaren errore-fitxategia irakurri: aurkezpena errore larriak balitu bezala tratatzen da. Fitxategia:');

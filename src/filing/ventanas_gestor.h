@@ -1,0 +1,53 @@
+// How the filing manager reaches its windows: the window library installs a
+// factory per window (InstalarVentanas in windows/), so that this library
+// links no window code and its rules are tested without windows. Without an
+// installed factory the manager has no such window: showing the selection
+// fails with a box, and the dialogs are absent.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace gpre {
+
+class clsGesPresentacion;
+class F_SELECCION;
+class F_IMPRESORA;
+class F_AVANCE;
+class F_AVISOFORMAPAGO;
+class F_CAMBIARFP;
+class frmProgreso;
+class clsArbolErrores;
+
+// The selection window as the manager drives it while it waits.
+class VentanaSeleccion {
+public:
+    virtual ~VentanaSeleccion() = default;
+    // True from creation until the window has closed (a refused close keeps
+    // it True).
+    virtual bool booActivo() const = 0;
+    // Shows the window without waiting; it loads its filters and its list.
+    virtual void Mostrar() = 0;
+    // Returns when booActivo has turned False or the window is gone; the
+    // program keeps running meanwhile.
+    virtual void Esperar() = 0;
+    // Brings the window back to the front (after a run's own windows).
+    virtual void Activar() = 0;
+    virtual F_SELECCION* formulario() = 0;
+};
+
+struct FabricasVentanas {
+    std::function<std::unique_ptr<VentanaSeleccion>(clsGesPresentacion&)> seleccion;
+    // The dialogs the manager creates with itself.
+    std::function<std::shared_ptr<F_IMPRESORA>()> impresora;
+    std::function<std::shared_ptr<F_AVANCE>()> avance;
+    std::function<std::shared_ptr<F_AVISOFORMAPAGO>()> avisoCartaPago;
+    std::function<std::shared_ptr<F_CAMBIARFP>()> cambiarFP;
+    std::function<std::shared_ptr<frmProgreso>()> progreso;
+    std::function<std::shared_ptr<clsArbolErrores>()> arbolErrores;
+};
+
+// The process-wide factories; the window library fills them once at start.
+FabricasVentanas& Ventanas();
+
+} // namespace gpre

@@ -1,0 +1,859 @@
+// Export and import of returns through an exchange file (see
+// imp_declaraciones.h).
+#include "main-program/exchange/imp_declaraciones.h"
+
+#include "backup/copia_tablas.h"
+#include "backup/reemplazo_bd.h"
+#include "common/zeg_bas.h"
+#include "common/zeg_fic.h"
+#include "database/sql_literal.h"
+#include "external/cls_compresor_zip.h"
+#include "platform/database.h"
+#include "platform/error_trap.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/recordset.h"
+#include "platform/runtime_error.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <sys/stat.h>
+
+namespace db = kovel::db;
+namespace text = kovel::text;
+using kovel::Collection;
+using kovel::CollectionPtr;
+using kovel::Value;
+
+namespace intercambio {
+
+std::string strClaveGrupo(const std::string& p_strNif, const std::string& p_strModelo,
+                          const std::string& p_strEjercicio, const std::string& p_strPeriodo)
+{
+    return "K_N" + text::ucaseTrim(p_strNif) + "_M" + text::ucaseTrim(p_strModelo) + "_E" +
+           text::ucaseTrim(p_strEjercicio) + "_P" + text::ucaseTrim(p_strPeriodo);
+}
+
+const std::vector<TablaDetalle>& TablasDetalle()
+{
+    static const std::vector<TablaDetalle> tablas = {
+        {"DEC_303", true}, {"DEC_310", true}, {"DEC_390", true},         {"DEC_391", true},
+        {"DEC_322", true}, {"DEC_353", true}, {"LIBROS_FACTURAS", true}, {"PRORRATA", false}};
+    return tablas;
+}
+
+} // namespace intercambio
+
+namespace {
+
+constexpr const char* kNombreBDTrabajo = "DEDIVE09.MDB";
+// The first temporary number of a group while it is renumbered.
+constexpr std::int32_t kPrimeraTemporal = 5000;
+
+std::string literal(const std::string& p_strValor)
+{
+    auto l = kovel::sqltext::textLiteral(p_strValor);
+    if (!l) throw kovel::RuntimeError(3075, "Valor no válido en la condición.");
+    return *l;
+}
+
+std::string corchetes(const std::string& p_strNombre)
+{
+    auto n = kovel::sqltext::bracketedName(p_strNombre);
+    if (!n) throw kovel::RuntimeError(3075, "Nombre no válido: " + p_strNombre);
+    return *n;
+}
+
+std::int32_t numero(const Value& p_valor)
+{
+    auto d = p_valor.toDouble();
+    if (!d) throw kovel::RuntimeError(13, "No coinciden los tipos");
+    return static_cast<std::int32_t>(std::nearbyint(*d));
+}
+
+void Poner(const CollectionPtr& p_col, const std::string& p_strClave, Value p_valor)
+{
+    if (p_col->contains(p_strClave)) p_col->remove(p_strClave);
+    p_col->add(std::move(p_valor), p_strClave);
+}
+
+bool marcada(const CollectionPtr& p_colEntrada)
+{
+    return p_colEntrada->contains("IMPORTAR") && p_colEntrada->item("IMPORTAR").toBool().value_or(false);
+}
+
+// A text made only of well-formed UTF-8 and without NUL characters: what
+// every text of the work database holds.
+bool esTextoValido(const std::string& p_strTexto)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(p_strTexto.data());
+    const auto* fin = p + p_strTexto.size();
+    while (p < fin) {
+        const unsigned char c = *p;
+        if (c == 0) return false;
+        int resto;
+        std::uint32_t cp;
+        if (c < 0x80) { ++p; continue; }
+        if ((c & 0xE0) == 0xC0) resto = 1, cp = c & 0x1F;
+        else if ((c & 0xF0) == 0xE0) resto = 2, cp = c & 0x0F;
+        else if ((c & 0xF8) == 0xF0) resto = 3, cp = c & 0x07;
+        else return false;
+        if (fin - p <= resto) return false;
+        for (int i = 1; i <= resto; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        static const std::uint32_t minimo[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < minimo[resto] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        p += resto + 1;
+    }
+    return true;
+}
+
+std::shared_ptr<db::Database> abrir(const std::string& p_strRuta, bool p_booExclusiva, bool p_booLectura)
+{
+    db::DbError err;
+    auto base = db::Database::open(p_strRuta, p_booExclusiva, p_booLectura, err);
+    if (!base) db::raise(err);
+    return base;
+}
+
+std::unique_ptr<db::Recordset> consulta(db::Database& p_base, const std::string& p_strSQL)
+{
+    db::DbError err;
+    auto rst = p_base.openRecordset(p_strSQL, db::RecordsetType::Snapshot, err);
+    if (!rst) db::raise(err);
+    return rst;
+}
+
+// "yymmddhhnnss" or "yyyymmddhhnnss" of now.
+std::string marcaTiempo(bool p_booAnoCompleto)
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char b[32];
+    std::strftime(b, sizeof b, p_booAnoCompleto ? "%Y%m%d%H%M%S" : "%y%m%d%H%M%S", &tm);
+    return b;
+}
+
+// A private copy of a file (0600), replacing the target.
+bool copiaPrivada(const std::string& p_strOrigen, const std::string& p_strDestino, std::string& p_strError)
+{
+    if (!kovel::files::copyFile(p_strOrigen, p_strDestino, true, &p_strError)) return false;
+    ::chmod(p_strDestino.c_str(), S_IRUSR | S_IWUSR);
+    return true;
+}
+
+// Removes a private database copy with the lock file the database layer
+// kept beside it (nobody else ever opens these copies).
+void BorrarCopia(const std::string& p_strRuta)
+{
+    kovel::files::removeFile(p_strRuta);
+    const auto punto = p_strRuta.find_last_of('.');
+    const auto barra = p_strRuta.find_last_of('/');
+    if (punto != std::string::npos && (barra == std::string::npos || punto > barra))
+        kovel::files::removeFile(p_strRuta.substr(0, punto) + ".ldb");
+}
+
+} // namespace
+
+clsImpDeclaraciones::clsImpDeclaraciones()
+    : m_colTablas{"DECLARACIONES", "DEC_303", "DEC_310",         "DEC_390",  "DEC_391",
+                  "DEC_322",       "DEC_353", "LIBROS_FACTURAS", "PRORRATA", "DEC_353_ENTIDADES"}
+{
+}
+
+clsImpDeclaraciones::~clsImpDeclaraciones() { LiberarRecursos(); }
+
+CollectionPtr clsImpDeclaraciones::colDeclaraciones()
+{
+    return m_colDeclaraciones ? m_colDeclaraciones : Collection::create();
+}
+
+// ---- Shared routines ----
+
+void clsImpDeclaraciones::MostrarProgreso(std::string p_strTexto, std::int32_t p_lngMensaje)
+{
+    try {
+        if (p_strTexto.empty() && p_lngMensaje > 0) p_strTexto = strMensajeControl(p_lngMensaje);
+        if (m_objControl) m_objControl->MensajeProgreso(p_strTexto);
+    } catch (...) {
+    }
+}
+
+std::string clsImpDeclaraciones::strMensajeControl(std::int32_t p_lngMensaje)
+{
+    try {
+        return m_objControl ? m_objControl->strMensaje(p_lngMensaje) : std::string();
+    } catch (...) {
+        return {};
+    }
+}
+
+std::int32_t clsImpDeclaraciones::lngDeclaracionesMarcadas() const
+{
+    std::int32_t n = 0;
+    if (!m_colDeclaraciones) return 0;
+    for (int i = 1; i <= m_colDeclaraciones->count(); ++i)
+        if (marcada(m_colDeclaraciones->item(i).objectAs<Collection>())) ++n;
+    return n;
+}
+
+void clsImpDeclaraciones::LiberarRecursos()
+{
+    for (std::string* ruta : {&m_strBDCopiaDestino, &m_strBDCopiaOrigen}) {
+        try {
+            if (!ruta->empty()) BorrarCopia(*ruta);
+        } catch (...) {
+        }
+        ruta->clear();
+    }
+    m_colDeclaraciones.reset();
+    m_colGruposDestino.reset();
+    m_colGruposOrigen.reset();
+    try {
+        if (m_dtbExclusiva) m_dtbExclusiva->close();
+    } catch (...) {
+    }
+    m_dtbExclusiva.reset();
+}
+
+std::int32_t clsImpDeclaraciones::lngObtenerVersionBD(const std::string& p_strBD,
+                                                      const std::shared_ptr<db::Database>& p_Dtb)
+{
+    std::int32_t version = 0;
+    kovel::ErrorTrap trap;
+    trap.step("lngObtenerVersionBD", [&] {
+        auto base = p_Dtb ? p_Dtb : abrir(p_strBD, false, true);
+        auto rst = consulta(*base, "SELECT MAX(NUMERO) AS V_MAYOR FROM T_VERSION");
+        if (!rst->eof()) {
+            const Value v = rst->field("V_MAYOR");
+            version = v.isNull() || v.isEmpty() ? 0 : numero(v);
+        }
+        rst.reset();
+        if (!p_Dtb) base->close();
+    });
+    return trap.ok() ? version : 0;
+}
+
+std::string clsImpDeclaraciones::strObtenerNombreBD(const std::string& p_strBD)
+{
+    std::string nombre;
+    kovel::ErrorTrap trap;
+    trap.step("strObtenerNombreBD", [&] {
+        auto base = abrir(p_strBD, false, true);
+        if (base->hasTable("T_IMPORTACION")) {
+            auto rst = consulta(*base, "SELECT NOMBRE_BD FROM T_IMPORTACION");
+            if (!rst->eof() && rst->fieldCount() > 0) nombre = rst->field(0).toText();
+        }
+        base->close();
+    });
+    return trap.ok() ? nombre : std::string();
+}
+
+std::string clsImpDeclaraciones::strWhereDeclaracion(const CollectionPtr& p_colEntrada, const std::string& p_strCampo)
+{
+    std::string condicion;
+    kovel::ErrorTrap trap;
+    trap.step("strWhereDeclaracion", [&] {
+        const std::string campo = p_strCampo.empty() ? "SECUENCIA" : p_strCampo;
+        condicion = "DEC_NIF = " + literal(p_colEntrada->item("DEC_NIF").toText()) +
+                    " AND MODELO = " + literal(p_colEntrada->item("MODELO").toText()) +
+                    " AND EJERCICIO = " + literal(p_colEntrada->item("EJERCICIO").toText()) +
+                    " AND PERIODO = " + literal(p_colEntrada->item("PERIODO").toText()) +
+                    " AND SECUENCIA = " + std::to_string(numero(p_colEntrada->item(campo)));
+    });
+    return trap.ok() ? condicion : std::string();
+}
+
+// The statements that act on a return's rows in DECLARACIONES and every
+// detail table: `accion` is "DELETE FROM [t]" or "UPDATE [t] SET ...".
+static std::vector<std::string> Sobre(const CollectionPtr& p_colEntrada, const std::string& p_strCondicion,
+                                      const std::string& p_strCampo,
+                                      const std::function<std::string(const std::string&)>& p_accion)
+{
+    std::vector<std::string> sql;
+    if (p_strCondicion.empty()) return sql;
+    sql.push_back(p_accion("DECLARACIONES") + " WHERE " + p_strCondicion);
+    const bool es390 = text::trim(p_colEntrada->item("MODELO").toText()) == "390";
+    for (const auto& t : intercambio::TablasDetalle()) {
+        if (t.porClaveCompleta) {
+            sql.push_back(p_accion(t.tabla) + " WHERE " + p_strCondicion);
+        } else if (es390) {
+            sql.push_back(p_accion(t.tabla) + " WHERE DEC_NIF = " + literal(p_colEntrada->item("DEC_NIF").toText()) +
+                          " AND EJERCICIO = " + literal(p_colEntrada->item("EJERCICIO").toText()) +
+                          " AND SECUENCIA = " + std::to_string(numero(p_colEntrada->item(p_strCampo))));
+        }
+    }
+    return sql;
+}
+
+std::vector<std::string> clsImpDeclaraciones::Borrado(const CollectionPtr& p_colEntrada)
+{
+    return Sobre(p_colEntrada, strWhereDeclaracion(p_colEntrada, "SECUENCIA"), "SECUENCIA",
+                 [](const std::string& t) { return "DELETE FROM " + corchetes(t); });
+}
+
+std::vector<std::string> clsImpDeclaraciones::Renumeracion(const CollectionPtr& p_colEntrada,
+                                                           const std::string& p_strCampo, std::int32_t p_lngNueva)
+{
+    return Sobre(p_colEntrada, strWhereDeclaracion(p_colEntrada, p_strCampo), p_strCampo, [&](const std::string& t) {
+        return "UPDATE " + corchetes(t) + " SET SECUENCIA = " + std::to_string(p_lngNueva);
+    });
+}
+
+bool clsImpDeclaraciones::booEjecutar(const std::shared_ptr<db::Database>& p_Dtb,
+                                      const std::vector<std::string>& p_colSQL, std::int32_t)
+{
+    if (p_colSQL.empty()) return false;  // the condition could not be built (its box was shown)
+    for (const std::string& sql : p_colSQL)
+        if (!ZEG_BAS::booBAS_Ejecutar(p_Dtb, sql)) return false;
+    return true;
+}
+
+bool clsImpDeclaraciones::booCargarDeclaracionesOrigen(const std::string& p_strBD, std::shared_ptr<db::Database> p_Dtb)
+{
+    m_colGruposOrigen = Collection::create();
+    m_colDeclaraciones = Collection::create();
+    kovel::ErrorTrap trap;
+    const char* titulo = "booCargarDeclaracionesOrigen";
+    std::shared_ptr<db::Database> base;
+    const bool abierta = trap.step(titulo, [&] { base = p_Dtb ? p_Dtb : abrir(p_strBD, true, true); });
+    if (abierta) {
+        trap.step(titulo, [&] {
+            auto rst = consulta(*base, "SELECT DECLARACIONES.DEC_NIF, PERSONAS.NOMBRE, DECLARACIONES.MODELO, "
+                                       "DECLARACIONES.EJERCICIO, DECLARACIONES.PERIODO, DECLARACIONES.SECUENCIA "
+                                       "FROM DECLARACIONES INNER JOIN PERSONAS ON PERSONAS.NIF = DECLARACIONES.DEC_NIF "
+                                       "ORDER BY DECLARACIONES.DEC_NIF, DECLARACIONES.MODELO, DECLARACIONES.EJERCICIO, "
+                                       "DECLARACIONES.PERIODO, DECLARACIONES.SECUENCIA");
+            const long total = rst->recordCount();
+            const std::string prefijo = strMensajeControl(56) + " ";
+            long i = 0;
+            for (; !rst->eof(); rst->moveNext()) {
+                ++i;
+                MostrarProgreso(prefijo + std::to_string(i) + "/" + std::to_string(total), 0);
+                auto e = Collection::create();
+                const std::string nif = rst->field(0).toText(), modelo = rst->field(2).toText(),
+                                  ejercicio = rst->field(3).toText(), periodo = rst->field(4).toText();
+                e->add(Value(nif), "DEC_NIF");
+                e->add(Value(rst->field(1).toText()), "NOMBRE");
+                e->add(Value(modelo), "MODELO");
+                e->add(Value(ejercicio), "EJERCICIO");
+                e->add(Value(periodo), "PERIODO");
+                e->add(Value(rst->field(5).toText()), "SECUENCIA");
+                e->add(Value(true), "IMPORTAR");
+                const std::string grupo = intercambio::strClaveGrupo(nif, modelo, ejercicio, periodo);
+                const std::string clave = grupo + "_" + std::to_string(numero(rst->field(5)));
+                e->add(Value(clave), "$KEY$");
+                e->add(Value(m_colGruposDestino && m_colGruposDestino->contains(grupo)), "EXISTE");
+                m_colDeclaraciones->add(e, clave);
+                if (!m_colGruposOrigen->contains(grupo)) m_colGruposOrigen->add(Collection::create(), grupo);
+                m_colGruposOrigen->item(grupo).objectAs<Collection>()->add(e, clave);
+            }
+        });
+        if (!p_Dtb) trap.step(titulo, [&] { base->close(); });
+    }
+    return trap.ok();
+}
+
+CollectionPtr clsImpDeclaraciones::colRecuperarGrupos(const std::string& p_strBD)
+{
+    CollectionPtr grupos;
+    kovel::ErrorTrap trap;
+    trap.step("colRecuperarGrupos", [&] {
+        auto base = abrir(p_strBD, true, true);
+        auto rst = consulta(*base, "SELECT DEC_NIF, MODELO, EJERCICIO, PERIODO, MAX(SECUENCIA) AS MAYOR "
+                                   "FROM DECLARACIONES GROUP BY DEC_NIF, MODELO, EJERCICIO, PERIODO");
+        auto col = Collection::create();
+        for (; !rst->eof(); rst->moveNext()) {
+            auto g = Collection::create();
+            for (const char* c : {"DEC_NIF", "MODELO", "EJERCICIO", "PERIODO", "MAYOR"}) g->add(rst->field(c), c);
+            col->add(g, intercambio::strClaveGrupo(g->item("DEC_NIF").toText(), g->item("MODELO").toText(),
+                                                   g->item("EJERCICIO").toText(), g->item("PERIODO").toText()));
+        }
+        rst.reset();
+        base->close();
+        grupos = col;
+    });
+    return trap.ok() ? grupos : nullptr;
+}
+
+// ---- Import ----
+
+// What the work database cannot take from outside is refused before the
+// returns are even read: a file that is no sound database of ours, tables or
+// columns the work database lacks, triggers that would run on our writes,
+// texts that are not clean UTF-8, binary values in columns of another kind.
+bool clsImpDeclaraciones::booComprobarContenido(const std::string& p_strOrigen, const std::string& p_strTrabajo)
+{
+    kovel::ErrorTrap trap;
+    auto rechazo = [&](std::int32_t codigo, const std::string& detalle) {
+        kovel::showInformation("booCargarDatosImportacion",
+                               strMensajeControl(codigo) + (detalle.empty() ? "" : "\r\n\r\n" + detalle));
+        trap.markFailed();
+    };
+    std::shared_ptr<db::Database> origen;
+    bool sana = false;
+    {
+        db::DbError err;
+        origen = db::Database::open(p_strOrigen, false, true, err);
+        if (origen) {
+            try {
+                auto rst = consulta(*origen, "PRAGMA integrity_check");
+                sana = !rst->eof() && rst->field(0).toText() == "ok";
+            } catch (...) {
+                sana = false;
+            }
+        }
+    }
+    if (!sana) {
+        rechazo(59, "");
+        return false;
+    }
+    trap.step("booCargarDatosImportacion", [&] {
+        if (numero(consulta(*origen, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'")->field(0)) > 0)
+            return rechazo(61, "");
+        auto trabajo = abrir(p_strTrabajo, false, true);
+        std::vector<std::string> tablas = m_colTablas;
+        tablas.insert(tablas.begin(), "PERSONAS");
+        std::string sobran;
+        for (const std::string& t : tablas) {
+            db::DbError err;
+            std::vector<db::FieldDef> propias, ajenas;
+            if (!trabajo->tableFields(t, propias, err)) db::raise(err);
+            if (!origen->hasTable(t)) {
+                sobran += t + "\r\n";
+                continue;
+            }
+            if (!origen->tableFields(t, ajenas, err)) db::raise(err);
+            std::set<std::string> nombres;
+            for (const auto& f : propias) nombres.insert(text::ucaseTrim(f.name));
+            for (const auto& f : ajenas)
+                if (!nombres.count(text::ucaseTrim(f.name))) sobran += t + "." + f.name + "\r\n";
+        }
+        if (!sobran.empty()) return rechazo(60, sobran);
+        for (const std::string& t : tablas) {
+            db::DbError err;
+            std::vector<db::FieldDef> campos;
+            if (!origen->tableFields(t, campos, err)) db::raise(err);
+            if (campos.empty()) continue;
+            std::string columnas;
+            for (const auto& f : campos)
+                columnas += (columnas.empty() ? "" : ", ") + corchetes(f.name) + ", typeof(" + corchetes(f.name) + ")";
+            auto rst = consulta(*origen, "SELECT " + columnas + " FROM " + corchetes(t));
+            for (; !rst->eof(); rst->moveNext())
+                for (std::size_t c = 0; c < campos.size(); ++c) {
+                    const std::string tipo = rst->field(static_cast<int>(2 * c + 1)).toText();
+                    const bool binaria = text::ucase(campos[c].type).find("BLOB") != std::string::npos;
+                    if ((tipo == "blob" && !binaria) ||
+                        (tipo == "text" && !esTextoValido(rst->field(static_cast<int>(2 * c)).toText())))
+                        return rechazo(62, t + "." + campos[c].name);
+                }
+        }
+        trabajo->close();
+    });
+    origen->close();
+    return trap.ok();
+}
+
+bool clsImpDeclaraciones::booAccesoExclusivo(const std::string& p_strBD)
+{
+    db::DbError err;
+    m_dtbExclusiva = db::Database::open(p_strBD, true, true, err);
+    if (m_dtbExclusiva) return true;
+    kovel::showInformation("", "No se puede tener acceso exclusivo al archivo: \r\n\r\n" + p_strBD +
+                                   "\r\n\r\nCompruebe que no hay otro usuario o aplicación accediendo al mismo.");
+    return false;
+}
+
+bool clsImpDeclaraciones::booCargarDatosImportacion(const std::string& p_strBD_Origen,
+                                                    const std::string& p_strBD_Destino,
+                                                    intercambio::ControlIntercambio* p_objControl)
+{
+    const char* titulo = "booCargarDatosImportacion";
+    kovel::ErrorTrap trap;
+    bool bien = true;
+    auto paso = [&](auto&& f) {
+        if (bien) bien = trap.step(titulo, f) && bien;
+    };
+    auto fallo = [&](const std::string& texto) {
+        if (!texto.empty()) kovel::showInformation("", texto);
+        bien = false;
+    };
+    m_strBDOrigen = p_strBD_Origen;
+    m_strBDDestino = p_strBD_Destino;
+    m_objControl = p_objControl;
+    MostrarProgreso("", 52);
+    paso([&] {
+        m_strBDCopiaDestino = ZEG_FIC::strNombreFicheroTemporal("DD");
+        m_strBDCopiaOrigen = ZEG_FIC::strNombreFicheroTemporal("DO");
+        if (m_strBDCopiaDestino.empty() || m_strBDCopiaOrigen.empty()) fallo("");
+        MostrarProgreso("", 53);
+    });
+    paso([&] {
+        if (!ZEG_FIC::booCopiarFichero(m_strBDDestino, m_strBDCopiaDestino)) fallo("");
+    });
+    // The archive opens into a folder of its own, emptied and removed
+    // whatever the outcome.
+    std::string carpeta;
+    paso([&] {
+        const std::string base = kovel::paths::tempFolder() + "/ZEV/IE/" + marcaTiempo(true);
+        carpeta = base;
+        for (int n = 2; kovel::files::exists(carpeta); ++n) carpeta = base + "_" + std::to_string(n);
+        std::string error;
+        if (!kovel::files::createFolder(carpeta, true, &error)) {
+            const std::string mostrada = carpeta;
+            carpeta.clear();
+            fallo("No se pudo crear la carpeta '" + mostrada + "'.");
+        }
+    });
+    if (!carpeta.empty()) {
+        paso([&] {
+            clsCompresorZip zip;
+            if (!zip.booDescomprimir(m_strBDOrigen, carpeta))
+                fallo(strMensajeControl(63) + "\r\n\r\n" + m_strBDOrigen +
+                      (zip.strError.empty() ? "" : "\r\n\r\n" + zip.strError));
+        });
+        paso([&] {
+            std::string error;
+            auto nombres = kovel::files::listFolder(carpeta, "*.*", kovel::files::AttrNormal, &error);
+            std::vector<std::string> ficheros;
+            if (nombres)
+                for (const std::string& n : *nombres)
+                    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(carpeta + "/" + n)))
+                        ficheros.push_back(n);
+            if (!nombres || ficheros.size() != 1 || nombres->size() != 1)
+                return fallo("Error de contenido del archivo");
+            if (!ZEG_FIC::booCopiarFichero(carpeta + "/" + ficheros.front(), m_strBDCopiaOrigen)) fallo("");
+        });
+        try {
+            kovel::files::removeFolder(carpeta, true);
+        } catch (...) {
+        }
+    }
+    paso([&] {
+        if (!booComprobarContenido(m_strBDCopiaOrigen, m_strBDCopiaDestino)) fallo("");
+    });
+    paso([&] {
+        MostrarProgreso("", 58);
+        if (strObtenerNombreBD(m_strBDCopiaOrigen) != ZEG_FIC::strExtraerNombreSinExtension(kNombreBDTrabajo))
+            fallo(strMensajeControl(57));
+    });
+    paso([&] {
+        MostrarProgreso("", 51);
+        const std::int32_t destino = lngObtenerVersionBD(m_strBDCopiaDestino, nullptr);
+        const std::int32_t origen = lngObtenerVersionBD(m_strBDCopiaOrigen, nullptr);
+        if (destino != origen)
+            fallo(strMensajeControl(38) + "\r\n\r\n" + strMensajeControl(39) + ": " + std::to_string(origen) +
+                  "\r\n\r\n" + strMensajeControl(40) + ": " + std::to_string(destino));
+    });
+    MostrarProgreso("", 54);
+    paso([&] {
+        if (!booAccesoExclusivo(m_strBDDestino)) fallo("");
+    });
+    MostrarProgreso("", 55);
+    paso([&] {
+        m_colGruposDestino = colRecuperarGrupos(m_strBDCopiaDestino);
+        if (!m_colGruposDestino) fallo("");
+    });
+    paso([&] {
+        if (!booCargarDeclaracionesOrigen(m_strBDCopiaOrigen, nullptr)) fallo("");
+    });
+    if (!bien) LiberarRecursos();
+    m_objControl = nullptr;
+    return bien;
+}
+
+std::int32_t clsImpDeclaraciones::lngNuevaSecuencia(const CollectionPtr& p_colEntrada)
+{
+    std::int32_t nueva = 1;
+    kovel::ErrorTrap trap;
+    trap.step("lngNuevaSecuencia", [&] {
+        const std::string grupo =
+            intercambio::strClaveGrupo(p_colEntrada->item("DEC_NIF").toText(), p_colEntrada->item("MODELO").toText(),
+                                       p_colEntrada->item("EJERCICIO").toText(), p_colEntrada->item("PERIODO").toText());
+        if (m_colGruposDestino && m_colGruposDestino->contains(grupo))
+            nueva = numero(m_colGruposDestino->item(grupo).objectAs<Collection>()->item("MAYOR")) + 1;
+    });
+    return nueva;
+}
+
+bool clsImpDeclaraciones::booModificarOrigen(const std::string& p_strBD, std::vector<std::string>& p_colDeclarantes)
+{
+    const char* titulo = "booModificarOrigen";
+    kovel::ErrorTrap trap;
+    // One list entry per return: the statements on its row and detail rows.
+    std::vector<std::vector<std::string>> borrados, aTemporal, aNueva;
+    const bool listas = trap.step(titulo, [&] {
+        for (int g = 1; g <= m_colGruposOrigen->count(); ++g) {
+            auto grupo = m_colGruposOrigen->item(g).objectAs<Collection>();
+            if (grupo->count() == 0) continue;
+            std::int32_t nueva = lngNuevaSecuencia(grupo->item(1).objectAs<Collection>());
+            std::int32_t temporal = kPrimeraTemporal;
+            for (int i = 1; i <= grupo->count(); ++i) {
+                auto e = grupo->item(i).objectAs<Collection>();
+                if (!marcada(e)) continue;
+                Poner(e, "NUEVA_SECUENCIA", Value(nueva++));
+                Poner(e, "SECUENCIA_TEMPORAL", Value(temporal++));
+            }
+        }
+        const std::string prefijo = strMensajeControl(41) + " ";
+        const int total = m_colGruposOrigen->count();
+        for (int g = 1; g <= total; ++g) {
+            MostrarProgreso(prefijo + std::to_string(g) + "/" + std::to_string(total), 0);
+            auto grupo = m_colGruposOrigen->item(g).objectAs<Collection>();
+            for (int i = 1; i <= grupo->count(); ++i) {
+                auto e = grupo->item(i).objectAs<Collection>();
+                if (!marcada(e)) {
+                    borrados.push_back(Borrado(e));
+                    continue;
+                }
+                const std::string nif = text::ucaseTrim(e->item("DEC_NIF").toText());
+                if (std::find(p_colDeclarantes.begin(), p_colDeclarantes.end(), nif) == p_colDeclarantes.end())
+                    p_colDeclarantes.push_back(nif);
+                aTemporal.push_back(Renumeracion(e, "SECUENCIA", numero(e->item("SECUENCIA_TEMPORAL"))));
+                aNueva.push_back(Renumeracion(e, "SECUENCIA_TEMPORAL", numero(e->item("NUEVA_SECUENCIA"))));
+            }
+        }
+    });
+    if (!listas) return false;
+    bool bien = true;
+    trap.step(titulo, [&] {
+        auto base = abrir(p_strBD, true, false);
+        db::DbError err;
+        db::Transaction tr(base, err);
+        if (!tr.active()) db::raise(err);
+        const std::size_t total = borrados.size() + aTemporal.size() + aNueva.size();
+        const std::string prefijo = strMensajeControl(43) + " ";
+        std::size_t k = 0;
+        for (const auto* lista : {&borrados, &aTemporal, &aNueva})
+            for (const auto& sql : *lista) {
+                MostrarProgreso(prefijo + std::to_string(++k) + "/" + std::to_string(total), 0);
+                if (!bien || !(bien = booEjecutar(base, sql, 0))) break;
+            }
+        if (bien && !tr.commit(err)) db::raise(err);
+        base->close();
+    });
+    return bien && trap.ok();
+}
+
+bool clsImpDeclaraciones::booRealizarTransferencia(const std::vector<std::string>& p_colDeclarantes)
+{
+    kovel::ErrorTrap trap;
+    trap.step("booRealizarTransferencia", [&] {
+        auto base = abrir(m_strBDCopiaDestino, true, false);
+        db::DbError err;
+        if (!base->attachReadOnly(m_strBDCopiaOrigen, "ORIGEN", err)) db::raise(err);
+        {
+            db::Transaction tr(base, err);
+            if (!tr.active()) db::raise(err);
+            // A taxpayer the work database already has keeps his row there.
+            for (const std::string& nif : p_colDeclarantes) {
+                try {
+                    auto rst = consulta(*base, "SELECT NIF FROM [PERSONAS] WHERE NIF = " + literal(nif));
+                    if (!rst->eof()) continue;
+                    rst.reset();
+                    kovel::backup::CopiarTablaPorNombre(*base, "ORIGEN", "PERSONAS", "NIF = " + literal(nif));
+                } catch (...) {
+                }
+            }
+            // Detail rows travel only with a return the file still holds.
+            auto clave = [](const std::string& r) {
+                return "d.DEC_NIF = " + r + ".DEC_NIF AND d.MODELO = " + r + ".MODELO AND d.EJERCICIO = " + r +
+                       ".EJERCICIO AND d.PERIODO = " + r + ".PERIODO AND d.SECUENCIA = " + r + ".SECUENCIA";
+            };
+            for (const std::string& t : m_colTablas) {
+                std::string filtro;
+                if (t == "PRORRATA")
+                    filtro = "EXISTS (SELECT 1 FROM [ORIGEN].[DECLARACIONES] d WHERE d.MODELO = '390' AND "
+                             "d.DEC_NIF = [PRORRATA].DEC_NIF AND d.EJERCICIO = [PRORRATA].EJERCICIO AND "
+                             "d.SECUENCIA = [PRORRATA].SECUENCIA)";
+                else if (t != "DECLARACIONES")
+                    filtro = "EXISTS (SELECT 1 FROM [ORIGEN].[DECLARACIONES] d WHERE " + clave(corchetes(t)) + ")";
+                kovel::backup::CopiarTablaPorNombre(*base, "ORIGEN", t, filtro);
+            }
+            if (!tr.commit(err)) db::raise(err);
+        }
+        base->detach("ORIGEN", err);
+        base->close();
+    });
+    return trap.ok();
+}
+
+bool clsImpDeclaraciones::booTransferirDeclaraciones(intercambio::ControlIntercambio* p_frmControl)
+{
+    const char* titulo = "booTransferirDeclaraciones";
+    m_objControl = p_frmControl;
+    kovel::ErrorTrap trap;
+    bool bien = true;
+    const std::string carpetaCopias = strCarpetaCopias.empty() ? kovel::paths::dataFolder() : strCarpetaCopias;
+    if (lngDeclaracionesMarcadas() >= 1) {
+        std::vector<std::string> declarantes;
+        MostrarProgreso(strMensajeControl(31) + " ...", 0);
+        trap.step(titulo, [&] { bien = booModificarOrigen(m_strBDCopiaOrigen, declarantes); });
+        MostrarProgreso("Haciendo copia de seguimiento origen ...", 0);
+        std::string error;
+        if (bien && trap.ok() && m_booRealizarCopias)
+            copiaPrivada(m_strBDCopiaOrigen, carpetaCopias + "/DOA.000", error);
+        MostrarProgreso(strMensajeControl(32) + " ...", 0);
+        if (bien && trap.ok()) trap.step(titulo, [&] { bien = booRealizarTransferencia(declarantes); });
+        MostrarProgreso(strMensajeControl(33) + " ...", 0);
+        if (bien && trap.ok() && m_booRealizarCopias)
+            copiaPrivada(m_strBDCopiaDestino, carpetaCopias + "/DDA.000", error);
+        if (bien && trap.ok()) {
+            trap.step(titulo, [&] {
+                if (m_dtbExclusiva) m_dtbExclusiva->close();
+                m_dtbExclusiva.reset();
+            });
+            const std::string carpetaBak = carpetaCopias + "/_BAK";
+            MostrarProgreso(strMensajeControl(34) + " ...", 0);
+            trap.step(titulo, [&] {
+                if (kovel::files::isFolder(carpetaBak)) return;
+                std::string e;
+                if (!kovel::files::createFolder(carpetaBak, false, &e)) {
+                    kovel::showInformation("", strMensajeControl(35) + ": " + carpetaBak);
+                    bien = false;
+                    return;
+                }
+                ::chmod(carpetaBak.c_str(), S_IRWXU);
+            });
+            MostrarProgreso(strMensajeControl(36) + " ...", 0);
+            if (bien && trap.ok()) {
+                const std::string copia = carpetaBak + "/" + marcaTiempo(false) + ".BTD";
+                std::string e;
+                if (!copiaPrivada(m_strBDDestino, copia, e)) {
+                    kovel::showInformation("booCopiarFichero",
+                                           "Origen: " + m_strBDDestino + "\r\nDestino: " + copia + "\r\nError: " + e);
+                    bien = false;
+                }
+            }
+            MostrarProgreso(strMensajeControl(37) + " ...", 0);
+            if (bien && trap.ok()) {
+                std::string e;
+                if (!kovel::backup::booReemplazarBD(m_strBDCopiaDestino, m_strBDDestino, e)) {
+                    kovel::showInformation("booCopiarFichero", "Origen: " + m_strBDCopiaDestino +
+                                                                   "\r\nDestino: " + m_strBDDestino + "\r\nError: " + e);
+                    bien = false;
+                }
+            }
+        }
+    }
+    LiberarRecursos();
+    m_objControl = nullptr;
+    return bien && trap.ok();
+}
+
+// ---- Export ----
+
+bool clsImpDeclaraciones::booCargarDatosExportacion(const std::shared_ptr<db::Database>& p_Dtb,
+                                                    intercambio::ControlIntercambio* p_objControl)
+{
+    m_objControl = p_objControl;
+    m_colGruposDestino.reset();
+    bool bien = false;
+    kovel::ErrorTrap trap;
+    trap.step("booCargarDatosExportacion", [&] { bien = booCargarDeclaracionesOrigen(std::string(), p_Dtb); });
+    if (!bien || !trap.ok()) LiberarRecursos();
+    m_objControl = nullptr;
+    return bien && trap.ok();
+}
+
+bool clsImpDeclaraciones::booExportarDeclaraciones(const std::shared_ptr<db::Database>& p_Dtb,
+                                                   const std::string& p_strFicheroDestino,
+                                                   intercambio::ControlIntercambio* p_objControl)
+{
+    const char* titulo = "booExportarDeclaraciones";
+    m_objControl = p_objControl;
+    kovel::ErrorTrap trap;
+    bool bien = true;
+    auto paso = [&](auto&& f) {
+        if (bien) bien = trap.step(titulo, f) && bien;
+    };
+    std::string copia, archivo;
+    paso([&] {
+        copia = ZEG_FIC::strNombreFicheroTemporal("BD");
+        if (copia.empty()) bien = false;
+    });
+    // The copy is taken while the program keeps the database open: it is
+    // taken again until two readings agree.
+    paso([&] {
+        const std::string origen = p_Dtb->path();
+        bool igual = false;
+        for (int a = 0; a <= 9 && !igual; ++a) {
+            MostrarProgreso(strMensajeControl(26) + " (" + std::to_string(a) + ") ...", 0);
+            kovel::files::removeFile(copia);
+            std::string e;
+            if (!copiaPrivada(origen, copia, e)) continue;
+            std::ifstream f1(origen, std::ios::binary), f2(copia, std::ios::binary);
+            igual = f1 && f2 &&
+                    std::equal(std::istreambuf_iterator<char>(f1), std::istreambuf_iterator<char>(),
+                               std::istreambuf_iterator<char>(f2), std::istreambuf_iterator<char>());
+        }
+        if (!igual) {
+            kovel::showInformation("", strMensajeControl(27));
+            bien = false;
+        }
+    });
+    paso([&] {
+        MostrarProgreso(strMensajeControl(28) + " ...", 0);
+        std::vector<std::vector<std::string>> borrados;
+        for (int i = 1; i <= colDeclaraciones()->count(); ++i) {
+            auto e = m_colDeclaraciones->item(i).objectAs<Collection>();
+            if (!marcada(e)) borrados.push_back(Borrado(e));
+        }
+        if (borrados.empty()) return;
+        auto base = abrir(copia, true, false);
+        db::DbError err;
+        db::Transaction tr(base, err);
+        if (!tr.active()) db::raise(err);
+        const std::string prefijo = strMensajeControl(29) + " ";
+        for (std::size_t k = 0; k < borrados.size() && bien; ++k) {
+            MostrarProgreso(prefijo + std::to_string(k + 1) + "/" + std::to_string(borrados.size()), 0);
+            bien = booEjecutar(base, borrados[k], 0);
+        }
+        if (bien && !tr.commit(err)) db::raise(err);
+        base->close();
+    });
+    bool comprimido = false;
+    paso([&] {
+        MostrarProgreso(strMensajeControl(48) + " ...", 0);
+        archivo = ZEG_FIC::strNombreFicheroTemporal("IE");
+        if (archivo.empty()) return void(bien = false);
+        kovel::files::removeFile(archivo);
+        comprimido = true;
+        clsCompresorZip zip;
+        zip.AddFile(copia);
+        if (!zip.booComprimir(archivo)) {
+            kovel::showInformation("", strMensajeControl(64) + "\r\n\r\n" + archivo +
+                                           (zip.strError.empty() ? "" : "\r\n\r\n" + zip.strError));
+            bien = false;
+        }
+    });
+    // Written beside the chosen file and renamed onto it: a failure never
+    // leaves a partial file nor costs the one it would have replaced.
+    paso([&] {
+        MostrarProgreso(strMensajeControl(30) + " ...", 0);
+        std::ifstream f(archivo, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        std::string e;
+        if (!f.good() && !f.eof()) e = "No se pudo leer el archivo.";
+        if (!e.empty() || !kovel::files::writeFileAtomically(p_strFicheroDestino, bytes, 0600, &e)) {
+            kovel::showInformation("booCopiarFichero",
+                                   "Origen: " + archivo + "\r\nDestino: " + p_strFicheroDestino + "\r\nError: " + e);
+            bien = false;
+        }
+    });
+    if (comprimido) kovel::files::removeFile(archivo);
+    if (!copia.empty()) BorrarCopia(copia);
+    m_objControl = nullptr;
+    return bien && trap.ok();
+}

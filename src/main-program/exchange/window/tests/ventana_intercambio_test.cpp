@@ -1,0 +1,154 @@
+// The import and export window driven through the real main window's
+// "Utilidades" menu, on the real start-up and a private data folder.
+#include "entorno_intercambio.h"
+#include "lista_prueba.h"
+
+#include "common/widgets/controls.h"
+#include "main-program/declarations/list/f_declaracion_lista.h"
+#include "main-program/exchange/window/f_proc_dec.h"
+#include "main-program/shell/mdi.h"
+#include "main-program/startup/kovel_main.h"
+#include "database/interfaz_almac_dao36.h"
+#include "screens/cls_controlador_grid.h"
+#include "platform/ini_file.h"
+#include "platform/process.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/window_picture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace pruebas_lista;
+
+namespace {
+
+class VentanaIntercambio : public ConPrograma {
+protected:
+    VentanaIntercambio() { intercambio::Registrar(); }
+
+    QAction* entrada(const char* nombre) { return kovel::controls::findAction(Mdi::principal(), nombre, 0); }
+    // An exchange file holding a 303 and a 390 of the test's taxpayer, made
+    // by another installation.
+    std::string FicheroDeOtraInstalacion()
+    {
+        const std::string bd = m_carpeta / "OTRA.MDB";
+        fs::copy_file(kovel::testing::builtDatabase("DEDIVE09VB.MDB"), bd);
+        {
+            auto base = kovel::testing::openOrFail(bd);
+            pruebas_intercambio::AnadirDeclarante(*base, kNif, "ARRATE GOIKOETXEA");
+            pruebas_intercambio::AnadirDeclaracion(*base, kNif, "303", "2010", "1", 1);
+            pruebas_intercambio::AnadirDeclaracion(*base, kNif, "390", "2009", "0A", 1);
+        }
+        const std::string fichero = m_carpeta / "DE OTRA.QMX";
+        pruebas_intercambio::ControlPrueba control;
+        auto base = kovel::testing::openOrFail(bd);
+        clsImpDeclaraciones imp;
+        EXPECT_TRUE(imp.booCargarDatosExportacion(base, &control));
+        EXPECT_TRUE(imp.booExportarDeclaraciones(base, fichero, &control));
+        return fichero;
+    }
+    static int filas(QWidget* w) { return static_cast<F_PROC_DEC*>(w)->lvDeclaraciones()->topLevelItemCount(); }
+};
+
+TEST_F(VentanaIntercambio, ExportWritesTheTickedReturnsToTheChosenFile)
+{
+    ASSERT_TRUE(arrancar());
+    declarante(kNif, "ARRATE GOIKOETXEA");
+    pruebas_intercambio::AnadirDeclaracion(*KOVEL_MAIN::objBDEscritura->Dtb, kNif, "303", "2010", "1", 1);
+    pruebas_intercambio::AnadirDeclaracion(*KOVEL_MAIN::objBDEscritura->Dtb, kNif, "390", "2009", "0A", 1);
+    ASSERT_TRUE(entrada("mnuExportar")->isEnabled());
+    ASSERT_TRUE(entrada("mnuImportar")->isEnabled());
+    const std::string destino = m_carpeta / "INTERCAMBIO";
+    bool visto = false;
+    paso("export window", modal<F_PROC_DEC>(), [&](QWidget* w) {
+        auto* v = static_cast<F_PROC_DEC*>(w);
+        esperar([&] { return filas(w) == 2 && !v->lblProgreso()->isVisible(); });
+        EXPECT_EQ(v->intModo(), 0);
+        EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(0), "NIF");
+        EXPECT_EQ(v->cmd(10)->text(), "&Exportar");
+        // Nothing ticked: the action says so and does nothing.
+        v->cmd_Click(10);
+        kovel::testing::saveWindowPicture(w, "F_PROC_DEC_exportar");
+        v->fnGuardarFichero = [&](const std::string&, const std::string&) { return destino; };
+        v->cmd_Click(1);
+        m_cajas.answer(kovel::MsgAnswer::Yes);
+        v->cmd_Click(10);
+        visto = true;
+        v->cmd_Click(11);
+    });
+    entrada("mnuExportar")->trigger();
+    ASSERT_TRUE(visto);
+    const auto c = cajas();
+    ASSERT_GE(c.size(), 3u);
+    EXPECT_NE(c[0].find("No ha marcado ninguna declaración."), std::string::npos) << c[0];
+    EXPECT_NE(c[1].find("¿Desea exportar las declaraciones marcadas (2) a la base de datos?"), std::string::npos) << c[1];
+    EXPECT_NE(c[2].find(destino + ".QMX"), std::string::npos) << c[2];
+    EXPECT_EQ(kovel::process::run({"unzip", "-tq", destino + ".QMX"}).value_or(-1), 0);
+    EXPECT_EQ(kovel::ini::readString(m_carpeta / "IE.INI", "Opciones", "SaveAs", ""), destino + ".QMX");
+}
+
+TEST_F(VentanaIntercambio, ImportInBasqueBringsTheReturnsIntoTheList)
+{
+    const std::string fichero = FicheroDeOtraInstalacion();
+    kovel::ini::write(m_carpeta / "IE.INI", "Opciones", "Fichero", fichero);
+    ASSERT_TRUE(arrancar());
+    Mdi::principal()->strIdioma("E");
+    bool visto = false;
+    paso("import window", modal<F_PROC_DEC>(), [&](QWidget* w) {
+        auto* v = static_cast<F_PROC_DEC*>(w);
+        // The remembered file is loaded at once.
+        esperar([&] { return filas(w) == 2 && !v->lblProgreso()->isVisible(); });
+        EXPECT_EQ(v->intModo(), 1);
+        EXPECT_EQ(v->cmd(10)->text(), "&Inportatu");
+        EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(1), "Izena");
+        kovel::testing::saveWindowPicture(w, "F_PROC_DEC_inportatu");
+        v->cmd_Click(1);
+        m_cajas.answer(kovel::MsgAnswer::Yes);
+        v->cmd_Click(10);
+        // Imported: the list stays, the action is spent.
+        EXPECT_EQ(filas(w), 2);
+        EXPECT_FALSE(v->cmd(10)->isEnabled());
+        visto = true;
+        v->cmd_Click(11);
+    });
+    entrada("mnuImportar")->trigger();
+    ASSERT_TRUE(visto);
+    const auto c = cajas();
+    ASSERT_FALSE(c.empty());
+    EXPECT_NE(c.back().find("Aitorpenak ondo inportatu dira."), std::string::npos) << c.back();
+    // The work database is open again and holds both returns and their taxpayer.
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARACIONES WHERE DEC_NIF = '" + std::string(kNif) + "'"), "2");
+    EXPECT_EQ(valor("SELECT NOMBRE FROM PERSONAS"), "ARRATE GOIKOETXEA");
+    EXPECT_FALSE(fs::is_empty(m_carpeta / "_BAK"));
+    F_DECLARACION_LISTA* lista = abrirLista(kNif, "E");
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->controlador().lngFilas(), 2);
+}
+
+// Another program holding the work database: the import is refused before
+// the window opens, with the box that says why, and nothing changes.
+TEST_F(VentanaIntercambio, AWorkDatabaseHeldByAnotherProgramIsRefused)
+{
+    ASSERT_TRUE(arrancar());
+    const std::string bd = KOVEL_MAIN::objBDEscritura->Dtb->path();
+    kovel::testing::OtherProcess otro(bd, false, true);
+    ASSERT_TRUE(otro.opened());
+    bool abierta = false;
+    paso("import window", modal<F_PROC_DEC>(), [&](QWidget* w) {
+        abierta = true;
+        static_cast<F_PROC_DEC*>(w)->cmd_Click(11);
+    });
+    entrada("mnuImportar")->trigger();
+    EXPECT_FALSE(abierta);
+    const auto c = cajas();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_NE(c[0].find("Esta operación necesita que nadie más lo tenga abierto."), std::string::npos) << c[0];
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARACIONES"), "0");
+}
+
+} // namespace

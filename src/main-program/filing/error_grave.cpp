@@ -1,0 +1,57 @@
+// Whether the print module's run ended in a serious error (see
+// presentacion.h): anything short of a finished error file counts as one,
+// so that no return is stamped as presented on a run that may not have
+// printed or filed it.
+#include "main-program/filing/fichero_errores.h"
+#include "main-program/filing/presentacion.h"
+#include "main-program/filing/presentacion_interno.h"
+
+#include "database/interfaz_almac_dao36.h"
+#include "main-program/startup/kovel_main.h"
+#include "platform/error_trap.h"
+#include "records/procesador_ficheros.h"
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+using presentacion::exigir;
+
+bool ClsPresentacion::booHayErrorGrave(const std::string& p_strFichero, bool& p_booCierre)
+{
+    const char* titulo = " Hay Error Grave";
+    p_booCierre = false;
+    kovel::ErrorTrap trap;
+
+    // A processor of its own: the shared one holds the data file's formats.
+    auto procesador = std::make_shared<kovel::registros::clsProcesadorFicheros>();
+    bool cargado = false;
+    trap.step(titulo, [&] {
+        cargado = procesador->booFormatos_Cargar(exigir(KOVEL_MAIN::objBDLectura).Dtb, "MI_FORMATO_LOG");
+    });
+    if (!cargado)
+        return true;
+
+    std::string bytes;
+    bool leido = false;
+    trap.step(titulo, [&] {
+        struct stat st {};
+        if (::stat(p_strFichero.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            std::ifstream f(p_strFichero, std::ios::binary);
+            std::stringstream s;
+            s << f.rdbuf();
+            leido = f.good() || f.eof();
+            bytes = s.str();
+        }
+    });
+    if (!leido) {
+        presentacion::Avisar(titulo, 4, strIdioma(), p_strFichero);
+        return true;
+    }
+
+    fichero_errores::Lectura lectura;
+    if (!trap.step(titulo, [&] { lectura = fichero_errores::Leer(*procesador, bytes); }))
+        return true;
+    p_booCierre = lectura.booCierre;
+    return lectura.booGrave || !lectura.booCierre;
+}

@@ -1,0 +1,27 @@
+// What the operations of ClsPresentacion share: the program's managers,
+// required before use, and the filing's own messages.
+#pragma once
+
+#include "platform/runtime_error.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace presentacion {
+
+// The manager itself; a run-time error 91 when the program has none.
+template <class T>
+T& exigir(const std::shared_ptr<T>& p)
+{
+    if (!p)
+        throw kovel::RuntimeError(91, "Object variable or With block variable not set");
+    return *p;
+}
+
+// Message FIC p_lngCodigo in the language, followed by a blank and what it
+// concerns, in an information box under the title.
+void Avisar(const std::string& p_strTitulo, std::int32_t p_lngCodigo, const std::string& p_strIdioma,
+            const std::string& p_strDetalle);
+
+} // namespace presentacion

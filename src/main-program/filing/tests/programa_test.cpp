@@ -1,0 +1,276 @@
+// The built print-module program, headless, on data files this filing wrote
+// from returns built and recalculated by the main program: a clean return
+// of each model (303, 310, 390, 391 on paper, 322 and 353 by internet) ends
+// the run with the closing "715" and no serious entry, prints a form that
+// names the taxpayer and its amount (and, on a 303, a barcode that holds
+// them) or files a zip that passes unzip -t,
+// and the error-file check answers "no serious error"; a return the print
+// module refuses leaves a real error file the check answers True for.
+#include "presentacion_prueba.h"
+
+#include "external/tests/dcl_decoder.h"
+
+#include "main-program/startup/kovel_main.h"
+#include "objects/gestor_objetos.h"
+#include "platform/process.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
+#include "vat/gestor_iva.h"
+
+#include <QImage>
+#include <ZXing/ReadBarcode.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+using kovel::CollectionPtr;
+using kovel::Value;
+using namespace pruebas_presentacion;
+namespace t = kovel::testing;
+
+namespace {
+
+class Programa : public ConPresentacion {
+protected:
+    Programa()
+    {
+        for (const char* sub : {"instalacion", "datos", "tmp", "pdf"})
+            std::filesystem::create_directories(m_carpeta / sub);
+        std::filesystem::copy_file(t::builtDatabase("KOVELR09.MDB"), m_carpeta / "instalacion/KOVELR09.MDB");
+        m_errores = m_carpeta / "ZEVERR.TXT";
+    }
+
+    // A taxpayer of the served territory with an ordinary heading.
+    CollectionPtr limpia(const std::string& modelo, std::int32_t ejercicio, const std::string& periodo,
+                         const char* desde, const char* hasta)
+    {
+        auto datos = declaracion(modelo, ejercicio, periodo);
+        const std::pair<const char*, const char*> declarante[] = {
+            {"NOMBRE", "GARCIA LOPEZ ANA"}, {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},      {"PISO", "2"},
+            {"MANO", "A"},                 {"MUN_COD", "001"},       {"MUN_DES", "GASTEIZ"}, {"COD_POS", "01001"},
+            {"PROVINCIA", "NORVELA"},      {"TELEFONO", "945000000"}, {"ACT_CL", "1"},     {"ACT_EPI", "165910"},
+            {"ACT_DES", "COMERCIO"},
+        };
+        for (const auto& [p, v] : declarante)
+            poner(datos, "DECLARANTE", p, Value(v));
+        poner(datos, "DECLARACION", "ST_RES", Value("S"));
+        poner(datos, "DECLARACION", "FEC_INI", Value(desde));
+        poner(datos, "DECLARACION", "FEC_FIN", Value(hasta));
+        poner(datos, "DECLARACION", "IDIOMA", Value("C"));
+        poner(datos, "DECLARACION", "MARCA_FACT", Value("P"));
+        return datos;
+    }
+
+    void recalcular(const CollectionPtr& datos)
+    {
+        KOVEL_MAIN::objGestorIVA->ActualizarCalculos_MEM(datos, nullptr, "P", KOVEL_MAIN::colCargarProrrata(datos),
+                                                         false);
+    }
+
+    // Runs the built program on the data file, printing or, with an
+    // internet file, filing by internet; its exit code.
+    int ejecutar(const std::string& internet = {})
+    {
+        std::filesystem::remove(m_errores);
+        const std::string ini = "[Parametros]\r\nFICHERODATOS=" + m_fichero + "\r\nFICHEROERRORES=" + m_errores +
+                                "\r\nFICHEROINTERNET=" + internet +
+                                "\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
+                                "IMPRESORA=PDF\r\nZEV=S\r\nIDIOMA=C\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n";
+        const std::string parametros = m_carpeta / "ZEVPAR.TXT";
+        t::writeFile(parametros, ini);
+        t::ScopedEnv instalacion("KOVEL_INSTALL_DIR", m_carpeta / "instalacion");
+        t::ScopedEnv datos("KOVEL_DATA_DIR", m_carpeta / "datos");
+        t::ScopedEnv temporal("TMPDIR", m_carpeta / "tmp");
+        t::ScopedEnv pdf("KOVEL_PDF_DIR", m_carpeta / "pdf");
+        t::ScopedEnv plataforma("QT_QPA_PLATFORM", std::string("offscreen"));
+        // The seal's key of the tests (an installation sets its own).
+        t::ScopedEnv clave("KOVEL_ZEV_KEY", std::string("CLAVEDEPRUEBAKOVEL0048"));
+        return kovel::process::run({TORMIK09_RUTA, parametros}).value_or(-1);
+    }
+
+    std::string leer(const std::string& ruta)
+    {
+        std::ifstream f(ruta, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    // The text of every PDF the run printed.
+    std::string textoImpreso()
+    {
+        std::string texto;
+        for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "pdf")) {
+            const std::string salida = m_carpeta / "pdf.txt";
+            kovel::process::run({"pdftotext", "-layout", f.path().string(), salida});
+            texto += leer(salida);
+        }
+        return texto;
+    }
+
+    // The data of the administration's barcode on the first page of a PDF
+    // the run printed, expanded; "" when none decodes.
+    std::string codigoBarras()
+    {
+        for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "pdf")) {
+            if (f.path().extension() != ".pdf" && f.path().extension() != ".PDF")
+                continue;
+            const std::string base = m_carpeta / "pagina";
+            kovel::process::run({"pdftoppm", "-r", "200", "-singlefile", "-png", "-f", "1", "-l", "1",
+                                 f.path().string(), base});
+            const QImage gris = QImage(QString::fromStdString(base + ".png")).convertToFormat(QImage::Format_Grayscale8);
+            if (gris.isNull())
+                continue;
+            ZXing::DecodeHints opciones;
+            opciones.setFormats(ZXing::BarcodeFormat::PDF417);
+            opciones.setTryHarder(true);
+            const auto r = ZXing::ReadBarcode(
+                {gris.constBits(), gris.width(), gris.height(), ZXing::ImageFormat::Lum, int(gris.bytesPerLine())},
+                opciones);
+            if (r.isValid())
+                return dcl::expand(std::string(r.bytes().begin(), r.bytes().end())).value_or("");
+        }
+        return {};
+    }
+
+    std::string m_errores;
+};
+
+TEST_F(Programa, CleanReturnsOfTheMainProgramPrintAndCloseTheRun)
+{
+    const struct {
+        const char* modelo;
+        std::int32_t ejercicio;
+        const char* periodo;
+        const char* desde;
+        const char* hasta;
+        std::vector<std::pair<const char*, const char*>> importes;
+        const char* cantidad;
+        const char* epigrafe = "";
+    } casos[] = {
+        {"303", 2010, "1", "01-01-2010", "31-03-2010",
+         {{"DECLARACION.RG_BI16", "1000"}, {"DECLARACION.RG_CT16", "160"}, {"DECLARACION.POR_NRV", "100"}},
+         "160,00"},
+        {"390", 2009, "0", "01-01-2009", "31-12-2009",
+         {{"DEC_390.RG_BI16", "10000"}, {"DEC_390.RG_CT16", "1600"}, {"DEC_390.POR_NORV", "100"},
+          {"DEC_390.POR_TOT", "100"}},
+         "1.600,00"},
+        // The simplified regime: a heading of its own, no activity declared.
+        {"310", 2010, "1", "01-01-2010", "31-03-2010", {}, "GARCIA LOPEZ ANA", "45300"},
+        {"391", 2009, "0", "01-01-2009", "31-12-2009", {}, "GARCIA LOPEZ ANA", "45300"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        std::remove(m_fichero.c_str());
+        for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "pdf"))
+            std::filesystem::remove(f.path());
+        auto datos = limpia(c.modelo, c.ejercicio, c.periodo, c.desde, c.hasta);
+        for (const auto& [donde, importe] : c.importes) {
+            const std::string d = donde;
+            poner(datos, d.substr(0, d.find('.')), d.substr(d.find('.') + 1), dinero(importe));
+        }
+        if (*c.epigrafe)
+            poner(datos, "DECLARANTE", "ACT_EPI", Value(c.epigrafe));
+        if (std::string(c.modelo) == "390") {
+            poner(datos, "FACTURAS", "EMI_SERIE_01", Value("A"));
+            poner(datos, "FACTURAS", "EMI_INICIO_01", Value(std::int32_t(1)));
+            poner(datos, "FACTURAS", "EMI_FIN_01", Value(std::int32_t(120)));
+            poner(datos, "FACTURAS", "REC_SERIE_01", Value("R"));
+            poner(datos, "FACTURAS", "REC_INICIO_01", Value(std::int32_t(1)));
+            poner(datos, "FACTURAS", "REC_FIN_01", Value(std::int32_t(80)));
+        }
+        recalcular(datos);
+        ASSERT_TRUE(escribir(datos)) << ::testing::PrintToString(cajas());
+        const int salida = ejecutar();
+        const std::string errores = leer(m_errores);
+        EXPECT_EQ(salida, 0) << errores;
+        bool cierre = false;
+        EXPECT_FALSE(m_presentacion.booHayErrorGrave(m_errores, cierre)) << errores;
+        EXPECT_TRUE(cierre) << errores;
+        const std::string impreso = textoImpreso();
+        EXPECT_THAT(impreso, ::testing::HasSubstr("12345678Z"));
+        EXPECT_THAT(impreso, ::testing::HasSubstr(c.cantidad));
+        if (std::string(c.modelo) == "303") {
+            const std::string barras = codigoBarras();
+            EXPECT_THAT(barras, ::testing::HasSubstr("12345678Z"));
+            EXPECT_THAT(barras, ::testing::HasSubstr("GARCIA LOPEZ ANA"));
+            // Box 07, the base, and box 08, its quota, in cents.
+            EXPECT_THAT(barras, ::testing::HasSubstr("007100000 "));
+            EXPECT_THAT(barras, ::testing::HasSubstr("00816000 "));
+        }
+    }
+}
+
+TEST_F(Programa, GroupReturnsFiledByInternet)
+{
+    for (const char* modelo : {"322", "353"}) {
+        SCOPED_TRACE(modelo);
+        std::remove(m_fichero.c_str());
+        auto datos = limpia(modelo, 2010, "E", "01-01-2010", "31-01-2010");
+        poner(datos, "DECLARACION", "ST_RES", Value("N"));
+        poner(datos, "DECLARACION", "ST_GRUPO", Value("S"));
+        poner(datos, "DECLARANTE", "MR_DOMINANTE", Value("S"));
+        poner(datos, "DECLARANTE", "NUM_GRP", Value("0123/2010"));
+        poner(datos, "DECLARANTE", "CON_NOMBRE", Value("ANA GARCIA"));
+        poner(datos, "DECLARANTE", "CON_TELEFONO", Value("945000000"));
+        if (std::string(modelo) == "322") {
+            poner(datos, "DECLARACION", "RG_BI16", dinero("1000"));
+            poner(datos, "DECLARACION", "RG_CT16", dinero("160"));
+            poner(datos, "DECLARACION", "POR_NRV", dinero("100"));
+        } else {
+            const std::tuple<const char*, const char*, const char*, const char*, const char*> entidades[] = {
+                {"B99999999", "X", "100", "0", "W12345678"},
+                {"87654321X", "", "75", "0", "W10000001"},
+                {"11111111H", "", "60", "-123.45", "W10000002"}};
+            for (const auto& [nif, dominante, participacion, resultado, liquidacion] : entidades) {
+                auto e = kovel::Collection::create();
+                auto& o = *KOVEL_MAIN::objGestorObjetos;
+                o.booCrearObjeto("ENTIDAD_353", e);
+                o.AsignarValor("ENTIDAD_353", "NIF", Value(nif), e);
+                o.AsignarValor("ENTIDAD_353", "DOMINANTE", Value(dominante), e);
+                o.AsignarValor("ENTIDAD_353", "PARTICIP", dinero(participacion), e);
+                o.AsignarValor("ENTIDAD_353", "RDO_322", dinero(resultado), e);
+                o.AsignarValor("ENTIDAD_353", "NUM_LIQ", Value(liquidacion), e);
+                datos->collection("LISTA_ENTIDADES")->add(e, std::string("ENTIDAD_") + nif);
+            }
+        }
+        recalcular(datos);
+        ASSERT_TRUE(escribir(datos, "I")) << ::testing::PrintToString(cajas());
+        const std::string internet = m_carpeta / (std::string("ENVIO DE PRUEBA.") + modelo);
+        const int salida = ejecutar(internet);
+        const std::string errores = leer(m_errores);
+        EXPECT_EQ(salida, 0) << errores;
+        bool cierre = false;
+        EXPECT_FALSE(m_presentacion.booHayErrorGrave(m_errores, cierre)) << errores;
+        EXPECT_TRUE(cierre) << errores;
+        ASSERT_EQ(kovel::process::run({"unzip", "-tq", internet}).value_or(-1), 0);
+        const std::string extraido = m_carpeta / (std::string("extraido") + modelo);
+        EXPECT_EQ(kovel::process::run({"unzip", "-qo", internet, "-d", extraido}).value_or(-1), 0);
+        std::string contenido;
+        for (const auto& f : std::filesystem::directory_iterator(extraido))
+            contenido += leer(f.path().string());
+        EXPECT_THAT(contenido, ::testing::HasSubstr("12345678Z"));
+        if (std::string(modelo) == "353")
+            EXPECT_THAT(contenido, ::testing::HasSubstr("87654321X"));
+    }
+}
+
+TEST_F(Programa, AReturnThePrintModuleRefusesLeavesASeriousErrorFile)
+{
+    // A group member's 322 is filed by internet only.
+    auto datos = limpia("322", 2010, "E", "01-01-2010", "31-01-2010");
+    poner(datos, "DECLARACION", "RG_BI16", dinero("1000"));
+    poner(datos, "DECLARACION", "RG_CT16", dinero("160"));
+    recalcular(datos);
+    ASSERT_TRUE(escribir(datos)) << ::testing::PrintToString(cajas());
+    const int salida = ejecutar();
+    EXPECT_NE(salida, 0);
+    bool cierre = true;
+    EXPECT_TRUE(m_presentacion.booHayErrorGrave(m_errores, cierre)) << leer(m_errores);
+    EXPECT_FALSE(cierre);
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+// installQtTranslations(): Qt's own dialogs (print, file and colour
+// dialogs, the buttons of a box) in the user's language. The window programs
+// call it at start-up and on every language switch with "C" (Spanish) or "E"
+// (Basque). Qt ships no Basque translation of its own dialogs, so Basque
+// users get the Spanish one, the nearer of the two to them, rather than
+// English; a Basque file found beside the Spanish one would be taken first.
+#pragma once
+
+#include <string>
+
+namespace kovel {
+
+// True when a translation of Qt's dialogs for the language is installed;
+// false (and Qt's own English) when none could be loaded.
+bool installQtTranslations(const std::string& p_strIdioma);
+
+} // namespace kovel

@@ -1,0 +1,130 @@
+// The caption-fit check of the window tests (see captions_fit.h).
+#include "platform/testing/captions_fit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace kovel::testing {
+
+namespace {
+
+// The text as drawn: the mnemonic marks ("&Nuevo") take no room.
+QString dibujado(QString texto)
+{
+    texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    texto.remove(QLatin1Char('&'));
+    texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return texto;
+}
+
+std::string nombre(const QWidget* w)
+{
+    const QVariant indice = w->property("Index");
+    std::string n = w->objectName().toStdString();
+    if (indice.isValid() && n.find('_') == std::string::npos) n += "(" + std::to_string(indice.toInt()) + ")";
+    return n.empty() ? std::string(w->metaObject()->className()) : n;
+}
+
+void anotar(std::vector<std::string>& r, const QWidget* w, const QString& texto, int necesita, int tiene)
+{
+    if (necesita <= tiene) return;
+    r.push_back(nombre(w) + ": " + texto.toStdString() + " (needs " + std::to_string(necesita) + " px, has " +
+                std::to_string(tiene) + " px)");
+}
+
+// Each line of a text is measured on its own (labels break at "\n").
+int anchoTexto(const QFontMetrics& fm, const QString& texto)
+{
+    int ancho = 0;
+    for (const QString& linea : dibujado(texto).split(QLatin1Char('\n')))
+        ancho = std::max(ancho, fm.horizontalAdvance(linea));
+    return ancho;
+}
+
+void cabeceras(std::vector<std::string>& r, const QWidget* vista, QHeaderView* h, QAbstractItemModel* modelo)
+{
+    if (!h || !modelo || h->isHidden()) return;
+    const QFontMetrics fm(h->font());
+    const int margen = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) * 2;
+    const int visible = h->viewport() ? h->viewport()->width() : h->width();
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i) || h->sectionSize(i) <= 0) continue;
+        const QString texto = modelo->headerData(i, h->orientation()).toString();
+        if (texto.isEmpty()) continue;
+        const std::string columna = nombre(vista) + " column " + std::to_string(i);
+        // A list that cannot scroll sideways must show every column.
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(vista);
+        if (area && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+            h->sectionViewportPosition(i) >= visible) {
+            r.push_back(columna + ": " + texto.toStdString() + " (outside the view)");
+            continue;
+        }
+        const int necesita = fm.horizontalAdvance(texto) + margen;
+        if (necesita > h->sectionSize(i))
+            r.push_back(columna + ": " + texto.toStdString() + " (needs " + std::to_string(necesita) + " px, has " +
+                        std::to_string(h->sectionSize(i)) + " px)");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> captionsCut(QWidget* window)
+{
+    std::vector<std::string> r;
+    if (!window) return r;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+                (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+                continue;
+            anotar(r, l, l->text(), anchoTexto(l->fontMetrics(), l->text()), l->contentsRect().width() - 2 * l->margin());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (b->text().isEmpty() || qobject_cast<QComboBox*>(b->parentWidget())) continue;
+            // The room the style leaves for the text: the button's width
+            // less what the style draws around an empty caption.
+            QStyleOptionButton opcion;
+            opcion.initFrom(b);
+            opcion.iconSize = b->icon().isNull() ? QSize() : b->iconSize();
+            opcion.icon = b->icon();
+            QStyle::ContentsType tipo = QStyle::CT_PushButton;
+            if (qobject_cast<QCheckBox*>(b)) tipo = QStyle::CT_CheckBox;
+            else if (qobject_cast<QRadioButton*>(b)) tipo = QStyle::CT_RadioButton;
+            else if (!qobject_cast<QPushButton*>(b)) continue;
+            const int marco = b->style()->sizeFromContents(tipo, &opcion, QSize(0, 0), b).width();
+            const int necesita = anchoTexto(b->fontMetrics(), b->text()) + marco;
+            // A push button's own frame allowance is generous; its text needs
+            // only to fit inside the button.
+            const int tiene = tipo == QStyle::CT_PushButton ? b->width() + marco / 2 : b->width();
+            anotar(r, b, b->text(), necesita, tiene);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            // The item shown, with the room the frame and the arrow take.
+            if (c->currentText().isEmpty() || c->isEditable()) continue;
+            QStyleOptionComboBox opcion;
+            opcion.initFrom(c);
+            const int marco = c->style()->sizeFromContents(QStyle::CT_ComboBox, &opcion, QSize(0, 0), c).width();
+            anotar(r, c, c->currentText(), c->fontMetrics().horizontalAdvance(c->currentText()) + marco, c->width());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (g->title().isEmpty()) continue;
+            anotar(r, g, g->title(), anchoTexto(g->fontMetrics(), g->title()) + 8, g->width());
+        } else if (auto* t = qobject_cast<QTreeWidget*>(w)) {
+            cabeceras(r, t, t->header(), t->model());
+        } else if (auto* tabla = qobject_cast<QTableWidget*>(w)) {
+            cabeceras(r, tabla, tabla->horizontalHeader(), tabla->model());
+        }
+    }
+    return r;
+}
+
+} // namespace kovel::testing

@@ -1,0 +1,18 @@
+// captionsCut(): the window tests' check that nothing is cut. It walks a
+// window (shown, laid out) and names every caption wider than the room its
+// control gives it: a label on one line, a button, a check or radio box, a
+// frame's title, and the column headings of a list or grid; a list column
+// that lies wholly outside the list's view counts as cut too. Each finding
+// reads "control: text (needs N px, has M px)". Run it in each language.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace kovel::testing {
+
+std::vector<std::string> captionsCut(QWidget* window);
+
+} // namespace kovel::testing
