@@ -3,7 +3,9 @@
 -- (intra-community acquisitions, reverse charge, modification of bases and
 -- quotas), the prorrata marks and applied percentage of the additional
 -- information, and the inventories and the zero-share mark of Norvela of
--- the annual summary. Marks hold "S" when set.
+-- the annual summary, and the intra-community services of the special
+-- operations of models 303 and 322 in the second half of 2010. Marks hold
+-- "S" when set.
 
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                      LON_EXT, LON_SAL, DES_CAS, DES_EUS) VALUES
@@ -25,6 +27,10 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'Prorrata especial', 'Hainbanapen berezia'),
     ('DEC_303', 102, 'POR_PRORR', 'CUR', 'PORCENTAJE', '0', 'N', 'N', 4, 4, 8, 8,
      'Porcentaje de prorrata aplicado', 'Aplikatutako hainbanapen-ehunekoa'),
+    ('DEC_303', 104, 'SERV_INTRA', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Prestaciones intracomunitarias de servicios', 'Erkidego barruko zerbitzu-emateak'),
+    ('DEC_322', 104, 'SERV_INTRA', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
+     'Prestaciones intracomunitarias de servicios', 'Erkidego barruko zerbitzu-emateak'),
     ('DEC_322', 100, 'PR_GNAL', 'STR', 'MARCA', 'N', 'N', 'N', 1, 0, 1, 1,
      'Prorrata general', 'Hainbanapen orokorra'),
     ('DEC_322', 101, 'PR_ESP', 'STR', 'MARCA', 'N', 'N', 'N', 1, 0, 1, 1,

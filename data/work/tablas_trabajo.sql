@@ -21,8 +21,13 @@ CREATE TABLE ABECEDARIO (
 INSERT INTO ABECEDARIO (CODIGO) VALUES
     ('A'), ('B'), ('C'), ('D'), ('E'), ('F'), ('G'), ('H'), ('I'), ('J'), ('K'), ('L'), ('M'),
     ('N'), ('O'), ('P'), ('Q'), ('R'), ('S'), ('T'), ('U'), ('V'), ('W'), ('X'), ('Y'), ('Z');
+-- MOD_SS: the modules' texts, shown as the tool tips of the module boxes and
+-- in the module windows; CODIGO is the whole number the module tables carry
+-- in COD1-COD7.
 CREATE TABLE MOD_SS (
-    CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
+    CODIGO  TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
+    DES_CAS TEXT COLLATE NOCASE,
+    DES_EUS TEXT COLLATE NOCASE
 );
 CREATE TABLE T_DESTINOS (
     CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY

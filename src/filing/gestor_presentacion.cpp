@@ -43,11 +43,11 @@ clsGesPresentacion::clsGesPresentacion()
     m_colDeclaraciones = Collection::create();
     m_colOrden = Collection::create();
     const FabricasVentanas& fabricas = Ventanas();
-    m_frmImpresora = crear<F_IMPRESORA>(fabricas.impresora);
-    m_frmAvance = crear<F_AVANCE>(fabricas.avance);
+    m_frmImpresora = crear<componentes::OpcionesImpresion>(fabricas.impresora);
+    m_frmAvance = crear<componentes::Avance>(fabricas.avance);
     m_frmAvisoCartaPago = crear<F_AVISOFORMAPAGO>(fabricas.avisoCartaPago);
     m_frmCambiarFP = crear<F_CAMBIARFP>(fabricas.cambiarFP);
-    m_frmProgreso = crear<gpre::frmProgreso>(fabricas.progreso);
+    m_frmProgreso = crear<componentes::Progreso>(fabricas.progreso);
     m_objArbolErrores = crear<clsArbolErrores>(fabricas.arbolErrores);
     m_objGestorMensajes = std::make_unique<clsGesMSG>();
 }
@@ -229,6 +229,7 @@ void clsGesPresentacion::Cerrar()
         m_objArbolErrores.reset();
     });
     silencioso.step("", [&] {
+        m_rstLista.reset();
         if (m_dtbW) m_dtbW->close();
         m_dtbW.reset();
     });

@@ -25,6 +25,7 @@
 #include "main-program/commands/gestor_presentacion.h"
 
 #include "platform/collection.h"
+#include "platform/recordset.h"
 
 #include <memory>
 #include <optional>
@@ -83,13 +84,13 @@ public:
     kovel::CollectionPtr colCombos() const override { return m_colCombos; }
     kovel::CollectionPtr colDeclaraciones() const override { return m_colDeclaraciones; }
     kovel::CollectionPtr colOrden() const override { return m_colOrden; }
-    F_IMPRESORA* frmImpresora() const override { return m_frmImpresora.get(); }
-    F_AVANCE* frmAvance() const override { return m_frmAvance.get(); }
-    void frmAvance(std::shared_ptr<F_AVANCE> p_frm) override { m_frmAvance = std::move(p_frm); }
+    componentes::OpcionesImpresion* frmImpresora() const override { return m_frmImpresora.get(); }
+    componentes::Avance* frmAvance() const override { return m_frmAvance.get(); }
+    void frmAvance(std::shared_ptr<componentes::Avance> p_frm) override { m_frmAvance = std::move(p_frm); }
     F_SELECCION* frmSeleccion() const override;
     F_AVISOFORMAPAGO* frmAvisoCartaPago() const override { return m_frmAvisoCartaPago.get(); }
     F_CAMBIARFP* frmCambiarFP() const override { return m_frmCambiarFP.get(); }
-    gpre::frmProgreso* frmProgreso() const override { return m_frmProgreso.get(); }
+    componentes::Progreso* frmProgreso() const override { return m_frmProgreso.get(); }
     clsGesMSG* objGestorMensajes() const override { return m_objGestorMensajes.get(); }
     clsArbolErrores* objArbolErrores() const override { return m_objArbolErrores.get(); }
 
@@ -134,6 +135,10 @@ public:
     const std::string& strMensajeAviso() const { return m_strMensajeAviso; }
 
 private:
+    // The text of a message code, "" without a message table.
+    std::string strMensajeDe(const std::string& p_strCodigo) const;
+    template <class Ventana>
+    void MostrarVentanaProgreso(Ventana* p_Ventana) const;
     template <class T>
     bool booCargarFilas(const std::shared_ptr<kovel::db::Database>& p_dtb, const char* p_strSufijo,
                         const char* p_strTitulo, const kovel::CollectionPtr& p_colDestino);
@@ -164,11 +169,11 @@ private:
     kovel::CollectionPtr m_colCombos;
     kovel::CollectionPtr m_colDeclaraciones;
     kovel::CollectionPtr m_colOrden;
-    std::shared_ptr<F_IMPRESORA> m_frmImpresora;
-    std::shared_ptr<F_AVANCE> m_frmAvance;
+    std::shared_ptr<componentes::OpcionesImpresion> m_frmImpresora;
+    std::shared_ptr<componentes::Avance> m_frmAvance;
     std::shared_ptr<F_AVISOFORMAPAGO> m_frmAvisoCartaPago;
     std::shared_ptr<F_CAMBIARFP> m_frmCambiarFP;
-    std::shared_ptr<gpre::frmProgreso> m_frmProgreso;
+    std::shared_ptr<componentes::Progreso> m_frmProgreso;
     std::unique_ptr<clsGesMSG> m_objGestorMensajes;
     std::shared_ptr<clsArbolErrores> m_objArbolErrores;
     // The selection window while booMostrarPantallaSeleccion shows it;
@@ -177,6 +182,9 @@ private:
     std::string m_strMensajePregunta;
     std::string m_strMensajeCheck;
     std::string m_strMensajeAviso;
+    // The printed list's recordset over the selection query, opened by the
+    // first ImprimirLista and kept at its position.
+    std::unique_ptr<kovel::db::Recordset> m_rstLista;
     // Set when a configuration loaded whole: only then does Cerrar save.
     bool m_booConfiguracionCargada = false;
 };

@@ -5,18 +5,18 @@
 // fails with a box, and the dialogs are absent.
 #pragma once
 
+#include "main-program/commands/ventanas_presentacion.h"
+
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace gpre {
 
 class clsGesPresentacion;
 class F_SELECCION;
-class F_IMPRESORA;
-class F_AVANCE;
 class F_AVISOFORMAPAGO;
 class F_CAMBIARFP;
-class frmProgreso;
 class clsArbolErrores;
 
 // The selection window as the manager drives it while it waits.
@@ -39,11 +39,17 @@ public:
 struct FabricasVentanas {
     std::function<std::unique_ptr<VentanaSeleccion>(clsGesPresentacion&)> seleccion;
     // The dialogs the manager creates with itself.
-    std::function<std::shared_ptr<F_IMPRESORA>()> impresora;
-    std::function<std::shared_ptr<F_AVANCE>()> avance;
+    std::function<std::shared_ptr<componentes::OpcionesImpresion>()> impresora;
+    std::function<std::shared_ptr<componentes::Avance>()> avance;
     std::function<std::shared_ptr<F_AVISOFORMAPAGO>()> avisoCartaPago;
     std::function<std::shared_ptr<F_CAMBIARFP>()> cambiarFP;
-    std::function<std::shared_ptr<frmProgreso>()> progreso;
+    std::function<std::shared_ptr<componentes::Progreso>()> progreso;
+    // The online-office offer, made for one question: True when it was
+    // shown and answered Yes.
+    std::function<bool(const std::string& p_strIdioma, const std::string& p_strMensajePregunta,
+                       const std::string& p_strMensajeCheck, const std::string& p_strMensajeAviso,
+                       const std::string& p_strFicheroConfiguracion)>
+        conectarZerbinet;
     std::function<std::shared_ptr<clsArbolErrores>()> arbolErrores;
 };
 

@@ -12,6 +12,8 @@
 #include "main-program/exchange/window/f_proc_dec.h"
 #include "main-program/model303/pantallas_303.h"
 #include "main-program/model390/pantallas_390.h"
+#include "main-program/model322/pantallas_322.h"
+#include "main-program/simplified/pantallas_simplificado.h"
 #include "main-program/servicios/servicios_externos.h"
 #include "main-program/servicios/servicios_presentacion.h"
 #include "main-program/shell/ventanas.h"
@@ -68,6 +70,8 @@ int main(int argc, char** argv)
     ventanas_declaraciones::Registrar();
     model303::RegistrarPantallas();
     model390::RegistrarPantallas();
+    model322::RegistrarPantallas();
+    simplificado::RegistrarPantallas();
     servicios_externos::Registrar();
     servicios_presentacion::Registrar();
     intercambio::Registrar();

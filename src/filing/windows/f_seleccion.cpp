@@ -10,6 +10,8 @@
 #include "filing/combo_consulta.h"
 #include "filing/cursor_espera.h"
 #include "filing/gestor_presentacion.h"
+#include "common/widgets/estados_controles.h"
+#include "filing/listado_seleccion.h"
 #include "filing/windows/f_orden.h"
 #include "filing/windows/iconos_seleccion.h"
 #include "platform/error_trap.h"
@@ -88,6 +90,7 @@ F_SELECCION::F_SELECCION(clsGesPresentacion* p_objGesPresentacion)
     QPushButton* botones[] = {ui->cmd_0, ui->cmd_1, ui->cmd_2, ui->cmd_3, ui->cmd_4};
     for (int i = 0; i < 5; ++i) connect(botones[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     connect(ui->cmdSelAll, &QPushButton::clicked, this, &F_SELECCION::cmdSelAll_Click);
+    connect(ui->cmdImprimirLista, &QPushButton::clicked, this, &F_SELECCION::ImprimirLista);
     m_cboSeleccion.push_back(ui->cboSeleccion_0);
     m_lblCombo.push_back(ui->lblCombo_0);
     connect(ui->cboSeleccion_0, &QComboBox::activated, this, [this] { cboSeleccion_Click(0); });
@@ -388,6 +391,10 @@ void F_SELECCION::Presentar(const std::string& p_strTipo)
         fallo = true;
     }
     m_booProcesando = true;
+    // Every control disabled while the main program runs, so no second
+    // action starts meanwhile; their states come back afterwards.
+    CollectionPtr estados = Collection::create();
+    ZEG_BAS::GuardarEstadoControles(this, estados, true);
     if (!fallo) {
         auto errores = Collection::create();
         bool valida = false;
@@ -409,6 +416,11 @@ void F_SELECCION::Presentar(const std::string& p_strTipo)
             CargarLista();
         }
     }
+    if (!fallo && p_strTipo == "I")
+        trap.step(titulo, [&] { g.booMostrarConexionZerbinet(); });
+    ZEG_BAS::RestaurarEstadoControles(this, estados);
+    estados.reset();
+    datos.reset();
     m_booProcesando = false;
 }
 
@@ -445,27 +457,25 @@ void F_SELECCION::CambiarFormaPago()
     }
 }
 
-std::string F_SELECCION::strLineaCabecera()
-{
-    std::string linea;
-    const bool hecho = kovel::ErrorTrap().step("", [&] {
-        clsGesPresentacion& g = gestor(objGesPresentacion);
-        for (int i = 1; i <= g.colCampos()->count(); ++i)
-            if (const auto c = g.campo(i); c && c->booVisible) linea += " " + c->strValorFormateado(c->strTitulo);
-    });
-    return hecho ? linea : std::string();
-}
+std::string F_SELECCION::strLineaCabecera() { return gpre::strLineaCabecera(gestor(objGesPresentacion)); }
 
 std::string F_SELECCION::strLineaFila(const CollectionPtr& p_colFila)
 {
-    std::string linea;
-    const bool hecho = kovel::ErrorTrap().step("", [&] {
+    return gpre::strLineaFila(gestor(objGesPresentacion), p_colFila);
+}
+
+void F_SELECCION::ImprimirLista()
+{
+    kovel::ErrorTrap::silent().step("", [&] {
         clsGesPresentacion& g = gestor(objGesPresentacion);
-        for (int i = 1; i <= g.colCampos()->count(); ++i)
-            if (const auto c = g.campo(i); c && c->booVisible)
-                linea += " " + c->strValorFormateado(p_colFila->item(c->strCampoTabla()).toText());
+        std::vector<std::string> filas;
+        for (int i = 1; i <= g.colDeclaraciones()->count(); ++i)
+            filas.push_back(strLineaFila(g.colDeclaraciones()->collection(i)));
+        clsGesMSG* mensajes = g.objGestorMensajes();
+        ImprimirListado(LineasListado(mensajes ? mensajes->strMensaje("M_IMPRESO_TITULO") : std::string(),
+                                      mensajes ? mensajes->strMensaje("M_IMPRESO_NUMERO") : std::string(),
+                                      strLineaCabecera(), filas));
     });
-    return hecho ? linea : std::string();
 }
 
 } // namespace gpre

@@ -63,6 +63,8 @@ public:
     // laid out in its print width after one blank; empty after a failure.
     std::string strLineaCabecera();
     std::string strLineaFila(const kovel::CollectionPtr& p_colFila);
+    // Prints the list of every loaded return (not only the selected ones).
+    void ImprimirLista();
 
     QTreeWidget* lstPresentacion() const;
     QComboBox* cboSeleccion(int p_intIndex) const;

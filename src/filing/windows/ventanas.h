@@ -1,5 +1,6 @@
 // InstalarVentanas: gives the filing manager its windows (the selection
-// window F_SELECCION). The program calls it once at start, before any
+// window F_SELECCION, the print and file options, the progress windows and
+// the online-office offer). The program calls it once at start, before any
 // manager is created.
 #pragma once
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "main-program/commands/componentes.h"
+#include "main-program/commands/ventanas_presentacion.h"
 #include "platform/collection.h"
 
 #include <cstdint>
@@ -24,12 +25,9 @@ class Database;
 }
 
 namespace gpre {
-class F_IMPRESORA;
-class F_AVANCE;
 class F_SELECCION;
 class F_AVISOFORMAPAGO;
 class F_CAMBIARFP;
-class frmProgreso;
 class clsArbolErrores;
 } // namespace gpre
 
@@ -128,14 +126,14 @@ public:
     virtual kovel::CollectionPtr colDeclaraciones() const = 0;
     virtual kovel::CollectionPtr colOrden() const = 0;
     // The manager's windows; null when not created or after Cerrar.
-    virtual gpre::F_IMPRESORA* frmImpresora() const = 0;
-    virtual gpre::F_AVANCE* frmAvance() const = 0;
-    virtual void frmAvance(std::shared_ptr<gpre::F_AVANCE> p_frm) = 0;
+    virtual OpcionesImpresion* frmImpresora() const = 0;
+    virtual Avance* frmAvance() const = 0;
+    virtual void frmAvance(std::shared_ptr<Avance> p_frm) = 0;
     // The selection window while it is shown.
     virtual gpre::F_SELECCION* frmSeleccion() const = 0;
     virtual gpre::F_AVISOFORMAPAGO* frmAvisoCartaPago() const = 0;
     virtual gpre::F_CAMBIARFP* frmCambiarFP() const = 0;
-    virtual gpre::frmProgreso* frmProgreso() const = 0;
+    virtual Progreso* frmProgreso() const = 0;
     // The configuration's message table.
     virtual clsGesMSG* objGestorMensajes() const = 0;
     virtual gpre::clsArbolErrores* objArbolErrores() const = 0;
@@ -167,6 +165,7 @@ public:
     virtual void MostrarMensajeSinOpcionCambioFP(const std::string& p_strMensaje) = 0;
     virtual bool booLlamarModuloImpresion(const std::string& p_strComando) = 0;
     virtual void booMostrarFichero(const std::string& p_strFichero) = 0;
+    // Shows the selection window again without waiting; answers False.
     virtual bool booActivarFormularioSeleccion() = 0;
     virtual std::string strNombreFicheroInternet(std::int16_t p_intEjercicio, const std::string& p_strPeriodicidad,
                                                  std::int16_t p_intNumeroPeriodo, std::int32_t p_lngNumDeclaraciones,

@@ -37,6 +37,16 @@ public:
     const std::string& strIdioma() const { return m_strIdioma; }
     void strIdioma(const std::string& p_str) override { m_strIdioma = p_str; }
 
+    // The selection window's callbacks. The selection checks, the filing
+    // run and the payment change join the class with their own members;
+    // until then every selection is refused and nothing is presented.
+    bool booValidarSeleccion(const kovel::CollectionPtr& p_colDatos, const std::string& p_strTipo,
+                             const kovel::CollectionPtr& p_colErrores, bool p_booIndividual) override;
+    bool booRealizarPresentacion(const kovel::CollectionPtr& p_colDatos, const std::string& p_strTipo,
+                                 bool& p_booRefrescar, componentes::GesPresentacion* p_objPresentacion) override;
+    bool booModificarFormaPago(componentes::GesPresentacion* p_objPresentacion,
+                               kovel::CollectionPtr& p_colDatos) override;
+
     // Whether the online-office prompt of the last run was answered Yes.
     bool booZerbinetMostrado() const { return m_booZerbinetMostrado; }
     void booZerbinetMostrado(bool p_boo) { m_booZerbinetMostrado = p_boo; }

@@ -41,7 +41,7 @@ const InfoAdicional& InfoAdicional303(bool p_boo2Semestre2010)
 }
 
 FrmInfoAdicional::FrmInfoAdicional(InfoAdicional p_Config, QWidget* parent)
-    : FrmPantalla303(p_Config.strFormulario, parent)
+    : FrmPantallaModelo(p_Config.strFormulario, parent)
     , m_Config(std::move(p_Config))
     , ui(std::make_unique<Ui::F303_INFA>())
 {
@@ -92,15 +92,15 @@ void FrmInfoAdicional::PrepararCasillas()
     DesHabilitar(m_Config.strObjeto, "POR_PRORR_ENT");
 }
 
-void FrmInfoAdicional::CompletarCarga()
+// Accept, previous and next repeat on a warning that is not accepted.
+bool FrmInfoAdicional::booBotonPropio(std::int16_t p_intIndice) const
 {
-    // Accept, previous and next repeat on a warning that is not accepted.
-    for (int i : {0, 2, 3}) {
-        auto* b = qobject_cast<QPushButton*>(ctl::tryFind(this, "cmd", i));
-        if (!b) continue;
-        b->disconnect(this);
-        connect(b, &QPushButton::clicked, this, [this, i] { Pulsar(static_cast<std::int16_t>(i)); });
-    }
+    return p_intIndice == 0 || p_intIndice == 2 || p_intIndice == 3;
+}
+
+void FrmInfoAdicional::BotonPropio(std::int16_t p_intIndice)
+{
+    if (booBotonPropio(p_intIndice)) Pulsar(p_intIndice);
 }
 
 void FrmInfoAdicional::chk_Click(int p_intIndice)
@@ -185,7 +185,7 @@ void FrmInfoAdicional::MEM_PAN()
         KOVEL_MAIN::objGestorObjetos->AsignarValor(m_Config.strObjeto, "POR_PRORR_ENT",
                                                    kovel::Value(static_cast<std::int32_t>(entero)), objeto);
     });
-    FrmPantalla303::MEM_PAN();
+    FrmPantallaModelo::MEM_PAN();
 }
 
 void FrmInfoAdicional::ValidarYGuardar(bool& p_booErrores, bool& p_booRepetir)

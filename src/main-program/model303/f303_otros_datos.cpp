@@ -3,15 +3,16 @@
 #include "ui_f303_otros_datos.h"
 
 #include "common/widgets/controls.h"
+#include "main-program/declarations/declaracion.h"
 #include "main-program/startup/kovel_main.h"
 #include "platform/error_trap.h"
 
-FrmOtrosDatos303::FrmOtrosDatos303(QWidget* parent)
-    : FrmPantalla303("F303_OTROS_DATOS", parent)
+FrmOtrosDatos303::FrmOtrosDatos303(const std::string& p_strFormulario, QWidget* parent)
+    : FrmPantallaModelo(p_strFormulario, parent)
     , ui(std::make_unique<Ui::F303_OTROS_DATOS>())
 {
     ui->setupUi(this);
-    setObjectName("F303_OTROS_DATOS");
+    setObjectName(QString::fromStdString(p_strFormulario));
     AlEntrarCaja([this](int i) { txt_GotFocus(i); });
     AlSalirCaja([this](int) { LineaInformativa(""); });
 }
@@ -27,7 +28,8 @@ void FrmOtrosDatos303::PrepararCasillas()
 void FrmOtrosDatos303::CompletarCarga()
 {
     LineaInformativa("");
-    const auto d = reglas303::OtrosDatos(KOVEL_MAIN::boo2Semestre2010);
+    const std::string modelo = objDeclaracion ? objDeclaracion->strModelo() : std::string();
+    const auto d = reglas303::OtrosDatos(modelo, KOVEL_MAIN::boo2Semestre2010);
     ui->lbl_12->setVisible(d.booSegundoSemestre);
     ui->lbl_13->setVisible(d.booSegundoSemestre);
     ui->lbl_7->setVisible(!d.booSegundoSemestre);

@@ -17,7 +17,7 @@
 namespace ctl = kovel::controls;
 
 FrmResultado303::FrmResultado303(const std::string& p_strFormulario, QWidget* parent)
-    : FrmPantalla303(p_strFormulario, parent)
+    : FrmPantallaModelo(p_strFormulario, parent)
     , m_booNuevo(p_strFormulario == "F303_RESULTADO")
 {
     if (m_booNuevo) {

@@ -6,7 +6,7 @@
 #include "main-program/startup/kovel_main.h"
 
 FrmDedu::FrmDedu(QWidget* parent)
-    : FrmPantalla303("F_DEDU", parent)
+    : FrmPantallaModelo("F_DEDU", parent)
     , ui(std::make_unique<Ui::F_DEDU>())
 {
     ui->setupUi(this);
@@ -14,6 +14,15 @@ FrmDedu::FrmDedu(QWidget* parent)
 }
 
 FrmDedu::~FrmDedu() = default;
+
+void FrmDedu::ClavePorModelo(const std::string& p_strModelo, std::string& p_strPantalla,
+                             std::string& p_strObjetoCasillas)
+{
+    if (p_strModelo == "390") {
+        p_strPantalla = "F_DEDU_390";
+        p_strObjetoCasillas = "DEC_390";
+    }
+}
 
 void FrmDedu::PrepararCasillas() { DesHabilitar(strObjetoCasillas(), "ID_TOT"); }
 

@@ -1,19 +1,23 @@
 // The screens of model 303 returns on the model-screen frame:
 // - FrmDeven: accrued VAT, boxes 03 to 23; "F_DEVEN" (4/7/16 %, also the
 //   390's "F_DEVEN_390") and "F303_DEVEN" (4/8/18 %, the second half of
-//   2010, first of the walk: no previous screen). The seven quotas at a
-//   fixed rate are computed and disabled unless the manual-quota box is
-//   ticked.
+//   2010, first of the walk: no previous screen). The quotas of its
+//   manual-quota set are computed and disabled unless the manual-quota box
+//   is ticked; another model's accrued screen is a FrmDeven on its own
+//   layout with its own set.
 // - FrmDedu: deductible VAT ("F_DEDU", "F_DEDU_390"), with box 29 of the
 //   second half of 2010.
-// - FrmOtrosDatos303: the Norvela share and the quotas to compensate.
+// - FrmOtrosDatos303: the Norvela share and the quotas to compensate (also
+//   a group member's "F322_OTROS_DATOS").
 // - FrmResultado303: the result, "F303_RESUL" (boxes 34 to 44) and
 //   "F303_RESULTADO" (boxes 35 to 43), recalculated on opening.
 #pragma once
 
-#include "main-program/model303/pantalla_303.h"
+#include "main-program/declarations/window/pantalla_modelo.h"
+#include "main-program/model303/reglas_303.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,38 +35,53 @@ class F303_RESULTADO;
 class F303_INFA;
 } // namespace Ui
 
-class FrmDeven : public FrmPantalla303 {
+class FrmDeven : public FrmPantallaModelo {
     Q_OBJECT
 public:
-    // p_strFormulario: "F_DEVEN" or "F303_DEVEN".
+    // p_strFormulario: "F_DEVEN" or "F303_DEVEN", on the layout f_deven.ui.
     explicit FrmDeven(const std::string& p_strFormulario, QWidget* parent = nullptr);
     ~FrmDeven() override;
 
     // The manual-quota switch, on the check box's current state.
     void chk_Click();
+    // The manual-quota set as the screen opened, in its order.
+    const std::vector<reglas303::Casilla>& colCuotas() const { return m_colCuotas; }
 
 protected:
-    bool booDosModelos() const override { return m_booDosModelos; }
+    // Another model's accrued screen on its own layout (p_Montar builds it
+    // on the form); p_booPrimera: no previous screen.
+    FrmDeven(const std::string& p_strFormulario, const std::function<void(QDialog*)>& p_Montar, bool p_booPrimera,
+             QWidget* parent);
+    void ClavePorModelo(const std::string& p_strModelo, std::string& p_strPantalla,
+                        std::string& p_strObjetoCasillas) override;
     std::string strMarcadorAyuda() const override { return "DEVENGADO"; }
     bool booSimboloError() const override { return true; }
     void PrepararCasillas() override;
     void CompletarCarga() override;
+    // The quotas switched by the manual-quota box, by the taxpayer's mark
+    // of the group's special regime: the seven rated ones here.
+    virtual std::vector<reglas303::Casilla> CuotasManuales(const std::string& p_strRegEspecial) const;
+    // The boxes closed and emptied by that mark: none here.
+    virtual std::vector<reglas303::Casilla> CasillasCerradas(const std::string& p_strRegEspecial) const;
 
 private:
-    void Cuotas(bool p_booHabilitar);
-    std::unique_ptr<Ui::F_DEVEN> ui;
-    bool m_booDosModelos;
+    void EstablecerModoCuotas(bool p_booManual);
+    bool m_booPrimera;   // first of the walk: no previous screen
     QCheckBox* m_chk = nullptr;
+    QPushButton* m_cmdAnterior = nullptr;
+    std::vector<reglas303::Casilla> m_colCuotas;
+    std::vector<reglas303::Casilla> m_colCerradas;
 };
 
-class FrmDedu : public FrmPantalla303 {
+class FrmDedu : public FrmPantallaModelo {
     Q_OBJECT
 public:
     explicit FrmDedu(QWidget* parent = nullptr);
     ~FrmDedu() override;
 
 protected:
-    bool booDosModelos() const override { return true; }
+    void ClavePorModelo(const std::string& p_strModelo, std::string& p_strPantalla,
+                        std::string& p_strObjetoCasillas) override;
     std::string strMarcadorAyuda() const override { return "DEDUCIBLE"; }
     void PrepararCasillas() override;
     void CompletarCarga() override;
@@ -71,10 +90,12 @@ private:
     std::unique_ptr<Ui::F_DEDU> ui;
 };
 
-class FrmOtrosDatos303 : public FrmPantalla303 {
+class FrmOtrosDatos303 : public FrmPantallaModelo {
     Q_OBJECT
 public:
-    explicit FrmOtrosDatos303(QWidget* parent = nullptr);
+    // p_strFormulario: "F303_OTROS_DATOS", or "F322_OTROS_DATOS" for a group
+    // member's return: the same boxes under the model's numbers.
+    explicit FrmOtrosDatos303(const std::string& p_strFormulario = "F303_OTROS_DATOS", QWidget* parent = nullptr);
     ~FrmOtrosDatos303() override;
 
     void txt_GotFocus(int p_intIndice);
@@ -88,7 +109,7 @@ private:
     std::unique_ptr<Ui::F303_OTROS_DATOS> ui;
 };
 
-class FrmResultado303 : public FrmPantalla303 {
+class FrmResultado303 : public FrmPantallaModelo {
     Q_OBJECT
 public:
     // p_strFormulario: "F303_RESUL" or "F303_RESULTADO".
@@ -128,7 +149,7 @@ struct InfoAdicional {
 };
 const InfoAdicional& InfoAdicional303(bool p_boo2Semestre2010);
 
-class FrmInfoAdicional : public FrmPantalla303 {
+class FrmInfoAdicional : public FrmPantallaModelo {
     Q_OBJECT
 public:
     explicit FrmInfoAdicional(InfoAdicional p_Config, QWidget* parent = nullptr);
@@ -148,8 +169,9 @@ protected:
     bool booRecalcularAlAbrir() const override { return true; }
     std::string strMarcadorAyuda() const override { return "PAN_INFA"; }
     bool booSimboloError() const override { return true; }
+    bool booBotonPropio(std::int16_t p_intIndice) const override;
     void PrepararCasillas() override;
-    void CompletarCarga() override;
+    void BotonPropio(std::int16_t p_intIndice) override;
 
 private:
     bool booGuardado(bool& p_booRepetir);

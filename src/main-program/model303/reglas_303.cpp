@@ -10,6 +10,20 @@ bool booCuotasManuales(const std::string& p_strDevenManual)
     return !v.empty() && v != "N";
 }
 
+std::vector<Casilla> CuotasGenerales(bool p_booTiposNuevos, const std::string& p_strObjeto)
+{
+    std::vector<Casilla> v;
+    for (const char* p : {"RG_CT4", p_booTiposNuevos ? "RG_CT8" : "RG_CT7", p_booTiposNuevos ? "RG_CT18" : "RG_CT16",
+                          "RE_CT05", "RE_CT1", "RE_CT4", "RE_CT175"})
+        v.push_back({p_strObjeto, p});
+    return v;
+}
+
+bool booTiposNuevos(const std::string& p_strPantalla)
+{
+    return p_strPantalla == "F303_DEVEN" || p_strPantalla == "F322_DEVENGADO";
+}
+
 DisenoDeducible Deducible(const std::string& p_strModelo, bool p_boo2Semestre2010, const std::string& p_strPeriodo)
 {
     DisenoDeducible d;
@@ -29,6 +43,14 @@ DisenoOtrosDatos OtrosDatos(bool p_boo2Semestre2010)
         d.numeros = {31, 32, 33, 34};
         d.booSegundoSemestre = true;
     }
+    return d;
+}
+
+DisenoOtrosDatos OtrosDatos(const std::string& p_strModelo, bool p_boo2Semestre2010)
+{
+    if (p_strModelo != "322") return OtrosDatos(p_boo2Semestre2010);
+    DisenoOtrosDatos d;
+    d.numeros = {41, 42, 43, 44};
     return d;
 }
 

@@ -5,15 +5,30 @@
 // and complementary check box, and the complementary check box itself.
 #pragma once
 
+#include "main-program/declarations/window/accion_casilla.h"
+
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace reglas303 {
+
+// A box named by the object and property it is bound to.
+struct Casilla {
+    std::string strObjeto;
+    std::string strPropiedad;
+    bool operator==(const Casilla&) const = default;
+};
 
 // The seven quotas at a fixed rate are typed only in manual mode; an empty
 // mark or "N" computes them.
 bool booCuotasManuales(const std::string& p_strDevenManual);
+// Those seven quotas on the data object, 4/8/18 % or 4/7/16 %, in the order
+// they are switched.
+std::vector<Casilla> CuotasGenerales(bool p_booTiposNuevos, const std::string& p_strObjeto);
+// The accrued keys at 4/8/18 %.
+bool booTiposNuevos(const std::string& p_strPantalla);
 
 // Deductible screen: box 29 (prorrata regularisation) and the total's number.
 struct DisenoDeducible {
@@ -30,9 +45,12 @@ struct DisenoOtrosDatos {
     bool booSegundoSemestre = false;        // lbl(12), lbl(13) instead of lbl(7), lbl(9)
 };
 DisenoOtrosDatos OtrosDatos(bool p_boo2Semestre2010);
+// The same screen for a model: a group member's 322 numbers its boxes 41 to
+// 44 in both halves of 2010.
+DisenoOtrosDatos OtrosDatos(const std::string& p_strModelo, bool p_boo2Semestre2010);
 
 // What the refresh of a result screen does to one control.
-enum class Accion { SinCambio, Habilitar, Deshabilitar, DeshabilitarVaciar };
+using pantallas_modelo::Accion;
 enum class Marca { SinCambio, Habilitar, DesmarcarDeshabilitar };
 
 struct EstadoResultado {

@@ -2,7 +2,7 @@
 #include "ui_f390_oper_esp.h"
 
 FrmOperEsp390::FrmOperEsp390(QWidget* parent)
-    : FrmPantalla303("F390_OPER_ESP", parent)
+    : FrmPantallaModelo("F390_OPER_ESP", parent)
     , ui(std::make_unique<Ui::F390_OPER_ESP>())
 {
     ui->setupUi(this);
@@ -13,4 +13,3 @@ FrmOperEsp390::~FrmOperEsp390() = default;
 
 void FrmOperEsp390::PrepararCasillas() { DesHabilitar("DEC_390", "OE_TOT"); }
 
-void FrmOperEsp390::CompletarCarga() { model390::LineaGrupo(this, colDatos, strIdioma, 20); }

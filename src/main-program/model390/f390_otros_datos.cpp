@@ -6,7 +6,7 @@
 #include "platform/error_trap.h"
 
 FrmOtrosDatos390::FrmOtrosDatos390(QWidget* parent)
-    : FrmPantalla303("F390_OTROS_DATOS", parent)
+    : FrmPantallaModelo("F390_OTROS_DATOS", parent)
     , ui(std::make_unique<Ui::F390_OTROS_DATOS>())
 {
     ui->setupUi(this);
@@ -24,7 +24,6 @@ void FrmOtrosDatos390::PrepararCasillas()
 
 void FrmOtrosDatos390::CompletarCarga()
 {
-    model390::LineaGrupo(this, colDatos, strIdioma, 24);
     LineaInformativa("");
 }
 

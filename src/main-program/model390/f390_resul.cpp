@@ -4,7 +4,6 @@
 
 #include "common/widgets/controls.h"
 #include "main-program/controls/ctl_text_box.h"
-#include "main-program/shell/mdi.h"
 #include "main-program/startup/kovel_main.h"
 #include "objects/gestor_objetos.h"
 #include "platform/error_trap.h"
@@ -18,7 +17,7 @@
 namespace ctl = kovel::controls;
 
 FrmResultado390::FrmResultado390(QWidget* parent)
-    : FrmPantalla303("F390_RESUL", parent)
+    : FrmPantallaModelo("F390_RESUL", parent)
     , ui(std::make_unique<Ui::F390_RESUL>())
 {
     ui->setupUi(this);
@@ -45,23 +44,14 @@ void FrmResultado390::MEM_PAN()
         if (!KOVEL_MAIN::objGestorIVA) throw kovel::RuntimeError(91, "Object variable not set");
         KOVEL_MAIN::objGestorIVA->TipoResultado(colDatos, "DEC_390");
     });
-    FrmPantalla303::MEM_PAN();
+    FrmPantallaModelo::MEM_PAN();
 }
 
-void FrmResultado390::CompletarCarga()
+// Here the type list is button 4 and help button 5.
+void FrmResultado390::BotonPropio(std::int16_t p_intIndice)
 {
-    model390::LineaGrupo(this, colDatos, strIdioma, 24);
-    // Here the type list is button 4 and help button 5.
-    for (QPushButton* b : {ui->cmd_4, ui->cmd_5}) disconnect(b, &QPushButton::clicked, this, nullptr);
-    connect(ui->cmd_4, &QPushButton::clicked, this, [this] { ElegirTipoResultado(); });
-    connect(ui->cmd_5, &QPushButton::clicked, this, [this] {
-        kovel::ErrorTrap trap;
-        trap.step("Cmd_Click", [&] {
-            if (Mdi* principal = Mdi::principal())
-                QMetaObject::invokeMethod(principal, "MostrarAyuda", Q_ARG(QString, "IVA"),
-                                          Q_ARG(QString, QString::fromStdString(strMarcadorAyuda())));
-        });
-    });
+    if (p_intIndice == 4) ElegirTipoResultado();
+    if (p_intIndice == 5) MostrarAyuda();
 }
 
 void FrmResultado390::ActualizarPantalla()

@@ -17,7 +17,7 @@
 namespace ctl = kovel::controls;
 
 FrmLibFac::FrmLibFac(QWidget* parent)
-    : FrmPantalla303("F_LIBFAC", parent)
+    : FrmPantallaModelo("F_LIBFAC", parent)
     , ui(std::make_unique<Ui::F_LIBFAC>())
 {
     ui->setupUi(this);
@@ -32,33 +32,11 @@ FrmLibFac::FrmLibFac(QWidget* parent)
 
 FrmLibFac::~FrmLibFac() = default;
 
-void FrmLibFac::PAN_MEM()
-{
-    kovel::ErrorTrap trap;
-    trap.step("PAN->MEM", [&] {
-        if (!KOVEL_MAIN::objGestorPantallas || !KOVEL_MAIN::objGestorObjetos)
-            throw kovel::RuntimeError(91, "Object variable not set");
-        auto interfaz =
-            KOVEL_MAIN::objGestorPantallas->Interfaces()->item(strPantalla()).objectAs<clsInterfazPantalla>();
-        if (!interfaz) throw kovel::RuntimeError(13, "Type mismatch");
-        interfaz->booPAN_MEM(this, colDatos, *KOVEL_MAIN::objGestorObjetos, strIdioma);
-    });
-}
-
 void FrmLibFac::CompletarCarga()
 {
     // Leaving a box writes nothing: the values reach the books only on
     // accept, previous or next.
     for (ctlTextBox* caja : findChildren<ctlTextBox*>()) disconnect(caja, &ctlTextBox::LostFocus, this, nullptr);
-    const bool modelo391 = objDeclaracion && objDeclaracion->strModelo() == "391";
-    if (modelo391) {
-        for (QWidget* w : {static_cast<QWidget*>(ui->lbl_16), static_cast<QWidget*>(ui->lbl_17),
-                           static_cast<QWidget*>(ui->lbl_18), static_cast<QWidget*>(ui->lblDat_10),
-                           static_cast<QWidget*>(ui->lblDat_11), static_cast<QWidget*>(ui->lblDat_12)})
-            w->setVisible(false);
-    } else {
-        model390::LineaGrupo(this, colDatos, strIdioma, 16);
-    }
 }
 
 void FrmLibFac::txt_Change(long p_intIndice)

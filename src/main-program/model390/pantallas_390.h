@@ -15,7 +15,7 @@
 //   reach the books only on accept, previous or next.
 #pragma once
 
-#include "main-program/model303/pantalla_303.h"
+#include "main-program/declarations/window/pantalla_modelo.h"
 
 #include "platform/collection.h"
 
@@ -30,7 +30,7 @@ class F390_OPER_ESP;
 class F_LIBFAC;
 } // namespace Ui
 
-class FrmOtrosDatos390 : public FrmPantalla303 {
+class FrmOtrosDatos390 : public FrmPantallaModelo {
     Q_OBJECT
 public:
     explicit FrmOtrosDatos390(QWidget* parent = nullptr);
@@ -41,6 +41,7 @@ public:
 
 protected:
     std::string strMarcadorAyuda() const override { return "AJUSTES"; }
+    int intRotulosGrupo() const override { return 24; }
     void PrepararCasillas() override;
     void CompletarCarga() override;
 
@@ -48,7 +49,7 @@ private:
     std::unique_ptr<Ui::F390_OTROS_DATOS> ui;
 };
 
-class FrmResultado390 : public FrmPantalla303 {
+class FrmResultado390 : public FrmPantallaModelo {
     Q_OBJECT
 public:
     explicit FrmResultado390(QWidget* parent = nullptr);
@@ -62,16 +63,18 @@ public:
 protected:
     bool booRecalcularAlAbrir() const override { return true; }
     std::string strMarcadorAyuda() const override { return "RESULTADO"; }
+    int intRotulosGrupo() const override { return 24; }
+    bool booBotonPropio(std::int16_t p_intIndice) const override { return p_intIndice == 4; }
     void PrepararCasillas() override;
     void ActualizarPantalla() override;
-    void CompletarCarga() override;
+    void BotonPropio(std::int16_t p_intIndice) override;
 
 private:
     std::unique_ptr<Ui::F390_RESUL> ui;
     std::string m_strRotuloTipo;   // lbl(0) as the definitions set it
 };
 
-class FrmOperEsp390 : public FrmPantalla303 {
+class FrmOperEsp390 : public FrmPantallaModelo {
     Q_OBJECT
 public:
     explicit FrmOperEsp390(QWidget* parent = nullptr);
@@ -80,21 +83,19 @@ public:
 protected:
     bool booRecalcularAlAbrir() const override { return true; }
     std::string strMarcadorAyuda() const override { return "PAN_OPER"; }
+    int intRotulosGrupo() const override { return 20; }
     void PrepararCasillas() override;
-    void CompletarCarga() override;
 
 private:
     std::unique_ptr<Ui::F390_OPER_ESP> ui;
 };
 
-class FrmLibFac : public FrmPantalla303 {
+class FrmLibFac : public FrmPantallaModelo {
     Q_OBJECT
 public:
     explicit FrmLibFac(QWidget* parent = nullptr);
     ~FrmLibFac() override;
 
-    // Only the transfer: no calculation.
-    void PAN_MEM() override;
     // Row 12 with the series "RESTOFAC" (any case, blanks around) has the
     // first number 1, locked; any other series leaves it free.
     void txt_Change(long p_intIndice);
@@ -106,6 +107,9 @@ public:
 
 protected:
     std::string strMarcadorAyuda() const override { return "PAN_FACT"; }
+    // Only the transfer: no calculation.
+    bool booCalcula() const override { return false; }
+    int intRotulosGrupo() const override { return 16; }
     void CompletarCarga() override;
 
 private:
@@ -115,9 +119,4 @@ private:
 namespace model390 {
 // Registers the screens with the opener of model screens.
 void RegistrarPantallas();
-// Shows the header's group line (number, kind of entity, special regime)
-// only for a member of a group of entities; the kind of entity is the
-// screen's to fill.
-void LineaGrupo(QWidget* p_Form, const kovel::CollectionPtr& p_colDatos, const std::string& p_strIdioma,
-                int p_intEtiquetaNumero);
 } // namespace model390

@@ -1,15 +1,9 @@
--- Rows of the main-activity tests, added to the read database: the mark of
--- the 310 and 391 model objects that the checks read (their other boxes are
--- the real definitions), and headings of every
--- kind: non-agricultural simplified (150110), with a commission module
+-- Rows of the main-activity tests, added to the read database (the model
+-- objects are the real definitions, the main-activity mark among them):
+-- headings of every kind: non-agricultural simplified (150110), with a commission module
 -- (150120), with a mark that is no number (150160), both agricultural and
 -- non-agricultural (150140), not simplified (150150), and one whose code
 -- holds a quote (14'300), marked as a commission heading.
-INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
-                     LON_EXT, LON_SAL, DES_CAS, DES_EUS) VALUES
-    ('DEC_310', 1, 'NO_ACT_PPAL', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'NO_ACT_PPAL', 'NO_ACT_PPAL'),
-    ('DEC_391', 1, 'NO_ACT_PPAL', 'STR', 'TEXTO', '', 'N', 'N', 10, 0, 10, 10, 'NO_ACT_PPAL', 'NO_ACT_PPAL');
-
 INSERT INTO LISTA_EPIGRAFES (CODIGO, DESCRIC, DESCRIE, MARCA_REP_TRIM, MARCA_REP_AN, MARCA_SIMP, MARCA_SIMP_AGR,
                              MARCA_SIMP_ESP) VALUES
     ('150110', 'Epígrafe 50110', '50110 epigrafea', NULL, NULL, 'X', NULL, NULL),

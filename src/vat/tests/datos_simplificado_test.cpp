@@ -195,7 +195,7 @@ TEST_F(DatosSimplificadoMotor, TheStoredLookupsRunOnTheShippedRows)
                                                 codigo));
     EXPECT_EQ(importe, money("1.25"));
     EXPECT_TRUE(marca);
-    EXPECT_EQ(codigo, "M1");
+    EXPECT_EQ(codigo, "1");
     bool m1 = false, otro = false;
     EXPECT_TRUE(CalculosIVA::booRecuperarEpiComisiones("172200", importe, m1, otro, "1"));
     EXPECT_EQ(importe, money("0.04"));

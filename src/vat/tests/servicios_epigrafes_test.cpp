@@ -103,7 +103,7 @@ TEST_F(ServiciosEpigrafes, ModuleProperties)
     EXPECT_TRUE(motor->booPropiedadesModulo("145300", 2, desHab, corr, "EPIG_391", "2010", "0", codigo));
     EXPECT_FALSE(desHab);
     EXPECT_TRUE(corr);
-    EXPECT_EQ(codigo, "M2");
+    EXPECT_EQ(codigo, "2");
     desHab = corr = true;
     EXPECT_FALSE(motor->booPropiedadesModulo("177777", 1, desHab, corr, "EPIG_310", "2009", "1", codigo));
     EXPECT_TRUE(desHab);

@@ -215,13 +215,13 @@ public:
     kovel::CollectionPtr colCombos() const override { return nullptr; }
     kovel::CollectionPtr colDeclaraciones() const override { return nullptr; }
     kovel::CollectionPtr colOrden() const override { return nullptr; }
-    gpre::F_IMPRESORA* frmImpresora() const override { return nullptr; }
-    gpre::F_AVANCE* frmAvance() const override { return nullptr; }
-    void frmAvance(std::shared_ptr<gpre::F_AVANCE>) override {}
+    componentes::OpcionesImpresion* frmImpresora() const override { return nullptr; }
+    componentes::Avance* frmAvance() const override { return nullptr; }
+    void frmAvance(std::shared_ptr<componentes::Avance>) override {}
     gpre::F_SELECCION* frmSeleccion() const override { return nullptr; }
     gpre::F_AVISOFORMAPAGO* frmAvisoCartaPago() const override { return nullptr; }
     gpre::F_CAMBIARFP* frmCambiarFP() const override { return nullptr; }
-    gpre::frmProgreso* frmProgreso() const override { return nullptr; }
+    componentes::Progreso* frmProgreso() const override { return nullptr; }
     clsGesMSG* objGestorMensajes() const override { return nullptr; }
     gpre::clsArbolErrores* objArbolErrores() const override { return nullptr; }
     std::string strSQL_SELECT() override { return {}; }

@@ -29,6 +29,7 @@
 #include "vat/gestor_iva.h"
 
 #include <QApplication>
+#include <QVariant>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QMdiArea>
@@ -36,6 +37,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+
+#include <map>
 
 using kovel::Collection;
 using kovel::CollectionPtr;
@@ -52,10 +55,11 @@ T& globalDeclaracionLista(const std::shared_ptr<T>& p)
     return *p;
 }
 
-F_DECLARACION_LISTA::CrearContenedorFn& crearContenedor()
+// One maker per model code.
+std::map<std::string, F_DECLARACION_LISTA::CrearContenedorFn>& contenedores()
 {
-    static F_DECLARACION_LISTA::CrearContenedorFn fn;
-    return fn;
+    static std::map<std::string, F_DECLARACION_LISTA::CrearContenedorFn> makers;
+    return makers;
 }
 
 // Grid columns: width in twips (0 hides) and alignment by the meaning of
@@ -95,7 +99,10 @@ std::string primeraEntrada(const std::string& p_strIdioma) { return p_strIdioma 
 
 } // namespace
 
-void F_DECLARACION_LISTA::RegistrarContenedor(CrearContenedorFn p_fn) { crearContenedor() = std::move(p_fn); }
+void F_DECLARACION_LISTA::RegistrarContenedor(const std::string& p_strModelo, CrearContenedorFn p_fn)
+{
+    contenedores()[p_strModelo] = std::move(p_fn);
+}
 
 F_DECLARACION_LISTA::F_DECLARACION_LISTA(QWidget* parent)
     : QWidget(parent)
@@ -416,6 +423,9 @@ private:
         if (!m_contenedor) return false;
         if (auto* general = qobject_cast<F_DECLARACION*>(m_contenedor.data()))
             return general->booActivo();
+        // Another container tells through its booActivo property.
+        const QVariant activo = m_contenedor->property("booActivo");
+        if (activo.isValid()) return activo.toBool();
         return m_contenedor->isVisible();
     }
     QPointer<QWidget> m_contenedor;
@@ -437,7 +447,8 @@ void F_DECLARACION_LISTA::MostrarDeclaracion(const CollectionPtr& p_colFila)
     QWidget* contenedor = nullptr;
     trap.step(titulo, [&] {
         if (modelo == "303" || modelo == "390" || modelo == "322") contenedor = new F_DECLARACION;
-        else if (crearContenedor()) contenedor = crearContenedor()(modelo);
+        else if (auto it = contenedores().find(modelo); it != contenedores().end() && it->second)
+            contenedor = it->second(modelo);
     });
     if (!contenedor) {
         if (trap.ok())

@@ -70,9 +70,12 @@ public:
     using ActividadPrincipalFn = std::function<void(const kovel::CollectionPtr& p_colDatos, const std::string& p_strObjeto)>;
     static void RegistrarActividadPrincipal(ActividadPrincipalFn p_fn);
     // The container of a model, or nullptr when this program has none yet
-    // ("Modelo no tratado:"). The general-regime container is built in.
+    // ("Modelo no tratado:"). The general-regime container is built in; each
+    // other model registers its own maker (a later one replaces it). A
+    // container that has a booActivo property is waited for until it turns
+    // False; one without it until it is hidden.
     using CrearContenedorFn = std::function<QWidget*(const std::string& p_strModelo)>;
-    static void RegistrarContenedor(CrearContenedorFn p_fn);
+    static void RegistrarContenedor(const std::string& p_strModelo, CrearContenedorFn p_fn);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -15,6 +15,7 @@
 #include "main-program/declarations/window/f_lista_errores.h"
 #include "main-program/declarations/window/pantalla_modelo.h"
 #include "main-program/declarations/window/registro_pantallas.h"
+#include "main-program/declarations/window/semestre.h"
 #include "main-program/shell/matrices.h"
 #include "main-program/shell/mdi.h"
 #include "main-program/startup/kovel_main.h"
@@ -130,19 +131,7 @@ void F_DECLARACION::showEvent(QShowEvent* event)
     }
 }
 
-void F_DECLARACION::FijarSemestre()
-{
-    auto trap = kovel::ErrorTrap::silent();
-    bool flag = true;
-    trap.step("Semestre", [&] {
-        const std::string modelo = texto(m_colDatos, "DECLARACION", "MODELO");
-        const auto ejercicio = objeto(m_colDatos, "DECLARACION")->item("EJERCICIO").toLong();
-        const std::string periodo = texto(m_colDatos, "DECLARACION", "PERIODO");
-        if (!ejercicio) throw kovel::RuntimeError(13, "Type mismatch");
-        flag = m_objControlPeriodo->boo2Semestre2010(modelo, *ejercicio, periodo);
-    });
-    KOVEL_MAIN::boo2Semestre2010 = flag;
-}
+void F_DECLARACION::FijarSemestre() { KOVEL_MAIN::FijarSemestre(m_colDatos, *m_objControlPeriodo); }
 
 void F_DECLARACION::Form_Load()
 {

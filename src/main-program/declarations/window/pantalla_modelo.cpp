@@ -1,4 +1,5 @@
 #include "main-program/declarations/window/pantalla_modelo.h"
+#include "main-program/declarations/window/cabecera_modelo.h"
 
 #include "common/widgets/b_utilidades_comun_ventanas.h"
 #include "common/widgets/controls.h"
@@ -10,6 +11,7 @@
 #include "main-program/shell/matrices.h"
 #include "main-program/shell/mdi.h"
 #include "main-program/startup/kovel_main.h"
+#include "messages/gestor_mensajes.h"
 #include "objects/gestor_objetos.h"
 #include "platform/error_trap.h"
 #include "platform/runtime_error.h"
@@ -48,6 +50,12 @@ std::shared_ptr<clsInterfazPantalla> interfaz(const std::string& p_strPantalla)
     return i;
 }
 
+int indiceDe(const QObject* o)
+{
+    const QVariant v = o->property("Index");
+    return v.isValid() ? v.toInt() : -1;
+}
+
 } // namespace
 
 FrmPantallaModelo::FrmPantallaModelo(const std::string& p_strFormulario, QWidget* parent)
@@ -61,7 +69,10 @@ FrmPantallaModelo::FrmPantallaModelo(const std::string& p_strFormulario, QWidget
     setModal(true);
 }
 
-FrmPantallaModelo::~FrmPantallaModelo() = default;
+FrmPantallaModelo::~FrmPantallaModelo()
+{
+    for (ctlTextBox* caja : findChildren<ctlTextBox*>()) caja->disconnect(this);
+}
 
 void FrmPantallaModelo::showEvent(QShowEvent* event)
 {
@@ -99,10 +110,7 @@ void FrmPantallaModelo::Form_Load()
     const std::string titulo = windowTitle().toStdString();
     trap.step(titulo, [&] { ConectarControles(); });
     const std::string modelo = objDeclaracion ? objDeclaracion->strModelo() : std::string();
-    if (booDosModelos() && modelo == "390") {
-        m_strPantalla += "_390";
-        m_strObjetoCasillas = "DEC_390";
-    }
+    trap.step(titulo, [&] { ClavePorModelo(modelo, m_strPantalla, m_strObjetoCasillas); });
     trap.step(titulo, [&] {
         auto definicion = gestorPantallasPantallaModelo().Definiciones()->item(m_strPantalla).objectAs<clsDefinicionPantalla>();
         if (!definicion) throw kovel::RuntimeError(13, "Type mismatch");
@@ -120,17 +128,30 @@ void FrmPantallaModelo::Form_Load()
         if (QWidget* l = ctl::tryFind(this, "lblDat", 3))
             ctl::setCaption(l, KOVEL_MAIN::strSituacionTributaria(colDatos, strIdioma));
     });
-    trap.step(caption, [&] {
-        QWidget* valor = ctl::tryFind(this, "lblDat", 7);
-        QWidget* etiqueta = ctl::tryFind(this, "lblCab", 7);
-        if (modelo == "390") {
-            if (valor) valor->setVisible(false);
-            if (etiqueta) etiqueta->setVisible(false);
-        } else if (modelo == "303" && valor) {
-            ctl::setCaption(valor, KOVEL_MAIN::strSINO_RDM(colDatos, strIdioma));
-        }
-    });
+    trap.step(caption, [&] { LlenarCabecera(modelo); });
     trap.step(caption, [&] { CompletarCarga(); });
+}
+
+void FrmPantallaModelo::LlenarCabecera(const std::string& p_strModelo)
+{
+    const auto c = pantallas_modelo::CabeceraPorModelo(p_strModelo, KOVEL_MAIN::booPerteneceGrupo(colDatos));
+    QWidget* devolucion = ctl::tryFind(this, "lblDat", 7);
+    if (c.booDevolucionMensual && devolucion) ctl::setCaption(devolucion, KOVEL_MAIN::strSINO_RDM(colDatos, strIdioma));
+    if (c.booOcultarDevolucion) {
+        if (devolucion) devolucion->setVisible(false);
+        if (QWidget* rotulo = ctl::tryFind(this, "lblCab", 7)) rotulo->setVisible(false);
+    }
+    if (c.booGrupo) {
+        if (QWidget* tipo = ctl::tryFind(this, "lblDat", 11))
+            ctl::setCaption(tipo, KOVEL_MAIN::strSituacionGrupo(colDatos, strIdioma));
+        return;
+    }
+    const int primero = intRotulosGrupo();
+    for (int i = 0; i < 3; ++i) {
+        QWidget* rotulo = primero >= 0 ? ctl::tryFind(this, "lbl", primero + i) : ctl::tryFind(this, "lblCab", 10 + i);
+        if (rotulo) rotulo->setVisible(false);
+        if (QWidget* valor = ctl::tryFind(this, "lblDat", 10 + i)) valor->setVisible(false);
+    }
 }
 
 bool FrmPantallaModelo::eventFilter(QObject* watched, QEvent* event)
@@ -148,26 +169,47 @@ bool FrmPantallaModelo::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmPantallaModelo::txt_Change(std::int16_t) { m_booCambios = true; }
+void FrmPantallaModelo::txt_Change(std::int16_t p_intIndex)
+{
+    m_booCambios = true;
+    auto trap = kovel::ErrorTrap::silent();
+    trap.step("txt_Change", [&] { CasillaCambiada(p_intIndex); });
+}
 
-void FrmPantallaModelo::txt_LostFocus(std::int16_t)
+void FrmPantallaModelo::txt_LostFocus(std::int16_t p_intIndex)
 {
     kovel::ErrorTrap trap;
-    trap.step("txt_LostFocus", [&] {
-        if (!m_booCambios) return;
-        AntesDeSalirCasilla();
-        PAN_MEM();
-        MEM_PAN();
-        m_booCambios = false;
-    });
+    // A box or list opened while a box is left takes the focus from it
+    // once more: that second leave is the same one.
+    if (!m_booCambios || m_booSaliendo) return;
+    struct Saliendo {
+        bool& b;
+        explicit Saliendo(bool& p) : b(p) { b = true; }
+        ~Saliendo() { b = false; }
+    } saliendo(m_booSaliendo);
+    trap.step("txt_LostFocus", [&] { AntesDeSalirCasilla(); });
+    bool transferir = true;
+    trap.step("txt_LostFocus", [&] { transferir = booTratarCasilla(p_intIndex); });
+    if (transferir) {
+        trap.step("txt_LostFocus", [&] { PAN_MEM(); });
+        trap.step("txt_LostFocus", [&] { MEM_PAN(); });
+    }
+    trap.step("txt_LostFocus", [&] { DespuesDeSalirCasilla(p_intIndex); });
+    m_booCambios = false;
 }
+
+bool FrmPantallaModelo::booSemestreCalculos() const { return KOVEL_MAIN::boo2Semestre2010; }
 
 void FrmPantallaModelo::PAN_MEM()
 {
     kovel::ErrorTrap trap;
     trap.step("PAN->MEM", [&] { interfaz(m_strPantalla)->booPAN_MEM(this, colDatos, gestorObjetos(), strIdioma); });
-    trap.step("PAN->MEM",
-              [&] { gestorIVAPantallaModelo().Calculos(colDatos, m_strPantalla, KOVEL_MAIN::boo2Semestre2010); });
+    trap.step("PAN->MEM", [&] { DespuesDeTransferir(); });
+    if (!booCalcula()) return;
+    const bool semestre = booSemestreCalculos();
+    trap.step("PAN->MEM", [&] { gestorIVAPantallaModelo().Calculos(colDatos, m_strPantalla, semestre); });
+    for (const std::string& otra : PantallasRecalculadas())
+        trap.step("PAN->MEM", [&] { gestorIVAPantallaModelo().Calculos(colDatos, otra, semestre); });
 }
 
 void FrmPantallaModelo::MEM_PAN()
@@ -233,6 +275,10 @@ void FrmPantallaModelo::cmd_Click(std::int16_t p_intIndex)
 {
     kovel::ErrorTrap trap;
     trap.step("Cmd_Click", [&] {
+        if (booBotonPropio(p_intIndex)) {
+            BotonPropio(p_intIndex);
+            return;
+        }
         switch (p_intIndex) {
         case 0:
             if (booGuardadoCorrectamente()) accept();
@@ -253,12 +299,120 @@ void FrmPantallaModelo::cmd_Click(std::int16_t p_intIndex)
             }
             break;
         case 4:
-            if (Mdi* principal = Mdi::principal())
-                QMetaObject::invokeMethod(principal, "MostrarAyuda", Q_ARG(QString, "IVA"),
-                                          Q_ARG(QString, QString::fromStdString(strMarcadorAyuda())));
+            MostrarAyuda();
             break;
         default:
             BotonPropio(p_intIndex);
         }
     });
+}
+
+void FrmPantallaModelo::MostrarAyuda()
+{
+    if (Mdi* principal = Mdi::principal())
+        QMetaObject::invokeMethod(principal, "MostrarAyuda", Q_ARG(QString, "IVA"),
+                                  Q_ARG(QString, QString::fromStdString(strMarcadorAyuda())));
+}
+
+void FrmPantallaModelo::Habilitar(const std::string& p_strObjeto, const std::string& p_strPropiedad)
+{
+    gestorPantallasPantallaModelo().Habilitar(p_strObjeto, p_strPropiedad, this, m_strPantalla);
+}
+
+void FrmPantallaModelo::DesHabilitar(const std::string& p_strObjeto, const std::string& p_strPropiedad)
+{
+    gestorPantallasPantallaModelo().DesHabilitar(p_strObjeto, p_strPropiedad, this, m_strPantalla);
+}
+
+void FrmPantallaModelo::Vaciar(const std::string& p_strObjeto, const std::string& p_strPropiedad)
+{
+    gestorPantallasPantallaModelo().Vaciar(p_strObjeto, p_strPropiedad, this, m_strPantalla);
+}
+
+void FrmPantallaModelo::Aplicar(kovel::ErrorTrap& p_trap, const std::string& p_strTitulo,
+                                const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                pantallas_modelo::Accion p_Accion)
+{
+    using pantallas_modelo::Accion;
+    if (p_Accion == Accion::Habilitar)
+        p_trap.step(p_strTitulo, [&] { Habilitar(p_strObjeto, p_strPropiedad); });
+    if (p_Accion == Accion::Deshabilitar || p_Accion == Accion::DeshabilitarVaciar)
+        p_trap.step(p_strTitulo, [&] { DesHabilitar(p_strObjeto, p_strPropiedad); });
+    if (p_Accion == Accion::DeshabilitarVaciar)
+        p_trap.step(p_strTitulo, [&] { Vaciar(p_strObjeto, p_strPropiedad); });
+}
+
+QWidget* FrmPantallaModelo::Control(const std::string& p_strObjeto, const std::string& p_strPropiedad)
+{
+    QObject* control = nullptr;
+    if (!gestorPantallasPantallaModelo().booObtenerReferenciaControl(this, m_strPantalla, p_strObjeto, p_strPropiedad, control))
+        return nullptr;
+    return qobject_cast<QWidget*>(control);
+}
+
+std::string FrmPantallaModelo::Texto(const std::string& p_strObjeto, const std::string& p_strPropiedad)
+{
+    std::string valor;
+    if (!colDatos) throw kovel::RuntimeError(91, "Object variable not set");
+    gestorObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, colDatos->collection(p_strObjeto));
+    return valor;
+}
+
+kovel::Currency FrmPantallaModelo::Importe(const std::string& p_strObjeto, const std::string& p_strPropiedad)
+{
+    kovel::Currency valor;
+    if (!colDatos) throw kovel::RuntimeError(91, "Object variable not set");
+    gestorObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, colDatos->collection(p_strObjeto));
+    return valor;
+}
+
+ctlTextBox* FrmPantallaModelo::Caja(int p_intIndice) const
+{
+    for (ctlTextBox* caja : findChildren<ctlTextBox*>()) {
+        const QString nombre = caja->objectName();
+        if ((nombre == "txt" || nombre.startsWith("txt_")) && indiceDe(caja) == p_intIndice) return caja;
+    }
+    return nullptr;
+}
+
+void FrmPantallaModelo::AlEntrarCaja(std::function<void(int)> p_fn)
+{
+    for (ctlTextBox* caja : findChildren<ctlTextBox*>()) {
+        const int indice = indiceDe(caja);
+        connect(caja, &ctlTextBox::GotFocus, this, [p_fn, indice] { p_fn(indice); });
+    }
+}
+
+void FrmPantallaModelo::AlSalirCaja(std::function<void(int)> p_fn)
+{
+    for (ctlTextBox* caja : findChildren<ctlTextBox*>()) {
+        const int indice = indiceDe(caja);
+        connect(caja, &ctlTextBox::LostFocus, this, [p_fn, indice] { p_fn(indice); });
+    }
+}
+
+void FrmPantallaModelo::RecalcularDesde(int p_intIndice)
+{
+    ctlTextBox* caja = Caja(p_intIndice);
+    if (!caja) throw kovel::RuntimeError(340, "Control array element does not exist");
+    emit caja->Change();
+    emit caja->LostFocus();
+}
+
+QLabel* FrmPantallaModelo::Linea() const
+{
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->objectName().startsWith("LblInformativa", Qt::CaseInsensitive) && indiceDe(l) == 0) return l;
+    return nullptr;
+}
+
+void FrmPantallaModelo::LineaInformativa(const std::string& p_strTexto)
+{
+    if (QLabel* l = Linea()) l->setText(QString::fromStdString(p_strTexto));
+}
+
+std::string FrmPantallaModelo::strAyudaInteractiva() const
+{
+    if (!KOVEL_MAIN::objGestorMensajes) throw kovel::RuntimeError(91, "Object variable not set");
+    return KOVEL_MAIN::objGestorMensajes->strMensaje("INF", 0, strIdioma);
 }

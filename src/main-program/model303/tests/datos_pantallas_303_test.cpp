@@ -23,22 +23,7 @@ namespace pruebas303 {
 namespace {
 
 namespace ctl = kovel::controls;
-using Fila = std::map<std::string, std::string>;
 
-std::vector<Fila> filas(const std::string& sql)
-{
-    std::vector<Fila> resultado;
-    kovel::db::DbError error;
-    auto rs = KOVEL_MAIN::objBDLectura->Dtb->openRecordset(sql, kovel::db::RecordsetType::ForwardOnly, error);
-    EXPECT_TRUE(rs) << error.description;
-    if (!rs) return resultado;
-    for (; !rs->eof(); rs->moveNext()) {
-        Fila f;
-        for (int i = 0; i < rs->fieldCount(); ++i) f[rs->fieldName(i)] = rs->field(rs->fieldName(i)).toText();
-        resultado.push_back(f);
-    }
-    return resultado;
-}
 
 struct Pantalla {
     const char* clave;       // screen key
@@ -90,8 +75,6 @@ const std::vector<Pantalla>& pantallas()
     return p;
 }
 
-std::string q(const std::string& s) { return "'" + s + "'"; }
-
 class DatosPantallas303 : public Entorno303 {};
 
 TEST_F(DatosPantallas303, EveryRowHoldsToItsWindowAndPreparingShowsNoBox)
@@ -106,35 +89,7 @@ TEST_F(DatosPantallas303, EveryRowHoldsToItsWindowAndPreparingShowsNoBox)
             ASSERT_TRUE(f);
             EXPECT_EQ(f->strPantalla(), p.clave);
             EXPECT_EQ(cajas(), std::vector<std::string>{}) << "preparing " << p.clave << " in " << idioma;
-            for (const auto& r : filas("SELECT CONTROL, INDICE, OBJETO, PROPIEDAD FROM INTERFACES_PAN WHERE PANTALLA = "
-                                       + q(p.clave))) {
-                EXPECT_NE(ctl::tryFind(f.get(), r.at("CONTROL"), std::stol(r.at("INDICE"))), nullptr)
-                    << r.at("CONTROL") << "(" << r.at("INDICE") << ") bound to " << r.at("OBJETO") << "."
-                    << r.at("PROPIEDAD");
-            }
-            for (const auto& r : filas("SELECT CONTROL, INDICE, TIPOCONTROL FROM DEFINICIONES_PAN WHERE PANTALLA = "
-                                       + q(p.clave) + " AND TIPOCONTROL <> 'FORM'")) {
-                EXPECT_NE(ctl::tryFind(f.get(), r.at("CONTROL"), std::stol(r.at("INDICE"))), nullptr)
-                    << "caption of " << r.at("CONTROL") << "(" << r.at("INDICE") << ")";
-            }
-            // Every label and button of the window shows a text of the
-            // definitions, not the form's placeholder.
-            for (QWidget* w : ctl::controlsOf(f.get())) {
-                const std::string nombre = ctl::nameOf(w);
-                if (nombre != "lbl" && nombre != "cmd" && nombre != "lblCab") continue;
-                if (!w->isVisibleTo(f.get())) continue;
-                const std::string t = ctl::caption(w);
-                if (t.empty()) continue;   // the empty labels of the design
-                if (!filas("SELECT 1 AS X FROM INTERFACES_PAN WHERE PANTALLA = " + q(p.clave) + " AND CONTROL = "
-                           + q(nombre) + " AND INDICE = " + std::to_string(ctl::indexOf(w)))
-                         .empty())
-                    continue;              // a bound value, not a caption
-                const auto def = filas("SELECT DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = " + q(p.clave)
-                                       + " AND CONTROL = " + q(nombre) + " AND INDICE = "
-                                       + std::to_string(ctl::indexOf(w)));
-                ASSERT_EQ(def.size(), 1u) << nombre << "(" << ctl::indexOf(w) << ") has no caption row";
-                EXPECT_EQ(t, def[0].at(std::string(idioma) == "E" ? "DES_EUS" : "DES_CAS"));
-            }
+            comprobarFilasDeVentana(f.get(), p.clave, idioma, {"lbl", "cmd", "lblCab"});
             EXPECT_NE(f->windowTitle().toStdString(), "#");
             kovel::testing::saveWindowPicture(f.get(), std::string(p.clave) + "_" + idioma
                                                            + (p.flag ? "_2S2010" : ""));
@@ -165,33 +120,6 @@ TEST_F(DatosPantallas303, EveryBoundPropertyIsDefinedAndEveryNamedOneBound)
 }
 
 
-// The number a screen shows beside each bound box: the box-number label on
-// the box's line, the nearest to its left.
-std::map<std::string, std::string> numerosMostrados(QWidget* f, const std::string& clave)
-{
-    std::map<std::string, std::string> r;
-    std::vector<QWidget*> numeros;
-    for (QWidget* w : ctl::controlsOf(f))
-        if (ctl::nameOf(w) == "lblCte" && w->isVisibleTo(f)) numeros.push_back(w);
-    for (const auto& b : filas("SELECT CONTROL, INDICE, OBJETO, PROPIEDAD FROM INTERFACES_PAN WHERE PANTALLA = " + q(clave))) {
-        if (b.at("CONTROL") == "lblDat") continue;
-        QWidget* c = ctl::tryFind(f, b.at("CONTROL"), std::stol(b.at("INDICE")));
-        if (!c || !c->isVisibleTo(f)) continue;
-        const QRect caja(c->mapTo(f, QPoint(0, 0)), c->size());
-        QWidget* mejor = nullptr;
-        int distancia = 1 << 30;
-        for (QWidget* n : numeros) {
-            const QRect rn(n->mapTo(f, QPoint(0, 0)), n->size());
-            if (rn.center().y() < caja.top() || rn.center().y() > caja.bottom() || rn.right() > caja.left()) continue;
-            if (caja.left() - rn.right() < distancia) {
-                distancia = caja.left() - rn.right();
-                mejor = n;
-            }
-        }
-        if (mejor) r[b.at("OBJETO") + "." + b.at("PROPIEDAD")] = ctl::caption(mejor);
-    }
-    return r;
-}
 
 TEST_F(DatosPantallas303, BoxTablesCarryTheNumbersTheScreensShow)
 {

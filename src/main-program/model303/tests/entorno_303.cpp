@@ -7,6 +7,8 @@
 #include "main-program/startup/pantallas.h"
 
 #include "common/widgets/controls.h"
+#include "platform/database.h"
+#include "platform/recordset.h"
 #include "database/interfaz_almac_dao36.h"
 #include "errors/gestor_errores.h"
 #include "main-program/declarations/window/registro_pantallas.h"
@@ -17,6 +19,8 @@
 #include "sql/gestor_conex_sql.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 namespace pruebas303 {
 
@@ -183,6 +187,91 @@ std::vector<std::string> Entorno303::cajas() const
     std::vector<std::string> v;
     for (const auto& b : m_cajas.boxes()) v.push_back(b.title + "|" + b.text);
     return v;
+}
+
+std::vector<Fila> filas(const std::string& sql)
+{
+    std::vector<Fila> resultado;
+    kovel::db::DbError error;
+    auto rs = KOVEL_MAIN::objBDLectura->Dtb->openRecordset(sql, kovel::db::RecordsetType::ForwardOnly, error);
+    EXPECT_TRUE(rs) << error.description;
+    if (!rs) return resultado;
+    for (; !rs->eof(); rs->moveNext()) {
+        Fila f;
+        for (int i = 0; i < rs->fieldCount(); ++i) f[rs->fieldName(i)] = rs->field(rs->fieldName(i)).toText();
+        resultado.push_back(f);
+    }
+    return resultado;
+}
+
+std::string q(const std::string& s) { return "'" + s + "'"; }
+
+std::map<std::string, std::string> numerosMostrados(QWidget* f, const std::string& clave,
+                                                    const std::vector<std::string>& controles)
+{
+    std::map<std::string, std::string> r;
+    std::vector<QWidget*> numeros;
+    for (QWidget* w : kovel::controls::controlsOf(f))
+        if (kovel::controls::nameOf(w) == "lblCte" && w->isVisibleTo(f)) numeros.push_back(w);
+    for (const auto& b : filas("SELECT CONTROL, INDICE, OBJETO, PROPIEDAD FROM INTERFACES_PAN WHERE PANTALLA = " + q(clave))) {
+        if (b.at("CONTROL") == "lblDat") continue;
+        if (!controles.empty() && std::find(controles.begin(), controles.end(), b.at("CONTROL")) == controles.end())
+            continue;
+        QWidget* c = kovel::controls::tryFind(f, b.at("CONTROL"), std::stol(b.at("INDICE")));
+        if (!c || !c->isVisibleTo(f)) continue;
+        const QRect caja(c->mapTo(f, QPoint(0, 0)), c->size());
+        QWidget* mejor = nullptr;
+        int distancia = 1 << 30;
+        for (QWidget* n : numeros) {
+            const QRect rn(n->mapTo(f, QPoint(0, 0)), n->size());
+            if (rn.center().y() < caja.top() || rn.center().y() > caja.bottom() || rn.right() > caja.left()) continue;
+            if (caja.left() - rn.right() < distancia) {
+                distancia = caja.left() - rn.right();
+                mejor = n;
+            }
+        }
+        if (mejor) r[b.at("OBJETO") + "." + b.at("PROPIEDAD")] = kovel::controls::caption(mejor);
+    }
+    return r;
+}
+
+void comprobarFilasDeVentana(QWidget* f, const std::string& clave, const std::string& idioma,
+                             const std::vector<std::string>& conRotulo, const std::vector<std::string>& rotulados)
+{
+    namespace ctl = kovel::controls;
+    auto esta = [](const std::vector<std::string>& v, const std::string& n) {
+        return std::find(v.begin(), v.end(), n) != v.end();
+    };
+    for (const auto& r : filas("SELECT CONTROL, INDICE, OBJETO, PROPIEDAD FROM INTERFACES_PAN WHERE PANTALLA = "
+                               + q(clave))) {
+        EXPECT_NE(ctl::tryFind(f, r.at("CONTROL"), std::stol(r.at("INDICE"))), nullptr)
+            << r.at("CONTROL") << "(" << r.at("INDICE") << ") bound to " << r.at("OBJETO") << "."
+            << r.at("PROPIEDAD");
+    }
+    for (const auto& r : filas("SELECT CONTROL, INDICE, TIPOCONTROL FROM DEFINICIONES_PAN WHERE PANTALLA = "
+                               + q(clave) + " AND TIPOCONTROL <> 'FORM'")) {
+        EXPECT_NE(ctl::tryFind(f, r.at("CONTROL"), std::stol(r.at("INDICE"))), nullptr)
+            << "caption of " << r.at("CONTROL") << "(" << r.at("INDICE") << ")";
+    }
+    // The window shows the definitions' texts, not the form's placeholders.
+    for (QWidget* w : ctl::controlsOf(f)) {
+        const std::string nombre = ctl::nameOf(w);
+        if (!esta(conRotulo, nombre) || !w->isVisibleTo(f)) continue;
+        const std::string t = ctl::caption(w);
+        if (t.empty()) continue;   // the empty labels of the design
+        const std::string indice = std::to_string(ctl::indexOf(w));
+        if (!esta(rotulados, nombre)
+            && !filas("SELECT 1 AS X FROM INTERFACES_PAN WHERE PANTALLA = " + q(clave) + " AND CONTROL = " + q(nombre)
+                      + " AND INDICE = " + indice)
+                    .empty())
+            continue;              // a bound value, not a caption
+        const auto def = filas("SELECT DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = " + q(clave)
+                               + " AND CONTROL = " + q(nombre) + " AND INDICE = " + indice);
+        ASSERT_EQ(def.size(), 1u) << nombre << "(" << indice << ") has no caption row";
+        EXPECT_EQ(t, def[0].at(idioma == "E" ? "DES_EUS" : "DES_CAS"));
+        EXPECT_NE(def[0].at("DES_CAS"), "");
+        EXPECT_NE(def[0].at("DES_EUS"), "");
+    }
 }
 
 } // namespace pruebas303

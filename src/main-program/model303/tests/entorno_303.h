@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,5 +66,24 @@ protected:
 };
 
 kovel::Currency importeDe(const char* texto);
+
+// The screen rows' tests: the rows of a query on the read database (column
+// name to text), a text quoted for SQL, and the number a screen shows beside
+// each bound box ("OBJECT.PROPERTY" to the box-number label on the box's
+// line, the nearest to its left), of the bound controls of those names when
+// any are given.
+using Fila = std::map<std::string, std::string>;
+std::vector<Fila> filas(const std::string& sql);
+std::string q(const std::string& s);
+std::map<std::string, std::string> numerosMostrados(QWidget* f, const std::string& clave,
+                                                    const std::vector<std::string>& controles = {});
+// The rows of the screen key held to its open window in the language:
+// every bound control and every captioned control exists, and every
+// visible control of the names given that shows a text shows its caption
+// row's (one row, both languages written) unless it is a bound value; the
+// names in p_Rotulados carry a caption although they are bound.
+void comprobarFilasDeVentana(QWidget* f, const std::string& clave, const std::string& idioma,
+                             const std::vector<std::string>& conRotulo,
+                             const std::vector<std::string>& rotulados = {});
 
 } // namespace pruebas303

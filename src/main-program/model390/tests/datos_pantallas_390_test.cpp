@@ -22,24 +22,11 @@ namespace pruebas390 {
 namespace {
 
 namespace ctl = kovel::controls;
-using Fila = std::map<std::string, std::string>;
+using pruebas303::Fila;
+using pruebas303::filas;
+using pruebas303::numerosMostrados;
+using pruebas303::q;
 
-std::vector<Fila> filas(const std::string& sql)
-{
-    std::vector<Fila> resultado;
-    kovel::db::DbError error;
-    auto rs = KOVEL_MAIN::objBDLectura->Dtb->openRecordset(sql, kovel::db::RecordsetType::ForwardOnly, error);
-    EXPECT_TRUE(rs) << error.description;
-    if (!rs) return resultado;
-    for (; !rs->eof(); rs->moveNext()) {
-        Fila f;
-        for (int i = 0; i < rs->fieldCount(); ++i) f[rs->fieldName(i)] = rs->field(rs->fieldName(i)).toText();
-        resultado.push_back(f);
-    }
-    return resultado;
-}
-
-std::string q(const std::string& s) { return "'" + s + "'"; }
 
 struct Pantalla {
     const char* clave;
@@ -141,33 +128,6 @@ TEST_F(DatosPantallas390, EveryBoundPropertyIsDefinedAndEveryNamedOneBound)
                 << p.clave << " names " << objeto << "." << propiedad << " but does not bind it once";
 }
 
-// The number a screen shows beside each bound box: the box-number label on
-// the box's line, the nearest to its left.
-std::map<std::string, std::string> numerosMostrados(QWidget* f, const std::string& clave)
-{
-    std::map<std::string, std::string> r;
-    std::vector<QWidget*> numeros;
-    for (QWidget* w : ctl::controlsOf(f))
-        if (ctl::nameOf(w) == "lblCte" && w->isVisibleTo(f)) numeros.push_back(w);
-    for (const auto& b : filas("SELECT CONTROL, INDICE, OBJETO, PROPIEDAD FROM INTERFACES_PAN WHERE PANTALLA = "
-                               + q(clave) + " AND CONTROL IN ('txt', 'lbl')")) {
-        QWidget* c = ctl::tryFind(f, b.at("CONTROL"), std::stol(b.at("INDICE")));
-        if (!c || !c->isVisibleTo(f)) continue;
-        const QRect caja(c->mapTo(f, QPoint(0, 0)), c->size());
-        QWidget* mejor = nullptr;
-        int distancia = 1 << 30;
-        for (QWidget* n : numeros) {
-            const QRect rn(n->mapTo(f, QPoint(0, 0)), n->size());
-            if (rn.center().y() < caja.top() || rn.center().y() > caja.bottom() || rn.right() > caja.left()) continue;
-            if (caja.left() - rn.right() < distancia) {
-                distancia = caja.left() - rn.right();
-                mejor = n;
-            }
-        }
-        if (mejor) r[b.at("OBJETO") + "." + b.at("PROPIEDAD")] = ctl::caption(mejor);
-    }
-    return r;
-}
 
 TEST_F(DatosPantallas390, TheBoxTableCarriesTheNumbersTheScreensShow)
 {
@@ -175,7 +135,7 @@ TEST_F(DatosPantallas390, TheBoxTableCarriesTheNumbersTheScreensShow)
     for (const auto& p : pantallas()) {
         auto f = abrir(p.clave, nueva("390", 2009, "0"));
         ASSERT_TRUE(f);
-        for (const auto& [k, v] : numerosMostrados(f.get(), p.clave)) mostrados[k] = v;
+        for (const auto& [k, v] : numerosMostrados(f.get(), p.clave, {"txt", "lbl"})) mostrados[k] = v;
     }
     std::set<std::string> enTabla;
     for (const auto& r :

@@ -112,6 +112,15 @@ PantallaPrueba::PantallaPrueba(const std::string& formulario, bool dosModelos)
     resize(460, 260);
 }
 
+void PantallaPrueba::ClavePorModelo(const std::string& p_strModelo, std::string& p_strPantalla,
+                                    std::string& p_strObjetoCasillas)
+{
+    if (m_booDosModelos && p_strModelo == "390") {
+        p_strPantalla += "_390";
+        p_strObjetoCasillas = "DEC_390";
+    }
+}
+
 void PantallaPrueba::PrepararCasillas()
 {
     // The total is computed: shown, never typed.

@@ -43,7 +43,9 @@ public:
     int intTransferencias = 0;
 
 protected:
-    bool booDosModelos() const override { return m_booDosModelos; }
+    // A screen serving models 303 and 390 takes its 390 key and object.
+    void ClavePorModelo(const std::string& p_strModelo, std::string& p_strPantalla,
+                        std::string& p_strObjetoCasillas) override;
     void PrepararCasillas() override;
 
 private:

@@ -1,0 +1,7 @@
+-- Messages of the simplified-regime screens: the heading typed in the
+-- commission row that is not a commission activity (PAN 42), and the
+-- caption the containers ask for beside the invoice-book state (PAN 99).
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
+    ('PAN', 42, 'El epígrafe no corresponde a una actividad por comisión.',
+     'Epigrafe hori ez dagokio komisio bidezko jarduera bati.'),
+    ('PAN', 99, 'Libros de facturas:', 'Fakturen liburuak:');

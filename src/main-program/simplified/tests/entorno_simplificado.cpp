@@ -1,0 +1,82 @@
+#include "entorno_simplificado.h"
+
+#include "common/widgets/flex_grid.h"
+#include "database/interfaz_almac_dao36.h"
+#include "main-program/simplified/pantallas_simplificado.h"
+#include "main-program/startup/kovel_main.h"
+#include "platform/testing/databases.h"
+#include "screens/f_lista.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace pruebas_simplificado {
+
+EntornoSimplificado::EntornoSimplificado()
+{
+    simplificado::RegistrarPantallas();
+    // The program copies the module tables into the work database at start.
+    const std::string lectura = kovel::testing::builtDatabase("KOVELR09.MDB");
+    auto& bd = *KOVEL_MAIN::objBDEscritura->Dtb;
+    kovel::testing::run(bd, "ATTACH DATABASE '" + lectura + "' AS LECTURA");
+    kovel::testing::run(bd, "INSERT INTO EPIG_310 SELECT * FROM LECTURA.EPIG_310");
+    kovel::testing::run(bd, "INSERT INTO EPIG_391 SELECT * FROM LECTURA.EPIG_391");
+    kovel::testing::run(bd, "DETACH DATABASE LECTURA");
+    m_vigia.setInterval(10);
+    QObject::connect(&m_vigia, &QTimer::timeout, [this] { Atender(); });
+    m_vigia.start();
+}
+
+EntornoSimplificado::~EntornoSimplificado() { m_vigia.stop(); }
+
+kovel::CollectionPtr EntornoSimplificado::nueva(const std::string& modelo, std::int32_t ejercicio,
+                                                const std::string& periodo)
+{
+    auto datos = Entorno303::nueva(modelo, ejercicio, periodo);
+    asignar(datos, "DECLARANTE", "ACT_CL", kovel::Value(std::string("1")));
+    asignar(datos, "CABECERA", "EJERCICIO", kovel::Value(std::to_string(ejercicio)));
+    asignar(datos, "CABECERA", "PERIODO", kovel::Value(periodo));
+    return datos;
+}
+
+void EntornoSimplificado::responder(std::vector<std::string> p_Respuestas)
+{
+    m_respuestas.assign(p_Respuestas.begin(), p_Respuestas.end());
+}
+
+std::vector<std::string> EntornoSimplificado::listas()
+{
+    auto r = std::move(m_listas);
+    m_listas.clear();
+    return r;
+}
+
+void EntornoSimplificado::salir(FrmPantallaModelo& f, const std::string& objeto, const std::string& propiedad)
+{
+    if (QWidget* c = control(f, objeto, propiedad)) QMetaObject::invokeMethod(c, "LostFocus");
+}
+
+void EntornoSimplificado::Atender()
+{
+    auto* lista = qobject_cast<F_LISTA*>(QApplication::activeModalWidget());
+    if (!lista || !lista->isVisible() || lista->property("atendida").toBool()) return;
+    lista->setProperty("atendida", true);
+    m_listas.push_back(lista->strTitulo);
+    m_filas = lista->Lista ? lista->Lista->count() : -1;
+    const std::string respuesta = m_respuestas.empty() ? std::string() : m_respuestas.front();
+    if (!m_respuestas.empty()) m_respuestas.pop_front();
+    if (!respuesta.empty() && lista->grdLista) {
+        for (int fila = 0; fila < lista->grdLista->rowCount(); ++fila) {
+            QTableWidgetItem* celda = lista->grdLista->item(fila, 0);
+            if (celda && celda->text().trimmed().toStdString() == respuesta) {
+                lista->grdLista->setCurrentCell(fila, 0);
+                lista->grdLista->selectRow(fila);
+                lista->cmd[0]->click();
+                return;
+            }
+        }
+    }
+    lista->cmd[1]->click();
+}
+
+} // namespace pruebas_simplificado
