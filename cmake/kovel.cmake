@@ -1,5 +1,8 @@
 # Helpers that give every library folder the same shape: the folder's .cpp
 # files form one library, its tests/ folder one GoogleTest executable.
+# Precompiled headers, unity batches and the test debug level come from
+# build_speed.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/build_speed.cmake)
 
 # Qt's moc step of a target reruns after every configure (which a new or
 # removed source file triggers), so that a new file with Q_OBJECT is moc'ed
@@ -18,6 +21,12 @@ function(kovel_library target)
   kovel_moc_after_configure(${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${KOVEL_GENERATED_DIR})
   target_link_libraries(${target} PUBLIC ${A_LINKS})
+  if("Qt6::Widgets" IN_LIST A_LINKS)
+    kovel_use_precompiled_headers(${target} widgets)
+  else()
+    kovel_use_precompiled_headers(${target} library)
+  endif()
+  kovel_unity(${target})
 endfunction()
 
 # kovel_tests(<target> [GUI] [LINKS <libs...>])
@@ -33,11 +42,15 @@ function(kovel_tests target)
   endif()
   add_executable(${target} ${srcs})
   kovel_moc_after_configure(${target})
+  kovel_test_debug(${target})
   if(A_GUI)
     target_link_libraries(${target} PRIVATE ${A_LINKS} kovel_gui_test_main GTest::gtest GTest::gmock)
+    kovel_use_precompiled_headers(${target} guitest)
   else()
     target_link_libraries(${target} PRIVATE ${A_LINKS} kovel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    kovel_use_precompiled_headers(${target} test)
   endif()
+  kovel_unity(${target})
   add_dependencies(${target} kovel_databases)
   gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST

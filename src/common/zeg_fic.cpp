@@ -533,7 +533,9 @@ bool booCrearRuta(const std::string& p_strRuta)
                               && ((prefijo[0] >= 'A' && prefijo[0] <= 'Z') || (prefijo[0] >= 'a' && prefijo[0] <= 'z'));
             const bool raiz = prefijo.empty() || prefijo == "\\" || prefijo == "\\\\" || prefijo == "/"
                             || prefijo == "//";
-            if (!unidad && !raiz && !booEsCarpeta(prefijo) && !booCrearCarpeta(prefijo))
+            // Another process may create the same folder between the look
+            // and the creation: the path is made all the same.
+            if (!unidad && !raiz && !booEsCarpeta(prefijo) && !booCrearCarpeta(prefijo) && !booEsCarpeta(prefijo))
                 return false;
         }
         prefijo += c;

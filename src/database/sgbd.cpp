@@ -24,7 +24,7 @@ using kovel::CollectionPtr;
 using kovel::RuntimeError;
 using kovel::Value;
 
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kFinDeLinea = "\r\n";
 constexpr long kObjetoNoValido = 3420;   // the engine's "object invalid or no longer set"
 
 [[noreturn]] void sinBaseDatos()
@@ -285,7 +285,7 @@ bool clsSGBD::booEjecutarSQL(const std::string& p_strSQL, bool p_booMensaje, boo
     strError = db::standardErrorText(lngError);
     if (p_booMensaje && (p_booMensajeSiDuplicado || lngError != kovel::err::DbDuplicateKey))
         kovel::showInformation("Error de grabación en Base de Datos ",
-                               strError + kCrLf + kCrLf + p_strSQL);
+                               strError + kFinDeLinea + kFinDeLinea + p_strSQL);
     return false;
 }
 

@@ -48,7 +48,7 @@ std::string motivoZip(const clsCompresorZip& zip)
     return zip.strError.empty() ? std::string() : "\r\n\r\n" + zip.strError;
 }
 
-std::string nativa(const std::string& ruta)
+std::string nativaInstalacionCin(const std::string& ruta)
 {
     return kovel::paths::nativePath(trim(ruta));
 }
@@ -74,7 +74,7 @@ std::string nombreTrabajo()
 
 void eliminarSiExiste(const std::string& carpeta)
 {
-    if (kovel::files::isFolder(nativa(carpeta)))
+    if (kovel::files::isFolder(nativaInstalacionCin(carpeta)))
         ZEG_FIC::booEliminarCarpeta(carpeta, true);
 }
 
@@ -114,7 +114,7 @@ std::string clsInstalacionCIN::strSelloPaquete(const std::string& p_strArchivoCI
     struct stat st {};
     std::tm tm{};
     long long largo = 0;
-    if (::stat(nativa(p_strArchivoCIN).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::stat(nativaInstalacionCin(p_strArchivoCIN).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         localtime_r(&st.st_mtime, &tm);
         largo = static_cast<long long>(st.st_size);
     } else {
@@ -178,7 +178,7 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
             ok = false;
         }
     }
-    if (ok && kovel::files::isFolder(nativa(C)) && !ZEG_FIC::booEliminarCarpeta(C, true)) {
+    if (ok && kovel::files::isFolder(nativaInstalacionCin(C)) && !ZEG_FIC::booEliminarCarpeta(C, true)) {
         aviso("No se pudo eliminar la carpeta '" + C + "'.");
         ok = false;
     }
@@ -188,7 +188,7 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
         ok = false;
     }
     if (ok) {
-        std::ifstream in(nativa(indice), std::ios::binary);
+        std::ifstream in(nativaInstalacionCin(indice), std::ios::binary);
         std::string linea;
         while (ok && std::getline(in, linea)) {
             if (!linea.empty() && linea.back() == '\r')
@@ -200,8 +200,8 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
             if (!booLeerRegistro(utf8, r))
                 continue;
             const std::string relativo = r.subruta.empty() ? r.nombre : r.subruta + "\\" + r.nombre;
-            if (r.alias.empty() || r.nombre.empty() || !kovel::paths::isInside(nativa(W), r.alias)
-                || !kovel::paths::isInside(nativa(C), relativo) || r.nombre == "." || r.nombre == "..") {
+            if (r.alias.empty() || r.nombre.empty() || !kovel::paths::isInside(nativaInstalacionCin(W), r.alias)
+                || !kovel::paths::isInside(nativaInstalacionCin(C), relativo) || r.nombre == "." || r.nombre == "..") {
                 aviso("El índice del paquete '" + P + "' nombra un archivo fuera de su carpeta: '" + utf8 + "'.");
                 ok = false;
                 break;
@@ -209,7 +209,7 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
             const std::string origen = ZEG_FIC::strComponerRuta(W, r.alias);
             const std::string carpeta = r.subruta.empty() ? C : ZEG_FIC::strComponerRuta(C, r.subruta);
             const std::string destino = ZEG_FIC::strComponerRuta(carpeta, r.nombre);
-            if (!kovel::files::isFolder(nativa(carpeta)) && !ZEG_FIC::booCrearRuta(carpeta)) {
+            if (!kovel::files::isFolder(nativaInstalacionCin(carpeta)) && !ZEG_FIC::booCrearRuta(carpeta)) {
                 aviso("No se pudo crear la carpeta '" + carpeta + "'.");
                 ok = false;
                 break;
@@ -252,7 +252,7 @@ bool clsInstalacionCIN::booGenerarPaquete_CIN(const std::string& p_strArchivoCIN
         ok = false;
     }
     std::vector<fs::path> lista;
-    if (ok && !listarArchivos(nativa(C), lista)) {
+    if (ok && !listarArchivos(nativaInstalacionCin(C), lista)) {
         aviso("No se pudo recuperar la lista de archivos a comprimir de la carpeta '" + C + "'.");
         ok = false;
     }
@@ -260,7 +260,7 @@ bool clsInstalacionCIN::booGenerarPaquete_CIN(const std::string& p_strArchivoCIN
         std::string origen, destino, subruta, nombre, alias;
     };
     std::vector<Registro> registros;
-    const std::string raiz = nativa(C);
+    const std::string raiz = nativaInstalacionCin(C);
     for (std::size_t i = 0; ok && i < lista.size(); ++i) {
         char alias[32];
         std::snprintf(alias, sizeof alias, "A%05zu.DAT", i + 1);
@@ -295,7 +295,7 @@ bool clsInstalacionCIN::booGenerarPaquete_CIN(const std::string& p_strArchivoCIN
             }
             contenido += linea + "\r\n";
         }
-        if (!kovel::files::writeFileAtomically(nativa(indice), contenido, 0644))
+        if (!kovel::files::writeFileAtomically(nativaInstalacionCin(indice), contenido, 0644))
             ok = false;
     }
     if (ok && ZEG_FIC::booExisteFichero(P)) {
@@ -317,7 +317,7 @@ bool clsInstalacionCIN::booGenerarPaquete_CIN(const std::string& p_strArchivoCIN
             aviso("Error al obtener el archivo comprimido '" + P + "'." + motivoZip(zip));
             ok = false;
         } else {
-            ::chmod(nativa(P).c_str(), 0644);
+            ::chmod(nativaInstalacionCin(P).c_str(), 0644);
         }
     }
     eliminarSiExiste(W);

@@ -32,14 +32,14 @@ constexpr const char* kEtiquetaInicio = "ZEVKORVAN";
 constexpr const char* kEtiquetaFin = "ZEV";
 constexpr std::size_t kLongitudRegistro = 100;
 
-std::string nativa(const std::string& ruta)
+std::string nativaPdf(const std::string& ruta)
 {
     return kovel::paths::nativePath(kovel::text::trim(ruta));
 }
 
 std::int64_t tamano(const std::string& ruta)
 {
-    return kovel::files::fileLength(nativa(ruta)).value_or(-1);
+    return kovel::files::fileLength(nativaPdf(ruta)).value_or(-1);
 }
 
 // "###,###,###,##0" with the Spanish thousands separator.
@@ -66,7 +66,7 @@ std::string strCampoNumericoControl(std::int64_t n)
 void borrarTemporal(const std::string& ruta)
 {
     if (!kovel::text::trim(ruta).empty())
-        kovel::files::removeFile(nativa(ruta));
+        kovel::files::removeFile(nativaPdf(ruta));
 }
 
 // A new temporary file named as ZEG_FIC::strNombreFicheroTemporal names it
@@ -113,7 +113,7 @@ bool leerFichero(const std::string& rutaNativa, std::string& bytes)
 // Writes a private (0600) copy of a file; errors are ignored by the callers.
 void copiaPrivada(const std::string& origen, const std::string& destino)
 {
-    std::ifstream in(nativa(origen), std::ios::binary);
+    std::ifstream in(nativaPdf(origen), std::ios::binary);
     if (!in || !kovel::files::createPrivateFile(destino))
         return;
     std::ofstream out(destino, std::ios::binary | std::ios::trunc);
@@ -203,7 +203,7 @@ void clsPDF::EscribirLog(const std::string& p_strLinea) const
 {
     if (!m_booDebug)
         return;
-    const std::string log = nativa(ZEG_FIC::strComponerRuta(ZEG_FIC::strDirectorioWindows(), "Zev.log"));
+    const std::string log = nativaPdf(ZEG_FIC::strComponerRuta(ZEG_FIC::strDirectorioWindows(), "Zev.log"));
     if (!kovel::files::exists(log) && !kovel::files::createPrivateFile(log))
         return;
     std::ofstream out(log, std::ios::binary | std::ios::app);
@@ -243,7 +243,7 @@ std::string clsPDF::strRegistroControl(const std::string& p_strTipo, const std::
     // nothing.
     std::string datos;
     if (p_strTipo == "A1")
-        leerFichero(nativa(p_strFichero), datos);
+        leerFichero(nativaPdf(p_strFichero), datos);
     return strRegistroDeDatos(p_strTipo, tamano(p_strFichero), datos);
 }
 
@@ -343,7 +343,7 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC)
         std::string registro;
         bool leida = false;
         if (ZEG_FIC::booExisteFichero(m_strNF_Origen)) {
-            leida = leerFichero(nativa(m_strNF_Origen), fuente);
+            leida = leerFichero(nativaPdf(m_strNF_Origen), fuente);
             if (!leida)
                 fuente.clear();
             registro = strRegistroDeDatos(tipo, tamano(m_strNF_Origen), fuente);

@@ -22,12 +22,12 @@ using kovel::CollectionPtr;
 
 namespace {
 
-std::string celda(const CollectionPtr& p_Valores, const char* p_strColumna)
+std::string celdaCombo(const CollectionPtr& p_Valores, const char* p_strColumna)
 {
     return p_Valores->item(p_strColumna).toText();
 }
 
-std::shared_ptr<clsCampoConsulta> campoDe(const clsGesPresentacion* p_gestor, const std::string& p_strNombre)
+std::shared_ptr<clsCampoConsulta> campoDeCombo(const clsGesPresentacion* p_gestor, const std::string& p_strNombre)
 {
     if (!p_gestor) throw kovel::RuntimeError(91, "Object variable or With block variable not set");
     const auto campos = p_gestor->colCampos();
@@ -44,12 +44,12 @@ bool clsComboConsulta::booCargar(const CollectionPtr& p_Valores)
     kovel::ErrorTrap trap;
     const auto paso = [&](auto&& f) { trap.step("Cargar Valores de Combo", f); };
     const bool cas = !objGesPresentacion || objGesPresentacion->strIdioma() == "C";
-    paso([&] { strNombre = text::ucaseTrim(celda(p_Valores, "NOMBRE")); });
-    paso([&] { strDescripcion = celda(p_Valores, cas ? "DES_CAS" : "DES_EUS"); });
-    paso([&] { objCampoCodigo = campoDe(objGesPresentacion, celda(p_Valores, "CAMPO_CODIGO")); });
-    paso([&] { objCampoDescripcion = campoDe(objGesPresentacion, celda(p_Valores, "CAMPO_DESCRIPCION")); });
-    paso([&] { booOpcionTodos = text::ucaseTrim(celda(p_Valores, "OPCION_TODOS")) == "S"; });
-    paso([&] { lngAnchura = numeros::lngRedondear(kovel::leadingNumber(celda(p_Valores, "ANCHURA"))); });
+    paso([&] { strNombre = text::ucaseTrim(celdaCombo(p_Valores, "NOMBRE")); });
+    paso([&] { strDescripcion = celdaCombo(p_Valores, cas ? "DES_CAS" : "DES_EUS"); });
+    paso([&] { objCampoCodigo = campoDeCombo(objGesPresentacion, celdaCombo(p_Valores, "CAMPO_CODIGO")); });
+    paso([&] { objCampoDescripcion = campoDeCombo(objGesPresentacion, celdaCombo(p_Valores, "CAMPO_DESCRIPCION")); });
+    paso([&] { booOpcionTodos = text::ucaseTrim(celdaCombo(p_Valores, "OPCION_TODOS")) == "S"; });
+    paso([&] { lngAnchura = numeros::lngRedondear(kovel::leadingNumber(celdaCombo(p_Valores, "ANCHURA"))); });
     return trap.ok();
 }
 

@@ -26,7 +26,7 @@ namespace {
 constexpr long kObjetoNoAsignado = 91;
 const char* const kTextoObjetoNoAsignado = "Object variable or With block variable not set";
 
-std::string normalizar(const std::string& s)
+std::string normalizarPeriodo(const std::string& s)
 {
     return text::ucase(text::trim(s));
 }
@@ -45,7 +45,7 @@ std::int32_t largo(const CollectionPtr& registro, std::string_view campo)
     return *l;
 }
 
-std::string texto(const CollectionPtr& registro, std::string_view campo)
+std::string textoCampo(const CollectionPtr& registro, std::string_view campo)
 {
     return registro->item(campo).toText();
 }
@@ -164,7 +164,7 @@ void clsControlPeriodo::AgregarModelo(std::int32_t p_lngModelo, const std::strin
         }
         CollectionPtr situaciones = Collection::create();
         for (const std::string& s : p_strSituaciones) {
-            const std::string codigo = normalizar(s);
+            const std::string codigo = normalizarPeriodo(s);
             situaciones->add(Value(codigo), codigo);
         }
         CollectionPtr registro = Collection::create();
@@ -229,8 +229,8 @@ CollectionPtr clsControlPeriodo::colModelosDisponibles(const std::string& p_strS
 {
     CollectionPtr resultado = Collection::create();
     if (!m_colModelos) return resultado;
-    const std::string situacion = normalizar(p_strSituacion);
-    const std::string tipo = normalizar(p_strTipoPeriodo);
+    const std::string situacion = normalizarPeriodo(p_strSituacion);
+    const std::string tipo = normalizarPeriodo(p_strTipoPeriodo);
     for (const Collection::Entry& e : *m_colModelos) {
         ErrorTrap trap = ErrorTrap::silent();
         trap.step("colModelosDisponibles", [&] {
@@ -240,7 +240,7 @@ CollectionPtr clsControlPeriodo::colModelosDisponibles(const std::string& p_strS
             if (p_lngEjercicio > 0 &&
                 (p_lngEjercicio < largo(modelo, "EJ_INICIAL") || p_lngEjercicio > largo(modelo, "EJ_FINAL")))
                 return;
-            if (!p_strTipoPeriodo.empty() && tipo != normalizar(texto(modelo, "PERIODO"))) return;
+            if (!p_strTipoPeriodo.empty() && tipo != normalizarPeriodo(textoCampo(modelo, "PERIODO"))) return;
             resultado->add(modelo, "K_" + std::to_string(largo(modelo, "MOD")));
         });
     }
@@ -253,7 +253,7 @@ CollectionPtr clsControlPeriodo::colEjerciciosDisponibles(const std::string& p_s
     CollectionPtr resultado = Collection::create();
     ErrorTrap trap = ErrorTrap::silent();
     trap.step("colEjerciciosDisponibles", [&] {
-        CollectionPtr modelos = colModelosDisponibles(normalizar(p_strSituacion), 0, p_strTipoPeriodo);
+        CollectionPtr modelos = colModelosDisponibles(normalizarPeriodo(p_strSituacion), 0, p_strTipoPeriodo);
         // Taking the models by their first year keeps the result ascending.
         while (!modelos->empty()) {
             int primero = 1;
@@ -279,11 +279,11 @@ CollectionPtr clsControlPeriodo::colTiposPeriodosDisponibles(const std::string& 
     CollectionPtr resultado = Collection::create();
     if (p_strSituacionTributaria.empty() || p_lngEjercicio == 0) return resultado;
     const CollectionPtr modelos = colModelosDisponibles(p_strSituacionTributaria, p_lngEjercicio, "");
-    const std::string filtro = normalizar(p_strTipoPeriodo);
+    const std::string filtro = normalizarPeriodo(p_strTipoPeriodo);
     for (const Collection::Entry& e : *modelos) {
         ErrorTrap trap = ErrorTrap::silent();
         trap.step("colTiposPeriodosDisponibles", [&] {
-            const std::string tipo = normalizar(texto(e.value.objectAs<Collection>(), "PERIODO"));
+            const std::string tipo = normalizarPeriodo(textoCampo(e.value.objectAs<Collection>(), "PERIODO"));
             if (!p_strTipoPeriodo.empty() && tipo != filtro) return;
             if (!resultado->contains(tipo)) resultado->add(Value(tipo), tipo);
         });
@@ -319,8 +319,8 @@ std::string clsControlPeriodo::strCalcularTipoPeriodo(const std::string& p_strPe
     std::string tipo;
     ErrorTrap trap;
     trap.step("strCalcularTipoPeriodo", [&] {
-        const CollectionPtr entrada = requerida(m_colDefinicionPeriodos)->collection(normalizar(p_strPeriodo));
-        tipo = texto(entrada, "TIPO_PERIODO");
+        const CollectionPtr entrada = requerida(m_colDefinicionPeriodos)->collection(normalizarPeriodo(p_strPeriodo));
+        tipo = textoCampo(entrada, "TIPO_PERIODO");
     });
     return tipo;
 }
@@ -345,10 +345,10 @@ void clsControlPeriodo::ObtenerFechaIniFin(const std::string& p_strPeriodo, std:
         // February's entry; only "F" itself gets the leap day.
         const CollectionPtr entrada = requerida(m_colDefinicionPeriodos)->collection(p_strPeriodo);
         const std::string anyo = std::to_string(p_lngEjercicio);
-        p_strFecIni = "1/" + texto(entrada, "MESINI") + "/" + anyo;
+        p_strFecIni = "1/" + textoCampo(entrada, "MESINI") + "/" + anyo;
         std::int32_t dia = largo(entrada, "DIAS");
         if (p_strPeriodo == "F" && bisiesto) dia += 1;
-        p_strFecFin = std::to_string(dia) + "/" + texto(entrada, "MESFIN") + "/" + anyo;
+        p_strFecFin = std::to_string(dia) + "/" + textoCampo(entrada, "MESFIN") + "/" + anyo;
     });
 }
 
@@ -359,12 +359,12 @@ std::string clsControlPeriodo::strDescripcionPeriodo(const std::string& p_strCod
     ErrorTrap trap = ErrorTrap::silent();
     trap.step("strDescripcionPeriodo", [&] {
         if (!m_colDefinicionPeriodos) return;
-        const std::string columna = normalizar(p_strIdioma) == "E" ? "TXTEUS" : "TXTCAS";
-        const std::string codigo = normalizar(p_strCodigo);
+        const std::string columna = normalizarPeriodo(p_strIdioma) == "E" ? "TXTEUS" : "TXTCAS";
+        const std::string codigo = normalizarPeriodo(p_strCodigo);
         for (const Collection::Entry& e : *m_colDefinicionPeriodos) {
             const CollectionPtr entrada = e.value.objectAs<Collection>();
-            if (entrada && texto(entrada, "VALOR") == codigo) {
-                descripcion = texto(entrada, columna);
+            if (entrada && textoCampo(entrada, "VALOR") == codigo) {
+                descripcion = textoCampo(entrada, columna);
                 return;
             }
         }
@@ -388,12 +388,12 @@ void clsControlPeriodo::CargarComboPeriodos(ListaDesplegable& p_Cbo, const std::
             bool deSusTipos = false;
             trap.step(titulo, [&] {
                 entrada = e.value.objectAs<Collection>();
-                valor = texto(entrada, "VALOR");
-                deSusTipos = ZEG_COL::booExisteValor(texto(entrada, "TIPO_PERIODO"), p_colTiposPeriodos);
+                valor = textoCampo(entrada, "VALOR");
+                deSusTipos = ZEG_COL::booExisteValor(textoCampo(entrada, "TIPO_PERIODO"), p_colTiposPeriodos);
             });
             if (!deSusTipos) continue;
             trap.step(titulo, [&] { requerida(p_colDefinicionPeriodosCargados)->add(entrada, valor); });
-            trap.step(titulo, [&] { p_Cbo.addItem(texto(entrada, p_strCampoDescripcion)); });
+            trap.step(titulo, [&] { p_Cbo.addItem(textoCampo(entrada, p_strCampoDescripcion)); });
             trap.step(titulo, [&] {
                 if (!p_strPeriodoSeleccion.empty() && p_strPeriodoSeleccion == valor) seleccion = p_Cbo.listCount() - 1;
             });
@@ -482,10 +482,10 @@ std::string clsControlPeriodo::strObtenerSituacionTributaria(const std::string& 
     ErrorTrap trap;
     trap.step(titulo, [&] {
         const CollectionPtr fila = filas->collection(1);
-        if (normalizar(texto(fila, "ST_GE")) == "S") situacion = "GRA";
-        else if (normalizar(texto(fila, "ST_SIMP")) == "S") situacion = "SIM";
-        else if (normalizar(texto(fila, "ST_GRUPO")) == "S") situacion = "GRP";
-        else if (normalizar(texto(fila, "ST_RES")) == "S") situacion = "GEN";
+        if (normalizarPeriodo(textoCampo(fila, "ST_GE")) == "S") situacion = "GRA";
+        else if (normalizarPeriodo(textoCampo(fila, "ST_SIMP")) == "S") situacion = "SIM";
+        else if (normalizarPeriodo(textoCampo(fila, "ST_GRUPO")) == "S") situacion = "GRP";
+        else if (normalizarPeriodo(textoCampo(fila, "ST_RES")) == "S") situacion = "GEN";
     });
     return trap.ok() ? situacion : "";
 }
@@ -551,8 +551,8 @@ bool clsControlPeriodo::booFiltrarListaDeclaraciones(ListaDesplegable& p_Cbo, st
             const std::string mostrado = p_Cbo.text();
             for (const Collection::Entry& e : *requerida(p_colListas)->collection("RES_DEC")) {
                 const CollectionPtr tipo = e.value.objectAs<Collection>();
-                if (tipo && texto(tipo, columna) == mostrado) {
-                    valor = texto(tipo, "CODIGO");
+                if (tipo && textoCampo(tipo, columna) == mostrado) {
+                    valor = textoCampo(tipo, "CODIGO");
                     break;
                 }
             }
@@ -576,7 +576,7 @@ bool clsControlPeriodo::boo2Semestre2010(const std::string& p_strModelo, std::in
                                          const std::string& p_strPeriodo) const
 {
     if (!m_colModelos) return false;
-    const Value* v = m_colModelos->find("K_" + normalizar(p_strModelo));
+    const Value* v = m_colModelos->find("K_" + normalizarPeriodo(p_strModelo));
     const CollectionPtr modelo = v ? v->objectAs<Collection>() : nullptr;
     if (!modelo) return false;
     if (p_lngEjercicio != kEjercicioCambioTipos) return false;

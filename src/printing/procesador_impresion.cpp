@@ -249,19 +249,29 @@ bool ClsProcesadorImpresion::booIniciarDOC_ModoFichero(const std::string& p_strT
         const std::string base = ZEG_FIC::strDirectorioTemporal();
         std::int32_t intento = 0;
         std::string carpeta = strNombreCarpetaTemporal(base, intento);
-        while (ZEG_FIC::booEsCarpeta(carpeta) && intento <= 999) {
+        // The folders of every process that prints share one parent: a name is
+        // taken by creating its folder, which fails when another process (or
+        // an earlier copy) holds it, so that no two copies ever write, and
+        // later empty, the same folder.
+        const std::string padre = carpeta.substr(0, carpeta.find_last_of("/\\"));
+        if (!ZEG_FIC::booCrearRuta(padre)) {
+            kovel::showInformation("", "No se pudo crear '" + padre + "'.");
+            trap.markFailed();
+            return;
+        }
+        while (!ZEG_FIC::booCrearCarpeta(carpeta)) {
+            if (!ZEG_FIC::booEsCarpeta(carpeta)) {
+                kovel::showInformation("", "No se pudo crear '" + carpeta + "'.");
+                trap.markFailed();
+                return;
+            }
+            if (intento > 999) {
+                kovel::showInformation("", "Iniciar impresión a fichero: No se pudo crear la carpeta temporal.");
+                trap.markFailed();
+                return;
+            }
             ++intento;
             carpeta = strNombreCarpetaTemporal(base, intento);
-        }
-        if (ZEG_FIC::booEsCarpeta(carpeta)) {
-            kovel::showInformation("", "Iniciar impresión a fichero: No se pudo crear la carpeta temporal.");
-            trap.markFailed();
-            return;
-        }
-        if (!ZEG_FIC::booCrearRuta(carpeta)) {
-            kovel::showInformation("", "No se pudo crear '" + carpeta + "'.");
-            trap.markFailed();
-            return;
         }
         colCarpetasTemporales->add(kovel::Value(carpeta));
         m_frmProcesadorDOC.reset();

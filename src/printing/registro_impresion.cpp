@@ -48,7 +48,7 @@ void limpiarValor(const std::string& s, std::string& linea)
         linea.push_back(c == '\'' || c == '\r' || c == '\n' ? ' ' : c);
 }
 
-std::string decimal(std::int64_t n)
+std::string decimalRegistroImpresion(std::int64_t n)
 {
     return std::to_string(n);
 }
@@ -160,13 +160,13 @@ void AgregarCampo(PaginaRegistro& p_colPagina, std::int32_t p_lngPX, std::int32_
         auto campo = colDefinicionRegistroCAM();
         // The definition's order: PX, PY, VALOR, TIPO, PARTIDA_CONTADOR,
         // PARTIDA_NUMERO, PARTIDA_SECUENCIA, PARTIDA_TIPO, then the lists.
-        campo->en(0).VALOR = decimal(p_lngPX);
-        campo->en(1).VALOR = decimal(p_lngPY);
+        campo->en(0).VALOR = decimalRegistroImpresion(p_lngPX);
+        campo->en(1).VALOR = decimalRegistroImpresion(p_lngPY);
         campo->en(2).VALOR = p_strValor;
         campo->en(3).VALOR = p_strTipo;
         campo->en(4).VALOR = p_strContador;
         campo->en(5).VALOR = p_strNumero;
-        campo->en(6).VALOR = decimal(p_lngSecuencia);
+        campo->en(6).VALOR = decimalRegistroImpresion(p_lngSecuencia);
         campo->en(7).VALOR = p_strPartidaTipo;
         campo->en(8).VALOR = clave(p_strListaMarca);
         campo->en(9).VALOR = clave(p_strListaId);
@@ -268,7 +268,7 @@ bool booAgregarPagina(impresion::FicheroTexto& p_fichero, PaginaRegistro& p_colP
             PropiedadItem* n = p_colPagina.PROPIEDADES->buscar("NUM_CAMPOS");
             if (!n)
                 throw kovel::RuntimeError(kovel::err::InvalidArgument, "Invalid procedure call or argument");
-            n->VALOR = decimal(static_cast<std::int64_t>(p_colPagina.CAMPOS.size()));
+            n->VALOR = decimalRegistroImpresion(static_cast<std::int64_t>(p_colPagina.CAMPOS.size()));
         }))
         return false;
     if (!booGenerarRegistro(p_fichero, "PAG", *p_colPagina.PROPIEDADES))

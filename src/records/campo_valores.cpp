@@ -19,14 +19,14 @@ namespace kovel::registros {
 
 namespace {
 
-bool esDigito(char c)
+bool esDigitoCampoValores(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 bool todoDigitos(std::string_view s)
 {
-    return std::all_of(s.begin(), s.end(), esDigito);
+    return std::all_of(s.begin(), s.end(), esDigitoCampoValores);
 }
 
 // The value without tabs and line ends: the value itself when it has none
@@ -292,7 +292,7 @@ bool ClsCampo::booDescomponerNumero(const std::string& p_strNumero, const std::s
             const std::size_t largo = largoCaracter(numero, desde);
             const std::string_view c = numero.substr(desde, largo);
             desde += largo;
-            if (c.size() == 1 && esDigito(c[0]))
+            if (c.size() == 1 && esDigitoCampoValores(c[0]))
                 (enDecimales ? p_strDecimal : p_strEntero) += c[0];
             else if (c == "+" || c == "-")
                 correcto = i == 1 && (p_strSigno = c, true);
@@ -343,7 +343,7 @@ bool ClsCampo::booNumeroTipoN(const std::string& p_strTexto)
     if (p_strTexto.size() < 2)
         return false;
     const char c = p_strTexto[0];
-    return (c == 'N' || c == '+' || c == '-' || c == ' ' || esDigito(c))
+    return (c == 'N' || c == '+' || c == '-' || c == ' ' || esDigitoCampoValores(c))
            && todoDigitos(std::string_view(p_strTexto).substr(1));
 }
 
@@ -367,7 +367,7 @@ bool decimalValido(const std::string& s, std::int16_t decimales, bool conSigno)
         else if (i == punto)
             bien = c == '.';
         else
-            bien = esDigito(c);
+            bien = esDigitoCampoValores(c);
         if (!bien)
             return false;
     }

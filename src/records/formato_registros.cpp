@@ -17,7 +17,7 @@ namespace kovel::registros {
 
 namespace {
 
-bool esCampo(const Value& v)
+bool esCampoFormatoRegistros(const Value& v)
 {
     return elementoEn(v).booEsCampo();
 }
@@ -70,10 +70,10 @@ bool ClsFormato::booIdentificarCampo(const std::string& p_strCampo, const std::s
     ErrorTrap::silent().step("", [&] {
         if (text::trim(p_strTabla).empty()) {
             const Value* v = m_colCampos->find(p_strCampo);
-            existe = v && esCampo(*v);
+            existe = v && esCampoFormatoRegistros(*v);
         } else {
             const Value* v = m_colCampos->find(p_strTabla);
-            existe = v && !esCampo(*v) && comoTabla(*v)->colCampos()->contains(p_strCampo);
+            existe = v && !esCampoFormatoRegistros(*v) && comoTabla(*v)->colCampos()->contains(p_strCampo);
         }
     });
     if (!existe)
@@ -119,7 +119,7 @@ bool ClsFormato::booFTO_CamposValoresCOL(const std::string& p_strRegistro, const
         bool bien = false;
         ErrorTrap trap;
         trap.step("FTO_Campos ValoresCOL ", [&] {
-            bien = esCampo(e.value) ? comoCampo(e.value)->booFTO_CamposValoresCOL(p_strRegistro, 0, p_Datos)
+            bien = esCampoFormatoRegistros(e.value) ? comoCampo(e.value)->booFTO_CamposValoresCOL(p_strRegistro, 0, p_Datos)
                                     : comoTabla(e.value)->booFTO_CamposValoresCOL(p_strRegistro, p_Datos);
         });
         if (!bien)
@@ -161,7 +161,7 @@ bool ClsFormato::booObtenerValorCampoTabla(const std::string& p_strRegistro, con
         bool bien = false;
         ErrorTrap trap;
         trap.step("Llenar_Campo_Tabla ", [&] {
-            bien = esCampo(e.value) ? campoEn(e.value).booLlenarColeccion(p_strRegistro, 0, p_Datos)
+            bien = esCampoFormatoRegistros(e.value) ? campoEn(e.value).booLlenarColeccion(p_strRegistro, 0, p_Datos)
                                     : tablaEn(e.value).booObtenerValorCampo(p_strRegistro, p_Datos);
         });
         if (!bien)

@@ -32,7 +32,7 @@ std::int32_t leerEntero(const std::string& p_strClave, const std::string& p_str)
 }
 
 // The decimal number a text begins with, blanks ignored; 0 when none.
-double numeroInicial(const std::string& p_str)
+double numeroInicialFpCampo(const std::string& p_str)
 {
     std::string numero;
     bool punto = false;
@@ -51,7 +51,7 @@ double numeroInicial(const std::string& p_str)
 // there is none. It never fails.
 std::int32_t leerContador(const std::string& p_str)
 {
-    const double d = std::nearbyint(numeroInicial(p_str));
+    const double d = std::nearbyint(numeroInicialFpCampo(p_str));
     if (!(d >= std::numeric_limits<std::int32_t>::min() && d <= std::numeric_limits<std::int32_t>::max())) return 0;
     return static_cast<std::int32_t>(d);
 }
@@ -132,7 +132,7 @@ std::int32_t clsFPCampo::lngPosicionFinal() const
 
 std::string clsFPCampo::strValorClave(const std::string& p_strValor) const
 {
-    if (strTipo == "NUM") return Value(numeroInicial(p_strValor)).toText();
+    if (strTipo == "NUM") return Value(numeroInicialFpCampo(p_strValor)).toText();
     if (strTipo == "TXT") return text::ucase(text::trim(p_strValor));
     return {};
 }

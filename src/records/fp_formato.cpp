@@ -7,7 +7,7 @@
 namespace kovel::registros {
 
 namespace {
-std::int32_t leerEntero(const std::string& p_strClave, const std::string& p_str)
+std::int32_t leerEnteroFpFormato(const std::string& p_strClave, const std::string& p_str)
 {
     const auto n = Value(p_str).toLong();
     if (p_str.empty() || !n) throw RuntimeError(13, "Type mismatch: " + p_strClave + "=" + p_str);
@@ -73,7 +73,7 @@ bool clsFPFormato::booCargar(const std::string& p_strFichero, std::int32_t p_lng
     trap.step(titulo, [&] { strNombre = leer("NOMBRE", ""); });
     trap.step(titulo, [&] { strDescripcionCAS = leer("DES_CAS", ""); });
     trap.step(titulo, [&] { strDescripcionEUS = leer("DES_EUS", "@"); });
-    trap.step(titulo, [&] { numCampos = leerEntero("NUM_CAMPOS", leer("NUM_CAMPOS", "0")); });
+    trap.step(titulo, [&] { numCampos = leerEnteroFpFormato("NUM_CAMPOS", leer("NUM_CAMPOS", "0")); });
     bool campos = true;
     for (std::int32_t i = 1; i <= numCampos; ++i) {
         auto c = std::make_shared<clsFPCampo>();

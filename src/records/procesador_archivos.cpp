@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kMaximoLineas = std::numeric_limits<std::int16_t>::max();
 
-[[noreturn]] void desbordamiento()
+[[noreturn]] void desbordamientoProcesadorArchivos()
 {
     throw RuntimeError(err::Overflow, "Overflow");
 }
@@ -146,7 +146,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const std::string& p_strFichero, const Co
         if (!p_Datos)
             throw RuntimeError(err::ObjectRequired, "Object required");
         if (p_Datos->count() > kMaximoLineas)
-            desbordamiento();
+            desbordamientoProcesadorArchivos();
     });
     if (listo) {
         const int n = p_Datos->count();
@@ -184,7 +184,7 @@ bool clsProcesadorFicheros::booCOL_IMP(const CollectionPtr& p_Datos, bool p_booF
         if (!p_Datos)
             throw RuntimeError(err::ObjectRequired, "Object required");
         if (p_Datos->count() > kMaximoLineas)
-            desbordamiento();
+            desbordamientoProcesadorArchivos();
     });
     if (!listo)
         return false;

@@ -32,7 +32,7 @@ void vaciar(const CollectionPtr& p_Datos)
     throw RuntimeError(err::TypeMismatch, "Type mismatch");
 }
 
-bool esDigito(char c)
+bool esDigitoProcesadorLectura(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -50,7 +50,7 @@ Currency numeroUsuario(const std::string& p_strTexto)
     bool digitos = false;
     bool decimales = false;
     while (i < p_strTexto.size()) {
-        if (esDigito(p_strTexto[i])) {
+        if (esDigitoProcesadorLectura(p_strTexto[i])) {
             normal += p_strTexto[i++];
             digitos = true;
         } else if (!decimales && !r.decimalSeparator.empty() && p_strTexto.compare(i, r.decimalSeparator.size(), r.decimalSeparator) == 0) {
@@ -223,7 +223,7 @@ Currency clsProcesadorFicheros::curFTO_ExtraerCampoDecimal(const std::string& p_
         std::string decimales;
         bool punto = false;
         for (; i < texto.size(); ++i) {
-            if (esDigito(texto[i]))
+            if (esDigitoProcesadorLectura(texto[i]))
                 (punto ? decimales : entero) += texto[i];
             else if (texto[i] == '.' && !punto)
                 punto = true;

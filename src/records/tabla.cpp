@@ -15,7 +15,7 @@ namespace kovel::registros {
 
 namespace {
 
-std::int32_t a32(std::int64_t v)
+std::int32_t a32Tabla(std::int64_t v)
 {
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
         throw RuntimeError(err::Overflow, "Overflow");
@@ -58,7 +58,7 @@ std::int32_t clsTabla::lngLongitudFila() const
         std::int64_t suma = 0;
         for (const auto& e : *m_colCampos)
             suma += comoCampo(e.value)->lngLongRealCampo();
-        longitud = a32(suma);
+        longitud = a32Tabla(suma);
     });
     return longitud;
 }
@@ -67,7 +67,7 @@ std::int32_t clsTabla::lngLongRealTabla() const
 {
     std::int32_t longitud = 0;
     ErrorTrap::silent().step("", [&] {
-        longitud = a32(static_cast<std::int64_t>(lngLongitudFila()) * m_lngFilas);
+        longitud = a32Tabla(static_cast<std::int64_t>(lngLongitudFila()) * m_lngFilas);
     });
     return longitud;
 }
@@ -138,7 +138,7 @@ bool clsTabla::booAgregar_LngIni_Campos(std::int32_t& p_lngPosicion)
                 return;
             }
         }
-        p_lngPosicion = a32(static_cast<std::int64_t>(primero->lngPosicionInicial(1))
+        p_lngPosicion = a32Tabla(static_cast<std::int64_t>(primero->lngPosicionInicial(1))
                             + static_cast<std::int64_t>(longitudFila) * m_lngFilas);
     });
     return correcto && (trap.ok() || sinCampos);

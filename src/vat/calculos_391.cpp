@@ -25,10 +25,10 @@ using namespace calculos_detalle;
 
 namespace {
 
-const Currency kCero;
+const Currency kCero391;
 const Currency kUno = Currency::fromRaw(Currency::kScale);
 
-std::string n(int i)
+std::string n391(int i)
 {
     return std::to_string(i);
 }
@@ -50,11 +50,11 @@ void CuotaConParteUsuario(ErrorTrap& trap, const char* t, const CollectionPtr& d
     auto v = [&](const std::string& p) { return FuncionesIVA::curValor(o, datos, p); };
     Currency guardada;
     trap.step(t, [&] { guardada = v(propCuota); });
-    if (calculadoAntes == kCero && guardada != kCero) {
+    if (calculadoAntes == kCero391 && guardada != kCero391) {
         trap.step(t, [&] {
             Currency usuario = resta(guardada, calculado);
-            if (usuario < kCero)
-                usuario = kCero;
+            if (usuario < kCero391)
+                usuario = kCero391;
             asignar(datos, o, propUsuario, Value(usuario));
         });
     } else {
@@ -75,11 +75,11 @@ void Calculos_F391_ACT_RS(const CollectionPtr& p_colDatos)
     auto poner = [&](const std::string& p, const Value& valor) {
         trap.step(t, [&] { asignar(p_colDatos, o, p, valor); });
     };
-    const std::string ejercicio = n(FuncionesIVA::lngEjercicio(p_colDatos));
-    const std::string periodo = n(FuncionesIVA::strPeriodo(p_colDatos));
+    const std::string ejercicio = n391(FuncionesIVA::lngEjercicio(p_colDatos));
+    const std::string periodo = n391(FuncionesIVA::strPeriodo(p_colDatos));
 
     for (int a = 1; a <= 5; ++a) {
-        const std::string k = n(a);
+        const std::string k = n391(a);
         Currency devengo, minimo, importe, porcentaje, anterior;
         bool marcaCorr = false, difieren = false;
         std::string epigrafe;
@@ -89,12 +89,12 @@ void Calculos_F391_ACT_RS(const CollectionPtr& p_colDatos)
             for (const char* p : {"EPIGRAFE_", "EPI_SEC_", "EPI_COD_", "EPIG_EXT_"})
                 poner(p + k, Value(std::string()));
             for (int m = 1; m <= 7; ++m)
-                poner("MODULO_" + n(m) + "_" + k, Value(kCero));
+                poner("MODULO_" + n391(m) + "_" + k, Value(kCero391));
             for (const char* p : {"IND_CORR_", "CUOTA_SOPORT_RS_", "CAL_CTA_SOP_RS_", "USU_CTA_SOP_RS_",
                                   "CUOTA_DEVENG_RS_", "RESULTADO_", "PORCENT_CUOTA_MIN_", "CUOTA_MINIMA_",
                                   "CAL_CTA_MIN_RS_", "USU_CTA_MIN_RS_", "CUOTA_DERIV_REG_SIMP_", "CUOTA_CAL_",
                                   "IND_TEMP_", "IMP_TEMP_"})
-                poner(p + k, Value(kCero));
+                poner(p + k, Value(kCero391));
             poner("ACT_TEMP_" + k, Value(std::string()));
             continue;
         }
@@ -112,7 +112,7 @@ void Calculos_F391_ACT_RS(const CollectionPtr& p_colDatos)
             trap.step(t, [&] {
                 if (m >= 2 && porcentaje != anterior)
                     difieren = true;
-                const Currency cuota = redondear2(producto(v("MODULO_" + n(m) + "_" + k), importe));
+                const Currency cuota = redondear2(producto(v("MODULO_" + n391(m) + "_" + k), importe));
                 devengo = suma({devengo, cuota});
                 minimo = suma({minimo, redondear2(cuatroDecimales(producto(cuota, porcentaje).toDouble() / 100.0))});
                 anterior = porcentaje;
@@ -146,7 +146,7 @@ void Calculos_F391_ACT_RS(const CollectionPtr& p_colDatos)
         trap.step(t, [&] {
             asignar(p_colDatos, o, "RESULTADO_" + k, Value(resta(devengo, v("CUOTA_SOPORT_RS_" + k))));
         });
-        poner("PORCENT_CUOTA_MIN_" + k, Value(difieren ? kCero : porcentaje));
+        poner("PORCENT_CUOTA_MIN_" + k, Value(difieren ? kCero391 : porcentaje));
 
         Currency minimoAntes;
         trap.step(t, [&] { minimoAntes = v("CAL_CTA_MIN_RS_" + k); });
@@ -168,7 +168,7 @@ void Calculos_F391_ACT_RS(const CollectionPtr& p_colDatos)
         trap.step(t, [&] { ObtenerIndiceTemporada(codigo, indTemporada); });
         poner("IND_TEMP_" + k, Value(indTemporada));
         Currency derivada = calculada, deTemp;
-        if (indTemporada != kCero)
+        if (indTemporada != kCero391)
             trap.step(t, [&] {
                 derivada = producto(calculada, indTemporada);
                 deTemp = derivada;
@@ -191,11 +191,11 @@ void Calculos_F391_ACT_AG(const CollectionPtr& p_colDatos)
     auto poner = [&](const std::string& objeto, const std::string& p, const Value& valor) {
         trap.step(t, [&] { asignar(p_colDatos, objeto, p, valor); });
     };
-    const std::string ejercicio = n(FuncionesIVA::lngEjercicio(p_colDatos));
-    const std::string periodo = n(FuncionesIVA::strPeriodo(p_colDatos));
+    const std::string ejercicio = n391(FuncionesIVA::lngEjercicio(p_colDatos));
+    const std::string periodo = n391(FuncionesIVA::strPeriodo(p_colDatos));
 
     for (int a = 1; a <= 3; ++a) {
-        const std::string k = n(a);
+        const std::string k = n391(a);
         std::string codigo, extension;
         trap.step(t, [&] { codigo = FuncionesIVA::strValor(o, p_colDatos, "EPI_ACT_" + k); });
         trap.step(t, [&] { extension = FuncionesIVA::strValor(o, p_colDatos, "EPI_EXT_" + k); });
@@ -204,7 +204,7 @@ void Calculos_F391_ACT_AG(const CollectionPtr& p_colDatos)
             poner(e.strComun, "ACTIVIDAD_" + k, Value(std::string()));
             for (const char* p : {"VOL_INGR_ACT_", "IND_CUOTA_", "CUOTA_DEVENG_AG_", "CUOTA_SOPORT_AG_",
                                   "CAL_CTA_SOP_AG_", "USU_CTA_SOP_AG_", "CUOTA_AGF_REG_SIMPL_"})
-                poner(o, p + k, Value(kCero));
+                poner(o, p + k, Value(kCero391));
         } else {
             // The module key is the heading of section 1; the agricultural
             // headings of section 0 are not found under it.
@@ -339,8 +339,8 @@ void Calculos_F391_RESUL(const CollectionPtr& p_colDatos)
     poner("A_DEVOLVER", devolver);
     poner("A_INGRESAR", ingresar);
     if (tipo != "I") {
-        poner("INTERESES_DEMORA_1", kCero);
-        poner("INTERESES_DEMORA_2", kCero);
+        poner("INTERESES_DEMORA_1", kCero391);
+        poner("INTERESES_DEMORA_2", kCero391);
     }
 
     Currency ia, da, p;
@@ -353,32 +353,32 @@ void Calculos_F391_RESUL(const CollectionPtr& p_colDatos)
         const Currency aIngresar = v("A_INGRESAR");
         const Currency aDevolver = v("A_DEVOLVER");
         if (complementaria) {
-            if (aIngresar > kCero) {
+            if (aIngresar > kCero391) {
                 p = suma({resta(aIngresar, v("AC_ING_ANT")), v("AC_DEV_ANT")});
-            } else if (aDevolver > kCero) {
+            } else if (aDevolver > kCero391) {
                 const Currency devAnt = v("AC_DEV_ANT");
-                if (devAnt != kCero) {
+                if (devAnt != kCero391) {
                     p = resta(devAnt, aDevolver);
                 } else {
-                    p = kCero;
-                    da = kCero;
+                    p = kCero391;
+                    da = kCero391;
                 }
-                ia = kCero;
+                ia = kCero391;
             } else {
-                p = kCero;
-                ia = kCero;
-                da = kCero;
+                p = kCero391;
+                ia = kCero391;
+                da = kCero391;
             }
         } else {
             p = aIngresar;
-            ia = kCero;
-            da = kCero;
+            ia = kCero391;
+            da = kCero391;
         }
     });
-    if (ia == kCero)
-        poner("AC_ING_ANT", kCero);
-    if (da == kCero)
-        poner("AC_DEV_ANT", kCero);
+    if (ia == kCero391)
+        poner("AC_ING_ANT", kCero391);
+    if (da == kCero391)
+        poner("AC_DEV_ANT", kCero391);
     poner("AC_RES_ING", p);
     trap.step(t, [&] {
         asignar(p_colDatos, o, "TOTAL_DEUDA_TRIBUTARIA",

@@ -32,8 +32,8 @@ struct TiposInfoAdicional {
     const char* strGeneral;
 };
 
-constexpr TiposInfoAdicional kAntes2010{"Calculos_F_INFA", 7, "7", 16, "16"};
-constexpr TiposInfoAdicional kDespues2010{"Calculos_F_INF_ADIC", 8, "8", 18, "18"};
+constexpr TiposInfoAdicional kAntes2010InfoAdicional{"Calculos_F_INFA", 7, "7", 16, "16"};
+constexpr TiposInfoAdicional kDespues2010InfoAdicional{"Calculos_F_INF_ADIC", 8, "8", 18, "18"};
 
 void CalculosInfoAdicional(const CollectionPtr& colDatos, const std::string& modelo, const TiposInfoAdicional& tipos)
 {
@@ -101,12 +101,12 @@ namespace CalculosIVA {
 
 void Calculos_F_INFA(const CollectionPtr& p_colDatos, const std::string& p_strObjetoModelo)
 {
-    CalculosInfoAdicional(p_colDatos, p_strObjetoModelo, kAntes2010);
+    CalculosInfoAdicional(p_colDatos, p_strObjetoModelo, kAntes2010InfoAdicional);
 }
 
 void Calculos_F_INF_ADIC(const CollectionPtr& p_colDatos, const std::string& p_strObjetoModelo)
 {
-    CalculosInfoAdicional(p_colDatos, p_strObjetoModelo, kDespues2010);
+    CalculosInfoAdicional(p_colDatos, p_strObjetoModelo, kDespues2010InfoAdicional);
 }
 
 } // namespace CalculosIVA

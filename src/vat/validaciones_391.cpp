@@ -21,13 +21,13 @@ namespace ValidacionesIVA {
 
 namespace {
 
-std::string fila(const char* p_strPrefijo, std::int32_t p_intFila)
+std::string fila391(const char* p_strPrefijo, std::int32_t p_intFila)
 {
     return p_strPrefijo + std::to_string(p_intFila);
 }
 
 template <class Comprobacion>
-bool paso(Reglas& r, Comprobacion comprobacion)
+bool paso391(Reglas& r, Comprobacion comprobacion)
 {
     bool correcto = false;
     if (!r.paso([&] { correcto = comprobacion(); }) || !correcto) {
@@ -37,7 +37,7 @@ bool paso(Reglas& r, Comprobacion comprobacion)
     return true;
 }
 
-bool vacio(const std::string& p_strObjeto, const CollectionPtr& p_colDatos, const std::string& p_strPropiedad)
+bool vacio391(const std::string& p_strObjeto, const CollectionPtr& p_colDatos, const std::string& p_strPropiedad)
 {
     return gestorObjetosIVA().booVacio(p_strObjeto, p_strPropiedad, calculos_detalle::instancia(p_colDatos, p_strObjeto));
 }
@@ -48,8 +48,8 @@ bool limiteYNegativos(const char* p_strTitulo, const CollectionPtr& p_colDatos,
 {
     const std::string& o = estadoIVA().str391;
     Reglas r(p_strTitulo, p_objListaErrores);
-    paso(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
-    paso(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
+    paso391(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
+    paso391(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
     return r.ok();
 }
 
@@ -60,27 +60,27 @@ bool booValidar_F391_ACT_RS(const CollectionPtr& p_colDatos, const std::shared_p
     const EstadoIVA& e = estadoIVA();
     const std::string& o = e.str391;
     Reglas r("booValidar_F391_ACT_RS", p_objListaErrores);
-    if (!paso(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); }) ||
-        !paso(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); }) ||
-        !paso(r, [&] { return booValidarPrimeraActSimp391(p_colDatos, p_objListaErrores, true, false); }))
+    if (!paso391(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); }) ||
+        !paso391(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); }) ||
+        !paso391(r, [&] { return booValidarPrimeraActSimp391(p_colDatos, p_objListaErrores, true, false); }))
         return false;
     for (std::int32_t n = 1; n <= 5; ++n) {
         std::string codigo;
-        r.paso([&] { codigo = FuncionesIVA::strValor(o, p_colDatos, fila("EPI_COD_", n)); });
+        r.paso([&] { codigo = FuncionesIVA::strValor(o, p_colDatos, fila391("EPI_COD_", n)); });
         if (codigo.empty())
             continue;
         std::string descripcion;
         if (r.si([&] { return !booValidarEpigrafe(e.colEpigSimpNoAgr391, codigo, descripcion); })) {
-            r.informar<39>(o, fila("EPIGRAFE_", n));
+            r.informar<39>(o, fila391("EPIGRAFE_", n));
             return false;
         }
-        if (!paso(r, [&] { return booValidarModuloSimplificada(p_colDatos, p_objListaErrores, o, n); }))
+        if (!paso391(r, [&] { return booValidarModuloSimplificada(p_colDatos, p_objListaErrores, o, n); }))
             return false;
     }
-    if (!paso(r, [&] { return booValidarIndicesSimplificada(p_colDatos, p_objListaErrores, o); }) ||
-        !paso(r, [&] { return booValidarSimplificada(o, p_colDatos, p_objListaErrores); }))
+    if (!paso391(r, [&] { return booValidarIndicesSimplificada(p_colDatos, p_objListaErrores, o); }) ||
+        !paso391(r, [&] { return booValidarSimplificada(o, p_colDatos, p_objListaErrores); }))
         return false;
-    paso(r, [&] { return booValidarEpigrafesRepetidos(p_colDatos, p_objListaErrores, o); });
+    paso391(r, [&] { return booValidarEpigrafesRepetidos(p_colDatos, p_objListaErrores, o); });
     return r.ok();
 }
 
@@ -95,13 +95,13 @@ bool Validar_F391_ACT_AG(const CollectionPtr& p_colDatos, const std::shared_ptr<
         ejercicio = FuncionesIVA::lngEjercicio(p_colDatos);
         periodo = std::to_string(FuncionesIVA::strPeriodo(p_colDatos));
     });
-    if (!paso(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); }) ||
-        !paso(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); }) ||
-        !paso(r, [&] { return booValidarPrimeraActSimp391(p_colDatos, p_objListaErrores, false, true); }))
+    if (!paso391(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); }) ||
+        !paso391(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); }) ||
+        !paso391(r, [&] { return booValidarPrimeraActSimp391(p_colDatos, p_objListaErrores, false, true); }))
         return false;
     bool sinDefinir = false;
     for (std::int32_t n = 1; n <= 3; ++n) {
-        const std::string campo = fila("EPI_ACT_", n);
+        const std::string campo = fila391("EPI_ACT_", n);
         if (r.si([&] {
                 const std::string codigo = FuncionesIVA::strValor(o, p_colDatos, campo);
                 if (!e.objControlEpigrafes)
@@ -114,21 +114,21 @@ bool Validar_F391_ACT_AG(const CollectionPtr& p_colDatos, const std::shared_ptr<
     }
     if (sinDefinir)
         return false;
-    if (!paso(r, [&] { return booValidarActividadesRepetidas(p_colDatos, p_objListaErrores, o); }))
+    if (!paso391(r, [&] { return booValidarActividadesRepetidas(p_colDatos, p_objListaErrores, o); }))
         return false;
     for (std::int32_t n = 1; n <= 3; ++n) {
-        const std::string actividad = fila("EPI_ACT_", n);
-        const std::string volumen = fila("VOL_INGR_ACT_", n);
+        const std::string actividad = fila391("EPI_ACT_", n);
+        const std::string volumen = fila391("VOL_INGR_ACT_", n);
         if (r.si([&] {
-                return vacio(o, p_colDatos, actividad) &&
-                       (!vacio(o, p_colDatos, volumen) || !vacio(o, p_colDatos, fila("CUOTA_SOPORT_AG_", n)));
+                return vacio391(o, p_colDatos, actividad) &&
+                       (!vacio391(o, p_colDatos, volumen) || !vacio391(o, p_colDatos, fila391("CUOTA_SOPORT_AG_", n)));
             })) {
-            r.informar<38>(e.strComun, fila("ACTIVIDAD_", n));
+            r.informar<38>(e.strComun, fila391("ACTIVIDAD_", n));
             return false;
         }
         if (r.si([&] {
-                return !vacio(o, p_colDatos, actividad) && !(n == 1 && booUnicaAct(p_colDatos, o)) &&
-                       vacio(o, p_colDatos, volumen);
+                return !vacio391(o, p_colDatos, actividad) && !(n == 1 && booUnicaAct(p_colDatos, o)) &&
+                       vacio391(o, p_colDatos, volumen);
             })) {
             r.informar<37>(o, volumen);
             return false;
@@ -141,11 +141,11 @@ bool booValidar_F391_ACT_RG(const CollectionPtr& p_colDatos, const std::shared_p
 {
     const std::string& o = estadoIVA().str391;
     Reglas r("booValidar_F391_ACT_RG", p_objListaErrores);
-    if (!paso(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); }) ||
-        !paso(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); }) ||
-        !paso(r, [&] { return booValidarPorcentaje(o, "TIPO_IVA_DEVENGADO", p_colDatos, p_objListaErrores); }))
+    if (!paso391(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); }) ||
+        !paso391(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); }) ||
+        !paso391(r, [&] { return booValidarPorcentaje(o, "TIPO_IVA_DEVENGADO", p_colDatos, p_objListaErrores); }))
         return false;
-    paso(r, [&] {
+    paso391(r, [&] {
         const Currency tipo = FuncionesIVA::curValor(o, p_colDatos, "TIPO_IVA_DEVENGADO");
         const Currency decima = Currency::fromRaw(1000);
         const auto inferior = tipo.minus(decima);

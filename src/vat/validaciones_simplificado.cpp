@@ -30,7 +30,7 @@ using FuncionesIVA::strValor;
 
 constexpr Currency kModuloMaximo = Currency::fromRaw(150000);
 
-std::string fila(const char* p_strPrefijo, std::int32_t p_intFila)
+std::string filaSimplificado(const char* p_strPrefijo, std::int32_t p_intFila)
 {
     return p_strPrefijo + std::to_string(p_intFila);
 }
@@ -64,12 +64,12 @@ std::vector<std::string> propiedadesFila(const std::string& p_strObjeto, std::in
     const int modulos = es310 ? 6 : 7;
     for (int k = 1; k <= modulos; ++k)
         p.push_back("MODULO_" + std::to_string(k) + "_" + std::to_string(p_intFila));
-    p.push_back(fila("IND_CORR_", p_intFila));
+    p.push_back(filaSimplificado("IND_CORR_", p_intFila));
     if (es310) {
-        p.push_back(fila("PORCEN_EPI_", p_intFila));
-        p.push_back(fila("INGR_EPI_", p_intFila));
+        p.push_back(filaSimplificado("PORCEN_EPI_", p_intFila));
+        p.push_back(filaSimplificado("INGR_EPI_", p_intFila));
     } else {
-        p.push_back(fila("CUOTA_SOPORT_RS_", p_intFila));
+        p.push_back(filaSimplificado("CUOTA_SOPORT_RS_", p_intFila));
     }
     return p;
 }
@@ -81,12 +81,12 @@ bool booValidarModuloSimplificada(const CollectionPtr& p_colDatos,
                                   const std::string& p_strObjeto, std::int32_t p_intFila)
 {
     Reglas r("Validar Módulo Simplificada", p_objListaErrores, false);
-    const std::string campo = fila("MODULO_1_", p_intFila);
+    const std::string campo = filaSimplificado("MODULO_1_", p_intFila);
     Currency modulo;
     std::string epigrafe;
     r.paso([&] {
         modulo = curValor(p_strObjeto, p_colDatos, campo);
-        epigrafe = strValor(p_strObjeto, p_colDatos, fila("EPIGRAFE_", p_intFila));
+        epigrafe = strValor(p_strObjeto, p_colDatos, filaSimplificado("EPIGRAFE_", p_intFila));
     });
     bool limite = true;
     if (p_strObjeto == estadoIVA().str391) {
@@ -121,7 +121,7 @@ bool booValidarIndicesSimplificada(const CollectionPtr& p_colDatos,
     static constexpr Currency kPermitidos[] = {Currency(), Currency::fromRaw(10000), Currency::fromRaw(12500),
                                                Currency::fromRaw(13500), Currency::fromRaw(15000)};
     for (std::int32_t n = 1; n <= 5; ++n) {
-        const std::string campo = fila("IND_CORR_", n);
+        const std::string campo = filaSimplificado("IND_CORR_", n);
         Currency indice;
         r.paso([&] { indice = curValor(p_strObjeto, p_colDatos, campo); });
         if (r.si([&] {
@@ -177,24 +177,24 @@ bool booValidarSimplificada(const std::string& p_strObjeto, const CollectionPtr&
     const bool es391 = p_strObjeto == e.str391;
     for (std::int32_t n = 1; n <= 5; ++n) {
         std::string epigrafe;
-        r.paso([&] { epigrafe = strValor(p_strObjeto, p_colDatos, fila("EPIGRAFE_", n)); });
+        r.paso([&] { epigrafe = strValor(p_strObjeto, p_colDatos, filaSimplificado("EPIGRAFE_", n)); });
         if (epigrafe.empty()) {
             if (!booExisteValorEnLinea(p_strObjeto, std::to_string(n), p_colDatos))
                 continue;
-            const std::string campo = fila("EPI_COD_", n);
+            const std::string campo = filaSimplificado("EPI_COD_", n);
             r.informar<38>(p_strObjeto, campo, campo);
             return false;
         }
         auto cero = [&](const std::string& p) { return curValor(p_strObjeto, p_colDatos, p) == Currency(); };
         if (n == 1 && booUnicaAct(p_colDatos, p_strObjeto) && r.si([&] { return cero("MODULO_1_1"); }))
             continue;
-        std::vector<std::string> requeridas{fila("MODULO_1_", n)};
+        std::vector<std::string> requeridas{filaSimplificado("MODULO_1_", n)};
         if (es310) {
-            requeridas.push_back(fila("IND_CORR_", n));
-            requeridas.push_back(fila("INGR_EPI_", n));
+            requeridas.push_back(filaSimplificado("IND_CORR_", n));
+            requeridas.push_back(filaSimplificado("INGR_EPI_", n));
         } else if (es391) {
-            requeridas.push_back(fila("IND_CORR_", n));
-            requeridas.push_back(fila("CUOTA_SOPORT_RS_", n));
+            requeridas.push_back(filaSimplificado("IND_CORR_", n));
+            requeridas.push_back(filaSimplificado("CUOTA_SOPORT_RS_", n));
         }
         for (const auto& p : requeridas)
             if (r.si([&] { return cero(p); })) {
@@ -220,15 +220,15 @@ bool booValidarEpigrafesRepetidos(const CollectionPtr& p_colDatos,
         std::string epigrafe;
         Currency indice;
         r.paso([&] {
-            epigrafe = strValor(p_strObjeto, p_colDatos, fila("EPIGRAFE_", n));
-            indice = curValor(p_strObjeto, p_colDatos, fila("IND_CORR_", n));
+            epigrafe = strValor(p_strObjeto, p_colDatos, filaSimplificado("EPIGRAFE_", n));
+            indice = curValor(p_strObjeto, p_colDatos, filaSimplificado("IND_CORR_", n));
         });
         if (epigrafe.empty()) {
             hueco = true;
             continue;
         }
         if (hueco) {
-            r.informar<50>(p_strObjeto, fila("EPI_COD_", n));
+            r.informar<50>(p_strObjeto, filaSimplificado("EPI_COD_", n));
             return false;
         }
         epigrafes.push_back(epigrafe);
@@ -240,11 +240,11 @@ bool booValidarEpigrafesRepetidos(const CollectionPtr& p_colDatos,
                 // The earlier index goes through its screen text and back, at
                 // two decimals, before it is compared.
                 if (r.si([&] { return FCC::curPAN_MEM(FCC::strMEM_PAN(indices[i], false, 4, true), 2) == indice; })) {
-                    r.informar<34>(p_strObjeto, fila("IND_CORR_", n));
+                    r.informar<34>(p_strObjeto, filaSimplificado("IND_CORR_", n));
                     return false;
                 }
             } else {
-                r.informar<33>(p_strObjeto, fila("EPI_COD_", n));
+                r.informar<33>(p_strObjeto, filaSimplificado("EPI_COD_", n));
                 return false;
             }
         }
@@ -263,19 +263,19 @@ bool booValidarActividadesRepetidas(const CollectionPtr& p_colDatos,
     for (std::int32_t n = 1; n <= 3; ++n) {
         std::string actividad;
         r.paso([&] {
-            actividad = strValor(p_strObjeto, p_colDatos, fila("EPI_ACT_", n));
+            actividad = strValor(p_strObjeto, p_colDatos, filaSimplificado("EPI_ACT_", n));
             std::string extension;
             if (p_strObjeto == e.str310)
-                extension = strValor(p_strObjeto, p_colDatos, fila("ACT_EXT_", n));
+                extension = strValor(p_strObjeto, p_colDatos, filaSimplificado("ACT_EXT_", n));
             else if (p_strObjeto == e.str391)
-                extension = strValor(p_strObjeto, p_colDatos, fila("EPI_EXT_", n));
+                extension = strValor(p_strObjeto, p_colDatos, filaSimplificado("EPI_EXT_", n));
             actividad += extension;
         });
         if (actividad.empty()) {
             hueco = true;
             continue;
         }
-        const std::string campo = fila("EPI_ACT_", n);
+        const std::string campo = filaSimplificado("EPI_ACT_", n);
         if (hueco) {
             r.informar<50>(p_strObjeto, campo);
             return false;

@@ -99,7 +99,7 @@ Objetos objetos(const CollectionPtr& p_colDatos)
 // Runs a shared check as one rule: it fails when the check answers False
 // or its call fails.
 template <class Comprobacion>
-void regla(Reglas& r, Comprobacion comprobacion)
+void reglaDevengado(Reglas& r, Comprobacion comprobacion)
 {
     bool correcto = true;
     if (!r.paso([&] { correcto = comprobacion(); }) || !correcto)
@@ -112,12 +112,12 @@ void importes(Reglas& r, const Objetos& o, const CollectionPtr& p_colDatos,
               const std::shared_ptr<clsListaErrores>& p_objListaErrores)
 {
     const std::string& dec322 = estadoIVA().str322;
-    regla(r, [&] { return booLimiteImportes(o.importes, p_colDatos, p_objListaErrores); });
+    reglaDevengado(r, [&] { return booLimiteImportes(o.importes, p_colDatos, p_objListaErrores); });
     if (o.modelo == "322")
-        regla(r, [&] { return booLimiteImportes(dec322, p_colDatos, p_objListaErrores); });
-    regla(r, [&] { return booNegativoImportes(o.importes, p_colDatos, p_objListaErrores); });
+        reglaDevengado(r, [&] { return booLimiteImportes(dec322, p_colDatos, p_objListaErrores); });
+    reglaDevengado(r, [&] { return booNegativoImportes(o.importes, p_colDatos, p_objListaErrores); });
     if (o.modelo == "322")
-        regla(r, [&] { return booNegativoImportes(dec322, p_colDatos, p_objListaErrores); });
+        reglaDevengado(r, [&] { return booNegativoImportes(dec322, p_colDatos, p_objListaErrores); });
 }
 
 // Intra-group amounts without the group's special regime: 136 on each.
@@ -132,7 +132,7 @@ void intragrupoProhibido(Reglas& r, const Objetos& o, const CollectionPtr& p_col
     if (especial)
         return;
     static_assert(kovel::errores::registrado(136));
-    regla(r, [&] {
+    reglaDevengado(r, [&] {
         return !booExistenImportesProhibidos(o.grupo, calculos_detalle::instancia(p_colDatos, o.grupo),
                                              p_objListaErrores, 136, p_vecPropiedades);
     });
@@ -147,10 +147,10 @@ bool ValidarDevengo(const CollectionPtr& p_colDatos, const std::shared_ptr<clsLi
     const auto& lista = p_objListaErrores;
 
     auto baseCuota = [&](const std::string& objeto, const Casilla& c, bool especial) {
-        regla(r, [&] { return booValidarBaseCuota(objeto, c.base, c.cuota, p_colDatos, lista, especial); });
+        reglaDevengado(r, [&] { return booValidarBaseCuota(objeto, c.base, c.cuota, p_colDatos, lista, especial); });
     };
     auto tipo = [&](const std::string& objeto, const Casilla& c) {
-        regla(r, [&] {
+        reglaDevengado(r, [&] {
             return booValidarTipoImpositivo(objeto, c.base, c.cuota, c.inferior, c.superior, c.tipo, p_colDatos,
                                             lista, false, false);
         });

@@ -23,7 +23,7 @@ namespace ValidacionesIVA {
 
 namespace {
 
-constexpr Currency pc(std::int64_t diezmilesimas)
+constexpr Currency pcInfoAdicional(std::int64_t diezmilesimas)
 {
     return Currency::fromRaw(diezmilesimas);
 }
@@ -40,40 +40,40 @@ struct Fila {
     std::string propiedad(const char* columna) const { return "IA_" + grupo + "_" + columna + sufijo; }
 };
 
-struct Juego {
+struct JuegoInfoAdicional {
     const char* titulo;
     std::vector<Fila> fijas;     // the nine rows of one rate
     std::vector<Fila> mixtas;    // row 45 and the three rows without suffix
     bool booExistencias;
 };
 
-constexpr Currency kSinTipo = pc(-10000);
+constexpr Currency kSinTipoInfoAdicional = pcInfoAdicional(-10000);
 
-Juego juego(bool p_booDespues2010)
+JuegoInfoAdicional juego(bool p_booDespues2010)
 {
     const char* medio = p_booDespues2010 ? "8" : "7";
     const char* general = p_booDespues2010 ? "18" : "16";
-    const Currency tMedio = p_booDespues2010 ? pc(80000) : pc(70000);
-    const Currency tGeneral = p_booDespues2010 ? pc(180000) : pc(160000);
-    Juego j;
+    const Currency tMedio = p_booDespues2010 ? pcInfoAdicional(80000) : pcInfoAdicional(70000);
+    const Currency tGeneral = p_booDespues2010 ? pcInfoAdicional(180000) : pcInfoAdicional(160000);
+    JuegoInfoAdicional j;
     j.titulo = p_booDespues2010 ? "booValidar_F_INF_ADIC" : "booValidar_F_INFA";
     for (const char* g : {"BC", "GS", "BI"}) {
-        j.fijas.push_back({g, "4", pc(40000), pc(39000), pc(41000)});
-        j.fijas.push_back({g, medio, tMedio, tMedio.minus(pc(1000)).value(), tMedio.plus(pc(1000)).value()});
-        j.fijas.push_back({g, general, tGeneral, tGeneral.minus(pc(1000)).value(), tGeneral.plus(pc(1000)).value()});
+        j.fijas.push_back({g, "4", pcInfoAdicional(40000), pcInfoAdicional(39000), pcInfoAdicional(41000)});
+        j.fijas.push_back({g, medio, tMedio, tMedio.minus(pcInfoAdicional(1000)).value(), tMedio.plus(pcInfoAdicional(1000)).value()});
+        j.fijas.push_back({g, general, tGeneral, tGeneral.minus(pcInfoAdicional(1000)).value(), tGeneral.plus(pcInfoAdicional(1000)).value()});
     }
-    j.mixtas = {{"BC", "45", kSinTipo, p_booDespues2010 ? pc(84000) : pc(74000),
-                 p_booDespues2010 ? pc(101000) : pc(91000)},
-                {"BC", "", kSinTipo, pc(39000), pc(201000)},
-                {"GS", "", kSinTipo, pc(39000), pc(201000)},
-                {"BI", "", kSinTipo, pc(39000), pc(201000)}};
+    j.mixtas = {{"BC", "45", kSinTipoInfoAdicional, p_booDespues2010 ? pcInfoAdicional(84000) : pcInfoAdicional(74000),
+                 p_booDespues2010 ? pcInfoAdicional(101000) : pcInfoAdicional(91000)},
+                {"BC", "", kSinTipoInfoAdicional, pcInfoAdicional(39000), pcInfoAdicional(201000)},
+                {"GS", "", kSinTipoInfoAdicional, pcInfoAdicional(39000), pcInfoAdicional(201000)},
+                {"BI", "", kSinTipoInfoAdicional, pcInfoAdicional(39000), pcInfoAdicional(201000)}};
     j.booExistencias = !p_booDespues2010;
     return j;
 }
 
 // The thirteen rows in the order of the deductible-quota check: each group's
 // fixed rows, then its rows without a fixed rate.
-std::vector<Fila> enOrden(const Juego& j)
+std::vector<Fila> enOrden(const JuegoInfoAdicional& j)
 {
     std::vector<Fila> filas;
     for (const char* g : {"BC", "GS", "BI"}) {
@@ -88,7 +88,7 @@ std::vector<Fila> enOrden(const Juego& j)
 }
 
 template <class Comprobacion>
-void regla(Reglas& r, Comprobacion comprobacion)
+void reglaInfoAdicional(Reglas& r, Comprobacion comprobacion)
 {
     bool correcto = true;
     if (!r.paso([&] { correcto = comprobacion(); }) || !correcto)
@@ -96,7 +96,7 @@ void regla(Reglas& r, Comprobacion comprobacion)
 }
 
 bool ValidarInfoAdicional(const CollectionPtr& p_colDatos, const std::shared_ptr<clsListaErrores>& p_objListaErrores,
-                          const std::string& o, const CollectionPtr& p_colProrrata, const Juego& j)
+                          const std::string& o, const CollectionPtr& p_colProrrata, const JuegoInfoAdicional& j)
 {
     const EstadoIVA& e = estadoIVA();
     const auto& lista = p_objListaErrores;
@@ -114,10 +114,10 @@ bool ValidarInfoAdicional(const CollectionPtr& p_colDatos, const std::shared_ptr
     auto texto = [&](const char* p) { return FuncionesIVA::strValor(o, p_colDatos, p); };
     const Currency cero;
 
-    regla(r, [&] { return booLimiteImportes(o, p_colDatos, lista); });
-    regla(r, [&] { return booNegativoImportes(o, p_colDatos, lista); });
+    reglaInfoAdicional(r, [&] { return booLimiteImportes(o, p_colDatos, lista); });
+    reglaInfoAdicional(r, [&] { return booNegativoImportes(o, p_colDatos, lista); });
     for (const Fila& f : j.fijas)
-        regla(r, [&] {
+        reglaInfoAdicional(r, [&] {
             return booValidarTipoImpositivo(o, f.propiedad("BI"), f.propiedad("CS"), f.inferior, f.superior, f.tipo,
                                             p_colDatos, lista, false, false);
         });
@@ -155,7 +155,7 @@ bool ValidarInfoAdicional(const CollectionPtr& p_colDatos, const std::shared_ptr
         }
     }
     for (const Fila& f : j.fijas)
-        regla(r, [&] {
+        reglaInfoAdicional(r, [&] {
             return booValidarBaseCuota(o, f.propiedad("BI"), f.propiedad("CS"), p_colDatos, lista, false);
         });
 
@@ -179,7 +179,7 @@ bool ValidarInfoAdicional(const CollectionPtr& p_colDatos, const std::shared_ptr
         r.informar<109>(o, "PR_GNAL");
     if (r.si([&] { return sinActividad == "X" && conEspecial; }))
         r.informar<109>(o, "PR_ESP");
-    regla(r, [&] { return booValidarPorcentaje(o, "POR_PRORR", p_colDatos, lista); });
+    reglaInfoAdicional(r, [&] { return booValidarPorcentaje(o, "POR_PRORR", p_colDatos, lista); });
     if (r.si([&] { return (conGeneral || conEspecial) && valor(o, "POR_PRORR") == cero; })) {
         if (es303)
             r.informar<162>(o, "POR_PRORR");
@@ -197,7 +197,7 @@ bool ValidarInfoAdicional(const CollectionPtr& p_colDatos, const std::shared_ptr
             r.informar<166>(o, "POR_PRORR");
     }
     for (const Fila& f : j.mixtas)
-        regla(r, [&] {
+        reglaInfoAdicional(r, [&] {
             return booValidarBaseCuota(o, f.propiedad("BI"), f.propiedad("CS"), p_colDatos, lista, true);
         });
 

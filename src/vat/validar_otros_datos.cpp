@@ -23,7 +23,7 @@ constexpr Currency kCien = Currency::fromRaw(100 * Currency::kScale);
 // A shared check run as one rule: it fails when the check answers False or
 // its call fails.
 template <class Comprobacion>
-void regla(Reglas& r, Comprobacion comprobacion)
+void reglaOtrosDatos(Reglas& r, Comprobacion comprobacion)
 {
     bool correcto = true;
     if (!r.paso([&] { correcto = comprobacion(); }) || !correcto)
@@ -37,9 +37,9 @@ bool booValidar_F303_OTROS_DATOS(const CollectionPtr& p_colDatos,
 {
     const std::string& comun = estadoIVA().strComun;
     Reglas r("booValidar_F303_OTROS_DATOS", p_objListaErrores);
-    regla(r, [&] { return booLimiteImportes(comun, p_colDatos, p_objListaErrores); });
-    regla(r, [&] { return booNegativoImportes(comun, p_colDatos, p_objListaErrores); });
-    regla(r, [&] { return booValidarPorcentaje(comun, "POR_NRV", p_colDatos, p_objListaErrores); });
+    reglaOtrosDatos(r, [&] { return booLimiteImportes(comun, p_colDatos, p_objListaErrores); });
+    reglaOtrosDatos(r, [&] { return booNegativoImportes(comun, p_colDatos, p_objListaErrores); });
+    reglaOtrosDatos(r, [&] { return booValidarPorcentaje(comun, "POR_NRV", p_colDatos, p_objListaErrores); });
     return r.ok();
 }
 
@@ -51,8 +51,8 @@ bool booValidar_F390_OTROS_DATOS(const CollectionPtr& p_colDatos,
     Reglas r("booValidar_F390_OTROS_DATOS", lista);
     auto valor = [&](const char* p) { return FuncionesIVA::curValor(o, p_colDatos, p); };
 
-    regla(r, [&] { return booLimiteImportes(o, p_colDatos, lista); });
-    regla(r, [&] { return booNegativoImportes(o, p_colDatos, lista); });
+    reglaOtrosDatos(r, [&] { return booLimiteImportes(o, p_colDatos, lista); });
+    reglaOtrosDatos(r, [&] { return booNegativoImportes(o, p_colDatos, lista); });
     // The shares add up to exactly 100.
     if (r.si([&] {
             return calculos_detalle::suma({valor("POR_ZELT"), valor("POR_KRD"), valor("POR_NORV"), valor("POR_RES"),
@@ -60,11 +60,11 @@ bool booValidar_F390_OTROS_DATOS(const CollectionPtr& p_colDatos,
         }))
         r.informar<20>(o, "POR_TOT");
     // A volume exactly where there is a share; Norvela's 100 alone needs none.
-    regla(r, [&] { return booValidarTributacion(o, "VOL_OPER_TC", "POR_RES", p_colDatos, lista, false); });
-    regla(r, [&] { return booValidarTributacion(o, "VOL_OPER_ZE", "POR_ZELT", p_colDatos, lista, false); });
-    regla(r, [&] { return booValidarTributacion(o, "VOL_OPER_NV", "POR_NORV", p_colDatos, lista, true); });
-    regla(r, [&] { return booValidarTributacion(o, "VOL_OPER_KA", "POR_KRD", p_colDatos, lista, false); });
-    regla(r, [&] { return booValidarTributacion(o, "VOL_OPER_OS", "POR_OSM", p_colDatos, lista, false); });
+    reglaOtrosDatos(r, [&] { return booValidarTributacion(o, "VOL_OPER_TC", "POR_RES", p_colDatos, lista, false); });
+    reglaOtrosDatos(r, [&] { return booValidarTributacion(o, "VOL_OPER_ZE", "POR_ZELT", p_colDatos, lista, false); });
+    reglaOtrosDatos(r, [&] { return booValidarTributacion(o, "VOL_OPER_NV", "POR_NORV", p_colDatos, lista, true); });
+    reglaOtrosDatos(r, [&] { return booValidarTributacion(o, "VOL_OPER_KA", "POR_KRD", p_colDatos, lista, false); });
+    reglaOtrosDatos(r, [&] { return booValidarTributacion(o, "VOL_OPER_OS", "POR_OSM", p_colDatos, lista, false); });
     if (r.si([&] { return valor("VOL_OPER_TT") == Currency{} && valor("POR_NORV") != kCien; }))
         r.informar<101>(o, "VOL_OPER_TT");
     // A Norvela share of 0 is stated with the mark.
@@ -83,8 +83,8 @@ bool Validar_F390_OPER_ESP(const CollectionPtr& p_colDatos, const std::shared_pt
     // Only the amount checks fail on a trapped failure; the kind of the tax
     // number fails through its report.
     Reglas r("Validar_F390_OPER_ESP", p_objListaErrores, false);
-    regla(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
-    regla(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
+    reglaOtrosDatos(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
+    reglaOtrosDatos(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
     if (r.si([&] { return FuncionesIVA::curValor(o, p_colDatos, "OE_RE_AGR") > Currency{}; })) {
         // A malformed number is of no kind; a validator that fails answers
         // no kind too.

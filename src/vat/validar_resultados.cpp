@@ -22,11 +22,11 @@ namespace ValidacionesIVA {
 namespace {
 
 // The greatest result a box may hold, either sign: 999,999,999.99.
-constexpr Currency kLimiteResultado = Currency::fromRaw(9'999'999'999'900LL);
+constexpr Currency kLimiteResultadoResultados = Currency::fromRaw(9'999'999'999'900LL);
 
-bool sobreLimite(Currency p_importe)
+bool sobreLimiteResultados(Currency p_importe)
 {
-    return calculos_detalle::absoluto(p_importe) > kLimiteResultado;
+    return calculos_detalle::absoluto(p_importe) > kLimiteResultadoResultados;
 }
 
 // No bank entity: the leading number of the code is 0 (empty, zeros, or a
@@ -37,7 +37,7 @@ bool sinEntidad(const CollectionPtr& p_colDatos)
 }
 
 template <class Comprobacion>
-void regla(Reglas& r, Comprobacion comprobacion)
+void reglaResultados(Reglas& r, Comprobacion comprobacion)
 {
     bool correcto = true;
     if (!r.paso([&] { correcto = comprobacion(); }) || !correcto)
@@ -70,8 +70,8 @@ bool Validar_F303_RESUL(const CollectionPtr& p_colDatos, const std::shared_ptr<c
     const Currency cero;
     const bool registrada = registro == "S";
 
-    regla(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
-    regla(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
+    reglaResultados(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
+    reglaResultados(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
 
     // The amounts of a supplementary return against those of the earlier
     // one, in the form of the flag's half of 2010.
@@ -101,11 +101,11 @@ bool Validar_F303_RESUL(const CollectionPtr& p_colDatos, const std::shared_ptr<c
             r.informar<158>(o, "RESULTADO", "", false);
     }
 
-    if (r.si([&] { return sobreLimite(total); }))
+    if (r.si([&] { return sobreLimiteResultados(total); }))
         r.informar<83>(o, "TOTAL");
-    if (r.si([&] { return sobreLimite(devolver); }))
+    if (r.si([&] { return sobreLimiteResultados(devolver); }))
         r.informar<83>(o, "DEVOLVER");
-    if (r.si([&] { return sobreLimite(compensar); }))
+    if (r.si([&] { return sobreLimiteResultados(compensar); }))
         r.informar<83>(o, "COMPENSAR");
     // A refund only inside the monthly refund register. Reported on the
     // return's own refund box: the taxpayer object has no such field, and an
@@ -138,8 +138,8 @@ bool Validar_F390_RESUL(const CollectionPtr& p_colDatos, const std::shared_ptr<c
     const Currency cero;
     const bool enGrupo = grupo == "S";
 
-    regla(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
-    regla(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
+    reglaResultados(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
+    reglaResultados(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
     // A group member settles through the group: its summary has no result.
     if (r.si([&] {
             return enGrupo && (resultado != cero || devolver != cero || compensar != cero || ingresar != cero);
@@ -153,11 +153,11 @@ bool Validar_F390_RESUL(const CollectionPtr& p_colDatos, const std::shared_ptr<c
         else if (r.si([&] { return tipo == "C" && !enGrupo; }))
             r.informar<158>(o, "RES", "", false);
     }
-    if (r.si([&] { return sobreLimite(devolver); }))
+    if (r.si([&] { return sobreLimiteResultados(devolver); }))
         r.informar<83>(o, "A_DEV");
-    if (r.si([&] { return sobreLimite(deuda); }))
+    if (r.si([&] { return sobreLimiteResultados(deuda); }))
         r.informar<83>(o, "TOT_DT");
-    if (r.si([&] { return sobreLimite(compensar); }))
+    if (r.si([&] { return sobreLimiteResultados(compensar); }))
         r.informar<83>(o, "A_COMP");
     if (r.si([&] { return devolver != cero && deuda == cero && sinEntidad(p_colDatos); }))
         r.informar<67>(e.strDecl, "CODENT");
@@ -182,8 +182,8 @@ bool Validar_F310_RESUL(const CollectionPtr& p_colDatos, const std::shared_ptr<c
     auto v = [&](const char* p) { return FuncionesIVA::curValor(o, p_colDatos, p); };
     auto complementaria = [&] { return FuncionesIVA::strValor(o, p_colDatos, "AUT_COMP") == "S"; };
 
-    regla(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
-    regla(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
+    reglaResultados(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
+    reglaResultados(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
     if (!p_boo2Semestre2010) {
         if (r.si([&] { return complementaria() && v("AC_RES_ING") <= cero && v("RES_INGRESAR") != cero; }))
             r.informar<119>(o, "AC_ING_ANT");
@@ -193,9 +193,9 @@ bool Validar_F310_RESUL(const CollectionPtr& p_colDatos, const std::shared_ptr<c
         if (r.si([&] { return complementaria() && v("TOTAL_DEUDA") <= cero && v("RES_INGRESAR") != cero; }))
             r.informar<181>(o, "TOTAL_DEUDA");
     }
-    if (r.si([&] { return sobreLimite(v("TOTAL_DEUDA")); }))
+    if (r.si([&] { return sobreLimiteResultados(v("TOTAL_DEUDA")); }))
         r.informar<83>(o, "TOTAL_DEUDA");
-    if (r.si([&] { return sobreLimite(v("RES_COMPENSAR")); }))
+    if (r.si([&] { return sobreLimiteResultados(v("RES_COMPENSAR")); }))
         r.informar<83>(o, "RES_COMPENSAR");
     return r.ok();
 }
@@ -216,13 +216,13 @@ bool Validar_F391_RESUL(const CollectionPtr& p_colDatos, const std::shared_ptr<c
         deuda = v("TOTAL_DEUDA_TRIBUTARIA");
     });
 
-    regla(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
-    regla(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
-    if (r.si([&] { return sobreLimite(devolver); }))
+    reglaResultados(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
+    reglaResultados(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
+    if (r.si([&] { return sobreLimiteResultados(devolver); }))
         r.informar<83>(o, "A_DEVOLVER");
-    if (r.si([&] { return sobreLimite(deuda); }))
+    if (r.si([&] { return sobreLimiteResultados(deuda); }))
         r.informar<83>(o, "TOTAL_DEUDA_TRIBUTARIA");
-    if (r.si([&] { return sobreLimite(v("A_COMPENSAR")); }))
+    if (r.si([&] { return sobreLimiteResultados(v("A_COMPENSAR")); }))
         r.informar<83>(o, "A_COMPENSAR");
     // A credit with an empty type draws nothing here, and compensating it is
     // a notice whatever the registers.
@@ -246,13 +246,13 @@ bool Validar_F322_RESUL(const CollectionPtr& p_colDatos, const std::shared_ptr<c
 {
     const std::string& o = estadoIVA().str322;
     Reglas r("Validar_F322_RESUL", p_objListaErrores);
-    regla(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
-    regla(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
+    reglaResultados(r, [&] { return booLimiteImportes(o, p_colDatos, p_objListaErrores); });
+    reglaResultados(r, [&] { return booNegativoImportes(o, p_colDatos, p_objListaErrores); });
     Currency resultado;
     r.paso([&] {
         gestorObjetosIVA().RecuperarValor(o, "RDO_AUTOLIQ", resultado, calculos_detalle::instancia(p_colDatos, o));
     });
-    if (r.si([&] { return sobreLimite(resultado); }))
+    if (r.si([&] { return sobreLimiteResultados(resultado); }))
         r.informar<83>(o, "RDO_AUTOLIQ");
     return r.ok();
 }

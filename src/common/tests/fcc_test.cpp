@@ -166,14 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMemPan{"-1234567.005", true, 2, false, "-1.234.567,01"},
                       CasoMemPan{"-1234", true, 0, false, "-1.234"}));
 
-struct CasoPanMem {
+struct CasoPanMemFcc {
     std::string texto;
     std::int32_t decimales;
     const char* resultado;
-    friend void PrintTo(const CasoPanMem& c, std::ostream* os) { *os << ::testing::PrintToString(c.texto) << " | " << ::testing::PrintToString(c.decimales) << " | " << ::testing::PrintToString(c.resultado); }
+    friend void PrintTo(const CasoPanMemFcc& c, std::ostream* os) { *os << ::testing::PrintToString(c.texto) << " | " << ::testing::PrintToString(c.decimales) << " | " << ::testing::PrintToString(c.resultado); }
 };
 
-class PanMemTest : public ::testing::TestWithParam<CasoPanMem> {};
+class PanMemTest : public ::testing::TestWithParam<CasoPanMemFcc> {};
 
 TEST_P(PanMemTest, ReadsTheScreenText)
 {
@@ -182,11 +182,11 @@ TEST_P(PanMemTest, ReadsTheScreenText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PanMemTest,
-                         ::testing::Values(CasoPanMem{"1.234,567", 2, "1234.57"}, CasoPanMem{"-0,005", 2, "-0.01"},
-                                           CasoPanMem{"12.5", 2, "125"}, CasoPanMem{"abc", 2, "0"},
-                                           CasoPanMem{"5-", 2, "5"}, CasoPanMem{"", 2, "0"},
-                                           CasoPanMem{"  -1.234,5  ", 0, "-1235"},
-                                           CasoPanMem{"0,12345", 4, "0.1234"}));
+                         ::testing::Values(CasoPanMemFcc{"1.234,567", 2, "1234.57"}, CasoPanMemFcc{"-0,005", 2, "-0.01"},
+                                           CasoPanMemFcc{"12.5", 2, "125"}, CasoPanMemFcc{"abc", 2, "0"},
+                                           CasoPanMemFcc{"5-", 2, "5"}, CasoPanMemFcc{"", 2, "0"},
+                                           CasoPanMemFcc{"  -1.234,5  ", 0, "-1235"},
+                                           CasoPanMemFcc{"0,12345", 4, "0.1234"}));
 
 // A point-decimal text through the screen reading: every point becomes the
 // decimal comma, so only the first point separates and later ones are

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -291,6 +293,27 @@ TEST(Carpetas, CrearRutaCreatesEveryMissingFolder)
     EXPECT_TRUE(ZEG_FIC::booCrearRuta(""));
     writeFile(tmp / "F", "x");
     EXPECT_FALSE(ZEG_FIC::booCrearRuta(tmp.path() + "\\F\\G"));
+
+    // Processes that print make their shared temporary folders at the same
+    // moment: a folder another one made meanwhile is no failure.
+    for (int vuelta = 0; vuelta < 40; ++vuelta) {
+        const std::string ruta = tmp.path() + "/C" + std::to_string(vuelta) + "/D/E/F";
+        std::atomic<int> listos{0};
+        std::atomic<int> fallos{0};
+        std::vector<std::thread> hilos;
+        for (int h = 0; h < 6; ++h)
+            hilos.emplace_back([&] {
+                ++listos;
+                while (listos < 6) {
+                }
+                if (!ZEG_FIC::booCrearRuta(ruta))
+                    ++fallos;
+            });
+        for (auto& h : hilos)
+            h.join();
+        ASSERT_EQ(fallos, 0) << ruta;
+        ASSERT_TRUE(fs::is_directory(ruta));
+    }
 }
 
 TEST(Carpetas, CrearRutaLeavesADrivePrefixAlone)

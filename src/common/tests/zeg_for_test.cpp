@@ -143,13 +143,13 @@ TEST(CrearCurrency, AnIntegerPartBeyondTheRangeCountsAsZeroAfterTheBox)
     EXPECT_EQ(boxes.boxes()[0].icon, kovel::MsgIcon::Information);
 }
 
-struct CasoTexto {
+struct CasoTextoFor {
     std::string entrada;
     std::string resultado;
-    friend void PrintTo(const CasoTexto& c, std::ostream* os) { *os << ::testing::PrintToString(c.entrada) << " | " << ::testing::PrintToString(c.resultado); }
+    friend void PrintTo(const CasoTextoFor& c, std::ostream* os) { *os << ::testing::PrintToString(c.entrada) << " | " << ::testing::PrintToString(c.resultado); }
 };
 
-class FormalizarTest : public ::testing::TestWithParam<CasoTexto> {};
+class FormalizarTest : public ::testing::TestWithParam<CasoTextoFor> {};
 
 TEST_P(FormalizarTest, GivesTheDatabaseText)
 {
@@ -157,11 +157,11 @@ TEST_P(FormalizarTest, GivesTheDatabaseText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FormalizarTest,
-                         ::testing::Values(CasoTexto{"1.234,50", "1234.5"}, CasoTexto{"1,234.50", "1234.5"},
-                                           CasoTexto{"-0,00", "0"}, CasoTexto{"+007", "7"}, CasoTexto{"12abc", "12"},
-                                           CasoTexto{"- 5", "-5"}, CasoTexto{"", "0"}, CasoTexto{" ", "0"},
-                                           CasoTexto{"-", "0"}, CasoTexto{"+", "0"}, CasoTexto{"-3,10", "-3.1"},
-                                           CasoTexto{"7€50", "7.5"}));
+                         ::testing::Values(CasoTextoFor{"1.234,50", "1234.5"}, CasoTextoFor{"1,234.50", "1234.5"},
+                                           CasoTextoFor{"-0,00", "0"}, CasoTextoFor{"+007", "7"}, CasoTextoFor{"12abc", "12"},
+                                           CasoTextoFor{"- 5", "-5"}, CasoTextoFor{"", "0"}, CasoTextoFor{" ", "0"},
+                                           CasoTextoFor{"-", "0"}, CasoTextoFor{"+", "0"}, CasoTextoFor{"-3,10", "-3.1"},
+                                           CasoTextoFor{"7€50", "7.5"}));
 
 struct CasoImporte {
     const char* valor;

@@ -99,16 +99,16 @@ TEST(DescomponerCadena, WithKeysADuplicateFieldIsReportedLeftOutAndEndsThePaddin
     EXPECT_EQ(boxes.boxes()[0].icon, kovel::MsgIcon::Information);
 }
 
-struct CasoJustificar {
+struct CasoJustificarStr {
     std::string texto;
     std::int16_t tipo;
     std::int16_t alineacion;
     std::int32_t longitud;
     std::string resultado;
-    friend void PrintTo(const CasoJustificar& c, std::ostream* os) { *os << ::testing::PrintToString(c.texto) << " | " << ::testing::PrintToString(c.tipo) << " | " << ::testing::PrintToString(c.alineacion) << " | " << ::testing::PrintToString(c.longitud) << " | " << ::testing::PrintToString(c.resultado); }
+    friend void PrintTo(const CasoJustificarStr& c, std::ostream* os) { *os << ::testing::PrintToString(c.texto) << " | " << ::testing::PrintToString(c.tipo) << " | " << ::testing::PrintToString(c.alineacion) << " | " << ::testing::PrintToString(c.longitud) << " | " << ::testing::PrintToString(c.resultado); }
 };
 
-class StrJustificarTest : public ::testing::TestWithParam<CasoJustificar> {};
+class StrJustificarTest : public ::testing::TestWithParam<CasoJustificarStr> {};
 
 TEST_P(StrJustificarTest, AlignsInTheField)
 {
@@ -117,17 +117,17 @@ TEST_P(StrJustificarTest, AlignsInTheField)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, StrJustificarTest,
-                         ::testing::Values(CasoJustificar{"abc", 31, 10, 6, "   abc"},
-                                           CasoJustificar{"abc", 31, 11, 6, "abc   "},
-                                           CasoJustificar{"abc", 31, 12, 6, " abc  "},
-                                           CasoJustificar{"abc", 31, 12, 10, "   abc    "},
-                                           CasoJustificar{"-12", 33, 10, 5, "00012"},
-                                           CasoJustificar{"+12", 33, 11, 5, "12000"},
-                                           CasoJustificar{"-12", 31, 10, 5, "  -12"},
-                                           CasoJustificar{"123456", 33, 10, 4, "3456"},
-                                           CasoJustificar{"abcdef", 31, 10, 4, "abcd"},
-                                           CasoJustificar{" abc", 31, 99, 6, "abc"},
-                                           CasoJustificar{"ñandú", 31, 10, 7, "  ñandú"}));
+                         ::testing::Values(CasoJustificarStr{"abc", 31, 10, 6, "   abc"},
+                                           CasoJustificarStr{"abc", 31, 11, 6, "abc   "},
+                                           CasoJustificarStr{"abc", 31, 12, 6, " abc  "},
+                                           CasoJustificarStr{"abc", 31, 12, 10, "   abc    "},
+                                           CasoJustificarStr{"-12", 33, 10, 5, "00012"},
+                                           CasoJustificarStr{"+12", 33, 11, 5, "12000"},
+                                           CasoJustificarStr{"-12", 31, 10, 5, "  -12"},
+                                           CasoJustificarStr{"123456", 33, 10, 4, "3456"},
+                                           CasoJustificarStr{"abcdef", 31, 10, 4, "abcd"},
+                                           CasoJustificarStr{" abc", 31, 99, 6, "abc"},
+                                           CasoJustificarStr{"ñandú", 31, 10, 7, "  ñandú"}));
 
 TEST(StrJustificar, ANegativeLengthIsReportedAndTheTrimmedTextComesBack)
 {

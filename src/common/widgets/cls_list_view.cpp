@@ -42,8 +42,8 @@ namespace {
 
 // Item data of the wrapper.
 constexpr int kRolClave = Qt::UserRole + 1;         // row key / column key
-constexpr int kRolTag = Qt::UserRole + 2;           // row tag / column print width
-constexpr int kRolAlineacion = Qt::UserRole + 3;    // column alignment code
+using kovel::listview::kRolAlineacion;
+using kovel::listview::kRolTag;
 
 // The control's sort state.
 constexpr const char* kSorted = "Sorted";

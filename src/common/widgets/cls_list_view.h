@@ -165,6 +165,11 @@ private:
 
 namespace kovel::listview {
 
+// Item data of the wrapper, which its printing reads back: the row tag or
+// column print width, and the column alignment code.
+inline constexpr int kRolTag = Qt::UserRole + 2;
+inline constexpr int kRolAlineacion = Qt::UserRole + 3;
+
 // How the rows of a sorted list compare: negative, 0 or positive. Exposed
 // for the tests and for other lists that want the same order.
 int compararCeldas(const QString& a, const QString& b);

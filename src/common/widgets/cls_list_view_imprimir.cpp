@@ -37,8 +37,8 @@ using kovel::Value;
 
 namespace {
 
-constexpr int kRolTag = Qt::UserRole + 2;
-constexpr int kRolAlineacion = Qt::UserRole + 3;
+using kovel::listview::kRolAlineacion;
+using kovel::listview::kRolTag;
 
 // The justification code of a column header's alignment.
 std::int16_t codigoJustificacion(int alineacion)

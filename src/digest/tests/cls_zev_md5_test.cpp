@@ -17,7 +17,7 @@ namespace {
 
 const char* kClave = "CLAVEDEPRUEBAKOVEL0043";
 
-std::string md5Rfc(const std::string& bytes)
+std::string md5RfcZevMd5(const std::string& bytes)
 {
     return QCryptographicHash::hash(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())),
                                     QCryptographicHash::Md5)
@@ -47,7 +47,7 @@ TEST(clsZevMD5, MarkInPlaceThenCheckRoundTrip)
     ASSERT_EQ(marcado.size(), contenido.size() + 35);
     // The mark: "Z", the keyed digest of the content, CR LF.
     EXPECT_EQ(marcado.substr(contenido.size()),
-              "Z" + md5Rfc(std::string(kClave) + std::string(42, ' ') + contenido) + "\r\n");
+              "Z" + md5RfcZevMd5(std::string(kClave) + std::string(42, ' ') + contenido) + "\r\n");
 
     clsZevMD5 check;
     EXPECT_TRUE(check.booDecodificarFichero(f));
@@ -122,21 +122,21 @@ TEST(clsZevMD5, KeyRulesAndBoxes)
     EXPECT_EQ(boxes.boxes()[0].text, "La longitud de la clave no puede ser superior a 64 caracteres.");
     // The previous (default) key stays.
     ASSERT_TRUE(zev.booCodificarFichero(f));
-    EXPECT_EQ(zev.strMD5(), md5Rfc(std::string(kClave) + std::string(42, ' ') + "abc"));
+    EXPECT_EQ(zev.strMD5(), md5RfcZevMd5(std::string(kClave) + std::string(42, ' ') + "abc"));
 
     clsZevMD5 sin;
     sin.booUtilizarTemporal = false;
     sin.strClave("");
     writeFile(f, "abc");
     ASSERT_TRUE(sin.booCodificarFichero(f));
-    EXPECT_EQ(sin.strMD5(), md5Rfc("abc"));
+    EXPECT_EQ(sin.strMD5(), md5RfcZevMd5("abc"));
 
     clsZevMD5 larga;
     larga.booUtilizarTemporal = false;
     larga.strClave(std::string(64, 'K'));
     writeFile(f, "abc");
     ASSERT_TRUE(larga.booCodificarFichero(f));
-    EXPECT_EQ(larga.strMD5(), md5Rfc(std::string(64, 'K') + "abc"));
+    EXPECT_EQ(larga.strMD5(), md5RfcZevMd5(std::string(64, 'K') + "abc"));
 
     larga.MsgBoxError();
     EXPECT_EQ(boxes.boxes().size(), 1u);

@@ -11,7 +11,7 @@ using kovel::testing::writeFile;
 
 namespace {
 
-std::string randomBytes(std::size_t n, unsigned seed)
+std::string randomBytesPkware(std::size_t n, unsigned seed)
 {
     std::mt19937 g(seed);
     std::string s(n, '\0');
@@ -45,7 +45,7 @@ TEST_F(Pkware, RoundTripsAndWritesTheAsciiTypeWithA4096Dictionary)
     const struct {
         const char* name;
         std::string bytes;
-    } cases[] = {{"empty", ""}, {"text", text(20000)}, {"random", randomBytes(5000, 3)},
+    } cases[] = {{"empty", ""}, {"text", text(20000)}, {"random", randomBytesPkware(5000, 3)},
                  {"one megabyte", text(1 << 20)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +65,7 @@ TEST_F(Pkware, RoundTripsAndWritesTheAsciiTypeWithA4096Dictionary)
 
 TEST_F(Pkware, ExpandsBinaryTypeAndEverySmallerDictionary)
 {
-    const std::string src = text(30000) + randomBytes(3000, 9);
+    const std::string src = text(30000) + randomBytesPkware(3000, 9);
     for (unsigned type : {kovel::pkware::kTipoBinario, kovel::pkware::kTipoAscii}) {
         for (unsigned dict : {1024u, 2048u, 4096u}) {
             std::string z, back;
@@ -81,7 +81,7 @@ TEST_F(Pkware, ExpandsBinaryTypeAndEverySmallerDictionary)
 
 TEST_F(Pkware, OurDecoderAgreesWithDynamiteOnBinaryStreams)
 {
-    const std::string src = text(40000) + randomBytes(2000, 4);
+    const std::string src = text(40000) + randomBytesPkware(2000, 4);
     std::string z;
     ASSERT_EQ(kovel::pkware::comprimir(src, z, kovel::pkware::kTipoBinario, 4096), 0u);
     writeFile(scratch / "bin.z", z);

@@ -34,7 +34,7 @@ namespace {
 
 namespace text = kovel::text;
 
-QString q(const std::string& s)
+QString qVentanasInstalacion(const std::string& s)
 {
     return QString::fromStdString(s);
 }
@@ -161,7 +161,7 @@ void F_RUTA_BD::Examinar()
     trap.step("Buscar Base de Datos", [&] {
         F_SELECDIRECT elegir(this);
         elegir.exec();
-        if (elegir.booAceptado) m_txt->setText(q(text::trim(elegir.strPath)));
+        if (elegir.booAceptado) m_txt->setText(qVentanasInstalacion(text::trim(elegir.strPath)));
     });
 }
 
@@ -295,18 +295,18 @@ void F_SELECDIRECT::CambiarUnidad(int p_intIndice)
     kovel::ErrorTrap trap;
     trap.step("Drive Change ", [&] {
         const std::string raiz = m_unidades->itemText(p_intIndice).toStdString();
-        if (!QDir(q(raiz)).exists()) throw kovel::RuntimeError(68, "Dispositivo no disponible: " + raiz);
+        if (!QDir(qVentanasInstalacion(raiz)).exists()) throw kovel::RuntimeError(68, "Dispositivo no disponible: " + raiz);
         Entrar(raiz);
     });
 }
 
 void F_SELECDIRECT::Entrar(const std::string& p_strCarpeta)
 {
-    QDir dir(q(p_strCarpeta));
+    QDir dir(qVentanasInstalacion(p_strCarpeta));
     if (!dir.exists()) throw kovel::RuntimeError(76, "No se ha encontrado la ruta de acceso: " + p_strCarpeta);
     m_carpeta = QDir::cleanPath(dir.absolutePath()).toStdString();
     m_dir->clear();
-    QDir actual(q(m_carpeta));
+    QDir actual(qVentanasInstalacion(m_carpeta));
     if (!actual.isRoot()) {
         auto* arriba = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogToParent), "..");
         arriba->setData(Qt::UserRole, QDir::cleanPath(actual.absoluteFilePath("..")));
@@ -326,7 +326,7 @@ void F_SELECDIRECT::MostrarRuta(const std::string& p_strRuta)
     // folders, marked "../", until it fits.
     const QFontMetrics fm(m_lblRuta->font());
     const int ancho = std::max(60, m_panel->width() - 20);
-    QString ruta = q(p_strRuta);
+    QString ruta = qVentanasInstalacion(p_strRuta);
     if (fm.horizontalAdvance(ruta) > ancho) {
         const int corte = ruta.indexOf('/');
         QString cabeza = ruta.left(corte + 1);
@@ -378,7 +378,7 @@ std::string respuesta()
     return r ? std::string(r) : std::string();
 }
 
-class VentanasQt : public KOVEL_MAIN::VentanasInstalacion {
+class VentanasQtVentanasInstalacion : public KOVEL_MAIN::VentanasInstalacion {
 public:
     bool booRed() override
     {
@@ -412,7 +412,7 @@ public:
 
 void InstalarVentanasInstalacion()
 {
-    KOVEL_MAIN::InstalarVentanasInstalacion(std::make_shared<VentanasQt>());
+    KOVEL_MAIN::InstalarVentanasInstalacion(std::make_shared<VentanasQtVentanasInstalacion>());
 }
 
 } // namespace shell

@@ -28,13 +28,13 @@ using kovel::ErrorTrap;
 
 constexpr int kTwips470 = 31;   // the heading button's place left of a shown extension button
 
-clsGestorIVA& iva()
+clsGestorIVA& ivaActividadesSimplificado()
 {
     if (!KOVEL_MAIN::objGestorIVA) throw kovel::RuntimeError(91, "Object variable not set");
     return *KOVEL_MAIN::objGestorIVA;
 }
 
-std::string n_(const char* prefijo, int n) { return prefijo + std::to_string(n); }
+std::string n_ActividadesSimplificado(const char* prefijo, int n) { return prefijo + std::to_string(n); }
 
 int entero(const std::string& t)
 {
@@ -115,10 +115,10 @@ void FrmActividadesSimplificado::PrepararCasillas()
     const bool m391 = strModelo() == "391";
     for (int n = 1; n <= 5; ++n) {
         for (int j = 1; j <= m_d.intModulos; ++j) des("MODULO_" + std::to_string(j) + "_" + std::to_string(n));
-        des(n_("IND_CORR_", n));
+        des(n_ActividadesSimplificado("IND_CORR_", n));
         if (m391)
             for (const char* p : {"USU_CTA_SOP_RS_", "USU_CTA_MIN_RS_", "CUOTA_CAL_", "DES_TEMP_", "IND_TEMP_", "IMP_TEMP_"})
-                des(n_(p, n));
+                des(n_ActividadesSimplificado(p, n));
     }
     if (!m391) {
         des("IMP_TRIM_COM");
@@ -128,9 +128,9 @@ void FrmActividadesSimplificado::PrepararCasillas()
         if (m391) {
             for (const char* p : {"CUOTA_DEVENG_RS_", "CAL_CTA_SOP_RS_", "CAL_CTA_MIN_RS_", "CUOTA_SOPORT_RS_", "RESULTADO_",
                                   "PORCENT_CUOTA_MIN_", "CUOTA_MINIMA_", "CUOTA_DERIV_REG_SIMP_"})
-                des(n_(p, n));
+                des(n_ActividadesSimplificado(p, n));
         } else {
-            for (const char* p : {"PORCEN_EPI_", "INGR_EPI_", "INGR_CAL_", "DES_TEMP_", "IMP_TEMP_"}) des(n_(p, n));
+            for (const char* p : {"PORCEN_EPI_", "INGR_EPI_", "INGR_CAL_", "DES_TEMP_", "IMP_TEMP_"}) des(n_ActividadesSimplificado(p, n));
         }
         trap.step(titulo, [&] { MoverBotonEpigrafe(n, false); });
     }
@@ -165,7 +165,7 @@ void FrmActividadesSimplificado::CompletarCarga()
         }
     });
     trap.step(titulo, [&] {
-        if (!iva().booEsActividadPpal(colDatos, false, true, epi1, marca))
+        if (!ivaActividadesSimplificado().booEsActividadPpal(colDatos, false, true, epi1, marca))
             if (QWidget* chk = ctl::tryFind(this, "chk", 0)) chk->setVisible(false);
     });
     m_booCargando = false;
@@ -202,7 +202,7 @@ void FrmActividadesSimplificado::DespuesDeSalirCasilla(std::int16_t)
 void FrmActividadesSimplificado::DespuesDeTransferir()
 {
     for (int n = 1; n <= 5; ++n)
-        if (ctlTextBox* c = CajaDe(n_("DES_TEMP_", n))) Asignar(n_("ACT_TEMP_", n), kovel::Value(c->strCodigo().toStdString()));
+        if (ctlTextBox* c = CajaDe(n_ActividadesSimplificado("DES_TEMP_", n))) Asignar(n_ActividadesSimplificado("ACT_TEMP_", n), kovel::Value(c->strCodigo().toStdString()));
 }
 
 bool FrmActividadesSimplificado::TratamientoEpigrafe(ctlTextBox* p_Caja, bool p_booLista, int n)
@@ -216,7 +216,7 @@ bool FrmActividadesSimplificado::TratamientoEpigrafe(ctlTextBox* p_Caja, bool p_
     if (p_booLista) {
         anterior = p_Caja->Text().toStdString();
         kovel::CollectionPtr epigrafes;
-        if (iva().booListaEpigrafes(lista, epigrafes, false, false)) {
+        if (ivaActividadesSimplificado().booListaEpigrafes(lista, epigrafes, false, false)) {
             if (booElegir(epigrafes, "Régimen Simplificado - Epígrafe", "Araubide erraztua - Epigrafea", codigo,
                           descripcion))
                 aceptado = true;
@@ -227,11 +227,11 @@ bool FrmActividadesSimplificado::TratamientoEpigrafe(ctlTextBox* p_Caja, bool p_
         anterior = p_Caja->strValorGotFocus().toStdString();
         codigo = p_Caja->Text().toStdString();
     }
-    const auto r = reglas::Extension(codigo, anterior, TextoModelo(n_("EPIG_EXT_", n)), m_booCargando,
+    const auto r = reglas::Extension(codigo, anterior, TextoModelo(n_ActividadesSimplificado("EPIG_EXT_", n)), m_booCargando,
                                      m_d.booPedirSiFalta, [&] { return strExtensionElegida(codigo); });
     if (!r.booSeguir) return false;
     if (!p_booLista) {
-        if (iva().booValEpigrafe(lista, codigo, descripcion)) {
+        if (ivaActividadesSimplificado().booValEpigrafe(lista, codigo, descripcion)) {
             aceptado = true;
         } else {
             p_Caja->setText("");
@@ -241,10 +241,10 @@ bool FrmActividadesSimplificado::TratamientoEpigrafe(ctlTextBox* p_Caja, bool p_
             VaciarDatosEpigrafe(n);
             if (n <= 5) {
                 for (int j = 1; j <= m_d.intModulos; ++j) DesHabilitar(strObjeto(), "MODULO_" + std::to_string(j) + "_" + std::to_string(n));
-                DesHabilitar(strObjeto(), n_("IND_CORR_", n));
+                DesHabilitar(strObjeto(), n_ActividadesSimplificado("IND_CORR_", n));
                 if (!m310) {
-                    DesHabilitar(strObjeto(), n_("USU_CTA_SOP_RS_", n));
-                    DesHabilitar(strObjeto(), n_("USU_CTA_MIN_RS_", n));
+                    DesHabilitar(strObjeto(), n_ActividadesSimplificado("USU_CTA_SOP_RS_", n));
+                    DesHabilitar(strObjeto(), n_ActividadesSimplificado("USU_CTA_MIN_RS_", n));
                     if (QWidget* b = Boton("cmd", m_d.intDetalle + n - 1)) b->setEnabled(false);
                 }
             } else {
@@ -252,12 +252,12 @@ bool FrmActividadesSimplificado::TratamientoEpigrafe(ctlTextBox* p_Caja, bool p_
                 DesHabilitar(strObjeto(), "PORCEN_EPI_6");
                 DesHabilitar(strObjeto(), "IMP_TRIM_COM");
             }
-            for (const char* p : {"EPIGRAFE_", "EPI_COD_", "EPI_SEC_", "EPIG_EXT_"}) Asignar(n_(p, n), kovel::Value(std::string()));
+            for (const char* p : {"EPIGRAFE_", "EPI_COD_", "EPI_SEC_", "EPIG_EXT_"}) Asignar(n_ActividadesSimplificado(p, n), kovel::Value(std::string()));
         }
     }
     if (m310 && n <= 5) {
         bool comision = false;
-        if (iva().booEpiEspecial75("1" + codigo, comision, periodo) && comision) {
+        if (ivaActividadesSimplificado().booEpiEspecial75("1" + codigo, comision, periodo) && comision) {
             aceptado = false;
             VaciarDatosEpigrafe(n);
             std::string texto;
@@ -281,10 +281,10 @@ void FrmActividadesSimplificado::ActualizarEpigrafe(int n, const std::string& p_
     const char* titulo = strModelo() == "310" ? "Actualizar Epigrafe" : "Actualizar epígrafe";
     trap.step(titulo, [&] { VaciarDatosEpigrafe(n); });
     trap.step(titulo, [&] {
-        Asignar(n_("EPIGRAFE_", n), kovel::Value(reglas::strClave(p_strCodigo, p_strExtension)));
-        Asignar(n_("EPI_COD_", n), kovel::Value(p_strCodigo));
-        Asignar(n_("EPI_SEC_", n), kovel::Value(std::string("1")));
-        Asignar(n_("EPIG_EXT_", n), kovel::Value(p_strExtension));
+        Asignar(n_ActividadesSimplificado("EPIGRAFE_", n), kovel::Value(reglas::strClave(p_strCodigo, p_strExtension)));
+        Asignar(n_ActividadesSimplificado("EPI_COD_", n), kovel::Value(p_strCodigo));
+        Asignar(n_ActividadesSimplificado("EPI_SEC_", n), kovel::Value(std::string("1")));
+        Asignar(n_ActividadesSimplificado("EPIG_EXT_", n), kovel::Value(p_strExtension));
     });
     trap.step(titulo, [&] {
         PAN_MEM();
@@ -332,7 +332,7 @@ void FrmActividadesSimplificado::DeshabilitarModulo(const std::string& p_strEpig
             auto it = m_Modulos.find(clave_m);
             if (it == m_Modulos.end()) {
                 Propiedades p;
-                p.booEncontrado = iva().booPropiedadesModulo(clave, static_cast<std::int16_t>(m), p.booCero,
+                p.booEncontrado = ivaActividadesSimplificado().booPropiedadesModulo(clave, static_cast<std::int16_t>(m), p.booCero,
                                                              p.booCorrector, tabla, ejercicio, periodo, p.strCodigo);
                 it = m_Modulos.emplace(clave_m, p).first;
             }
@@ -341,11 +341,11 @@ void FrmActividadesSimplificado::DeshabilitarModulo(const std::string& p_strEpig
             modulo.booCero = p.booCero;
             if (!modulo.booEncontrado) return;
             PonerToolTipText(m, n, p.strCodigo);
-            if (p.booCorrector) Habilitar(strObjeto(), n_("IND_CORR_", n));
-            else DesHabilitar(strObjeto(), n_("IND_CORR_", n));
+            if (p.booCorrector) Habilitar(strObjeto(), n_ActividadesSimplificado("IND_CORR_", n));
+            else DesHabilitar(strObjeto(), n_ActividadesSimplificado("IND_CORR_", n));
             if (strModelo() == "391") {
-                Habilitar(strObjeto(), n_("USU_CTA_SOP_RS_", n));
-                Habilitar(strObjeto(), n_("USU_CTA_MIN_RS_", n));
+                Habilitar(strObjeto(), n_ActividadesSimplificado("USU_CTA_SOP_RS_", n));
+                Habilitar(strObjeto(), n_ActividadesSimplificado("USU_CTA_MIN_RS_", n));
             }
         });
         modulos.push_back(modulo);
@@ -402,13 +402,13 @@ void FrmActividadesSimplificado::VaciarDatosEpigrafe(int n)
                 vaciar(p);
                 DesHabilitar(strObjeto(), p);
             }
-            for (const char* p : {"IND_CORR_", "PORCEN_EPI_", "INGR_EPI_"}) vaciar(n_(p, n));
+            for (const char* p : {"IND_CORR_", "PORCEN_EPI_", "INGR_EPI_"}) vaciar(n_ActividadesSimplificado(p, n));
         } else {
             for (int i = 1; i <= 7; ++i) vaciar("MODULO_" + std::to_string(i) + "_" + std::to_string(n));
             for (const char* p : {"IND_CORR_", "CUOTA_DEVENG_RS_", "USU_CTA_SOP_RS_", "CAL_CTA_SOP_RS_", "CUOTA_SOPORT_RS_",
                                   "RESULTADO_", "USU_CTA_MIN_RS_", "CAL_CTA_MIN_RS_", "CUOTA_MINIMA_",
                                   "PORCENT_CUOTA_MIN_", "CUOTA_DERIV_REG_SIMP_"})
-                vaciar(n_(p, n));
+                vaciar(n_ActividadesSimplificado(p, n));
         }
         update();
     });
@@ -436,7 +436,7 @@ void FrmActividadesSimplificado::MEM_PAN()
     const bool m310 = strModelo() == "310";
     for (int n = 1; n <= 5; ++n) {
         trap.step(titulo, [&] {
-            const std::string codigo = TextoModelo(n_("EPI_COD_", n));
+            const std::string codigo = TextoModelo(n_ActividadesSimplificado("EPI_COD_", n));
             QWidget* detalle = Boton("cmd", m_d.intDetalle + n - 1);
             QWidget* temporada = Boton("cmdL", m_d.intListaTemporada + n - 1);
             if (codigo.empty()) {
@@ -444,14 +444,14 @@ void FrmActividadesSimplificado::MEM_PAN()
                 if (temporada) temporada->setEnabled(false);
                 return;
             }
-            std::string extension = TextoModelo(n_("EPIG_EXT_", n));
+            std::string extension = TextoModelo(n_ActividadesSimplificado("EPIG_EXT_", n));
             if (!m_booCargando && extension.empty()) {
                 const auto tipo = reglas::TipoEspecial(codigo);
                 if (tipo == reglas::Especial::Elegida) extension = strExtensionElegida(codigo);
                 else extension = reglas::strExtensionGuardada(codigo);
                 if (tipo != reglas::Especial::Ninguno) {
-                    Asignar(n_("EPIG_EXT_", n), kovel::Value(extension));
-                    Asignar(n_("EPIGRAFE_", n), kovel::Value(reglas::strClave(codigo, extension)));
+                    Asignar(n_ActividadesSimplificado("EPIG_EXT_", n), kovel::Value(extension));
+                    Asignar(n_ActividadesSimplificado("EPIGRAFE_", n), kovel::Value(reglas::strClave(codigo, extension)));
                 }
             }
             DeshabilitarModulo("1" + codigo, extension, n);
@@ -460,11 +460,11 @@ void FrmActividadesSimplificado::MEM_PAN()
         });
         if (!m310) {
             trap.step(titulo, [&] {
-                const std::string t = TextoModelo(n_("ACT_TEMP_", n));
-                if (ctlTextBox* c = CajaDe(n_("DES_TEMP_", n))) c->setStrCodigo(QString::fromStdString(t));
-                const std::string texto = iva().strTemporada(entero(t), "LISTA_TEMPORADA_391");
-                Asignar(n_("DES_TEMP_", n), kovel::Value(texto));
-                if (!kovel::text::trim(texto).empty()) DesHabilitar(strObjeto(), n_("IND_CORR_", n));
+                const std::string t = TextoModelo(n_ActividadesSimplificado("ACT_TEMP_", n));
+                if (ctlTextBox* c = CajaDe(n_ActividadesSimplificado("DES_TEMP_", n))) c->setStrCodigo(QString::fromStdString(t));
+                const std::string texto = ivaActividadesSimplificado().strTemporada(entero(t), "LISTA_TEMPORADA_391");
+                Asignar(n_ActividadesSimplificado("DES_TEMP_", n), kovel::Value(texto));
+                if (!kovel::text::trim(texto).empty()) DesHabilitar(strObjeto(), n_ActividadesSimplificado("IND_CORR_", n));
             });
         }
     }
@@ -480,16 +480,16 @@ void FrmActividadesSimplificado::MEM_PAN()
         });
         for (int n = 1; n <= 5; ++n)
             trap.step(titulo, [&] {
-                const std::string t = TextoModelo(n_("ACT_TEMP_", n));
+                const std::string t = TextoModelo(n_ActividadesSimplificado("ACT_TEMP_", n));
                 if (entero(t) != 0) {
-                    if (ctlTextBox* c = CajaDe(n_("DES_TEMP_", n))) c->setStrCodigo(QString::fromStdString(t));
-                    const std::string texto = iva().strTemporada(entero(t), "LISTA_TEMPORADA_310");
-                    Asignar(n_("DES_TEMP_", n), kovel::Value(texto));
-                    Habilitar(strObjeto(), n_("IMP_TEMP_", n));
-                    if (!kovel::text::trim(texto).empty()) DesHabilitar(strObjeto(), n_("IND_CORR_", n));
+                    if (ctlTextBox* c = CajaDe(n_ActividadesSimplificado("DES_TEMP_", n))) c->setStrCodigo(QString::fromStdString(t));
+                    const std::string texto = ivaActividadesSimplificado().strTemporada(entero(t), "LISTA_TEMPORADA_310");
+                    Asignar(n_ActividadesSimplificado("DES_TEMP_", n), kovel::Value(texto));
+                    Habilitar(strObjeto(), n_ActividadesSimplificado("IMP_TEMP_", n));
+                    if (!kovel::text::trim(texto).empty()) DesHabilitar(strObjeto(), n_ActividadesSimplificado("IND_CORR_", n));
                 } else {
-                    Asignar(n_("IMP_TEMP_", n), kovel::Value(kovel::Currency{}));
-                    DesHabilitar(strObjeto(), n_("IMP_TEMP_", n));
+                    Asignar(n_ActividadesSimplificado("IMP_TEMP_", n), kovel::Value(kovel::Currency{}));
+                    DesHabilitar(strObjeto(), n_ActividadesSimplificado("IMP_TEMP_", n));
                 }
             });
     }
@@ -523,14 +523,14 @@ void FrmActividadesSimplificado::cmdL_Click(std::int16_t p_intIndex)
     const bool m391 = strModelo() == "391";
     if (p_intIndex >= 0 && p_intIndex < m_d.intFilas) {
         const int n = p_intIndex + 1;
-        TratamientoEpigrafe(CajaDe(n_("EPI_COD_", n)), true, n);
+        TratamientoEpigrafe(CajaDe(n_ActividadesSimplificado("EPI_COD_", n)), true, n);
         if (ctlTextBox* c = Caja(m_d.cajaSiguiente[n - 1])) c->setFocus();
     } else if (p_intIndex >= m_d.intListaExtension && p_intIndex < m_d.intListaExtension + 5) {
         const int n = p_intIndex - m_d.intListaExtension + 1;
-        ctlTextBox* caja = CajaDe(n_("EPI_COD_", n));
+        ctlTextBox* caja = CajaDe(n_ActividadesSimplificado("EPI_COD_", n));
         const std::string codigo = caja ? caja->Text().toStdString() : std::string();
         if (kovel::text::trim(codigo).empty()) return;
-        ctlTextBox* aux = CajaDe(n_("EPIG_EXT_", n));
+        ctlTextBox* aux = CajaDe(n_ActividadesSimplificado("EPIG_EXT_", n));
         const std::string actual = aux ? aux->Text().toStdString() : std::string();
         const std::string elegida = strExtensionElegida(codigo);
         if (!kovel::text::trim(elegida).empty() && elegida != actual) {
@@ -543,7 +543,7 @@ void FrmActividadesSimplificado::cmdL_Click(std::int16_t p_intIndex)
         auto lista = KOVEL_MAIN::colListas->collection(m391 ? "TEMP_391" : "TEMP_310");
         std::string codigo, descripcion;
         if (booElegir(lista, "Actividad de temporada", "Denboraldiko jarduera", codigo, descripcion))
-            if (ctlTextBox* c = CajaDe(n_("DES_TEMP_", n))) {
+            if (ctlTextBox* c = CajaDe(n_ActividadesSimplificado("DES_TEMP_", n))) {
                 c->setText(QString::fromStdString(descripcion));
                 c->setStrCodigo(QString::fromStdString(codigo));
                 c->setFocus();

@@ -12,7 +12,7 @@
 namespace {
 
 template <typename T>
-T& global(const std::shared_ptr<T>& p)
+T& globalPantallaSimplificada(const std::shared_ptr<T>& p)
 {
     if (!p) throw kovel::RuntimeError(91, "Object variable not set");
     return *p;
@@ -46,7 +46,7 @@ ctlTextBox* FrmPantallaSimplificada::CajaDe(const std::string& p_strObjeto, cons
 void FrmPantallaSimplificada::Asignar(const std::string& p_strPropiedad, const kovel::Value& p_Valor)
 {
     if (!colDatos) throw kovel::RuntimeError(91, "Object variable not set");
-    global(KOVEL_MAIN::objGestorObjetos)
+    globalPantallaSimplificada(KOVEL_MAIN::objGestorObjetos)
         .AsignarValor(m_strObjeto, p_strPropiedad, p_Valor, colDatos->collection(m_strObjeto));
 }
 
@@ -54,14 +54,14 @@ bool FrmPantallaSimplificada::booElegir(const kovel::CollectionPtr& p_Lista, con
                                         const char* p_strTituloEus, std::string& p_strCodigo,
                                         std::string& p_strDescripcion)
 {
-    return global(KOVEL_MAIN::objGestorPantallas)
+    return globalPantallaSimplificada(KOVEL_MAIN::objGestorPantallas)
         .booDesplegarListaDescripciones(p_Lista, strIdioma, p_strCodigo, p_strDescripcion,
                                         strIdioma == "E" ? p_strTituloEus : p_strTituloCas, 0, 0, true, "", "");
 }
 
 kovel::CollectionPtr FrmPantallaSimplificada::Extensiones(const std::string& p_strCodigo, bool p_booAgricolas)
 {
-    auto& bd = global(KOVEL_MAIN::objBDLectura);
+    auto& bd = globalPantallaSimplificada(KOVEL_MAIN::objBDLectura);
     if (!bd.Dtb) return nullptr;
     std::string sql = "SELECT EXTENSION, DESCRIC, DESCRIE FROM LISTA_EPIGRAFES_ESPECIALES WHERE EPIGRAFE = ?";
     if (p_booAgricolas) sql += " AND MARCA_SIMP_AGR = 'X'";
@@ -87,7 +87,7 @@ bool FrmPantallaSimplificada::booGuardarParaDetalle()
         // The screen stays open on the collection it handed over: what is
         // typed next must not reach the window unless it is saved too.
         auto guardados = kovel::Collection::create();
-        auto& objetos = global(KOVEL_MAIN::objGestorObjetos);
+        auto& objetos = globalPantallaSimplificada(KOVEL_MAIN::objGestorObjetos);
         for (int i = 1; i <= colDatos->count(); ++i) {
             const std::string clave = colDatos->keyAt(i);
             objetos.booAgregarObjeto_Col(clave, colDatos, guardados);

@@ -21,7 +21,7 @@ namespace {
 namespace db = kovel::db;
 namespace text = kovel::text;
 
-std::shared_ptr<VentanasEjercicioAnterior> g_ventanas;
+std::shared_ptr<VentanasEjercicioAnterior> g_ventanasEjercicioAnterior;
 
 // The previous edition's default installation folder.
 constexpr const char* kCarpetaInstalacionAnterior = "/opt/kovel/2009";
@@ -45,7 +45,7 @@ std::shared_ptr<db::Database> abrirConCopia(const std::string& copia, const std:
 
 void InstalarVentanasEjercicioAnterior(std::shared_ptr<VentanasEjercicioAnterior> p_ventanas)
 {
-    g_ventanas = std::move(p_ventanas);
+    g_ventanasEjercicioAnterior = std::move(p_ventanas);
 }
 
 bool booEsBaseDatos(const std::string& strRuta)
@@ -135,7 +135,7 @@ void RecuperarDatosEjercicioAnterior(std::string& strIdioma)
 {
     // Without the program's windows the copy cannot be offered: nothing is
     // asked.
-    if (!g_ventanas) return;
+    if (!g_ventanasEjercicioAnterior) return;
     kovel::ErrorTrap trap;
     const char* titulo = "Recuperar datos ejercicio anterior";
     clsObtenerBdAnterior buscar;
@@ -167,8 +167,8 @@ void RecuperarDatosEjercicioAnterior(std::string& strIdioma)
     });
     trap.step(titulo, [&] { AdaptarBDAnterior(copia); });
     trap.step(titulo, [&] {
-        if (g_ventanas)
-            g_ventanas->Importar(strIdioma, programa::strRuta(strCarpetaTrabajo, programa::kBDEscritura), copia);
+        if (g_ventanasEjercicioAnterior)
+            g_ventanasEjercicioAnterior->Importar(strIdioma, programa::strRuta(strCarpetaTrabajo, programa::kBDEscritura), copia);
     });
     if (!copia.empty()) ZEG_FIC::booBorrarFichero(copia);
 }
@@ -211,7 +211,7 @@ bool clsObtenerBdAnterior::booObtenerBdEjAnterior(std::string& p_strBD)
             kovel::paths::nativePath(ZEG_FIC::strComponerRuta(strRutaInstalacionDefecto, strBaseDatosEscritura));
         for (;;) {
             std::string ruta = propuesta;
-            if (!KOVEL_MAIN::g_ventanas || !KOVEL_MAIN::g_ventanas->booBuscarBD(strTituloAplicacion, ruta)) break;
+            if (!KOVEL_MAIN::g_ventanasEjercicioAnterior || !KOVEL_MAIN::g_ventanasEjercicioAnterior->booBuscarBD(strTituloAplicacion, ruta)) break;
             propuesta = ruta;
             if (KOVEL_MAIN::booEsBDAnterior(ruta)) {
                 encontrada = ruta;

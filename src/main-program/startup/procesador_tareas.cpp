@@ -27,7 +27,7 @@ namespace text = kovel::text;
 
 constexpr const char* kFicheroTareas = "PROG_TASKS.TXT";
 
-std::string nativa(const std::string& ruta)
+std::string nativaProcesadorTareas(const std::string& ruta)
 {
     return kovel::paths::nativePath(ruta);
 }
@@ -35,7 +35,7 @@ std::string nativa(const std::string& ruta)
 bool esCarpeta(const std::string& ruta)
 {
     std::error_code ec;
-    return fs::is_directory(nativa(ruta), ec);
+    return fs::is_directory(nativaProcesadorTareas(ruta), ec);
 }
 
 // Only a task file of this user that nobody else may write is run.
@@ -62,12 +62,12 @@ std::string clsProcesadorTareas::strCampoTarea(const kovel::CollectionPtr& p_col
 void clsProcesadorTareas::QuitarAtributos(const std::string& p_strArchivo)
 {
     std::error_code ec;
-    fs::permissions(nativa(p_strArchivo), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    fs::permissions(nativaProcesadorTareas(p_strArchivo), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
 }
 
 bool clsProcesadorTareas::booBorrarArchivo(const std::string& p_strArchivo)
 {
-    const std::string ruta = nativa(p_strArchivo);
+    const std::string ruta = nativaProcesadorTareas(p_strArchivo);
     std::error_code ec;
     if (!fs::is_regular_file(ruta, ec)) return true;
     QuitarAtributos(p_strArchivo);
@@ -77,7 +77,7 @@ bool clsProcesadorTareas::booBorrarArchivo(const std::string& p_strArchivo)
 bool clsProcesadorTareas::booBorrarCarpetaVacia(const std::string& p_strCarpeta)
 {
     if (!esCarpeta(p_strCarpeta)) return true;
-    const std::string ruta = nativa(p_strCarpeta);
+    const std::string ruta = nativaProcesadorTareas(p_strCarpeta);
     std::error_code ec;
     return ::rmdir(ruta.c_str()) == 0 && !fs::exists(ruta, ec);
 }
@@ -85,7 +85,7 @@ bool clsProcesadorTareas::booBorrarCarpetaVacia(const std::string& p_strCarpeta)
 bool clsProcesadorTareas::booBorrarCarpetaSimple(const std::string& p_strCarpeta)
 {
     if (!esCarpeta(p_strCarpeta)) return true;
-    const std::string ruta = nativa(p_strCarpeta);
+    const std::string ruta = nativaProcesadorTareas(p_strCarpeta);
     std::error_code ec;
     std::vector<std::string> ficheros;
     for (fs::directory_iterator it(ruta, ec), fin; !ec && it != fin; it.increment(ec)) {
@@ -104,7 +104,7 @@ bool clsProcesadorTareas::booOLC_WZSE(const std::string& p_strCarpeta, const kov
     trap.step("Funciones generales de colecciones:Obtener lista carpetas", [&] {
         while (p_colLista->count() > 0) p_colLista->remove(1);
         std::error_code ec;
-        for (fs::directory_iterator it(nativa(p_strCarpeta), ec), fin; !ec && it != fin; it.increment(ec)) {
+        for (fs::directory_iterator it(nativaProcesadorTareas(p_strCarpeta), ec), fin; !ec && it != fin; it.increment(ec)) {
             const std::string nombre = it->path().filename().string();
             const std::string m = text::ucase(nombre);
             if (it->is_directory(ec) && m.size() >= 8 && m.rfind("WZSE", 0) == 0 &&

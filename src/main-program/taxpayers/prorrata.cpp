@@ -26,7 +26,7 @@ namespace db = kovel::db;
 
 namespace {
 
-constexpr const char* kConexion = "DATOS_PRORRATA";
+constexpr const char* kConexionProrrata = "DATOS_PRORRATA";
 constexpr const char* kObjeto = "PRORRATA";
 
 void ModeloYPeriodo(const CollectionPtr& instancia)
@@ -82,7 +82,7 @@ bool clsProrrata::booBAS_MEM(const CollectionPtr& p_colDatos, std::int32_t p_lng
     });
     if (trap.ok()) {
         bool leido = false;
-        trap.step(titulo, [&] { leido = booRecuperarDatosConexion(kConexion, datos); });
+        trap.step(titulo, [&] { leido = booRecuperarDatosConexion(kConexionProrrata, datos); });
         if (!leido) trap.markFailed();
     }
     return trap.ok();
@@ -94,8 +94,8 @@ bool clsProrrata::booMEM_BAS(const CollectionPtr& p_colDatos, bool p_booAlta, co
     const char* titulo = "(Prorrata) MEM->BAS";
     trap.step(titulo, [&] { ModeloYPeriodo(p_colDatos->collection(kObjeto)); });
     const bool hecho = booEjecutar(trap, titulo, [&](const CollectionPtr& s) {
-        return p_booAlta ? objGestorConexSQL->booGenerarINSERT(kConexion, p_colDatos, *objGestorObjetos, s)
-                         : objGestorConexSQL->booGenerarUPDATE(kConexion, p_colDatos, *objGestorObjetos, s);
+        return p_booAlta ? objGestorConexSQL->booGenerarINSERT(kConexionProrrata, p_colDatos, *objGestorObjetos, s)
+                         : objGestorConexSQL->booGenerarUPDATE(kConexionProrrata, p_colDatos, *objGestorObjetos, s);
     });
     if (!hecho) {
         trap.step(titulo, [&] {
@@ -117,7 +117,7 @@ bool clsProrrata::booELIMINAR(const CollectionPtr& p_colDatos, const std::string
         ModeloYPeriodo(p_colDatos);
     });
     booEjecutar(trap, titulo, [&](const CollectionPtr& s) {
-        return objGestorConexSQL->booGenerarDELETE(kConexion, datos, *objGestorObjetos, s);
+        return objGestorConexSQL->booGenerarDELETE(kConexionProrrata, datos, *objGestorObjetos, s);
     });
     return trap.ok();
 }

@@ -163,7 +163,7 @@ TEST(Collection, AddBeforeAndAfter)
         {false, 3, "abcx"},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << (k.before ? "before " : "after ") << k.position);
+        SCOPED_TRACE(::testing::Message() << (k.before ? "before " : "after ") << k.position);
         auto c = abc();
         if (k.before)
             c->addBefore(Value("x"), k.position, "KeyX");

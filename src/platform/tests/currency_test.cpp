@@ -197,7 +197,7 @@ void checkTable(const char* what, const std::vector<BinaryCase>& cases,
                 std::optional<Currency> (Currency::*op)(Currency) const)
 {
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << what << " " << c.a << " " << c.b);
+        SCOPED_TRACE(::testing::Message() << what << " " << c.a << " " << c.b);
         auto got = (raw(c.a).*op)(raw(c.b));
         ASSERT_EQ(got.has_value(), c.result.has_value());
         if (got) {
@@ -341,7 +341,7 @@ TEST(CurrencyRounding, Table)
         {kMin, 0, R::TowardZero, -9223372036854770000},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.raw << " " << c.decimals << " " << static_cast<int>(c.mode));
+        SCOPED_TRACE(::testing::Message() << c.raw << " " << c.decimals << " " << static_cast<int>(c.mode));
         EXPECT_EQ(raw(c.raw).rounded(c.decimals, c.mode).raw(), c.result);
     }
 }

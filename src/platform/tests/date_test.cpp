@@ -85,7 +85,7 @@ TEST(DateValidity, Table)
         {10000, 1, 1, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
+        SCOPED_TRACE(::testing::Message() << c.y << "-" << c.m << "-" << c.d);
         EXPECT_EQ(Date::isValid(c.y, c.m, c.d), c.valid);
         EXPECT_EQ(Date::fromYmd(c.y, c.m, c.d).has_value(), c.valid);
     }
@@ -127,7 +127,7 @@ TEST(DateSerialRollover, Table)
         {99, 13, 1, "0100-01-01"},     // the year is taken as written
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.y << "," << c.m << "," << c.d);
+        SCOPED_TRACE(::testing::Message() << c.y << "," << c.m << "," << c.d);
         auto d = Date::serial(c.y, c.m, c.d);
         ASSERT_TRUE(d.has_value());
         EXPECT_EQ(d->toIso(), c.iso);
@@ -162,7 +162,7 @@ TEST(DateArithmetic, AddMonthsClipsTheDay)
         {"2024-01-31 10:30:00", 1, "2024-02-29 10:30:00"},   // the time stays
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from << " + " << c.months);
+        SCOPED_TRACE(::testing::Message() << c.from << " + " << c.months);
         EXPECT_EQ(Date::parseIso(c.from)->addMonths(c.months).toIso(), c.to);
     }
 }

@@ -17,7 +17,7 @@ using kovel::testing::OtherProcess;
 using kovel::testing::ScratchFolder;
 using kovel::testing::scalar;
 
-const char* kSchema = "CREATE TABLE EPIG (CODIGO TEXT PRIMARY KEY, DES TEXT);";
+const char* kSchemaDbAttach = "CREATE TABLE EPIG (CODIGO TEXT PRIMARY KEY, DES TEXT);";
 
 TEST(DatabaseAttach, CopiesRowsFromTheAttachedFileWithoutWritingIt)
 {
@@ -27,9 +27,9 @@ TEST(DatabaseAttach, CopiesRowsFromTheAttachedFileWithoutWritingIt)
     const std::string folder = dir / "it's ?x=1 #dir";
     std::filesystem::create_directory(folder);
     auto source = makeDatabase(folder + "/LECTURA.MDB",
-                               std::string(kSchema) + "INSERT INTO EPIG VALUES ('1', 'uno'), ('2', 'dos');");
+                               std::string(kSchemaDbAttach) + "INSERT INTO EPIG VALUES ('1', 'uno'), ('2', 'dos');");
     source->close();
-    auto work = makeDatabase(dir / "TRABAJO.MDB", std::string(kSchema) + "INSERT INTO EPIG VALUES ('9', 'viejo');");
+    auto work = makeDatabase(dir / "TRABAJO.MDB", std::string(kSchemaDbAttach) + "INSERT INTO EPIG VALUES ('9', 'viejo');");
 
     DbError err;
     ASSERT_TRUE(work->attachReadOnly(folder + "/LECTURA.MDB", "lectura", err)) << err.description;
@@ -50,8 +50,8 @@ TEST(DatabaseAttach, CopiesRowsFromTheAttachedFileWithoutWritingIt)
 TEST(DatabaseAttach, RefusesAFileHeldExclusivelyAndAMissingOne)
 {
     ScratchFolder dir;
-    makeDatabase(dir / "LECTURA.MDB", kSchema)->close();
-    auto work = makeDatabase(dir / "TRABAJO.MDB", kSchema);
+    makeDatabase(dir / "LECTURA.MDB", kSchemaDbAttach)->close();
+    auto work = makeDatabase(dir / "TRABAJO.MDB", kSchemaDbAttach);
     DbError err;
     {
         OtherProcess holder(dir / "LECTURA.MDB", true, false);
@@ -67,8 +67,8 @@ TEST(DatabaseAttach, RefusesAFileHeldExclusivelyAndAMissingOne)
 TEST(DatabaseAttach, HoldsTheAttachedFileUntilDetached)
 {
     ScratchFolder dir;
-    makeDatabase(dir / "LECTURA.MDB", kSchema)->close();
-    auto work = makeDatabase(dir / "TRABAJO.MDB", kSchema);
+    makeDatabase(dir / "LECTURA.MDB", kSchemaDbAttach)->close();
+    auto work = makeDatabase(dir / "TRABAJO.MDB", kSchemaDbAttach);
     DbError err;
     ASSERT_TRUE(work->attachReadOnly(dir / "LECTURA.MDB", "lectura", err));
     EXPECT_EQ(kovel::testing::openErrorInOtherProcess(dir / "LECTURA.MDB", true, false), 3045);

@@ -194,7 +194,7 @@ TEST(ValueConvert, ToCurrency)
         {objectValue(), std::nullopt},
     };
     for (const auto& [v, expected] : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(v.type()) << " " << v.toText());
+        SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(v.type()) << " " << v.toText());
         auto got = v.toCurrency();
         ASSERT_EQ(got.has_value(), expected.has_value());
         if (got) {

@@ -30,15 +30,15 @@ namespace {
 
 const char* const kTitulo = "Procesar Declaración";
 
-Progreso& progreso()
+Progreso& progresoQorika()
 {
     if (!Principal::objProgreso) Principal::objProgreso = CrearProgreso();
     return *Principal::objProgreso;
 }
 
-void sumarProgreso(long p_lngCantidad)
+void sumarProgresoQorika(long p_lngCantidad)
 {
-    progreso().curProgreso(Currency::fromRaw(progreso().curProgreso().raw() + p_lngCantidad * Currency::kScale));
+    progresoQorika().curProgreso(Currency::fromRaw(progresoQorika().curProgreso().raw() + p_lngCantidad * Currency::kScale));
 }
 
 // The plugged step, or a run-time error naming it.
@@ -100,7 +100,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
         if (!trap.step(kTitulo, f)) fallo = true;
     };
     auto texto = [&](const char* p_strCodigo) {
-        progreso().strProcesoEnCurso(objeto(objGestorMensajes)->strMensaje(p_strCodigo, "MEN", Principal::strIdioma));
+        progresoQorika().strProcesoEnCurso(objeto(objGestorMensajes)->strMensaje(p_strCodigo, "MEN", Principal::strIdioma));
     };
     auto& pasos = Pasos();
     const std::int32_t numero = m_lngNumeroDeclaracionProceso;
@@ -114,7 +114,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
 
     // 0
     paso([&] {
-        progreso().curProgreso(Currency());
+        progresoQorika().curProgreso(Currency());
         DoEvents();
     });
     // 1
@@ -125,7 +125,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
                     *this, p_colRegistros, p_colErrores, referencia))
                 fallo = true;
             else
-                sumarProgreso(15);
+                sumarProgresoQorika(15);
         });
     // 2
     if (!fallo)
@@ -143,7 +143,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
                     *this, p_colRegistros, p_colErrores, referencia))
                 fallo = true;
             else
-                sumarProgreso(15);
+                sumarProgresoQorika(15);
         });
     // 4
     if (!fallo)
@@ -216,7 +216,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
                                                           trimestral);
         });
     // 10
-    if (!fallo) paso([&] { sumarProgreso(15); });
+    if (!fallo) paso([&] { sumarProgresoQorika(15); });
     // 11
     if (!fallo)
         paso([&] {
@@ -226,7 +226,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
             if (!m_objDeclaracion->booValidar(p_colValores, p_colErrores, nuevos))
                 fallo = true;
             else
-                sumarProgreso(15);
+                sumarProgresoQorika(15);
         });
     // 12
     if (!fallo)
@@ -263,7 +263,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
                                                                             objPDF, colBloques, p_strModelo))
                 fallo = true;
             else
-                sumarProgreso(15);
+                sumarProgresoQorika(15);
         });
     // 17
     if (!fallo && internet)
@@ -273,7 +273,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
                     *this, p_colValores, colBloques, impresion, p_strModelo))
                 fallo = true;
             else
-                sumarProgreso(30);
+                sumarProgresoQorika(30);
         });
     // 18
     if (!fallo)
@@ -284,7 +284,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
                                                                                 internet, impresion, p_strModelo))
                 fallo = true;
             else
-                sumarProgreso(30);
+                sumarProgresoQorika(30);
         });
     // A document the printer could not make: the declaration was not
     // printed, and its entries say where and why.
@@ -302,7 +302,7 @@ bool clsQORIKA::booProcesarDeclaracion(CollectionPtr& p_colRegistros, Collection
     });
     // 20
     paso([&] {
-        const bool cancelado = progreso().booCancelado() || booImpresionDeclinada;
+        const bool cancelado = progresoQorika().booCancelado() || booImpresionDeclinada;
         if (cancelado)
             Principal::AlmacenarError(objGestorErrores, objGestorMensajes, "111", "MEN", numero, referencia,
                                       p_colErrores, "");

@@ -32,7 +32,7 @@ namespace tormik::QORIKA {
 
 namespace {
 
-clsgestorObjetos& gestor(clsQORIKA& q)
+clsgestorObjetos& gestorHojaInternet(clsQORIKA& q)
 {
     if (!q.objGestorObjetos)
         throw kovel::RuntimeError(91, "No hay gestor de objetos.");
@@ -82,7 +82,7 @@ bool booCargarColeccionListado(clsQORIKA& q, CollectionPtr& p_colValores, Collec
         CollectionPtr filas = Collection::create();
         std::int16_t numero = 1;
         auto clave = [&](const char* propiedad) {
-            return "K_" + std::to_string(gestor(q).lngContador("INTERNET", propiedad));
+            return "K_" + std::to_string(gestorHojaInternet(q).lngContador("INTERNET", propiedad));
         };
         for (const auto& e : *p_colValores) {
             const CollectionPtr internet = e.value.objectAs<Collection>()->collection("INTERNET");
@@ -95,7 +95,7 @@ bool booCargarColeccionListado(clsQORIKA& q, CollectionPtr& p_colValores, Collec
             }
             for (const char* propiedad : celdas) {
                 std::string valor;
-                gestor(q).RecuperarValor("INTERNET", propiedad, valor, internet);
+                gestorHojaInternet(q).RecuperarValor("INTERNET", propiedad, valor, internet);
                 fila->add(Value(valor), clave(propiedad));
             }
             filas->add(fila);
@@ -122,7 +122,7 @@ bool booImprimirHojaInternet(clsQORIKA& q, clsDeclaracionModelo* p_objDeclaracio
         impresora = parametro(q, "IMPRESORA");
         previsualizar = parametro(q, "PREVISUALIZAR");
         ruta = parametro(q, "F_INTERNET");
-        abreviada = FCC::strAbreviarRuta(ruta, gestor(q).lngNumero("INTERNET", "XML_NOM_FIC_AJUSTADO"));
+        abreviada = FCC::strAbreviarRuta(ruta, gestorHojaInternet(q).lngNumero("INTERNET", "XML_NOM_FIC_AJUSTADO"));
     });
     // 2. A file-mode document.
     std::shared_ptr<ClsProcesadorImpresion> documento;
@@ -150,11 +150,11 @@ bool booImprimirHojaInternet(clsQORIKA& q, clsDeclaracionModelo* p_objDeclaracio
                 std::int64_t tamano = 0;
                 datosFichero(ruta, fecha, tamano);
                 const CollectionPtr internet = valores->collection("INTERNET");
-                gestor(q).AsignarValor("INTERNET", "RUTA_INT", Value(ruta), internet);
-                gestor(q).AsignarValor("INTERNET", "XML_NOM_FIC_AJUSTADO", Value(abreviada), internet);
-                gestor(q).AsignarValor("INTERNET", "FECHA_INT", Value(fecha), internet);
-                gestor(q).AsignarValor("INTERNET", "TAMANO_INT", Value(strTamanoFichero(tamano)), internet);
-                gestor(q).AsignarValor("INTERNET", "NUM_DECL", Value(static_cast<std::int32_t>(p_colValores->count())),
+                gestorHojaInternet(q).AsignarValor("INTERNET", "RUTA_INT", Value(ruta), internet);
+                gestorHojaInternet(q).AsignarValor("INTERNET", "XML_NOM_FIC_AJUSTADO", Value(abreviada), internet);
+                gestorHojaInternet(q).AsignarValor("INTERNET", "FECHA_INT", Value(fecha), internet);
+                gestorHojaInternet(q).AsignarValor("INTERNET", "TAMANO_INT", Value(strTamanoFichero(tamano)), internet);
+                gestorHojaInternet(q).AsignarValor("INTERNET", "NUM_DECL", Value(static_cast<std::int32_t>(p_colValores->count())),
                                        internet);
                 primera = false;
             }

@@ -21,7 +21,7 @@ namespace tormik::QORIKA {
 
 namespace {
 
-clsgestorObjetos& gestor(clsQORIKA& q)
+clsgestorObjetos& gestorValoresInternet(clsQORIKA& q)
 {
     if (!q.objGestorObjetos)
         throw kovel::RuntimeError(91, "No hay gestor de objetos.");
@@ -38,16 +38,16 @@ CollectionPtr instancia(const CollectionPtr& v, const char* nombre)
 std::string texto(clsQORIKA& q, const CollectionPtr& v, const char* objeto, const char* propiedad)
 {
     std::string s;
-    gestor(q).RecuperarValor(objeto, propiedad, s, instancia(v, objeto));
+    gestorValoresInternet(q).RecuperarValor(objeto, propiedad, s, instancia(v, objeto));
     return s;
 }
 
 void poner(clsQORIKA& q, const CollectionPtr& v, const char* propiedad, const Value& valor)
 {
-    gestor(q).AsignarValor("INTERNET", propiedad, valor, instancia(v, "INTERNET"));
+    gestorValoresInternet(q).AsignarValor("INTERNET", propiedad, valor, instancia(v, "INTERNET"));
 }
 
-clsDeclaracionModelo& modelo(clsDeclaracionModelo* m)
+clsDeclaracionModelo& modeloValoresInternet(clsDeclaracionModelo* m)
 {
     if (!m)
         throw kovel::RuntimeError(91, "No hay objeto de la declaración.");
@@ -63,9 +63,9 @@ bool booConvertirPeriodo(clsQORIKA& q, CollectionPtr& v, bool& p_booTrimestral)
     trap.step("booConvertirPeriodo", [&] {
         const CollectionPtr declaracion = instancia(v, "DECLARACION");
         std::string periodo;
-        gestor(q).RecuperarValor("DECLARACION", "PERIODO", periodo, declaracion);
+        gestorValoresInternet(q).RecuperarValor("DECLARACION", "PERIODO", periodo, declaracion);
         periodo = clsMain::strUnificarPeriodo(periodo);
-        gestor(q).AsignarValor("DECLARACION", "PERIODO", Value(periodo), declaracion);
+        gestorValoresInternet(q).AsignarValor("DECLARACION", "PERIODO", Value(periodo), declaracion);
         const bool numerico = !periodo.empty() && periodo.find_first_not_of("0123456789") == std::string::npos;
         p_booTrimestral = numerico && periodo != "0";
     });
@@ -88,7 +88,7 @@ bool booObtenerCalculadosXML(clsQORIKA& q, clsDeclaracionModelo* p_objDeclaracio
     paso([&] { poner(q, v, "XML_MODELO", Value(m)); return true; });
     paso([&] {
         std::int32_t ejercicio = 0;
-        gestor(q).RecuperarValor("DECLARACION", "EJERCICIO", ejercicio, instancia(v, "DECLARACION"));
+        gestorValoresInternet(q).RecuperarValor("DECLARACION", "EJERCICIO", ejercicio, instancia(v, "DECLARACION"));
         poner(q, v, "XML_EJERCICIO", Value(ejercicio));
         return true;
     });
@@ -105,7 +105,7 @@ bool booObtenerCalculadosXML(clsQORIKA& q, clsDeclaracionModelo* p_objDeclaracio
     // 10. Placeholders of the values the file's reader fills; later steps
     // overwrite the ones they write.
     paso([&] {
-        return gestor(q).booAsignarVariablesXML("INTERNET", q.lngNumeroDeclaracionProceso(), instancia(v, "INTERNET"));
+        return gestorValoresInternet(q).booAsignarVariablesXML("INTERNET", q.lngNumeroDeclaracionProceso(), instancia(v, "INTERNET"));
     });
     // 11. Door of the address.
     paso([&] {
@@ -142,7 +142,7 @@ bool booObtenerCalculadosXML(clsQORIKA& q, clsDeclaracionModelo* p_objDeclaracio
     if (m == "353")
         paso([&] {
             poner(q, v, "NUM_GRUPO", Value(texto(q, v, "DECLARANTE", "NUM_GRP")));
-            poner(q, v, "NUM_ENTIDADES", Value(std::to_string(modelo(p_objDeclaracion).lngTotEntidades())));
+            poner(q, v, "NUM_ENTIDADES", Value(std::to_string(modeloValoresInternet(p_objDeclaracion).lngTotEntidades())));
             return true;
         });
     return trap.ok();
@@ -157,7 +157,7 @@ bool booObtenerFormaPagoXML(clsQORIKA& q, clsDeclaracionModelo* p_objDeclaracion
         std::int32_t formaPago = 0;
         std::int32_t resultado = 0;
         std::string textoPago, tipo, importeResultado, importe;
-        if (!modelo(p_objDeclaracion)
+        if (!modeloValoresInternet(p_objDeclaracion)
                  .booFormaPagoResultadoXML(v, domiciliacion, formaPago, textoPago, resultado, tipo, importeResultado,
                                            importe)) {
             trap.markFailed();

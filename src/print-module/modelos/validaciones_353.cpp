@@ -28,7 +28,7 @@ namespace text = kovel::text;
 
 namespace {
 
-Currency cur(const char* p_str) { return *Currency::parse(p_str); }
+Currency cur353(const char* p_str) { return *Currency::parse(p_str); }
 
 // "W" (either case) and eight digits: a liquidation number of the served territory.
 bool booNumeroLiquidacionPropio(const std::string& p_strNumero)
@@ -143,12 +143,12 @@ bool clsDeclaracion353::booValidarEntidad(const std::string& p_strNIF, const std
     // Participation: the dominant entity holds the whole, the others at least half.
     const std::string strParticip = p_curParticip.toString();
     if (p_booDominante) {
-        if (p_curParticip != cur("100")) almacenar(m::k442, strParticip + strSufijo);
-    } else if (p_curParticip < cur("50") || p_curParticip > cur("100")) {
+        if (p_curParticip != cur353("100")) almacenar(m::k442, strParticip + strSufijo);
+    } else if (p_curParticip < cur353("50") || p_curParticip > cur353("100")) {
         almacenar(m::k437, strParticip + strSufijo);
     }
 
-    if (p_curRdo322 > cur("999999999.99")) almacenar(m::k176, ZEG_FOR::strCurrencyVAL_PAN(p_curRdo322, "E") + strSufijo);
+    if (p_curRdo322 > cur353("999999999.99")) almacenar(m::k176, ZEG_FOR::strCurrencyVAL_PAN(p_curRdo322, "E") + strSufijo);
     return booCorrecto;
 }
 

@@ -28,9 +28,9 @@ namespace text = kovel::text;
 
 namespace {
 
-Currency cur(const char* p_str) { return *Currency::parse(p_str); }
+Currency cur391(const char* p_str) { return *Currency::parse(p_str); }
 
-CollectionPtr colNoNula(CollectionPtr p_col) { return p_col ? p_col : Collection::create(); }
+CollectionPtr colNoNula391(CollectionPtr p_col) { return p_col ? p_col : Collection::create(); }
 
 } // namespace
 
@@ -77,7 +77,7 @@ bool clsDeclaracion391::booValidarTamanioImportes(CollectionPtr& p_colDeclaracio
     auto paso = [&](auto&& p_f) {
         if (!trap.step(titulo, p_f)) booFallo = true;
     };
-    const Currency curLimite = cur("999999999.99");
+    const Currency curLimite = cur391("999999999.99");
     CollectionPtr colPropiedades = Collection::create();
     paso([&] { objGestorObjetos->ObtenerListaPropiedades("DEC_391", colPropiedades); });
     for (int i = 1; i <= colPropiedades->count(); ++i) {
@@ -99,7 +99,7 @@ bool clsDeclaracion391::booValidarTamanioImportes(CollectionPtr& p_colDeclaracio
     }
     paso([&] {
         const Currency curTipo = curValor(p_colDeclaracion, "DEC_391", "TIPO_IVA_DEVENGADO");
-        if (curTipo > cur("100") || curTipo < Currency()) {
+        if (curTipo > cur391("100") || curTipo < Currency()) {
             Almacenar(m::k152, p_colDeclaracion, p_colErrores);
             booFallo = true;
         }
@@ -131,8 +131,8 @@ bool clsDeclaracion391::booValidarActividadesRegimenSimplificado(CollectionPtr& 
     CollectionPtr colEpigrafes = Collection::create();
     CollectionPtr colIndices = Collection::create();
     CollectionPtr colEspeciales = Collection::create(), colTemporada = Collection::create();
-    paso([&] { colEspeciales = colNoNula(catalogo->colListaEP_SimpEspecialesSubepigrafes()); });
-    paso([&] { colTemporada = colNoNula(catalogo->colEpigrafesTemporada391()); });
+    paso([&] { colEspeciales = colNoNula391(catalogo->colListaEP_SimpEspecialesSubepigrafes()); });
+    paso([&] { colTemporada = colNoNula391(catalogo->colEpigrafesTemporada391()); });
     bool booTemporada = false;
 
     for (int n = 1; n <= 5; ++n) {

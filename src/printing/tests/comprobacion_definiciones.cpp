@@ -37,7 +37,7 @@ struct Lista {
     long contador = 0, lineas = 0, salto = 0, adiPx = 0, adiPy = 0, adiLineas = 0, sublNumero = 0, sublSalto = 0;
 };
 
-std::vector<CollectionPtr> filas(const std::shared_ptr<kovel::db::Database>& db, const std::string& sql,
+std::vector<CollectionPtr> filasComprobacionDefiniciones(const std::shared_ptr<kovel::db::Database>& db, const std::string& sql,
                                  std::vector<std::string>& hallazgos)
 {
     std::vector<CollectionPtr> r;
@@ -121,7 +121,7 @@ std::vector<std::string> comprobarDefiniciones(const std::shared_ptr<kovel::db::
 {
     std::vector<std::string> h;
     std::map<std::string, std::set<std::string>> marcasDocumento;
-    for (const auto& f : filas(db, "SELECT * FROM MI_DEFIMP_DOCUMENTOS", h)) {
+    for (const auto& f : filasComprobacionDefiniciones(db, "SELECT * FROM MI_DEFIMP_DOCUMENTOS", h)) {
         std::set<std::string> marcas;
         for (const auto& m : text::split(c(f, "MARCAS"), ","))
             if (!text::trim(m).empty())
@@ -130,7 +130,7 @@ std::vector<std::string> comprobarDefiniciones(const std::shared_ptr<kovel::db::
     }
 
     std::map<std::string, Pagina> paginas;
-    for (const auto& f : filas(db, "SELECT * FROM MI_DEFIMP_PAGINAS", h)) {
+    for (const auto& f : filasComprobacionDefiniciones(db, "SELECT * FROM MI_DEFIMP_PAGINAS", h)) {
         const std::string id = c(f, "ID_PAGINA");
         if (impresion_detalle::booValorNulo(id))
             continue;
@@ -161,7 +161,7 @@ std::vector<std::string> comprobarDefiniciones(const std::shared_ptr<kovel::db::
     };
 
     std::map<std::string, Lista> listas;   // key: page + "|" + id
-    for (const auto& f : filas(db, "SELECT * FROM MI_DEFIMP_LISTAS", h)) {
+    for (const auto& f : filasComprobacionDefiniciones(db, "SELECT * FROM MI_DEFIMP_LISTAS", h)) {
         Lista l{c(f, "ID_DOCUMENTO"), c(f, "ID_PAGINA"), c(f, "ID_LISTA"), c(f, "ID_PAGINA_ADICIONAL"),
                 c(f, "ORIENTACION"), c(f, "SUBL_TIPO")};
         l.contador = n(f, "CONTADOR");
@@ -202,7 +202,7 @@ std::vector<std::string> comprobarDefiniciones(const std::shared_ptr<kovel::db::
 
     const bool hayObjetos = ZEG_BAS::booExisteTabla(db, tablaObjetos);
     std::set<std::string> listasConDetalle;
-    const auto campos = filas(db, "SELECT C.*, M.CONTADOR AS M_CONTADOR, M.PARTIDA AS M_PARTIDA, M.TIPO AS M_TIPO "
+    const auto campos = filasComprobacionDefiniciones(db, "SELECT C.*, M.CONTADOR AS M_CONTADOR, M.PARTIDA AS M_PARTIDA, M.TIPO AS M_TIPO "
                                   "FROM MI_DEFIMP_CAMPOS C LEFT JOIN [PARTIDAS MAESTRO] M "
                                   "ON C.CONTADORPARTIDA = M.CONTADOR",
                               h);
@@ -248,7 +248,7 @@ std::vector<std::string> comprobarDefiniciones(const std::shared_ptr<kovel::db::
         if (!hayObjetos)
             continue;
         const auto propiedades =
-            filas(db, "SELECT * FROM " + tablaObjetos + " WHERE CONTADOR = " + std::to_string(contador), h);
+            filasComprobacionDefiniciones(db, "SELECT * FROM " + tablaObjetos + " WHERE CONTADOR = " + std::to_string(contador), h);
         if (propiedades.size() != 1) {
             h.push_back("el contador no es de exactamente una propiedad: " + nombre);
             continue;

@@ -34,7 +34,7 @@ namespace impresion {
 
 namespace {
 
-constexpr int px(int p_lngTwips) { return p_lngTwips / 15; }
+constexpr int pxOpcimp(int p_lngTwips) { return p_lngTwips / 15; }
 
 // A page number as typed: a whole plain number (sign, digits, a point, an
 // exponent) between the bounds, rounded halves to even.
@@ -125,27 +125,27 @@ F_OPCIMP::F_OPCIMP(QWidget* p_padre) : QDialog(p_padre)
     setWindowTitle(QString::fromUtf8("Opciones de impresión de BORRADORES _"));
     // Wider than its first design, so the texts of both languages fit.
     constexpr int ancho = 8100;
-    setFixedSize(px(ancho), px(4080));
+    setFixedSize(pxOpcimp(ancho), pxOpcimp(4080));
     auto* fra = new QFrame(this);
     fra->setObjectName("fra");
     fra->setFrameShape(QFrame::Box);
-    fra->setGeometry(0, 0, px(ancho), px(3345));
+    fra->setGeometry(0, 0, pxOpcimp(ancho), pxOpcimp(3345));
     auto etiqueta = [&](int i, const char* texto, const char* tag, int x, int y, int w) {
         auto* l = new QLabel(QString::fromUtf8(texto), fra);
         l->setObjectName("lbl");
         controls::setIndex(l, i);
         controls::setTag(l, tag);
-        l->setGeometry(px(x), px(y) - 2, px(w), px(300));
+        l->setGeometry(pxOpcimp(x), pxOpcimp(y) - 2, pxOpcimp(w), pxOpcimp(300));
         l->setWordWrap(false);
     };
     etiqueta(0, "Número de copias _", "MSG:NUM_COPIAS", 450, 540, 2250);
     m_txtCopias = new QLineEdit("1", fra);
     m_txtCopias->setObjectName("txtCopias");
-    m_txtCopias->setGeometry(px(2850), px(480), px(1125), px(315) + 2);
+    m_txtCopias->setGeometry(pxOpcimp(2850), pxOpcimp(480), pxOpcimp(1125), pxOpcimp(315) + 2);
     etiqueta(1, "Impresora _", "MSG:IMPRESORA", 450, 990, 2250);
     m_cboImpresoras = new QComboBox(fra);
     m_cboImpresoras->setObjectName("cboImpresoras");
-    m_cboImpresoras->setGeometry(px(2850), px(930), px(3075), px(315) + 4);
+    m_cboImpresoras->setGeometry(pxOpcimp(2850), pxOpcimp(930), pxOpcimp(3075), pxOpcimp(315) + 4);
     const char* opciones[3][2] = {{"Imprimir BORRADOR de  la página actual _", "MSG:BORRADOR_PAGINA"},
                                   {"Imprimir BORRADORES de todas las páginas _", "MSG:BORRADOR_TODAS"},
                                   {"Imprimir BORRADORES de las páginas seleccionadas. _", "MSG:BORRADOR_SELECCION"}};
@@ -155,30 +155,30 @@ F_OPCIMP::F_OPCIMP(QWidget* p_padre) : QDialog(p_padre)
         m_opt[i]->setObjectName("optOpciones");
         controls::setIndex(m_opt[i], i);
         controls::setTag(m_opt[i], opciones[i][1]);
-        m_opt[i]->setGeometry(px(300), px(yOpcion[i]), px(ancho - 600), px(285));
+        m_opt[i]->setGeometry(pxOpcimp(300), pxOpcimp(yOpcion[i]), pxOpcimp(ancho - 600), pxOpcimp(285));
     }
     m_opt[0]->setChecked(true);
     m_lblRango = new QLabel(QString::fromUtf8("Indique las páginas y los rangos separados por comas  p.e: 1, 5, 4-8 _"),
                             fra);
     m_lblRango->setObjectName("lblRango");
     controls::setTag(m_lblRango, "MSG:RANGO");
-    m_lblRango->setGeometry(px(1230), px(2470), px(ancho - 1330), px(260));
+    m_lblRango->setGeometry(pxOpcimp(1230), pxOpcimp(2470), pxOpcimp(ancho - 1330), pxOpcimp(260));
     m_cmdRango = new QPushButton(fra);
     m_cmdRango->setObjectName("cmdRango");
     m_cmdRango->setIcon(iconos::lista());
     m_cmdRango->setToolTip("TTT:SELECCION_LISTA");
-    m_cmdRango->setGeometry(px(600), px(2580), px(435), px(435));
+    m_cmdRango->setGeometry(pxOpcimp(600), pxOpcimp(2580), pxOpcimp(435), pxOpcimp(435));
     connect(m_cmdRango, &QPushButton::clicked, this, [this] { cmdRango_Click(); });
     m_txtRango = new QLineEdit(fra);
     m_txtRango->setObjectName("txtRango");
-    m_txtRango->setGeometry(px(1200), px(2740), px(ancho - 1500), px(345));
+    m_txtRango->setGeometry(pxOpcimp(1200), pxOpcimp(2740), pxOpcimp(ancho - 1500), pxOpcimp(345));
     const char* botones[2][2] = {{"&Aceptar _", "MSG:ACEPTAR_BOTON"}, {"&Cancelar _", "MSG:CANCELAR_BOTON"}};
     for (int i = 0; i < 2; ++i) {
         m_cmd[i] = new QPushButton(QString::fromUtf8(botones[i][0]), this);
         m_cmd[i]->setObjectName("cmd");
         controls::setIndex(m_cmd[i], i);
         controls::setTag(m_cmd[i], botones[i][1]);
-        m_cmd[i]->setGeometry(px(ancho - 2955 + 1440 * i), px(3510), px(1455), px(465));
+        m_cmd[i]->setGeometry(pxOpcimp(ancho - 2955 + 1440 * i), pxOpcimp(3510), pxOpcimp(1455), pxOpcimp(465));
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
     for (QRadioButton* opcion : m_opt)

@@ -39,10 +39,10 @@ namespace impresion {
 namespace {
 
 constexpr int kTwips = 15;
-constexpr int px(int p_lngTwips) { return p_lngTwips / kTwips; }
+constexpr int pxPreview(int p_lngTwips) { return p_lngTwips / kTwips; }
 // The design client area, in pixels.
-constexpr int kAnchoDiseno = px(11565);
-constexpr int kAltoDiseno = px(8460);
+constexpr int kAnchoDiseno = pxPreview(11565);
+constexpr int kAltoDiseno = pxPreview(8460);
 
 void gris(QWidget* w)
 {
@@ -92,7 +92,7 @@ F_PREVIEW::F_PREVIEW(QWidget* p_padre) : QWidget(p_padre, Qt::Window)
     m_fraBotones = new QFrame(this);
     m_fraBotones->setObjectName("fraBotones");
     m_fraBotones->setFrameShape(QFrame::StyledPanel);
-    m_fraBotones->resize(px(4695), px(495));
+    m_fraBotones->resize(pxPreview(4695), pxPreview(495));
     struct Boton {
         int indice, izquierda;
         const char* tooltip;
@@ -111,7 +111,7 @@ F_PREVIEW::F_PREVIEW(QWidget* p_padre) : QWidget(p_padre, Qt::Window)
         boton->setToolTip(b.tooltip);
         boton->setIcon(b.icono());
         boton->setIconSize(QSize(20, 20));
-        boton->setGeometry(px(b.izquierda), 2, px(435), px(435));
+        boton->setGeometry(pxPreview(b.izquierda), 2, pxPreview(435), pxPreview(435));
         const int i = b.indice;
         connect(boton, &QPushButton::clicked, this, [this, i] { cmdPaginacion_Click(i); });
         m_cmdPaginacion[b.indice] = boton;
@@ -119,12 +119,12 @@ F_PREVIEW::F_PREVIEW(QWidget* p_padre) : QWidget(p_padre, Qt::Window)
     m_txtPagina = new QLineEdit(m_fraBotones);
     m_txtPagina->setObjectName("txtPagina");
     m_txtPagina->setAlignment(Qt::AlignCenter);
-    m_txtPagina->setGeometry(px(930), px(60), px(1875), px(360));
+    m_txtPagina->setGeometry(pxPreview(930), pxPreview(60), pxPreview(1875), pxPreview(360));
 
     m_picMover = new QWidget(this);
     m_picMover->setObjectName("picMover");
     gris(m_picMover);
-    m_picMover->resize(px(915), px(915));
+    m_picMover->resize(pxPreview(915), pxPreview(915));
     const char* tags[5] = {"IZ", "AR", "DE", "AB", "CE"};
     const int posiciones[5][2] = {{45, 300}, {300, 45}, {560, 300}, {300, 560}, {300, 300}};
     for (int i = 0; i < 5; ++i) {
@@ -135,7 +135,7 @@ F_PREVIEW::F_PREVIEW(QWidget* p_padre) : QWidget(p_padre, Qt::Window)
             controls::setTag(img, tags[i]);
             img->setToolTip(i == 4 ? "TTT:CENTRAR" : "TTT:MOVER");
             img->setPixmap(iconos::flecha(i, azul));
-            img->setGeometry(px(posiciones[i][0]), px(posiciones[i][1]), 18, 18);
+            img->setGeometry(pxPreview(posiciones[i][0]), pxPreview(posiciones[i][1]), 18, 18);
             img->setMouseTracking(true);
             (azul ? m_imgAzul : m_imgMover)[i] = img;
             if (azul)
@@ -536,18 +536,18 @@ void F_PREVIEW::resizeEvent(QResizeEvent* p_evento)
 {
     QWidget::resizeEvent(p_evento);
     const int dx = width() - kAnchoDiseno, dy = height() - kAltoDiseno;
-    m_picArriba->setGeometry(0, 0, px(11565) + dx, px(615));
-    m_lblNumHoja->setGeometry(px(60), px(120), px(1245), px(315));
-    m_lblDescripcionHoja->setGeometry(px(1410), px(150), px(7005) + dx, px(315));
+    m_picArriba->setGeometry(0, 0, pxPreview(11565) + dx, pxPreview(615));
+    m_lblNumHoja->setGeometry(pxPreview(60), pxPreview(120), pxPreview(1245), pxPreview(315));
+    m_lblDescripcionHoja->setGeometry(pxPreview(1410), pxPreview(150), pxPreview(7005) + dx, pxPreview(315));
     // The top buttons keep their right edges and grow to fit their captions.
-    const int ancho1 = std::max(px(1335), m_cmd[1]->sizeHint().width());
-    const int ancho0 = std::max(px(1545), m_cmd[0]->sizeHint().width());
-    const int derecha1 = px(10110 + 1335) + dx;
-    m_cmd[1]->setGeometry(derecha1 - ancho1, px(60), ancho1, px(435));
-    m_cmd[0]->setGeometry(derecha1 - ancho1 - ancho0, px(60), ancho0, px(435));
-    m_picFondo->setGeometry(0, px(630), px(11565) + dx, px(7245) + dy);
-    m_picMover->move(px(10590) + dx, px(6900) + dy);
-    m_fraBotones->move(std::max(0, (width() - m_fraBotones->width()) / 2), px(7920) + dy);
+    const int ancho1 = std::max(pxPreview(1335), m_cmd[1]->sizeHint().width());
+    const int ancho0 = std::max(pxPreview(1545), m_cmd[0]->sizeHint().width());
+    const int derecha1 = pxPreview(10110 + 1335) + dx;
+    m_cmd[1]->setGeometry(derecha1 - ancho1, pxPreview(60), ancho1, pxPreview(435));
+    m_cmd[0]->setGeometry(derecha1 - ancho1 - ancho0, pxPreview(60), ancho0, pxPreview(435));
+    m_picFondo->setGeometry(0, pxPreview(630), pxPreview(11565) + dx, pxPreview(7245) + dy);
+    m_picMover->move(pxPreview(10590) + dx, pxPreview(6900) + dy);
+    m_fraBotones->move(std::max(0, (width() - m_fraBotones->width()) / 2), pxPreview(7920) + dy);
 }
 
 void F_PREVIEW::cmd_Click(int p_intIndex)

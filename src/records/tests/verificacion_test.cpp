@@ -28,7 +28,7 @@ Fila obligatorio(Fila f)
 // R01: TIPO_REG 1-3, NUMERO NUM 4-6, MARCA NE+ 7-12 (mandatory), SALDO NUM+-
 // 13-16, table T of 2 rows of PORC DEC3 (17-21, 22-26), NOMBRE TXT 27-30.
 // R02: TIPO_REG 1-3, LIBRO TXT 4 (also identifying, "E"), CUENTA NUMN 5-7.
-std::vector<Fila> formatos()
+std::vector<Fila> formatosVerificacion()
 {
     return {campoFila("R01", 1, "TIPO_REG", "TXT", 3, "R01", true),
             campoFila("R01", 2, "NUMERO", "NUM", 3),
@@ -48,7 +48,7 @@ class Verificacion : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        base.agregar("DEF", formatos());
+        base.agregar("DEF", formatosVerificacion());
         ASSERT_TRUE(p.booFormatos_Cargar(base.db(), "DEF"));
     }
 

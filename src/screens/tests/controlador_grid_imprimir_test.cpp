@@ -75,8 +75,8 @@ class ImprimirGrid : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(entorno().cargado);
-        Entorno& e = entorno();
+        ASSERT_TRUE(entornoGrid().cargado);
+        EntornoGrid& e = entornoGrid();
         columnas(c);
         c.AddCondicionConsulta("NUMERO", "<=", Value(std::int32_t{3}));
         c.Inicializar(e.pantallas, e.conexiones, e.bdw, e.objetos, &v, kConexion, kObjeto, "C", v.grdLista);
@@ -96,7 +96,7 @@ protected:
     void imprimir(const std::string& titulo, const std::string& titulo2, kovel::CollectionPtr suma = nullptr,
                   kovel::CollectionPtr datos = nullptr)
     {
-        c.ImprimirFlexGrid(titulo, titulo2, v.grdLista, datos ? datos : c.Datos(), entorno().objetos, kObjeto, "C",
+        c.ImprimirFlexGrid(titulo, titulo2, v.grdLista, datos ? datos : c.Datos(), entornoGrid().objetos, kObjeto, "C",
                            suma ? suma : kovel::Collection::create(), false);
     }
 
@@ -159,7 +159,7 @@ TEST_F(ImprimirGrid, TitlesCentredInCapitalsAndTotalsThatWidenTheirColumn)
     // IMPORTE is named twice, so it is summed twice: 2 x 6.003,00. CUOTA
     // adds up to 12.600,60, wider than any of its values: the column takes
     // the total's width (9) for every line.
-    c.ImprimirFlexGrid("  Listado de prueba ", "Ejercicio 2009", v.grdLista, c.Datos(), entorno().objetos, kObjeto,
+    c.ImprimirFlexGrid("  Listado de prueba ", "Ejercicio 2009", v.grdLista, c.Datos(), entornoGrid().objetos, kObjeto,
                        "C", totales({"IMPORTE", "cuota ", " importe"}), true, puntos);
     EXPECT_TRUE(cajas.boxes().empty());
     const int l = kAncho3 + 1;
@@ -196,7 +196,7 @@ TEST_F(ImprimirGrid, TotalsOfZeroPrintBlanks)
     auto datos = kovel::Collection::create();
     for (int i = 0; i < 2; ++i) {
         auto instancia = kovel::Collection::create();
-        ASSERT_TRUE(entorno().objetos.booCrearObjeto(kObjeto, instancia));
+        ASSERT_TRUE(entornoGrid().objetos.booCrearObjeto(kObjeto, instancia));
         datos->add(instancia);
     }
     imprimir("", "", totales({"IMPORTE", "CUOTA"}), datos);
@@ -234,7 +234,7 @@ TEST_F(ImprimirGrid, RowNumbersTakeFourCharacters)
 {
     auto datos = kovel::Collection::create();
     auto instancia = kovel::Collection::create();
-    ASSERT_TRUE(entorno().objetos.booCrearObjeto(kObjeto, instancia));
+    ASSERT_TRUE(entornoGrid().objetos.booCrearObjeto(kObjeto, instancia));
     for (int i = 0; i < 10001; ++i)
         datos->add(instancia);
     imprimir("", "", nullptr, datos);
@@ -248,7 +248,7 @@ TEST_F(ImprimirGrid, RowNumbersTakeFourCharacters)
 
 TEST_F(ImprimirGrid, HeadingsComeInTheLanguageAsked)
 {
-    c.ImprimirFlexGrid("", "", v.grdLista, c.Datos(), entorno().objetos, kObjeto, "E", kovel::Collection::create(),
+    c.ImprimirFlexGrid("", "", v.grdLista, c.Datos(), entornoGrid().objetos, kObjeto, "E", kovel::Collection::create(),
                        false);
     ASSERT_GE(impresora.lines.size(), 2u);
     EXPECT_EQ(impresora.texts()[1],

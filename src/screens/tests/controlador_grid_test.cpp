@@ -26,7 +26,7 @@ using namespace grid_prueba;
 
 class ControladorGrid : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(entorno().cargado); }
+    void SetUp() override { ASSERT_TRUE(entornoGrid().cargado); }
 
     // Registers the columns, the dependent buttons and the given selection
     // positions, then initialises the controller on the window.
@@ -43,7 +43,7 @@ protected:
 
     void inicializar()
     {
-        Entorno& e = entorno();
+        EntornoGrid& e = entornoGrid();
         c.Inicializar(e.pantallas, e.conexiones, e.bdw, e.objetos, &v, kConexion, kObjeto, "C", v.grdLista);
     }
 
@@ -297,7 +297,7 @@ TEST_F(ControladorGrid, AMissingRowInterfaceIsShownOnceAndTheRowsStayLoaded)
 {
     RecordingMessageBoxes cajas;
     columnas(c);
-    Entorno& e = entorno();
+    EntornoGrid& e = entornoGrid();
     clsGestorPantallas sinInterfaces;
     c.Inicializar(sinInterfaces, e.conexiones, e.bdw, e.objetos, &v, kConexion, kObjeto, "C", v.grdLista);
     c.CargarGrid(porNif());

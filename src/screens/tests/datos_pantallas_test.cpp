@@ -149,7 +149,7 @@ TEST(DatosPantallas, TheSampleScreenKeepsTheRules)
 
 TEST(DatosPantallas, TheGridTestRowsKeepTheRules)
 {
-    EXPECT_EQ(faltas(grid_prueba::entorno().rutaLectura), std::vector<std::string>{});
+    EXPECT_EQ(faltas(grid_prueba::entornoGrid().rutaLectura), std::vector<std::string>{});
 }
 
 TEST(DatosPantallas, TheManagerLoadsTheShippedTablesSilently)

@@ -46,7 +46,7 @@ inline std::string dosCifras(int n)
     return b;
 }
 
-struct Entorno {
+struct EntornoGrid {
     kovel::testing::ScratchFolder carpeta;
     std::string rutaLectura;
     std::string rutaTrabajo;
@@ -57,7 +57,7 @@ struct Entorno {
     clsGestorPantallas pantallas;
     bool cargado = false;
 
-    Entorno()
+    EntornoGrid()
     {
         kovel::testing::RecordingMessageBoxes cajas;
         rutaLectura = kovel::testing::buildReadDatabase(
@@ -78,9 +78,9 @@ struct Entorno {
 };
 
 // The one environment of the test run, built on first use.
-inline Entorno& entorno()
+inline EntornoGrid& entornoGrid()
 {
-    static Entorno e;
+    static EntornoGrid e;
     EXPECT_TRUE(e.cargado) << "the grid databases did not load";
     return e;
 }

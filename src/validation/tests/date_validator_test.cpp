@@ -13,7 +13,7 @@ clsValFecha::YearClock year(int y)
     return [y] { return y; };
 }
 
-struct Case {
+struct CaseDateValidator {
     const char* text;
     tipFormatoFecha order;
     bool fmt;
@@ -24,16 +24,16 @@ struct Case {
 };
 
 // Names the case in test listings.
-void PrintTo(const Case& c, std::ostream* os)
+void PrintTo(const CaseDateValidator& c, std::ostream* os)
 {
     *os << "'" << c.text << "'";
 }
 
-class DateCases : public ::testing::TestWithParam<Case> {};
+class DateCases : public ::testing::TestWithParam<CaseDateValidator> {};
 
 TEST_P(DateCases, Verdicts)
 {
-    const Case& c = GetParam();
+    const CaseDateValidator& c = GetParam();
     clsValFecha v(clsValFecha::CenturyPivot::Library, year(2026));
     v.Formato(c.order);
     v.strValor(c.text);
@@ -52,42 +52,42 @@ constexpr auto YMD = tipffaaaammdd;
 INSTANTIATE_TEST_SUITE_P(
     Examples, DateCases,
     ::testing::Values(
-        Case{"1/5/9", DMY, true, true, 0, 1, 5, 9, 2009},
-        Case{"120509", DMY, true, true, 0, 12, 5, 9, 2009},
-        Case{"12/052009", DMY, true, true, 0, 12, 5, 2009, 2009},
-        Case{"31/04/2009", DMY, true, false, 14, 31, 4, 2009, 2009},
-        Case{"30/02/2008", DMY, true, false, 15, 30, 2, 2008, 2008},
-        Case{"31/02/2008", DMY, true, false, 14, 31, 2, 2008, 2008},
-        Case{"29/02/2009", DMY, true, false, 16, 29, 2, 2009, 2009},
-        Case{"29/02/2008", DMY, true, true, 0, 29, 2, 2008, 2008},
-        Case{"29/02/2000", DMY, true, true, 0, 29, 2, 2000, 2000},
-        Case{"29/02/2100", DMY, true, false, 16, 29, 2, 2100, 2100},
-        Case{"0/5/2009", DMY, true, false, 10, 0, 5, 2009, 2009},
-        Case{"32/5/2009", DMY, true, false, 10, 32, 5, 2009, 2009},
-        Case{"1/13/2009", DMY, true, false, 11, 1, 13, 2009, 2009},
-        Case{"1/1/2501", DMY, true, false, 12, 1, 1, 2501, 2501},
-        Case{"1/1/1499", DMY, true, false, 13, 1, 1, 1499, 1499},
-        Case{"1/1/499", DMY, true, true, 0, 1, 1, 499, 2499},
-        Case{"1/1/500", DMY, true, true, 0, 1, 1, 500, 1500},
-        Case{"1.1.27", DMY, true, true, 0, 1, 1, 27, 2027},
-        Case{"1-1-28", DMY, true, true, 0, 1, 1, 28, 1928},
-        Case{"1/1/00", DMY, true, true, 0, 1, 1, 0, 2000},
-        Case{"1/1/99", DMY, true, true, 0, 1, 1, 99, 1999},
-        Case{"12-05/2009", DMY, false, false, 2, 0, 0, 0, 0},
-        Case{"1205/2009", DMY, false, false, 2, 0, 0, 0, 0},
-        Case{"12/05/2009/", DMY, false, false, 3, 0, 0, 0, 0},
-        Case{"12/05/20091", DMY, false, false, 4, 0, 0, 0, 0},
-        Case{" 12/05/2009", DMY, false, false, 1, 0, 0, 0, 0},
-        Case{"123/05/2009", DMY, false, false, 2, 0, 0, 0, 0},
-        Case{"12 05 2009", DMY, false, false, 1, 0, 0, 0, 0},
-        Case{"12//2009", DMY, false, false, 2, 0, 0, 0, 0},
-        Case{"12/05", DMY, false, false, 3, 0, 0, 0, 0},
-        Case{"/05/2009", DMY, false, false, 1, 0, 0, 0, 0},
-        Case{"2009/05/12", YMD, true, true, 0, 12, 5, 2009, 2009},
-        Case{"09/05/12", YMD, true, true, 0, 12, 5, 9, 2009},
-        Case{"20090512", YMD, true, true, 0, 12, 5, 2009, 2009},
-        Case{"2009/05/123", YMD, false, false, 4, 0, 0, 0, 0},
-        Case{"", DMY, false, false, 0, 0, 0, 0, 0}));
+        CaseDateValidator{"1/5/9", DMY, true, true, 0, 1, 5, 9, 2009},
+        CaseDateValidator{"120509", DMY, true, true, 0, 12, 5, 9, 2009},
+        CaseDateValidator{"12/052009", DMY, true, true, 0, 12, 5, 2009, 2009},
+        CaseDateValidator{"31/04/2009", DMY, true, false, 14, 31, 4, 2009, 2009},
+        CaseDateValidator{"30/02/2008", DMY, true, false, 15, 30, 2, 2008, 2008},
+        CaseDateValidator{"31/02/2008", DMY, true, false, 14, 31, 2, 2008, 2008},
+        CaseDateValidator{"29/02/2009", DMY, true, false, 16, 29, 2, 2009, 2009},
+        CaseDateValidator{"29/02/2008", DMY, true, true, 0, 29, 2, 2008, 2008},
+        CaseDateValidator{"29/02/2000", DMY, true, true, 0, 29, 2, 2000, 2000},
+        CaseDateValidator{"29/02/2100", DMY, true, false, 16, 29, 2, 2100, 2100},
+        CaseDateValidator{"0/5/2009", DMY, true, false, 10, 0, 5, 2009, 2009},
+        CaseDateValidator{"32/5/2009", DMY, true, false, 10, 32, 5, 2009, 2009},
+        CaseDateValidator{"1/13/2009", DMY, true, false, 11, 1, 13, 2009, 2009},
+        CaseDateValidator{"1/1/2501", DMY, true, false, 12, 1, 1, 2501, 2501},
+        CaseDateValidator{"1/1/1499", DMY, true, false, 13, 1, 1, 1499, 1499},
+        CaseDateValidator{"1/1/499", DMY, true, true, 0, 1, 1, 499, 2499},
+        CaseDateValidator{"1/1/500", DMY, true, true, 0, 1, 1, 500, 1500},
+        CaseDateValidator{"1.1.27", DMY, true, true, 0, 1, 1, 27, 2027},
+        CaseDateValidator{"1-1-28", DMY, true, true, 0, 1, 1, 28, 1928},
+        CaseDateValidator{"1/1/00", DMY, true, true, 0, 1, 1, 0, 2000},
+        CaseDateValidator{"1/1/99", DMY, true, true, 0, 1, 1, 99, 1999},
+        CaseDateValidator{"12-05/2009", DMY, false, false, 2, 0, 0, 0, 0},
+        CaseDateValidator{"1205/2009", DMY, false, false, 2, 0, 0, 0, 0},
+        CaseDateValidator{"12/05/2009/", DMY, false, false, 3, 0, 0, 0, 0},
+        CaseDateValidator{"12/05/20091", DMY, false, false, 4, 0, 0, 0, 0},
+        CaseDateValidator{" 12/05/2009", DMY, false, false, 1, 0, 0, 0, 0},
+        CaseDateValidator{"123/05/2009", DMY, false, false, 2, 0, 0, 0, 0},
+        CaseDateValidator{"12 05 2009", DMY, false, false, 1, 0, 0, 0, 0},
+        CaseDateValidator{"12//2009", DMY, false, false, 2, 0, 0, 0, 0},
+        CaseDateValidator{"12/05", DMY, false, false, 3, 0, 0, 0, 0},
+        CaseDateValidator{"/05/2009", DMY, false, false, 1, 0, 0, 0, 0},
+        CaseDateValidator{"2009/05/12", YMD, true, true, 0, 12, 5, 2009, 2009},
+        CaseDateValidator{"09/05/12", YMD, true, true, 0, 12, 5, 9, 2009},
+        CaseDateValidator{"20090512", YMD, true, true, 0, 12, 5, 2009, 2009},
+        CaseDateValidator{"2009/05/123", YMD, false, false, 4, 0, 0, 0, 0},
+        CaseDateValidator{"", DMY, false, false, 0, 0, 0, 0, 0}));
 
 TEST(Date, RebuiltLayouts)
 {

@@ -7,19 +7,19 @@
 
 namespace {
 
-struct Case {
+struct CaseEuVatValidator {
     const char* country;
     const char* number;
     bool valid;
 };
 
 // Names the case in test listings.
-void PrintTo(const Case& c, std::ostream* os)
+void PrintTo(const CaseEuVatValidator& c, std::ostream* os)
 {
     *os << "'" << c.country << " " << c.number << "'";
 }
 
-class EuVatCases : public ::testing::TestWithParam<Case> {};
+class EuVatCases : public ::testing::TestWithParam<CaseEuVatValidator> {};
 
 TEST_P(EuVatCases, Verdict)
 {
@@ -32,25 +32,25 @@ TEST_P(EuVatCases, Verdict)
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, EuVatCases,
-    ::testing::Values(Case{"DE", "123456789", true}, Case{"DE", "12345678A", false},
-                      Case{"DE", "DE123456789", false}, Case{"de", "123456789", false},
-                      Case{" DE ", " 123456789 ", true}, Case{"ES", "12345678Z", false},
-                      Case{"ES", "B12345674", false}, Case{"", "12345678", false},
-                      Case{"AT", "U12345678", true}, Case{"AT", "U1234567", false},
-                      Case{"GB", "GD123", true}, Case{"GB", "123456789", true},
-                      Case{"GB", "1234567890", false}, Case{"GB", "123456789012", true},
-                      Case{"RO", "12", true}, Case{"RO", "1", false}, Case{"RO", "1234567890", true},
-                      Case{"RO", "12345678901", false}, Case{"NL", "123456789B01", true},
-                      Case{"FR", "AB123456789", true}, Case{"CZ", "12345678", true},
-                      Case{"CZ", "123456789", true}, Case{"CZ", "1234567890", true},
-                      Case{"CZ", "12345678901", false}, Case{"DK", "1234 678", false},
-                      Case{"IE", "1234567x", true}, Case{"CY", "12345678L", true},
-                      Case{"EL", "123456789", true}, Case{"PT", "12345678", false},
-                      Case{"BG", "1234567890", true}, Case{"LT", "123456789012", true},
-                      Case{"LT", "1234567890", false}, Case{"BE", "0123456789", true},
-                      Case{"IT", "12345678901", true}, Case{"SE", "123456789012", true},
-                      Case{"SE", "12345678901A", false}, Case{"LU", "1234567", false},
-                      Case{"FI", "", false}, Case{"NL", "", false}, Case{"GB", "", false}));
+    ::testing::Values(CaseEuVatValidator{"DE", "123456789", true}, CaseEuVatValidator{"DE", "12345678A", false},
+                      CaseEuVatValidator{"DE", "DE123456789", false}, CaseEuVatValidator{"de", "123456789", false},
+                      CaseEuVatValidator{" DE ", " 123456789 ", true}, CaseEuVatValidator{"ES", "12345678Z", false},
+                      CaseEuVatValidator{"ES", "B12345674", false}, CaseEuVatValidator{"", "12345678", false},
+                      CaseEuVatValidator{"AT", "U12345678", true}, CaseEuVatValidator{"AT", "U1234567", false},
+                      CaseEuVatValidator{"GB", "GD123", true}, CaseEuVatValidator{"GB", "123456789", true},
+                      CaseEuVatValidator{"GB", "1234567890", false}, CaseEuVatValidator{"GB", "123456789012", true},
+                      CaseEuVatValidator{"RO", "12", true}, CaseEuVatValidator{"RO", "1", false}, CaseEuVatValidator{"RO", "1234567890", true},
+                      CaseEuVatValidator{"RO", "12345678901", false}, CaseEuVatValidator{"NL", "123456789B01", true},
+                      CaseEuVatValidator{"FR", "AB123456789", true}, CaseEuVatValidator{"CZ", "12345678", true},
+                      CaseEuVatValidator{"CZ", "123456789", true}, CaseEuVatValidator{"CZ", "1234567890", true},
+                      CaseEuVatValidator{"CZ", "12345678901", false}, CaseEuVatValidator{"DK", "1234 678", false},
+                      CaseEuVatValidator{"IE", "1234567x", true}, CaseEuVatValidator{"CY", "12345678L", true},
+                      CaseEuVatValidator{"EL", "123456789", true}, CaseEuVatValidator{"PT", "12345678", false},
+                      CaseEuVatValidator{"BG", "1234567890", true}, CaseEuVatValidator{"LT", "123456789012", true},
+                      CaseEuVatValidator{"LT", "1234567890", false}, CaseEuVatValidator{"BE", "0123456789", true},
+                      CaseEuVatValidator{"IT", "12345678901", true}, CaseEuVatValidator{"SE", "123456789012", true},
+                      CaseEuVatValidator{"SE", "12345678901A", false}, CaseEuVatValidator{"LU", "1234567", false},
+                      CaseEuVatValidator{"FI", "", false}, CaseEuVatValidator{"NL", "", false}, CaseEuVatValidator{"GB", "", false}));
 
 TEST(EuVat, NewObjectIsDenmark)
 {

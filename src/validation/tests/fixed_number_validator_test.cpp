@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Case {
+struct CaseFixedNumberValidator {
     const char* text;
     bool autoFormat;
     const char* stored;
@@ -20,16 +20,16 @@ struct Case {
 };
 
 // Names the case in test listings.
-void PrintTo(const Case& c, std::ostream* os)
+void PrintTo(const CaseFixedNumberValidator& c, std::ostream* os)
 {
     *os << "'" << c.text << "'";
 }
 
-class FixedNumberCases : public ::testing::TestWithParam<Case> {};
+class FixedNumberCases : public ::testing::TestWithParam<CaseFixedNumberValidator> {};
 
 TEST_P(FixedNumberCases, Verdicts)
 {
-    const Case& c = GetParam();
+    const CaseFixedNumberValidator& c = GetParam();
     clsValNumFijo v;
     v.booAutoFormato(c.autoFormat);
     v.strValor(c.text);
@@ -43,22 +43,22 @@ TEST_P(FixedNumberCases, Verdicts)
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, FixedNumberCases,
-    ::testing::Values(Case{"3141592K", false, "3141592K", true, true, 0, "", "K"},
-                      Case{"X3141592K", false, "X3141592K", true, true, 0, "X", "K"},
-                      Case{"3141592L", false, "3141592L", true, false, 0, "", "K"},
-                      Case{" x3141592k ", false, "X3141592K", true, true, 0, "X", "K"},
-                      Case{"1234567E", false, "1234567E", true, true, 0, "", "E"},
-                      Case{"0000000C", false, "0000000C", true, true, 0, "", "C"},
-                      Case{"9999999S", false, "9999999S", true, true, 0, "", "S"},
-                      Case{"3141592KK", false, "3141592KK", false, false, 1, "", ""},
-                      Case{"314159K", false, "314159K", false, false, 2, "", ""},
-                      Case{"X31A1592K", false, "X31A1592K", false, false, 5, "", ""},
-                      Case{"XA141592K", false, "XA141592K", false, false, 5, "", ""},
-                      Case{"123K", true, "0000123K", true, false, 0, "", "N"},
-                      Case{"123N", true, "0000123N", true, true, 0, "", "N"},
-                      Case{"X123N", true, "X0000123N", true, true, 0, "X", "N"},
-                      Case{"123", true, "0000123", false, false, 2, "", ""},
-                      Case{"", false, "", false, false, 0, "", ""}));
+    ::testing::Values(CaseFixedNumberValidator{"3141592K", false, "3141592K", true, true, 0, "", "K"},
+                      CaseFixedNumberValidator{"X3141592K", false, "X3141592K", true, true, 0, "X", "K"},
+                      CaseFixedNumberValidator{"3141592L", false, "3141592L", true, false, 0, "", "K"},
+                      CaseFixedNumberValidator{" x3141592k ", false, "X3141592K", true, true, 0, "X", "K"},
+                      CaseFixedNumberValidator{"1234567E", false, "1234567E", true, true, 0, "", "E"},
+                      CaseFixedNumberValidator{"0000000C", false, "0000000C", true, true, 0, "", "C"},
+                      CaseFixedNumberValidator{"9999999S", false, "9999999S", true, true, 0, "", "S"},
+                      CaseFixedNumberValidator{"3141592KK", false, "3141592KK", false, false, 1, "", ""},
+                      CaseFixedNumberValidator{"314159K", false, "314159K", false, false, 2, "", ""},
+                      CaseFixedNumberValidator{"X31A1592K", false, "X31A1592K", false, false, 5, "", ""},
+                      CaseFixedNumberValidator{"XA141592K", false, "XA141592K", false, false, 5, "", ""},
+                      CaseFixedNumberValidator{"123K", true, "0000123K", true, false, 0, "", "N"},
+                      CaseFixedNumberValidator{"123N", true, "0000123N", true, true, 0, "", "N"},
+                      CaseFixedNumberValidator{"X123N", true, "X0000123N", true, true, 0, "X", "N"},
+                      CaseFixedNumberValidator{"123", true, "0000123", false, false, 2, "", ""},
+                      CaseFixedNumberValidator{"", false, "", false, false, 0, "", ""}));
 
 TEST(FixedNumber, ChangingAutoFormatDoesNotAnalyseAgain)
 {

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Case {
+struct CaseNumberValidator {
     const char* text;
     bool fmt;
     int error;
@@ -28,16 +28,16 @@ struct Case {
 };
 
 // Names the case in test listings.
-void PrintTo(const Case& c, std::ostream* os)
+void PrintTo(const CaseNumberValidator& c, std::ostream* os)
 {
     *os << "'" << c.text << "'";
 }
 
-class NumberCases : public ::testing::TestWithParam<Case> {};
+class NumberCases : public ::testing::TestWithParam<CaseNumberValidator> {};
 
 TEST_P(NumberCases, Components)
 {
-    const Case& c = GetParam();
+    const CaseNumberValidator& c = GetParam();
     clsValNumero v;
     v.strValor(c.text);
     EXPECT_EQ(v.booFmt_Correcto(), c.fmt);
@@ -61,25 +61,25 @@ TEST_P(NumberCases, Components)
 INSTANTIATE_TEST_SUITE_P(
     Examples, NumberCases,
     ::testing::Values(
-        Case{"-007,50", true, 0, "-", true, 2, "7", 1, true, ",", "50", 2, -7.5, false},
-        Case{"000", true, 0, "", false, 2, "0", 1, false, " ", "", 0, 0, true},
-        Case{",5", true, 0, "", false, 0, "", 0, true, ",", "5", 1, 0.5, false},
-        Case{"5,", true, 0, "", false, 0, "5", 1, true, ",", "", 0, 5, false},
-        Case{"+", true, 0, "+", false, 0, "", 0, false, " ", "", 0, 0, true},
-        Case{" 12", true, 0, " ", false, 0, "12", 2, false, " ", "", 0, 12, false},
-        Case{"15", true, 0, "", false, 0, "15", 2, false, " ", "", 0, 15, false},
-        Case{"-15", true, 0, "-", true, 0, "15", 2, false, " ", "", 0, -15, false},
-        Case{"1205.075", true, 0, "", false, 0, "1205", 4, true, ".", "075", 3, 1205.075, false},
-        Case{"-0.0", true, 0, "-", true, 0, "0", 1, true, ".", "0", 1, 0, true},
+        CaseNumberValidator{"-007,50", true, 0, "-", true, 2, "7", 1, true, ",", "50", 2, -7.5, false},
+        CaseNumberValidator{"000", true, 0, "", false, 2, "0", 1, false, " ", "", 0, 0, true},
+        CaseNumberValidator{",5", true, 0, "", false, 0, "", 0, true, ",", "5", 1, 0.5, false},
+        CaseNumberValidator{"5,", true, 0, "", false, 0, "5", 1, true, ",", "", 0, 5, false},
+        CaseNumberValidator{"+", true, 0, "+", false, 0, "", 0, false, " ", "", 0, 0, true},
+        CaseNumberValidator{" 12", true, 0, " ", false, 0, "12", 2, false, " ", "", 0, 12, false},
+        CaseNumberValidator{"15", true, 0, "", false, 0, "15", 2, false, " ", "", 0, 15, false},
+        CaseNumberValidator{"-15", true, 0, "-", true, 0, "15", 2, false, " ", "", 0, -15, false},
+        CaseNumberValidator{"1205.075", true, 0, "", false, 0, "1205", 4, true, ".", "075", 3, 1205.075, false},
+        CaseNumberValidator{"-0.0", true, 0, "-", true, 0, "0", 1, true, ".", "0", 1, 0, true},
         // Refusals: a wrong first character, a separator that is not
         // accepted, a non-digit after the separator (thousands separators).
-        Case{"a12", false, 1, "", false, 0, "", 0, false, "", "", 0, 0, false},
-        Case{";5", false, 1, "", false, 0, "", 0, false, "", "", 0, 0, false},
-        Case{".25", true, 0, "", false, 0, "", 0, true, ".", "25", 2, 0.25, false},
-        Case{"12a", false, 2, "", false, 0, "", 0, false, "", "", 0, 0, false},
-        Case{"1.234,5", false, 3, "", false, 0, "", 0, false, "", "", 0, 0, false},
-        Case{"1;5", false, 2, "", false, 0, "", 0, false, "", "", 0, 0, false},
-        Case{"", false, 0, "", false, 0, "", 0, false, "", "", 0, 0, false}));
+        CaseNumberValidator{"a12", false, 1, "", false, 0, "", 0, false, "", "", 0, 0, false},
+        CaseNumberValidator{";5", false, 1, "", false, 0, "", 0, false, "", "", 0, 0, false},
+        CaseNumberValidator{".25", true, 0, "", false, 0, "", 0, true, ".", "25", 2, 0.25, false},
+        CaseNumberValidator{"12a", false, 2, "", false, 0, "", 0, false, "", "", 0, 0, false},
+        CaseNumberValidator{"1.234,5", false, 3, "", false, 0, "", 0, false, "", "", 0, 0, false},
+        CaseNumberValidator{"1;5", false, 2, "", false, 0, "", 0, false, "", "", 0, 0, false},
+        CaseNumberValidator{"", false, 0, "", false, 0, "", 0, false, "", "", 0, 0, false}));
 
 TEST(Number, NoSeparatorReadsAsABlankAndNoSignAsEmpty)
 {

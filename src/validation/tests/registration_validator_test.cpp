@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Case {
+struct CaseRegistrationValidator {
     const char* text;
     bool fmt;
     bool val;
@@ -18,16 +18,16 @@ struct Case {
 };
 
 // Names the case in test listings.
-void PrintTo(const Case& c, std::ostream* os)
+void PrintTo(const CaseRegistrationValidator& c, std::ostream* os)
 {
     *os << "'" << c.text << "'";
 }
 
-class RegistrationCases : public ::testing::TestWithParam<Case> {};
+class RegistrationCases : public ::testing::TestWithParam<CaseRegistrationValidator> {};
 
 TEST_P(RegistrationCases, Verdicts)
 {
-    const Case& c = GetParam();
+    const CaseRegistrationValidator& c = GetParam();
     clsValMatricula v;
     v.strValor(c.text);
     EXPECT_EQ(v.booFmt_Correcto(), c.fmt);
@@ -39,33 +39,33 @@ TEST_P(RegistrationCases, Verdicts)
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, RegistrationCases,
-    ::testing::Values(Case{"GR-1234-AB", true, true, 0, "11", "GR"},
-                      Case{"M 1234AB", true, true, 0, "11", "M"},
-                      Case{"M-1234-AB", true, false, 0, "", ""},
-                      Case{"XX-1234-AB", true, false, 0, "11", ""},
-                      Case{"MA-12345-VE", true, true, 0, "14", "MA"},
-                      Case{"MA-12345-R", true, true, 0, "15", "MA"},
-                      Case{"MA-12345-A", true, true, 0, "12", "MA"},
-                      Case{"MA-123456", true, true, 0, "13", "MA"},
-                      Case{"CE-1234-BB", true, true, 0, "11", "CE"},
-                      Case{"ML1234BC", true, true, 0, "11", "ML"},
-                      Case{"PM-1234-AB", true, false, 0, "11", ""},
-                      Case{"1234KLM", true, true, 0, "2N", ""},
-                      Case{"E-1234-KLM", true, true, 0, "2E", ""},
-                      Case{"C1234KLM", true, true, 0, "2C", ""},
-                      Case{"R1234KLM", true, true, 0, "2R", ""},
-                      Case{"GR1234KLM", true, false, 0, "", ""},
-                      Case{"1234K M", true, false, 0, "", ""},
-                      Case{"1234-KLM", false, false, 3, "", ""},
-                      Case{"1234 KLM", false, false, 4, "", ""},
-                      Case{"-1234", false, false, 1, "", ""},
-                      Case{"M/1234", false, false, 1, "", ""},
-                      Case{"ABC1234", false, false, 2, "", ""},
-                      Case{"M1234567", false, false, 3, "", ""},
-                      Case{"gr-1234-ab", false, false, 1, "", ""},
-                      Case{"GR-1234-ABCD", false, false, 4, "", ""},
-                      Case{"GR-1234-AB1", false, false, 3, "", ""},
-                      Case{"", false, false, 0, "", ""}));
+    ::testing::Values(CaseRegistrationValidator{"GR-1234-AB", true, true, 0, "11", "GR"},
+                      CaseRegistrationValidator{"M 1234AB", true, true, 0, "11", "M"},
+                      CaseRegistrationValidator{"M-1234-AB", true, false, 0, "", ""},
+                      CaseRegistrationValidator{"XX-1234-AB", true, false, 0, "11", ""},
+                      CaseRegistrationValidator{"MA-12345-VE", true, true, 0, "14", "MA"},
+                      CaseRegistrationValidator{"MA-12345-R", true, true, 0, "15", "MA"},
+                      CaseRegistrationValidator{"MA-12345-A", true, true, 0, "12", "MA"},
+                      CaseRegistrationValidator{"MA-123456", true, true, 0, "13", "MA"},
+                      CaseRegistrationValidator{"CE-1234-BB", true, true, 0, "11", "CE"},
+                      CaseRegistrationValidator{"ML1234BC", true, true, 0, "11", "ML"},
+                      CaseRegistrationValidator{"PM-1234-AB", true, false, 0, "11", ""},
+                      CaseRegistrationValidator{"1234KLM", true, true, 0, "2N", ""},
+                      CaseRegistrationValidator{"E-1234-KLM", true, true, 0, "2E", ""},
+                      CaseRegistrationValidator{"C1234KLM", true, true, 0, "2C", ""},
+                      CaseRegistrationValidator{"R1234KLM", true, true, 0, "2R", ""},
+                      CaseRegistrationValidator{"GR1234KLM", true, false, 0, "", ""},
+                      CaseRegistrationValidator{"1234K M", true, false, 0, "", ""},
+                      CaseRegistrationValidator{"1234-KLM", false, false, 3, "", ""},
+                      CaseRegistrationValidator{"1234 KLM", false, false, 4, "", ""},
+                      CaseRegistrationValidator{"-1234", false, false, 1, "", ""},
+                      CaseRegistrationValidator{"M/1234", false, false, 1, "", ""},
+                      CaseRegistrationValidator{"ABC1234", false, false, 2, "", ""},
+                      CaseRegistrationValidator{"M1234567", false, false, 3, "", ""},
+                      CaseRegistrationValidator{"gr-1234-ab", false, false, 1, "", ""},
+                      CaseRegistrationValidator{"GR-1234-ABCD", false, false, 4, "", ""},
+                      CaseRegistrationValidator{"GR-1234-AB1", false, false, 3, "", ""},
+                      CaseRegistrationValidator{"", false, false, 0, "", ""}));
 
 TEST(Registration, PartsAndRebuiltText)
 {

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Case {
+struct CaseTaxNumberValidator {
     const char* text;
     bool fmt;
     bool val;
@@ -20,16 +20,16 @@ struct Case {
 };
 
 // Names the case in test listings.
-void PrintTo(const Case& c, std::ostream* os)
+void PrintTo(const CaseTaxNumberValidator& c, std::ostream* os)
 {
     *os << "'" << c.text << "'";
 }
 
-class TaxNumberCases : public ::testing::TestWithParam<Case> {};
+class TaxNumberCases : public ::testing::TestWithParam<CaseTaxNumberValidator> {};
 
 TEST_P(TaxNumberCases, Verdicts)
 {
-    const Case& c = GetParam();
+    const CaseTaxNumberValidator& c = GetParam();
     clsValNIF v;
     v.strValor(c.text);
     EXPECT_EQ(v.booFmt_Correcto(), c.fmt);
@@ -45,44 +45,44 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, TaxNumberCases,
     ::testing::Values(
         // Personal numbers.
-        Case{"12345678Z", true, true, 0, true, false, "Z", ""},
-        Case{"12345678z", true, true, 0, true, false, "Z", ""},
-        Case{"  12345678Z  ", true, true, 0, true, false, "Z", ""},
-        Case{"12345678K", true, false, 0, true, false, "Z", ""},
-        Case{"X1234567L", true, true, 0, true, false, "L", ""},
-        Case{"Y1234567X", true, true, 0, true, false, "X", ""},
-        Case{"Z1234567R", true, true, 0, true, false, "R", ""},
-        Case{"K1234567L", true, true, 0, true, false, "L", ""},
-        Case{"L1234567L", true, true, 0, true, false, "L", ""},
-        Case{"M1234567L", true, true, 0, true, false, "L", ""},
+        CaseTaxNumberValidator{"12345678Z", true, true, 0, true, false, "Z", ""},
+        CaseTaxNumberValidator{"12345678z", true, true, 0, true, false, "Z", ""},
+        CaseTaxNumberValidator{"  12345678Z  ", true, true, 0, true, false, "Z", ""},
+        CaseTaxNumberValidator{"12345678K", true, false, 0, true, false, "Z", ""},
+        CaseTaxNumberValidator{"X1234567L", true, true, 0, true, false, "L", ""},
+        CaseTaxNumberValidator{"Y1234567X", true, true, 0, true, false, "X", ""},
+        CaseTaxNumberValidator{"Z1234567R", true, true, 0, true, false, "R", ""},
+        CaseTaxNumberValidator{"K1234567L", true, true, 0, true, false, "L", ""},
+        CaseTaxNumberValidator{"L1234567L", true, true, 0, true, false, "L", ""},
+        CaseTaxNumberValidator{"M1234567L", true, true, 0, true, false, "L", ""},
         // T is a personal kind here, with the letter of its seven digits.
-        Case{"T1234567L", true, true, 0, true, false, "L", ""},
-        Case{"00000000T", true, true, 0, true, false, "T", ""},
+        CaseTaxNumberValidator{"T1234567L", true, true, 0, true, false, "L", ""},
+        CaseTaxNumberValidator{"00000000T", true, true, 0, true, false, "T", ""},
         // The number 1 gets no control letter: never valid.
-        Case{"00000001R", true, false, 0, true, false, "", ""},
-        Case{"X0000001R", true, false, 0, true, false, "", ""},
+        CaseTaxNumberValidator{"00000001R", true, false, 0, true, false, "", ""},
+        CaseTaxNumberValidator{"X0000001R", true, false, 0, true, false, "", ""},
         // Nine digits: the ninth never matches a letter.
-        Case{"123456789", true, false, 0, true, false, "Z", ""},
+        CaseTaxNumberValidator{"123456789", true, false, 0, true, false, "Z", ""},
         // Entity numbers.
-        Case{"G12345674", true, true, 0, false, true, "D", "4"},
-        Case{"G1234567D", true, false, 4, false, true, "D", "4"},
-        Case{"Q2826000H", true, true, 0, false, true, "H", "8"},
-        Case{"Q28260008", true, false, 4, false, true, "H", "8"},
-        Case{"N1234567D", true, true, 0, false, true, "D", ""},
-        Case{"N12345674", true, false, 4, false, true, "D", ""},
-        Case{"W1234567D", true, true, 0, false, true, "D", ""},
-        Case{"R1234567D", true, true, 0, false, true, "D", "4"},
-        Case{"R12345674", true, false, 4, false, true, "D", "4"},
-        Case{"A58818501", true, true, 0, false, true, "A", "1"},
-        Case{"B00000000", true, true, 0, false, true, "J", "0"},
+        CaseTaxNumberValidator{"G12345674", true, true, 0, false, true, "D", "4"},
+        CaseTaxNumberValidator{"G1234567D", true, false, 4, false, true, "D", "4"},
+        CaseTaxNumberValidator{"Q2826000H", true, true, 0, false, true, "H", "8"},
+        CaseTaxNumberValidator{"Q28260008", true, false, 4, false, true, "H", "8"},
+        CaseTaxNumberValidator{"N1234567D", true, true, 0, false, true, "D", ""},
+        CaseTaxNumberValidator{"N12345674", true, false, 4, false, true, "D", ""},
+        CaseTaxNumberValidator{"W1234567D", true, true, 0, false, true, "D", ""},
+        CaseTaxNumberValidator{"R1234567D", true, true, 0, false, true, "D", "4"},
+        CaseTaxNumberValidator{"R12345674", true, false, 4, false, true, "D", "4"},
+        CaseTaxNumberValidator{"A58818501", true, true, 0, false, true, "A", "1"},
+        CaseTaxNumberValidator{"B00000000", true, true, 0, false, true, "J", "0"},
         // Refusals.
-        Case{"1234567L", false, false, 2, false, false, "", ""},
-        Case{"12345678-Z", false, false, 1, false, false, "", ""},
-        Case{"1234A678Z", false, false, 3, false, false, "", ""},
-        Case{"X12A4567L", false, false, 4, false, false, "", ""},
-        Case{"G12A45674", false, false, 5, false, false, "", ""},
-        Case{"I12345674", false, false, 4, false, false, "", ""},
-        Case{"", false, false, 0, false, false, "", ""}));
+        CaseTaxNumberValidator{"1234567L", false, false, 2, false, false, "", ""},
+        CaseTaxNumberValidator{"12345678-Z", false, false, 1, false, false, "", ""},
+        CaseTaxNumberValidator{"1234A678Z", false, false, 3, false, false, "", ""},
+        CaseTaxNumberValidator{"X12A4567L", false, false, 4, false, false, "", ""},
+        CaseTaxNumberValidator{"G12A45674", false, false, 5, false, false, "", ""},
+        CaseTaxNumberValidator{"I12345674", false, false, 4, false, false, "", ""},
+        CaseTaxNumberValidator{"", false, false, 0, false, false, "", ""}));
 
 TEST(TaxNumber, NormalisedTextIsReadBack)
 {

@@ -42,7 +42,7 @@ TEST_F(CadenaValidaciones, A390CollectsTheFindingsOfEveryStepInTheChainsOrder)
 
 // Fills every amount at random (sparse or dense, either sign), and every
 // mark from the values that tell the rules apart.
-void rellenarAlAzar(const CollectionPtr& datos, std::mt19937& azar)
+void rellenarAlAzarCadenaValidaciones(const CollectionPtr& datos, std::mt19937& azar)
 {
     std::uniform_int_distribution<int> dado(0, 9);
     std::uniform_int_distribution<std::int64_t> centimos(-200000, 2000000);
@@ -94,7 +94,7 @@ TEST_F(CadenaValidaciones, EveryScreenKeepsTheInvariantOnRandomReturns)
     for (int vuelta = 0; vuelta < 40; ++vuelta) {
         for (const char* modelo : {"303", "322", "390"}) {
             auto datos = declaracion(modelo);
-            rellenarAlAzar(datos, azar);
+            rellenarAlAzarCadenaValidaciones(datos, azar);
             std::vector<std::pair<const char*, Validar>> todas = pantallas;
             if (std::string(modelo) == "303")
                 todas.push_back({"F303_RESUL", [&](const CollectionPtr& d, const std::string&) {

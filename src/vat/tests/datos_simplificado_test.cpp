@@ -20,7 +20,7 @@ using namespace motor_prueba;
 using kovel::testing::openBuilt;
 using kovel::testing::scalar;
 
-struct Propiedad {
+struct PropiedadDatosSimplificado {
     std::string objeto, campo, tipo;
 };
 
@@ -39,9 +39,9 @@ std::unique_ptr<kovel::db::Recordset> abrir(kovel::db::Database& base, const std
 
 // The properties the 310 and 391 calculations, the no-activity check and
 // the filing services use, with their memory types.
-std::vector<Propiedad> propiedadesUsadas()
+std::vector<PropiedadDatosSimplificado> propiedadesUsadasDatosSimplificado()
 {
-    std::vector<Propiedad> r;
+    std::vector<PropiedadDatosSimplificado> r;
     auto add = [&](const std::string& o, const std::string& c, const char* t) { r.push_back({o, c, t}); };
     const std::string a = "DEC_310", b = "DEC_391";
     for (int i = 1; i <= 6; ++i) {
@@ -116,7 +116,7 @@ TEST(DatosSimplificado, EveryPropertyUsedIsDefinedOnceWithItsType)
         ++d.first;
         d.second = rs->field(2).toText();
     }
-    for (const auto& p : propiedadesUsadas()) {
+    for (const auto& p : propiedadesUsadasDatosSimplificado()) {
         const auto it = definidas.find(std::make_pair(p.objeto, p.campo));
         ASSERT_NE(it, definidas.end()) << p.objeto << "." << p.campo;
         EXPECT_EQ(it->second.first, 1) << p.objeto << "." << p.campo;

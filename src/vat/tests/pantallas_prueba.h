@@ -52,7 +52,7 @@ protected:
         return nueva(modelo, objetos);
     }
 
-    void probar(const std::string& modelo, const std::vector<Caso>& casos, const Validar& validar)
+    void probar(const std::string& modelo, const std::vector<CasoValidacion>& casos, const Validar& validar)
     {
         for (const auto& c : casos) {
             SCOPED_TRACE(c.nombre);

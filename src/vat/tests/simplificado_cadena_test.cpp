@@ -22,7 +22,7 @@ using namespace simplificado_prueba;
 // the tests' own, seasons, switches and marks. A 391 agricultural code is
 // one the heading list holds: another is cleared, and the next pass zeroes
 // its row (a second-pass change shown on its own below).
-void rellenarAlAzar(const CollectionPtr& datos, std::mt19937& azar)
+void rellenarAlAzarSimplificadoCadena(const CollectionPtr& datos, std::mt19937& azar)
 {
     std::uniform_int_distribution<int> dado(0, 9);
     std::uniform_int_distribution<std::int64_t> centimos(-200000, 2000000);
@@ -62,7 +62,7 @@ const std::set<std::string> kSegundaPasada391{"TIPO_RES",           "A_COMPENSAR
                                               "AC_ING_ANT",         "AC_DEV_ANT",         "AC_RES_ING",
                                               "TOTAL_DEUDA_TRIBUTARIA"};
 
-std::set<std::string> propiedadesCambiadas(const CollectionPtr& antes, const CollectionPtr& despues)
+std::set<std::string> propiedadesCambiadasSimplificadoCadena(const CollectionPtr& antes, const CollectionPtr& despues)
 {
     std::set<std::string> r;
     for (const auto& c : cambios(antes, despues))
@@ -79,7 +79,7 @@ protected:
         auto primera = copia(datos);
         motor->ActualizarCalculos_MEM(datos, nullptr, "", nullptr, flag);
         auto segunda = copia(datos);
-        for (const auto& p : propiedadesCambiadas(primera, segunda))
+        for (const auto& p : propiedadesCambiadasSimplificadoCadena(primera, segunda))
             EXPECT_TRUE(modelo == "391" && kSegundaPasada391.count(p))
                 << modelo << " second pass changed " << p << ": "
                 << ::testing::PrintToString(cambios(primera, segunda));
@@ -99,7 +99,7 @@ TEST_F(CadenaSimplificada, SeededReturnsSettle)
         for (int i = 0; i < 20; ++i) {
             SCOPED_TRACE(std::string(t.modelo) + (t.flag ? " second half #" : " #") + std::to_string(i));
             auto datos = nueva(t.modelo);
-            rellenarAlAzar(datos, azar);
+            rellenarAlAzarSimplificadoCadena(datos, azar);
             hastaAsentarse(datos, t.flag);
         }
     }
@@ -145,7 +145,7 @@ TEST_F(CadenaSimplificada, TheScreensInChainOrderGiveTheChainsBoxes)
         for (int i = 0; i < 10; ++i) {
             SCOPED_TRACE(std::string(c.modelo) + (c.flag ? " second half #" : " #") + std::to_string(i));
             auto cadena = nueva(c.modelo);
-            rellenarAlAzar(cadena, azar);
+            rellenarAlAzarSimplificadoCadena(cadena, azar);
             auto pantallas = copia(cadena);
             motor->ActualizarCalculos_MEM(cadena, nullptr, "", nullptr, c.flag);
             motor->Calculos(pantallas, "F_DECLARANTE");

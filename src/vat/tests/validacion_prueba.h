@@ -85,7 +85,7 @@ private:
 
 // A table case of a screen validation: boxes over a base return, and the
 // result and entries expected.
-struct Caso {
+struct CasoValidacion {
     const char* nombre;
     Casillas entrada;
     bool resultado;

@@ -25,7 +25,7 @@ Casillas con(Casillas a, const Casillas& b)
     return a;
 }
 
-struct Entidad {
+struct EntidadGrupo {
     std::string nif;
     std::string particip;
     std::string numLiq;
@@ -39,12 +39,12 @@ const char* const kNifC = "A28000032";
 
 class ValidarGrupo : public Pantalla {
 protected:
-    void r353(const std::vector<Caso>& casos, const std::string& tipo = "", bool flag = false)
+    void r353(const std::vector<CasoValidacion>& casos, const std::string& tipo = "", bool flag = false)
     {
         probar("353", casos, [&](const CollectionPtr& d) { return booValidar_F353_RESUL(d, lista, tipo, flag); });
     }
 
-    CollectionPtr instanciaEntidad(const Entidad& e)
+    CollectionPtr instanciaEntidad(const EntidadGrupo& e)
     {
         auto inst = Collection::create();
         EXPECT_TRUE(base().objetos->booCrearObjeto("ENTIDAD_353", inst));
@@ -56,7 +56,7 @@ protected:
     }
 
     // A 353 return of a dominant group member with its entities.
-    CollectionPtr grupo(const std::vector<Entidad>& entidades)
+    CollectionPtr grupo(const std::vector<EntidadGrupo>& entidades)
     {
         auto datos = declaracion("353");
         auto listaEntidades = Collection::create();
@@ -144,7 +144,7 @@ TEST_F(ValidarGrupo, OneEntityOnItsScreen)
 {
     struct Fila {
         const char* nombre;
-        Entidad entidad;
+        EntidadGrupo entidad;
         bool resultado;
         std::vector<std::string> errores;
     };
@@ -226,11 +226,11 @@ TEST_F(ValidarGrupo, JointCheckOf322ByPresentationTypeAndFlag)
 
 TEST_F(ValidarGrupo, JointCheckOf353)
 {
-    const Entidad a{kNifA, "60", "W12345678", "0"};
-    const Entidad b{kNifB, "60", "W12345678", "0"};
+    const EntidadGrupo a{kNifA, "60", "W12345678", "0"};
+    const EntidadGrupo b{kNifB, "60", "W12345678", "0"};
     struct Fila {
         const char* nombre;
-        std::vector<Entidad> entidades;
+        std::vector<EntidadGrupo> entidades;
         Casillas entrada;
         bool resultado;
         std::vector<std::string> errores;

@@ -39,13 +39,13 @@ protected:
 
 TEST_F(ValidarProrrata, RowsByExemptMarkAmountsAndPercentage)
 {
-    struct Caso {
+    struct CasoValidacion {
         const char* nombre;
         Fila fila;
         bool resultado;
         std::vector<std::string> errores;
     };
-    const std::vector<Caso> casos{
+    const std::vector<CasoValidacion> casos{
         {"333.00 of 1,000.00 computes 34: 33 passes", {"N", "1000", "333", 33}, true, {}},
         {"35 passes", {"N", "1000", "333", 35}, true, {}},
         {"32 does not", {"N", "1000", "333", 32}, false, {"18 PRORRATA.PR_POR"}},

@@ -25,7 +25,7 @@ Casilla d(const char* propiedad, const char* valor)
 
 class ValidarDeclarante : public Validacion {
 protected:
-    void probar(const std::vector<Caso>& casos)
+    void probar(const std::vector<CasoValidacion>& casos)
     {
         for (const auto& c : casos) {
             SCOPED_TRACE(c.nombre);

@@ -12,15 +12,15 @@ namespace {
 
 class ValidarDevengado : public Pantalla {
 protected:
-    void deven(const std::string& modelo, const std::vector<Caso>& casos)
+    void deven(const std::string& modelo, const std::vector<CasoValidacion>& casos)
     {
         probar(modelo, casos, [&](const CollectionPtr& d) { return Validar_F_DEVEN(d, lista); });
     }
-    void devengado(const std::string& modelo, const std::vector<Caso>& casos)
+    void devengado(const std::string& modelo, const std::vector<CasoValidacion>& casos)
     {
         probar(modelo, casos, [&](const CollectionPtr& d) { return Validar_F_DEVENGADO(d, lista); });
     }
-    void dedu(const std::string& modelo, const std::vector<Caso>& casos, bool flag)
+    void dedu(const std::string& modelo, const std::vector<CasoValidacion>& casos, bool flag)
     {
         probar(modelo, casos, [&](const CollectionPtr& d) { return Validar_F_DEDU(d, lista, flag); });
     }

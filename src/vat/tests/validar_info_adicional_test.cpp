@@ -25,13 +25,13 @@ CollectionPtr prorratas(const std::vector<std::string>& tipos)
 
 class ValidarInfoAdicional : public Pantalla {
 protected:
-    void infa(const std::string& modelo, const std::vector<Caso>& casos, const CollectionPtr& filas = nullptr)
+    void infa(const std::string& modelo, const std::vector<CasoValidacion>& casos, const CollectionPtr& filas = nullptr)
     {
         probar(modelo, casos, [&](const CollectionPtr& d) {
             return booValidar_F_INFA(d, lista, "DEC_" + modelo, filas ? filas : prorratas({}));
         });
     }
-    void infAdic(const std::string& modelo, const std::vector<Caso>& casos)
+    void infAdic(const std::string& modelo, const std::vector<CasoValidacion>& casos)
     {
         probar(modelo, casos, [&](const CollectionPtr& d) {
             return booValidar_F_INF_ADIC(d, lista, "DEC_" + modelo, prorratas({}));

@@ -17,13 +17,13 @@ using namespace ValidacionesIVA;
 
 namespace {
 
-Casillas mas(Casillas a, const Casillas& b)
+Casillas masPantallasSimplificado(Casillas a, const Casillas& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-Casillas filaCompleta(const std::string& modelo, int n, const std::string& codigo, const char* indice = "1")
+Casillas filaCompletaPantallasSimplificado(const std::string& modelo, int n, const std::string& codigo, const char* indice = "1")
 {
     const std::string o = "DEC_" + modelo;
     const std::string r = std::to_string(n);
@@ -40,9 +40,9 @@ Casillas filaCompleta(const std::string& modelo, int n, const std::string& codig
 // row 1.
 Casillas conPrincipal(const std::string& modelo)
 {
-    return mas({{"DECLARACION", "EJERCICIO", "2009"}, {"DECLARACION", "PERIODO", modelo == "310" ? "1" : "0"},
+    return masPantallasSimplificado({{"DECLARACION", "EJERCICIO", "2009"}, {"DECLARACION", "PERIODO", modelo == "310" ? "1" : "0"},
                 {"DECLARANTE", "ACT_CL", "1"}, {"DECLARANTE", "ACT_EPI", "50110"}},
-               filaCompleta(modelo, 1, "50110"));
+               filaCompletaPantallasSimplificado(modelo, 1, "50110"));
 }
 
 // A return that declares no main activity: the agricultural screens are
@@ -59,7 +59,7 @@ protected:
 
     using Validar = std::function<bool(const CollectionPtr&)>;
 
-    void probar(const std::string& modelo, const Casillas& comun, const std::vector<Caso>& casos,
+    void probar(const std::string& modelo, const Casillas& comun, const std::vector<CasoValidacion>& casos,
                 const Validar& validar)
     {
         for (const auto& c : casos) {
@@ -81,16 +81,16 @@ TEST_F(PantallasSimplificado, TheActivityScreenOf310)
 {
     probar("310", conPrincipal("310"), {
         {"one complete row", {}, true, {}},
-        {"a heading not in the list on row 5 ends it", mas(filaCompleta("310", 5, "59999"),
+        {"a heading not in the list on row 5 ends it", masPantallasSimplificado(filaCompletaPantallasSimplificado("310", 5, "59999"),
                                                             {{"DEC_310", "IND_CORR_3", "7"}}),
          false, {"39 DEC_310.EPI_COD_5"}},
-        {"a commission-only heading on row 2", filaCompleta("310", 2, "50120"), false, {"71 DEC_310.EPI_COD_2"}},
-        {"a heading of mark 2 on an ordinary row", filaCompleta("310", 2, "50220"), true, {}},
-        {"its module", mas(filaCompleta("310", 2, "50210"), {{"DEC_310", "MODULO_1_2", "16"}}), false,
+        {"a commission-only heading on row 2", filaCompletaPantallasSimplificado("310", 2, "50120"), false, {"71 DEC_310.EPI_COD_2"}},
+        {"a heading of mark 2 on an ordinary row", filaCompletaPantallasSimplificado("310", 2, "50220"), true, {}},
+        {"its module", masPantallasSimplificado(filaCompletaPantallasSimplificado("310", 2, "50210"), {{"DEC_310", "MODULO_1_2", "16"}}), false,
          {"51 DEC_310.MODULO_1_2"}},
-        {"the index before the rows", mas(filaCompleta("310", 2, "50210", "1.3"), {{"DEC_310", "INGR_EPI_2", "0"}}),
+        {"the index before the rows", masPantallasSimplificado(filaCompletaPantallasSimplificado("310", 2, "50210", "1.3"), {{"DEC_310", "INGR_EPI_2", "0"}}),
          false, {"36 DEC_310.IND_CORR_2"}},
-        {"a repeated heading", filaCompleta("310", 2, "50110", "1.5"), false, {"33 DEC_310.EPI_COD_2"}},
+        {"a repeated heading", filaCompletaPantallasSimplificado("310", 2, "50110", "1.5"), false, {"33 DEC_310.EPI_COD_2"}},
         {"a seasonal activity without amount", {{"DEC_310", "ACT_TEMP_1", "2"}}, false, {"113 DEC_310.IMP_TEMP_1"}},
         {"a season of 0 needs nothing", {{"DEC_310", "ACT_TEMP_1", "0"}}, true, {}},
         {"the commission row last", {{"DEC_310", "IMP_TRIM_COM", "5"}}, false, {"40 DEC_310.EPIGRAFE_6"}},
@@ -101,12 +101,12 @@ TEST_F(PantallasSimplificado, TheActivityScreenOf391)
 {
     probar("391", conPrincipal("391"), {
         {"one complete row", {}, true, {}},
-        {"a heading not in the list names EPIGRAFE", mas(filaCompleta("391", 2, "59999"),
+        {"a heading not in the list names EPIGRAFE", masPantallasSimplificado(filaCompletaPantallasSimplificado("391", 2, "59999"),
                                                           {{"DEC_391", "MODULO_1_2", "0"}}),
          false, {"39 DEC_391.EPIGRAFE_2"}},
-        {"code 75 lifts the bound", mas(filaCompleta("391", 2, "50230"), {{"DEC_391", "MODULO_1_2", "40"}}), true, {}},
-        {"repeated with the annual mark and equal indices", mas(filaCompleta("391", 2, "50210"),
-                                                                 filaCompleta("391", 3, "50210")),
+        {"code 75 lifts the bound", masPantallasSimplificado(filaCompletaPantallasSimplificado("391", 2, "50230"), {{"DEC_391", "MODULO_1_2", "40"}}), true, {}},
+        {"repeated with the annual mark and equal indices", masPantallasSimplificado(filaCompletaPantallasSimplificado("391", 2, "50210"),
+                                                                 filaCompletaPantallasSimplificado("391", 3, "50210")),
          false, {"34 DEC_391.IND_CORR_3"}},
         {"no seasonal rule in 391", {{"DEC_391", "ACT_TEMP_1", "2"}}, true, {}},
     }, [&](const CollectionPtr& d) { return booValidar_F391_ACT_RS(d, lista); });
@@ -123,9 +123,9 @@ TEST_F(PantallasSimplificado, TheAgriculturalScreenOf310)
          {{"DEC_310", "EPI_ACT_1", "99991"}, {"DEC_310", "EPI_ACT_3", "99993"}, {"DEC_310", "IND_CUOTA_2", "1"}},
          false, {"126 DEC_310.EPI_ACT_1", "126 DEC_310.EPI_ACT_3"}},
         {"figures on a row without activity", {{"DEC_310", "IND_CUOTA_2", "1"}}, false, {"41 DEC_310.EPI_ACT_2"}},
-        {"income required", mas(actividad2, {{"DEC_310", "SIN_INGRESO", "N"}}), false, {"42 DEC_310.INGR_TRIM_2"}},
-        {"not without S", mas(actividad2, {{"DEC_310", "SIN_INGRESO", "S"}}), true, {}},
-        {"nor with a lower-case n", mas(actividad2, {{"DEC_310", "SIN_INGRESO", "n"}}), true, {}},
+        {"income required", masPantallasSimplificado(actividad2, {{"DEC_310", "SIN_INGRESO", "N"}}), false, {"42 DEC_310.INGR_TRIM_2"}},
+        {"not without S", masPantallasSimplificado(actividad2, {{"DEC_310", "SIN_INGRESO", "S"}}), true, {}},
+        {"nor with a lower-case n", masPantallasSimplificado(actividad2, {{"DEC_310", "SIN_INGRESO", "n"}}), true, {}},
         {"the only activity on row 1",
          {{"DEC_310", "EPI_ACT_1", "06910"}, {"DECLARACION", "ACTIVIDAD_1", "Uno"}, {"DEC_310", "SIN_INGRESO", "N"}},
          false, {"87 DEC_310.INGR_TRIM_1"}},
@@ -202,7 +202,7 @@ TEST_F(PantallasSimplificado, TheResultOf310)
     probar("310", {}, {
         {"nothing", {}, true, {}},
         {"supplementary without its own result", comp, false, {"119 DEC_310.AC_ING_ANT"}},
-        {"with it", mas(comp, {{"DEC_310", "AC_RES_ING", "5"}}), true, {}},
+        {"with it", masPantallasSimplificado(comp, {{"DEC_310", "AC_RES_ING", "5"}}), true, {}},
         {"not supplementary", {{"DEC_310", "RES_INGRESAR", "50"}, {"DEC_310", "AC_ING_ANT", "100"}}, true, {}},
         {"the total debt over the limit", {{"DEC_310", "TOTAL_DEUDA", "1000000000"}}, false,
          {"83 DEC_310.TOTAL_DEUDA"}},
@@ -210,9 +210,9 @@ TEST_F(PantallasSimplificado, TheResultOf310)
     }, r310(false));
     probar("310", {}, {
         {"no total debt", comp, false, {"181 DEC_310.TOTAL_DEUDA"}},
-        {"less than paid before, and no total debt", mas(comp, {{"DEC_310", "AC_ING_ANT", "100"}}), false,
+        {"less than paid before, and no total debt", masPantallasSimplificado(comp, {{"DEC_310", "AC_ING_ANT", "100"}}), false,
          {"178 DEC_310.AC_ING_ANT", "181 DEC_310.TOTAL_DEUDA"}},
-        {"with a total debt", mas(comp, {{"DEC_310", "TOTAL_DEUDA", "50"}}), true, {}},
+        {"with a total debt", masPantallasSimplificado(comp, {{"DEC_310", "TOTAL_DEUDA", "50"}}), true, {}},
     }, r310(true));
 }
 

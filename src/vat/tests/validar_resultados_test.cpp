@@ -14,11 +14,11 @@ namespace {
 
 class ValidarResultado : public Pantalla {
 protected:
-    void r303(const std::vector<Caso>& casos, bool flag = false)
+    void r303(const std::vector<CasoValidacion>& casos, bool flag = false)
     {
         probar("303", casos, [&](const CollectionPtr& d) { return Validar_F303_RESUL(d, lista, flag); });
     }
-    void r390(const std::vector<Caso>& casos)
+    void r390(const std::vector<CasoValidacion>& casos)
     {
         probar("390", casos, [&](const CollectionPtr& d) { return Validar_F390_RESUL(d, lista); });
     }
@@ -27,7 +27,7 @@ protected:
 // A registered taxpayer with a bank entity: a refund passes.
 const Casillas kRegistrado{dc("RDM", "S"), dt("CODENT", "2095")};
 
-Casillas con(Casillas a, const Casillas& b)
+Casillas conResultados(Casillas a, const Casillas& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -38,10 +38,10 @@ TEST_F(ValidarResultado, ACreditOf303AndItsResultType)
     r303({
         {"nothing", {}, true, {}},
         {"a credit without a type", {d303("RESULTADO", "-50")}, false, {"24 DEC_303.RESULTADO"}},
-        {"compensated inside the register: a notice", con(kRegistrado, {d303("RESULTADO", "-50"), d303("TIPO_RES", "C")}),
+        {"compensated inside the register: a notice", conResultados(kRegistrado, {d303("RESULTADO", "-50"), d303("TIPO_RES", "C")}),
          true, {"158 DEC_303.RESULTADO"}},
         {"compensated outside it", {d303("RESULTADO", "-50"), d303("TIPO_RES", "C")}, true, {}},
-        {"a lower-case c draws nothing", con(kRegistrado, {d303("RESULTADO", "-50"), d303("TIPO_RES", "c")}), true,
+        {"a lower-case c draws nothing", conResultados(kRegistrado, {d303("RESULTADO", "-50"), d303("TIPO_RES", "c")}), true,
          {}},
         {"a positive result needs no type", {d303("RESULTADO", "50")}, true, {}},
     });
@@ -50,7 +50,7 @@ TEST_F(ValidarResultado, ACreditOf303AndItsResultType)
 TEST_F(ValidarResultado, ARefundOf303)
 {
     r303({
-        {"inside the register with an entity", con(kRegistrado, {d303("DEVOLVER", "100")}), true, {}},
+        {"inside the register with an entity", conResultados(kRegistrado, {d303("DEVOLVER", "100")}), true, {}},
         {"outside the register: on the return's refund box", {d303("DEVOLVER", "100"), dt("CODENT", "2095")}, false,
          {"66 DEC_303.DEVOLVER"}},
         {"without an entity", {dc("RDM", "S"), d303("DEVOLVER", "100"), dt("CODENT", "0000")}, false,
@@ -67,11 +67,11 @@ TEST_F(ValidarResultado, ARefundOf303)
 TEST_F(ValidarResultado, TheAmountLimitOfTheResultBoxes)
 {
     r303({
-        {"999,999,999.99 passes", con(kRegistrado, {d303("TOTAL", "999999999.99"), d303("DEVOLVER", "999999999.99"),
+        {"999,999,999.99 passes", conResultados(kRegistrado, {d303("TOTAL", "999999999.99"), d303("DEVOLVER", "999999999.99"),
                                                     d303("COMPENSAR", "999999999.99")}),
          true, {}},
         {"-999,999,999.99 passes", {d303("TOTAL", "-999999999.99")}, true, {}},
-        {"1,000,000,000.00", con(kRegistrado, {d303("TOTAL", "1000000000"), d303("DEVOLVER", "1000000000"),
+        {"1,000,000,000.00", conResultados(kRegistrado, {d303("TOTAL", "1000000000"), d303("DEVOLVER", "1000000000"),
                                               d303("COMPENSAR", "1000000000")}),
          false, {"83 DEC_303.TOTAL", "83 DEC_303.DEVOLVER", "83 DEC_303.COMPENSAR"}},
         {"-1,000,000,000.00", {d303("TOTAL", "-1000000000")}, false, {"83 DEC_303.TOTAL"}},
@@ -93,13 +93,13 @@ TEST_F(ValidarResultado, ASupplementaryReturnOf303FollowsTheFlagsHalfOf2010)
           {"nothing due and something to pay", {d303("AUT_COMP", "S"), d303("INGRESAR", "100")}, false,
            {"180 DEC_303.TOTAL"}},
           {"a refund with nothing refunded before",
-           con(kRegistrado, {d303("AUT_COMP", "S"), d303("DEVOLVER", "100")}), true, {"111 DEC_303.$AVISO"}}},
+           conResultados(kRegistrado, {d303("AUT_COMP", "S"), d303("DEVOLVER", "100")}), true, {"111 DEC_303.$AVISO"}}},
          true);
     r303({{"paid less than before: not this half's rule", aPagarMenos, true, {}},
           {"no supplementary result and something to pay", {d303("AUT_COMP", "S"), d303("INGRESAR", "100")}, false,
            {"118 DEC_303.AC_RES_ING"}},
           {"a refund with nothing refunded before",
-           con(kRegistrado, {d303("AUT_COMP", "S"), d303("DEVOLVER", "100")}), true, {"111 DEC_303.$AVISO"}},
+           conResultados(kRegistrado, {d303("AUT_COMP", "S"), d303("DEVOLVER", "100")}), true, {"111 DEC_303.$AVISO"}},
           {"not supplementary: earlier amounts draw nothing",
            {d303("AUT_COMP", "N"), d303("INGRESAR", "100"), d303("AC_ING_ANT", "150")}, true, {}}},
          false);

@@ -11,14 +11,14 @@ using namespace ValidacionesIVA;
 
 namespace {
 
-Casillas mas(Casillas a, const Casillas& b)
+Casillas masSimplificado(Casillas a, const Casillas& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
 // A complete activity row of the model's grid with the heading (section 1).
-Casillas filaCompleta(const std::string& modelo, int n, const std::string& codigo, const char* indice = "1")
+Casillas filaCompletaSimplificado(const std::string& modelo, int n, const std::string& codigo, const char* indice = "1")
 {
     const std::string o = "DEC_" + modelo;
     const std::string r = std::to_string(n);
@@ -33,7 +33,7 @@ Casillas filaCompleta(const std::string& modelo, int n, const std::string& codig
 
 // The main activity of the taxpayer: one activity on row 1 is then the
 // return's only activity.
-Casillas principal(const char* codigo)
+Casillas principalSimplificado(const char* codigo)
 {
     return {{"DECLARANTE", "ACT_CL", "1"}, {"DECLARANTE", "ACT_EPI", codigo}};
 }
@@ -47,7 +47,7 @@ protected:
 
     using Validar = std::function<bool(const CollectionPtr&, const std::string& objeto)>;
 
-    void probar(const std::string& modelo, const std::vector<Caso>& casos, const Validar& validar)
+    void probar(const std::string& modelo, const std::vector<CasoValidacion>& casos, const Validar& validar)
     {
         for (const auto& c : casos) {
             SCOPED_TRACE(modelo + ": " + c.nombre);
@@ -74,35 +74,35 @@ TEST_F(FilasSimplificado, TheFirstModuleIsAboveZeroAndAtMostFifteen)
     for (const std::string m : {"310", "391"}) {
         const std::string o = "DEC_" + m;
         probar(m, {
-            {"15 passes", mas(filaCompleta(m, 2, "50110"), {{o, "MODULO_1_2", "15"}}), true, {}},
-            {"15.01 is too many", mas(filaCompleta(m, 2, "50110"), {{o, "MODULO_1_2", "15.01"}}), false,
+            {"15 passes", masSimplificado(filaCompletaSimplificado(m, 2, "50110"), {{o, "MODULO_1_2", "15"}}), true, {}},
+            {"15.01 is too many", masSimplificado(filaCompletaSimplificado(m, 2, "50110"), {{o, "MODULO_1_2", "15.01"}}), false,
              {"51 " + o + ".MODULO_1_2"}},
-            {"0 in row 2", mas(filaCompleta(m, 2, "50110"), {{o, "MODULO_1_2", "0"}}), false,
+            {"0 in row 2", masSimplificado(filaCompletaSimplificado(m, 2, "50110"), {{o, "MODULO_1_2", "0"}}), false,
              {"35 " + o + ".MODULO_1_2"}},
         }, modulo(2));
         probar(m, {
-            {"0 in row 1 of a single activity", mas(mas(principal("50110"), filaCompleta(m, 1, "50110")),
+            {"0 in row 1 of a single activity", masSimplificado(masSimplificado(principalSimplificado("50110"), filaCompletaSimplificado(m, 1, "50110")),
                                                      {{o, "MODULO_1_1", "0"}}),
              true, {}},
             {"0 in row 1 beside a second activity",
-             mas(mas(principal("50110"), mas(filaCompleta(m, 1, "50110"), filaCompleta(m, 2, "50210"))),
+             masSimplificado(masSimplificado(principalSimplificado("50110"), masSimplificado(filaCompletaSimplificado(m, 1, "50110"), filaCompletaSimplificado(m, 2, "50210"))),
                  {{o, "MODULO_1_1", "0"}}),
              false, {"35 " + o + ".MODULO_1_1"}},
-            {"16 in row 1 of a single activity", mas(mas(principal("50110"), filaCompleta(m, 1, "50110")),
+            {"16 in row 1 of a single activity", masSimplificado(masSimplificado(principalSimplificado("50110"), filaCompletaSimplificado(m, 1, "50110")),
                                                       {{o, "MODULO_1_1", "16"}}),
              false, {"51 " + o + ".MODULO_1_1"}},
         }, modulo(1));
     }
     probar("391", {
-        {"40 with a first module of code 75", mas(filaCompleta("391", 2, "50230"), {{"DEC_391", "MODULO_1_2", "40"}}),
+        {"40 with a first module of code 75", masSimplificado(filaCompletaSimplificado("391", 2, "50230"), {{"DEC_391", "MODULO_1_2", "40"}}),
          true, {}},
-        {"0 with code 75 still", mas(filaCompleta("391", 2, "50230"), {{"DEC_391", "MODULO_1_2", "0"}}), false,
+        {"0 with code 75 still", masSimplificado(filaCompletaSimplificado("391", 2, "50230"), {{"DEC_391", "MODULO_1_2", "0"}}), false,
          {"35 DEC_391.MODULO_1_2"}},
-        {"a quote in the heading is no code 75", mas(filaCompleta("391", 2, "4'300"), {{"DEC_391", "MODULO_1_2", "40"}}),
+        {"a quote in the heading is no code 75", masSimplificado(filaCompletaSimplificado("391", 2, "4'300"), {{"DEC_391", "MODULO_1_2", "40"}}),
          false, {"51 DEC_391.MODULO_1_2"}},
     }, modulo(2));
     probar("310", {
-        {"code 75 lifts nothing in 310", mas(filaCompleta("310", 2, "50230"), {{"DEC_310", "MODULO_1_2", "40"}}),
+        {"code 75 lifts nothing in 310", masSimplificado(filaCompletaSimplificado("310", 2, "50230"), {{"DEC_310", "MODULO_1_2", "40"}}),
          false, {"51 DEC_310.MODULO_1_2"}},
     }, modulo(2));
 }
@@ -128,21 +128,21 @@ TEST_F(FilasSimplificado, EachRowIsEmptyOrComplete)
     auto filas = [&](const CollectionPtr& d, const std::string& o) { return booValidarSimplificada(o, d, lista); };
     probar("310", {
         {"nothing", {}, true, {}},
-        {"a complete row", filaCompleta("310", 1, "50110"), true, {}},
+        {"a complete row", filaCompletaSimplificado("310", 1, "50110"), true, {}},
         {"a percentage without heading", {{"DEC_310", "PORCEN_EPI_2", "10"}}, false,
          {"38 DEC_310.EPI_COD_2/EPI_COD_2"}},
-        {"no income", mas(filaCompleta("310", 1, "50110"), {{"DEC_310", "INGR_EPI_1", "0"}}), false,
+        {"no income", masSimplificado(filaCompletaSimplificado("310", 1, "50110"), {{"DEC_310", "INGR_EPI_1", "0"}}), false,
          {"37 DEC_310.INGR_EPI_1/INGR_EPI_1"}},
         {"no index before no income",
-         mas(filaCompleta("310", 2, "50110"), {{"DEC_310", "IND_CORR_2", "0"}, {"DEC_310", "INGR_EPI_2", "0"}}), false,
+         masSimplificado(filaCompletaSimplificado("310", 2, "50110"), {{"DEC_310", "IND_CORR_2", "0"}, {"DEC_310", "INGR_EPI_2", "0"}}), false,
          {"37 DEC_310.IND_CORR_2/IND_CORR_2"}},
         {"row 1 of a single activity without module",
-         mas(mas(principal("50110"), filaCompleta("310", 1, "50110")),
+         masSimplificado(masSimplificado(principalSimplificado("50110"), filaCompletaSimplificado("310", 1, "50110")),
              {{"DEC_310", "MODULO_1_1", "0"}, {"DEC_310", "INGR_EPI_1", "0"}}),
          true, {}},
     }, filas);
     probar("391", {
-        {"no input tax", mas(filaCompleta("391", 1, "50110"), {{"DEC_391", "CUOTA_SOPORT_RS_1", "0"}}), false,
+        {"no input tax", masSimplificado(filaCompletaSimplificado("391", 1, "50110"), {{"DEC_391", "CUOTA_SOPORT_RS_1", "0"}}), false,
          {"37 DEC_391.CUOTA_SOPORT_RS_1/CUOTA_SOPORT_RS_1"}},
         {"a module 7 without heading", {{"DEC_391", "MODULO_7_3", "1"}}, false, {"38 DEC_391.EPI_COD_3/EPI_COD_3"}},
     }, filas);
@@ -154,22 +154,22 @@ TEST_F(FilasSimplificado, GapsAndRepeatedHeadings)
         return booValidarEpigrafesRepetidos(d, lista, o);
     };
     probar("310", {
-        {"rows 1 and 3 with row 2 empty", mas(filaCompleta("310", 1, "50110"), filaCompleta("310", 3, "50210")), false,
+        {"rows 1 and 3 with row 2 empty", masSimplificado(filaCompletaSimplificado("310", 1, "50110"), filaCompletaSimplificado("310", 3, "50210")), false,
          {"50 DEC_310.EPI_COD_3"}},
-        {"a heading that may not repeat", mas(filaCompleta("310", 1, "50110"), filaCompleta("310", 2, "50110")), false,
+        {"a heading that may not repeat", masSimplificado(filaCompletaSimplificado("310", 1, "50110"), filaCompletaSimplificado("310", 2, "50110")), false,
          {"33 DEC_310.EPI_COD_2"}},
         {"a repeatable heading with equal indices",
-         mas(filaCompleta("310", 1, "50210", "1.25"), filaCompleta("310", 2, "50210", "1.25")), false,
+         masSimplificado(filaCompletaSimplificado("310", 1, "50210", "1.25"), filaCompletaSimplificado("310", 2, "50210", "1.25")), false,
          {"34 DEC_310.IND_CORR_2"}},
         {"a repeatable heading with different indices",
-         mas(filaCompleta("310", 1, "50210", "1.25"), filaCompleta("310", 2, "50210", "1.35")), true, {}},
-        {"marked for quarterly returns", mas(filaCompleta("310", 1, "50215"), filaCompleta("310", 2, "50215", "1.5")),
+         masSimplificado(filaCompletaSimplificado("310", 1, "50210", "1.25"), filaCompletaSimplificado("310", 2, "50210", "1.35")), true, {}},
+        {"marked for quarterly returns", masSimplificado(filaCompletaSimplificado("310", 1, "50215"), filaCompletaSimplificado("310", 2, "50215", "1.5")),
          true, {}},
     }, repetidos);
     probar("391", {
-        {"marked for quarterly returns only", mas(filaCompleta("391", 1, "50215"), filaCompleta("391", 2, "50215", "1.5")),
+        {"marked for quarterly returns only", masSimplificado(filaCompletaSimplificado("391", 1, "50215"), filaCompletaSimplificado("391", 2, "50215", "1.5")),
          false, {"33 DEC_391.EPI_COD_2"}},
-        {"marked for annual ones", mas(filaCompleta("391", 1, "50210"), filaCompleta("391", 2, "50210", "1.5")), true,
+        {"marked for annual ones", masSimplificado(filaCompletaSimplificado("391", 1, "50210"), filaCompletaSimplificado("391", 2, "50210", "1.5")), true,
          {}},
     }, repetidos);
 }
@@ -209,11 +209,11 @@ TEST_F(FilasSimplificado, TheCommissionRow)
     probar("310", {
         {"empty", {}, true, {}},
         {"only the amount", {{"DEC_310", "IMP_TRIM_COM", "50"}}, false, {"40 DEC_310.EPIGRAFE_6"}},
-        {"no income", mas(fila6("150120"), {{"DEC_310", "INGR_EPI_6", "0"}}), false, {"40 DEC_310.INGR_EPI_6"}},
+        {"no income", masSimplificado(fila6("150120"), {{"DEC_310", "INGR_EPI_6", "0"}}), false, {"40 DEC_310.INGR_EPI_6"}},
         {"mark 1 alone", fila6("150120"), true, {}},
-        {"mark 1 beside the same heading in row 2", mas(fila6("150120"), filaCompleta("310", 2, "50120")), false,
+        {"mark 1 beside the same heading in row 2", masSimplificado(fila6("150120"), filaCompletaSimplificado("310", 2, "50120")), false,
          {"69 DEC_310.EPIGRAFE_6"}},
-        {"mark 2 beside its heading", mas(fila6("150220"), filaCompleta("310", 1, "50220")), true, {}},
+        {"mark 2 beside its heading", masSimplificado(fila6("150220"), filaCompletaSimplificado("310", 1, "50220")), true, {}},
         {"mark 2 alone", fila6("150220"), false, {"70 DEC_310.EPIGRAFE_6"}},
         {"a heading without mark", fila6("150110"), false, {"68 DEC_310.EPIGRAFE_6"}},
         {"a heading not in the table", fila6("159999"), false, {"68 DEC_310.EPIGRAFE_6"}},

@@ -40,7 +40,7 @@ W* nuevo(QWidget* padre, const char* nombre, long indice = -1)
     return w;
 }
 
-long numeroDeError(const std::function<void()>& f)
+long numeroDeErrorControls(const std::function<void()>& f)
 {
     try {
         f();
@@ -78,9 +78,9 @@ TEST(Controles, BuscarPorNombreSinMayusculasYPorIndice)
     EXPECT_EQ(controls::indexOf(suelto), -1);
     EXPECT_EQ(controls::indexOf(dos), 2);
     EXPECT_EQ(controls::tryFind(&f, "txtLinea", 1), nullptr);
-    EXPECT_EQ(numeroDeError([&] { controls::find(&f, "txtLinea", 1); }), 340);
-    EXPECT_EQ(numeroDeError([&] { controls::find(&f, "txtOtro"); }), 730);
-    EXPECT_EQ(numeroDeError([&] { controls::find(&f, "txtLinea"); }), 730);   // only array elements
+    EXPECT_EQ(numeroDeErrorControls([&] { controls::find(&f, "txtLinea", 1); }), 340);
+    EXPECT_EQ(numeroDeErrorControls([&] { controls::find(&f, "txtOtro"); }), 730);
+    EXPECT_EQ(numeroDeErrorControls([&] { controls::find(&f, "txtLinea"); }), 730);   // only array elements
 }
 
 TEST(Controles, TextoTituloYValorPorDefecto)
@@ -103,8 +103,8 @@ TEST(Controles, TextoTituloYValorPorDefecto)
     EXPECT_FALSE(controls::hasCaption(texto));
     controls::setCaption(marco, "Datos");
     EXPECT_EQ(marco->title(), "Datos");
-    EXPECT_EQ(numeroDeError([&] { controls::text(etiqueta); }), 438);
-    EXPECT_EQ(numeroDeError([&] { controls::caption(texto); }), 438);
+    EXPECT_EQ(numeroDeErrorControls([&] { controls::text(etiqueta); }), 438);
+    EXPECT_EQ(numeroDeErrorControls([&] { controls::caption(texto); }), 438);
 
     struct Caso {
         QWidget* control;
@@ -116,10 +116,10 @@ TEST(Controles, TextoTituloYValorPorDefecto)
         controls::setValue(c.control, c.valor);
         EXPECT_EQ(controls::value(c.control), c.valor) << c.control->objectName().toStdString();
     }
-    EXPECT_EQ(numeroDeError([&] { controls::setValue(lista, "Tres"); }), 383);
-    EXPECT_EQ(numeroDeError([&] { controls::setValue(casilla, "5"); }), 380);
-    EXPECT_EQ(numeroDeError([&] { controls::setValue(casilla, "x"); }), 13);
-    EXPECT_EQ(numeroDeError([&] { controls::value(boton); }), 438);
+    EXPECT_EQ(numeroDeErrorControls([&] { controls::setValue(lista, "Tres"); }), 383);
+    EXPECT_EQ(numeroDeErrorControls([&] { controls::setValue(casilla, "5"); }), 380);
+    EXPECT_EQ(numeroDeErrorControls([&] { controls::setValue(casilla, "x"); }), 13);
+    EXPECT_EQ(numeroDeErrorControls([&] { controls::value(boton); }), 438);
 }
 
 TEST(Controles, ElEstadoPropioNoElHeredadoDelContenedor)
@@ -136,15 +136,15 @@ TEST(Controles, ElEstadoPropioNoElHeredadoDelContenedor)
 TEST(Controles, ListaDeImagenes)
 {
     QWidget f;
-    EXPECT_EQ(numeroDeError([&] { controls::imageListOf(&f, "ImageList"); }), 35613);
+    EXPECT_EQ(numeroDeErrorControls([&] { controls::imageListOf(&f, "ImageList"); }), 35613);
     controls::ImageList lista;
     lista.images = {{"A", QIcon()}, {"", QIcon()}};
     f.setProperty("ImageList", QVariant::fromValue(lista));
     const controls::ImageList leida = controls::imageListOf(&f, "ImageList");
     EXPECT_EQ(leida.images.size(), 2u);
-    EXPECT_EQ(numeroDeError([&] { leida.byIndex(3); }), 35600);
-    EXPECT_EQ(numeroDeError([&] { leida.byKey("B"); }), 35601);
-    EXPECT_EQ(numeroDeError([&] { leida.byKey("a"); }), 0);
+    EXPECT_EQ(numeroDeErrorControls([&] { leida.byIndex(3); }), 35600);
+    EXPECT_EQ(numeroDeErrorControls([&] { leida.byKey("B"); }), 35601);
+    EXPECT_EQ(numeroDeErrorControls([&] { leida.byKey("a"); }), 0);
 }
 
 // ------------------------------------------------------------ line printers
@@ -168,7 +168,7 @@ TEST(ImpresoraDeLineas, FicheroDeTextoConCrLfYSaltoDePagina)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
     kovel::TextFileLinePrinter mala(carpeta / "no/hay/carpeta.txt");
-    EXPECT_EQ(numeroDeError([&] { mala.begin(); }), 76);
+    EXPECT_EQ(numeroDeErrorControls([&] { mala.begin(); }), 76);
 }
 
 TEST(ImpresoraDeLineas, LaGrabadoraPasaPaginaSola)

@@ -30,7 +30,7 @@ std::vector<std::string> columna(const FlexGrid& g, int c)
     return t;
 }
 
-long numeroDeError(const std::function<void()>& f)
+long numeroDeErrorFlexGrid(const std::function<void()>& f)
 {
     try {
         f();
@@ -61,8 +61,8 @@ TEST(FlexGrid, AddItemSplitsTabsIntoColumnsAndInsertsAtTheRowGiven)
     EXPECT_EQ(columna(g, 0), (std::vector<std::string>{"a", "x", "", "last"}));
     EXPECT_EQ(g.TextMatrix(2, 2), "");
     EXPECT_EQ(g.TextMatrix(4, 2), "");
-    EXPECT_EQ(numeroDeError([&] { g.AddItem("z", 0); }), 30009);   // not into the heading
-    EXPECT_EQ(numeroDeError([&] { g.AddItem("z", 6); }), 30009);
+    EXPECT_EQ(numeroDeErrorFlexGrid([&] { g.AddItem("z", 0); }), 30009);   // not into the heading
+    EXPECT_EQ(numeroDeErrorFlexGrid([&] { g.AddItem("z", 6); }), 30009);
 }
 
 TEST(FlexGrid, TheHeadingRowIsTheColumnHeader)
@@ -99,9 +99,9 @@ TEST(FlexGrid, TheLastDataRowIsNeverRemoved)
     g.AddItem("uno");
     g.RemoveItem(1);
     EXPECT_EQ(g.Rows(), 2);
-    EXPECT_EQ(numeroDeError([&] { g.RemoveItem(1); }), 30015);
-    EXPECT_EQ(numeroDeError([&] { g.RemoveItem(0); }), 30009);
-    EXPECT_EQ(numeroDeError([&] { g.Rows(1); }), 380);
+    EXPECT_EQ(numeroDeErrorFlexGrid([&] { g.RemoveItem(1); }), 30015);
+    EXPECT_EQ(numeroDeErrorFlexGrid([&] { g.RemoveItem(0); }), 30009);
+    EXPECT_EQ(numeroDeErrorFlexGrid([&] { g.Rows(1); }), 380);
     EXPECT_EQ(g.Rows(), 2);
 }
 
@@ -126,8 +126,8 @@ TEST(FlexGrid, SettingRowOrColCollapsesTheSelectionWhichSelExtends)
     EXPECT_EQ(g.ColSel(), 1);
     EXPECT_EQ(g.RowSel(), 2);
     EXPECT_EQ(g.selectionModel()->selectedIndexes().size(), 1);
-    EXPECT_EQ(numeroDeError([&] { g.Row(7); }), 30009);
-    EXPECT_EQ(numeroDeError([&] { g.Col(4); }), 30010);
+    EXPECT_EQ(numeroDeErrorFlexGrid([&] { g.Row(7); }), 30009);
+    EXPECT_EQ(numeroDeErrorFlexGrid([&] { g.Col(4); }), 30010);
 }
 
 TEST(FlexGrid, WidthsInTwipsAtFifteenAPixelAndZeroHides)
@@ -178,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FlexGrid, AnAlignmentCodeOutsideTheListIsRefused)
 {
     FlexGrid g;
-    EXPECT_EQ(numeroDeError([&] { g.ColAlignment(0, 10); }), 380);
-    EXPECT_EQ(numeroDeError([&] { g.ColAlignment(0, -1); }), 380);
+    EXPECT_EQ(numeroDeErrorFlexGrid([&] { g.ColAlignment(0, 10); }), 380);
+    EXPECT_EQ(numeroDeErrorFlexGrid([&] { g.ColAlignment(0, -1); }), 380);
 }
 
 TEST(FlexGrid, TheGenericSortComparesNumbersByValueAndTextsAlphabetically)
@@ -200,7 +200,7 @@ TEST(FlexGrid, TheGenericSortComparesNumbersByValueAndTextsAlphabetically)
     EXPECT_EQ(columna(g, 0), (std::vector<std::string>{"100", "2", "texto", "-5", "1.000", "10"}));
     g.Sort(FlexGrid::kOrdenGenericoDescendente);
     EXPECT_EQ(g.TextMatrix(0, 1), "zorro");
-    EXPECT_EQ(numeroDeError([&] { g.Sort(7); }), 380);
+    EXPECT_EQ(numeroDeErrorFlexGrid([&] { g.Sort(7); }), 380);
 }
 
 TEST(FlexGrid, TopRowScrollsAndRowIsVisibleTellsWhatTheViewShows)

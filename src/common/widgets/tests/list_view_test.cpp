@@ -30,7 +30,7 @@ using kovel::Value;
 using kovel::testing::listOf;
 using kovel::testing::RecordingMessageBoxes;
 
-std::vector<std::string> columna(const QTreeWidget& t, int c)
+std::vector<std::string> columnaListView(const QTreeWidget& t, int c)
 {
     std::vector<std::string> out;
     for (int i = 0; i < t.topLevelItemCount(); ++i)
@@ -269,25 +269,25 @@ TEST(ListView, ClicsEnColumnasOrdenanYMarcanElTitulo)
     // Sorting is on from Conectar, by column 1 ascending.
     l.lv.OrdenarPorColumna(1, false);
     EXPECT_EQ(cabeceras(l.arbol), (std::vector<std::string>{"Nombre +", "Importe", "Fecha"}));
-    EXPECT_EQ(columna(l.arbol, 0), (std::vector<std::string>{"álava", "bergara", "Bilbao", "Zubia"}));
+    EXPECT_EQ(columnaListView(l.arbol, 0), (std::vector<std::string>{"álava", "bergara", "Bilbao", "Zubia"}));
 
     l.lv.ColumnClick(1);
     EXPECT_EQ(cabeceras(l.arbol), (std::vector<std::string>{"Nombre", "Importe +", "Fecha"}));
-    EXPECT_EQ(columna(l.arbol, 1), (std::vector<std::string>{"-5", "9", "10", "1.234,50"}));
+    EXPECT_EQ(columnaListView(l.arbol, 1), (std::vector<std::string>{"-5", "9", "10", "1.234,50"}));
 
     l.lv.ColumnClick(1);
     EXPECT_EQ(cabeceras(l.arbol), (std::vector<std::string>{"Nombre", "Importe -", "Fecha"}));
-    EXPECT_EQ(columna(l.arbol, 1), (std::vector<std::string>{"1.234,50", "10", "9", "-5"}));
+    EXPECT_EQ(columnaListView(l.arbol, 1), (std::vector<std::string>{"1.234,50", "10", "9", "-5"}));
 
     // Another column keeps the direction; dates order as dates.
     l.lv.ColumnClick(2);
     EXPECT_EQ(cabeceras(l.arbol), (std::vector<std::string>{"Nombre", "Importe", "Fecha -"}));
-    EXPECT_EQ(columna(l.arbol, 2),
+    EXPECT_EQ(columnaListView(l.arbol, 2),
               (std::vector<std::string>{"01/01/2011", "03/02/2010", "15/01/2010", "01/12/2009"}));
 
     // A new row goes to its place in the sorted list.
     l.lv.booAgregarFila(listOf({"Nuevo", "0", "20/01/2010"}), "K5", "", false, "", false, -1);
-    EXPECT_EQ(columna(l.arbol, 2), (std::vector<std::string>{"01/01/2011", "03/02/2010", "20/01/2010",
+    EXPECT_EQ(columnaListView(l.arbol, 2), (std::vector<std::string>{"01/01/2011", "03/02/2010", "20/01/2010",
                                                              "15/01/2010", "01/12/2009"}));
 }
 
@@ -300,7 +300,7 @@ TEST(ListView, UnaColumnaArrastradaOrdenaPorSiMisma)
     l.lv.ColumnClick(2);
     EXPECT_EQ(l.arbol.property("SortKey").toInt(), 2);
     EXPECT_EQ(cabeceras(l.arbol), (std::vector<std::string>{"Nombre", "Importe", "Fecha +"}));
-    EXPECT_EQ(columna(l.arbol, 2),
+    EXPECT_EQ(columnaListView(l.arbol, 2),
               (std::vector<std::string>{"01/12/2009", "15/01/2010", "03/02/2010", "01/01/2011"}));
 }
 
@@ -314,11 +314,11 @@ TEST(ListView, ConOrdenDesactivadoCambiaElEstadoPeroNoLosTitulos)
     l.lv.OrdenarPorColumna(2, true);
     EXPECT_EQ(l.arbol.property("SortOrder").toInt(), 1);
     EXPECT_EQ(cabeceras(l.arbol), (std::vector<std::string>{"Nombre", "Importe", "Fecha"}));
-    EXPECT_EQ(columna(l.arbol, 0), (std::vector<std::string>{"Zubia", "álava", "Bilbao", "bergara"}));
+    EXPECT_EQ(columnaListView(l.arbol, 0), (std::vector<std::string>{"Zubia", "álava", "Bilbao", "bergara"}));
 
     // Switching sorting on orders the rows, the captions stay.
     l.lv.booPermitirOrdenar(true);
-    EXPECT_EQ(columna(l.arbol, 1), (std::vector<std::string>{"1.234,50", "10", "9", "-5"}));
+    EXPECT_EQ(columnaListView(l.arbol, 1), (std::vector<std::string>{"1.234,50", "10", "9", "-5"}));
     EXPECT_EQ(cabeceras(l.arbol), (std::vector<std::string>{"Nombre", "Importe", "Fecha"}));
 }
 
@@ -450,7 +450,7 @@ TEST(ListView, LaConfiguracionSeGuardaEnElFicheroDelControl)
     lv.booAgregarFila(listOf({"a", "5", ""}), "", "", false, "", false, -1);
     lv.booAgregarFila(listOf({"b", "50", ""}), "", "", false, "", false, -1);
     lv.booAgregarFila(listOf({"c", "7", ""}), "", "", false, "", false, -1);
-    EXPECT_EQ(columna(otro, 1), (std::vector<std::string>{"50", "7", "5"}));
+    EXPECT_EQ(columnaListView(otro, 1), (std::vector<std::string>{"50", "7", "5"}));
 }
 
 TEST(ListView, SinOrdenSoloSeGuardanSortedColumnasYAnchos)

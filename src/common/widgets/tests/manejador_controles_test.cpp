@@ -37,7 +37,7 @@ const std::int32_t k1 = 1;
 const std::int32_t k2 = 2;
 
 template <class W>
-W* nuevo(QWidget* padre, const char* nombre, QRect geometria = {}, long indice = -1)
+W* nuevoManejadorControles(QWidget* padre, const char* nombre, QRect geometria = {}, long indice = -1)
 {
     auto* w = new W(padre);
     w->setObjectName(nombre);
@@ -74,7 +74,7 @@ TEST_P(Redimension, CadaMedidaSigueALaVentanaSegunSuProporcion)
     const CasoRedimension& c = GetParam();
     RecordingMessageBoxes cajas;
     auto f = formulario();
-    auto* control = nuevo<QFrame>(f.get(), "fraControl", c.registrado);
+    auto* control = nuevoManejadorControles<QFrame>(f.get(), "fraControl", c.registrado);
     clsManejadorControles m;
     m.InicializarFormularioNormal(f.get());
     m.AsignarControlAdaptable(control, c.ancho, c.alto, c.horizontal, c.vertical, c.proporcionAncho, c.proporcionAlto);
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ManejadorControles, AgrandarYVolverAlTamanoInicialDevuelveLaGeometriaRegistrada)
 {
     auto f = formulario();
-    auto* a = nuevo<QFrame>(f.get(), "fraA", {33, 17, 101, 51});
+    auto* a = nuevoManejadorControles<QFrame>(f.get(), "fraA", {33, 17, 101, 51});
     clsManejadorControles m;
     m.InicializarFormularioNormal(f.get());
     m.AsignarControlAdaptable(a, true, true, true, true, k2, k2);
@@ -128,8 +128,8 @@ TEST(ManejadorControles, AgrandarYVolverAlTamanoInicialDevuelveLaGeometriaRegist
 TEST(ManejadorControles, ElFiltroDeLaVentanaRedimensionaSinLlamadaExplicita)
 {
     auto f = formulario(400, 250);
-    auto* lista = nuevo<QFrame>(f.get(), "fraLista", {10, 10, 380, 200});
-    auto* boton = nuevo<QPushButton>(f.get(), "cmdCerrar", {300, 215, 90, 25});
+    auto* lista = nuevoManejadorControles<QFrame>(f.get(), "fraLista", {10, 10, 380, 200});
+    auto* boton = nuevoManejadorControles<QPushButton>(f.get(), "cmdCerrar", {300, 215, 90, 25});
     lista->setFrameShape(QFrame::Box);
     boton->setText("Cerrar");
     clsManejadorControles m;
@@ -161,8 +161,8 @@ TEST(ManejadorControles, RegistrarSinVincularAvisaYElControlNoSeRedimensiona)
 {
     RecordingMessageBoxes cajas;
     auto f = formulario();
-    auto* a = nuevo<QFrame>(f.get(), "fraA", {10, 10, 100, 20});
-    auto* b = nuevo<QLineEdit>(f.get(), "txtB", {10, 40, 100, 20});
+    auto* a = nuevoManejadorControles<QFrame>(f.get(), "fraA", {10, 10, 100, 20});
+    auto* b = nuevoManejadorControles<QLineEdit>(f.get(), "txtB", {10, 40, 100, 20});
     clsManejadorControles m;
     EXPECT_EQ(m.lngAnchoInicial(), -1);
     m.AsignarControlAdaptable(a, true, false, false, false, k1, k1);
@@ -182,9 +182,9 @@ TEST(ManejadorControles, RegistrarSinVincularAvisaYElControlNoSeRedimensiona)
 TEST(ManejadorControles, UnElementoDeMatrizSeEncuentraPorNombreEIndice)
 {
     auto f = formulario();
-    auto* cero = nuevo<QFrame>(f.get(), "fraFila", {10, 10, 100, 20}, 0);
-    auto* uno = nuevo<QFrame>(f.get(), "fraFila", {10, 40, 100, 20}, 1);
-    auto* suelto = nuevo<QFrame>(f.get(), "fraSuelto", {10, 70, 100, 20});
+    auto* cero = nuevoManejadorControles<QFrame>(f.get(), "fraFila", {10, 10, 100, 20}, 0);
+    auto* uno = nuevoManejadorControles<QFrame>(f.get(), "fraFila", {10, 40, 100, 20}, 1);
+    auto* suelto = nuevoManejadorControles<QFrame>(f.get(), "fraSuelto", {10, 70, 100, 20});
     clsManejadorControles m;
     m.InicializarFormularioNormal(f.get());
     m.AsignarControlAdaptable(uno, true, false, false, false, k1, k1);
@@ -200,9 +200,9 @@ TEST(ManejadorControles, UnControlQueDesapareceSeAvisaYLosDemasSiguen)
 {
     RecordingMessageBoxes cajas;
     auto f = formulario();
-    auto* fila = nuevo<QFrame>(f.get(), "fraFila", {10, 10, 100, 20}, 2);
-    auto* suelto = nuevo<QFrame>(f.get(), "fraSuelto", {10, 40, 100, 20});
-    auto* otro = nuevo<QFrame>(f.get(), "fraOtro", {10, 70, 100, 20});
+    auto* fila = nuevoManejadorControles<QFrame>(f.get(), "fraFila", {10, 10, 100, 20}, 2);
+    auto* suelto = nuevoManejadorControles<QFrame>(f.get(), "fraSuelto", {10, 40, 100, 20});
+    auto* otro = nuevoManejadorControles<QFrame>(f.get(), "fraOtro", {10, 70, 100, 20});
     clsManejadorControles m;
     m.InicializarFormularioNormal(f.get());
     m.AsignarControlAdaptable(fila, true, false, false, false, k1, k1);
@@ -226,7 +226,7 @@ TEST(ManejadorControles, UnaProporcionCeroSeAvisaYNoTocaEsaMedida)
 {
     RecordingMessageBoxes cajas;
     auto f = formulario();
-    auto* a = nuevo<QFrame>(f.get(), "fraA", {10, 10, 100, 20});
+    auto* a = nuevoManejadorControles<QFrame>(f.get(), "fraA", {10, 10, 100, 20});
     clsManejadorControles m;
     m.InicializarFormularioNormal(f.get());
     const std::int32_t cero = 0;
@@ -268,22 +268,22 @@ TEST(ManejadorControles, VincularConElTipoDeVentanaEquivocadoAvisa)
 
 // ----------------------------------------------------- remembered values
 
-struct Ventana {
+struct VentanaManejadorControles {
     std::unique_ptr<QWidget> f = formulario();
-    QLineEdit* carpeta = nuevo<QLineEdit>(f.get(), "txtCarpeta");
-    QCheckBox* copia = nuevo<QCheckBox>(f.get(), "chkCopia");
+    QLineEdit* carpeta = nuevoManejadorControles<QLineEdit>(f.get(), "txtCarpeta");
+    QCheckBox* copia = nuevoManejadorControles<QCheckBox>(f.get(), "chkCopia");
     QComboBox* idioma = [&] {
-        auto* c = nuevo<QComboBox>(f.get(), "cboIdioma");
+        auto* c = nuevoManejadorControles<QComboBox>(f.get(), "cboIdioma");
         c->addItems({"Castellano", "Euskera"});
         return c;
     }();
-    QRadioButton* apaisado = nuevo<QRadioButton>(f.get(), "optApaisado");
-    QSpinBox* copias = nuevo<QSpinBox>(f.get(), "spnCopias");
-    QLineEdit* linea0 = nuevo<QLineEdit>(f.get(), "txtLinea", {}, 0);
-    QLineEdit* linea1 = nuevo<QLineEdit>(f.get(), "txtLinea", {}, 1);
+    QRadioButton* apaisado = nuevoManejadorControles<QRadioButton>(f.get(), "optApaisado");
+    QSpinBox* copias = nuevoManejadorControles<QSpinBox>(f.get(), "spnCopias");
+    QLineEdit* linea0 = nuevoManejadorControles<QLineEdit>(f.get(), "txtLinea", {}, 0);
+    QLineEdit* linea1 = nuevoManejadorControles<QLineEdit>(f.get(), "txtLinea", {}, 1);
     clsManejadorControles m;
 
-    Ventana()
+    VentanaManejadorControles()
     {
         m.InicializarFormularioNormal(f.get());
         m.AsignarControlConMemoria(carpeta, " Rutas ", " Carpeta ", "/tmp");
@@ -302,7 +302,7 @@ TEST(ManejadorControles, LosValoresSobrevivenACerrarYVolverAAbrir)
     RecordingMessageBoxes cajas;
     const std::string ini = carpeta / "Programa.ini";
     {
-        Ventana v;
+        VentanaManejadorControles v;
         v.carpeta->setText("/datos/declaraciones");
         v.copia->setChecked(true);
         v.idioma->setCurrentIndex(1);
@@ -319,7 +319,7 @@ TEST(ManejadorControles, LosValoresSobrevivenACerrarYVolverAAbrir)
     ASSERT_EQ(::stat(ini.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    Ventana otra;
+    VentanaManejadorControles otra;
     otra.m.CargarControlesConMemoria(otra.f.get(), ini);
     EXPECT_EQ(otra.carpeta->text(), "/datos/declaraciones");
     EXPECT_TRUE(otra.copia->isChecked());
@@ -337,7 +337,7 @@ TEST(ManejadorControles, ValoresRecortadosPorDefectoYCortadosA255)
     const std::string ini = carpeta / "Programa.ini";
     const std::string largo(300, 'x');
     kovel::testing::writeFile(ini, "[Rutas]\r\nCarpeta=   /con/blancos   \r\n[Lineas]\r\nL0=" + largo + "\r\n");
-    Ventana v;
+    VentanaManejadorControles v;
     v.m.CargarControlesConMemoria(v.f.get(), ini);
     EXPECT_EQ(v.carpeta->text(), "/con/blancos");
     EXPECT_EQ(v.linea0->text().toStdString(), std::string(255, 'x'));
@@ -352,9 +352,9 @@ TEST(ManejadorControles, TrasUnFalloLaCargaNoAplicaNadaMasEnEsaLlamada)
     const std::string ini = carpeta / "Programa.ini";
     kovel::testing::writeFile(ini, "[S]\r\nA=uno\r\nB=dos\r\nC=tres\r\n");
     auto f = formulario();
-    auto* a = nuevo<QLineEdit>(f.get(), "txtA");
-    auto* b = nuevo<QLineEdit>(f.get(), "txtB");
-    auto* c = nuevo<QLineEdit>(f.get(), "txtC");
+    auto* a = nuevoManejadorControles<QLineEdit>(f.get(), "txtA");
+    auto* b = nuevoManejadorControles<QLineEdit>(f.get(), "txtB");
+    auto* c = nuevoManejadorControles<QLineEdit>(f.get(), "txtC");
     clsManejadorControles m;
     m.InicializarFormularioNormal(f.get());
     m.AsignarControlConMemoria(a, "S", "A", "");
@@ -385,7 +385,7 @@ TEST(ManejadorControles, UnControlSinValorDevuelveAlFicheroLoQueTenia)
     RecordingMessageBoxes cajas;
     const std::string ini = carpeta / "Programa.ini";
     auto f = formulario();
-    auto* boton = nuevo<QPushButton>(f.get(), "cmdAceptar");
+    auto* boton = nuevoManejadorControles<QPushButton>(f.get(), "cmdAceptar");
     clsManejadorControles m;
     m.InicializarFormularioNormal(f.get());
     m.AsignarControlConMemoria(boton, "S", "Boton", "por defecto");
@@ -400,8 +400,8 @@ TEST(ManejadorControles, UnValorQueNoSePuedeEscribirSeAvisaYLosDemasSeEscriben)
     ventanas_test::CarpetaTemporal carpeta;
     RecordingMessageBoxes cajas;
     auto f = formulario();
-    auto* a = nuevo<QLineEdit>(f.get(), "txtA");
-    auto* b = nuevo<QLineEdit>(f.get(), "txtB");
+    auto* a = nuevoManejadorControles<QLineEdit>(f.get(), "txtA");
+    auto* b = nuevoManejadorControles<QLineEdit>(f.get(), "txtB");
     clsManejadorControles m;
     m.InicializarFormularioNormal(f.get());
     m.AsignarControlConMemoria(a, "S", "A", "");
@@ -420,7 +420,7 @@ TEST(ManejadorControles, ElFicheroDeConfiguracionPropioVaALaCarpetaDeDatos)
 {
     ventanas_test::CarpetaTemporal carpeta;
     auto f = formulario();
-    auto* a = nuevo<QLineEdit>(f.get(), "txtA");
+    auto* a = nuevoManejadorControles<QLineEdit>(f.get(), "txtA");
     clsManejadorControles m("QELDA09_GPRE");
     EXPECT_EQ(m.strFicheroConfiguracion, carpeta / "QELDA09_GPRE.INI");
     m.InicializarFormularioNormal(f.get());
@@ -439,12 +439,12 @@ TEST(ManejadorControles, GuardarDeshabilitarYRecuperarDejaCadaControlComoEstaba)
 {
     RecordingMessageBoxes cajas;
     auto f = formulario();
-    auto* marco = nuevo<QGroupBox>(f.get(), "fraOpciones");
-    auto* dentro = nuevo<QLineEdit>(marco, "txtDentro");
-    auto* apagado = nuevo<QLineEdit>(marco, "txtApagado");
-    auto* fila0 = nuevo<QPushButton>(f.get(), "cmdFila", {}, 0);
-    auto* fila1 = nuevo<QPushButton>(f.get(), "cmdFila", {}, 1);
-    auto* suelto = nuevo<QCheckBox>(f.get(), "chkSuelto");
+    auto* marco = nuevoManejadorControles<QGroupBox>(f.get(), "fraOpciones");
+    auto* dentro = nuevoManejadorControles<QLineEdit>(marco, "txtDentro");
+    auto* apagado = nuevoManejadorControles<QLineEdit>(marco, "txtApagado");
+    auto* fila0 = nuevoManejadorControles<QPushButton>(f.get(), "cmdFila", {}, 0);
+    auto* fila1 = nuevoManejadorControles<QPushButton>(f.get(), "cmdFila", {}, 1);
+    auto* suelto = nuevoManejadorControles<QCheckBox>(f.get(), "chkSuelto");
     apagado->setEnabled(false);
     fila1->setEnabled(false);
     clsManejadorControles m;
@@ -474,8 +474,8 @@ TEST(ManejadorControles, RecuperarUnControlQueYaNoEstaAvisaYSigue)
 {
     RecordingMessageBoxes cajas;
     auto f = formulario();
-    auto* a = nuevo<QLineEdit>(f.get(), "txtA");
-    auto* b = nuevo<QLineEdit>(f.get(), "txtB");
+    auto* a = nuevoManejadorControles<QLineEdit>(f.get(), "txtA");
+    auto* b = nuevoManejadorControles<QLineEdit>(f.get(), "txtB");
     clsManejadorControles m;
     m.GuardarEstadoControles(f.get());
     m.DeshabilitarControles(f.get());
@@ -492,8 +492,8 @@ TEST(ManejadorControles, ElPrimerControlDeUnTagRepetidoSeQuedaConEl)
 {
     RecordingMessageBoxes cajas;
     auto f = formulario();
-    auto* primero = nuevo<QLineEdit>(f.get(), "txtPrimero");
-    auto* segundo = nuevo<QLineEdit>(f.get(), "txtSegundo");
+    auto* primero = nuevoManejadorControles<QLineEdit>(f.get(), "txtPrimero");
+    auto* segundo = nuevoManejadorControles<QLineEdit>(f.get(), "txtSegundo");
     kovel::controls::setTag(primero, "Nif");
     kovel::controls::setTag(segundo, "NIF ");
     primero->setText("  12345678Z  ");
@@ -512,7 +512,7 @@ TEST(ManejadorControles, ElPrimerControlDeUnTagRepetidoSeQuedaConEl)
 TEST(ManejadorControles, UnaEtiquetaSeLeeYSeEscribePorSuTitulo)
 {
     auto f = formulario();
-    auto* etiqueta = nuevo<QLabel>(f.get(), "lblTotal");
+    auto* etiqueta = nuevoManejadorControles<QLabel>(f.get(), "lblTotal");
     kovel::controls::setTag(etiqueta, "total");
     etiqueta->setText("  1.234,56 ");
     clsManejadorControles m;
@@ -526,7 +526,7 @@ TEST(ManejadorControles, TagVacioODesconocido)
 {
     RecordingMessageBoxes cajas;
     auto f = formulario();
-    auto* a = nuevo<QLineEdit>(f.get(), "txtA");
+    auto* a = nuevoManejadorControles<QLineEdit>(f.get(), "txtA");
     kovel::controls::setTag(a, "A");
     a->setText("igual");
     clsManejadorControles m;

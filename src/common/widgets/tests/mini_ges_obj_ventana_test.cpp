@@ -29,7 +29,7 @@ using kovel::Value;
 namespace controls = kovel::controls;
 
 template <class W>
-W* nuevo(QWidget* padre, const char* nombre, const std::string& tag)
+W* nuevoMiniGesObjVentana(QWidget* padre, const char* nombre, const std::string& tag)
 {
     auto* w = new W(padre);
     w->setObjectName(nombre);
@@ -51,16 +51,16 @@ protected:
         ASSERT_TRUE(g.booAgregarPropiedad("OPCIONES", "NOTA", "Nota", "STR", false, ""));
 
         new QVBoxLayout(&ventana);
-        carpeta = nuevo<QLineEdit>(&ventana, "txtCarpeta", "$OPCIONES:CARPETA");
-        auto* marco = nuevo<QGroupBox>(&ventana, "fraDatos", "");
+        carpeta = nuevoMiniGesObjVentana<QLineEdit>(&ventana, "txtCarpeta", "$OPCIONES:CARPETA");
+        auto* marco = nuevoMiniGesObjVentana<QGroupBox>(&ventana, "fraDatos", "");
         marco->setLayout(new QVBoxLayout);
-        importe = nuevo<QLineEdit>(marco, "txtImporte", " $opciones : importe ");   // inside a frame
-        copias = nuevo<QComboBox>(&ventana, "cboCopias", "$OPCIONES:COPIAS");
+        importe = nuevoMiniGesObjVentana<QLineEdit>(marco, "txtImporte", " $opciones : importe ");   // inside a frame
+        copias = nuevoMiniGesObjVentana<QComboBox>(&ventana, "cboCopias", "$OPCIONES:COPIAS");
         copias->setEditable(true);
-        activo = nuevo<QComboBox>(&ventana, "cboActivo", "$OPCIONES:ACTIVO");
+        activo = nuevoMiniGesObjVentana<QComboBox>(&ventana, "cboActivo", "$OPCIONES:ACTIVO");
         activo->addItems({"S", "N"});
-        nota = nuevo<QPlainTextEdit>(&ventana, "txtNota", "$OPCIONES:NOTA");
-        etiqueta = nuevo<QLabel>(&ventana, "lblTitulo", "OPCIONES:CARPETA");   // no "$": not taking part
+        nota = nuevoMiniGesObjVentana<QPlainTextEdit>(&ventana, "txtNota", "$OPCIONES:NOTA");
+        etiqueta = nuevoMiniGesObjVentana<QLabel>(&ventana, "lblTitulo", "OPCIONES:CARPETA");   // no "$": not taking part
         etiqueta->setText("Título");
         nombres = Collection::create();
         nombres->add(Value("OPCIONES"));
@@ -119,7 +119,7 @@ TEST_F(VentanaQt, ValuesGoToTheTaggedControlsAndComeBack)
 
 TEST_F(VentanaQt, AControlWithoutTextIsAFailureAndTheOthersStillMove)
 {
-    auto* casilla = nuevo<QCheckBox>(&ventana, "chkActivo", "$OPCIONES:ACTIVO");
+    auto* casilla = nuevoMiniGesObjVentana<QCheckBox>(&ventana, "chkActivo", "$OPCIONES:ACTIVO");
     casilla->setText("Activo");
     CollectionPtr valores;
     VentanaControlesQt v(&ventana);

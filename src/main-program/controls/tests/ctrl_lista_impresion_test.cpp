@@ -16,7 +16,7 @@ using kovel::testing::record;
 
 namespace {
 
-CollectionPtr definiciones(std::initializer_list<std::tuple<const char*, const char*, std::int32_t, const char*, std::int16_t, const char*>> columnas)
+CollectionPtr definicionesCtrlListaImpresion(std::initializer_list<std::tuple<const char*, const char*, std::int32_t, const char*, std::int16_t, const char*>> columnas)
 {
     auto col = kovel::Collection::create();
     for (const auto& [campo, etiqueta, ancho, alineacion, maximo, tipo] : columnas) {
@@ -43,7 +43,7 @@ CollectionPtr filas(std::initializer_list<CollectionPtr> rs)
 kovel::lista::ParametrosImpresion base()
 {
     kovel::lista::ParametrosImpresion p;
-    p.colDefinicion = definiciones({{"NIF", "NIF", 1500, "I", 9, "TX"},
+    p.colDefinicion = definicionesCtrlListaImpresion({{"NIF", "NIF", 1500, "I", 9, "TX"},
                                     {"NOMBRE", "Nombre", 3000, "I", 6, "TX"},
                                     {"OCULTO", "Oculto", 0, "I", 4, "TX"},
                                     {"IMPORTE", "Importe", 1200, "D", 5, "IMP"}});
@@ -140,7 +140,7 @@ TEST(ImprimirListView, RecordNumbersKeepTheirFirstFourDigits)
     kovel::testing::RecordingMessageBoxes cajas;
     kovel::RecordingLinePrinter impresora;
     auto p = base();
-    p.colDefinicion = definiciones({{"N", "N", 300, "I", 1, "TX"}, {"P", "Pct", 600, "D", 1, "PR1"}});
+    p.colDefinicion = definicionesCtrlListaImpresion({{"N", "N", 300, "I", 1, "TX"}, {"P", "Pct", 600, "D", 1, "PR1"}});
     auto muchas = kovel::Collection::create();
     for (int i = 0; i < 10000; ++i)
         muchas->add(record({{"N", "a"}, {"P", Value(std::int32_t{5})}}));
@@ -159,7 +159,7 @@ TEST(ImprimirListView, UnreadableFiguresAreReportedAndPrintAsTheyAre)
     kovel::testing::RecordingMessageBoxes cajas;
     kovel::RecordingLinePrinter impresora;
     auto p = base();
-    p.colDefinicion = definiciones({{"N", "N", 300, "I", 1, "TX"}, {"P", "Pct", 600, "D", 1, "PRX"}});
+    p.colDefinicion = definicionesCtrlListaImpresion({{"N", "N", 300, "I", 1, "TX"}, {"P", "Pct", 600, "D", 1, "PRX"}});
     p.colFilas = filas({record({{"N", "a"}, {"P", Value(std::int32_t{5})}})});
     p.colTotales = listOf({"N"});   // a text column cannot be totalled
     kovel::lista::ImprimirListView(impresora, p);

@@ -42,14 +42,14 @@ std::vector<std::string> columna(ctrlLista& l, int c)
     return t;
 }
 
-std::string valor(const CollectionPtr& c, const char* clave)
+std::string valorCtrlLista(const CollectionPtr& c, const char* clave)
 {
     if (!c || !c->contains(clave))
         return "<nada>";
     return c->item(clave).toText();
 }
 
-void teclear(QWidget* w, int tecla, const QString& texto = {})
+void teclearCtrlLista(QWidget* w, int tecla, const QString& texto = {})
 {
     QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
     QApplication::sendEvent(w, &pulsa);
@@ -138,7 +138,7 @@ TEST(CtrlLista, ColumnsInTheUsersLanguageAndPagingByButtonsAndTypedNumber)
     EXPECT_EQ(columna(l, 1).front(), "Agirre Etxeberria, Jon");
     EXPECT_EQ(columna(l, 3), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_TRUE(h.cmd1->isEnabled());
-    EXPECT_EQ(valor(l.colElementoSeleccionado(), "NIF"), nif(2));
+    EXPECT_EQ(valorCtrlLista(l.colElementoSeleccionado(), "NIF"), nif(2));
     kovel::testing::saveWindowPicture(&h.form, "ctrl_lista_pagina_1");
 
     parte<QToolButton>(l, "cmdSiguiente")->click();
@@ -155,19 +155,19 @@ TEST(CtrlLista, ColumnsInTheUsersLanguageAndPagingByButtonsAndTypedNumber)
     // A typed number: letters and a second "/" are not taken; Enter goes.
     txtPag->clear();
     txtPag->setFocus();
-    teclear(txtPag, Qt::Key_2, "2");
-    teclear(txtPag, Qt::Key_A, "a");
-    teclear(txtPag, Qt::Key_Slash, "/");
-    teclear(txtPag, Qt::Key_Slash, "/");
+    teclearCtrlLista(txtPag, Qt::Key_2, "2");
+    teclearCtrlLista(txtPag, Qt::Key_A, "a");
+    teclearCtrlLista(txtPag, Qt::Key_Slash, "/");
+    teclearCtrlLista(txtPag, Qt::Key_Slash, "/");
     EXPECT_EQ(txtPag->text().toStdString(), "2/");
-    teclear(txtPag, Qt::Key_Return, "\r");
+    teclearCtrlLista(txtPag, Qt::Key_Return, "\r");
     EXPECT_EQ(txtPag->text().toStdString(), "2 / 3");
     EXPECT_EQ(columna(l, 3).front(), "8");
     txtPag->setText(QStringLiteral("40"));
-    teclear(txtPag, Qt::Key_Return, "\r");
+    teclearCtrlLista(txtPag, Qt::Key_Return, "\r");
     EXPECT_EQ(txtPag->text().toStdString(), "3 / 3");
     txtPag->setText(QStringLiteral("0"));
-    teclear(txtPag, Qt::Key_Return, "\r");
+    teclearCtrlLista(txtPag, Qt::Key_Return, "\r");
     EXPECT_EQ(columna(l, 3).front(), "15");
     kovel::testing::saveWindowPicture(&h.form, "ctrl_lista_pagina_3");
     EXPECT_TRUE(cajas.boxes().empty());
@@ -232,9 +232,9 @@ TEST(CtrlLista, SelectionKeepsTheRecordAndItsNeighbours)
     l.lsvLista()->setCurrentItem(l.lsvLista()->topLevelItem(1));   // record 16
     EXPECT_EQ(h.cambios, antes + 1);
     EXPECT_EQ(l.lngRegistroSeleccionado(), 16);
-    EXPECT_EQ(valor(l.colElementoSeleccionado(), "NOMBRE"), "Pérez Castro, Marta");
-    EXPECT_EQ(valor(l.colElementoAnterior(), "NOMBRE"), "Olaizola Bilbao, Gorka");
-    EXPECT_EQ(valor(l.colElementoSiguiente(), "NOMBRE"), "Quintana Rey, Luis");
+    EXPECT_EQ(valorCtrlLista(l.colElementoSeleccionado(), "NOMBRE"), "Pérez Castro, Marta");
+    EXPECT_EQ(valorCtrlLista(l.colElementoAnterior(), "NOMBRE"), "Olaizola Bilbao, Gorka");
+    EXPECT_EQ(valorCtrlLista(l.colElementoSiguiente(), "NOMBRE"), "Quintana Rey, Luis");
     EXPECT_EQ(l.colElementoSeleccionado()->count(), 4);
 
     // The last record has no next one; the first no previous one.
@@ -243,9 +243,9 @@ TEST(CtrlLista, SelectionKeepsTheRecordAndItsNeighbours)
     parte<QToolButton>(l, "cmdPrimero")->click();
     l.lsvLista()->setCurrentItem(l.lsvLista()->topLevelItem(0));
     EXPECT_EQ(l.colElementoAnterior(), nullptr);
-    EXPECT_EQ(valor(l.colElementoSeleccionado(), "NIF"), nif(2));
+    EXPECT_EQ(valorCtrlLista(l.colElementoSeleccionado(), "NIF"), nif(2));
     // Every field of the record, the hidden ones too.
-    EXPECT_EQ(valor(l.colElementoSeleccionado(), "COD_POS"), "48102");
+    EXPECT_EQ(valorCtrlLista(l.colElementoSeleccionado(), "COD_POS"), "48102");
     EXPECT_TRUE(cajas.boxes().empty());
 }
 
@@ -336,25 +336,25 @@ TEST(CtrlLista, PositionsOnATaxNumberOnItsOwnPage)
     EXPECT_EQ(l.lngRegistroSeleccionado(), 20);
     EXPECT_EQ(l.lngPaginaActual(), 3);
     EXPECT_EQ(l.lsvLista()->currentItem()->text(0).toStdString(), nif(1));
-    EXPECT_EQ(valor(l.colElementoSeleccionado(), "NIF"), nif(1));
+    EXPECT_EQ(valorCtrlLista(l.colElementoSeleccionado(), "NIF"), nif(1));
     EXPECT_EQ(h.cambios, antes + 1);
 
     // Letter case does not matter; a value with a quote is only a value.
     l.ModificarCampoElementoSel(clave, "NIF", "00000003a");
     l.Posicionar(clave);
-    EXPECT_EQ(valor(l.colElementoSeleccionado(), "NOMBRE"), "López García, Ana");
+    EXPECT_EQ(valorCtrlLista(l.colElementoSeleccionado(), "NOMBRE"), "López García, Ana");
     l.ModificarCampoElementoSel(clave, "NIF", "x' OR '1'='1");
     l.Posicionar(clave);
-    EXPECT_EQ(valor(l.colElementoSeleccionado(), "NOMBRE"), "López García, Ana");   // not found: stays
+    EXPECT_EQ(valorCtrlLista(l.colElementoSeleccionado(), "NOMBRE"), "López García, Ana");   // not found: stays
     EXPECT_EQ(h.cambios, antes + 3);
 
     // Every key null: nothing is found, the previous row is selected again.
     auto nula = kovel::testing::record({{"NIF", Value::null()}});
     l.Posicionar(nula);
-    EXPECT_EQ(valor(l.colElementoSeleccionado(), "NOMBRE"), "López García, Ana");
+    EXPECT_EQ(valorCtrlLista(l.colElementoSeleccionado(), "NOMBRE"), "López García, Ana");
     // An empty collection re-selects the selected element.
     l.Posicionar(kovel::Collection::create());
-    EXPECT_EQ(valor(l.colElementoSeleccionado(), "NOMBRE"), "López García, Ana");
+    EXPECT_EQ(valorCtrlLista(l.colElementoSeleccionado(), "NOMBRE"), "López García, Ana");
     EXPECT_TRUE(cajas.boxes().empty());
 }
 

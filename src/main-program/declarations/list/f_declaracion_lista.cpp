@@ -49,7 +49,7 @@ namespace dd = declaraciones_detalle;
 namespace {
 
 template <typename T>
-T& global(const std::shared_ptr<T>& p)
+T& globalDeclaracionLista(const std::shared_ptr<T>& p)
 {
     if (!p) throw kovel::RuntimeError(91, "Object variable not set");
     return *p;
@@ -182,18 +182,18 @@ void F_DECLARACION_LISTA::Form_Load()
         g.AddCondicionConsulta("NIF", "=", Value(dd::texto(colDatos, "DECLARANTE", "NIF")));
         for (int i = 0; i < 22; ++i)
             g.AddColumna(i + 1, strIdioma == "C" ? kColumnas[i].ancho : kColumnas[i].anchoEus, kColumnas[i].alineacion);
-        g.Inicializar(global(KOVEL_MAIN::objGestorPantallas), global(KOVEL_MAIN::objGestorConexSQL),
-                      global(KOVEL_MAIN::objBDEscritura), global(KOVEL_MAIN::objGestorObjetos), this,
+        g.Inicializar(globalDeclaracionLista(KOVEL_MAIN::objGestorPantallas), globalDeclaracionLista(KOVEL_MAIN::objGestorConexSQL),
+                      globalDeclaracionLista(KOVEL_MAIN::objBDEscritura), globalDeclaracionLista(KOVEL_MAIN::objGestorObjetos), this,
                       "LISTA_DECLARACIONES", "CABECERA", strIdioma, grid());
     });
     CargarGridDeclaracion(false);
     CargarValoresCombo();
     trap.step(titulo, [&] {
-        clsGestorPantallas& pantallas = global(KOVEL_MAIN::objGestorPantallas);
-        pantallas.InicializarInterfaz(this, global(KOVEL_MAIN::objGestorObjetos), m_strPantalla, strIdioma);
+        clsGestorPantallas& pantallas = globalDeclaracionLista(KOVEL_MAIN::objGestorPantallas);
+        pantallas.InicializarInterfaz(this, globalDeclaracionLista(KOVEL_MAIN::objGestorObjetos), m_strPantalla, strIdioma);
         auto interfaz = pantallas.Interfaces()->item(m_strPantalla).objectAs<clsInterfazPantalla>();
         if (!interfaz) throw kovel::RuntimeError(13, "Type mismatch");
-        interfaz->booMEM_PAN(this, colDatos, global(KOVEL_MAIN::objGestorObjetos), strIdioma);
+        interfaz->booMEM_PAN(this, colDatos, globalDeclaracionLista(KOVEL_MAIN::objGestorObjetos), strIdioma);
     });
     if (!booBorradorRegistrado()) ctl::find(this, "cmd", 6)->setEnabled(false);
     m_booCargando = false;
@@ -216,7 +216,7 @@ void F_DECLARACION_LISTA::CargarGridDeclaracion(bool p_booReseleccionar)
         for (const char* campo : {"EJERCICIO", "PER_ORDEN_DESDE", "SECUENCIA"}) orden->add(Value(std::string(campo)));
         auto claves = Collection::create();
         if (p_booReseleccionar)
-            global(KOVEL_MAIN::objGestorIVA)
+            globalDeclaracionLista(KOVEL_MAIN::objGestorIVA)
                 .RecuperarClaves(colDatos->collection("DECLARANTE"), colDatos->collection("DECLARACION"), claves);
         clsControladorGrid& g = *controlador;
         g.ValoresSeleccion_RESET();
@@ -261,7 +261,7 @@ void F_DECLARACION_LISTA::CargarCombo(int p_intIndice, const std::string& p_strS
         const QSignalBlocker bloqueo(lista);
         lista->addItem(QString::fromStdString(primeraEntrada(strIdioma)), 0);
         auto filas = Collection::create();
-        if (!ZEG_BAS::booConsultaBaseDatos(global(KOVEL_MAIN::objBDLectura).Dtb, filas, p_strSQL, 0, "", false,
+        if (!ZEG_BAS::booConsultaBaseDatos(globalDeclaracionLista(KOVEL_MAIN::objBDLectura).Dtb, filas, p_strSQL, 0, "", false,
                                            false, nullptr))
             return;
         for (int i = 1; i <= filas->count(); ++i) {
@@ -296,7 +296,7 @@ void F_DECLARACION_LISTA::cbo_Click(std::int16_t p_intIndex)
         if (!agregar.empty())
             g.AddCondicionConsulta(agregar, operador,
                                    numero ? Value(static_cast<std::int32_t>(std::stol(valor))) : Value(valor),
-                                   global(KOVEL_MAIN::objGestorConexSQL)
+                                   globalDeclaracionLista(KOVEL_MAIN::objGestorConexSQL)
                                        .strNombreCampoBas("LISTA_DECLARACIONES", "CABECERA", agregar));
         CargarGridDeclaracion(!m_booCargando && colDatos->count() > 1);
     });
@@ -377,7 +377,7 @@ bool F_DECLARACION_LISTA::booCargarFila(const CollectionPtr& p_colFila, const Co
     bool creado = false;
     kovel::ErrorTrap trap;
     trap.step("Mostrar Declaración", [&] {
-        creado = global(KOVEL_MAIN::objGestorObjetos).booCrearObjeto("DECLARACION", declaracion);
+        creado = globalDeclaracionLista(KOVEL_MAIN::objGestorObjetos).booCrearObjeto("DECLARACION", declaracion);
         if (!creado) return;
         declaracion->item("MODELO") = Value(p_colFila->item("MODELO").toText());
         declaracion->item("EJERCICIO") = Value(static_cast<std::int32_t>(p_colFila->item("EJERCICIO").toText().empty()

@@ -27,7 +27,7 @@ namespace dd = declaraciones_detalle;
 namespace {
 
 template <typename T>
-T& global(const std::shared_ptr<T>& p)
+T& globalDeclaracionListaComandos(const std::shared_ptr<T>& p)
 {
     if (!p) throw kovel::RuntimeError(91, "Object variable not set");
     return *p;
@@ -102,17 +102,17 @@ bool F_DECLARACION_LISTA::booNuevaDeclaracion()
     });
     std::string objetoModelo;
     paso([&] {
-        objetoModelo = global(KOVEL_MAIN::objGestorIVA).strObjetoMod(modelo);
+        objetoModelo = globalDeclaracionListaComandos(KOVEL_MAIN::objGestorIVA).strObjetoMod(modelo);
         colDatos->remove(3);
         auto instancia = Collection::create();
-        if (!global(KOVEL_MAIN::objGestorObjetos).booCrearObjeto(objetoModelo, instancia))
+        if (!globalDeclaracionListaComandos(KOVEL_MAIN::objGestorObjetos).booCrearObjeto(objetoModelo, instancia))
             throw kovel::RuntimeError(5, "Modelo no tratado:" + modelo);
         colDatos->add(instancia, objetoModelo);
     });
     paso([&] {
         if (modelo == "390" || modelo == "391") {
             auto facturas = Collection::create();
-            if (!global(KOVEL_MAIN::objGestorObjetos).booCrearObjeto("FACTURAS", facturas))
+            if (!globalDeclaracionListaComandos(KOVEL_MAIN::objGestorObjetos).booCrearObjeto("FACTURAS", facturas))
                 throw kovel::RuntimeError(5, "FACTURAS");
             colDatos->add(facturas, "FACTURAS");
         } else if (modelo == "353") {
@@ -154,7 +154,7 @@ void F_DECLARACION_LISTA::CompensarPeriodoAnterior()
                                      KOVEL_MAIN::strObtenerMensaje("PAN", 53, strIdioma);
         if (kovel::showMessage(kovel::MsgIcon::Question, kovel::MsgButtons::YesNo,
                                KOVEL_MAIN::strObtenerMensaje("PAN", 54, strIdioma), pregunta) == kovel::MsgAnswer::Yes)
-            global(KOVEL_MAIN::objGestorObjetos).AsignarValor(objeto, propiedad, Value(importe), colDatos->collection(objeto));
+            globalDeclaracionListaComandos(KOVEL_MAIN::objGestorObjetos).AsignarValor(objeto, propiedad, Value(importe), colDatos->collection(objeto));
     });
 }
 

@@ -39,7 +39,7 @@ namespace dd = declaraciones_detalle;
 namespace {
 
 template <typename T>
-T& global(const std::shared_ptr<T>& p)
+T& globalPeriodo(const std::shared_ptr<T>& p)
 {
     if (!p) throw kovel::RuntimeError(91, "Object variable not set");
     return *p;
@@ -47,7 +47,7 @@ T& global(const std::shared_ptr<T>& p)
 
 std::shared_ptr<clsInterfazPantalla> interfaz(const std::string& p_strPantalla)
 {
-    auto i = global(KOVEL_MAIN::objGestorPantallas).Interfaces()->item(p_strPantalla).objectAs<clsInterfazPantalla>();
+    auto i = globalPeriodo(KOVEL_MAIN::objGestorPantallas).Interfaces()->item(p_strPantalla).objectAs<clsInterfazPantalla>();
     if (!i) throw kovel::RuntimeError(13, "Type mismatch");
     return i;
 }
@@ -132,15 +132,15 @@ void F_PERIODO::Form_Load()
         const std::string rdm = dd::texto(colDatos, objeto, "RDM");
         const std::string rg = dd::texto(colDatos, objeto, booALTA ? "SIT_TRIB_RES" : "ST_RES");
         m_objControlPeriodo->Inicializar(programa::kEjercicioVigente, KOVEL_MAIN::booModelo310Disponible,
-                                         global(KOVEL_MAIN::objBDLectura).Dtb, rdm, rg == "S");
+                                         globalPeriodo(KOVEL_MAIN::objBDLectura).Dtb, rdm, rg == "S");
     });
     trap.step(titulo, [&] {
         auto definicion =
-            global(KOVEL_MAIN::objGestorPantallas).Definiciones()->item(m_strPantalla).objectAs<clsDefinicionPantalla>();
+            globalPeriodo(KOVEL_MAIN::objGestorPantallas).Definiciones()->item(m_strPantalla).objectAs<clsDefinicionPantalla>();
         if (!definicion) throw kovel::RuntimeError(13, "Type mismatch");
         definicion->booInicializarPantalla(this, strIdioma, true);
-        global(KOVEL_MAIN::objGestorPantallas)
-            .InicializarInterfaz(this, global(KOVEL_MAIN::objGestorObjetos), m_strPantalla, strIdioma);
+        globalPeriodo(KOVEL_MAIN::objGestorPantallas)
+            .InicializarInterfaz(this, globalPeriodo(KOVEL_MAIN::objGestorObjetos), m_strPantalla, strIdioma);
         ctl::find(this, "txt", 0)->setEnabled(false);
         ctl::find(this, "txt", 1)->setEnabled(false);
     });
@@ -165,7 +165,7 @@ void F_PERIODO::Form_Load()
     });
     trap.step(titulo, [&] {
         if (booALTA) {
-            clsGestorIVA& iva = global(KOVEL_MAIN::objGestorIVA);
+            clsGestorIVA& iva = globalPeriodo(KOVEL_MAIN::objGestorIVA);
             const std::pair<const char*, const char*> copias[] = {
                 {"SIT_TRIB_CAS", "SIT_TRIB_CAS"}, {"SIT_TRIB_EUS", "SIT_TRIB_EUS"}, {"SIT_TRIB_GE", "ST_GRANEMP"},
                 {"SIT_TRIB_RES", "ST_RES"},       {"SIT_TRIB_SIMP", "ST_SIMP"},     {"SIT_TRIB_GRUPO", "ST_GRUPO"},
@@ -238,7 +238,7 @@ void F_PERIODO::MEM_PAN()
 {
     kovel::ErrorTrap trap;
     trap.step("MEM->PAN", [&] {
-        interfaz(m_strPantalla)->booMEM_PAN(this, colDatos, global(KOVEL_MAIN::objGestorObjetos), strIdioma);
+        interfaz(m_strPantalla)->booMEM_PAN(this, colDatos, globalPeriodo(KOVEL_MAIN::objGestorObjetos), strIdioma);
     });
     CargarEjercicios(m_lngEjercicioOrig);
     CargarPeriodos(m_strPeriodoOrig);
@@ -386,7 +386,7 @@ void F_PERIODO::ConfigurarModelo303()
     trap.step("Configurar modelo 303", [&] {
         auto nuevo = std::make_unique<kovel::periods::clsControlPeriodo>();
         nuevo->Inicializar(programa::kEjercicioVigente, KOVEL_MAIN::booModelo310Disponible,
-                           global(KOVEL_MAIN::objBDLectura).Dtb, ui->chkRDM_0->isChecked() ? "S" : "",
+                           globalPeriodo(KOVEL_MAIN::objBDLectura).Dtb, ui->chkRDM_0->isChecked() ? "S" : "",
                            opcion("Opt", 2)->isChecked());
         m_objControlPeriodo = std::move(nuevo);
     });
@@ -420,7 +420,7 @@ void F_PERIODO::PAN_MEM(const CollectionPtr& p_colTrabajo)
         }
     });
     trap.step(titulo, [&] {
-        interfaz(m_strPantalla)->booPAN_MEM(this, p_colTrabajo, global(KOVEL_MAIN::objGestorObjetos), strIdioma);
+        interfaz(m_strPantalla)->booPAN_MEM(this, p_colTrabajo, globalPeriodo(KOVEL_MAIN::objGestorObjetos), strIdioma);
     });
     trap.step(titulo, [&] {
         const std::string periodo = strPeriodo();
@@ -446,7 +446,7 @@ void F_PERIODO::PAN_MEM(const CollectionPtr& p_colTrabajo)
                                                         dd::texto(p_colTrabajo, "DECLARACION", "PERIODO"));
     });
     KOVEL_MAIN::boo2Semestre2010 = segundo;
-    trap.step(titulo, [&] { global(KOVEL_MAIN::objGestorIVA).Calculos(p_colTrabajo, m_strPantalla, segundo); });
+    trap.step(titulo, [&] { globalPeriodo(KOVEL_MAIN::objGestorIVA).Calculos(p_colTrabajo, m_strPantalla, segundo); });
 }
 
 void F_PERIODO::VAL_MEM(bool& p_booError, const CollectionPtr& p_colTrabajo)
@@ -454,9 +454,9 @@ void F_PERIODO::VAL_MEM(bool& p_booError, const CollectionPtr& p_colTrabajo)
     kovel::ErrorTrap trap;
     const char* titulo = "VAL_MEM";
     std::shared_ptr<clsListaErrores> lista;
-    trap.step(titulo, [&] { lista = global(KOVEL_MAIN::objGestorErrores).objCrearListaErrores(); });
+    trap.step(titulo, [&] { lista = globalPeriodo(KOVEL_MAIN::objGestorErrores).objCrearListaErrores(); });
     trap.step(titulo, [&] {
-        global(KOVEL_MAIN::objGestorIVA).booValidarPantalla(p_colTrabajo, lista, m_strPantalla, false, nullptr,
+        globalPeriodo(KOVEL_MAIN::objGestorIVA).booValidarPantalla(p_colTrabajo, lista, m_strPantalla, false, nullptr,
                                                            strModelo);
     });
     bool grave = false, continuar = true, enfocar = false;
@@ -471,7 +471,7 @@ void F_PERIODO::VAL_MEM(bool& p_booError, const CollectionPtr& p_colTrabajo)
         trap.step(titulo, [&] {
             std::string pantalla = m_strPantalla;
             if (enfocar && KOVEL_MAIN::booExisteControlInterfaz(objeto, propiedad, pantalla))
-                global(KOVEL_MAIN::objGestorPantallas).Enfocar(objeto, propiedad, this, m_strPantalla);
+                globalPeriodo(KOVEL_MAIN::objGestorPantallas).Enfocar(objeto, propiedad, this, m_strPantalla);
         });
     } else {
         colDatosGuardados = p_colTrabajo;

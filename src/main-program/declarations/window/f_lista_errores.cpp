@@ -18,7 +18,7 @@
 
 namespace {
 namespace ctl = kovel::controls;
-constexpr int twips(int t) { return (t + 7) / 15; }
+constexpr int twipsListaErrores(int t) { return (t + 7) / 15; }
 } // namespace
 
 F_LISTA_ERRORES::F_LISTA_ERRORES(QWidget* parent)
@@ -85,9 +85,9 @@ void F_LISTA_ERRORES::Form_Load()
         m_objListView->strNombre = "ListadoErrores";
         // The list control's widths are pixels: the design's twips divided by 15.
         const bool eus = strIdioma == "E";
-        m_objListView->booAgregarColumna(eus ? "Deskribapena" : "Descripción", ui->lvLista->width() - twips(2500), -1,
+        m_objListView->booAgregarColumna(eus ? "Deskribapena" : "Descripción", ui->lvLista->width() - twipsListaErrores(2500), -1,
                                          true, 0, "");
-        m_objListView->booAgregarColumna(eus ? "Eremua" : "Campo", twips(2000), -1, true, 0, "");
+        m_objListView->booAgregarColumna(eus ? "Eremua" : "Campo", twipsListaErrores(2000), -1, true, 0, "");
     });
     m_booCargaPendiente = true;
 }
@@ -154,6 +154,6 @@ void F_LISTA_ERRORES::resizeEvent(QResizeEvent* event)
     auto trap = kovel::ErrorTrap::silent();
     trap.step("Form_Resize", [&] {
         if (m_objManejador) m_objManejador->Resize(this);
-        ui->stb->setGeometry(0, height() - twips(330), width(), twips(330));
+        ui->stb->setGeometry(0, height() - twipsListaErrores(330), width(), twipsListaErrores(330));
     });
 }

@@ -28,7 +28,7 @@ namespace {
 
 namespace ctl = kovel::controls;
 
-clsGestorPantallas& gestorPantallas()
+clsGestorPantallas& gestorPantallasPantallaModelo()
 {
     if (!KOVEL_MAIN::objGestorPantallas) throw kovel::RuntimeError(91, "Object variable not set");
     return *KOVEL_MAIN::objGestorPantallas;
@@ -38,14 +38,14 @@ clsgestorObjetos& gestorObjetos()
     if (!KOVEL_MAIN::objGestorObjetos) throw kovel::RuntimeError(91, "Object variable not set");
     return *KOVEL_MAIN::objGestorObjetos;
 }
-clsGestorIVA& gestorIVA()
+clsGestorIVA& gestorIVAPantallaModelo()
 {
     if (!KOVEL_MAIN::objGestorIVA) throw kovel::RuntimeError(91, "Object variable not set");
     return *KOVEL_MAIN::objGestorIVA;
 }
 std::shared_ptr<clsInterfazPantalla> interfaz(const std::string& p_strPantalla)
 {
-    auto i = gestorPantallas().Interfaces()->item(p_strPantalla).objectAs<clsInterfazPantalla>();
+    auto i = gestorPantallasPantallaModelo().Interfaces()->item(p_strPantalla).objectAs<clsInterfazPantalla>();
     if (!i) throw kovel::RuntimeError(13, "Type mismatch");
     return i;
 }
@@ -112,12 +112,12 @@ void FrmPantallaModelo::Form_Load()
     const std::string modelo = objDeclaracion ? objDeclaracion->strModelo() : std::string();
     trap.step(titulo, [&] { ClavePorModelo(modelo, m_strPantalla, m_strObjetoCasillas); });
     trap.step(titulo, [&] {
-        auto definicion = gestorPantallas().Definiciones()->item(m_strPantalla).objectAs<clsDefinicionPantalla>();
+        auto definicion = gestorPantallasPantallaModelo().Definiciones()->item(m_strPantalla).objectAs<clsDefinicionPantalla>();
         if (!definicion) throw kovel::RuntimeError(13, "Type mismatch");
         definicion->booInicializarPantalla(this, strIdioma, true);
     });
     const std::string caption = windowTitle().toStdString();
-    trap.step(caption, [&] { gestorPantallas().InicializarInterfaz(this, gestorObjetos(), m_strPantalla, strIdioma); });
+    trap.step(caption, [&] { gestorPantallasPantallaModelo().InicializarInterfaz(this, gestorObjetos(), m_strPantalla, strIdioma); });
     trap.step(caption, [&] { PrepararCasillas(); });
     trap.step(caption, [&] { MEM_PAN(); });
     if (booRecalcularAlAbrir()) {
@@ -207,9 +207,9 @@ void FrmPantallaModelo::PAN_MEM()
     trap.step("PAN->MEM", [&] { DespuesDeTransferir(); });
     if (!booCalcula()) return;
     const bool semestre = booSemestreCalculos();
-    trap.step("PAN->MEM", [&] { gestorIVA().Calculos(colDatos, m_strPantalla, semestre); });
+    trap.step("PAN->MEM", [&] { gestorIVAPantallaModelo().Calculos(colDatos, m_strPantalla, semestre); });
     for (const std::string& otra : PantallasRecalculadas())
-        trap.step("PAN->MEM", [&] { gestorIVA().Calculos(colDatos, otra, semestre); });
+        trap.step("PAN->MEM", [&] { gestorIVAPantallaModelo().Calculos(colDatos, otra, semestre); });
 }
 
 void FrmPantallaModelo::MEM_PAN()
@@ -229,7 +229,7 @@ void FrmPantallaModelo::VAL_MEM(bool& booErrores)
         lista = KOVEL_MAIN::objGestorErrores->objCrearListaErrores();
     });
     trap.step(titulo, [&] {
-        gestorIVA().booValidarPantalla(colDatos, lista, m_strPantalla, KOVEL_MAIN::boo2Semestre2010, nullptr, "");
+        gestorIVAPantallaModelo().booValidarPantalla(colDatos, lista, m_strPantalla, KOVEL_MAIN::boo2Semestre2010, nullptr, "");
     });
     bool booGrave = false, booContinuar = true, booEnfocar = false;
     std::string objeto, propiedad;
@@ -246,7 +246,7 @@ void FrmPantallaModelo::VAL_MEM(bool& booErrores)
         trap.step(titulo, [&] {
             std::string interfazPantalla = m_strPantalla;
             if (booEnfocar && KOVEL_MAIN::booExisteControlInterfaz(objeto, propiedad, interfazPantalla))
-                gestorPantallas().Enfocar(objeto, propiedad, this, m_strPantalla);
+                gestorPantallasPantallaModelo().Enfocar(objeto, propiedad, this, m_strPantalla);
         });
     } else {
         trap.step(titulo, [&] {
@@ -316,17 +316,17 @@ void FrmPantallaModelo::MostrarAyuda()
 
 void FrmPantallaModelo::Habilitar(const std::string& p_strObjeto, const std::string& p_strPropiedad)
 {
-    gestorPantallas().Habilitar(p_strObjeto, p_strPropiedad, this, m_strPantalla);
+    gestorPantallasPantallaModelo().Habilitar(p_strObjeto, p_strPropiedad, this, m_strPantalla);
 }
 
 void FrmPantallaModelo::DesHabilitar(const std::string& p_strObjeto, const std::string& p_strPropiedad)
 {
-    gestorPantallas().DesHabilitar(p_strObjeto, p_strPropiedad, this, m_strPantalla);
+    gestorPantallasPantallaModelo().DesHabilitar(p_strObjeto, p_strPropiedad, this, m_strPantalla);
 }
 
 void FrmPantallaModelo::Vaciar(const std::string& p_strObjeto, const std::string& p_strPropiedad)
 {
-    gestorPantallas().Vaciar(p_strObjeto, p_strPropiedad, this, m_strPantalla);
+    gestorPantallasPantallaModelo().Vaciar(p_strObjeto, p_strPropiedad, this, m_strPantalla);
 }
 
 void FrmPantallaModelo::Aplicar(kovel::ErrorTrap& p_trap, const std::string& p_strTitulo,
@@ -345,7 +345,7 @@ void FrmPantallaModelo::Aplicar(kovel::ErrorTrap& p_trap, const std::string& p_s
 QWidget* FrmPantallaModelo::Control(const std::string& p_strObjeto, const std::string& p_strPropiedad)
 {
     QObject* control = nullptr;
-    if (!gestorPantallas().booObtenerReferenciaControl(this, m_strPantalla, p_strObjeto, p_strPropiedad, control))
+    if (!gestorPantallasPantallaModelo().booObtenerReferenciaControl(this, m_strPantalla, p_strObjeto, p_strPropiedad, control))
         return nullptr;
     return qobject_cast<QWidget*>(control);
 }

@@ -16,7 +16,7 @@ using kovel::MsgButtons;
 using kovel::MsgIcon;
 using pruebas_arranque::ConGlobales;
 
-const char* kErrores = "INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES "
+const char* kErroresMensajes = "INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES "
                        "(501, 'Falta el dato', 'Datua falta da', 'GRAVE', 1),"
                        "(502, 'Dato dudoso', 'Datu zalantzazkoa', 'AVISO', 2);"
                        // A screen that binds the taxpayer's name to a text box.
@@ -48,7 +48,7 @@ class Mensajes : public ConGlobales {
 protected:
     void SetUp() override
     {
-        Preparar(kErrores);
+        Preparar(kErroresMensajes);
         CargarGestores();
         KOVEL_MAIN::objGestorPantallas = std::make_shared<clsGestorPantallas>();
         ASSERT_TRUE(KOVEL_MAIN::objGestorPantallas->booCargarGestorPantallas(*KOVEL_MAIN::objBDLectura));

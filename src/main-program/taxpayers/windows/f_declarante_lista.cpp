@@ -39,7 +39,7 @@ using namespace KOVEL_MAIN;
 
 namespace {
 
-constexpr const char* kPantalla = "F_DECLARANTE_LISTA";
+constexpr const char* kPantallaDeclaranteLista = "F_DECLARANTE_LISTA";
 constexpr const char* kTituloComandos = "Lista de declantes";
 
 F_DECLARANTE_LISTA::AbrirDeclaraciones& abrirDeclaraciones()
@@ -65,7 +65,7 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
 {
     ui->setupUi(this);
     shell::NombrarMatrices(this);
-    setObjectName(kPantalla);
+    setObjectName(kPantallaDeclaranteLista);
     // No menu of the main window is reachable while the list is active: a
     // second list, or the release of the locks its opening does, could
     // otherwise come from there.
@@ -136,7 +136,7 @@ void F_DECLARANTE_LISTA::Cargar()
 {
     kovel::ErrorTrap trap;
     const char* titulo = "Carga Formulario";
-    trap.step(titulo, [&] { pantallas::AplicarDefinicion(this, kPantalla, strIdioma, true); });
+    trap.step(titulo, [&] { pantallas::AplicarDefinicion(this, kPantallaDeclaranteLista, strIdioma, true); });
     trap.step(titulo, [&] {
         ctrlLista* l = lista();
         l->setBDRead(objBDLectura->Dtb);

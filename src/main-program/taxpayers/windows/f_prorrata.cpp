@@ -31,9 +31,9 @@ using kovel::Value;
 using namespace KOVEL_MAIN;
 
 namespace {
-constexpr const char* kPantalla = "F_PRORRATA";
-constexpr const char* kObjeto = "PRORRATA";
-enum Campo { kCnae = 0, kTotal = 1, kDeducible = 2, kTipo = 3, kPorcentaje = 4, kActividad = 5 };
+constexpr const char* kPantallaProrrata = "F_PRORRATA";
+constexpr const char* kObjetoProrrata = "PRORRATA";
+enum CampoProrrata { kCnae = 0, kTotal = 1, kDeducible = 2, kTipo = 3, kPorcentaje = 4, kActividad = 5 };
 } // namespace
 
 F_PRORRATA::F_PRORRATA(QWidget* parent)
@@ -41,7 +41,7 @@ F_PRORRATA::F_PRORRATA(QWidget* parent)
 {
     ui->setupUi(this);
     shell::NombrarMatrices(this);
-    setObjectName(kPantalla);
+    setObjectName(kPantallaProrrata);
     for (int i = 0; i <= 5; ++i) {
         connect(txt(i), &ctlTextBox::Change, this, [this, i] {
             booCambio = true;
@@ -83,20 +83,20 @@ void F_PRORRATA::Cargar()
     booCargando = true;
     kovel::ErrorTrap trap;
     const std::string titulo = windowTitle().toStdString();
-    trap.step(titulo, [&] { pantallas::AplicarDefinicion(this, kPantalla, strIdioma, true); });
-    trap.step(titulo, [&] { objGestorPantallas->InicializarInterfaz(this, *objGestorObjetos, kPantalla, strIdioma); });
-    trap.step(titulo, [&] { objGestorPantallas->DesHabilitar(kObjeto, "PR_POR", this, kPantalla); });
+    trap.step(titulo, [&] { pantallas::AplicarDefinicion(this, kPantallaProrrata, strIdioma, true); });
+    trap.step(titulo, [&] { objGestorPantallas->InicializarInterfaz(this, *objGestorObjetos, kPantallaProrrata, strIdioma); });
+    trap.step(titulo, [&] { objGestorPantallas->DesHabilitar(kObjetoProrrata, "PR_POR", this, kPantallaProrrata); });
     trap.step(titulo, [&] {
         if (colDatos->empty()) {
             auto nueva = Collection::create();
             objProrrata->booNuevo(nueva);
-            colDatos->add(nueva, kObjeto);
+            colDatos->add(nueva, kObjetoProrrata);
             booAlta = true;
         }
     });
     kovel::ErrorTrap mem;
     mem.step("MEM_PAN", [&] {
-        objGestorPantallas->Interfaces()->item(kPantalla).objectAs<clsInterfazPantalla>()->booMEM_PAN(
+        objGestorPantallas->Interfaces()->item(kPantallaProrrata).objectAs<clsInterfazPantalla>()->booMEM_PAN(
             this, colDatos, *objGestorObjetos, strIdioma);
     });
     booCargando = false;
@@ -179,12 +179,12 @@ void F_PRORRATA::cmd_Click(int p_intIndice)
     }
     kovel::ErrorTrap trap;
     bool seguir = true;
-    auto prorrata = colDatos->collection(kObjeto);
+    auto prorrata = colDatos->collection(kObjetoProrrata);
     trap.step("PAN_MEM", [&] {
-        objGestorPantallas->Interfaces()->item(kPantalla).objectAs<clsInterfazPantalla>()->booPAN_MEM(
+        objGestorPantallas->Interfaces()->item(kPantallaProrrata).objectAs<clsInterfazPantalla>()->booPAN_MEM(
             this, colDatos, *objGestorObjetos, strIdioma);
         if (booAlta) {
-            auto poner = [&](const char* p, Value v) { objGestorObjetos->AsignarValor(kObjeto, p, v, prorrata); };
+            auto poner = [&](const char* p, Value v) { objGestorObjetos->AsignarValor(kObjetoProrrata, p, v, prorrata); };
             poner("NIF", Value(objDeclaracion->strNif()));
             poner("EJERCICIO", Value(objDeclaracion->lngEjercicio()));
             poner("SECUENCIA", Value(objDeclaracion->lngSecuencia()));
@@ -195,9 +195,9 @@ void F_PRORRATA::cmd_Click(int p_intIndice)
     if (!trap.ok()) return;
     trap.step("VAL_MEM", [&] {
         auto lista = objGestorErrores->objCrearListaErrores();
-        objGestorIVA->booValidarPantalla(colDatos, lista, kPantalla, false, nullptr, "");
+        objGestorIVA->booValidarPantalla(colDatos, lista, kPantallaProrrata, false, nullptr, "");
         if (prorratas::booFilaRepetida(prorrata)) {
-            std::string objeto = kObjeto, campo = "$GENERAL", vacio;
+            std::string objeto = kObjetoProrrata, campo = "$GENERAL", vacio;
             std::string a, b, c;
             lista->booAgregarError(112, objeto, 0, campo, vacio, 0, 0, a, b, c);
         }
@@ -207,9 +207,9 @@ void F_PRORRATA::cmd_Click(int p_intIndice)
                               false);
         if (grave || !continuar) {
             seguir = false;
-            std::string interfaz = kPantalla;
+            std::string interfaz = kPantallaProrrata;
             if (!objeto.empty() && !propiedad.empty() && booExisteControlInterfaz(objeto, propiedad, interfaz))
-                objGestorPantallas->Enfocar(objeto, propiedad, this, kPantalla);
+                objGestorPantallas->Enfocar(objeto, propiedad, this, kPantallaProrrata);
             return;
         }
         objProrrata->booMEM_BAS(colDatos, booAlta, strIdioma);

@@ -29,7 +29,7 @@ using kovel::Value;
 using namespace KOVEL_MAIN;
 
 namespace {
-constexpr const char* kPantalla = "F_PRORRATA_LISTA";
+constexpr const char* kPantallaProrrataLista = "F_PRORRATA_LISTA";
 // Width in twips and alignment of the grid's ten columns, in the list
 // object's property order; the key columns are hidden.
 constexpr std::int32_t kColumnas[10][2] = {{700, 4}, {0, 1}, {0, 1}, {3250, 1}, {1750, 7},
@@ -42,7 +42,7 @@ F_PRORRATA_LISTA::F_PRORRATA_LISTA(QWidget* parent)
 {
     ui->setupUi(this);
     shell::NombrarMatrices(this);
-    setObjectName(kPantalla);
+    setObjectName(kPantallaProrrataLista);
     // One heading row and one column per property of the list object.
     grid()->Cols(10);
     grid()->FixedRows(1);
@@ -76,7 +76,7 @@ void F_PRORRATA_LISTA::Cargar()
 {
     kovel::ErrorTrap trap;
     const std::string titulo = windowTitle().toStdString();
-    trap.step(titulo, [&] { pantallas::AplicarDefinicion(this, kPantalla, strIdioma, true); });
+    trap.step(titulo, [&] { pantallas::AplicarDefinicion(this, kPantallaProrrataLista, strIdioma, true); });
     trap.step(titulo, [&] {
         for (std::int16_t n : {2, 3, 7, 9}) m_controlador->AddCampoSeleccion(n);
         m_controlador->AddCondicionConsulta("NIF", "=", Value(objDeclaracion->strNif()));

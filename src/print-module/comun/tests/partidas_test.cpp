@@ -162,11 +162,11 @@ TEST(RegistroPartida, AKindOutsideTheLengthTableHasNoLengthCheck)
 // The box tables of 322 and 391: a declaration's box records land in its own
 // model's properties, never in another model's through the shared numbers.
 
-std::string r01(const Entorno& e, const std::string& modelo, const std::string& periodo)
+std::string r01Partidas(const Entorno& e, const std::string& modelo, const std::string& periodo)
 {
     return e.registro("R01", {modelo, "2010", periodo, "1"});
 }
-std::string r05(const Entorno& e)
+std::string r05Partidas(const Entorno& e)
 {
     return e.registro("R05", {"S", "", "", "X", "", "", "01-01-2010", "31-03-2010", "Primer trimestre", "", ""});
 }
@@ -174,7 +174,7 @@ std::string r05(const Entorno& e)
 TEST(CasillasDelModelo, A322DeclarationLoadsItsAmountsIntoThe322Return)
 {
     Entorno e;
-    auto g = e.grupo({r01(e, "322", "B"), r05(e),
+    auto g = e.grupo({r01Partidas(e, "322", "B"), r05Partidas(e),
                       e.registro("P00IM", {"7", "+", "100000"}),       // intragroup base at 4 %
                       e.registro("P00IM", {"13", "+", "250000"}),      // general regime base at 4 %
                       e.registro("P00IM", {"33", "+", "14000"}),       // total accrued quota
@@ -234,7 +234,7 @@ TEST(CasillasDelModelo, TheSecondHalfOf2010Loads322BoxesIntoThe8And18PercentProp
 TEST(CasillasDelModelo, A391DeclarationLoadsEveryNumberedBoxNotOnlyTheGeneralRegime)
 {
     Entorno e;
-    auto g = e.grupo({r01(e, "391", "0A"), r05(e),
+    auto g = e.grupo({r01Partidas(e, "391", "0A"), r05Partidas(e),
                       e.registro("P00IM", {"2", "+", "1500"}),          // module 1 of heading 1
                       e.registro("P00D2", {"9", "+", "1", ".", "25"}),  // corrector index of heading 1
                       e.registro("P00IM", {"42", "+", "77700"}),        // accrued quota of heading 3
@@ -264,7 +264,7 @@ TEST(CasillasDelModelo, A391DeclarationLoadsEveryNumberedBoxNotOnlyTheGeneralReg
 TEST(CasillasDelModelo, A310DeclarationLoadsItsActivityOtherDataAndResultBoxes)
 {
     Entorno e;
-    auto g = e.grupo({r01(e, "310", "1T"), r05(e),
+    auto g = e.grupo({r01Partidas(e, "310", "1T"), r05Partidas(e),
                       e.registro("P00IM", {"3", "+", "1200"}),           // module 1 of heading 1
                       e.registro("P00D2", {"19", "+", "0", ".", "90"}),  // corrector index of heading 2
                       e.registro("P00IM", {"11", "+", "4550"}),          // payment on account of heading 1

@@ -61,12 +61,12 @@ struct Ejecucion {
     }
 };
 
-std::string r01(const std::string& modelo)
+std::string r01Programa(const std::string& modelo)
 {
     return "R01" + modelo + "2010" + "1T " + "001";
 }
 
-std::string r05()
+std::string r05Programa()
 {
     return "R05" + std::string(186, ' ');
 }
@@ -76,7 +76,7 @@ TEST(Programa, AModelThatIsNotHandledIsRefusedBeforeAnythingIsLoaded)
     Ejecucion e;
     int salida = -1;
     // A box record that could not load (no box 9999) proves nothing was loaded.
-    const auto codigos = e.ejecutar({r01("304"), r05(), "P00IM09999+000000000000100"}, salida);
+    const auto codigos = e.ejecutar({r01Programa("304"), r05Programa(), "P00IM09999+000000000000100"}, salida);
     EXPECT_NE(salida, 0);
     EXPECT_NE(std::find(codigos.begin(), codigos.end(), "005"), codigos.end());
     EXPECT_NE(std::find(codigos.begin(), codigos.end(), "099"), codigos.end());
@@ -88,7 +88,7 @@ TEST(Programa, RecordFaultsAreEnteredOneEachAndTheDeclarationIsClosed)
 {
     Ejecucion e;
     int salida = -1;
-    const auto codigos = e.ejecutar({"R01303ABCD1T 001", "QQQ", r05()}, salida);
+    const auto codigos = e.ejecutar({"R01303ABCD1T 001", "QQQ", r05Programa()}, salida);
     EXPECT_NE(salida, 0);
     EXPECT_GE(std::count(codigos.begin(), codigos.end(), "050"), 2);
     EXPECT_NE(std::find(codigos.begin(), codigos.end(), "099"), codigos.end());

@@ -17,7 +17,7 @@ using kovel::Value;
 namespace tormik::pruebas {
 namespace {
 
-using Filas = std::vector<std::vector<std::string>>;
+using FilasBasicas = std::vector<std::vector<std::string>>;
 
 class ValidarBasicas : public ComprobacionesPrueba {};
 
@@ -101,7 +101,7 @@ TEST_F(ValidarBasicas, MandatoryDataDescribesInTheRunsLanguage)
 TEST_F(ValidarBasicas, NegativeAmountsOnlyWhereTheDefinitionsAllowNone)
 {
     // DEC_303: INT_DEM admits no negative value, IA_BC_BI4 does.
-    struct Caso { const char* nombre; std::vector<Dato> datos; Filas esperado; };
+    struct Caso { const char* nombre; std::vector<Dato> datos; FilasBasicas esperado; };
     const std::vector<Caso> casos = {
         {"zero passes", {{"DEC_303", "INT_DEM", Currency()}}, {}},
         {"one ten-thousandth below zero", {{"DEC_303", "INT_DEM", cur("-0.0001")}}, {{"136", "GRV", "INT_DEM"}}},
@@ -130,7 +130,7 @@ TEST_F(ValidarBasicas, TextsAndBooleansAreNeverNegative)
     // DECLARACION admits no negative value in any of these: a text that reads
     // as a negative number and a True Boolean pass, a negative whole number
     // does not.
-    struct Caso { const char* nombre; std::vector<Dato> datos; Filas esperado; };
+    struct Caso { const char* nombre; std::vector<Dato> datos; FilasBasicas esperado; };
     const std::vector<Caso> casos = {
         {"text reading as a negative number", {{"DECLARACION", "PER_DES", std::string("-5")}}, {}},
         {"text of a minus sign", {{"DECLARACION", "MODELO", std::string("-")}}, {}},
@@ -155,7 +155,7 @@ TEST_F(ValidarBasicas, TextsAndBooleansAreNeverNegative)
 
 TEST_F(ValidarBasicas, BankDataValidatedUnlessAllZero)
 {
-    struct Caso { const char* nombre; std::vector<std::string> partes; Filas esperado; bool vaciado; };
+    struct Caso { const char* nombre; std::vector<std::string> partes; FilasBasicas esperado; bool vaciado; };
     const std::vector<Caso> casos = {
         {"all empty", {"", "", "", ""}, {}, true},
         {"zeros only", {"0000", "0000", "00", "0000000000"}, {}, true},
@@ -178,7 +178,7 @@ TEST_F(ValidarBasicas, BankDataValidatedUnlessAllZero)
 
 TEST_F(ValidarBasicas, MarksByFilingKind)
 {
-    struct Caso { bool aplazamiento, reconocimiento, internet; Filas esperado; };
+    struct Caso { bool aplazamiento, reconocimiento, internet; FilasBasicas esperado; };
     const std::vector<Caso> casos = {
         {false, false, true, {}},
         {true, false, false, {}},
@@ -201,7 +201,7 @@ TEST_F(ValidarBasicas, MainActivityNormalisedWrittenBackAndCheckedForTheSimplifi
 {
     struct Caso {
         const char* epigrafe; const char* descripcion; bool simplificado;
-        const char* escrito; Filas esperado;
+        const char* escrito; FilasBasicas esperado;
     };
     const std::vector<Caso> casos = {
         {" 1.659.4 ", "", false, "165940", {}},

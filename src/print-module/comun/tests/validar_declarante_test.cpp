@@ -12,7 +12,7 @@ using kovel::Value;
 namespace tormik::pruebas {
 namespace {
 
-using Filas = std::vector<std::vector<std::string>>;
+using FilasDeclarante = std::vector<std::vector<std::string>>;
 
 class ValidarDeclarante : public ComprobacionesPrueba {};
 
@@ -22,7 +22,7 @@ struct Caso {
     bool simplificado;
     bool internet;
     std::vector<Dato> datos;
-    Filas esperado;
+    FilasDeclarante esperado;
 };
 
 // Tax numbers of each kind the checks tell apart.

@@ -12,23 +12,23 @@ using kovel::Value;
 namespace tormik::pruebas {
 namespace {
 
-using Filas = std::vector<std::vector<std::string>>;
+using FilasInfoAdicional = std::vector<std::vector<std::string>>;
 
 class ValidarInformacionAdicional : public ComprobacionesPrueba {};
 
-struct Caso {
+struct CasoInfoAdicional {
     const char* nombre;
     const char* modelo;
     bool nuevosPorcentajes;
     std::vector<Dato> datos;
-    Filas esperado;
+    FilasInfoAdicional esperado;
 };
 
 TEST_F(ValidarInformacionAdicional, BlockTotalsProrrataAndSigns)
 {
     const Value marca(true);
     const std::string bc = etiqueta("300"), gs = etiqueta("301"), bi = etiqueta("302");
-    const std::vector<Caso> casos = {
+    const std::vector<CasoInfoAdicional> casos = {
         {"nothing declared", "303", false, {}, {}},
         {"deductible VAT without total", "303", false,
          {{"DECLARACION", "ID_OI", cur("100")}, {"DEC_303", "IA_TOT_CD", cur("100")}}, {}},
@@ -84,7 +84,7 @@ TEST_F(ValidarInformacionAdicional, BlockTotalsProrrataAndSigns)
           {"DEC_322", "IA_BI_BI", cur("2")}, {"DEC_322", "IA_BI_CS", cur("-2")}},
          {{"235", "AVI", bc}, {"235", "AVI", bi}}},
     };
-    for (const Caso& c : casos) {
+    for (const CasoInfoAdicional& c : casos) {
         SCOPED_TRACE(c.nombre);
         nueva();
         modelo(c.modelo);

@@ -15,7 +15,7 @@ using kovel::Value;
 namespace tormik::pruebas {
 namespace {
 
-using Filas = std::vector<std::vector<std::string>>;
+using FilasIva = std::vector<std::vector<std::string>>;
 
 class ValidarIVA : public ComprobacionesPrueba {
 public:
@@ -38,7 +38,7 @@ protected:
         for (const Importe& d : datos)
             poner(d.objeto, variante(d.propiedad, segundo), cur(d.valor));
     }
-    std::vector<Entrada> esperadoVariante(const Filas& filas, bool segundo) const
+    std::vector<Entrada> esperadoVariante(const FilasIva& filas, bool segundo) const
     {
         std::vector<Entrada> lista;
         for (const auto& f : filas)
@@ -47,19 +47,19 @@ protected:
     }
 };
 
-struct Caso {
+struct CasoIva {
     const char* nombre;
     const char* modelo;
     std::vector<std::pair<std::string, std::string>> textos;   // DECLARACION texts (PERIODO)
     std::vector<ValidarIVA::Importe> importes;
-    Filas esperado;
+    FilasIva esperado;
     bool soloPrimerSemestre = false;   // model 390 runs the first-half variant only
-    Filas esperadoSegundo = {{"igual"}};
+    FilasIva esperadoSegundo = {{"igual"}};
 };
 
 TEST_F(ValidarIVA, AccruedPairsPassesAndTotal)
 {
-    const std::vector<Caso> casos = {
+    const std::vector<CasoIva> casos = {
         {"all zero", "303", {}, {}, {}},
         {"base without quota", "303", {}, {{"DECLARACION", "RG_BI4", "100"}}, {{"220", "AVI", "4"}}},
         {"quota without base", "303", {},
@@ -105,7 +105,7 @@ TEST_F(ValidarIVA, AccruedPairsPassesAndTotal)
          {{"221", "GRV", "{234} 16"}}, true},
     };
     for (bool segundo : {false, true}) {
-        for (const Caso& c : casos) {
+        for (const CasoIva& c : casos) {
             if (segundo && c.soloPrimerSemestre)
                 continue;
             SCOPED_TRACE(::testing::Message() << c.nombre << (segundo ? ", second half" : ", first half"));
@@ -127,7 +127,7 @@ TEST_F(ValidarIVA, AccruedPairsPassesAndTotal)
 
 TEST_F(ValidarIVA, DeductibleTotalComponentsAndDifference)
 {
-    const std::vector<Caso> casos = {
+    const std::vector<CasoIva> casos = {
         {"components add up", "303", {},
          {{"DECLARACION", "ID_OI", "100"}, {"DECLARACION", "ID_IM", "20"}, {"DECLARACION", "ID_TOT", "120"},
           {"DECLARACION", "ID_DIF", "-120"}},
@@ -169,7 +169,7 @@ TEST_F(ValidarIVA, DeductibleTotalComponentsAndDifference)
          {{"232", "GRV"}}, true},
     };
     for (bool segundo : {false, true}) {
-        for (const Caso& c : casos) {
+        for (const CasoIva& c : casos) {
             if (segundo && c.soloPrimerSemestre)
                 continue;
             SCOPED_TRACE(::testing::Message() << c.nombre << (segundo ? ", second half" : ", first half"));
@@ -181,7 +181,7 @@ TEST_F(ValidarIVA, DeductibleTotalComponentsAndDifference)
             const bool resultado = segundo
                 ? m_comun.booValidarIVADeducible2Semestre(m_declaracion, m_errores, kNumero)
                 : m_comun.booValidarIVADeducible(m_declaracion, m_errores, kNumero);
-            const Filas& filas =
+            const FilasIva& filas =
                 segundo && !(c.esperadoSegundo.size() == 1 && c.esperadoSegundo[0][0] == "igual")
                     ? c.esperadoSegundo : c.esperado;
             const std::vector<Entrada> esperado = esperadoVariante(filas, segundo);

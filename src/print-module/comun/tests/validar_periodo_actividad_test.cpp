@@ -12,7 +12,7 @@ using kovel::Value;
 namespace tormik::pruebas {
 namespace {
 
-using Filas = std::vector<std::vector<std::string>>;
+using FilasPeriodoActividad = std::vector<std::vector<std::string>>;
 
 class ValidarEjercicioPeriodo : public ComprobacionesPrueba {};
 
@@ -20,7 +20,7 @@ TEST_F(ValidarEjercicioPeriodo, YearAndPeriodThenThePeriodsThePrintModuleRefuses
 {
     struct Caso {
         const char* modelo; std::int32_t ejercicio; const char* periodo; bool internet; bool rdm;
-        const char* rdmReglas; bool trimestral; Filas esperado;
+        const char* rdmReglas; bool trimestral; FilasPeriodoActividad esperado;
     };
     const std::vector<Caso> casos = {
         {"390", 2009, "0", false, false, "N", true, {}},
@@ -98,7 +98,7 @@ TEST_F(ValidarSinActividad, MarkAgainstTheBoxesThatShowActivity)
     struct Caso {
         const char* nombre; const char* objeto; std::vector<std::pair<std::string, std::string>> importes;
         bool conTextos; std::vector<std::pair<std::string, std::string>> textos; const char* adicional;
-        std::vector<Dato> datos; Filas esperado;
+        std::vector<Dato> datos; FilasPeriodoActividad esperado;
     };
     const Value si(true);
     const std::vector<Caso> casos = {

@@ -15,12 +15,12 @@
 namespace tormik::pruebas {
 namespace {
 
-using E = EntornoEjecucion;
+using EEjecucion = EntornoEjecucion;
 
 TEST(Ejecucion, OneDeclarationRunsEveryStepAndEndsWith715)
 {
     EntornoEjecucion e;
-    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R04("ABC"), E::Linea("X")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T"), EEjecucion::R04("ABC"), EEjecucion::Linea("X")});
     EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
 
     const auto lineas = e.Entradas();
@@ -54,7 +54,7 @@ TEST(Ejecucion, OneDeclarationRunsEveryStepAndEndsWith715)
 namespace tormik::pruebas {
 namespace {
 
-using E = EntornoEjecucion;
+using EEjecucion = EntornoEjecucion;
 using Codigos = std::vector<std::string>;
 
 bool contiene(const std::vector<std::string>& v, const std::string& s)
@@ -87,7 +87,7 @@ void PrepararInternet(EntornoEjecucion& e)
     e.parametros["FICHEROINTERNET"] = e.carpeta / "ENVIO.303";
     e.parametros["COPIASINTERESADO"] = "0";
     e.parametros["COPIASADMINISTRACION"] = "0";
-    e.EscribirDatos({E::R01("303", "2010", "1T"), E::Linea("A"), E::R01("303", "2010", "2T"), E::Linea("B")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T"), EEjecucion::Linea("A"), EEjecucion::R01("303", "2010", "2T"), EEjecucion::Linea("B")});
 }
 
 TEST(EjecucionCadena, EachFailingStepStopsTheChainTheRunAndLeavesASeriousClosingEntry)
@@ -122,7 +122,7 @@ TEST(EjecucionCadena, AStepNoLibraryPluggedInFailsTheDeclarationWithABox)
     EntornoEjecucion e;
     e.guion->noPlugados = {"booObtenerFicheroPDF"};
     InstalarGuion(e.guion);
-    e.EscribirDatos({E::R01("303", "2010", "1T")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaFallida);
     EXPECT_EQ(e.Codigos(), (Codigos{"094", "099", "716"}));
     EXPECT_FALSE(contiene(e.guion->llamadas, "booImprimirDeclaracion:1"));
@@ -166,7 +166,7 @@ TEST(EjecucionCadena, PrintCopiesOfAPaperRunAreDeletedToo)
 {
     EntornoEjecucion e;
     e.guion->ficheroImpresion = e.carpeta.write("IMPRESO.DOC", "pagina");
-    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R01("303", "2010", "2T")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T"), EEjecucion::R01("303", "2010", "2T")});
     EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
     EXPECT_TRUE(e.Temporales().empty()) << e.Temporales().front();
 }
@@ -174,7 +174,7 @@ TEST(EjecucionCadena, PrintCopiesOfAPaperRunAreDeletedToo)
 TEST(EjecucionCadena, AModelNotHandledGives005AndIsNeitherInitialisedNorLoaded)
 {
     EntornoEjecucion e;
-    e.EscribirDatos({E::R01("304", "2010", "1T")});
+    e.EscribirDatos({EEjecucion::R01("304", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaFallida);
     EXPECT_EQ(e.Codigos(), (Codigos{"094", "005", "099", "716"}));
     EXPECT_EQ(e.Entradas()[1].tipo, "GRV");
@@ -203,7 +203,7 @@ TEST(EjecucionBucle, AModelOtherThanTheInternetFilesExtensionStopsTheRunWith184)
 {
     EntornoEjecucion e;
     e.parametros["FICHEROINTERNET"] = e.carpeta / "ENVIO.303";
-    e.EscribirDatos({E::R01("322", "2010", "1T")});
+    e.EscribirDatos({EEjecucion::R01("322", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaFallida);
     EXPECT_EQ(e.Codigos(), (Codigos{"094", "184", "716"}));
     const auto entradas = e.Entradas();
@@ -216,8 +216,8 @@ TEST(EjecucionBucle, AModelOtherThanTheInternetFilesExtensionStopsTheRunWith184)
 TEST(EjecucionBucle, DeclarationsTakeTheirR04ReferenceOrTheirNumber)
 {
     EntornoEjecucion e;
-    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R04("   "), E::R01("303", "2010", "2T"), E::R04("ABC"),
-                     E::R04("SEGUNDA"), E::R01("390", "2009", "0A")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T"), EEjecucion::R04("   "), EEjecucion::R01("303", "2010", "2T"), EEjecucion::R04("ABC"),
+                     EEjecucion::R04("SEGUNDA"), EEjecucion::R01("390", "2009", "0A")});
     EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
     std::vector<std::string> referencias;
     for (const auto& l : e.Entradas())
@@ -230,7 +230,7 @@ TEST(EjecucionBucle, LineEndsOfEveryKindGiveTheSameRun)
 {
     for (const char* fin : {"\r\n", "\n", ""}) {
         EntornoEjecucion e;
-        e.EscribirDatos({E::R01("303", "2010", "1T"), E::Linea("A"), E::R01("322", "2010", "1T")}, fin);
+        e.EscribirDatos({EEjecucion::R01("303", "2010", "1T"), EEjecucion::Linea("A"), EEjecucion::R01("322", "2010", "1T")}, fin);
         EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
         EXPECT_EQ(e.Codigos(), (Codigos{"094", "098", "098", "715"}));
     }
@@ -239,7 +239,7 @@ TEST(EjecucionBucle, LineEndsOfEveryKindGiveTheSameRun)
 TEST(EjecucionBucle, LinesBeforeTheFirstR01FormADeclarationOfTheirOwn)
 {
     EntornoEjecucion e;
-    e.EscribirDatos({E::Linea("SUELTO"), E::R01("303", "2010", "1T")});
+    e.EscribirDatos({EEjecucion::Linea("SUELTO"), EEjecucion::R01("303", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaFallida);
     EXPECT_EQ(e.Codigos(), (Codigos{"094", "005", "099", "716"}));
 }
@@ -254,8 +254,8 @@ TEST(EjecucionBucle, TheSecondHalfAndTheFirstHalfEachLoadTheirOwnBoxes)
         Principal::objControlPartidas->booObtenerObjetoPropiedad("303", 5, objeto, propiedad);
         casillas.push_back(propiedad);
     };
-    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R01("303", "2010", "3T"), E::R01("303", "2010", "2T"),
-                     E::R01("303", "2010", "08M")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T"), EEjecucion::R01("303", "2010", "3T"), EEjecucion::R01("303", "2010", "2T"),
+                     EEjecucion::R01("303", "2010", "08M")});
     EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
     EXPECT_EQ(casillas, (std::vector<std::string>{"RG_BI7", "RG_BI8", "RG_BI7", "RG_BI8"}));
     std::vector<std::string> nuevos;
@@ -275,7 +275,7 @@ TEST(EjecucionBucle, LimitsDropFindingsButNeverTheClosingEntry)
             Principal::AlmacenarError(d.errores, d.mensajes, "098", "AVI", numero, "REF0000001", errores, "");
     };
     e.guion->fallan = {"booValidar"};
-    e.EscribirDatos({E::R01("303", "2010", "1T")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaFallida);
     const auto codigos = e.Codigos();
     EXPECT_EQ(std::count(codigos.begin(), codigos.end(), "378"), 1001);
@@ -292,7 +292,7 @@ TEST(EjecucionBucle, TheLanguageOfTheRunComesFromIdioma)
     for (const auto& c : casos) {
         EntornoEjecucion e;
         e.parametros["IDIOMA"] = c.idioma;
-        e.EscribirDatos({E::R01("303", "2010", "1T")});
+        e.EscribirDatos({EEjecucion::R01("303", "2010", "1T")});
         EXPECT_EQ(e.Ejecutar(), SalidaCorrecta) << c.idioma;
         EXPECT_EQ(Principal::strIdioma, c.esperado) << c.idioma;
         EXPECT_EQ(e.Entradas().front().descripcion.rfind(c.texto094, 0), 0u) << c.idioma;
@@ -305,7 +305,7 @@ TEST(EjecucionBucle, AnErrorFileThatCannotBeWrittenFailsTheRun)
     e.guion->alPaso = [&](const std::string& paso, clsQORIKA&) {
         if (paso == "booImprimirDeclaracion") std::filesystem::create_directory(e.rutaErrores);
     };
-    e.EscribirDatos({E::R01("303", "2010", "1T")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaFallida);
     EXPECT_FALSE(e.cajas.boxes().empty());
 }
@@ -326,7 +326,7 @@ TEST(EjecucionBucle, ACancelledRunClosesTheDeclarationAndTheRunAsFailed)
     e.guion->alPaso = [](const std::string& paso, clsQORIKA&) {
         if (paso == "booImprimirDeclaracion") g_cancelar = true;
     };
-    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R01("303", "2010", "2T")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T"), EEjecucion::R01("303", "2010", "2T")});
     EXPECT_EQ(e.Ejecutar(), SalidaCancelada);
     EXPECT_EQ(e.Codigos(), (Codigos{"094", "111", "099", "716"}));
     EXPECT_EQ(e.Entradas().back().tipo, "GRV");
@@ -418,14 +418,14 @@ TEST(FicheroErrores, DescriptionsAreCutAtTheLastBlankWithinTheFieldAndOneMore)
 namespace tormik::pruebas {
 namespace {
 
-using E = EntornoEjecucion;
+using EEjecucion = EntornoEjecucion;
 
 TEST(EjecucionBucle, LinesAreDecodedByTheirCodePageAndReducedToHostCharacters)
 {
     for (bool oem : {false, true}) {
         EntornoEjecucion e;
         if (oem) e.parametros["TIPO_CARACTERES"] = " ascii ";
-        e.EscribirDatos({E::R01("303", "2010", "1T"), E::Linea("niño*<é>")}, "\r\n", oem);
+        e.EscribirDatos({EEjecucion::R01("303", "2010", "1T"), EEjecucion::Linea("niño*<é>")}, "\r\n", oem);
         EXPECT_EQ(e.Ejecutar(), SalidaCorrecta) << oem;
         ASSERT_EQ(e.guion->registros.size(), 1u);
         EXPECT_EQ(e.guion->registros[0][1], "ZZZNIÑO (E)") << oem;
@@ -438,8 +438,8 @@ TEST(EjecucionBucle, TheThirdDeclarationFailingLeavesTwoProcessedAndTheFourthUnt
     e.guion->alValidar = [&](DeclaracionGuionizada&, kovel::CollectionPtr&, std::int32_t numero) {
         if (numero == 3) e.guion->fallan.insert("booValidar");
     };
-    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R01("303", "2010", "2T"), E::R01("303", "2010", "3T"),
-                     E::R01("303", "2010", "4T")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T"), EEjecucion::R01("303", "2010", "2T"), EEjecucion::R01("303", "2010", "3T"),
+                     EEjecucion::R01("303", "2010", "4T")});
     EXPECT_EQ(e.Ejecutar(), SalidaFallida);
     EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "098", "098", "099", "716"}));
     EXPECT_EQ(e.guion->registros.size(), 3u);
@@ -464,7 +464,7 @@ TEST(EjecucionBucle, AnOldErrorFileIsGoneEvenWhenALaterLoadFails)
         kovel::testing::run(*bd, "INSERT INTO MI_MENSAJES VALUES ('094', 'MEN', 'a', 'b')");
         bd->close();
     }
-    e.EscribirDatos({E::R01("303", "2010", "1T")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaNoInicializada);
     EXPECT_FALSE(std::filesystem::exists(e.rutaErrores));
     EXPECT_EQ(e.cajas.titles().back(), "Inicializar Objetos");
@@ -476,7 +476,7 @@ TEST(EjecucionBucle, AnOldErrorFileIsGoneEvenWhenALaterLoadFails)
 namespace tormik::pruebas {
 namespace {
 
-using E = EntornoEjecucion;
+using EEjecucion = EntornoEjecucion;
 using Codigos = std::vector<std::string>;
 
 // An entry a model enters with a declaration number longer than the error
@@ -489,7 +489,7 @@ TEST(EjecucionBucle, AnEntryThatCannotBeWrittenClosesTheFileWith716NotWith715)
     e.guion->alValidar = [](DeclaracionGuionizada& d, kovel::CollectionPtr& errores, std::int32_t numero) {
         Principal::AlmacenarError(d.errores, d.mensajes, "098", "AVI", numero + 123456789, "R", errores, "");
     };
-    e.EscribirDatos({E::R01("303", "2010", "1T")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaFallida);
     EXPECT_EQ(e.Codigos(), (Codigos{"094", "098", "716"}));
     EXPECT_EQ(e.Entradas().back().tipo, "GRV");
@@ -528,7 +528,7 @@ TEST(EjecucionBucle, TheProgressWindowNumbersEachDeclarationAndAsksItsCancelQues
         EntornoEjecucion e;
         InstalarFabricaProgreso([]() -> std::shared_ptr<Progreso> { return std::make_shared<ProgresoRegistrado>(); });
         e.parametros["IDIOMA"] = c.idioma;
-        e.EscribirDatos({E::R01("303", "2010", "1T"), E::R01("303", "2010", "2T"), E::R01("322", "2010", "1T")});
+        e.EscribirDatos({EEjecucion::R01("303", "2010", "1T"), EEjecucion::R01("303", "2010", "2T"), EEjecucion::R01("322", "2010", "1T")});
         EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
         EXPECT_EQ(g_textosGenerales, c.generales);
         EXPECT_EQ(g_textoCancelacion, c.cancelacion);
@@ -546,7 +546,7 @@ TEST(EjecucionCadena, AnInternetFileOfBlanksPreparesAndAccumulatesButFilesNothin
     InstalarFabricaProgreso([]() -> std::shared_ptr<Progreso> { return std::make_shared<ProgresoRegistrado>(); });
     // Quoted, as an INI file keeps blanks.
     e.parametros["FICHEROINTERNET"] = "\"   \"";
-    e.EscribirDatos({E::R01("303", "2010", "1T"), E::R01("322", "2010", "1T")});
+    e.EscribirDatos({EEjecucion::R01("303", "2010", "1T"), EEjecucion::R01("322", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
     EXPECT_FALSE(std::filesystem::exists("   "));
     EXPECT_FALSE(std::filesystem::exists(e.carpeta / "datos/ZEVNET.TXT"));

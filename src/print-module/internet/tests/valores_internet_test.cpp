@@ -15,7 +15,7 @@ namespace Q = tormik::QORIKA;
 
 namespace {
 
-CollectionPtr declaracion(Entorno& e)
+CollectionPtr declaracionValoresInternet(Entorno& e)
 {
     CollectionPtr v = e.nueva();
     e.poner(v, "DECLARACION", "EJERCICIO", Value(std::int32_t{2010}));
@@ -35,7 +35,7 @@ TEST(ValoresInternet, OrigenPorModelo)
                                                          {"390", "TMK39009"}, {"391", "TMK39109"}};
     for (const auto& [modelo, origen] : casos) {
         Entorno e;
-        CollectionPtr v = declaracion(e);
+        CollectionPtr v = declaracionValoresInternet(e);
         EXPECT_TRUE(Q::booObtenerCalculadosXML(e.q, e.modelo.get(), v, modelo)) << modelo;
         EXPECT_EQ(e.texto(v, "INTERNET", "XML_ORIGEN"), origen);
         EXPECT_EQ(e.texto(v, "INTERNET", "XML_MODELO"), modelo);
@@ -46,7 +46,7 @@ TEST(ValoresInternet, OrigenPorModelo)
 TEST(ValoresInternet, IdentificacionMarcadoresYValoresPosteriores)
 {
     Entorno e;
-    CollectionPtr v = declaracion(e);
+    CollectionPtr v = declaracionValoresInternet(e);
     e.q.lngNumeroDeclaracionProceso(7);
     e.poner(v, "DECLARANTE", "LETRA", Value("3"));
     e.poner(v, "DECLARANTE", "PISO", Value("2"));
@@ -74,7 +74,7 @@ TEST(ValoresInternet, IdentificacionMarcadoresYValoresPosteriores)
 TEST(ValoresInternet, DatosBancariosRellenadosYTextoDelModelo)
 {
     Entorno e;
-    CollectionPtr v = declaracion(e);
+    CollectionPtr v = declaracionValoresInternet(e);
     e.poner(v, "DECLARANTE", "CODENT", Value("21"));
     e.poner(v, "DECLARANTE", "CODSUC", Value("95"));
     e.poner(v, "DECLARANTE", "DIGCON", Value("1"));
@@ -97,7 +97,7 @@ TEST(ValoresInternet, SinDatosBancariosLaFormaDePagoEsLaDelModelo)
 {
     for (const char* cuenta : {"", "0000000000"}) {
         Entorno e;
-        CollectionPtr v = declaracion(e);
+        CollectionPtr v = declaracionValoresInternet(e);
         e.poner(v, "DECLARANTE", "NUMCTA", Value(cuenta));
         ASSERT_TRUE(Q::booObtenerCalculadosXML(e.q, e.modelo.get(), v, "303"));
         EXPECT_EQ(e.texto(v, "INTERNET", "FORMA_PAGO"), "") << cuenta;
@@ -111,7 +111,7 @@ TEST(ValoresInternet, SinDatosBancariosLaFormaDePagoEsLaDelModelo)
 TEST(ValoresInternet, UnaFormaDePagoFallidaNoGuardaNada)
 {
     Entorno e;
-    CollectionPtr v = declaracion(e);
+    CollectionPtr v = declaracionValoresInternet(e);
     e.modelo->formaPagoCorrecta = false;
     EXPECT_FALSE(Q::booObtenerFormaPagoXML(e.q, e.modelo.get(), v, "303"));
     EXPECT_EQ(e.texto(v, "INTERNET", "TIPO_RESULTADO"), "");
@@ -123,7 +123,7 @@ TEST(ValoresInternet, Marcas322PorNumeroDeDeclaraciones)
 {
     for (bool colectiva : {false, true}) {
         Entorno e;
-        CollectionPtr v = declaracion(e);
+        CollectionPtr v = declaracionValoresInternet(e);
         e.poner(v, "DECLARANTE", "NUM_GRP", Value("0123/2010"));
         e.q.booColectiva = colectiva;
         ASSERT_TRUE(Q::booObtenerCalculadosXML(e.q, e.modelo.get(), v, "322"));
@@ -138,7 +138,7 @@ TEST(ValoresInternet, Marcas322PorNumeroDeDeclaraciones)
 TEST(ValoresInternet, Grupo353ConSuNumeroDeEntidades)
 {
     Entorno e;
-    CollectionPtr v = declaracion(e);
+    CollectionPtr v = declaracionValoresInternet(e);
     e.poner(v, "DECLARANTE", "NUM_GRP", Value("0777/2010"));
     e.modelo->totalEntidades = 4;
     ASSERT_TRUE(Q::booObtenerCalculadosXML(e.q, e.modelo.get(), v, "353"));
@@ -164,7 +164,7 @@ TEST(ValoresInternet, ImporteMaximoAIngresar)
     };
     for (const auto& c : casos) {
         Entorno e;
-        CollectionPtr v = declaracion(e);
+        CollectionPtr v = declaracionValoresInternet(e);
         if (c.cuenta) {
             e.poner(v, "DECLARANTE", "CODENT", Value("2095"));
             e.poner(v, "DECLARANTE", "CODSUC", Value("0001"));

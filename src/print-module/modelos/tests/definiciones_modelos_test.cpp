@@ -11,17 +11,17 @@
 
 namespace {
 
-struct Propiedad {
+struct PropiedadDefinicionesModelos {
     std::string objeto;
     std::string campo;
     std::string tipo;
     bool booNegativos;   // a rule expects values below zero
 };
 
-const std::vector<Propiedad>& propiedades()
+const std::vector<PropiedadDefinicionesModelos>& propiedades()
 {
-    static const std::vector<Propiedad> lista = [] {
-        std::vector<Propiedad> v = {
+    static const std::vector<PropiedadDefinicionesModelos> lista = [] {
+        std::vector<PropiedadDefinicionesModelos> v = {
             {"DECLARACION", "RDM", "BOO", false},          {"DECLARACION", "PERIODO", "STR", false},
             {"DECLARACION", "REF_DECL", "STR", false},     {"DECLARACION", "ID_DIF", "CUR", true},
             {"DECLARACION", "POR_NRV", "CUR", false},      {"DECLARACION", "CUOTA_NRV", "CUR", true},
@@ -95,7 +95,7 @@ std::string celda(kovel::db::Database& db, const char* columna, const std::strin
 TEST(DefinicionesModelos, CadaPropiedadLeidaConSuTipo)
 {
     auto db = kovel::testing::openBuilt("KOVELR09.MDB");
-    for (const Propiedad& p : propiedades()) {
+    for (const PropiedadDefinicionesModelos& p : propiedades()) {
         SCOPED_TRACE(p.objeto + "." + p.campo);
         EXPECT_EQ(kovel::testing::scalar(*db, "SELECT COUNT(*) FROM MI_OBJETOS WHERE OBJETO = '" + p.objeto +
                                                   "' AND CAMPO = '" + p.campo + "'")
@@ -109,14 +109,14 @@ TEST(DefinicionesModelos, CadaPropiedadLeidaConSuTipo)
 TEST(DefinicionesModelos, LosValoresEscritosTienenContador)
 {
     auto db = kovel::testing::openBuilt("KOVELR09.MDB");
-    const Propiedad escritas[] = {
+    const PropiedadDefinicionesModelos escritas[] = {
         {"DEC_390", "NUM_PART_INF", "LNG", false},  {"DEC_390", "MR_EXC_PART", "STR", false},
         {"INTERNET", "XML_FP_XML", "LNG", false},   {"INTERNET", "FORMA_PAGO", "STR", false},
         {"INTERNET", "XML_RDO_XML", "LNG", false},  {"INTERNET", "TIPO_RESULTADO", "STR", false},
         {"INTERNET", "RESULTADO", "STR", false},    {"INTERNET", "XML_IMP_TOT", "STR", false},
     };
     std::vector<std::string> contadores;
-    for (const Propiedad& p : escritas) {
+    for (const PropiedadDefinicionesModelos& p : escritas) {
         SCOPED_TRACE(p.objeto + "." + p.campo);
         EXPECT_EQ(celda(*db, "TIPO", p.objeto, p.campo), p.tipo);
         const std::string contador = celda(*db, "CONTADOR", p.objeto, p.campo);

@@ -13,7 +13,7 @@ namespace {
 using modelos::ConfiguracionDesarrollo;
 using modelos::booInterruptorDesarrollo;
 
-struct Caso {
+struct CasoInterruptorDesarrollo {
     const char* nombre;
     std::optional<std::string> valorINI;  // nullopt: no INI file
     bool booPrefijoVacio;
@@ -23,7 +23,7 @@ struct Caso {
 
 TEST(InterruptorDesarrollo, SoloConPrefijoFicheroYValorExacto)
 {
-    const Caso casos[] = {
+    const CasoInterruptorDesarrollo casos[] = {
         {"encendido", "S", false, false, true},
         {"minuscula", "s", false, false, false},
         {"vacio", "", false, false, false},
@@ -32,7 +32,7 @@ TEST(InterruptorDesarrollo, SoloConPrefijoFicheroYValorExacto)
         {"prefijo vacio", "S", true, false, false},
         {"fuera del prefijo", "S", false, true, false},
     };
-    for (const Caso& c : casos) {
+    for (const CasoInterruptorDesarrollo& c : casos) {
         SCOPED_TRACE(c.nombre);
         kovel::testing::ScratchFolder carpeta;
         if (c.valorINI) carpeta.write("TORMIK09.INI", "[Configuracion]\nIMPRESIONGRUPO=" + *c.valorINI + "\n");

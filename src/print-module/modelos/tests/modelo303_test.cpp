@@ -19,14 +19,14 @@ using modelos::prueba::limpia303;
 using Codigos = std::vector<std::string>;
 
 // A return changed by the case, validated, and its result against its findings.
-struct Caso {
+struct CasoModelo303 {
     const char* nombre;
     bool booNuevos;
     std::function<void(Declaracion&)> cambiar;
     Codigos esperados;
 };
 
-void comprobar(const Caso& c, bool p_booInternet = true)
+void comprobar(const CasoModelo303& c, bool p_booInternet = true)
 {
     SCOPED_TRACE(c.nombre);
     Declaracion d = limpia303(p_booInternet, c.booNuevos);
@@ -48,7 +48,7 @@ TEST_F(Modelo303, LaDeclaracionLimpiaNoTieneHallazgos)
 
 TEST_F(Modelo303, ReglasDeResultadoYTerritorio)
 {
-    const Caso casos[] = {
+    const CasoModelo303 casos[] = {
         {"compensar e ingresar", false, [](Declaracion& d) { d.importe("DEC_303", "COMPENSAR", "100"); },
          {"157 GRV"}},
         {"devolver con total no es devolucion, pero sin RDM", false,
@@ -147,7 +147,7 @@ TEST_F(Modelo303, ReglasDeResultadoYTerritorio)
          },
          {"136 GRV"}},
     };
-    for (const Caso& c : casos) comprobar(c);
+    for (const CasoModelo303& c : casos) comprobar(c);
 }
 
 TEST_F(Modelo303, EnPapelRDMSeRechazaSinSeguirSalvoConElInterruptor)

@@ -36,7 +36,7 @@ void fila(Declaracion& d, int n, const std::string& codigo, const char* modulo, 
     d.importe("DEC_310", "PORCEN_EPI_" + s, porcentaje).importe("DEC_310", "INGR_EPI_" + s, ingresos);
 }
 
-struct Caso {
+struct CasoModelo310 {
     const char* nombre;
     bool nuevos;
     std::function<void(Declaracion&)> preparar;
@@ -44,14 +44,14 @@ struct Caso {
     std::vector<std::pair<std::string, std::string>> escritos;   // EPIGRAFE_n / TEMPn => value
 };
 
-class Modelo310 : public ::testing::TestWithParam<Caso> {
+class Modelo310 : public ::testing::TestWithParam<CasoModelo310> {
 protected:
     CatalogoPrueba catalogo;
 };
 
 TEST_P(Modelo310, HallazgosYValoresEscritos)
 {
-    const Caso& c = GetParam();
+    const CasoModelo310& c = GetParam();
     Declaracion d = limpia310(false, c.nuevos);
     c.preparar(d);
     comprobarValidacion(d, c.nuevos, c.esperados);
@@ -69,32 +69,32 @@ void vaciarFila1(Declaracion& d) { fila(d, 1, "", "0", "0", "0", "0"); }
 INSTANTIATE_TEST_SUITE_P(
     Epigrafes, Modelo310,
     ::testing::Values(
-        Caso{"CincoFilasVacias", false,
+        CasoModelo310{"CincoFilasVacias", false,
              [](Declaracion& d) {
                  vaciarFila1(d);
                  d.texto("OTROS", "TEMP3", "T9");
              },
              {},
              {{"TEMP1", ""}, {"TEMP3", ""}, {"TEMP5", ""}}},
-        Caso{"CuatroCifrasConBlancos", false, [](Declaracion& d) { d.texto("DEC_310", "EPIGRAFE_1", "  1501 "); }, {},
+        CasoModelo310{"CuatroCifrasConBlancos", false, [](Declaracion& d) { d.texto("DEC_310", "EPIGRAFE_1", "  1501 "); }, {},
              {{"EPIGRAFE_1", "150100"}}},
-        Caso{"CifraGuionLetra", false, [](Declaracion& d) { d.texto("DEC_310", "EPIGRAFE_1", "1-A"); }, {G("029")},
+        CasoModelo310{"CifraGuionLetra", false, [](Declaracion& d) { d.texto("DEC_310", "EPIGRAFE_1", "1-A"); }, {G("029")},
              {{"EPIGRAFE_1", "100000"}}},
-        Caso{"EmpiezaPorLetraConImportes", false, [](Declaracion& d) { d.texto("DEC_310", "EPIGRAFE_1", "A1501"); },
+        CasoModelo310{"EmpiezaPorLetraConImportes", false, [](Declaracion& d) { d.texto("DEC_310", "EPIGRAFE_1", "A1501"); },
              {G("095")}, {{"EPIGRAFE_1", "A1501"}}},
-        Caso{"SieteCifras", false, [](Declaracion& d) { d.texto("DEC_310", "EPIGRAFE_1", "1501001"); }, {G("127")},
+        CasoModelo310{"SieteCifras", false, [](Declaracion& d) { d.texto("DEC_310", "EPIGRAFE_1", "1501001"); }, {G("127")},
              {{"EPIGRAFE_1", "1501001"}}},
-        Caso{"PrimerModuloCeroEnLaFila1", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "0"); }, {}, {}},
-        Caso{"PrimerModuloCeroEnLaFila2", false, [](Declaracion& d) { fila(d, 2, kOrdinario2, "0"); }, {G("054")}, {}},
-        Caso{"Modulo15", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "15"); }, {}, {}},
-        Caso{"Modulo15y5", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "15.5"); }, {A("056")}, {}},
-        Caso{"Indice1y35", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "1", "1.35"); }, {}, {}},
-        Caso{"Indice1y3", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "1", "1.3"); }, {G("058")}, {}},
-        Caso{"IndiceCero", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "1", "0"); }, {A("055"), G("058")}, {}},
-        Caso{"ModuloCeroSinIndice", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "0", "0", "0"); }, {}, {}},
-        Caso{"ModulosSinIngresos", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "1", "1", "100", "0"); },
+        CasoModelo310{"PrimerModuloCeroEnLaFila1", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "0"); }, {}, {}},
+        CasoModelo310{"PrimerModuloCeroEnLaFila2", false, [](Declaracion& d) { fila(d, 2, kOrdinario2, "0"); }, {G("054")}, {}},
+        CasoModelo310{"Modulo15", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "15"); }, {}, {}},
+        CasoModelo310{"Modulo15y5", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "15.5"); }, {A("056")}, {}},
+        CasoModelo310{"Indice1y35", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "1", "1.35"); }, {}, {}},
+        CasoModelo310{"Indice1y3", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "1", "1.3"); }, {G("058")}, {}},
+        CasoModelo310{"IndiceCero", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "1", "0"); }, {A("055"), G("058")}, {}},
+        CasoModelo310{"ModuloCeroSinIndice", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "0", "0", "0"); }, {}, {}},
+        CasoModelo310{"ModulosSinIngresos", false, [](Declaracion& d) { fila(d, 1, kOrdinario, "1", "1", "100", "0"); },
              {G("102")}, {}},
-        Caso{"RestoComoQuintoEpigrafe", false,
+        CasoModelo310{"RestoComoQuintoEpigrafe", false,
              [](Declaracion& d) {
                  fila(d, 2, kOrdinario2, "1");
                  fila(d, 3, kOrdinario3, "1");
@@ -102,35 +102,35 @@ INSTANTIATE_TEST_SUITE_P(
                  fila(d, 5, "9999", "1", "0", "0");
              },
              {}, {{"EPIGRAFE_5", "999900"}}},
-        Caso{"RestoEnLaFila3", false,
+        CasoModelo310{"RestoEnLaFila3", false,
              [](Declaracion& d) {
                  fila(d, 2, kOrdinario2, "1");
                  fila(d, 3, kResto, "1");
                  fila(d, 4, kOrdinario4, "0");   // after the failure: no 054
              },
              {G("707")}, {}},
-        Caso{"RepetidoNoRepetible", false, [](Declaracion& d) { fila(d, 2, kOrdinario, "1"); }, {G("057")}, {}},
-        Caso{"TemporadaConIndicesDistintos", false,
+        CasoModelo310{"RepetidoNoRepetible", false, [](Declaracion& d) { fila(d, 2, kOrdinario, "1"); }, {G("057")}, {}},
+        CasoModelo310{"TemporadaConIndicesDistintos", false,
              [](Declaracion& d) {
                  fila(d, 1, kTemporada, "1", "1");
                  fila(d, 2, kTemporada, "1", "1.25");
              },
              {}, {}},
-        Caso{"TemporadaConElMismoIndice", false,
+        CasoModelo310{"TemporadaConElMismoIndice", false,
              [](Declaracion& d) {
                  fila(d, 1, kTemporada, "1", "1.25");
                  fila(d, 2, kTemporada, "1", "1.25");
              },
              {G("057")}, {}},
-        Caso{"EspecialRepetido", false,
+        CasoModelo310{"EspecialRepetido", false,
              [](Declaracion& d) {
                  fila(d, 1, kEspecial, "1");
                  fila(d, 2, kEspecial, "1");
              },
              {}, {}},
-        Caso{"MarcaDeTemporada", false, [](Declaracion& d) { d.entero("OTROS", "PDF_TEMP_EP2", 3); }, {},
+        CasoModelo310{"MarcaDeTemporada", false, [](Declaracion& d) { d.entero("OTROS", "PDF_TEMP_EP2", 3); }, {},
              {{"TEMP2", "T3"}, {"TEMP1", ""}}},
-        Caso{"SinDefinirYDespuesSoloNormalizacion", false,
+        CasoModelo310{"SinDefinirYDespuesSoloNormalizacion", false,
              [](Declaracion& d) {
                  fila(d, 1, kSinDefinir, "1");
                  fila(d, 2, kOrdinario2, "0");        // no 054 after the failure
@@ -138,32 +138,32 @@ INSTANTIATE_TEST_SUITE_P(
                  fila(d, 4, "1508", "0", "0", "0", "0");  // still normalised
              },
              {G("029"), G("095")}, {{"EPIGRAFE_4", "150800"}}},
-        Caso{"DefinidoSoloEnOtroPeriodo", false, [](Declaracion& d) { fila(d, 1, kTercerTrimestre, "1"); },
+        CasoModelo310{"DefinidoSoloEnOtroPeriodo", false, [](Declaracion& d) { fila(d, 1, kTercerTrimestre, "1"); },
              {G("029")}, {}},
-        Caso{"DefinidoParaElPeriodo", true, [](Declaracion& d) { fila(d, 1, kTercerTrimestre, "1"); }, {}, {}},
-        Caso{"Fila6RestoSoloIngresos", false,
+        CasoModelo310{"DefinidoParaElPeriodo", true, [](Declaracion& d) { fila(d, 1, kTercerTrimestre, "1"); }, {}, {}},
+        CasoModelo310{"Fila6RestoSoloIngresos", false,
              [](Declaracion& d) {
                  d.texto("DEC_310", "EPIGRAFE_6", "9999");
                  d.importe("DEC_310", "INGR_EPI_6", "50");
              },
              {}, {{"EPIGRAFE_6", "999900"}}},
-        Caso{"Fila6RestoConImporteTrimestral", false,
+        CasoModelo310{"Fila6RestoConImporteTrimestral", false,
              [](Declaracion& d) {
                  d.texto("DEC_310", "EPIGRAFE_6", "999900");
                  d.importe("DEC_310", "INGR_EPI_6", "50").importe("DEC_310", "IMP_TRIM_COM", "5");
              },
              {G("708")}, {}},
-        Caso{"Fila6SinImportes", false, [](Declaracion& d) { d.texto("DEC_310", "EPIGRAFE_6", kOrdinario2); },
+        CasoModelo310{"Fila6SinImportes", false, [](Declaracion& d) { d.texto("DEC_310", "EPIGRAFE_6", kOrdinario2); },
              {G("060")}, {}},
-        Caso{"Fila6VaciaConImportes", false, [](Declaracion& d) { d.importe("DEC_310", "INGR_EPI_6", "50"); },
+        CasoModelo310{"Fila6VaciaConImportes", false, [](Declaracion& d) { d.importe("DEC_310", "INGR_EPI_6", "50"); },
              {G("095")}, {}},
-        Caso{"VariasPrimera", false,
+        CasoModelo310{"VariasPrimera", false,
              [](Declaracion& d) {
                  d.texto("DECLARACION", "ACTIVIDAD_1", "varias");
                  d.importe("DEC_310", "INGR_ACT_1", "10");
              },
              {G("710")}, {}},
-        Caso{"VariasTercera", false,
+        CasoModelo310{"VariasTercera", false,
              [](Declaracion& d) {
                  d.texto("DECLARACION", "ACTIVIDAD_1", "TRIGO");
                  d.texto("DECLARACION", "ACTIVIDAD_2", "VINO");
@@ -171,13 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
                  d.importe("DEC_310", "INGR_ACT_3", "10");
              },
              {}, {}},
-        Caso{"VariasTerceraConIndice", false,
+        CasoModelo310{"VariasTerceraConIndice", false,
              [](Declaracion& d) {
                  d.texto("DECLARACION", "ACTIVIDAD_3", "VARIAS");
                  d.importe("DEC_310", "INGR_ACT_3", "10").importe("DEC_310", "IND_CUOTA_3", "1");
              },
              {G("709")}, {}},
-        Caso{"ActividadSinNombreConImporte", false, [](Declaracion& d) { d.importe("DEC_310", "INGR_TRIM_2", "5"); },
+        CasoModelo310{"ActividadSinNombreConImporte", false, [](Declaracion& d) { d.importe("DEC_310", "INGR_TRIM_2", "5"); },
              {G("062")}, {}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 

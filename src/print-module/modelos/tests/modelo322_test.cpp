@@ -15,18 +15,18 @@ namespace {
 
 using modelos::prueba::Declaracion;
 using modelos::prueba::limpia322;
-using Cambio = std::function<void(Declaracion&)>;
+using CambioModelo322 = std::function<void(Declaracion&)>;
 
-struct Caso {
+struct CasoModelo322 {
     const char* nombre;
     bool booNuevos;
-    Cambio cambiar;
+    CambioModelo322 cambiar;
     std::vector<std::string> esperados;
 };
 
-void comprobar(const std::vector<Caso>& p_casos, bool p_booInternet = true)
+void comprobarModelo322(const std::vector<CasoModelo322>& p_casos, bool p_booInternet = true)
 {
-    for (const Caso& c : p_casos) {
+    for (const CasoModelo322& c : p_casos) {
         SCOPED_TRACE(c.nombre);
         Declaracion d = limpia322(p_booInternet, c.booNuevos);
         c.cambiar(d);
@@ -34,15 +34,15 @@ void comprobar(const std::vector<Caso>& p_casos, bool p_booInternet = true)
     }
 }
 
-Cambio imp(const char* objeto, const char* propiedad, const char* valor)
+CambioModelo322 impModelo322(const char* objeto, const char* propiedad, const char* valor)
 {
     return [=](Declaracion& d) { d.importe(objeto, propiedad, valor); };
 }
-Cambio regimenEspecial(bool b)
+CambioModelo322 regimenEspecial(bool b)
 {
     return [=](Declaracion& d) { d.marca("DECLARANTE", "REG_ESPECIAL", b); };
 }
-Cambio y(std::vector<Cambio> cambios)
+CambioModelo322 yModelo322(std::vector<CambioModelo322> cambios)
 {
     return [=](Declaracion& d) {
         for (const auto& c : cambios) c(d);
@@ -52,12 +52,12 @@ Cambio y(std::vector<Cambio> cambios)
 // Deductible VAT of group operations as a real return carries it: in the
 // deductible total, the difference and the result, and in the additional
 // information block.
-Cambio deducibleGrupo()
+CambioModelo322 deducibleGrupo()
 {
-    return y({imp("DEC_322", "ID_OGRP", "10"), imp("DECLARACION", "ID_TOT", "10"), imp("DECLARACION", "ID_DIF", "150"),
-              imp("DECLARACION", "CUOTA_NRV", "150"), imp("DEC_322", "RDO_INICIAL", "150"),
-              imp("DEC_322", "IA_BC_BI16", "62.5"), imp("DEC_322", "IA_BC_CS16", "10"),
-              imp("DEC_322", "IA_BC_CD_TOT", "10"), imp("DEC_322", "IA_TOT_CD", "10")});
+    return yModelo322({impModelo322("DEC_322", "ID_OGRP", "10"), impModelo322("DECLARACION", "ID_TOT", "10"), impModelo322("DECLARACION", "ID_DIF", "150"),
+              impModelo322("DECLARACION", "CUOTA_NRV", "150"), impModelo322("DEC_322", "RDO_INICIAL", "150"),
+              impModelo322("DEC_322", "IA_BC_BI16", "62.5"), impModelo322("DEC_322", "IA_BC_CS16", "10"),
+              impModelo322("DEC_322", "IA_BC_CD_TOT", "10"), impModelo322("DEC_322", "IA_TOT_CD", "10")});
 }
 
 class Modelo322 : public ::testing::Test {
@@ -68,15 +68,15 @@ protected:
 TEST_F(Modelo322, EnPapelSoloElRechazo)
 {
     // Even a return full of faults gets the refusal and nothing else.
-    comprobar({{"limpia", false, [](Declaracion&) {}, {"425 GRV"}},
-               {"con fallos", false, y({imp("DEC_322", "RDOS_ANT", "5"), imp("DECLARACION", "POR_NRV", "101")}),
+    comprobarModelo322({{"limpia", false, [](Declaracion&) {}, {"425 GRV"}},
+               {"con fallos", false, yModelo322({impModelo322("DEC_322", "RDOS_ANT", "5"), impModelo322("DECLARACION", "POR_NRV", "101")}),
                 {"425 GRV"}}},
               false);
     kovel::testing::ScratchFolder carpeta;
     carpeta.write("TORMIK09.INI", "[Configuracion]\nIMPRESIONGRUPO=S\n");
     modelos::fijarConfiguracionDesarrollo({carpeta.path(), carpeta.path()});
-    comprobar({{"limpia con el interruptor", false, [](Declaracion&) {}, {}},
-               {"con fallos y el interruptor", false, imp("DEC_322", "RDOS_ANT", "5"), {"413 GRV"}}},
+    comprobarModelo322({{"limpia con el interruptor", false, [](Declaracion&) {}, {}},
+               {"con fallos y el interruptor", false, impModelo322("DEC_322", "RDOS_ANT", "5"), {"413 GRV"}}},
               false);
 }
 
@@ -85,19 +85,19 @@ TEST_F(Modelo322, OperacionesIntragrupo)
     // The intragroup boxes go with the accrued VAT's own checks: a base and
     // its quota, as a real return carries them.
     auto intragrupo = [](const char* bi, const char* ct) {
-        return y({imp("DEC_322", bi, "100"), imp("DEC_322", ct, "16")});
+        return yModelo322({impModelo322("DEC_322", bi, "100"), impModelo322("DEC_322", ct, "16")});
     };
-    comprobar({
-        {"al 4 % sin regimen especial", false, y({imp("DEC_322", "OI_BI4", "100"), imp("DEC_322", "OI_CT4", "4")}),
+    comprobarModelo322({
+        {"al 4 % sin regimen especial", false, yModelo322({impModelo322("DEC_322", "OI_BI4", "100"), impModelo322("DEC_322", "OI_CT4", "4")}),
          {"420 GRV"}},
         {"al 16 % de los formularios antiguos", false, intragrupo("OI_BI16", "OI_CT16"), {"420 GRV"}},
-        {"al 16 % con regimen especial", false, y({intragrupo("OI_BI16", "OI_CT16"), regimenEspecial(true)}), {}},
+        {"al 16 % con regimen especial", false, yModelo322({intragrupo("OI_BI16", "OI_CT16"), regimenEspecial(true)}), {}},
         {"solo deducible de grupo", false, deducibleGrupo(), {"421 GRV"}},
-        {"ambos sin regimen especial", false, y({intragrupo("OI_BI7", "OI_CT7"), deducibleGrupo()}),
+        {"ambos sin regimen especial", false, yModelo322({intragrupo("OI_BI7", "OI_CT7"), deducibleGrupo()}),
          {"420 GRV", "421 GRV"}},
         {"regimen especial sin operaciones", false, regimenEspecial(true), {"423 AVI"}},
         {"regimen especial con solo deducible de grupo", false,
-         y({regimenEspecial(true), deducibleGrupo()}), {}},
+         yModelo322({regimenEspecial(true), deducibleGrupo()}), {}},
     });
 }
 
@@ -105,32 +105,32 @@ TEST_F(Modelo322, LasTasasSonLasDeLosFormularios)
 {
     // Amounts left at 8 and 18 % on an older-form return are not looked at;
     // on a newer-form return they count, and those at 7 and 16 % do not.
-    comprobar({
-        {"18 % en formularios antiguos", false, imp("DEC_322", "OI_BI18", "100"), {}},
-        {"18 % en formularios nuevos", true, y({imp("DEC_322", "OI_BI18", "100"), imp("DEC_322", "OI_CT18", "18")}),
+    comprobarModelo322({
+        {"18 % en formularios antiguos", false, impModelo322("DEC_322", "OI_BI18", "100"), {}},
+        {"18 % en formularios nuevos", true, yModelo322({impModelo322("DEC_322", "OI_BI18", "100"), impModelo322("DEC_322", "OI_CT18", "18")}),
          {"420 GRV"}},
-        {"16 % en formularios nuevos", true, imp("DEC_322", "OI_BI16", "100"), {}},
+        {"16 % en formularios nuevos", true, impModelo322("DEC_322", "OI_BI16", "100"), {}},
     });
 }
 
 TEST_F(Modelo322, TerritorioRegularizacionYResultado)
 {
-    comprobar({
-        {"porcentaje 100", false, imp("DECLARACION", "POR_NRV", "100"), {}},
-        {"porcentaje 100,01", false, imp("DECLARACION", "POR_NRV", "100.01"), {"152 GRV"}},
+    comprobarModelo322({
+        {"porcentaje 100", false, impModelo322("DECLARACION", "POR_NRV", "100"), {}},
+        {"porcentaje 100,01", false, impModelo322("DECLARACION", "POR_NRV", "100.01"), {"152 GRV"}},
         {"diferencia y porcentaje sin cuota", false,
-         y({imp("DECLARACION", "CUOTA_NRV", "0"), imp("DEC_322", "RDO_INICIAL", "0")}), {"151 AVI"}},
+         yModelo322({impModelo322("DECLARACION", "CUOTA_NRV", "0"), impModelo322("DEC_322", "RDO_INICIAL", "0")}), {"151 AVI"}},
         {"cuota mayor que la diferencia", false,
-         y({imp("DECLARACION", "CUOTA_NRV", "-600"), imp("DECLARACION", "ID_DIF", "500")}), {"414 GRV"}},
+         yModelo322({impModelo322("DECLARACION", "CUOTA_NRV", "-600"), impModelo322("DECLARACION", "ID_DIF", "500")}), {"414 GRV"}},
         {"cuota igual en valor absoluto", false,
-         y({imp("DECLARACION", "CUOTA_NRV", "-500"), imp("DECLARACION", "ID_DIF", "500")}), {}},
-        {"regularizacion fuera de diciembre", false, imp("DEC_322", "RES_REG_AN", "50"), {"447 GRV"}},
-        {"resultado calculado cero con resultado inicial", false, imp("DECLARACION", "CUOTA_COMP", "160"),
+         yModelo322({impModelo322("DECLARACION", "CUOTA_NRV", "-500"), impModelo322("DECLARACION", "ID_DIF", "500")}), {}},
+        {"regularizacion fuera de diciembre", false, impModelo322("DEC_322", "RES_REG_AN", "50"), {"447 GRV"}},
+        {"resultado calculado cero con resultado inicial", false, impModelo322("DECLARACION", "CUOTA_COMP", "160"),
          {"153 GRV"}},
         {"resultado calculado cero y resultado inicial cero", false,
-         y({imp("DECLARACION", "CUOTA_COMP", "160"), imp("DEC_322", "RDO_INICIAL", "0")}), {}},
-        {"dos importes distintos pero no cero", false, imp("DEC_322", "RDO_INICIAL", "1"), {}},
-        {"resultados anteriores", false, imp("DEC_322", "RDOS_ANT", "5"), {"413 GRV"}},
+         yModelo322({impModelo322("DECLARACION", "CUOTA_COMP", "160"), impModelo322("DEC_322", "RDO_INICIAL", "0")}), {}},
+        {"dos importes distintos pero no cero", false, impModelo322("DEC_322", "RDO_INICIAL", "1"), {}},
+        {"resultados anteriores", false, impModelo322("DEC_322", "RDOS_ANT", "5"), {"413 GRV"}},
     });
 }
 
@@ -148,14 +148,14 @@ TEST_F(Modelo322, DiciembreTomaSusPropiasCasillasDeActividad)
             d.importe(objeto, "EXPOR", "1000");
         };
     };
-    comprobar({
+    comprobarModelo322({
         {"diciembre, exportaciones propias", false, sinActividad("D", "DEC_322"), {"078 GRV"}},
         {"diciembre, exportaciones de la declaracion", false, sinActividad("D", "DECLARACION"), {}},
         {"enero, exportaciones propias", false, sinActividad("E", "DEC_322"), {}},
         {"enero, exportaciones de la declaracion", false, sinActividad("E", "DECLARACION"), {"078 GRV"}},
         {"regularizacion en diciembre", false,
-         y({[](Declaracion& d) { d.texto("DECLARACION", "PERIODO", "D"); }, imp("DEC_322", "RES_REG_AN", "50"),
-            imp("DEC_322", "RDO_INICIAL", "210")}),
+         yModelo322({[](Declaracion& d) { d.texto("DECLARACION", "PERIODO", "D"); }, impModelo322("DEC_322", "RES_REG_AN", "50"),
+            impModelo322("DEC_322", "RDO_INICIAL", "210")}),
          {}},
     });
 }

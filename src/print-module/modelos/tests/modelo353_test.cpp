@@ -33,21 +33,21 @@ std::map<std::string, std::string> campos(const std::string& nif, const char* pa
             {"RDO_322", rdo}, {"NUM_LIQ", numLiq}};
 }
 
-struct Caso {
+struct CasoModelo353 {
     const char* nombre;
     bool nuevos;
     std::function<void(Declaracion&)> preparar;   // on a clean return without dependent entities
     std::vector<std::string> esperados;
 };
 
-class Modelo353 : public ::testing::TestWithParam<Caso> {
+class Modelo353 : public ::testing::TestWithParam<CasoModelo353> {
 protected:
     CatalogoPrueba catalogo;
 };
 
 TEST_P(Modelo353, HallazgosEnOrden)
 {
-    const Caso& c = GetParam();
+    const CasoModelo353& c = GetParam();
     Declaracion d = limpia353(c.nuevos, 0);
     c.preparar(d);
     comprobarValidacion(d, c.nuevos, c.esperados);
@@ -70,57 +70,57 @@ void refund(Declaracion& d)
 INSTANTIATE_TEST_SUITE_P(
     Reglas, Modelo353,
     ::testing::Values(
-        Caso{"LimpiaAntiguos", false, [](Declaracion& d) { dependiente(d); }, {}},
-        Caso{"LimpiaNuevos", true, [](Declaracion& d) { dependiente(d); }, {}},
-        Caso{"SinDependientes", false, [](Declaracion&) {}, {G("434")}},
-        Caso{"DominanteSinNIF", false,
+        CasoModelo353{"LimpiaAntiguos", false, [](Declaracion& d) { dependiente(d); }, {}},
+        CasoModelo353{"LimpiaNuevos", true, [](Declaracion& d) { dependiente(d); }, {}},
+        CasoModelo353{"SinDependientes", false, [](Declaracion&) {}, {G("434")}},
+        CasoModelo353{"DominanteSinNIF", false,
              [](Declaracion& d) {
                  d.texto("DEC_353", "NIF_DOM", " ");
                  d.importe("DEC_353", "PARTICIP_DOM", "50");   // not checked either
                  dependiente(d);
              },
              {G("432")}},
-        Caso{"DominanteConOtroNIF", false,
+        CasoModelo353{"DominanteConOtroNIF", false,
              [](Declaracion& d) {
                  d.texto("DEC_353", "NIF_DOM", strNIF(7));
                  dependiente(d);
              },
              {G("443")}},
-        Caso{"DominanteAl99y999", false,
+        CasoModelo353{"DominanteAl99y999", false,
              [](Declaracion& d) {
                  d.importe("DEC_353", "PARTICIP_DOM", "99.999");
                  dependiente(d);
              },
              {G("442")}},
-        Caso{"DependienteAl50", false, [](Declaracion& d) { dependiente(d, "050000"); }, {}},
-        Caso{"DependienteAl100", false, [](Declaracion& d) { dependiente(d, "100000"); }, {}},
-        Caso{"DependienteAl49y999", false, [](Declaracion& d) { dependiente(d, "049999"); }, {G("437")}},
-        Caso{"WMinusculaYOchoCifras", false,
+        CasoModelo353{"DependienteAl50", false, [](Declaracion& d) { dependiente(d, "050000"); }, {}},
+        CasoModelo353{"DependienteAl100", false, [](Declaracion& d) { dependiente(d, "100000"); }, {}},
+        CasoModelo353{"DependienteAl49y999", false, [](Declaracion& d) { dependiente(d, "049999"); }, {G("437")}},
+        CasoModelo353{"WMinusculaYOchoCifras", false,
              [](Declaracion& d) { dependiente(d, "075000", "000000000010000", "w12345678"); }, {}},
-        Caso{"WYSieteCifras", false, [](Declaracion& d) { dependiente(d, "075000", "000000000010000", "W1234567"); },
+        CasoModelo353{"WYSieteCifras", false, [](Declaracion& d) { dependiente(d, "075000", "000000000010000", "W1234567"); },
              {G("439")}},
-        Caso{"OtraAdministracionSinResultado", false,
+        CasoModelo353{"OtraAdministracionSinResultado", false,
              [](Declaracion& d) { dependiente(d, "075000", "000000000000000", " zelta "); }, {}},
-        Caso{"OtraAdministracionConResultado", false,
+        CasoModelo353{"OtraAdministracionConResultado", false,
              [](Declaracion& d) { dependiente(d, "075000", "000000000010000", "ZELTA"); }, {G("441")}},
-        Caso{"AdministracionDesconocida", false,
+        CasoModelo353{"AdministracionDesconocida", false,
              [](Declaracion& d) { dependiente(d, "075000", "000000000000000", "MARTE"); }, {G("439")}},
-        Caso{"SinNumeroDeLiquidacion", false, [](Declaracion& d) { dependiente(d, "075000", "000000000010000", ""); },
+        CasoModelo353{"SinNumeroDeLiquidacion", false, [](Declaracion& d) { dependiente(d, "075000", "000000000010000", ""); },
              {A("436")}},
-        Caso{"ResultadoEnElLimite", false, [](Declaracion& d) { dependiente(d, "075000", "000099999999999"); }, {}},
-        Caso{"ResultadoSobreElLimite", false, [](Declaracion& d) { dependiente(d, "075000", "000100000000000"); },
+        CasoModelo353{"ResultadoEnElLimite", false, [](Declaracion& d) { dependiente(d, "075000", "000099999999999"); }, {}},
+        CasoModelo353{"ResultadoSobreElLimite", false, [](Declaracion& d) { dependiente(d, "075000", "000100000000000"); },
              {G("176")}},
-        Caso{"ResultadoNegativoSinLimite", false, [](Declaracion& d) { dependiente(d, "075000", "-00100000000000"); },
+        CasoModelo353{"ResultadoNegativoSinLimite", false, [](Declaracion& d) { dependiente(d, "075000", "-00100000000000"); },
              {}},
-        Caso{"SinNIFDependiente", false,
+        CasoModelo353{"SinNIFDependiente", false,
              [](Declaracion& d) { agregarEntidad(d, entidad(campos("", "075000", "000000000010000", "W10000001"))); },
              {G("435")}},
-        Caso{"NIFIncorrecto", false,
+        CasoModelo353{"NIFIncorrecto", false,
              [](Declaracion& d) {
                  agregarEntidad(d, entidad(campos("12345678A", "075000", "000000000010000", "W10000001")));
              },
              {G("433")}},
-        Caso{"CompensarYDevolver", false,
+        CasoModelo353{"CompensarYDevolver", false,
              [](Declaracion& d) {
                  dependiente(d);
                  refund(d);
@@ -128,20 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
                  d.importe("DEC_353", "RESULTADO", "0").importe("DEC_353", "COMPENSAR", "10");
              },
              {G("157")}},
-        Caso{"DevolverConDeudaCuentaComoIngresar", false,
+        CasoModelo353{"DevolverConDeudaCuentaComoIngresar", false,
              [](Declaracion& d) {
                  dependiente(d);
                  d.texto("DECLARACION", "PERIODO", "D");
                  d.importe("DEC_353", "DEVOLVER", "10");
              },
              {}},
-        Caso{"DevolucionFueraDeDiciembre", false,
+        CasoModelo353{"DevolucionFueraDeDiciembre", false,
              [](Declaracion& d) {
                  dependiente(d);
                  refund(d);
              },
              {G("449")}},
-        Caso{"DevolucionSinCuenta", false,
+        CasoModelo353{"DevolucionSinCuenta", false,
              [](Declaracion& d) {
                  dependiente(d);
                  refund(d);
@@ -149,31 +149,31 @@ INSTANTIATE_TEST_SUITE_P(
                  for (const char* p : {"CODENT", "CODSUC", "DIGCON", "NUMCTA"}) d.texto("DECLARANTE", p, "");
              },
              {G("412")}},
-        Caso{"ResultadoPositivoSinIngreso", false,
+        CasoModelo353{"ResultadoPositivoSinIngreso", false,
              [](Declaracion& d) {
                  dependiente(d);
                  d.importe("DEC_353", "INGRESAR", "0");
              },
              {A("154")}},
-        Caso{"IngresarSinDeudaNuevos", true,
+        CasoModelo353{"IngresarSinDeudaNuevos", true,
              [](Declaracion& d) {
                  dependiente(d);
                  d.importe("DEC_353", "TOTAL_DEUDA", "0");
              },
              {A("154"), G("466")}},
-        Caso{"IngresarSinResultadoAntiguos", false,
+        CasoModelo353{"IngresarSinResultadoAntiguos", false,
              [](Declaracion& d) {
                  dependiente(d);
                  d.importe("DEC_353", "RDO_INGRESAR", "0");
              },
              {G("438")}},
-        Caso{"IngresadoAntesSinComplementaria", false,
+        CasoModelo353{"IngresadoAntesSinComplementaria", false,
              [](Declaracion& d) {
                  dependiente(d);
                  d.importe("DEC_353", "INGRESADO_ANTERIOR", "150");
              },
              {G("444"), G("430")}},
-        Caso{"DevueltoAntesSinComplementaria", false,
+        CasoModelo353{"DevueltoAntesSinComplementaria", false,
              [](Declaracion& d) {
                  dependiente(d);
                  d.importe("DEC_353", "DEVUELTO_ANTERIOR", "5");

@@ -20,18 +20,18 @@ namespace {
 
 using modelos::prueba::Declaracion;
 using modelos::prueba::limpia390;
-using Codigos = std::vector<std::string>;
+using CodigosModelo390 = std::vector<std::string>;
 
-struct Caso {
+struct CasoModelo390 {
     const char* nombre;
     bool booInternet;
     std::function<void(Declaracion&)> cambiar;
-    Codigos esperados;
+    CodigosModelo390 esperados;
 };
 
-void comprobar(const std::vector<Caso>& p_casos)
+void comprobarModelo390(const std::vector<CasoModelo390>& p_casos)
 {
-    for (const Caso& c : p_casos) {
+    for (const CasoModelo390& c : p_casos) {
         // The flag of the newer forms changes nothing for this model.
         for (bool nuevos : {false, true}) {
             SCOPED_TRACE(std::string(c.nombre) + (nuevos ? " (nuevos)" : ""));
@@ -56,12 +56,12 @@ void resultadoCero(Declaracion& d)
 
 TEST_F(Modelo390, LaDeclaracionLimpiaNoTieneHallazgos)
 {
-    comprobar({{"internet", true, [](Declaracion&) {}, {}}, {"papel", false, [](Declaracion&) {}, {}}});
+    comprobarModelo390({{"internet", true, [](Declaracion&) {}, {}}, {"papel", false, [](Declaracion&) {}, {}}});
 }
 
 TEST_F(Modelo390, MiembroDeGrupoYDevolucionMensual)
 {
-    comprobar({
+    comprobarModelo390({
         {"grupo por internet con resultado cero", true, resultadoCero, {}},
         {"grupo en papel con resultado cero", false, resultadoCero, {"454 GRV"}},
         {"grupo por internet con resultado", true, grupo, {"455 GRV"}},
@@ -73,7 +73,7 @@ TEST_F(Modelo390, MiembroDeGrupoYDevolucionMensual)
     kovel::testing::ScratchFolder carpeta;
     carpeta.write("TORMIK09.INI", "[Configuracion]\nIMPRESIONGRUPO=S\n");
     modelos::fijarConfiguracionDesarrollo({carpeta.path(), carpeta.path()});
-    comprobar({
+    comprobarModelo390({
         {"grupo en papel con el interruptor", false, resultadoCero, {}},
         // The monthly-refund refusal has no switch.
         {"RDM en papel con el interruptor", false, [](Declaracion& d) { d.marca("DECLARACION", "RDM", true); },
@@ -89,7 +89,7 @@ TEST_F(Modelo390, OperacionesDelRegimenEspecialAgrario)
             d.importe("DEC_390", "OE_RE_AGR", "500");
         };
     };
-    comprobar({
+    comprobarModelo390({
         {"persona fisica", true, agraria("12345678Z", "GARCIA LOPEZ ANA"), {}},
         {"comunidad de bienes", true, agraria("E12345674", "COMUNIDAD"), {}},
         {"asociacion", true, agraria("G12345674", "ASOCIACION"), {}},
@@ -122,7 +122,7 @@ std::function<void(Declaracion&)> y(std::vector<std::function<void(Declaracion&)
 
 TEST_F(Modelo390, LibrosDeFacturas)
 {
-    comprobar({
+    comprobarModelo390({
         {"serie repetida en las filas 2 y 7, sin mas", true,
          y({fila("EMI", 2, "B", 1, 10), fila("EMI", 7, "B", 0, 0), fila("EMI", 8, "", 5, 0)}), {"165 GRV"}},
         {"series que solo difieren en mayusculas", true, y({fila("EMI", 2, "b", 1, 10), fila("EMI", 3, "B", 1, 10)}),
@@ -146,7 +146,7 @@ TEST_F(Modelo390, LibrosDeFacturas)
 TEST_F(Modelo390, PorcentajesDeLosTerritorios)
 {
     auto por = [](const char* p, const char* v) { return [=](Declaracion& d) { d.importe("DEC_390", p, v); }; };
-    comprobar({
+    comprobarModelo390({
         {"todos los porcentajes a cero", true, y({por("POR_NORV", "0"), por("POR_TOT", "0")}), {"158 GRV"}},
         {"100,0001 en el territorio", true, y({por("POR_NORV", "100.0001"), por("VOL_OPER_NV", "1000")}),
          {"152 GRV", "158 GRV"}},
@@ -166,7 +166,7 @@ TEST_F(Modelo390, Resultado)
     auto imp = [](const char* p, const char* v) { return [=](Declaracion& d) { d.importe("DEC_390", p, v); }; };
     auto devolucion = y({imp("A_ING", "0"), imp("TOT_DT", "0"), imp("AC_RES_ING", "0"), imp("RES", "-1600"),
                          imp("A_DEV", "1600")});
-    comprobar({
+    comprobarModelo390({
         {"devolver con deuda cuenta como ingreso", true, imp("A_DEV", "100"), {}},
         {"compensar y devolver", true, y({devolucion, imp("A_COMP", "100")}), {"157 GRV", "412 GRV"}},
         {"devolucion sin cuenta", true, devolucion, {"412 GRV"}},

@@ -30,7 +30,7 @@ namespace t = kovel::testing;
 using kovel::Collection;
 using kovel::Value;
 
-struct Entrada {
+struct EntradaProgramaSimplificadoGrupo {
     std::string codigo, tipo, descripcion;
 };
 
@@ -41,9 +41,9 @@ std::string nif(int n)
     return std::to_string(numero) + kLetras[numero % 23];
 }
 
-class Ejecucion {
+class EjecucionProgramaSimplificadoGrupo {
 public:
-    Ejecucion()
+    EjecucionProgramaSimplificadoGrupo()
     {
         for (const char* sub : {"instalacion", "datos", "tmp", "pdf", "desarrollo"})
             std::filesystem::create_directories(m_carpeta / sub);
@@ -114,9 +114,9 @@ public:
         return kovel::process::run({TORMIK09_PRUEBA_MODELOS, m_carpeta / "ZEV0001.TMP"}).value_or(-1);
     }
 
-    std::vector<Entrada> entradas() const
+    std::vector<EntradaProgramaSimplificadoGrupo> entradas() const
     {
-        std::vector<Entrada> v;
+        std::vector<EntradaProgramaSimplificadoGrupo> v;
         const std::string texto = kovel::codepage::toUtf8Lossy(t::readFile(m_carpeta / "ZEVERRORES.TXT"),
                                                                kovel::codepage::CodePage::Windows1252);
         std::size_t inicio = 0;
@@ -210,7 +210,7 @@ private:
 
 // The entry of the code, whose description is the message text in the
 // language followed by the extra text.
-void hayEntrada(Ejecucion& e, const char* p_strCodigo, const char* p_strTipo, const std::string& p_strIdioma)
+void hayEntradaProgramaSimplificadoGrupo(EjecucionProgramaSimplificadoGrupo& e, const char* p_strCodigo, const char* p_strTipo, const std::string& p_strIdioma)
 {
     for (const auto& en : e.entradas())
         if (en.codigo == p_strCodigo) {
@@ -227,13 +227,13 @@ TEST(ProgramaSimplificado, Una310ConBaseYCuotaDeSignosOpuestosFallaEnAmbosIdioma
 {
     for (const std::string idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
-        Ejecucion e;
+        EjecucionProgramaSimplificadoGrupo e;
         e.cabecera("310", "2010", "1T", "01-01-2010", "31-03-2010", "145300", false);
         e.lineas.push_back(e.importe("00075", 100000));
         e.lineas.push_back(e.importe("00077", -18000));
         EXPECT_EQ(e.ejecutar(idioma, false), tormik::SalidaFallida);
-        hayEntrada(e, "070", "GRV", idioma);
-        hayEntrada(e, "071", "AVI", idioma);
+        hayEntradaProgramaSimplificadoGrupo(e, "070", "GRV", idioma);
+        hayEntradaProgramaSimplificadoGrupo(e, "071", "AVI", idioma);
         EXPECT_EQ(e.codigos().back(), "716 GRV");
         EXPECT_TRUE(e.pdfs().empty());
     }
@@ -243,11 +243,11 @@ TEST(ProgramaSimplificado, Una391ConTipoDevengadoSobre100FallaEnAmbosIdiomas)
 {
     for (const std::string idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
-        Ejecucion e;
+        EjecucionProgramaSimplificadoGrupo e;
         e.cabecera("391", "2009", "0A", "01-01-2009", "31-12-2009", "145300", false);
         e.lineas.push_back(e.registro("P00P2", {"00109", "150", ".", "00"}));
         EXPECT_EQ(e.ejecutar(idioma, false), tormik::SalidaFallida);
-        hayEntrada(e, "152", "GRV", idioma);
+        hayEntradaProgramaSimplificadoGrupo(e, "152", "GRV", idioma);
         EXPECT_EQ(e.codigos().back(), "716 GRV");
     }
 }
@@ -256,11 +256,11 @@ TEST(ProgramaSimplificado, Un391ConUnImporteFueraDeLimiteNombraSuCasillaEnAmbosI
 {
     for (const std::string idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
-        Ejecucion e;
+        EjecucionProgramaSimplificadoGrupo e;
         e.cabecera("391", "2009", "0A", "01-01-2009", "31-12-2009", "145300", false);
         e.lineas.push_back(e.importe("00112", 100000000000));   // 1.000.000.000,00 of box 112
         EXPECT_EQ(e.ejecutar(idioma, false), tormik::SalidaFallida);
-        hayEntrada(e, "182", "GRV", idioma);
+        hayEntradaProgramaSimplificadoGrupo(e, "182", "GRV", idioma);
         std::vector<std::string> hallazgos;
         for (const auto& en : e.entradas())
             if (en.codigo == "182") hallazgos.push_back(en.descripcion);
@@ -272,7 +272,7 @@ TEST(ProgramaSimplificado, Un391ConUnImporteFueraDeLimiteNombraSuCasillaEnAmbosI
 
 TEST(ProgramaGrupo, Un353DeDiecinueveDependientesImprimeLaEntidad19EnElAnexo)
 {
-    Ejecucion e;
+    EjecucionProgramaSimplificadoGrupo e;
     e.cabecera("353", "2010", "1M", "01-01-2010", "31-01-2010", "165910", true);
     e.entidad("X", "12345678Z", "100000", 0, "W12345678");
     for (int i = 1; i <= 19; ++i) e.entidad("D", nif(i), "075000", i == 19 ? -12345 : 0, "W" + std::to_string(10000000 + i));
@@ -314,12 +314,12 @@ TEST(ProgramaGrupo, SinElInterruptorDeDesarrolloUn353EnPapelSeRechaza)
 {
     for (const std::string idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
-        Ejecucion e;
+        EjecucionProgramaSimplificadoGrupo e;
         e.cabecera("353", "2010", "1M", "01-01-2010", "31-01-2010", "165910", true);
         e.entidad("X", "12345678Z", "100000", 0, "W12345678");
         e.entidad("D", nif(1), "075000", 0, "W10000001");
         EXPECT_EQ(e.ejecutar(idioma, false), tormik::SalidaFallida);
-        hayEntrada(e, "425", "GRV", idioma);
+        hayEntradaProgramaSimplificadoGrupo(e, "425", "GRV", idioma);
         EXPECT_EQ(e.codigos().back(), "716 GRV");
         EXPECT_TRUE(e.pdfs().empty());
     }
@@ -330,13 +330,13 @@ TEST(ProgramaGrupo, ElHallazgoDeUnaEntidadLaNombraEnElIdiomaDeLaEjecucion)
     // A dependent's own liquidation number with seven digits after the W.
     for (const std::string idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
-        Ejecucion e;
+        EjecucionProgramaSimplificadoGrupo e;
         e.cabecera("353", "2010", "1M", "01-01-2010", "31-01-2010", "165910", true);
         e.entidad("X", "12345678Z", "100000", 0, "W12345678");
         e.entidad("D", nif(1), "075000", 0, "W1000001");
         e.entidad("D", nif(2), "075000", 0, "W10000002");
         EXPECT_EQ(e.ejecutar(idioma, true), tormik::SalidaFallida);
-        hayEntrada(e, "439", "GRV", idioma);
+        hayEntradaProgramaSimplificadoGrupo(e, "439", "GRV", idioma);
         std::vector<std::string> hallazgos;
         for (const auto& en : e.entradas())
             if (en.codigo == "439") hallazgos.push_back(en.descripcion);

@@ -34,7 +34,7 @@ using kovel::Value;
 
 const std::string kNif = "B48123459";
 
-std::string leer(const std::string& ruta)
+std::string leerProgramaSalidas(const std::string& ruta)
 {
     std::ifstream f(ruta, std::ios::binary);
     std::stringstream s;
@@ -135,7 +135,7 @@ protected:
     std::vector<std::string> codigos() const
     {
         std::vector<std::string> r;
-        std::istringstream f(leer(carpeta / "ZEVERRORES.TXT"));
+        std::istringstream f(leerProgramaSalidas(carpeta / "ZEVERRORES.TXT"));
         std::string linea;
         while (std::getline(f, linea))
             if (linea.size() >= 40 && kovel::text::trim(linea.substr(33, 7)) != "-----")
@@ -165,7 +165,7 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
                 {{24, '+', 123456}, {29, '+', 123456}, {30, '-', 123456}, {32, '-', 123456}, {34, '-', 123456},
                  {36, '+', 123456}, {56, '+', 771600}, {57, '+', 123456}, {58, '+', 123456}, {65, '+', 771600},
                  {66, '+', 123456}, {67, '+', 123456}, {98, '+', 771600}, {99, '+', 123456}, {100, '+', 123456}});
-    EXPECT_EQ(ejecutar(), 0) << leer(carpeta / "ZEVERRORES.TXT");
+    EXPECT_EQ(ejecutar(), 0) << leerProgramaSalidas(carpeta / "ZEVERRORES.TXT");
     EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "098", "098", "098", "715"}));
 
     // One PDF job per return, in the order printed: two copies each, a first
@@ -185,13 +185,20 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
         const std::string local = std::to_string((n - 1) % 6 + 1);
         EXPECT_EQ(kovel::process::run({"pdftotext", "-layout", "-f", local, "-l", local, pdfs[(n - 1) / 6], txt})
                       .value_or(-1), 0);
-        return leer(txt);
+        return leerProgramaSalidas(txt);
     };
+    // Each page is rendered and read back in the test's own folder: the
+    // artifacts folder, shared by runs of the suite at the same time, only
+    // gets a copy to look at.
     const auto imagen = [&](int n) {
-        const std::string base = salida + "/pagina-" + std::to_string(n);
+        const std::string nombre = "pagina-" + std::to_string(n);
+        const std::string base = carpeta / nombre;
         const std::string local = std::to_string((n - 1) % 6 + 1);
         EXPECT_EQ(kovel::process::run({"pdftoppm", "-r", "200", "-singlefile", "-png", "-f", local, "-l", local,
                                        pdfs[(n - 1) / 6], base}).value_or(-1), 0);
+        std::error_code ec;
+        std::filesystem::copy_file(base + ".png", salida + "/" + nombre + ".png",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
         return base + ".png";
     };
 
@@ -228,7 +235,7 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
                     // The last declaration's data file stays as ZEVPDF.TXT: the
                     // barcode holds its control record and then exactly it.
                     const std::string zevpdf = carpeta / "datos/ZEVPDF.TXT";
-                    EXPECT_EQ(datos, clsPDF().strRegistroControl("A1", zevpdf) + leer(zevpdf));
+                    EXPECT_EQ(datos, clsPDF().strRegistroControl("A1", zevpdf) + leerProgramaSalidas(zevpdf));
                 }
             }
             n += 3;
@@ -239,7 +246,7 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
     for (const auto& pdf : pdfs) {
         const std::string todo = carpeta / "todo.txt";
         ASSERT_EQ(kovel::process::run({"pdftotext", pdf, todo}).value_or(-1), 0);
-        const std::string texto = leer(todo);
+        const std::string texto = leerProgramaSalidas(todo);
         EXPECT_EQ(std::count(texto.begin(), texto.end(), '\f'), 6) << pdf;
     }
 }
@@ -283,7 +290,7 @@ TEST_F(Programa, NoPdfNoSuccess)
         EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "120", "099", "716"}));
         // The serious entry: the folder and the reason, whatever the record cut.
         std::string tipo, descripcion;
-        std::istringstream f(leer(carpeta / "ZEVERRORES.TXT"));
+        std::istringstream f(leerProgramaSalidas(carpeta / "ZEVERRORES.TXT"));
         bool dentro = false;
         for (std::string l; std::getline(f, l);) {
             if (l.size() < 41)
@@ -300,7 +307,7 @@ TEST_F(Programa, NoPdfNoSuccess)
         EXPECT_EQ(tipo, "GRV");
         EXPECT_NE(descripcion.find("'" + carpetaPdf + "'"), std::string::npos) << descripcion;
         EXPECT_NE(descripcion.find(c.razon), std::string::npos) << descripcion;
-        const std::string cajas = leer(carpeta / "cajas.txt");
+        const std::string cajas = leerProgramaSalidas(carpeta / "cajas.txt");
         std::size_t veces = 0;
         for (auto p = cajas.find("Printer error"); p != std::string::npos; p = cajas.find("Printer error", p + 1))
             ++veces;

@@ -28,9 +28,9 @@ using kovel::MsgAnswer;
 // A container that records what the opener asks of it; PasarPantalla opens
 // the registered screen of the index through the opener, as F_DECLARACION
 // does, with the walk 3 -> 4 -> 5.
-class Contenedor : public ContenedorDeclaracion {
+class ContenedorMostrarFormulario : public ContenedorDeclaracion {
 public:
-    Contenedor(CollectionPtr datos, std::shared_ptr<clsDeclaracion> decl)
+    ContenedorMostrarFormulario(CollectionPtr datos, std::shared_ptr<clsDeclaracion> decl)
         : m_datos(std::move(datos)), m_decl(std::move(decl)) {}
     CollectionPtr colDatos() const override { return m_datos; }
     void colDatos(CollectionPtr c) override { m_datos = std::move(c); }
@@ -88,7 +88,7 @@ protected:
 TEST_F(Abridor, CancelarDejaLaMismaColeccionYNoRedibuja)
 {
     auto datos = stored("303", 2009, "1", {{"DECLARACION.ID_OI", "10.00"}});
-    Contenedor c(datos, registro(datos));
+    ContenedorMostrarFormulario c(datos, registro(datos));
     bool relojDurante = true;
     Respuestas r({[&](PantallaPrueba& p) {
         relojDurante = QApplication::overrideCursor() != nullptr;
@@ -109,7 +109,7 @@ TEST_F(Abridor, CancelarDejaLaMismaColeccionYNoRedibuja)
 TEST_F(Abridor, AceptarGuardaYAdoptaLaCopiaDeLaPantalla)
 {
     auto datos = stored("303", 2009, "1", {{"DECLARACION.ID_OI", "10.00"}});
-    Contenedor c(datos, registro(datos));
+    ContenedorMostrarFormulario c(datos, registro(datos));
     CollectionPtr deLaPantalla;
     Respuestas r({[&](PantallaPrueba& p) {
         deLaPantalla = p.colDatos;
@@ -130,7 +130,7 @@ TEST_F(Abridor, AceptarGuardaYAdoptaLaCopiaDeLaPantalla)
 TEST_F(Abridor, SiguienteRecorreLasPantallasYTerminaDondeNoHayMas)
 {
     auto datos = stored("303", 2009, "1");
-    Contenedor c(datos, registro(datos));
+    ContenedorMostrarFormulario c(datos, registro(datos));
     Respuestas r({[](PantallaPrueba& p) { p.cmd_Click(3); },
                   [](PantallaPrueba& p) { p.cmd_Click(3); }});
     c.abrir("F_DEVEN", 4, -1);
@@ -144,7 +144,7 @@ TEST_F(Abridor, SiguienteRecorreLasPantallasYTerminaDondeNoHayMas)
 TEST_F(Abridor, MenosUnoTerminaElRecorridoEnAmbosSentidos)
 {
     auto datos = stored("303", 2009, "1");
-    Contenedor c(datos, registro(datos));
+    ContenedorMostrarFormulario c(datos, registro(datos));
     {
         Respuestas r({[](PantallaPrueba& p) { p.cmd_Click(3); }});
         c.abrir("F_DEDU", -1, 3);
@@ -161,7 +161,7 @@ TEST_F(Abridor, MenosUnoTerminaElRecorridoEnAmbosSentidos)
 TEST_F(Abridor, AnteriorAbreLaPantallaAnteriorYSiguienteGanaSiHayAmbas)
 {
     auto datos = stored("303", 2009, "1");
-    Contenedor c(datos, registro(datos));
+    ContenedorMostrarFormulario c(datos, registro(datos));
     {
         Respuestas r({[](PantallaPrueba& p) { p.cmd_Click(2); }});
         c.abrir("F_DEDU", 5, 3);
@@ -182,7 +182,7 @@ TEST_F(Abridor, AnteriorAbreLaPantallaAnteriorYSiguienteGanaSiHayAmbas)
 TEST_F(Abridor, UnaGrabacionFallidaCierraSinAdoptarYSiguienteSigue)
 {
     auto datos = stored("303", 2009, "1", {{"DECLARACION.ID_OI", "10.00"}});
-    Contenedor c(datos, registro(datos));
+    ContenedorMostrarFormulario c(datos, registro(datos));
     ejecutar(std::string("DELETE FROM DECLARACIONES WHERE DEC_NIF = '") + kNif + "'");
     CollectionPtr visto;
     Respuestas r({[](PantallaPrueba& p) {
@@ -213,7 +213,7 @@ TEST_F(Abridor, ElAvisoDeCompensacionSaleUnaVezConSuTitulo)
         auto datos = stored("303", 2009, "1");
         stored("303", 2009, "2");
         ejecutar("UPDATE DECLARACIONES SET CUOTA_COM = '100' WHERE PERIODO = '2'");
-        Contenedor c(datos, registro(datos));
+        ContenedorMostrarFormulario c(datos, registro(datos));
         c.idioma = idioma;
         c.compensar = true;
         m_cajas.clear();
@@ -235,7 +235,7 @@ TEST_F(Abridor, ElAvisoDeCompensacionSaleUnaVezConSuTitulo)
 TEST_F(Abridor, CadaCasillaCambiadaDaUnaTransferenciaYNadaMientrasSeTeclea)
 {
     auto datos = stored("303", 2009, "1");
-    Contenedor c(datos, registro(datos));
+    ContenedorMostrarFormulario c(datos, registro(datos));
     Respuestas r({[](PantallaPrueba& p) {
         EXPECT_EQ(p.intTransferencias, 0);
         p.caja(1)->setFocus();
@@ -264,7 +264,7 @@ TEST_F(Abridor, CadaCasillaCambiadaDaUnaTransferenciaYNadaMientrasSeTeclea)
 TEST_F(Abridor, UnErrorGraveDejaLaPantallaAbiertaConElFocoEnSuCasilla)
 {
     auto datos = stored("303", 2009, "1");
-    Contenedor c(datos, registro(datos));
+    ContenedorMostrarFormulario c(datos, registro(datos));
     ValidacionIVA antes = validacionIVA("Validar_F_DEDU");
     validacionIVA("Validar_F_DEDU") = [](const ArgumentosValidacion& a) {
         std::string objeto = "DECLARACION", campo = "ID_IM";
@@ -291,7 +291,7 @@ TEST_F(Abridor, UnErrorGraveDejaLaPantallaAbiertaConElFocoEnSuCasilla)
 TEST_F(Abridor, UnAvisoPreguntaNoSeQuedaSiGuarda)
 {
     auto datos = stored("303", 2009, "1");
-    Contenedor c(datos, registro(datos));
+    ContenedorMostrarFormulario c(datos, registro(datos));
     ValidacionIVA antes = validacionIVA("Validar_F_DEDU");
     validacionIVA("Validar_F_DEDU") = [](const ArgumentosValidacion& a) {
         std::string objeto = "DECLARACION", campo = "ID_OI";
@@ -321,7 +321,7 @@ TEST_F(Abridor, UnAvisoPreguntaNoSeQuedaSiGuarda)
 TEST_F(Abridor, Un390UsaLaClaveDe390YOcultaElRegistroMensual)
 {
     auto datos = stored("390", 2009, "0", {{"DEC_390.ID_OI", "300.00"}, {"DEC_390.ID_IM", "45.00"}});
-    Contenedor c(datos, registro(datos));
+    ContenedorMostrarFormulario c(datos, registro(datos));
     Respuestas r({[](PantallaPrueba& p) {
         EXPECT_EQ(p.strPantalla(), "F_DEDU_390");
         EXPECT_EQ(p.strObjetoCasillas(), "DEC_390");
