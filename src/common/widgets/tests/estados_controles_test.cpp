@@ -19,14 +19,14 @@ using namespace kovel;
 
 namespace {
 
-struct Ventana {
+struct VentanaEstados {
     std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
     QPushButton* cmd0 = nullptr;
     QPushButton* cmd1 = nullptr;
     QLineEdit* txt = nullptr;
     QLabel* lbl = nullptr;
 
-    Ventana()
+    VentanaEstados()
     {
         cmd0 = new QPushButton(form.get());
         cmd0->setObjectName("cmd");
@@ -66,7 +66,7 @@ std::vector<Registro> registros(const CollectionPtr& col)
 
 TEST(EstadosControles, RecordsEveryControlInOrderAndDisablesThemWhenAsked)
 {
-    Ventana v;
+    VentanaEstados v;
     v.cmd1->setEnabled(false);
     CollectionPtr estado = Collection::create();
     estado->add(Value("viejo"));   // emptied first
@@ -94,7 +94,7 @@ TEST(EstadosControles, RecordsEveryControlInOrderAndDisablesThemWhenAsked)
 
 TEST(EstadosControles, RestoreGivesBackEachRecordedStateByNameAndIndex)
 {
-    Ventana v;
+    VentanaEstados v;
     v.cmd1->setEnabled(false);
     CollectionPtr estado;   // a missing list is created
     ZEG_BAS::GuardarEstadoControles(v.form.get(), estado, true);
@@ -124,7 +124,7 @@ TEST(EstadosControles, ModesEnableDisableRestoreOrNothing)
     // are set to the opposite of what they were recorded as.
     const Caso casos[] = {{1, true, true}, {2, false, false}, {3, true, false}, {0, false, true}, {7, false, true}};
     for (const Caso& c : casos) {
-        Ventana v;
+        VentanaEstados v;
         v.cmd1->setEnabled(false);
         CollectionPtr estado;
         ZEG_BAS::GuardarEstadoControles(v.form.get(), estado, false);

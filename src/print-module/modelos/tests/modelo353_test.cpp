@@ -23,8 +23,8 @@ namespace {
 using namespace modelos::prueba;
 using kovel::CollectionPtr;
 
-std::string G(const char* c) { return par(c, "GRV"); }
-std::string A(const char* c) { return par(c, "AVI"); }
+std::string Grave353(const char* c) { return par(c, "GRV"); }
+std::string Aviso353(const char* c) { return par(c, "AVI"); }
 
 std::map<std::string, std::string> campos(const std::string& nif, const char* particip, const char* rdo,
                                           const std::string& numLiq)
@@ -72,54 +72,54 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoModelo353{"LimpiaAntiguos", false, [](Declaracion& d) { dependiente(d); }, {}},
         CasoModelo353{"LimpiaNuevos", true, [](Declaracion& d) { dependiente(d); }, {}},
-        CasoModelo353{"SinDependientes", false, [](Declaracion&) {}, {G("434")}},
+        CasoModelo353{"SinDependientes", false, [](Declaracion&) {}, {Grave353("434")}},
         CasoModelo353{"DominanteSinNIF", false,
              [](Declaracion& d) {
                  d.texto("DEC_353", "NIF_DOM", " ");
                  d.importe("DEC_353", "PARTICIP_DOM", "50");   // not checked either
                  dependiente(d);
              },
-             {G("432")}},
+             {Grave353("432")}},
         CasoModelo353{"DominanteConOtroNIF", false,
              [](Declaracion& d) {
                  d.texto("DEC_353", "NIF_DOM", strNIF(7));
                  dependiente(d);
              },
-             {G("443")}},
+             {Grave353("443")}},
         CasoModelo353{"DominanteAl99y999", false,
              [](Declaracion& d) {
                  d.importe("DEC_353", "PARTICIP_DOM", "99.999");
                  dependiente(d);
              },
-             {G("442")}},
+             {Grave353("442")}},
         CasoModelo353{"DependienteAl50", false, [](Declaracion& d) { dependiente(d, "050000"); }, {}},
         CasoModelo353{"DependienteAl100", false, [](Declaracion& d) { dependiente(d, "100000"); }, {}},
-        CasoModelo353{"DependienteAl49y999", false, [](Declaracion& d) { dependiente(d, "049999"); }, {G("437")}},
+        CasoModelo353{"DependienteAl49y999", false, [](Declaracion& d) { dependiente(d, "049999"); }, {Grave353("437")}},
         CasoModelo353{"WMinusculaYOchoCifras", false,
              [](Declaracion& d) { dependiente(d, "075000", "000000000010000", "w12345678"); }, {}},
         CasoModelo353{"WYSieteCifras", false, [](Declaracion& d) { dependiente(d, "075000", "000000000010000", "W1234567"); },
-             {G("439")}},
+             {Grave353("439")}},
         CasoModelo353{"OtraAdministracionSinResultado", false,
              [](Declaracion& d) { dependiente(d, "075000", "000000000000000", " zelta "); }, {}},
         CasoModelo353{"OtraAdministracionConResultado", false,
-             [](Declaracion& d) { dependiente(d, "075000", "000000000010000", "ZELTA"); }, {G("441")}},
+             [](Declaracion& d) { dependiente(d, "075000", "000000000010000", "ZELTA"); }, {Grave353("441")}},
         CasoModelo353{"AdministracionDesconocida", false,
-             [](Declaracion& d) { dependiente(d, "075000", "000000000000000", "MARTE"); }, {G("439")}},
+             [](Declaracion& d) { dependiente(d, "075000", "000000000000000", "MARTE"); }, {Grave353("439")}},
         CasoModelo353{"SinNumeroDeLiquidacion", false, [](Declaracion& d) { dependiente(d, "075000", "000000000010000", ""); },
-             {A("436")}},
+             {Aviso353("436")}},
         CasoModelo353{"ResultadoEnElLimite", false, [](Declaracion& d) { dependiente(d, "075000", "000099999999999"); }, {}},
         CasoModelo353{"ResultadoSobreElLimite", false, [](Declaracion& d) { dependiente(d, "075000", "000100000000000"); },
-             {G("176")}},
+             {Grave353("176")}},
         CasoModelo353{"ResultadoNegativoSinLimite", false, [](Declaracion& d) { dependiente(d, "075000", "-00100000000000"); },
              {}},
         CasoModelo353{"SinNIFDependiente", false,
              [](Declaracion& d) { agregarEntidad(d, entidad(campos("", "075000", "000000000010000", "W10000001"))); },
-             {G("435")}},
+             {Grave353("435")}},
         CasoModelo353{"NIFIncorrecto", false,
              [](Declaracion& d) {
                  agregarEntidad(d, entidad(campos("12345678A", "075000", "000000000010000", "W10000001")));
              },
-             {G("433")}},
+             {Grave353("433")}},
         CasoModelo353{"CompensarYDevolver", false,
              [](Declaracion& d) {
                  dependiente(d);
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                  d.texto("DECLARACION", "PERIODO", "D");
                  d.importe("DEC_353", "RESULTADO", "0").importe("DEC_353", "COMPENSAR", "10");
              },
-             {G("157")}},
+             {Grave353("157")}},
         CasoModelo353{"DevolverConDeudaCuentaComoIngresar", false,
              [](Declaracion& d) {
                  dependiente(d);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                  dependiente(d);
                  refund(d);
              },
-             {G("449")}},
+             {Grave353("449")}},
         CasoModelo353{"DevolucionSinCuenta", false,
              [](Declaracion& d) {
                  dependiente(d);
@@ -148,37 +148,37 @@ INSTANTIATE_TEST_SUITE_P(
                  d.texto("DECLARACION", "PERIODO", "D");
                  for (const char* p : {"CODENT", "CODSUC", "DIGCON", "NUMCTA"}) d.texto("DECLARANTE", p, "");
              },
-             {G("412")}},
+             {Grave353("412")}},
         CasoModelo353{"ResultadoPositivoSinIngreso", false,
              [](Declaracion& d) {
                  dependiente(d);
                  d.importe("DEC_353", "INGRESAR", "0");
              },
-             {A("154")}},
+             {Aviso353("154")}},
         CasoModelo353{"IngresarSinDeudaNuevos", true,
              [](Declaracion& d) {
                  dependiente(d);
                  d.importe("DEC_353", "TOTAL_DEUDA", "0");
              },
-             {A("154"), G("466")}},
+             {Aviso353("154"), Grave353("466")}},
         CasoModelo353{"IngresarSinResultadoAntiguos", false,
              [](Declaracion& d) {
                  dependiente(d);
                  d.importe("DEC_353", "RDO_INGRESAR", "0");
              },
-             {G("438")}},
+             {Grave353("438")}},
         CasoModelo353{"IngresadoAntesSinComplementaria", false,
              [](Declaracion& d) {
                  dependiente(d);
                  d.importe("DEC_353", "INGRESADO_ANTERIOR", "150");
              },
-             {G("444"), G("430")}},
+             {Grave353("444"), Grave353("430")}},
         CasoModelo353{"DevueltoAntesSinComplementaria", false,
              [](Declaracion& d) {
                  dependiente(d);
                  d.importe("DEC_353", "DEVUELTO_ANTERIOR", "5");
              },
-             {G("448")}}),
+             {Grave353("448")}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Modelo353Entidades, CadaEntidadSeCompruebaConSuSufijoEnElIdiomaDeLaEjecucion)
@@ -189,7 +189,7 @@ TEST(Modelo353Entidades, CadaEntidadSeCompruebaConSuSufijoEnElIdiomaDeLaEjecucio
         agregarEntidad(d, entidad(campos(strNIF(1), "040000", "000000000000000", "")));
         agregarEntidad(d, entidad(campos(strNIF(2), "075000", "000000000000000", "W1")));
         tormik::Principal::strIdioma = idioma;   // the run's language, after the return is made
-        comprobarValidacion(d, false, {A("436"), G("437"), G("439")});
+        comprobarValidacion(d, false, {Aviso353("436"), Grave353("437"), Grave353("439")});
         const auto h = d.hallazgos();
         const std::string sufijo = std::string(idioma) == "E" ? ". (Erakundea: " : ". (Entidad: ";
         EXPECT_TRUE(h[0].texto.ends_with(sufijo + strNIF(1) + ")")) << h[0].texto;
@@ -206,7 +206,7 @@ TEST(Modelo353Entidades, SinLaListaDeAdministracionesTodoNombreEsErroneo)
     Declaracion d = limpia353(false, 0);
     tormik::Principal::dtbLectura = db;
     agregarEntidad(d, entidad(campos(strNIF(1), "075000", "000000000000000", "ESTADO")));
-    comprobarValidacion(d, false, {G("439")});
+    comprobarValidacion(d, false, {Grave353("439")});
 }
 
 TEST(Modelo353Entidades, LaListaDeAdministracionesSeLeeDeLaTabla)

@@ -5,13 +5,13 @@
 
 namespace {
 
-struct Caso {
+struct CasoCabecera {
     const char* modelo;
     bool grupo;
     bool lineaGrupo, devolucion, ocultarDevolucion;
 };
 
-const Caso kCasos[] = {
+const CasoCabecera kCasosCabecera[] = {
     {"303", false, false, true, false},  {"303", true, false, true, false},  // a member's 303: no group line
     {"322", true, true, false, true},    {"322", false, true, false, true},  // always a member's return
     {"353", true, true, true, false},    {"390", true, true, false, true},
@@ -22,7 +22,7 @@ const Caso kCasos[] = {
 
 TEST(CabeceraModelo, LineasPorModeloYGrupo)
 {
-    for (const auto& c : kCasos) {
+    for (const auto& c : kCasosCabecera) {
         SCOPED_TRACE(std::string(c.modelo) + (c.grupo ? " grupo" : ""));
         const auto r = pantallas_modelo::CabeceraPorModelo(c.modelo, c.grupo);
         EXPECT_EQ(r.booGrupo, c.lineaGrupo);
