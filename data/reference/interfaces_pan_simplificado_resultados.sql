@@ -271,6 +271,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F391_RESUL', 'lblCab', 0, 'Actividad principal:', 'Jarduera nagusia:', 'LABEL'),
     ('F391_RESUL', 'lblCab', 6, 'Ejercicio-Periodo:', 'Ekitaldia-Aldia:', 'LABEL'),
     ('F391_RESUL', 'lbl', 0, '* Tipo de resultado', '* Emaitza mota', 'LABEL'),
+    ('F391_RESUL', 'cmd', 4, '...', '...', 'BOTON'),
     ('F391_RESUL', 'lbl', 4, 'Cuota', 'Kuota', 'LABEL'),
     ('F391_RESUL', 'lbl', 1, 'Resultado (119-120+121)', 'Emaitza (119-120+121)', 'LABEL'),
     ('F391_RESUL', 'lbl', 2, 'Sin actividad', 'Jarduerarik gabe', 'LABEL'),

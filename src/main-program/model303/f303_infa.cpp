@@ -69,14 +69,18 @@ FrmInfoAdicional::FrmInfoAdicional(InfoAdicional p_Config,
 
 void FrmInfoAdicional::Conectar()
 {
-    for (int i = 0; i < 4; ++i)
-        if (QCheckBox* c = Marca(i))
-            connect(c, &QCheckBox::stateChanged, this, [this, i] { chk_Click(i); });
+    // Taken before the load names the arrays.
+    for (int i = 0; i < 4; ++i) {
+        m_marcas[i] = findChild<QCheckBox*>(QString("chk_%1").arg(i));
+        if (QCheckBox* c = m_marcas[i]) connect(c, &QCheckBox::stateChanged, this, [this, i] { chk_Click(i); });
+    }
 }
 
 QCheckBox* FrmInfoAdicional::Marca(int p_intIndice) const
 {
-    return findChild<QCheckBox*>(QString("chk_%1").arg(p_intIndice));
+    QCheckBox* c = p_intIndice >= 0 && p_intIndice < 4 ? m_marcas[p_intIndice] : nullptr;
+    if (!c) throw kovel::RuntimeError(340, "Control array element does not exist");
+    return c;
 }
 
 FrmInfoAdicional::~FrmInfoAdicional() = default;

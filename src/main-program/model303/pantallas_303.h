@@ -16,6 +16,7 @@
 #include "main-program/declarations/window/pantalla_modelo.h"
 #include "main-program/model303/reglas_303.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -188,6 +189,7 @@ private:
     void ValidarYGuardar(bool& p_booErrores, bool& p_booRepetir);
     InfoAdicional m_Config;
     std::shared_ptr<void> m_ui;
+    std::array<QCheckBox*, 4> m_marcas{};   // chk(0) to chk(3), where the layout has them
 };
 
 namespace model303 {

@@ -59,17 +59,12 @@ void FrmInfoAdicional390::chk_Click(int p_intIndice)
     if (p_intIndice == 1) {
         const bool ninguna = Marca(1)->checkState() == Qt::Checked;
         for (const char* p : {"IA_EXIS_INI", "IA_EXIS_FIN"}) {
-            if (ninguna) {
-                trap.step(titulo, [&] {
-                    QWidget* c = Control("DEC_390", p);
-                    comprobarInfa390(c);
-                    ctl::setText(c, "0,00");
-                });
+            if (ninguna)
                 trap.step(titulo, [&] { DesHabilitar("DEC_390", p); });
-            } else {
+            else
                 trap.step(titulo, [&] { Habilitar("DEC_390", p); });
-            }
         }
+        CerosExistencias();
         return;
     }
     if (p_intIndice != 2 && p_intIndice != 3) return;
@@ -107,6 +102,32 @@ void FrmInfoAdicional390::chk_Click(int p_intIndice)
         break;
     }
     }
+}
+
+void FrmInfoAdicional390::CerosExistencias()
+{
+    // Without inventories both boxes read "0,00" whatever a refresh or a
+    // closing box did to their text, and the next transfer stores zero.
+    if (Marca(1)->checkState() != Qt::Checked) return;
+    kovel::ErrorTrap trap;
+    for (const char* p : {"IA_EXIS_INI", "IA_EXIS_FIN"})
+        trap.step("chk_click", [&] {
+            QWidget* c = Control("DEC_390", p);
+            comprobarInfa390(c);
+            ctl::setText(c, "0,00");
+        });
+}
+
+void FrmInfoAdicional390::PAN_MEM()
+{
+    CerosExistencias();
+    FrmInfoAdicional::PAN_MEM();
+}
+
+void FrmInfoAdicional390::MEM_PAN()
+{
+    FrmInfoAdicional::MEM_PAN();
+    CerosExistencias();
 }
 
 void FrmInfoAdicional390::CerrarProrrata()

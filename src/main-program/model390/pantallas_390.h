@@ -131,6 +131,8 @@ public:
     ~FrmInfoAdicional390() override;
 
     void chk_Click(int p_intIndice) override;
+    void PAN_MEM() override;
+    void MEM_PAN() override;
     // Whether the return has rows in the prorrata table.
     bool booExistenProrratas();
 
@@ -141,6 +143,7 @@ protected:
 
 private:
     void CerrarProrrata();
+    void CerosExistencias();
     QPushButton* m_cmdProrratas = nullptr;
 };
 
