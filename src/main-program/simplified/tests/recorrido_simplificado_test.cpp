@@ -186,7 +186,7 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
     EXPECT_EQ(valor("SELECT INGR_ACT_1 FROM DEC_310 WHERE PERIODO = '2'"), "9");
     EXPECT_EQ(valor("SELECT IMP_TEMP_1 FROM DEC_310 WHERE PERIODO = '2'"), "100");
     EXPECT_EQ(valor("SELECT CUOTA_RES_REG_GEN FROM DEC_310 WHERE PERIODO = '2'"), "100");
-    EXPECT_EQ(valor("SELECT CUOTA_COMPENSAR FROM DEC_310 WHERE PERIODO = '2'"), "40");
+    EXPECT_EQ(valor("SELECT COMP_ANT FROM DEC_310 WHERE PERIODO = '2'"), "40");   // CUOTA_COMPENSAR's column
 
     // ---- 310 of 2010, third quarter: the second half's flag ----
     periodo("periodo 310 T3", "2010", 2);
@@ -243,8 +243,7 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
     paso("contenedor 391", simplificado(), [](QWidget* w) {
         auto* c = static_cast<F_DEC_SIMP*>(w);
         EXPECT_TRUE(ctl::find(c, "pnlAnual")->isVisibleTo(c));
-        c->cmd_Click(13);
-        c->cmd_Click(9);   // the invoice books
+        c->cmd_Click(13);   // the chain runs to the invoice books, its last screen
         saveWindowPicture(c, "F_DEC_SIMP_391");
         c->cmd_Click(1);
     });
