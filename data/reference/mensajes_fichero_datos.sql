@@ -14,4 +14,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
      'Aitorpena ez da datu-fitxategian idatzi: ezin izan da bere erregistroetako bat osatu. Erregistroa:'),
     ('FIC', 4,
      'No se ha podido leer el fichero de errores del módulo de impresión: la presentación se trata como si tuviera errores graves. Fichero:',
-     'Ezin izan da inprimatze-moduluaren errore-fitxategia irakurri: aurkezpena errore larriak balitu bezala tratatzen da. Fitxategia:');
+     'Ezin izan da inprimatze-moduluaren errore-fitxategia irakurri: aurkezpena errore larriak balitu bezala tratatzen da. Fitxategia:'),
+    ('FIC', 5,
+     'Este paso de la presentación todavía no está disponible; no se ha presentado ninguna declaración. Paso:',
+     'Aurkezpenaren urrats hau oraindik ez dago erabilgarri; ez da aitorpenik aurkeztu. Urratsa:');

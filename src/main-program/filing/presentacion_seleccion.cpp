@@ -18,8 +18,3 @@ bool ClsPresentacion::booRealizarPresentacion(const kovel::CollectionPtr&, const
     p_booRefrescar = false;
     return false;
 }
-
-bool ClsPresentacion::booModificarFormaPago(componentes::GesPresentacion*, kovel::CollectionPtr&)
-{
-    return false;
-}
