@@ -202,7 +202,7 @@ bool ClsPresentacion::booValidarSeleccion(const CollectionPtr& p_colDatos, const
             auto gestor = componentes::CrearGesPresentacion();
             bool comun = true;
             for (const char* campo : {"EJERCICIO", "PERIODO", "MODELO"})
-                if (!exigir(gestor).booComprobarCampoComun(campo, p_colDatos))
+                if (!exigir(gestor.get()).booComprobarCampoComun(campo, p_colDatos))
                     comun = false;
             if (!comun) {
                 anotar(mensaje(9));
