@@ -146,11 +146,18 @@ public:
     using ClsPresentacion::booTratamientoComunErrores;
 
     GuionPresentacion guion;
+    // The data-file step answers True without writing a line.
+    bool sinRegistros = false;
     // The error file as the completion found it, and whether it was serious.
     std::string erroresLeidos;
     std::optional<bool> errorGrave;
 
 protected:
+    bool booCrearFichero(const kovel::CollectionPtr& p_colDatos, const std::string& p_strFichero,
+                         const std::string& p_strTipo) override
+    {
+        return sinRegistros || PresentacionPrueba::booCrearFichero(p_colDatos, p_strFichero, p_strTipo);
+    }
     bool booElegirParametrosImpresion(componentes::GesPresentacion*, const std::string& p_strTipo,
                                       std::string& p_strImpresora, std::string& p_strLugar, std::int32_t& p_lngDia,
                                       std::string& p_strMes, std::int32_t& p_lngAno, std::int16_t& p_intInt,

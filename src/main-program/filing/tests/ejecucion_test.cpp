@@ -324,6 +324,36 @@ TEST_F(EjecucionPresentacion, ARowLackingAColumnFailsTheRunWithABox)
     EXPECT_THAT(pasos("modulo: "), ::testing::IsEmpty());
 }
 
+// The built print module, started from MODIMP with the parameter file the
+// run wrote: a clean return is printed and the run closed; on a data file
+// without records its findings end in ZEVERR.TXT all the same.
+TEST_F(EjecucionPresentacion, TheBuiltPrintModuleRunsOnTheFilesTheRunWrote)
+{
+    std::filesystem::create_symlink(std::filesystem::path(TORMIK09_RUTA).parent_path(), m_instalacion + "/MODIMP");
+    const std::string pdf = m_carpeta.path() + "/pdf";
+    std::filesystem::create_directories(pdf);
+    kovel::testing::ScopedEnv carpetaPdf("KOVEL_PDF_DIR", pdf);
+    kovel::testing::ScopedEnv clave("KOVEL_ZEV_KEY", std::string("CLAVEDEPRUEBAKOVEL0048"));
+    GestorGrabado::alLlamarModulo = nullptr;
+    for (const bool vacio : {false, true}) {
+        SCOPED_TRACE(vacio ? "no records" : "a clean 303");
+        PresentacionGuionada objeto;
+        objeto.sinRegistros = vacio;
+        bool refrescar = false;
+        EXPECT_TRUE(objeto.booRealizarPresentacion(trimestral(), "P", refrescar, nullptr))
+            << ::testing::PrintToString(cajas());
+        ASSERT_TRUE(objeto.errorGrave.has_value());
+        // What the completion read is what is kept beside the program.
+        EXPECT_EQ(objeto.erroresLeidos, leer(guardado("ZEVERR.TXT")));
+        EXPECT_THAT(objeto.erroresLeidos, HasSubstr("094 MEN")) << "the module ran on the run's data file";
+        if (!vacio) {
+            EXPECT_FALSE(*objeto.errorGrave) << objeto.erroresLeidos;
+            EXPECT_THAT(objeto.erroresLeidos, HasSubstr(" 715 "));
+            EXPECT_FALSE(std::filesystem::is_empty(pdf)) << "printed";
+        }
+    }
+}
+
 // ---- The parameter file, read back as the print module reads it ----
 
 class FicheroParametros : public ConEjecucion {
