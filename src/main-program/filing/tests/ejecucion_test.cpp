@@ -310,18 +310,64 @@ TEST_F(EjecucionPresentacion, AJointInternetRunOfOneRowHandsItsBankEntityToTheCo
     EXPECT_THAT(pasos("gestor: domiciliaciones"), ::testing::IsEmpty());
 }
 
-TEST_F(EjecucionPresentacion, ARowLackingAColumnFailsTheRunWithABox)
+TEST_F(EjecucionPresentacion, BadInputFailsTheRunAndWritesNothing)
 {
     auto a = trimestral("1", true);
-    auto f = fila(a);
-    f->remove("NOMBRE");
+    auto coja = fila(a);
+    coja->remove("NOMBRE");
+    auto ida = guardada("303", 2010, "2", "01-04-2010", "30-06-2010");
+    auto filaIda = fila(ida);
+    ejecutar("DELETE FROM DECLARACIONES WHERE PERIODO = '2'");
+    const struct {
+        const char* caso;
+        CollectionPtr filas;  // none: an individual run on the return below
+        CollectionPtr datos;
+        const char* titulo;   // of the box that tells, "" when the loader tells
+    } casos[] = {
+        {"a row lacking a column", filas({coja}), nullptr, "Presentacion Conjunta|"},
+        {"a return gone", filas({filaIda}), nullptr, ""},
+        {"no taxpayer", nullptr, [&] {
+             auto d = trimestral();
+             d->remove("DECLARANTE");
+             return d;
+         }(), "Declaración Conjunta|"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        diarioEjecucion.clear();
+        m_cajas.clear();
+        bool refrescar = false;
+        GestorGrabado gestor;
+        configurar(gestor);
+        m_cajas.clear();
+        const bool hecho = c.filas ? conjunta(c.filas, "P", gestor, refrescar)
+                                   : m_objeto.booRealizarPresentacion(c.datos, "P", refrescar, nullptr);
+        EXPECT_FALSE(hecho);
+        if (*c.titulo)
+            EXPECT_THAT(cajas(), ::testing::Contains(::testing::StartsWith(c.titulo)))
+                << ::testing::PrintToString(cajas());
+        EXPECT_EQ(leer(guardado("ZEVDAT.TXT")), "");
+        EXPECT_THAT(pasos("modulo: "), ::testing::IsEmpty());
+        EXPECT_THAT(pasos("finalizar: "), ::testing::IsEmpty());
+    }
+}
+
+// A second run on the same object writes by its own model.
+TEST_F(EjecucionPresentacion, TwoRunsOnOneObjectEachWriteByTheirOwnModel)
+{
+    auto de303 = trimestral("1", true);
+    auto de390 = guardada("390", 2009, "0", "01-01-2009", "31-12-2009");
     GestorGrabado gestor;
     configurar(gestor);
     bool refrescar = false;
-    EXPECT_FALSE(conjunta(filas({f}), "P", gestor, refrescar));
-    EXPECT_THAT(cajas(), ::testing::Contains(::testing::StartsWith("Presentacion Conjunta|")));
-    EXPECT_EQ(leer(guardado("ZEVDAT.TXT")), "");
-    EXPECT_THAT(pasos("modulo: "), ::testing::IsEmpty());
+    conjunta(filas({fila(de303)}), "P", gestor, refrescar);
+    EXPECT_EQ(m_objeto.strModeloEjecucion(), "303");
+    conjunta(filas({fila(de390)}), "P", gestor, refrescar);
+    EXPECT_EQ(m_objeto.strModeloEjecucion(), "390");
+    m_fichero = guardado("ZEVDAT.TXT");
+    const auto r01 = deTipo("R01");
+    ASSERT_EQ(r01.size(), 1u) << ::testing::PrintToString(diarioEjecucion);
+    EXPECT_EQ(campo(r01.front(), "MODELO"), "390");
 }
 
 // The built print module, started from MODIMP with the parameter file the
