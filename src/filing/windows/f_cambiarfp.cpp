@@ -221,9 +221,12 @@ bool F_CAMBIARFP::eventFilter(QObject* p_Objeto, QEvent* p_Evento)
         break;
     }
     case QEvent::FocusIn:
+        // The field's own handling first, which may place the caret; then
+        // the whole text selected.
         pintarCampo(campo, true);
-        QMetaObject::invokeMethod(campo, &QLineEdit::selectAll, Qt::QueuedConnection);
-        break;
+        static_cast<QObject*>(campo)->event(p_Evento);
+        campo->selectAll();
+        return true;
     case QEvent::FocusOut:
         pintarCampo(campo, false);
         campo->deselect();
