@@ -117,11 +117,14 @@ void F_ARBOL_ERRORES::CargarComboImpresoras()
     silencioso.step("", [&] {
         m_cboImpresoras->clear();
         const std::string actual = kovel::text::ucaseTrim(ImpresoraActual());
+        int seleccion = -1;
         for (const std::string& nombre : ImpresorasInstaladas().nombres) {
             m_cboImpresoras->addItem(QString::fromStdString(nombre));
             if (kovel::text::ucaseTrim(nombre) == actual)
-                m_cboImpresoras->setCurrentIndex(m_cboImpresoras->count() - 1);
+                seleccion = m_cboImpresoras->count() - 1;
         }
+        // None selected unless the current printer is listed.
+        m_cboImpresoras->setCurrentIndex(seleccion);
     });
     silencioso.step("", [&] { m_cmdImprimir->setEnabled(m_cboImpresoras->count() > 0); });
 }

@@ -112,7 +112,7 @@ void F_MOSTRAR::Cargar()
 {
     kovel::ErrorTrap trap;
     trap.step("Form Load", [&] {
-        m_Diseno.ventana = frameGeometry().size();
+        m_Diseno.ventana = size();
         m_Diseno.lista = m_lstMensajes->size();
         m_Diseno.anchoImpresoras = m_cboImpresoras->width();
         m_Diseno.izquierdaBoton = m_cmd->x();
@@ -133,12 +133,16 @@ void F_MOSTRAR::Cargar()
     trap.step("Form Load", [&] { setWindowTitle(QString::fromStdString(strTitulo)); });
     trap.step("Form Load", [&] {
         m_cboImpresoras->clear();
+        m_cboImpresoras->setCurrentIndex(-1);
         const std::string actual = ImpresoraActual();
+        int seleccion = -1;
         for (const std::string& nombre : ImpresorasInstaladas().nombres) {
             m_cboImpresoras->addItem(QString::fromStdString(nombre));
             if (nombre == actual)
-                m_cboImpresoras->setCurrentIndex(m_cboImpresoras->count() - 1);
+                seleccion = m_cboImpresoras->count() - 1;
         }
+        // None selected unless the current printer is listed.
+        m_cboImpresoras->setCurrentIndex(seleccion);
     });
     trap.step("Form Load", [&] {
         const bool hay = m_cboImpresoras->count() > 0;
@@ -194,7 +198,7 @@ void F_MOSTRAR::resizeEvent(QResizeEvent* p_Evento)
     QDialog::resizeEvent(p_Evento);
     if (!m_Diseno.tomado)
         return;
-    const QSize ahora = frameGeometry().size();
+    const QSize ahora = size();
     const int dW = m_Diseno.ventana.width() - ahora.width();
     const int dH = m_Diseno.ventana.height() - ahora.height();
     auto silencioso = kovel::ErrorTrap::silent();

@@ -114,7 +114,7 @@ TEST_F(FormasPagoPrueba, FieldsTakeDigitsOnlyAndPaintTheirFocus)
     v.activateWindow();
     QLineEdit* entidad = v.Txt(0);
     for (const char c : std::string("1a2 .3\r4\x1b" "5"))
-        pulsarTeclaCuenta(entidad, c == '\r' ? Qt::Key_Return : c == '\x1b' ? Qt::Key_Escape : c, QString(QChar(c)));
+        pulsarTeclaCuenta(entidad, c == '\r' ? int(Qt::Key_Return) : c == '\x1b' ? int(Qt::Key_Escape) : int(c), QString(QChar(c)));
     EXPECT_EQ(s(entidad->text()), "1234");   // the fifth digit passes no length limit
     EXPECT_TRUE(v.isVisible());              // Enter and Escape did nothing
 
