@@ -43,14 +43,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent)
     setModal(true);
     setFixedSize(px(4200), px(2370));
 
-    m_Fra = new QFrame(this);
-    m_Fra->setObjectName("Fra");
-    m_Fra->setFrameShape(QFrame::NoFrame);
-    m_Fra->setAutoFillBackground(true);
-    QPalette gris = m_Fra->palette();
-    gris.setColor(QPalette::Window, QColor(224, 224, 224));
-    m_Fra->setPalette(gris);
-    m_Fra->setGeometry(twips(60, 60, 4080, 1620));
+    m_Fra = PanelGris(this, twips(60, 60, 4080, 1620));
 
     for (int i = 0; i < 2; ++i) {
         m_cmd[i] = new QPushButton(this);
@@ -93,11 +86,6 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent)
 F_CAMBIARFP::~F_CAMBIARFP()
 {
     m_objGesPresentacion = nullptr;
-}
-
-std::string F_CAMBIARFP::strIdioma() const
-{
-    return strIdiomaFormaPago(m_objGesPresentacion);
 }
 
 void F_CAMBIARFP::Cargar()
