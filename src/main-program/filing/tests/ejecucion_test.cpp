@@ -163,6 +163,16 @@ TEST_F(EjecucionPresentacion, EachFailingStepStopsBeforeTheStampingAndStillKeeps
     }
 }
 
+TEST_F(EjecucionPresentacion, ThePaperNoticeInBasque)
+{
+    m_objeto.strIdioma("E");
+    auto datos = trimestral();
+    EXPECT_TRUE(individual(datos));
+    EXPECT_EQ(cajas(), std::vector<std::string>{"Oharra|" + KOVEL_MAIN::strObtenerMensaje("VAL", 27, "E")});
+    EXPECT_EQ(propiedad(datos, "IDIOMA"), "E");
+    EXPECT_THAT(leer(guardado("ZEVPAR.TXT")), HasSubstr("IDIOMA=E\r\n"));
+}
+
 TEST_F(EjecucionPresentacion, OptionsNotAcceptedLeaveThreeEmptyCopiesAndTheFlagOfTheFirstReturn)
 {
     m_objeto.guion.aceptarOpciones = false;

@@ -157,6 +157,9 @@ TEST_F(ValidacionSeleccion, RowsOfTheSelectionList)
 {
     auto primera = guardada("303", 2010, "1", "01-01-2010", "31-03-2010");
     auto segunda = guardada("303", 2010, "2", "01-04-2010", "30-06-2010");
+    auto simplificada = correcta("310", 2010, "1", "01-01-2010", "31-03-2010");
+    guardarConDeclarante(simplificada);
+    // Stored last: the taxpayer's data are the group member's.
     auto de322 = trimestre("322", "E");
     guardarConDeclarante(de322);
     bool valida = true;
@@ -169,6 +172,10 @@ TEST_F(ValidacionSeleccion, RowsOfTheSelectionList)
     EXPECT_THAT(deLista(filas({fila(primera), fila(segunda)}), "P", valida), ::testing::IsEmpty());
     EXPECT_TRUE(valida);
     EXPECT_THAT(deLista(filas({fila(primera), fila(segunda)}), "I", valida), ::testing::ElementsAre(textoVal(9)));
+    EXPECT_FALSE(valida);
+    // Two models of one year and period: the same, once.
+    EXPECT_THAT(deLista(filas({fila(primera), fila(simplificada)}), "I", valida),
+                ::testing::ElementsAre(textoVal(9)));
     EXPECT_FALSE(valida);
 
     // The first return with a problem ends the checks.
