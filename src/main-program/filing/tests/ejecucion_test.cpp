@@ -353,9 +353,10 @@ TEST_F(EjecucionPresentacion, BadInputFailsTheRunAndWritesNothing)
         const bool hecho = c.filas ? conjunta(c.filas, "P", gestor, refrescar)
                                    : m_objeto.booRealizarPresentacion(c.datos, "P", refrescar, nullptr);
         EXPECT_FALSE(hecho);
-        if (*c.titulo)
+        if (*c.titulo) {
             EXPECT_THAT(cajas(), ::testing::Contains(::testing::StartsWith(c.titulo)))
                 << ::testing::PrintToString(cajas());
+        }
         EXPECT_EQ(leer(guardado("ZEVDAT.TXT")), "");
         EXPECT_THAT(pasos("modulo: "), ::testing::IsEmpty());
         EXPECT_THAT(pasos("finalizar: "), ::testing::IsEmpty());
