@@ -153,6 +153,7 @@ ConEjecucion::ConEjecucion()
     auto& ventanas = gpre::Ventanas();
     ventanas.progreso = [] { return std::make_shared<ProgresoGrabado>(); };
     ventanas.avance = [] { return std::make_shared<AvanceGrabado>(); };
+    ventanas.impresora = [] { return std::make_shared<OpcionesCanceladas>(); };
     ventanas.arbolErrores = [](clsGesMSG*, const CollectionPtr& grupos, const std::string& modelo) {
         diarioEjecucion.push_back("arbol: " + modelo);
         for (const auto& e : *grupos) {
@@ -178,6 +179,7 @@ ConEjecucion::~ConEjecucion()
     auto& ventanas = gpre::Ventanas();
     ventanas.progreso = nullptr;
     ventanas.avance = nullptr;
+    ventanas.impresora = nullptr;
     ventanas.arbolErrores = nullptr;
     GestorGrabado::alLlamarModulo = nullptr;
 }

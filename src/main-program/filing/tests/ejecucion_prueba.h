@@ -49,6 +49,30 @@ private:
     std::int32_t m_total = 0;
 };
 
+// The print options dialog, closed with Cancel at once.
+class OpcionesCanceladas : public componentes::OpcionesImpresion {
+public:
+    bool booAceptarPulsado() const override { return false; }
+    void booAceptarPulsado(bool) override {}
+    std::string strIdioma() const override { return "C"; }
+    void strIdioma(const std::string&) override {}
+    bool booImpresion() const override { return true; }
+    void booImpresion(bool) override {}
+    bool booHabilImpHojasInternas() const override { return false; }
+    void booHabilImpHojasInternas(bool) override {}
+    bool booHabilDeudaAplaza() const override { return false; }
+    void booHabilDeudaAplaza(bool) override {}
+    bool booHabilCompleSustit() const override { return false; }
+    void booHabilCompleSustit(bool) override {}
+    bool booAdministracion() const override { return false; }
+    void booAdministracion(bool) override {}
+    bool booHabilPrevisualizacion() const override { return false; }
+    void booHabilPrevisualizacion(bool) override {}
+    std::string strValorParametro(const std::string&) const override { return {}; }
+    void strValorParametro(const std::string&, const std::string&) override {}
+    void Mostrar() override { diarioEjecucion.push_back("opciones: canceladas"); }
+};
+
 // The bar window the error tree shows while it prunes its groups.
 class AvanceGrabado : public componentes::Avance {
 public:

@@ -83,13 +83,11 @@ TEST_F(BotonesPresentar, AnAcceptedReturnIsSavedAndFiledAndTheWindowGetsTheFocus
     poner(v->colDatos(), "DECLARACION", "RG_BI16", dinero("2000"));
     v->cmd_Click(0);
     EXPECT_THAT(base("1"), ::testing::StartsWith("2000")) << "saved before the run";
-    // The run starts with its own manager and stops at the step not built
-    // yet, which says so; nothing reaches the print module.
+    // The run starts with its own manager; the options are not accepted,
+    // so nothing reaches the print module.
     EXPECT_THAT(pasos("progreso: Mostrar"), ::testing::SizeIs(1));
     EXPECT_THAT(pasos("modulo: "), ::testing::IsEmpty());
     EXPECT_EQ(diarioEjecucion.back(), "gestor: Cerrar");
-    EXPECT_THAT(cajas(), ::testing::Contains(::testing::StartsWith("Parametros Impresion|" +
-                                                                   KOVEL_MAIN::strObtenerMensaje("FIC", 5, "C"))));
     EXPECT_EQ(v->focusWidget(), v.get()) << "the focus given back to the container";
     EXPECT_TRUE(kovel::testing::saveWindowPicture(v.get(), "presentar_aceptada"));
     EXPECT_THAT(kovel::testing::captionsCut(v.get()), ::testing::IsEmpty());
@@ -102,11 +100,10 @@ TEST_F(BotonesPresentar, AFailedSaveStillFiles)
     // The common row is gone: the update is refused with its own box.
     ejecutar("DELETE FROM DECLARACIONES");
     v->cmd_Click(11);
-    const auto todas = cajas();
-    ASSERT_GE(todas.size(), 2u) << ::testing::PrintToString(todas);
-    EXPECT_THAT(todas, ::testing::Contains(::testing::StartsWith("Parametros Impresion|")))
-        << ::testing::PrintToString(todas);
+    ASSERT_FALSE(cajas().empty());
+    EXPECT_THAT(cajas().front(), ::testing::HasSubstr("ya no está grabada")) << "the save tells first";
     EXPECT_THAT(pasos("progreso: Mostrar"), ::testing::SizeIs(1)) << "the run followed";
+    EXPECT_EQ(diarioEjecucion.back(), "gestor: Cerrar");
 }
 
 } // namespace
