@@ -9,6 +9,7 @@
 #include "main-program/filing/presentar_declaracion.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/pantallas.h"
+#include "objects/gestor_objetos.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 
@@ -104,6 +105,62 @@ TEST_F(BotonesPresentar, AFailedSaveStillFiles)
     EXPECT_THAT(cajas().front(), ::testing::HasSubstr("ya no está grabada")) << "the save tells first";
     EXPECT_THAT(pasos("progreso: Mostrar"), ::testing::SizeIs(1)) << "the run followed";
     EXPECT_EQ(diarioEjecucion.back(), "gestor: Cerrar");
+}
+
+// A presentation object whose check accepts with three warnings and whose
+// run is only recorded.
+class PresentacionConAvisos : public ClsPresentacion {
+public:
+    bool booValidarSeleccion(const CollectionPtr&, const std::string&, const CollectionPtr& p_colErrores,
+                             bool p_booIndividual) override
+    {
+        EXPECT_TRUE(p_booIndividual);
+        for (const char* aviso : {"primero", "segundo", "tercero"})
+            p_colErrores->add(Value(aviso));
+        return true;
+    }
+    bool booRealizarPresentacion(const CollectionPtr&, const std::string& p_strTipo, bool&,
+                                 componentes::GesPresentacion* p_obj) override
+    {
+        EXPECT_EQ(p_obj, nullptr);
+        diarioEjecucion.push_back("presentada " + p_strTipo);
+        return true;
+    }
+};
+
+TEST_F(BotonesPresentar, WarningsAreAskedOneByOneAndNoStopsBeforeTheSave)
+{
+    auto datos = almacenada("1", "01-01-2010", "31-03-2010");
+    const std::string antes = base("1");
+    auto v = abrir(datos);
+    poner(v->colDatos(), "DECLARACION", "RG_BI16", dinero("2000"));
+    // Yes to the first, No to the second.
+    m_cajas.answer(kovel::MsgAnswer::Yes);
+    m_cajas.answer(kovel::MsgAnswer::No);
+    PresentacionConAvisos objeto;
+    presentacion::PresentarDeclaracion("P", v.get(), nullptr, "F_DECLARACION", objeto);
+    EXPECT_EQ(cajas(), (std::vector<std::string>{"AVISO|primero", "AVISO|segundo"}));
+    EXPECT_EQ(base("1"), antes) << "not saved";
+    EXPECT_THAT(diarioEjecucion, ::testing::IsEmpty());
+
+    // Yes to all: saved and filed.
+    m_cajas.clear();
+    for (int i = 0; i < 3; ++i)
+        m_cajas.answer(kovel::MsgAnswer::Yes);
+    auto decl = std::make_shared<clsDeclaracion>();
+    decl->strModelo("303");
+    decl->strNif(pruebas_declaraciones::kNif);
+    decl->lngEjercicio(2010);
+    decl->strPeriodo("1");
+    std::int32_t secuencia = 0;
+    KOVEL_MAIN::objGestorObjetos->RecuperarValor("DECLARACION", "SECUENCIA", secuencia,
+                                                 datos->collection("DECLARACION"));
+    decl->lngSecuencia(secuencia);
+    diarioEjecucion.clear();
+    presentacion::PresentarDeclaracion("P", v.get(), decl, "F_DECLARACION", objeto);
+    EXPECT_EQ(cajas().size(), 3u);
+    EXPECT_THAT(base("1"), ::testing::StartsWith("2000")) << "saved";
+    EXPECT_EQ(diarioEjecucion, std::vector<std::string>{"presentada P"});
 }
 
 } // namespace
