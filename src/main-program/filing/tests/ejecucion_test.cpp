@@ -320,6 +320,21 @@ TEST_F(EjecucionPresentacion, AJointInternetRunOfOneRowHandsItsBankEntityToTheCo
     EXPECT_THAT(pasos("gestor: domiciliaciones"), ::testing::IsEmpty());
 }
 
+TEST_F(EjecucionPresentacion, AFailedBankNoticeOfASingleJointRowFailsTheRunWithAnEmptyTree)
+{
+    auto a = trimestral("1", true);
+    m_objeto.guion.avisoBancario = false;
+    m_objeto.guion.ficheroInternet = m_datos + "/ZEV.ZIP";
+    GestorGrabado gestor;
+    configurar(gestor);
+    bool refrescar = false;
+    EXPECT_FALSE(conjunta(filas({fila(a, "I")}), "I", gestor, refrescar));
+    EXPECT_THAT(pasos("aviso bancario"), ::testing::SizeIs(1));
+    EXPECT_THAT(pasos("arbol: "), ::testing::IsEmpty()) << "no group to show";
+    EXPECT_EQ(leer(guardado("ZEVDAT.TXT")), "");
+    EXPECT_THAT(pasos("modulo: "), ::testing::IsEmpty());
+}
+
 TEST_F(EjecucionPresentacion, BadInputFailsTheRunAndWritesNothing)
 {
     auto a = trimestral("1", true);
