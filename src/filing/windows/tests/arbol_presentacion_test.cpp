@@ -83,7 +83,7 @@ protected:
     std::set<std::string> vistos;
 };
 
-int cuenta(const std::string& texto, const std::string& que)
+int vecesEn(const std::string& texto, const std::string& que)
 {
     int n = 0;
     for (std::size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + 1)) ++n;
@@ -132,10 +132,10 @@ TEST_F(ArbolPresentacion, FindingsAreShownPrintedAndTheErrorFileViewed)
     ASSERT_EQ(textos.size(), 1u);
     const std::string& listado = textos[0];
     // 29 groups of three lines each: 87 lines, two pages.
-    EXPECT_EQ(cuenta(listado, "Lista de errores"), 2);
-    EXPECT_EQ(cuenta(listado, "Página 1/2"), 1);
-    EXPECT_EQ(cuenta(listado, "Página 2/2"), 1);
-    EXPECT_EQ(cuenta(listado, "Modelo 303"), 2);
+    EXPECT_EQ(vecesEn(listado, "Lista de errores"), 2);
+    EXPECT_EQ(vecesEn(listado, "Página 1/2"), 1);
+    EXPECT_EQ(vecesEn(listado, "Página 2/2"), 1);
+    EXPECT_EQ(vecesEn(listado, "Modelo 303"), 2);
     EXPECT_NE(listado.find("Declaración 1 - B12345671"), std::string::npos);
     EXPECT_EQ(listado.find("Declaración 2 - "), std::string::npos);
     EXPECT_NE(listado.find("\n  Casilla 21: Importe negativo en la casilla '-5,00'"), std::string::npos);
