@@ -11,7 +11,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('PAN', 89, 'Nº liquidación / Administración', 'Likidazio zk. / Administrazioa'),
     ('PAN', 101, 'A ingresar', 'Ordaintzeko'),
     ('PAN', 102, 'A compensar', 'Konpentsatzeko'),
-    ('PAN', 103, 'Sin importe a ingresar, compensar ni devolver', 'Ordaintzeko, konpentsatzeko edo itzultzeko zenbatekorik gabe'),
+    ('PAN', 103, 'Sin importe', 'Zenbatekorik gabe'),
     ('PAN', 104, '¿Desea eliminar la entidad del grupo?', 'Entitatea taldetik ezabatu nahi duzu?'),
     ('PAN', 105, 'Entidad', 'Entitatea'),
     ('PAN', 106, 'La entidad dominante no se puede eliminar del grupo.', 'Entitate menderatzailea ezin da taldetik ezabatu.'),

@@ -44,7 +44,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'NIF', 'IFZ'),
     ('ENTIDAD_353', 2, 'DOMINANTE', 'STR', 'MARCA', '', 'N', 'N', 1, 0, 1, 1,
      'Entidad dominante', 'Erakunde nagusia'),
-    ('ENTIDAD_353', 3, 'PARTICIP', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 3, 7, 7,
+    ('ENTIDAD_353', 3, 'PARTICIP', 'CUR', 'IMPORTE', '0', 'N', 'N', 3, 3, 7, 7,
      'Participación en el grupo (%)', 'Taldeko partaidetza (%)'),
     ('ENTIDAD_353', 4, 'RDO_322', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
      'Resultado de la autoliquidación individual', 'Banakako aitorpenaren emaitza'),

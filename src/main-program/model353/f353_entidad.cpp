@@ -16,6 +16,8 @@
 #include "validation/tax_number_validator.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
@@ -59,7 +61,7 @@ F353_ENTIDAD::F353_ENTIDAD(F_DEC_353* p_frmDeclaracion, kovel::CollectionPtr p_c
     }
     const char* etiquetas[] = {"NORVELA", "ZELTA", "KARDOBIA", "OSMUNDIA", "ESTADO"};
     for (int i = 0; i < 5; ++i) {
-        auto* opcion = ui->fra_2->findChild<QRadioButton*>(QString("optAdmon_%1").arg(i));
+        QRadioButton* opcion = opcionAdministracion(i);
         opcion->setProperty("Tag", etiquetas[i]);
         connect(opcion, &QRadioButton::toggled, this, [this, i](bool marcada) {
             if (marcada) optAdmon_Click(i);
@@ -74,6 +76,12 @@ F353_ENTIDAD::F353_ENTIDAD(F_DEC_353* p_frmDeclaracion, kovel::CollectionPtr p_c
 }
 
 F353_ENTIDAD::~F353_ENTIDAD() = default;
+
+QRadioButton* F353_ENTIDAD::opcionAdministracion(int p_intIndice) const
+{
+    QRadioButton* opciones[] = {ui->optAdmon_0, ui->optAdmon_1, ui->optAdmon_2, ui->optAdmon_3, ui->optAdmon_4};
+    return opciones[std::clamp(p_intIndice, 0, 4)];
+}
 
 void F353_ENTIDAD::ClavePorModelo(const std::string&, std::string& p_strPantalla, std::string& p_strObjetoCasillas)
 {
@@ -152,7 +160,7 @@ void F353_ENTIDAD::MEM_PAN()
     trap.step("MEM->PAN", [&] {
         const std::string numLiq = colDatos->collection("ENTIDAD_353")->item("NUM_LIQ").toText();
         const int indice = reglas353::OpcionAdministracion(numLiq);
-        auto* opcion = ui->fra_2->findChild<QRadioButton*>(QString("optAdmon_%1").arg(indice));
+        QRadioButton* opcion = opcionAdministracion(indice);
         // Choosing an option not chosen yet runs its rule, so a stored
         // administration closes its boxes again.
         if (!opcion->isChecked()) opcion->setChecked(true);

@@ -34,6 +34,7 @@
 class F_DEC_353;
 class clsListView;
 class QCheckBox;
+class QRadioButton;
 namespace Ui {
 class F353_ENTIDAD;
 class F353_IMPORTAR;
@@ -69,6 +70,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QRadioButton* opcionAdministracion(int p_intIndice) const;
     // The entity in colEntidad shown afresh (at load and after a move).
     void InicializacionMantenimiento();
     void Guardar(std::int16_t p_intIndice);

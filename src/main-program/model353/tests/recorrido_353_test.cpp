@@ -202,7 +202,7 @@ void Recorrido353::enero(const std::string& idioma)
             EXPECT_FALSE(f->isVisible()) << ::testing::PrintToString(cajas());
         });
         g->cmd353_Click(0);
-        EXPECT_EQ(entidades("E"), std::string(kNif) + "=/100/ " + kDependiente + "=-250/60/W12345678");
+        EXPECT_EQ(entidades("E"), std::string(kNif) + "=/100.000/ " + kDependiente + "=-250.00/60.000/W12345678");
         EXPECT_EQ(t->topLevelItemCount(), 2);
         EXPECT_EQ(filaLista(t, 1)[3], "60,000%");
 
@@ -268,9 +268,9 @@ void Recorrido353::enero(const std::string& idioma)
     });
     lista->cmd_Click(0);
     ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes());
-    EXPECT_EQ(entidades("E"), std::string(kNif) + "=1200/100/ " + kNuevo + "=450/75/W87654321 " + kDependiente +
-                                  "=-300/60/W12345678");
-    EXPECT_EQ(valor("SELECT COMP_ANTERIOR FROM DEC_353 WHERE PERIODO = 'E'"), "350");
+    EXPECT_EQ(entidades("E"), std::string(kNif) + "=1200.00/100.000/ " + kNuevo + "=450.00/75.000/W87654321 " +
+                                  kDependiente + "=-300.00/60.000/W12345678");
+    EXPECT_EQ(valor("SELECT COMPENSAR FROM DEC_353 WHERE PERIODO = 'E'"), "350");
 
     // Reopened: the same values.
     paso("reabierta", contenedor(), [&](QWidget* w) {
@@ -339,7 +339,7 @@ TEST_F(Recorrido353, JulyFailuresAndTheNewerResultScreen)
 
         // A modified entity whose insert fails keeps its stored row, the
         // list and the screen with the user's values.
-        ejecutar("CREATE TRIGGER prueba_falla BEFORE INSERT ON DEC_353_ENTIDADES WHEN NEW.PARTICIP = '77' "
+        ejecutar("CREATE TRIGGER prueba_falla BEFORE INSERT ON DEC_353_ENTIDADES WHEN CAST(NEW.PARTICIP AS REAL) = 77 "
                  "BEGIN SELECT RAISE(ABORT, 'no'); END");
         g->SeleccionarEntidad(g->colEntidadPorKey(std::string("ENTIDAD_") + kNif));
         paso("dominante", modal<F353_ENTIDAD>(), [&](QWidget* f) {
@@ -350,7 +350,7 @@ TEST_F(Recorrido353, JulyFailuresAndTheNewerResultScreen)
         g->cmd353_Click(1);
         paso("alta manual", modal<F353_ENTIDAD>(), [&](QWidget* f) {
             teclear353(f, entidadCaja(f, "NIF"), kDependiente);
-            teclear353(f, entidadCaja(f, "PARTICIP"), "80");
+            teclear353(f, entidadCaja(f, "PARTICIP"), "80,125");
             qobject_cast<QRadioButton*>(ctl::find(f, "optAdmon", 2))->click();
             EXPECT_EQ(ctl::text(entidadCaja(f, "NUM_LIQ")), "KARDOBIA");
             EXPECT_FALSE(ctl::enabled(entidadCaja(f, "RDO_322")));
@@ -359,7 +359,7 @@ TEST_F(Recorrido353, JulyFailuresAndTheNewerResultScreen)
         });
         g->cmd353_Click(0);
         const std::string conAlta = entidades("U");
-        EXPECT_EQ(conAlta, std::string(kNif) + "=/100/ " + kDependiente + "=/80/KARDOBIA");
+        EXPECT_EQ(conAlta, std::string(kNif) + "=/100.000/ " + kDependiente + "=/80.125/KARDOBIA");
         g->SeleccionarEntidad(g->colEntidadPorKey(std::string("ENTIDAD_") + kDependiente));
         paso("modificación fallida", modal<F353_ENTIDAD>(), [&](QWidget* f) {
             EXPECT_TRUE(qobject_cast<QRadioButton*>(ctl::find(f, "optAdmon", 2))->isChecked());
@@ -372,7 +372,7 @@ TEST_F(Recorrido353, JulyFailuresAndTheNewerResultScreen)
         });
         g->cmd353_Click(1);
         EXPECT_EQ(entidades("U"), conAlta) << "the stored row stays";
-        EXPECT_EQ(filaLista(g->lvEntidades(), 1)[3], "80,000%");
+        EXPECT_EQ(filaLista(g->lvEntidades(), 1)[3], "80,125%");
         ejecutar("DROP TRIGGER prueba_falla");
 
         // Another container of the first half set the program's flag: the
