@@ -24,6 +24,7 @@
 #include "screens/cls_gestor_pantallas.h"
 #include "sql/gestor_conex_sql.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -85,10 +86,14 @@ void F353_IMPORTAR::Form_Load()
     trap.step(titulo, [&] {
         m_objListView = std::make_unique<clsListView>();
         m_objListView->Conectar(ui->lvLista, true, false, true);
-        m_objListView->booAgregarColumna(KOVEL_MAIN::strObtenerMensaje("PAN", 113, strIdioma), 1800, -1, true, 0, "");
+        // Widths in twips, as the list was designed; the sort key is never shown.
+        auto px = [](std::int32_t twips) { return (twips + 7) / 15; };
+        m_objListView->booAgregarColumna(KOVEL_MAIN::strObtenerMensaje("PAN", 113, strIdioma), px(1800), -1, true, 0, "");
         m_objListView->booAgregarColumna("-", 0, -1, true, 0, "");
-        m_objListView->booAgregarColumna(KOVEL_MAIN::strObtenerMensaje("PAN", 114, strIdioma), 2500, 1, true, 0, "");
-        m_objListView->booAgregarColumna("", 3400, -1, true, 0, "");
+        m_objListView->booAgregarColumna(KOVEL_MAIN::strObtenerMensaje("PAN", 114, strIdioma), px(2500), 1, true, 0, "");
+        m_objListView->booAgregarColumna("", px(3400), -1, true, 0, "");
+        ui->lvLista->header()->setMinimumSectionSize(0);
+        ui->lvLista->setColumnWidth(1, 0);
         ui->lvLista->setProperty("Checkboxes", true);
     });
     auto etiqueta = [&](long p_lngIndice, const std::function<std::string()>& p_fnValor) {

@@ -28,6 +28,7 @@
 #include "screens/cls_interfaz_pantalla.h"
 #include "vat/gestor_iva.h"
 
+#include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -86,11 +87,16 @@ void F_DEC_353::Form_Load()
         m_objListView = std::make_unique<clsListView>();
         m_objListView->Conectar(ui->lvEntidades, true, false, false);
         auto titulo = [&](std::int32_t codigo) { return KOVEL_MAIN::strObtenerMensaje("PAN", codigo, m_strIdioma); };
+        // Widths in twips, as the list was designed.
+        auto px = [](std::int32_t twips) { return (twips + 7) / 15; };
         m_objListView->booAgregarColumna("", 0, -1, true, 0, "");
-        m_objListView->booAgregarColumna(titulo(86), 2000, -1, true, 0, "");
-        m_objListView->booAgregarColumna(titulo(87), 1700, 1, true, 0, "");
-        m_objListView->booAgregarColumna(titulo(88), 1700, 1, true, 0, "");
-        m_objListView->booAgregarColumna(titulo(89), 2000, -1, true, 0, "");
+        m_objListView->booAgregarColumna(titulo(86), px(2000), -1, true, 0, "");
+        m_objListView->booAgregarColumna(titulo(87), px(1700), 1, true, 0, "");
+        m_objListView->booAgregarColumna(titulo(88), px(1700), 1, true, 0, "");
+        m_objListView->booAgregarColumna(titulo(89), px(2000), -1, true, 0, "");
+        // The sort key is never shown: its column has no width.
+        ui->lvEntidades->header()->setMinimumSectionSize(0);
+        ui->lvEntidades->setColumnWidth(0, 0);
     });
     trap.step(titulo, [&] {
         ui->lvEntidades->setProperty("Sorted", true);
