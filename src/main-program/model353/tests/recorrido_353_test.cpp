@@ -359,6 +359,36 @@ TEST_F(Recorrido353, JulyFailuresAndTheNewerResultScreen)
         });
         g->cmd353_Click(0);
         const std::string conAlta = entidades("U");
+        // The same tax number again, typed otherwise: refused after
+        // validation, the screen stays open.
+        paso("duplicada", modal<F353_ENTIDAD>(), [&](QWidget* f) {
+            teclear353(f, entidadCaja(f, "NIF"), "b12345674");
+            teclear353(f, entidadCaja(f, "PARTICIP"), "55");
+            teclear353(f, entidadCaja(f, "NUM_LIQ"), "W11111111");
+            m_cajas.clear();
+            static_cast<F353_ENTIDAD*>(f)->cmd_Click(0);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(mostrado(KOVEL_MAIN::strObtenerMensaje("PAN", 115, "C"))) << ::testing::PrintToString(cajas());
+            static_cast<F353_ENTIDAD*>(f)->cmd_Click(1);
+        });
+        g->cmd353_Click(0);
+        EXPECT_EQ(entidades("U"), conAlta);
+        // The arrows: the first row has no previous entity; next saves it
+        // and shows the second.
+        g->SeleccionarEntidad(g->colEntidadPorKey(std::string("ENTIDAD_") + kNif));
+        paso("flechas", modal<F353_ENTIDAD>(), [&](QWidget* f) {
+            auto* e = static_cast<F353_ENTIDAD*>(f);
+            EXPECT_FALSE(ctl::find(f, "cmd", 3)->isEnabled());
+            EXPECT_TRUE(ctl::find(f, "cmd", 2)->isEnabled());
+            e->cmd_Click(2);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(ctl::text(entidadCaja(f, "NIF")), kDependiente);
+            EXPECT_TRUE(ctl::find(f, "cmd", 3)->isEnabled());
+            EXPECT_FALSE(ctl::find(f, "cmd", 2)->isEnabled());
+            e->cmd_Click(1);
+        });
+        g->cmd353_Click(1);
+        EXPECT_EQ(entidades("U"), conAlta);
         EXPECT_EQ(conAlta, std::string(kNif) + "=/100.000/ " + kDependiente + "=/80.125/KARDOBIA");
         g->SeleccionarEntidad(g->colEntidadPorKey(std::string("ENTIDAD_") + kDependiente));
         paso("modificación fallida", modal<F353_ENTIDAD>(), [&](QWidget* f) {
