@@ -11,6 +11,7 @@
 // The baseline creates, shows and closes a bare window of the same size.
 #include "entorno_programa.h"
 
+#include "common/widgets/controls.h"
 #include "main-program/model353/f_dec_353.h"
 #include "main-program/model353/pantallas_353.h"
 
@@ -103,6 +104,8 @@ void BM_AbrirImportacion(benchmark::State& state)
         ventana.colDatos = a.datos;
         ventana.show();
         QCoreApplication::processEvents();
+        auto* lista = qobject_cast<QTreeWidget*>(kovel::controls::find(&ventana, "lvLista"));
+        if (!lista || lista->topLevelItemCount() != kEntidades) state.SkipWithError("the members are not listed");
         ventana.close();
     }
     state.counters["presupuesto_ms"] = 50;
