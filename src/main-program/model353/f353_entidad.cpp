@@ -46,8 +46,6 @@ F353_ENTIDAD::F353_ENTIDAD(F_DEC_353* p_frmDeclaracion, kovel::CollectionPtr p_c
 {
     ui->setupUi(this);
     setObjectName("F353_ENTIDAD");
-    // A fixed dialog without minimise, maximise or close box.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     strIdioma = p_strIdioma;
     objDeclaracion = p_frmDeclaracion->objDeclaracion();
     colDatos = kovel::Collection::create();
