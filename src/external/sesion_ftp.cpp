@@ -268,7 +268,12 @@ void SesionFTP::Terminar(int p_intResultado)
         m_strRespuesta = strSinCredenciales(m_e->ultimaLinea);
     } else {
         m_lngCodigo = resultado;
-        m_strRespuesta = strSinCredenciales(m_e->error[0] ? std::string(m_e->error) : c.easy_strerror(resultado));
+        if (resultado == CURLE_PARTIAL_FILE)
+            m_strRespuesta = "El archivo llegó incompleto.";
+        else if (resultado == CURLE_COULDNT_CONNECT || resultado == CURLE_COULDNT_RESOLVE_HOST)
+            m_strRespuesta = "No se pudo conectar con el servidor FTP.";
+        else
+            m_strRespuesta = strSinCredenciales(m_e->error[0] ? std::string(m_e->error) : c.easy_strerror(resultado));
     }
 }
 

@@ -59,7 +59,7 @@ bool clsGesDocZEV::booDescomprimirCarpeta(const std::string& p_strArchivo, const
                 error("Error al inicializar B64");
                 bien = false;
             }
-            if (bien && !b64.booDecodificarFichero(fichero, temporal)) {
+            if (bien && !b64.booDecodificarFichero(kovel::paths::nativePath(fichero), kovel::paths::nativePath(temporal))) {
                 error("Error al decodificar B64");
                 bien = false;
             }

@@ -107,8 +107,9 @@ bool clsServicioZip::booDescomprimir(const std::string& p_strZip, const std::str
                p_colErrores);
         return false;
     }
-    const std::string miembro = zip.colFiles()->count() == 1 ? zip.strArchivo(1) : std::string();
-    if (miembro.empty() || !kovel::files::isFolder(carpeta.ruta()) || kovel::files::isFolder(miembro)) {
+    const std::string miembro =
+        zip.colFiles()->count() == 1 ? kovel::paths::nativePath(zip.strArchivo(1)) : std::string();
+    if (miembro.empty() || kovel::files::isFolder(miembro)) {
         anotar("El archivo '" + p_strZip + "' no contiene un único archivo.", p_colErrores);
         return false;
     }
