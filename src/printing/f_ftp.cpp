@@ -79,6 +79,7 @@ void F_FTP::Descargar()
     objGesMsg.reset();
     m_colArchivos.clear();
     m_comprimido.reset();
+    m_colErrores.reset();
 }
 
 void F_FTP::Pausa()
