@@ -21,7 +21,7 @@ std::string parteDireccion(const curl::Funciones& c, CURLU* u, CURLUPart p)
 }
 
 // A path part percent-encoded: letters, digits and "-._~" stay.
-std::string codificar(const std::string& parte)
+std::string codificarParteFTP(const std::string& parte)
 {
     static const char* hex = "0123456789ABCDEF";
     std::string r;
@@ -142,7 +142,7 @@ bool SesionFTP::booIniciarCarpeta(const std::vector<std::string>& p_colCarpeta, 
             p_strError = "La carpeta del servidor FTP no es válida.";
             return false;
         }
-        direccion += codificar(parte) + "/";
+        direccion += codificarParteFTP(parte) + "/";
     }
     return booIniciar(direccion, false, "", p_strError);
 }
@@ -156,13 +156,13 @@ bool SesionFTP::booIniciarDescarga(const std::vector<std::string>& p_colCarpeta,
             p_strError = "La carpeta del servidor FTP no es válida.";
             return false;
         }
-        direccion += codificar(parte) + "/";
+        direccion += codificarParteFTP(parte) + "/";
     }
     if (p_strNombre.empty() || !booParteValida(p_strNombre)) {
         p_strError = "El nombre del archivo no es válido.";
         return false;
     }
-    return booIniciar(direccion + codificar(p_strNombre), true, p_strDestino, p_strError);
+    return booIniciar(direccion + codificarParteFTP(p_strNombre), true, p_strDestino, p_strError);
 }
 
 bool SesionFTP::booIniciar(const std::string& p_strDireccion, bool p_booDescarga, const std::string& p_strDestino,
