@@ -2,6 +2,7 @@
 #include "external/sesion_ftp.h"
 
 #include "external/biblioteca_curl.h"
+#include "external/cls_zev_ftp.h"
 #include "platform/text.h"
 
 #include <cstring>
@@ -271,7 +272,7 @@ void SesionFTP::Terminar(int p_intResultado)
         if (resultado == CURLE_PARTIAL_FILE)
             m_strRespuesta = "El archivo llegó incompleto.";
         else if (resultado == CURLE_COULDNT_CONNECT || resultado == CURLE_COULDNT_RESOLVE_HOST)
-            m_strRespuesta = "No se pudo conectar con el servidor FTP.";
+            m_strRespuesta = "No se pudo conectar con " + strDireccionVisible(m_e->base) + ".";
         else
             m_strRespuesta = strSinCredenciales(m_e->error[0] ? std::string(m_e->error) : c.easy_strerror(resultado));
     }

@@ -4,6 +4,7 @@
 #include "servidor_ftp_prueba.h"
 
 #include "common/zeg_fini.h"
+#include "digest/cls_b64.h"
 #include "platform/files.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
@@ -240,6 +241,30 @@ TEST_F(TrabajoFTPPrueba, NamesAndAddressesThatCouldMisleadAreRefusedBeforeAnythi
         EXPECT_EQ(servidor.contar("USER"), 0);
         EXPECT_FALSE(std::filesystem::exists(carpeta / "FUERA.WMF"));
     }
+}
+
+TEST_F(TrabajoFTPPrueba, AServerThatIsNotThereIsNamedWithoutTheCredentialsAndTheTraceFileHoldsNone)
+{
+    const std::string datos = carpeta / "datos";
+    std::filesystem::create_directories(datos);
+    kovel::testing::ScopedEnv entorno("KOVEL_DATA_DIR", datos);
+    clsFTP t = trabajo();
+    t.strURL = "127.0.0.1:1";
+    agregarFondos(t);
+    bool realizado = false;
+    EXPECT_FALSE(t.booRecuperarArchivos(false, realizado, "", traza));
+    EXPECT_TRUE(algunaContiene(lineasTrazaFTP(traza), "No se pudo conectar con ftp://127.0.0.1:1."));
+    // The trace as it is saved and read back.
+    B_FUN_IMAGEN::booLogGuardar(traza, "FTP-PRUEBA");
+    const std::string guardada = readFile(datos + "/FTP-PRUEBA.LOG");
+    ASSERT_FALSE(guardada.empty());
+    clsB64 b64;
+    b64.booInicializarModoKorvan();
+    std::string leida;
+    ASSERT_TRUE(b64.booDecodificarBytes(guardada, leida, "prueba"));
+    EXPECT_NE(leida.find("No se pudo conectar"), std::string::npos);
+    EXPECT_EQ(leida.find(ServidorFTPPrueba::kClave), std::string::npos);
+    EXPECT_EQ(leida.find(ServidorFTPPrueba::kUsuario), std::string::npos);
 }
 
 TEST_F(TrabajoFTPPrueba, TheServerFolderAlwaysStartsAtTheRoot)
