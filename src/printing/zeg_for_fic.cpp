@@ -9,6 +9,7 @@
 #include "platform/text.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace text = kovel::text;
@@ -30,14 +31,43 @@ CollectionPtr miembro(const CollectionPtr& p_col, const char* p_strClave, const 
     return nullptr;
 }
 
-std::int32_t entero(const CollectionPtr& p_col, const char* p_strClave)
+// The members of a field, a record and a layout stand where their makers
+// put them: looked for there first, by key otherwise. Header lines are built
+// and read by the hundred thousand, where the lookups are most of the work.
+// The members of a field, a record and a layout stand where their makers
+// put them: looked for there first, by key otherwise. Header lines are built
+// and read by the hundred thousand, where the lookups are most of the work.
+struct Miembro {
+    const char* clave;
+    int lugar;
+};
+constexpr Miembro CPO_NOM{"CPO_NOM", 1}, CPO_TIP{"CPO_TIP", 2}, CPO_LON{"CPO_LON", 3}, CPO_VAL{"CPO_VAL", 4},
+    CPO_DEFINE_TIPO{"CPO_DEFINE_TIPO", 5}, POS_INI{"POS_INI", 6}, POS_FIN{"POS_FIN", 7}, REG_NOM{"REG_NOM", 1},
+    REG_CPOS{"REG_CPOS", 2}, REG_CPOS_TIPO{"REG_CPOS_TIPO", 3}, FTO_REGS{"FTO_REGS", 2};
+
+const Value& miembroEn(const CollectionPtr& p_col, Miembro p_m)
 {
-    return p_col->item(p_strClave).toLong().value_or(0);
+    return p_col->keyIs(p_m.lugar, p_m.clave) ? p_col->item(p_m.lugar) : p_col->item(p_m.clave);
 }
 
-std::string texto(const CollectionPtr& p_col, const char* p_strClave)
+CollectionPtr coleccionEn(const CollectionPtr& p_col, Miembro p_m)
 {
-    return p_col->item(p_strClave).toText();
+    return p_col->keyIs(p_m.lugar, p_m.clave) ? p_col->collection(p_m.lugar) : p_col->collection(p_m.clave);
+}
+
+std::int32_t entero(const CollectionPtr& p_col, Miembro p_m)
+{
+    return miembroEn(p_col, p_m).toLong().value_or(0);
+}
+
+std::string texto(const CollectionPtr& p_col, Miembro p_m)
+{
+    return miembroEn(p_col, p_m).toText();
+}
+
+bool defineTipo(const CollectionPtr& p_col)
+{
+    return miembroEn(p_col, CPO_DEFINE_TIPO).toBool().value_or(false);
 }
 
 } // namespace
@@ -113,16 +143,16 @@ bool booAgregarRegistro(const CollectionPtr& p_colFormato, const CollectionPtr& 
 {
     return kovel::ErrorTrap().step("booAgregarRegistro", [&] {
         auto regs = p_colFormato->collection("FTO_REGS");
-        regs->add(p_colRegistro, texto(p_colRegistro, "REG_NOM"));
+        regs->add(p_colRegistro, texto(p_colRegistro, REG_NOM));
     });
 }
 
 bool booAgregarCampo(const CollectionPtr& p_colRegistro, const CollectionPtr& p_colCampo)
 {
     return kovel::ErrorTrap().step("booAgregarCampo", [&] {
-        const std::string nombre = texto(p_colCampo, "CPO_NOM");
+        const std::string nombre = texto(p_colCampo, CPO_NOM);
         p_colRegistro->collection("REG_CPOS")->add(p_colCampo, nombre);
-        if (p_colCampo->item("CPO_DEFINE_TIPO").toBool().value_or(false))
+        if (defineTipo(p_colCampo))
             p_colRegistro->collection("REG_CPOS_TIPO")->add(p_colCampo, nombre);
     });
 }
@@ -134,7 +164,7 @@ void ObtenerValoresCalculados(const CollectionPtr& p_colFormato)
             std::int32_t posicion = 1;
             for (const auto& c : *r.value.objectAs<kovel::Collection>()->collection("REG_CPOS")) {
                 auto campo = c.value.objectAs<kovel::Collection>();
-                const std::int32_t fin = posicion + entero(campo, "CPO_LON") - 1;
+                const std::int32_t fin = posicion + entero(campo, CPO_LON) - 1;
                 for (const char* clave : {"POS_INI", "POS_FIN"})
                     if (campo->contains(clave))
                         campo->remove(clave);
@@ -150,8 +180,8 @@ std::string strValorCampo(const CollectionPtr& p_colCampo, const std::string& p_
 {
     std::string r;
     kovel::ErrorTrap().step("strValorCampo", [&] {
-        const std::int32_t ancho = entero(p_colCampo, "CPO_LON");
-        if (texto(p_colCampo, "CPO_TIP") == "NUM") {
+        const std::int32_t ancho = entero(p_colCampo, CPO_LON);
+        if (texto(p_colCampo, CPO_TIP) == "NUM") {
             std::string digitos;
             for (char c : p_strValor)
                 if (c >= '0' && c <= '9')
@@ -179,15 +209,15 @@ std::string strGenerarRegistro(const CollectionPtr& p_colRegistro, const Collect
 {
     std::string linea;
     kovel::ErrorTrap().step("strGenerarRegistro", [&] {
-        const CollectionPtr campos = p_colRegistro ? p_colRegistro->collection("REG_CPOS") : nullptr;
+        const CollectionPtr campos = p_colRegistro ? coleccionEn(p_colRegistro, REG_CPOS) : nullptr;
         if (!campos)
             return;
         for (const auto& c : *campos) {
             auto campo = c.value.objectAs<kovel::Collection>();
-            const std::string nombre = texto(campo, "CPO_NOM");
+            const std::string nombre = texto(campo, CPO_NOM);
             std::string valor;
-            if (campo->item("CPO_DEFINE_TIPO").toBool().value_or(false)) {
-                valor = texto(campo, "CPO_VAL");
+            if (defineTipo(campo)) {
+                valor = texto(campo, CPO_VAL);
             } else {
                 const Value* v = p_colValores ? p_colValores->find(nombre) : nullptr;
                 if (v) {
@@ -208,8 +238,8 @@ std::string strExtraerCampoRegistro(const std::string& p_strLinea, const Collect
     std::string r;
     kovel::ErrorTrap().step("strExtraerCampoRegistro", [&] {
         const long largo = text::len(p_strLinea);
-        const long inicio = entero(p_colCampo, "POS_INI");
-        long fin = entero(p_colCampo, "CPO_LON") == 0 ? largo : entero(p_colCampo, "POS_FIN");
+        const long inicio = entero(p_colCampo, POS_INI);
+        long fin = entero(p_colCampo, CPO_LON) == 0 ? largo : entero(p_colCampo, POS_FIN);
         if (largo < inicio)
             return;
         if (largo < fin)
@@ -224,18 +254,18 @@ bool booIdentificarRegistro(const CollectionPtr& p_colFormato, const std::string
 {
     bool encontrado = false;
     kovel::ErrorTrap().step("booIdentificarRegistro", [&] {
-        for (const auto& r : *p_colFormato->collection("FTO_REGS")) {
+        for (const auto& r : *coleccionEn(p_colFormato, FTO_REGS)) {
             auto registro = r.value.objectAs<kovel::Collection>();
             bool coincide = true;
-            for (const auto& c : *registro->collection("REG_CPOS_TIPO")) {
+            for (const auto& c : *coleccionEn(registro, REG_CPOS_TIPO)) {
                 auto campo = c.value.objectAs<kovel::Collection>();
-                if (strExtraerCampoRegistro(p_strLinea, campo) != texto(campo, "CPO_VAL")) {
+                if (strExtraerCampoRegistro(p_strLinea, campo) != texto(campo, CPO_VAL)) {
                     coincide = false;
                     break;
                 }
             }
             if (coincide) {
-                p_strRegistro = texto(registro, "REG_NOM");
+                p_strRegistro = texto(registro, REG_NOM);
                 encontrado = true;
                 return;
             }
@@ -249,9 +279,9 @@ CollectionPtr colValoresRegistro(const std::string& p_strLinea, const Collection
     CollectionPtr r;
     kovel::ErrorTrap().step("colValoresRegistro", [&] {
         auto valores = kovel::Collection::create();
-        for (const auto& c : *p_colRegistro->collection("REG_CPOS")) {
+        for (const auto& c : *coleccionEn(p_colRegistro, REG_CPOS)) {
             auto campo = c.value.objectAs<kovel::Collection>();
-            valores->add(Value(strExtraerCampoRegistro(p_strLinea, campo)), texto(campo, "CPO_NOM"));
+            valores->add(Value(strExtraerCampoRegistro(p_strLinea, campo)), texto(campo, CPO_NOM));
         }
         r = valores;
     });
