@@ -6,7 +6,9 @@
 #include "common/zeg_fic.h"
 #include "database/sql_literal.h"
 #include "platform/text.h"
+#include "printing/b_doczev.h"
 #include "printing/cls_ftp.h"
+#include "printing/conversor_formatos.h"
 #include "printing/traza.h"
 #include "printing/zeg_for_fic.h"
 
@@ -94,6 +96,56 @@ bool clsFicIMP::booCargarFormato(const std::shared_ptr<kovel::db::Database>& p_D
         return true;
     } catch (const std::exception& e) {
         error(e.what());
+        return false;
+    }
+}
+
+bool clsFicIMP::booGenerarArchivoRIM(const std::string& p_strFic_FXRP, const std::shared_ptr<clsFTP>& p_objFTP,
+                                     const std::string& p_strCodigo, const std::string& p_strVersion,
+                                     const std::string& p_strModelo, const std::string& p_strIdioma,
+                                     const std::string& p_strOnline, const std::string& p_strBiblioteca,
+                                     std::string& p_strArchivoRIM, kovel::CollectionPtr& p_colRegsRIM,
+                                     clsGesDocZEV& p_objGesDoc, kovel::CollectionPtr& p_colInforme)
+{
+    static const char* proc = "booGenerarArchivoRIM";
+    auto error = [&](const std::string& t) { B_FUN_IMAGEN::LogAgregarError(t, proc, p_colInforme, false); };
+    try {
+        const bool online = kovel::text::ucaseTrim(p_strOnline) == "S";
+        const std::string subRuta = ZEG_FIC::strComponerRuta(p_strCodigo, p_strVersion);
+        const std::string carpeta = ZEG_FIC::strComponerRuta(p_strBiblioteca, subRuta);
+        const char* nombres[] = {"DOCS.TXT", "PAGS.TXT", "CPOS.TXT", "FXML.TXT"};
+        bool bien = true;
+        if (!p_objFTP) {
+            error("El objeto FTP no está creado.");
+            bien = false;
+        } else if (!B_DOCZEV::booNombresBiblioteca(p_strBiblioteca, {p_strCodigo, p_strVersion}, proc, p_colInforme)) {
+            bien = false;
+        } else {
+            p_objFTP->NuevaTransferencia();
+            for (const char* n : nombres)
+                p_objFTP->AgregarArchivo(n, subRuta, carpeta, false);
+            p_objFTP->AgregarArchivo(B_DOCZEV::strNombreFicheroBiblioteca(p_strCodigo, p_strVersion),
+                                     B_DOCZEV::strSubCarpetaFTP(p_strCodigo),
+                                     B_DOCZEV::strRutaCarpetaAplicacion(p_strBiblioteca, p_strCodigo), true);
+            bool realizado = false;
+            bien = p_objFTP->booRecuperarArchivos(false, realizado, p_strCodigo, p_colInforme) &&
+                   B_DOCZEV::booGestionarComprimidoBiblioteca(realizado, p_strBiblioteca, p_strCodigo, p_strVersion,
+                                                              p_colInforme, p_objGesDoc);
+        }
+        if (!bien) {
+            error("No se pudo recuperar los archivos de definición.");
+            return false;
+        }
+        clsConversorFormatos conversor;
+        bool falta = false;
+        return conversor.booXRP_to_RIM(p_strFic_FXRP, ZEG_FIC::strComponerRuta(carpeta, nombres[0]),
+                                       ZEG_FIC::strComponerRuta(carpeta, nombres[1]),
+                                       ZEG_FIC::strComponerRuta(carpeta, nombres[2]),
+                                       ZEG_FIC::strComponerRuta(carpeta, nombres[3]), p_strArchivoRIM, p_strCodigo,
+                                       p_strVersion, p_strModelo, p_strIdioma, online, p_colRegsRIM, p_colInforme,
+                                       falta);
+    } catch (const std::exception& e) {
+        B_FUN_IMAGEN::LogAgregarError(e.what(), proc, p_colInforme, true);
         return false;
     }
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 class clsFTP;
+class clsGesDocZEV;
 namespace kovel::db {
 class Database;
 }
@@ -35,6 +36,18 @@ public:
     // before any query. Failures go to the trace as error lines.
     bool booCargarFormato(const std::shared_ptr<kovel::db::Database>& p_Dtb, kovel::CollectionPtr& p_colInforme,
                           const std::string& p_strTabla);
+
+    // The page records of a second-form container: its definition files and
+    // pre-print library made present in library \ code \ version (fetched
+    // by the FTP job, the library unpacked only after a real transfer), then
+    // the XRP document converted into p_colRegsRIM. A code or version that
+    // would leave the library is refused before anything is fetched.
+    bool booGenerarArchivoRIM(const std::string& p_strFic_FXRP, const std::shared_ptr<clsFTP>& p_objFTP,
+                              const std::string& p_strCodigo, const std::string& p_strVersion,
+                              const std::string& p_strModelo, const std::string& p_strIdioma,
+                              const std::string& p_strOnline, const std::string& p_strBiblioteca,
+                              std::string& p_strArchivoRIM, kovel::CollectionPtr& p_colRegsRIM,
+                              clsGesDocZEV& p_objGesDoc, kovel::CollectionPtr& p_colInforme);
 
 private:
     friend class PruebasFicIMP;
