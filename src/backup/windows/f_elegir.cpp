@@ -103,6 +103,7 @@ void F_ELEGIR::Cargar()
         cmdAceptar->setText(eus ? "&Onartu" : "&Aceptar");
         cmdCancelar->setText(eus ? "&Ezeztatu" : "&Cancelar");
     });
+    ventanas::RehacerDisposicion(this);
 }
 
 void F_ELEGIR::AplicarFiltro()

@@ -97,6 +97,7 @@ void F_GUARDAR::Cargar()
         cmdAceptar->setText(eus ? "&Onartu" : "&Aceptar");
         cmdCancelar->setText(eus ? "&Ezeztatu" : "&Cancelar");
     });
+    ventanas::RehacerDisposicion(this);
 }
 
 void F_GUARDAR::UnidadChange()

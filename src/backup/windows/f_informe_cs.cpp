@@ -2,6 +2,7 @@
 #include "backup/windows/f_informe_cs.h"
 
 #include "backup/ordenacion.h"
+#include "backup/windows/unidades_carpetas.h"
 #include "common/widgets/cls_list_view.h"
 #include "common/zeg_bas.h"
 #include "platform/database.h"
@@ -181,6 +182,7 @@ void F_INFORME_CS::Cargar()
             booCargarDeclaraciones(base);
         });
     trap.step("Load", [&] { base.reset(); });
+    kovel::backup::ventanas::RehacerDisposicion(this);
 }
 
 void F_INFORME_CS::CargarMensajes()
@@ -210,8 +212,10 @@ bool F_INFORME_CS::booInicializar(const std::string& p_strBDL)
     trap.step(titulo, [&] {
         m_lista.strFicheroConfiguracion = strConfiguracion;
         m_lista.Conectar(LtCS, true, false);
+        // Widths are defined in twips, 15 to a pixel; -1 keeps the default.
         for (const auto& c : m_colCampos)
-            m_lista.booAgregarColumna(c->strTitulo, c->lngLongitud, c->lngColAlignment(), true, 0);
+            m_lista.booAgregarColumna(c->strTitulo, c->lngLongitud < 0 ? -1 : c->lngLongitud / 15,
+                                      c->lngColAlignment(), true, 0);
         LtCS->header()->setSectionsClickable(true);
         connect(LtCS->header(), &QHeaderView::sectionClicked, this, &F_INFORME_CS::ColumnClick,
                 Qt::UniqueConnection);

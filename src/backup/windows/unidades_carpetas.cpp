@@ -106,3 +106,21 @@ void LlenarFicheros(QListWidget* p_lst, const QString& p_strCarpeta, const QStri
 }
 
 } // namespace kovel::backup::ventanas
+
+#include <QLayout>
+
+namespace kovel::backup::ventanas {
+
+void RehacerDisposicion(QWidget* p_ventana)
+{
+    for (auto* w : p_ventana->findChildren<QWidget*>())
+        if (w->layout()) w->layout()->invalidate();
+    if (p_ventana->layout()) {
+        p_ventana->layout()->invalidate();
+        p_ventana->layout()->activate();
+    }
+    for (auto* w : p_ventana->findChildren<QWidget*>())
+        if (w->layout()) w->layout()->activate();
+}
+
+} // namespace kovel::backup::ventanas

@@ -51,3 +51,11 @@ private:
 void LlenarFicheros(QListWidget* p_lst, const QString& p_strCarpeta, const QString& p_strPatron);
 
 } // namespace kovel::backup::ventanas
+
+class QWidget;
+
+namespace kovel::backup::ventanas {
+// Lays the window out again at once after its texts changed on loading, so
+// that it is measured with its real captions.
+void RehacerDisposicion(QWidget* p_ventana);
+} // namespace kovel::backup::ventanas
