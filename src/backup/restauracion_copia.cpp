@@ -112,7 +112,8 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                 return;
             }
             destino = backup::strRutaSinMayusculas(trabajo, ZEG_FIC::strExtraerNombreFichero(expandido));
-            if (!ZEG_FIC::booExisteFichero(destino)) {
+            std::error_code ec;
+            if (!ZEG_FIC::booExisteFichero(destino) || !fs::is_regular_file(destino, ec)) {
                 kovel::showInformation("", "No se pudo encontrar la base de datos del programa.");
                 trap.markFailed();
                 return;
