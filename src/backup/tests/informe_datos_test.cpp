@@ -2,7 +2,10 @@
 // definitions and the work database's summary view agree one to one, in
 // order; and the heap sort of the report, ascending, descending, by amount
 // or by text.
+#include "backup/llamar_informe.h"
 #include "backup/ordenacion.h"
+#include "backup/ventanas_copia.h"
+#include "platform/testing/recording_message_boxes.h"
 
 #include "platform/recordset.h"
 #include "platform/testing/databases.h"
@@ -87,6 +90,24 @@ TEST(OrdenacionInforme, EmptyAndSingleRowsStayAsTheyAre)
     auto una = filasDe({{"x", "1"}});
     clsOrdenacion().Ordenar(una, "IM", 2, true);
     EXPECT_EQ(primeros(una, 1), std::vector<std::string>{"x"});
+}
+
+TEST(LlamarInformeCopia, ARepeatedQueryNameIsRefusedAndNoWindowIsAFailureShown)
+{
+    RecordingMessageBoxes cajas;
+    ClsLLamarInforme informe;
+    EXPECT_TRUE(informe.booAgregarConsultas("RESUMEN_DECLARANTES"));
+    EXPECT_FALSE(informe.booAgregarConsultas("resumen_declarantes"));
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "Agregar Consultas");
+    const auto antes = kovel::backup::Ventanas();
+    kovel::backup::Ventanas() = {};
+    informe.booAceptar = true;
+    informe.MostrarFormularioInforme();
+    kovel::backup::Ventanas() = antes;
+    EXPECT_TRUE(informe.booAceptar);
+    ASSERT_EQ(cajas.boxes().size(), 2u);
+    EXPECT_EQ(cajas.boxes()[1].title, "Mostrar Formulario Imforme");
 }
 
 } // namespace

@@ -285,4 +285,45 @@ TEST_F(InformeCopiaVentana, WithoutTheSummaryQueryTheUserIsTold)
     EXPECT_EQ(f.LtCS->topLevelItemCount(), 0);
 }
 
+TEST(InformeCopiaImportes, AnAmountColumnFormatsEveryNumberAndSortsByValue)
+{
+    t::ScratchFolder dir;
+    const std::string bdl = dir / "LECTURA.MDB";
+    const std::string bde = dir / "COPIA.MDB";
+    t::makeDatabase(bdl, "CREATE TABLE COPIASEGURIDAD_CAMPOS (ORDEN INTEGER, CAMPO TEXT, TIPO TEXT, LONGITUD INTEGER, "
+                         "ALINEACION TEXT, DES_CAS TEXT, DES_EUS TEXT, VISIBLE TEXT, TIT_CAS TEXT, TIT_EUS TEXT);"
+                         "INSERT INTO COPIASEGURIDAD_CAMPOS VALUES (1, 'NIF', 'STR', -1, 'I', '', '', 'S', 'NIF', 'IFZ'),"
+                         "(2, 'ANO', 'NUM', 900, 'C', '', '', 'S', 'Año', 'Urtea'),"
+                         "(3, 'IMPORTE', 'IMP', 1500, 'D', '', '', 'N', 'Importe', 'Zenbatekoa');")
+        ->close();
+    t::makeDatabase(bde, "CREATE TABLE T (NIF TEXT, ANO TEXT, IMPORTE TEXT);"
+                         "INSERT INTO T VALUES ('A', '2010', '999'), ('B', '2009', '1000,5'), ('C', '0', '-3');"
+                         "CREATE VIEW RESUMEN AS SELECT NIF, ANO, IMPORTE FROM T;")
+        ->close();
+    t::RecordingMessageBoxes cajas;
+    F_INFORME_CS f;
+    f.strBDE = bde;
+    f.strBDL = bdl;
+    f.strConfiguracion = dir / "K.INI";
+    f.strRutaCs = dir / "x.ZEV";
+    f.strIdioma("E");
+    f.colConsultas = kovel::Collection::create();
+    f.colConsultas->add(kovel::Value(std::string("RESUMEN")), "RESUMEN_DECLARANTES");
+    f.show();
+    EXPECT_TRUE(cajas.boxes().empty());
+    // "E" takes the Basque titles; every column is shown, hidden or not.
+    ASSERT_EQ(f.LtCS->columnCount(), 3);
+    EXPECT_EQ(f.LtCS->headerItem()->text(2).toStdString(), "Zenbatekoa");
+    // Amounts mode: numbers of any column, not zero, in the amount form.
+    const auto importes = InformeCopiaVentana::columna(f.LtCS, 2);
+    EXPECT_EQ(importes[0], "999,00");
+    EXPECT_EQ(importes[1], "1.000,50");
+    EXPECT_EQ(InformeCopiaVentana::columna(f.LtCS, 1)[0], "2.010,00");
+    EXPECT_EQ(InformeCopiaVentana::columna(f.LtCS, 1)[2], "0");
+    f.ColumnClick(2);
+    EXPECT_EQ(InformeCopiaVentana::columna(f.LtCS, 0), (std::vector<std::string>{"C", "A", "B"}));
+    f.ColumnClick(2);
+    EXPECT_EQ(InformeCopiaVentana::columna(f.LtCS, 0), (std::vector<std::string>{"B", "A", "C"}));
+}
+
 } // namespace
