@@ -4,6 +4,7 @@
 // box is written to standard error and answered with its default button, so
 // nothing ever waits for a user who cannot see it.
 #include "platform/message_box.h"
+#include "platform/run_time_texts.h"
 
 #include <atomic>
 #include <iostream>
@@ -72,8 +73,10 @@ std::atomic<bool>& basqueButtons()
 void setMessageLanguage(const std::string& code) { basqueButtons() = code == "E"; }
 bool messageLanguageIsBasque() { return basqueButtons(); }
 
-MsgAnswer showMessage(const MessageRequest& request)
+MsgAnswer showMessage(const MessageRequest& asked)
 {
+    MessageRequest request = asked;
+    request.text = runTimeTextForUser(asked.text, messageLanguageIsBasque());
     if (t_unshown) {
         ++t_unshown->m_count;
         // Retrying would ask again for ever: a box that offers it gives up.
