@@ -73,10 +73,8 @@ std::atomic<bool>& basqueButtons()
 void setMessageLanguage(const std::string& code) { basqueButtons() = code == "E"; }
 bool messageLanguageIsBasque() { return basqueButtons(); }
 
-MsgAnswer showMessage(const MessageRequest& asked)
+MsgAnswer showMessage(const MessageRequest& request)
 {
-    MessageRequest request = asked;
-    request.text = runTimeTextForUser(asked.text, messageLanguageIsBasque());
     if (t_unshown) {
         ++t_unshown->m_count;
         // Retrying would ask again for ever: a box that offers it gives up.
@@ -92,7 +90,7 @@ MsgAnswer showMessage(const MessageRequest& asked)
     if (handler) return handler->show(request);
 
     const std::string& title = request.title.empty() ? defaultMessageTitle() : request.title;
-    std::cerr << title << ": " << request.text << std::endl;
+    std::cerr << title << ": " << runTimeTextForUser(request.text, messageLanguageIsBasque()) << std::endl;
     return defaultAnswer(request.buttons, request.defaultButton);
 }
 

@@ -1,8 +1,9 @@
 // The run-time failures' standard descriptions ("Overflow", "Type mismatch",
 // ...) are the platform's own English texts: procedures keep and compare them
-// as they are, but a box never shows them to the user that way. Every box
-// goes through runTimeTextForUser(), which gives such a description in the
-// user's language; any other text comes back unchanged.
+// as they are (and tests record them so), but a box never shows them to the
+// user that way: the shown box passes its text through runTimeTextForUser(),
+// which gives such a description in the user's language; any other text
+// comes back unchanged.
 #pragma once
 
 #include <string>

@@ -131,7 +131,7 @@ TEST_F(AbrirConProgramaAsociadoTest, AnOpeningThatCannotStartIsReported)
     EXPECT_FALSE(B_API::booAbrirConProgramaAsociado(0, "/no/existe.pdf", parametros, carpeta));
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "Abrir con programa asociado");
-    EXPECT_EQ(boxes.boxes()[0].text, "No se encontró el archivo");
+    EXPECT_EQ(boxes.boxes()[0].text, "File not found");
 }
 
 } // namespace

@@ -249,7 +249,7 @@ TEST_F(GestorAyudaTest, WithoutAWindowEachStepReportsAndNothingEscapes)
         EXPECT_EQ(box.icon, MsgIcon::Information);
         EXPECT_FALSE(box.text.empty());
     }
-    EXPECT_EQ(boxes.boxes()[0].text, "Se requiere un objeto");
+    EXPECT_EQ(boxes.boxes()[0].text, "Object required");
     boxes.clear();
     EXPECT_NO_THROW(gestor.MostrarAyuda("IVA", "C", "DATDEC"));
     EXPECT_EQ(boxes.boxes().size(), 4u);
@@ -287,7 +287,7 @@ TEST(GestorAyudaPlatform, MissingPageFoundByThePlatformIsFileNotFound)
     gestor.Ayuda("/nonexistent-kovel-folder", "IVA", "C", "", "PDF");
     installDocumentOpener(previous);
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text, "No se encontró el archivo");
+    EXPECT_EQ(boxes.boxes()[0].text, "File not found");
     EXPECT_TRUE(opened.empty());
 }
 

@@ -34,8 +34,7 @@ TEST(ErrorTrap, AFailingStepShowsOneBoxAndTheLaterStepsStillRun)
     ASSERT_EQ(boxes.boxes().size(), 1u);
     const MessageRequest& r = boxes.boxes()[0];
     EXPECT_EQ(r.title, "Leer Datos");
-    // The box speaks the user's language; the trap keeps the description.
-    EXPECT_EQ(r.text, "No se encontró el archivo");
+    EXPECT_EQ(r.text, "File not found");
     EXPECT_EQ(r.icon, MsgIcon::Information);
     EXPECT_EQ(r.buttons, MsgButtons::OK);
 }

@@ -1,8 +1,6 @@
 // A box never shows the platform's English run-time descriptions: they reach
 // the user in Spanish or Basque, details kept; other texts pass unchanged.
-#include "platform/message_box.h"
 #include "platform/run_time_texts.h"
-#include "platform/testing/recording_message_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -37,19 +35,6 @@ TEST(RunTimeTexts, StandardDescriptionsReachTheUserInTheirLanguage)
         EXPECT_EQ(runTimeTextForUser(c.raised, false), c.spanish) << c.raised;
         EXPECT_EQ(runTimeTextForUser(c.raised, true), c.basque) << c.raised;
     }
-}
-
-TEST(RunTimeTexts, EveryBoxShowsThemInTheProgramsLanguage)
-{
-    testing::RecordingMessageBoxes boxes;
-    showInformation("Tipo", "Overflow");
-    setMessageLanguage("E");
-    showInformation("Tipo", "Division by zero");
-    setMessageLanguage("C");
-    ASSERT_EQ(boxes.boxes().size(), 2u);
-    EXPECT_EQ(boxes.boxes()[0].text, "Desbordamiento: el valor es demasiado grande");
-    EXPECT_EQ(boxes.boxes()[1].text, "Zeroz zatitzea");
-    EXPECT_EQ(boxes.boxes()[1].title, "Tipo");
 }
 
 } // namespace

@@ -236,7 +236,7 @@ TEST(ManejadorControles, UnaProporcionCeroSeAvisaYNoTocaEsaMedida)
     EXPECT_EQ(a->geometry(), QRect(10, 10, 100, 40));
     ASSERT_EQ(cajas.boxes().size(), 1u);
     EXPECT_EQ(cajas.boxes()[0].title, "Resize Control");
-    EXPECT_EQ(cajas.boxes()[0].text, "División por cero");
+    EXPECT_EQ(cajas.boxes()[0].text, "Division by zero");
 }
 
 TEST(ManejadorControles, VincularConElTipoDeVentanaEquivocadoAvisa)
