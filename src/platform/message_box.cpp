@@ -4,7 +4,6 @@
 // box is written to standard error and answered with its default button, so
 // nothing ever waits for a user who cannot see it.
 #include "platform/message_box.h"
-#include "platform/run_time_texts.h"
 
 #include <atomic>
 #include <iostream>
@@ -90,7 +89,7 @@ MsgAnswer showMessage(const MessageRequest& request)
     if (handler) return handler->show(request);
 
     const std::string& title = request.title.empty() ? defaultMessageTitle() : request.title;
-    std::cerr << title << ": " << runTimeTextForUser(request.text, messageLanguageIsBasque()) << std::endl;
+    std::cerr << title << ": " << request.text << std::endl;
     return defaultAnswer(request.buttons, request.defaultButton);
 }
 

@@ -103,10 +103,11 @@ std::vector<std::map<std::string, std::string>> filasDe(kovel::db::Database& db,
     return r;
 }
 
-// The formula at the end of a caption: its last "(...)" holding a digit.
+// The formula at the end of a caption: box numbers joined by "+", "-" or
+// " x " in the last parentheses.
 std::string formulaDe(const std::string& rotulo)
 {
-    static const std::regex f(R"(\([^()]*[0-9][^()]*\)$)");
+    static const std::regex f(R"(\( ?[0-9]+(?: ?[-+x] ?[0-9]+)+ ?\)$)");
     std::smatch m;
     return std::regex_search(rotulo, m, f) ? m.str() : std::string();
 }
