@@ -156,9 +156,11 @@ TEST_F(ConBorrador, EveryPageStartsWithItsHeaderAndHoldsAtMostEightyNineBodyLine
         EXPECT_EQ(kovel::text::mid(pagina[9], 14, 12), "Descripción ");
         EXPECT_EQ(kovel::text::mid(pagina[9], 109, 6), "Valor ");
         // A heading never ends a page: a box follows it on the same page.
-        for (std::size_t i = 11; i < pagina.size(); ++i)
-            if (pagina[i] == std::string(130, ' '))
+        for (std::size_t i = 11; i < pagina.size(); ++i) {
+            if (pagina[i] == std::string(130, ' ')) {
                 EXPECT_LT(i + 3, pagina.size()) << "heading at the foot of page " << p + 1;
+            }
+        }
     }
     EXPECT_EQ(cuerpo, 108u);
     EXPECT_EQ(paginas[0][4].substr(0, 44), "        Ejercicio y periodo ..... : 2009 - ");
@@ -202,6 +204,10 @@ TEST_F(ConBorrador, SmallListingEqualsItsGoldenText)
     poner(datos, "DEC_353", "INGRESAR", Value(Importe("15000")));
     poner(datos, "DEC_353", "TOTAL_DEUDA", Value(Importe("15000")));
     poner(datos, "DEC_353", "SIN_ACT", Value("N"));
+    // KOVEL_BORRADOR_ESCRIBIR_ORO rewrites the golden text (after a
+    // deliberate change of the listing, to be read before it is kept).
+    if (std::getenv("KOVEL_BORRADOR_ESCRIBIR_ORO"))
+        std::ofstream(std::string(KOVEL_BORRADOR_ORO), std::ios::binary) << listar(datos);
     std::ifstream f(std::string(KOVEL_BORRADOR_ORO), std::ios::binary);
     std::stringstream oro;
     oro << f.rdbuf();
