@@ -111,6 +111,8 @@ bool ClsPresentacion::booFinalizarImpresion(const std::string& p_strTipo,
     bool cierre = false;
     trap.step(titulo, [&] { grave = booHayErrorGrave(p_strFicheroErrores, cierre); });
     if (grave) {
+        // Beside the viewer, a box says that nothing was stamped: a run that
+        // was not closed clean (a serious error, or no closing entry at all).
         if (!cierre)
             presentacion::Avisar(titulo, 20, strIdioma(), p_strFicheroErrores);
         trap.step(titulo, [&] { exigir(p_objPresentacion).booMostrarFichero(p_strFicheroErrores); });
