@@ -29,6 +29,16 @@ void PonerLetraDiseno(QWidget* p_Ventana)
     p_Ventana->setFont(letra);
 }
 
+void Centrar(QWidget* p_Ventana)
+{
+    QScreen* pantalla = p_Ventana->screen() ? p_Ventana->screen() : QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return;
+    const QRect zona = pantalla->geometry();
+    p_Ventana->move(zona.x() + (zona.width() - p_Ventana->frameGeometry().width()) / 2,
+                    zona.y() + (zona.height() - p_Ventana->frameGeometry().height()) / 2);
+}
+
 void ColocarSobreCentro(QWidget* p_Ventana)
 {
     QScreen* pantalla = p_Ventana->screen() ? p_Ventana->screen() : QGuiApplication::primaryScreen();

@@ -26,6 +26,9 @@ void PonerLetraDiseno(QWidget* p_Ventana);
 void Ceder();
 long cesionesHechas();
 
+// In the centre of the screen.
+void Centrar(QWidget* p_Ventana);
+
 // Top edge = (screen height - window height) / 2 - window height.
 void ColocarSobreCentro(QWidget* p_Ventana);
 
