@@ -2,6 +2,8 @@
 // two destinations, the second-half tables, and the rows it reads.
 #include "declaraciones_prueba.h"
 
+#include "build_paths.h"
+
 #include "main-program/draft/listado_borrador.h"
 
 #include "common/widgets/line_printer.h"
@@ -26,6 +28,8 @@ using kovel::Collection;
 using kovel::CollectionPtr;
 using kovel::Value;
 using pruebas_declaraciones::Importe;
+
+const std::string kBorradorOro = std::string(KOVEL_SOURCE_DIR) + "/src/main-program/draft/tests/borrador_353.txt";
 
 // The listing as text lines (FICHERO), with a fixed clock.
 class ConBorrador : public pruebas_declaraciones::ConDeclaraciones {
@@ -207,8 +211,8 @@ TEST_F(ConBorrador, SmallListingEqualsItsGoldenText)
     // KOVEL_BORRADOR_ESCRIBIR_ORO rewrites the golden text (after a
     // deliberate change of the listing, to be read before it is kept).
     if (std::getenv("KOVEL_BORRADOR_ESCRIBIR_ORO"))
-        std::ofstream(std::string(KOVEL_BORRADOR_ORO), std::ios::binary) << listar(datos);
-    std::ifstream f(std::string(KOVEL_BORRADOR_ORO), std::ios::binary);
+        std::ofstream(kBorradorOro, std::ios::binary) << listar(datos);
+    std::ifstream f(kBorradorOro, std::ios::binary);
     std::stringstream oro;
     oro << f.rdbuf();
     ASSERT_FALSE(oro.str().empty());
