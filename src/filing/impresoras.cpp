@@ -15,7 +15,7 @@ FuenteImpresoras& fuente()
     static FuenteImpresoras f;
     return f;
 }
-std::optional<std::string>& actual()
+std::optional<std::string>& impresoraActualGuardada()
 {
     static std::optional<std::string> nombre;
     return nombre;
@@ -43,14 +43,14 @@ ListaImpresoras ImpresorasInstaladas()
 
 std::string ImpresoraActual()
 {
-    if (!actual())
-        actual() = ImpresorasInstaladas().porDefecto;
-    return *actual();
+    if (!impresoraActualGuardada())
+        impresoraActualGuardada() = ImpresorasInstaladas().porDefecto;
+    return *impresoraActualGuardada();
 }
 
 void ImpresoraActual(const std::string& p_strNombre)
 {
-    actual() = p_strNombre;
+    impresoraActualGuardada() = p_strNombre;
 }
 
 FabricaImpresoraLineas InstalarImpresoraLineas(FabricaImpresoraLineas p_fabrica)

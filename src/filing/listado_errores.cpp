@@ -41,7 +41,7 @@ std::int32_t corteEn(std::string_view s, const std::vector<std::size_t>& pos, st
     return p_lngMaximo;
 }
 
-std::string etiqueta(bool p_booCastellano, const char* p_strCas, const char* p_strEus)
+std::string etiquetaCabecera(bool p_booCastellano, const char* p_strCas, const char* p_strEus)
 {
     return ZEG_STR::strJustificarTexto(p_booCastellano ? p_strCas : p_strEus, ZEG_STR::kAlinearDerecha, 6);
 }
@@ -147,12 +147,12 @@ std::vector<std::string> LineasCabecera(const std::string& p_strIdioma, const st
     std::vector<std::string> l;
     l.push_back(raya);
     l.push_back(blancos);
-    l.push_back(margen + etiqueta(cas, "Fecha", "Data") + " " + p_strFecha);
+    l.push_back(margen + etiquetaCabecera(cas, "Fecha", "Data") + " " + p_strFecha);
     l.push_back(std::string(5, ' ') + ZEG_STR::strJustificarTexto(p_strTitulo, ZEG_STR::kAlinearIzquierda, 70) +
-                std::string(15, ' ') + etiqueta(cas, "Hora", "Ordua") + " " + p_strHora);
-    l.push_back(margen + etiqueta(cas, "Página", "Orria") + " " + std::to_string(p_lngPagina) + "/" +
+                std::string(15, ' ') + etiquetaCabecera(cas, "Hora", "Ordua") + " " + p_strHora);
+    l.push_back(margen + etiquetaCabecera(cas, "Página", "Orria") + " " + std::to_string(p_lngPagina) + "/" +
                 std::to_string(p_lngPaginas));
-    l.push_back(margen + etiqueta(cas, "Modelo", "Eredua") + " " + kovel::text::trim(p_strModelo));
+    l.push_back(margen + etiquetaCabecera(cas, "Modelo", "Eredua") + " " + kovel::text::trim(p_strModelo));
     l.push_back(raya);
     l.push_back(blancos);
     return l;

@@ -42,14 +42,7 @@ F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent) : QDialog(parent)
     setModal(true);
     resize(px(8640), px(6585));
 
-    m_Fra = new QFrame(this);
-    m_Fra->setObjectName("Fra");
-    m_Fra->setFrameShape(QFrame::NoFrame);
-    m_Fra->setAutoFillBackground(true);
-    QPalette gris = m_Fra->palette();
-    gris.setColor(QPalette::Window, QColor(224, 224, 224));
-    m_Fra->setPalette(gris);
-    m_Fra->setGeometry(twips(0, 0, 8625, 5955));
+    m_Fra = PanelGris(this, twips(0, 0, 8625, 5955));
 
     m_Arbol = new QTreeWidget(m_Fra);
     m_Arbol->setObjectName("Arbol");

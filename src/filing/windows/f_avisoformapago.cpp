@@ -23,14 +23,7 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget* parent) : QDialog(parent)
     setModal(true);
     setFixedSize(px(5820), px(2550));
 
-    m_Fra = new QFrame(this);
-    m_Fra->setObjectName("Fra");
-    m_Fra->setFrameShape(QFrame::NoFrame);
-    m_Fra->setAutoFillBackground(true);
-    QPalette gris = m_Fra->palette();
-    gris.setColor(QPalette::Window, QColor(224, 224, 224));
-    m_Fra->setPalette(gris);
-    m_Fra->setGeometry(twips(60, 60, 5700, 1800));
+    m_Fra = PanelGris(this, twips(60, 60, 5700, 1800));
 
     QFont negrita = font();
     negrita.setBold(true);
@@ -67,11 +60,6 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget* parent) : QDialog(parent)
 F_AVISOFORMAPAGO::~F_AVISOFORMAPAGO()
 {
     m_objGesPresentacion = nullptr;
-}
-
-std::string F_AVISOFORMAPAGO::strIdioma() const
-{
-    return strIdiomaFormaPago(m_objGesPresentacion);
 }
 
 void F_AVISOFORMAPAGO::Cargar()

@@ -10,7 +10,7 @@
 // booAceptar, booModificado and the payment values.
 #pragma once
 
-#include "main-program/commands/ventanas_presentacion.h"
+#include "filing/windows/miembros_forma_pago.h"
 
 #include <QDialog>
 
@@ -25,28 +25,11 @@ namespace gpre {
 
 class F_CAMBIARFP;
 
-class F_AVISOFORMAPAGO : public QDialog, public componentes::AvisoFormaPago {
+class F_AVISOFORMAPAGO : public QDialog, public MiembrosFormaPago<componentes::AvisoFormaPago> {
 public:
     explicit F_AVISOFORMAPAGO(QWidget* parent = nullptr);
     ~F_AVISOFORMAPAGO() override;
 
-    bool booDomiciliacion() const override { return m_booDomiciliacion; }
-    void booDomiciliacion(bool p_boo) override { m_booDomiciliacion = p_boo; }
-    std::string strEntidad() const override { return m_strEntidad; }
-    void strEntidad(const std::string& p_str) override { m_strEntidad = p_str; }
-    std::string strSucursal() const override { return m_strSucursal; }
-    void strSucursal(const std::string& p_str) override { m_strSucursal = p_str; }
-    std::string strDC() const override { return m_strDC; }
-    void strDC(const std::string& p_str) override { m_strDC = p_str; }
-    std::string strCuenta() const override { return m_strCuenta; }
-    void strCuenta(const std::string& p_str) override { m_strCuenta = p_str; }
-    std::string strNif() const override { return m_strNif; }
-    void strNif(const std::string& p_str) override { m_strNif = p_str; }
-    componentes::GesPresentacion* objGesPresentacion() const override { return m_objGesPresentacion; }
-    void objGesPresentacion(componentes::GesPresentacion* p_obj) override { m_objGesPresentacion = p_obj; }
-    std::string strIdioma() const override;
-    bool booAceptar() const override { return m_booAceptar; }
-    void booAceptar(bool p_boo) override { m_booAceptar = p_boo; }
     bool booNoCambiarFP() const override { return m_booNoCambiarFP; }
     void booNoCambiarFP(bool p_boo) override { m_booNoCambiarFP = p_boo; }
     bool booModificado() const override { return m_booModificado; }
@@ -82,14 +65,6 @@ private:
     QLabel* m_lblNota = nullptr;
     QPushButton* m_cmd[3] = {};
 
-    bool m_booDomiciliacion = false;
-    std::string m_strEntidad;
-    std::string m_strSucursal;
-    std::string m_strDC;
-    std::string m_strCuenta;
-    std::string m_strNif;
-    componentes::GesPresentacion* m_objGesPresentacion = nullptr;
-    bool m_booAceptar = false;
     bool m_booNoCambiarFP = false;
     bool m_booModificado = false;
     bool m_booCerrar = false;

@@ -22,7 +22,7 @@ namespace {
 
 // Labels and fields of the account, left to right, in twips: left and
 // width; the labels stand on one row above the fields.
-constexpr double kColumnas[4][2] = {{240, 690}, {1050, 690}, {1860, 450}, {2430, 1560}};
+constexpr double kColumnasCuenta[4][2] = {{240, 690}, {1050, 690}, {1860, 450}, {2430, 1560}};
 
 void pintarCampo(QLineEdit* p_Txt, bool p_booConFoco)
 {
@@ -43,14 +43,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent)
     setModal(true);
     setFixedSize(px(4200), px(2370));
 
-    m_Fra = new QFrame(this);
-    m_Fra->setObjectName("Fra");
-    m_Fra->setFrameShape(QFrame::NoFrame);
-    m_Fra->setAutoFillBackground(true);
-    QPalette gris = m_Fra->palette();
-    gris.setColor(QPalette::Window, QColor(224, 224, 224));
-    m_Fra->setPalette(gris);
-    m_Fra->setGeometry(twips(60, 60, 4080, 1620));
+    m_Fra = PanelGris(this, twips(60, 60, 4080, 1620));
 
     for (int i = 0; i < 2; ++i) {
         m_cmd[i] = new QPushButton(this);
@@ -71,7 +64,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent)
         m_Lbl[i] = new QLabel(m_Fra);
         m_Lbl[i]->setObjectName("Lbl");
         kovel::controls::setIndex(m_Lbl[i], i);
-        m_Lbl[i]->setGeometry(twips(kColumnas[i][0], 450, kColumnas[i][1], 240));
+        m_Lbl[i]->setGeometry(twips(kColumnasCuenta[i][0], 450, kColumnasCuenta[i][1], 240));
     }
     for (int i = 0; i < 4; ++i) {
         m_Txt[i] = new QLineEdit(m_Fra);
@@ -81,7 +74,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent)
         m_Txt[i]->setMaxLength(textos_fp::kLongitudes[i]);
         // Digits only, typed or pasted.
         m_Txt[i]->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), m_Txt[i]));
-        m_Txt[i]->setGeometry(twips(kColumnas[i][0], 720, kColumnas[i][1], 300));
+        m_Txt[i]->setGeometry(twips(kColumnasCuenta[i][0], 720, kColumnasCuenta[i][1], 300));
         m_Txt[i]->installEventFilter(this);
         pintarCampo(m_Txt[i], false);
     }
@@ -93,11 +86,6 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent)
 F_CAMBIARFP::~F_CAMBIARFP()
 {
     m_objGesPresentacion = nullptr;
-}
-
-std::string F_CAMBIARFP::strIdioma() const
-{
-    return strIdiomaFormaPago(m_objGesPresentacion);
 }
 
 void F_CAMBIARFP::Cargar()

@@ -11,7 +11,7 @@
 // window again from the members. It closes only through its buttons.
 #pragma once
 
-#include "main-program/commands/ventanas_presentacion.h"
+#include "filing/windows/miembros_forma_pago.h"
 
 #include <QDialog>
 
@@ -25,28 +25,11 @@ class QRadioButton;
 
 namespace gpre {
 
-class F_CAMBIARFP : public QDialog, public componentes::CambiarFormaPago {
+class F_CAMBIARFP : public QDialog, public MiembrosFormaPago<componentes::CambiarFormaPago> {
 public:
     explicit F_CAMBIARFP(QWidget* parent = nullptr);
     ~F_CAMBIARFP() override;
 
-    bool booDomiciliacion() const override { return m_booDomiciliacion; }
-    void booDomiciliacion(bool p_boo) override { m_booDomiciliacion = p_boo; }
-    std::string strEntidad() const override { return m_strEntidad; }
-    void strEntidad(const std::string& p_str) override { m_strEntidad = p_str; }
-    std::string strSucursal() const override { return m_strSucursal; }
-    void strSucursal(const std::string& p_str) override { m_strSucursal = p_str; }
-    std::string strDC() const override { return m_strDC; }
-    void strDC(const std::string& p_str) override { m_strDC = p_str; }
-    std::string strCuenta() const override { return m_strCuenta; }
-    void strCuenta(const std::string& p_str) override { m_strCuenta = p_str; }
-    std::string strNif() const override { return m_strNif; }
-    void strNif(const std::string& p_str) override { m_strNif = p_str; }
-    componentes::GesPresentacion* objGesPresentacion() const override { return m_objGesPresentacion; }
-    void objGesPresentacion(componentes::GesPresentacion* p_obj) override { m_objGesPresentacion = p_obj; }
-    std::string strIdioma() const override;
-    bool booAceptar() const override { return m_booAceptar; }
-    void booAceptar(bool p_boo) override { m_booAceptar = p_boo; }
     bool BooDeshabilitado() const override { return m_BooDeshabilitado; }
     void BooDeshabilitado(bool p_boo) override { m_BooDeshabilitado = p_boo; }
 
@@ -80,14 +63,6 @@ private:
     QLineEdit* m_Txt[4] = {};
     QPushButton* m_cmd[2] = {};
 
-    bool m_booDomiciliacion = false;
-    std::string m_strEntidad;
-    std::string m_strSucursal;
-    std::string m_strDC;
-    std::string m_strCuenta;
-    std::string m_strNif;
-    componentes::GesPresentacion* m_objGesPresentacion = nullptr;
-    bool m_booAceptar = false;
     bool m_BooDeshabilitado = false;
     // Set by a button's work to close the window when it returns.
     bool m_booCerrar = false;

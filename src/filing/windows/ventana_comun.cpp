@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -27,6 +28,19 @@ void PonerLetraDiseno(QWidget* p_Ventana)
     QFont letra(QStringLiteral("Liberation Sans"));
     letra.setPointSizeF(8);
     p_Ventana->setFont(letra);
+}
+
+QFrame* PanelGris(QWidget* p_Padre, const QRect& p_Sitio)
+{
+    auto* panel = new QFrame(p_Padre);
+    panel->setObjectName("Fra");
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setAutoFillBackground(true);
+    QPalette gris = panel->palette();
+    gris.setColor(QPalette::Window, QColor(224, 224, 224));
+    panel->setPalette(gris);
+    panel->setGeometry(p_Sitio);
+    return panel;
 }
 
 void Centrar(QWidget* p_Ventana)

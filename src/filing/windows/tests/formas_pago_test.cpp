@@ -41,7 +41,7 @@ void pulsarTeclaCuenta(QWidget* w, int clave, const QString& texto)
     QApplication::sendEvent(w, &pulsada);
 }
 
-std::string s(const QString& q) { return q.toStdString(); }
+std::string textoDe(const QString& q) { return q.toStdString(); }
 
 class FormasPagoPrueba : public ::testing::Test {
 protected:
@@ -61,7 +61,7 @@ protected:
     Textos campos(const F_CAMBIARFP& v)
     {
         Textos r;
-        for (int i = 0; i < 4; ++i) r.push_back(s(v.Txt(i)->text()));
+        for (int i = 0; i < 4; ++i) r.push_back(textoDe(v.Txt(i)->text()));
         return r;
     }
 
@@ -88,9 +88,9 @@ TEST_F(FormasPagoPrueba, ChangeWindowCaptionsInBothLanguages)
         llenar(v);
         v.Cargar();
         v.show();
-        const Textos vistos{s(v.windowTitle()),   s(v.Opt(0)->text()), s(v.Opt(1)->text()),
-                            s(v.Lbl(0)->text()),  s(v.Lbl(1)->text()), s(v.Lbl(2)->text()),
-                            s(v.Lbl(3)->text()),  s(v.cmd(0)->text()), s(v.cmd(1)->text())};
+        const Textos vistos{textoDe(v.windowTitle()),   textoDe(v.Opt(0)->text()), textoDe(v.Opt(1)->text()),
+                            textoDe(v.Lbl(0)->text()),  textoDe(v.Lbl(1)->text()), textoDe(v.Lbl(2)->text()),
+                            textoDe(v.Lbl(3)->text()),  textoDe(v.cmd(0)->text()), textoDe(v.cmd(1)->text())};
         EXPECT_EQ(vistos, f.textos);
         EXPECT_EQ(campos(v), (Textos{kEntidad, kSucursal, kDC, kCuenta}));
         EXPECT_TRUE(v.Opt(0)->isChecked());
@@ -100,7 +100,7 @@ TEST_F(FormasPagoPrueba, ChangeWindowCaptionsInBothLanguages)
     }
     F_CAMBIARFP sinGestor;
     sinGestor.Cargar();
-    EXPECT_EQ(s(sinGestor.windowTitle()), "Forma de Pago");
+    EXPECT_EQ(textoDe(sinGestor.windowTitle()), "Forma de Pago");
     EXPECT_EQ(sinGestor.strIdioma(), "C");
 }
 
@@ -115,16 +115,16 @@ TEST_F(FormasPagoPrueba, FieldsTakeDigitsOnlyAndPaintTheirFocus)
     QLineEdit* entidad = v.Txt(0);
     for (const char c : std::string("1a2 .3\r4\x1b" "5"))
         pulsarTeclaCuenta(entidad, c == '\r' ? int(Qt::Key_Return) : c == '\x1b' ? int(Qt::Key_Escape) : int(c), QString(QChar(c)));
-    EXPECT_EQ(s(entidad->text()), "1234");   // the fifth digit passes no length limit
+    EXPECT_EQ(textoDe(entidad->text()), "1234");   // the fifth digit passes no length limit
     EXPECT_TRUE(v.isVisible());              // Enter and Escape did nothing
 
     entidad->clear();
     QApplication::clipboard()->setText("12x4");
     entidad->paste();
-    EXPECT_EQ(s(entidad->text()), "");
+    EXPECT_EQ(textoDe(entidad->text()), "");
     QApplication::clipboard()->setText("0049");
     entidad->paste();
-    EXPECT_EQ(s(entidad->text()), "0049");
+    EXPECT_EQ(textoDe(entidad->text()), "0049");
 
     v.Txt(3)->setFocus();
     QApplication::processEvents();
@@ -279,8 +279,8 @@ TEST_F(FormasPagoPrueba, NoticeShowsTheAccountOrTheNoteInBothLanguages)
         QLabel* segunda = f.domiciliacion ? v.lblCuenta() : v.lblNota();
         EXPECT_TRUE(segunda->isVisible());
         EXPECT_FALSE((f.domiciliacion ? v.lblNota() : v.lblCuenta())->isVisible());
-        const Textos vistos{s(v.windowTitle()), s(v.lblCabecera()->text()), s(v.lblMetodo()->text()),
-                            s(segunda->text()), s(v.cmd(0)->text()), s(v.cmd(1)->text()), s(v.cmd(2)->text())};
+        const Textos vistos{textoDe(v.windowTitle()), textoDe(v.lblCabecera()->text()), textoDe(v.lblMetodo()->text()),
+                            textoDe(segunda->text()), textoDe(v.cmd(0)->text()), textoDe(v.cmd(1)->text()), textoDe(v.cmd(2)->text())};
         EXPECT_EQ(vistos, f.textos);
         EXPECT_TRUE(v.lblMetodo()->font().bold());
         EXPECT_TRUE(v.cmd(1)->isEnabled());
@@ -327,7 +327,7 @@ TEST_F(FormasPagoPrueba, ChangeThenAcceptSwitchesTheNoticeAndCancelLeavesIt)
     enModal<F_AVISOFORMAPAGO>([&](F_AVISOFORMAPAGO& d) {
         d.cmd(1)->click();
         EXPECT_TRUE(d.isVisible());
-        metodo = s(d.lblMetodo()->text());
+        metodo = textoDe(d.lblMetodo()->text());
         EXPECT_TRUE(d.lblNota()->isVisible());
         EXPECT_FALSE(d.lblCuenta()->isVisible());
         EXPECT_TRUE(t::saveWindowPicture(&d, "F_AVISOFORMAPAGO_tras_cambio"));
