@@ -10,6 +10,7 @@
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/programa.h"
 #include "platform/error_trap.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/value.h"
 
@@ -87,10 +88,14 @@ std::string ClsPresentacion::strObtenerNombreFicheroInternet(std::int32_t p_lngE
         if (p_lngEjercicio > 32767)
             throw kovel::RuntimeError(6, "Overflow");
         std::unique_ptr<componentes::GesPresentacion> gestor = componentes::CrearGesPresentacion();
+        // The manager joins folder and name the Windows way; the path goes
+        // to the print module as this system's.
         resultado = exigir(gestor.get())
                         .strNombreFicheroInternet(static_cast<std::int16_t>(p_lngEjercicio), letra,
                                                   static_cast<std::int16_t>(numero), p_lngNumDeclaraciones, p_strNif,
                                                   modelo, carpetaZerbinet());
+        if (!resultado.empty())
+            resultado = kovel::paths::nativePath(resultado);
     });
     if (!trap.ok())
         return {};
