@@ -233,4 +233,23 @@ TEST_F(ExtremoPresentacion, A303FiledByInternetFromItsContainerGivesTheZipAndIsS
     EXPECT_EQ(zips, 1);
 }
 
+TEST_F(ExtremoPresentacion, WithoutThePrintModuleNothingIsStamped)
+{
+    // An install folder with the read database and no MODIMP folder.
+    std::filesystem::create_directories(m_carpeta / "sin_modulo");
+    std::filesystem::copy_file(t::builtDatabase("KOVELR09.MDB"), m_carpeta / "sin_modulo/KOVELR09.MDB");
+    t::ScopedEnv instalacion("KOVEL_INSTALL_DIR", m_carpeta / "sin_modulo");
+    auto datos = limpia();
+    opciones({{0, "GASTEIZ"}, {1, "1"}, {2, "1"}, {3, "05/03/2010"}});
+    vigilar();
+    auto presentacion = componentes::CrearPresentacion();
+    presentacion->strIdioma("C");
+    bool refrescar = false;
+    EXPECT_FALSE(presentacion->booRealizarPresentacion(datos, "P", refrescar, nullptr));
+    m_vigia.stop();
+    EXPECT_FALSE(refrescar);
+    EXPECT_FALSE(cajas().empty()) << "a box says why";
+    EXPECT_EQ(valor("SELECT DESTINO FROM DECLARACIONES"), "-");
+}
+
 } // namespace
