@@ -635,4 +635,22 @@ TEST_F(FinalPresentacion, SeriousOrUnfinishedErrorFileGoesToTheViewerAndStampsNo
     }
 }
 
+// The texts the completion and the payment decisions ask for exist in
+// both languages: the filing manager's codes and the filing's own.
+TEST_F(FinalPresentacion, TextsAskedForExistInBothLanguages)
+{
+    for (const char* codigo : {"M_MENSAJE3", "M_MENSAJE4", "M_MENSAJE5", "M_MENTITULO2"}) {
+        auto filas = Collection::create();
+        ASSERT_TRUE(KOVEL_MAIN::objBDLectura->booRecuperarDatosSQL(
+            std::string("SELECT DES_CAS, DES_EUS FROM PRESENTACION_MENSAJES WHERE CODIGO = '") + codigo + "'", filas));
+        ASSERT_EQ(filas->count(), 1) << codigo;
+        EXPECT_FALSE(filas->collection(1)->item(1).toText().empty()) << codigo;
+        EXPECT_FALSE(filas->collection(1)->item(2).toText().empty()) << codigo;
+    }
+    for (int codigo : {20, 21})
+        for (const char* idioma : {"C", "E"})
+            EXPECT_FALSE(KOVEL_MAIN::strObtenerMensaje("FIC", codigo, idioma).empty()) << codigo << idioma;
+    EXPECT_TRUE(cajas().empty());
+}
+
 } // namespace
