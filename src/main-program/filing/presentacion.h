@@ -67,11 +67,11 @@ public:
     bool booZerbinetMostrado() const { return m_booZerbinetMostrado; }
     void booZerbinetMostrado(bool p_boo) { m_booZerbinetMostrado = p_boo; }
 
+protected:
     // Copies the source to the target (replacing it), then deletes the
     // source whatever the copy did; reports nothing.
     static void MoverFichero(const std::string& p_strOrigen, const std::string& p_strDestino);
 
-protected:
     // ---- The selection checks ----
 
     // True when no two rows share NIF, year, model and period (trimmed,

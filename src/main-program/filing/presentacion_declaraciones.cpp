@@ -46,7 +46,7 @@ void MostrarAvisoPapel(std::int32_t p_lngCodigo, const std::string& p_strIdioma)
 }
 
 // The manager's error tree; a run-time error 91 when it has none.
-componentes::ArbolErrores& arbol(componentes::GesPresentacion* p_objPresentacion)
+componentes::ArbolErrores& arbolDelGestor(componentes::GesPresentacion* p_objPresentacion)
 {
     auto* gestor = p_objPresentacion;
     if (!gestor || !gestor->objArbolErrores())
@@ -56,19 +56,20 @@ componentes::ArbolErrores& arbol(componentes::GesPresentacion* p_objPresentacion
 
 // The error tree window over the run's findings, without the groups that
 // hold none; it returns when the user has closed it.
-void MostrarArbol(componentes::GesPresentacion* p_objPresentacion)
+void MostrarArbolErrores(componentes::GesPresentacion* p_objPresentacion)
 {
     auto* mensajes = p_objPresentacion ? p_objPresentacion->objGestorMensajes() : nullptr;
     if (!mensajes)
         throw kovel::RuntimeError(91, "Object variable or With block variable not set");
-    arbol(p_objPresentacion).MostrarVentana(*mensajes, true);
+    arbolDelGestor(p_objPresentacion).MostrarVentana(*mensajes, true);
 }
 
 // The DECLARACION properties a run writes before it validates the return.
-void EscribirPropiedades(const CollectionPtr& p_colDatos, const std::string& p_strTipo, const std::string& p_strIdioma,
-                         const std::string& p_strLugar, std::int32_t p_lngDia, const std::string& p_strMes,
-                         std::int32_t p_lngAno, const std::string& p_strDeuda, const std::string& p_strAplaza,
-                         ErrorTrap& p_trap, const char* p_titulo)
+void EscribirPropiedadesPresentacion(const CollectionPtr& p_colDatos, const std::string& p_strTipo,
+                                     const std::string& p_strIdioma, const std::string& p_strLugar,
+                                     std::int32_t p_lngDia, const std::string& p_strMes, std::int32_t p_lngAno,
+                                     const std::string& p_strDeuda, const std::string& p_strAplaza, ErrorTrap& p_trap,
+                                     const char* p_titulo)
 {
     p_trap.step(p_titulo, [&] { dd::asignar(p_colDatos, "DECLARACION", "IDIOMA", Value(p_strIdioma)); });
     if (p_strTipo == "P")
@@ -98,14 +99,14 @@ bool ClsPresentacion::booTratamientoComunErrores(const CollectionPtr& p_colDatos
 
     // The findings of one error list as a group of the tree.
     auto agrupar = [&](const std::shared_ptr<clsListaErrores>& lista, const std::string& clave) {
-        arbol(p_objPresentacion).AgregarGrupo(texto, clave, "", true, "INFORMATIVO");
+        arbolDelGestor(p_objPresentacion).AgregarGrupo(texto, clave, "", true, "INFORMATIVO");
         auto registros = Collection::create();
         std::string idioma = strIdioma();
         if (!KOVEL_MAIN::booObtenerColeccion(lista, idioma, registros)) {
             trap.markFailed();
             return;
         }
-        arbol(p_objPresentacion).AgregarColeccionErrores(clave, registros);
+        arbolDelGestor(p_objPresentacion).AgregarColeccionErrores(clave, registros);
     };
 
     // The taxpayer's data.
@@ -145,8 +146,8 @@ bool ClsPresentacion::booPresentacionIndividual(const std::string& p_strTipo, co
     const std::string grupo = "K_1";
 
     trap.step(titulo, [&] {
-        arbol(p_objPresentacion).Inicializar();
-        arbol(p_objPresentacion).strModelo(strModeloEjecucion());
+        arbolDelGestor(p_objPresentacion).Inicializar();
+        arbolDelGestor(p_objPresentacion).strModelo(strModeloEjecucion());
     });
     if (p_strTipo == "P" && booAvisoPapel(strModeloEjecucion()))
         trap.step(titulo, [&] { MostrarAvisoPapel(27, strIdioma()); });
@@ -167,8 +168,9 @@ bool ClsPresentacion::booPresentacionIndividual(const std::string& p_strTipo, co
 
     // Written whatever failed before: the container's return carries them.
     const auto marca = [](const std::string& opcion) { return opcion == "S" ? std::string("X") : std::string(); };
-    EscribirPropiedades(p_colDatos, p_strTipo, strIdioma(), p_opciones.strLugar, p_opciones.lngDia, p_opciones.strMes,
-                        p_opciones.lngAno, marca(p_opciones.strDeuda), marca(p_opciones.strAplaza), trap, titulo);
+    EscribirPropiedadesPresentacion(p_colDatos, p_strTipo, strIdioma(), p_opciones.strLugar, p_opciones.lngDia,
+                                    p_opciones.strMes, p_opciones.lngAno, marca(p_opciones.strDeuda),
+                                    marca(p_opciones.strAplaza), trap, titulo);
     trap.step(titulo, [&] { dd::asignar(p_colDatos, "DECLARACION", "MARCA_FACT", Value("P")); });
 
     if (trap.ok() && !booTratamientoComunErrores(p_colDatos, nif, nombre, grupo, p_objPresentacion, errorDeclarante,
@@ -192,7 +194,7 @@ bool ClsPresentacion::booPresentacionIndividual(const std::string& p_strTipo, co
     if (problema()) {
         trap.markFailed();
         trap.step(titulo, [&] { exigir(p_frmProgreso).Descargar(); });
-        trap.step(titulo, [&] { MostrarArbol(p_objPresentacion); });
+        trap.step(titulo, [&] { MostrarArbolErrores(p_objPresentacion); });
     }
     return trap.ok();
 }
@@ -212,8 +214,8 @@ bool ClsPresentacion::booPresentacionConjunta(const std::string& p_strTipo, cons
     bool avisoMostrado = false;
 
     trap.step(titulo, [&] {
-        arbol(p_objPresentacion).Inicializar();
-        arbol(p_objPresentacion).strModelo(strModeloEjecucion());
+        arbolDelGestor(p_objPresentacion).Inicializar();
+        arbolDelGestor(p_objPresentacion).strModelo(strModeloEjecucion());
     });
     int filas = 0;
     trap.step(titulo, [&] { filas = exigir(p_colFilas).count(); });
@@ -266,9 +268,9 @@ bool ClsPresentacion::booPresentacionConjunta(const std::string& p_strTipo, cons
             });
 
         if (trap.ok()) {
-            EscribirPropiedades(datos, p_strTipo, strIdioma(), p_opciones.strLugar, p_opciones.lngDia,
-                                p_opciones.strMes, p_opciones.lngAno, p_opciones.strDeuda, p_opciones.strAplaza, trap,
-                                titulo);
+            EscribirPropiedadesPresentacion(datos, p_strTipo, strIdioma(), p_opciones.strLugar, p_opciones.lngDia,
+                                            p_opciones.strMes, p_opciones.lngAno, p_opciones.strDeuda,
+                                            p_opciones.strAplaza, trap, titulo);
             if (trap.ok())
                 trap.step(titulo, [&] { dd::asignar(datos, "DECLARACION", "MARCA_FACT", Value("P")); });
         }
@@ -306,7 +308,7 @@ bool ClsPresentacion::booPresentacionConjunta(const std::string& p_strTipo, cons
     if (problema()) {
         trap.markFailed();
         trap.step(titulo, [&] { exigir(p_frmProgreso).Descargar(); });
-        trap.step(titulo, [&] { MostrarArbol(p_objPresentacion); });
+        trap.step(titulo, [&] { MostrarArbolErrores(p_objPresentacion); });
     }
     return trap.ok();
 }

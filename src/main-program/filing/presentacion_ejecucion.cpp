@@ -34,7 +34,7 @@ constexpr std::int32_t kEjercicioReglas = 2010;
 // A path as one argument of the print module's command line: the line is
 // split at blanks outside double quotes, so a path holding a blank goes
 // quoted.
-std::string strArgumento(const std::string& p_strRuta)
+std::string strArgumentoComando(const std::string& p_strRuta)
 {
     return p_strRuta.find_first_of(" \t") == std::string::npos ? p_strRuta : "\"" + p_strRuta + "\"";
 }
@@ -50,7 +50,7 @@ std::string strProgramaImpresion()
 
 std::string strComandoImpresion(const std::string& p_strFicheroParametros)
 {
-    return strArgumento(strProgramaImpresion()) + " " + strArgumento(p_strFicheroParametros);
+    return strArgumentoComando(strProgramaImpresion()) + " " + strArgumentoComando(p_strFicheroParametros);
 }
 
 } // namespace presentacion

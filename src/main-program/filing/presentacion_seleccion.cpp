@@ -40,22 +40,18 @@ std::string strSufijado(const std::string& p_strTexto, const std::string& p_strI
     return p_strTexto + "\r\n(" + p_strIdentificacion + ")";
 }
 
-// Interest and surcharge an internet file cannot carry, by model.
+// Interest and surcharge an internet file cannot carry: those of 303, 310
+// and 391 (a 391's second interest box is its surcharge); none for the
+// other models.
 void LeerInteresesRecargo(const std::string& p_strModelo, const CollectionPtr& p_colDatos, Currency& p_curPrimero,
                           Currency& p_curSegundo)
 {
     p_curPrimero = Currency();
     p_curSegundo = Currency();
-    if (p_strModelo == "303") {
-        p_curPrimero = dd::importe(p_colDatos, "DEC_303", "INT_DEM");
-        p_curSegundo = dd::importe(p_colDatos, "DEC_303", "RECARGO");
-    } else if (p_strModelo == "310") {
-        p_curPrimero = dd::importe(p_colDatos, "DEC_310", "INT_DEMORA_1");
-        p_curSegundo = dd::importe(p_colDatos, "DEC_310", "RECARGO");
-    } else if (p_strModelo == "391") {
-        p_curPrimero = dd::importe(p_colDatos, "DEC_391", "INTERESES_DEMORA_1");
-        p_curSegundo = dd::importe(p_colDatos, "DEC_391", "INTERESES_DEMORA_2");
-    }
+    if (p_strModelo != "303" && p_strModelo != "310" && p_strModelo != "391")
+        return;
+    if (!exigir(KOVEL_MAIN::objGestorIVA).booRecuperarIntereses_Recargo(p_colDatos, p_curPrimero, p_curSegundo))
+        throw kovel::RuntimeError(5, "Invalid procedure call or argument");
 }
 
 } // namespace

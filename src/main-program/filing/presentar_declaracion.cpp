@@ -21,11 +21,22 @@ namespace KOVEL_MAIN {
 void PresentarDeclaracion(const std::string& strModo, QWidget* frm,
                           const std::shared_ptr<clsDeclaracion>& objDeclaracion, const std::string& strPantalla)
 {
+    ClsPresentacion objPresentacion;
+    presentacion::PresentarDeclaracion(strModo, frm, objDeclaracion, strPantalla, objPresentacion);
+}
+
+} // namespace KOVEL_MAIN
+
+namespace presentacion {
+
+void PresentarDeclaracion(const std::string& strModo, QWidget* frm,
+                          const std::shared_ptr<clsDeclaracion>& objDeclaracion, const std::string& strPantalla,
+                          ClsPresentacion& objPresentacion)
+{
     const char* titulo = "Presentar";
     kovel::ErrorTrap trap;
     auto* contenedor = dynamic_cast<ContenedorDeclaracion*>(frm);
 
-    ClsPresentacion objPresentacion;
     CollectionPtr colDatos;
     std::string idioma = "C";
     trap.step(titulo, [&] {
@@ -60,7 +71,7 @@ void PresentarDeclaracion(const std::string& strModo, QWidget* frm,
             std::string pantalla = strPantalla;
             bool booNoEnfocar = true;
             bool respuesta = true;
-            MostrarMensajesError(colMensajes, idioma, ventana, pantalla, booNoEnfocar, respuesta);
+            KOVEL_MAIN::MostrarMensajesError(colMensajes, idioma, ventana, pantalla, booNoEnfocar, respuesta);
             if (valida)
                 booContinuar = respuesta;
         });
@@ -89,4 +100,4 @@ void PresentarDeclaracion(const std::string& strModo, QWidget* frm,
     });
 }
 
-} // namespace KOVEL_MAIN
+} // namespace presentacion

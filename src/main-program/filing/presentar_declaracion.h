@@ -9,6 +9,7 @@
 
 class QWidget;
 class clsDeclaracion;
+class ClsPresentacion;
 
 namespace KOVEL_MAIN {
 
@@ -18,5 +19,14 @@ namespace KOVEL_MAIN {
 // road and gets the focus back unless the online office was opened.
 void PresentarDeclaracion(const std::string& strModo, QWidget* frm,
                           const std::shared_ptr<clsDeclaracion>& objDeclaracion, const std::string& strPantalla);
-
 } // namespace KOVEL_MAIN
+
+namespace presentacion {
+
+// PresentarDeclaracion with the presentation object given (the program's
+// makes a new one): its language is set from the container.
+void PresentarDeclaracion(const std::string& strModo, QWidget* frm,
+                          const std::shared_ptr<clsDeclaracion>& objDeclaracion, const std::string& strPantalla,
+                          ClsPresentacion& objPresentacion);
+
+} // namespace presentacion
