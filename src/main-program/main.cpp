@@ -14,7 +14,9 @@
 #include "main-program/model303/pantallas_303.h"
 #include "main-program/model390/pantallas_390.h"
 #include "main-program/model322/pantallas_322.h"
+#include "main-program/model353/pantallas_353.h"
 #include "main-program/simplified/pantallas_simplificado.h"
+#include "main-program/servicios/servicios_copia_seguridad.h"
 #include "main-program/servicios/servicios_externos.h"
 #include "main-program/servicios/servicios_presentacion.h"
 #include "main-program/shell/ventanas.h"
@@ -72,9 +74,11 @@ int main(int argc, char** argv)
     model303::RegistrarPantallas();
     model390::RegistrarPantallas();
     model322::RegistrarPantallas();
+    model353::RegistrarPantallas();
     simplificado::RegistrarPantallas();
     servicios_externos::Registrar();
     servicios_presentacion::Registrar();
+    servicios_copia_seguridad::Registrar();
     intercambio::Registrar();
     borrador::Registrar();
 
