@@ -53,8 +53,8 @@ void relojDelSistema(std::string& p_strFecha, std::string& p_strHora)
     std::time_t ahora = std::time(nullptr);
     std::tm local {};
     localtime_r(&ahora, &local);
-    char fecha[16];
-    char hora[16];
+    char fecha[40];
+    char hora[40];
     std::snprintf(fecha, sizeof fecha, "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
     std::snprintf(hora, sizeof hora, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
     p_strFecha = fecha;
@@ -429,7 +429,7 @@ std::string clsListadoBorrador::strValorIMP(const std::string& p_strObjeto, cons
             texto = FCC::strMEM_PAN(moneda(), false, static_cast<std::int16_t>(decimales), false);
         } else if (tipo == "FECHA") {
             if (const kovel::Date* d = valor.asDate()) {
-                char f[16];
+                char f[40];
                 std::snprintf(f, sizeof f, "%02d/%02d/%04d", d->day(), d->month(), d->year());
                 texto = f;
             } else {

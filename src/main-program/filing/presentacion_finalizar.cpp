@@ -68,8 +68,8 @@ bool ClsPresentacion::booActualizarTabla(const CollectionPtr& p_colFila, const s
             std::time_t ahora = std::time(nullptr);
             std::tm local {};
             localtime_r(&ahora, &local);
-            char f[16];
-            char h[16];
+            char f[40];
+            char h[40];
             std::snprintf(f, sizeof f, "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
             std::snprintf(h, sizeof h, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
             fecha = f;
