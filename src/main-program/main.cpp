@@ -9,6 +9,7 @@
 // boxes take their default button, last year's import window presses the
 // button KOVEL_RESPUESTA_IMPORTAR (2, nothing, by default).
 #include "main-program/declarations/list/mostrar_periodo.h"
+#include "main-program/draft/registro_borrador.h"
 #include "main-program/exchange/window/f_proc_dec.h"
 #include "main-program/model303/pantallas_303.h"
 #include "main-program/model390/pantallas_390.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
     servicios_presentacion::Registrar();
     servicios_copia_seguridad::Registrar();
     intercambio::Registrar();
+    borrador::Registrar();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];
