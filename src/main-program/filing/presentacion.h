@@ -33,6 +33,7 @@
 #include "platform/collection.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 
@@ -158,6 +159,16 @@ protected:
                                        const std::string& p_strFicheroErrores, bool p_booConjunta,
                                        const kovel::CollectionPtr& p_colDatos, bool& p_booRefrescar,
                                        const std::string& p_strEntidad);
+    // Stamps one presented return (its row: NIF, EJERCICIO, PERIODO, MODELO,
+    // SECUENCIA and, for p_strEntidad "E", ENTIDAD) with today's date and
+    // time, the destination and the direct-debit mark of the bank entity
+    // (p_strEntidad itself, or the row's ENTIDAD for "E"). False, with a
+    // box naming the return, when no stored return was stamped.
+    bool booActualizarTabla(const kovel::CollectionPtr& p_colFila, const std::string& p_strDestino,
+                            const std::string& p_strEntidad);
+    // The clock of the stamps ("DD/MM/YYYY", "HH:MM:SS"); the system's when
+    // empty. Tests fix it.
+    static std::function<void(std::string&, std::string&)>& fnRelojSello();
 
     // The model code of the run in hand: set from the first return, and
     // from each return in turn by a joint run. The data file reads it to
