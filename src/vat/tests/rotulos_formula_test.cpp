@@ -1,6 +1,6 @@
 // The captions that compute ("Diferencia (23-30)", "Total (50+53+56+59+62)")
 // name the boxes the engine really computes from: each formula caption of
-// the 303, 322 and 391 screens is held to the operation it describes,
+// the 303, 310, 322, 353 and 391 screens is held to the operation it describes,
 // written with the engine's properties and turned into box numbers through
 // the model's box rows; both languages carry the same formula; and no
 // formula caption is left out of the table. The 390's own screens are held
@@ -58,6 +58,19 @@ const std::vector<RotuloFormula>& rotulosFormula()
              "(SUM_REG_SIMPL_NO_AGR+SUM_REG_SIMPL_AGRIC+ADQ_INTRAC_BIENES+ENTREGAS_ACT_FIJOS+OPER_SUJ_PAS_DEST)"},
             {"F391_RES_RS", 8, "391", "MODELO_PARTIDAS",
              "(TOTAL_CUOTA_DEVENGADA - ADQ_IMP_ACT_FIJOS - REG_BIENES_INV)"},
+            {"F353_RESUL", 4, "353", "MODELO_PARTIDAS", "(TOTAL_ENTIDADES - COMP_ANTERIOR)"},
+            {"F353_RESUL", 12, "353", "MODELO_PARTIDAS", "(RDO_INGRESAR + RECARGO + INTERESES)"},
+            {"F353_RESULTADO", 4, "353", "MODELO_PARTIDAS_AUX", "(TOTAL_ENTIDADES - COMP_ANTERIOR)"},
+            {"F391_ACT_RG", 9, "391", "MODELO_PARTIDAS",
+             "(CUOTA_IVA_DEVENGADO-IVA_DED_OPER_INT-IVA_DED_IMPORT-IVA_DED_ADQ_INTR-REGUL_BIENES_INV)"},
+            {"F391_OTROS_DATOS", 14, "391", "MODELO_PARTIDAS", "(RESULTADO_REG_SIMPL+RESULTADO_REG_GEN)"},
+            {"F391_OTROS_DATOS", 16, "391", "MODELO_PARTIDAS", "(TOTAL - CUOTA_COMP_EJ_AN_ANT)"},
+            {"F391_RESUL", 1, "391", "MODELO_PARTIDAS", "(DIFERENCIA-INGRESOS_EN_ZEV+DEVOLUCIONES_DE_ZEV)"},
+            {"F310_ACT_RG", 6, "310", "MODELO_PARTIDAS", "(CUOTA_IVA_DEV - CUOTA_IVA_DEDU)"},
+            {"F310_ACT_RGENERAL", 6, "310", "MODELO_PARTIDAS_AUX", "(CUOTA_IVA_DEV - CUOTA_IVA_DEDU)"},
+            {"F310_OTROS_DATOS_NUEVOS", 11, "310", "MODELO_PARTIDAS_AUX", "(CUOTA_IVA_DEV - CUOTA_IVA_DEDU)"},
+            {"F310_RESUL", 0, "310", "MODELO_PARTIDAS", "(RES_REG_SIMPL+CUOTA_RES_REG_GEN-CUOTA_COMPENSAR)"},
+            {"F310_RESULTADO", 0, "310", "MODELO_PARTIDAS_AUX", "(RES_REG_SIMPL+CUOTA_RES_REG_GEN-CUOTA_COMPENSAR)"},
         };
         // The additional information: per kind of goods, each column's rates
         // and the three kinds' totals; the 303's two layouts share numbers.
@@ -145,11 +158,18 @@ TEST(RotulosFormula, EachNamesTheBoxesOfTheOperationTheEngineComputes)
         EXPECT_EQ(formulaDe(filas[0].at("DES_CAS")), esperada) << filas[0].at("DES_CAS");
         EXPECT_EQ(formulaDe(filas[0].at("DES_EUS")), esperada) << filas[0].at("DES_EUS");
     }
+    // The 310 other-data screens print the numbers of their sums as the
+    // form has always shown them, whatever this screen numbers its boxes.
+    const std::set<std::pair<std::string, int>> textoFijo = {
+        {"F310_OTROS_DATOS", 3},        {"F310_OTROS_DATOS", 8},        {"F310_OTROS_DATOS", 10},
+        {"F310_OTROS_DATOS", 11},       {"F310_OTROS_DATOS_NUEVOS", 3}, {"F310_OTROS_DATOS_NUEVOS", 8},
+        {"F310_OTROS_DATOS_NUEVOS", 10}};
     // Every formula caption of these models' screens is in the table.
     for (const auto& f : filasDe(*db, "SELECT PANTALLA, INDICE, DES_CAS, DES_EUS FROM DEFINICIONES_PAN"
                                       " WHERE CONTROL = 'lbl' AND PANTALLA NOT LIKE '%390%'",
                                 {"PANTALLA", "INDICE", "DES_CAS", "DES_EUS"})) {
         if (formulaDe(f.at("DES_CAS")).empty() && formulaDe(f.at("DES_EUS")).empty()) continue;
+        if (textoFijo.count({f.at("PANTALLA"), std::stoi(f.at("INDICE"))})) continue;
         EXPECT_TRUE(enTabla.count({f.at("PANTALLA"), std::stoi(f.at("INDICE"))}))
             << f.at("PANTALLA") << " lbl(" << f.at("INDICE") << "): " << f.at("DES_CAS");
     }
