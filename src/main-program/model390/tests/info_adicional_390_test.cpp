@@ -10,6 +10,8 @@
 #include "common/widgets/controls.h"
 #include "database/interfaz_almac_dao36.h"
 #include "errors/lista_errores.h"
+#include "main-program/declarations/window/eleccion_pantalla.h"
+#include "main-program/declarations/window/registro_pantallas.h"
 #include "main-program/startup/kovel_main.h"
 #include "objects/gestor_objetos.h"
 #include "platform/testing/captions_fit.h"
@@ -69,6 +71,19 @@ TEST_F(InfoAdicionalPantalla390, RowsAndBoxNumbersFollowThe390BoxTableInBothLang
         EXPECT_EQ(kovel::testing::captionsCut(f.get()), std::vector<std::string>{});
         kovel::testing::saveWindowPicture(f.get(), std::string("F390_INFA_") + idioma);
     }
+}
+
+TEST_F(InfoAdicionalPantalla390, TheDeclarationWindowsButton7OpensItForA390)
+{
+    PantallaBoton p;
+    ASSERT_TRUE(booPantallaBoton(7, "390", false, false, p));
+    EXPECT_EQ(p.strFormulario, "F390_INFA");
+    EXPECT_EQ(p.intAnterior, 6);
+    EXPECT_EQ(p.intSiguiente, 8);
+    // Registered, so the window enables the button and the walk goes through it.
+    EXPECT_TRUE(pantallas_modelo::booRegistrada("F390_INFA"));
+    auto f = pantallas_modelo::Crear("F390_INFA");
+    EXPECT_TRUE(dynamic_cast<FrmInfoAdicional390*>(f.get()));
 }
 
 TEST_F(InfoAdicionalPantalla390, NoInventoriesZeroesAndClosesBothBoxes)
