@@ -32,6 +32,9 @@ const std::vector<RotuloFormula>& rotulosFormula()
     static const char* const kDevengo303 = "(RG_CT4+RG_CT7+RG_CT16+RE_CT05+RE_CT1+RE_CT4+RE_CT175+AI_CT+ISP_CT+MBC_CT)";
     static const char* const kDevengo322 =
         "(OI_CT4+OI_CT7+OI_CT16+RG_CT4+RG_CT7+RG_CT16+RE_CT05+RE_CT1+RE_CT4+RE_CT175+AI_CT+ISP_CT+MBC_CT)";
+    static const char* const kIngresos310 =
+        "(INGR_EPI_1+INGR_EPI_2+INGR_EPI_3+INGR_EPI_4+INGR_EPI_5+INGR_EPI_6+INGR_ACT_1+INGR_ACT_2+INGR_ACT_3)";
+    static const char* const kDevengoSimplificado310 = "(TOT_INGR_CTA+ADQ_INTR_BIENES+TRANS_ACT_FIJOS+IVA_DEV_SUJ_PAS)";
     static const std::vector<RotuloFormula> t = [] {
         std::vector<RotuloFormula> v = {
             {"F_DEVEN", 12, "303", "MODELO_PARTIDAS", kDevengo303},
@@ -68,6 +71,13 @@ const std::vector<RotuloFormula>& rotulosFormula()
             {"F391_RESUL", 1, "391", "MODELO_PARTIDAS", "(DIFERENCIA-INGRESOS_EN_ZEV+DEVOLUCIONES_DE_ZEV)"},
             {"F310_ACT_RG", 6, "310", "MODELO_PARTIDAS", "(CUOTA_IVA_DEV - CUOTA_IVA_DEDU)"},
             {"F310_ACT_RGENERAL", 6, "310", "MODELO_PARTIDAS_AUX", "(CUOTA_IVA_DEV - CUOTA_IVA_DEDU)"},
+            {"F310_OTROS_DATOS", 3, "310", "MODELO_PARTIDAS", kIngresos310},
+            {"F310_OTROS_DATOS_NUEVOS", 3, "310", "MODELO_PARTIDAS_AUX", kIngresos310},
+            {"F310_OTROS_DATOS", 8, "310", "MODELO_PARTIDAS", kDevengoSimplificado310},
+            {"F310_OTROS_DATOS_NUEVOS", 8, "310", "MODELO_PARTIDAS_AUX", kDevengoSimplificado310},
+            {"F310_OTROS_DATOS", 10, "310", "MODELO_PARTIDAS", "(TOT_IVA_DEV_SIMP - IVA_DEDUCIBLE)"},
+            {"F310_OTROS_DATOS_NUEVOS", 10, "310", "MODELO_PARTIDAS_AUX", "(TOT_IVA_DEV_SIMP - IVA_DEDUCIBLE)"},
+            {"F310_OTROS_DATOS", 11, "310", "MODELO_PARTIDAS", "(CUOTA_IVA_DEV - CUOTA_IVA_DEDU)"},
             {"F310_OTROS_DATOS_NUEVOS", 11, "310", "MODELO_PARTIDAS_AUX", "(CUOTA_IVA_DEV - CUOTA_IVA_DEDU)"},
             {"F310_RESUL", 0, "310", "MODELO_PARTIDAS", "(RES_REG_SIMPL+CUOTA_RES_REG_GEN-CUOTA_COMPENSAR)"},
             {"F310_RESULTADO", 0, "310", "MODELO_PARTIDAS_AUX", "(RES_REG_SIMPL+CUOTA_RES_REG_GEN-CUOTA_COMPENSAR)"},
@@ -158,18 +168,11 @@ TEST(RotulosFormula, EachNamesTheBoxesOfTheOperationTheEngineComputes)
         EXPECT_EQ(formulaDe(filas[0].at("DES_CAS")), esperada) << filas[0].at("DES_CAS");
         EXPECT_EQ(formulaDe(filas[0].at("DES_EUS")), esperada) << filas[0].at("DES_EUS");
     }
-    // The 310 other-data screens print the numbers of their sums as the
-    // form has always shown them, whatever this screen numbers its boxes.
-    const std::set<std::pair<std::string, int>> textoFijo = {
-        {"F310_OTROS_DATOS", 3},        {"F310_OTROS_DATOS", 8},        {"F310_OTROS_DATOS", 10},
-        {"F310_OTROS_DATOS", 11},       {"F310_OTROS_DATOS_NUEVOS", 3}, {"F310_OTROS_DATOS_NUEVOS", 8},
-        {"F310_OTROS_DATOS_NUEVOS", 10}};
     // Every formula caption of these models' screens is in the table.
     for (const auto& f : filasDe(*db, "SELECT PANTALLA, INDICE, DES_CAS, DES_EUS FROM DEFINICIONES_PAN"
                                       " WHERE CONTROL = 'lbl' AND PANTALLA NOT LIKE '%390%'",
                                 {"PANTALLA", "INDICE", "DES_CAS", "DES_EUS"})) {
         if (formulaDe(f.at("DES_CAS")).empty() && formulaDe(f.at("DES_EUS")).empty()) continue;
-        if (textoFijo.count({f.at("PANTALLA"), std::stoi(f.at("INDICE"))})) continue;
         EXPECT_TRUE(enTabla.count({f.at("PANTALLA"), std::stoi(f.at("INDICE"))}))
             << f.at("PANTALLA") << " lbl(" << f.at("INDICE") << "): " << f.at("DES_CAS");
     }
