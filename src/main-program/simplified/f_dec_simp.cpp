@@ -327,25 +327,9 @@ void F_DEC_SIMP::cmd_Click(std::int16_t p_intIndex)
         // Another container or the period dialog may have set the flag
         // meanwhile: it is set again from this window's return.
         FijarSemestre();
+        if (booBotonComun(p_intIndex, m_strPantalla))
+            return;
         switch (p_intIndex) {
-        case 0:
-        case 11:
-            if (auto* f = acciones_declaracion::PresentarDeclaracion())
-                (*f)(p_intIndex == 0 ? "I" : "P", this, m_objDeclaracion, m_strPantalla);
-            break;
-        case 1:
-            close();
-            break;
-        case 2:
-            if (auto* f = acciones_declaracion::MostrarPeriodo()) (*f)(this, m_objDeclaracion, m_strIdioma);
-            break;
-        case 10:
-            if (Mdi* principal = Mdi::principal())
-                QMetaObject::invokeMethod(principal, "MostrarAyuda", Q_ARG(QString, "IVA"), Q_ARG(QString, "DATDECS"));
-            break;
-        case 12:
-            if (auto* f = acciones_declaracion::GenerarBorrador()) (*f)(this, m_strIdioma);
-            break;
         default:
             AbrirPantalla(p_intIndex);
             break;

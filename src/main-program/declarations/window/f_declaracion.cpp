@@ -379,14 +379,6 @@ void F_DECLARACION::cmd_Click(std::int16_t p_intIndex)
         case 3: case 4: case 5: case 6: case 7: case 8: case 9:
             AbrirPantalla(p_intIndex);
             break;
-        case 0:
-        case 11:
-            if (auto* f = acciones_declaracion::PresentarDeclaracion())
-                (*f)(p_intIndex == 0 ? "I" : "P", this, m_objDeclaracion, m_strPantalla);
-            break;
-        case 1:
-            close();
-            break;
         case 2:
             if (auto* f = acciones_declaracion::MostrarPeriodo()) {
                 (*f)(this, m_objDeclaracion, m_strIdioma);
@@ -397,14 +389,8 @@ void F_DECLARACION::cmd_Click(std::int16_t p_intIndex)
                 }
             }
             break;
-        case 10:
-            if (Mdi* principal = Mdi::principal())
-                QMetaObject::invokeMethod(principal, "MostrarAyuda", Q_ARG(QString, "IVA"), Q_ARG(QString, "DATDECS"));
-            break;
-        case 12:
-            if (auto* f = acciones_declaracion::GenerarBorrador()) (*f)(this, m_strIdioma);
-            break;
         default:
+            booBotonComun(p_intIndex, m_strPantalla);
             break;
         }
     });

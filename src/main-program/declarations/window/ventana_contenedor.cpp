@@ -4,10 +4,12 @@
 #include "common/widgets/controls.h"
 #include "errors/lista_errores.h"
 #include "main-program/declarations/declaracion.h"
+#include "main-program/declarations/window/acciones_declaracion.h"
 #include "main-program/declarations/window/estado_errores.h"
 #include "main-program/declarations/window/f_lista_errores.h"
 #include "main-program/declarations/window/semestre.h"
 #include "main-program/shell/matrices.h"
+#include "main-program/shell/mdi.h"
 #include "periods/control_periodo.h"
 #include "platform/error_trap.h"
 
@@ -129,4 +131,30 @@ void VentanaContenedor::Form_Unload()
 {
     m_objListaErrores.reset();
     m_booActivo = false;
+}
+
+bool VentanaContenedor::booBotonComun(std::int16_t p_intIndex, const std::string& p_strPantalla)
+{
+    switch (p_intIndex) {
+    case 0:
+    case 11:
+        if (auto* f = acciones_declaracion::PresentarDeclaracion())
+            (*f)(p_intIndex == 0 ? "I" : "P", this, m_objDeclaracion, p_strPantalla);
+        return true;
+    case 1:
+        close();
+        return true;
+    case 2:
+        if (auto* f = acciones_declaracion::MostrarPeriodo()) (*f)(this, m_objDeclaracion, m_strIdioma);
+        return true;
+    case 10:
+        if (Mdi* principal = Mdi::principal())
+            QMetaObject::invokeMethod(principal, "MostrarAyuda", Q_ARG(QString, "IVA"), Q_ARG(QString, "DATDECS"));
+        return true;
+    case 12:
+        if (auto* f = acciones_declaracion::GenerarBorrador()) (*f)(this, m_strIdioma);
+        return true;
+    default:
+        return false;
+    }
 }

@@ -60,6 +60,11 @@ protected:
     virtual void Form_Load() = 0;
     // Sets the mid-2010 flag from the return in colDatos (True on failure).
     void FijarSemestre();
+    // The buttons every container shares: 0 files the return by internet
+    // and 11 prints it (as the container `p_strPantalla`), 1 closes, 2
+    // changes the period, 10 shows the help, 12 the draft. True when the
+    // index is one of them.
+    bool booBotonComun(std::int16_t p_intIndex, const std::string& p_strPantalla);
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
