@@ -14,6 +14,7 @@
 #include "main-program/model390/pantallas_390.h"
 #include "main-program/model322/pantallas_322.h"
 #include "main-program/simplified/pantallas_simplificado.h"
+#include "main-program/servicios/servicios_documentos.h"
 #include "main-program/servicios/servicios_externos.h"
 #include "main-program/servicios/servicios_presentacion.h"
 #include "main-program/shell/ventanas.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
     simplificado::RegistrarPantallas();
     servicios_externos::Registrar();
     servicios_presentacion::Registrar();
+    servicios_documentos::Registrar();
     intercambio::Registrar();
 
     std::string linea;
