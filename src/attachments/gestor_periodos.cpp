@@ -63,6 +63,13 @@ void clsGestorPeriodos::Inicializar(clsInterfazAlmacDAO36& p_objInterfazBaseDato
     ErrorTrap trap;
     const char* titulo = "Inicializar";
     const std::string columna = p_strIdioma == "E" ? "TXTEUS" : "TXTCAS";
+    // A second show call on the same document reads the lists again: they
+    // start empty, or every item would be refused as a duplicate.
+    m_colEjercicios->clear();
+    m_colPeriodos->clear();
+    m_colConceptos->clear();
+    m_strOrgano_CAS.clear();
+    m_strOrgano_EUS.clear();
     auto modelos = Collection::create();
     trap.step(titulo, [&] {
         p_objInterfazBaseDatos.booRecuperarDatosSQL("SELECT DISTINCT MODELO FROM DA_MOD_EJ_PER ORDER BY MODELO",

@@ -31,7 +31,7 @@ class clsGestorPeriodos {
 public:
     clsGestorPeriodos();
 
-    // Reads the lists (adding to what is held). The database stays the
+    // Reads the lists, replacing what was held. The database stays the
     // caller's.
     void Inicializar(clsInterfazAlmacDAO36& p_objInterfazBaseDatos, const std::string& p_strIdioma);
     std::string strDescripcionConcepto(const std::string& p_strConceptoOrigen, const std::string& p_strIdioma);

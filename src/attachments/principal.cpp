@@ -12,6 +12,7 @@
 #include "database/interfaz_almac_dao36.h"
 #include "messages/gestor_mensajes.h"
 #include "objects/gestor_objetos.h"
+#include "platform/database.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -62,9 +63,18 @@ bool booCopiarPrivada(const std::string& p_strOrigen, const std::string& p_strDe
 
 } // namespace
 
-std::string strRutaBDInstalada() { return ZEG_FIC::strComponerRuta(kovel::paths::installFolder(), "_DA/ZE09.MDB"); }
-std::string strRutaBDUsuario() { return ZEG_FIC::strComponerRuta(kovel::paths::dataFolder(), "_DA/ZE09.MDB"); }
-std::string strCarpetaFondos() { return ZEG_FIC::strComponerRuta(kovel::paths::installFolder(), "_DA/_WMF"); }
+std::string strRutaBDInstalada()
+{
+    return kovel::paths::nativePath(ZEG_FIC::strComponerRuta(kovel::paths::installFolder(), "_DA\\ZE09.MDB"));
+}
+std::string strRutaBDUsuario()
+{
+    return kovel::paths::nativePath(ZEG_FIC::strComponerRuta(kovel::paths::dataFolder(), "_DA\\ZE09.MDB"));
+}
+std::string strCarpetaFondos()
+{
+    return kovel::paths::nativePath(ZEG_FIC::strComponerRuta(kovel::paths::installFolder(), "_DA\\_WMF"));
+}
 
 bool booPrepararBDUsuario()
 {
@@ -83,7 +93,22 @@ bool booPrepararBDUsuario()
     const std::string nueva = usuario + ".nueva";
     fs::remove(nueva, ec);
     if (!booCopiarPrivada(instalada, nueva)) return false;
-    for (const char* t : kTablasUsuario) conversion.booAgregarTabla(t, true);
+    {
+        // Every table of the new design is registered: the user's carry
+        // their rows over, the definitions keep the new ones.
+        kovel::db::DbError err;
+        auto nueva_bd = kovel::db::Database::open(instalada, false, true, err);
+        std::vector<std::string> tablas;
+        if (!nueva_bd || !nueva_bd->tableNames(tablas, err)) {
+            kovel::showInformation("Base de datos de documentos anexos", err.description);
+            return false;
+        }
+        for (const std::string& t : tablas) {
+            bool usuario = false;
+            for (const char* u : kTablasUsuario) usuario = usuario || kovel::text::ucaseTrim(t) == u;
+            conversion.booAgregarTabla(t, usuario);
+        }
+    }
     std::string error;
     if (!conversion.booTranspasarDatos(usuario, nueva) || !kovel::backup::booReemplazarBD(nueva, usuario, error)) {
         if (!error.empty()) kovel::showInformation("Base de datos de documentos anexos", error);

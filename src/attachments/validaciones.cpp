@@ -37,9 +37,10 @@ PropiedadesDocumento propiedades(const std::string& p_strObjeto)
 
 std::string texto(const std::string& p_strObjeto, const std::string& p_strPropiedad, const CollectionPtr& p_obj)
 {
+    // A property the instance lacks fails here, as the check's own error.
+    (void)p_obj->item(p_strPropiedad);
     std::string s;
-    if (!objGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, s, p_obj))
-        throw kovel::RuntimeError(5, "No se pudo leer la propiedad " + p_strPropiedad);
+    objGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, s, p_obj);
     return s;
 }
 
