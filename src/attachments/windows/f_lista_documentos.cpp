@@ -54,15 +54,18 @@ F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent), m_controlador(std::make_uni
     PrepararVentana(this, false);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // One heading row and one column per property of the list object.
+    grid()->Cols(8);
+    grid()->FixedRows(1);
     for (int i = 0; i <= 3; ++i)
         connect(boton(this, "cmd", i), &QAbstractButton::clicked, this, [this, i] { cmd_Click(i); });
-    connect(grid(), &QTableWidget::cellDoubleClicked, this, [this] { cmd_Click(2); });
-    connect(grid(), &QTableWidget::itemSelectionChanged, this, [this] {
+    connect(grid(), &FlexGrid::DblClick, this, [this] {
         auto trap = ErrorTrap::silent();
-        trap.step("grdLista", [&] {
-            const auto rangos = grid()->selectedRanges();
-            if (!rangos.isEmpty()) m_controlador->SeleccionarFilaGrid(grid(), rangos.last().bottomRow());
-        });
+        trap.step("grdLista", [&] { cmd_Click(2); });
+    });
+    connect(grid(), &FlexGrid::SelChange, this, [this] {
+        auto trap = ErrorTrap::silent();
+        trap.step("grdLista", [&] { m_controlador->SeleccionarFilaGrid(grid(), grid()->RowSel()); });
     });
 }
 
