@@ -31,6 +31,9 @@ namespace adjuntos {
 
 namespace {
 
+// A whole NIF in the first column (1000 twips cut its last digits).
+constexpr std::int32_t kAnchoNif = 1300;
+
 // Room for the requirement answers' seventh column.
 constexpr int kAnchoSeptima = 100;
 
@@ -111,7 +114,7 @@ void F_LISTA::Cargar()
         m_controlador->AddControlDependiente("Cmd", 2);
         m_controlador->AddControlDependiente("cmd", 0);
         m_controlador->AddControlDependiente("cmd", 1);
-        const std::int32_t columnas[8][2] = {{1000, 1}, {3000, 1}, {2000, 1}, {1000, 1},
+        const std::int32_t columnas[8][2] = {{kAnchoNif, 1}, {3000, 1}, {2000, 1}, {1000, 1},
                                              {castellano ? 1700 : 0, castellano ? 1 : 7},
                                              {castellano ? 0 : 1700, castellano ? 7 : 1},
                                              {booRequerimiento ? 1500 : 0, 7}, {0, 7}};
