@@ -9,6 +9,7 @@
 #include "attachments/windows/f_lista_documentos.h"
 #include "attachments/windows/f_requer.h"
 
+#include "common/widgets/flex_grid.h"
 #include "platform/database.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/scratch_folder.h"

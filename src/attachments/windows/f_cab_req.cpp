@@ -64,7 +64,12 @@ F_CAB_REQ::F_CAB_REQ(const DescripcionCabecera& p_desc, QWidget* parent) : QDial
     for (auto* t : findChildren<ctlTextBox*>()) connect(t, &ctlTextBox::LostFocus, this, [this] { txt_LostFocus(); });
 }
 
-F_CAB_REQ::~F_CAB_REQ() = default;
+F_CAB_REQ::~F_CAB_REQ()
+{
+    // The dialog hides itself once this part is gone: a box losing the
+    // focus then must not reach it.
+    for (auto* t : findChildren<ctlTextBox*>()) t->disconnect(this);
+}
 
 void F_CAB_REQ::Inicializar(clsDocumento* p_objRequerimiento, const std::string& p_strIdioma,
                             const std::string& p_strModelo, bool p_booAlta)

@@ -54,7 +54,12 @@ F_PERSONAS::F_PERSONAS(QWidget* parent) : QDialog(parent)
     }
 }
 
-F_PERSONAS::~F_PERSONAS() = default;
+F_PERSONAS::~F_PERSONAS()
+{
+    // The dialog hides itself once this part is gone: a box losing the
+    // focus then must not reach it.
+    for (auto* t : findChildren<ctlTextBox*>()) t->disconnect(this);
+}
 
 void F_PERSONAS::Inicializar(clsDocumento* a, const std::string& b, const std::string& c, bool d, const std::string& e,
                              const std::string& f, const std::string& g, const std::string& h, const std::string& i,
