@@ -68,9 +68,23 @@ void clsGesPresentacion::MostrarFormularioImpresion()
         paso([&] { m_frmImpresora->Mostrar(); });
 }
 
-void clsGesPresentacion::MostrarFormularioAvisoCartaPago(QWidget*) {}
+// The calling window is out of sight while the notice is up, and back
+// whatever the notice did.
+void clsGesPresentacion::MostrarFormularioAvisoCartaPago(QWidget* p_Formulario)
+{
+    if (p_Formulario)
+        paso([&] { p_Formulario->setVisible(false); });
+    if (m_frmAvisoCartaPago)
+        paso([&] { m_frmAvisoCartaPago->Mostrar(); });
+    if (p_Formulario)
+        paso([&] { p_Formulario->setVisible(true); });
+}
 
-void clsGesPresentacion::MostrarFormularioCambiarFP() {}
+void clsGesPresentacion::MostrarFormularioCambiarFP()
+{
+    if (m_frmCambiarFP)
+        paso([&] { m_frmCambiarFP->Mostrar(); });
+}
 
 void clsGesPresentacion::MostrarMensajeDomiciliacionCartaPago(std::int16_t p_intDomi, std::int16_t p_intCP,
                                                               bool& p_booCancelado, QWidget* p_Formulario)
@@ -107,7 +121,18 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const std::string& p_strComand
     return gpre::booLlamarModuloImpresion(p_strComando);
 }
 
-void clsGesPresentacion::booMostrarFichero(const std::string&) {}
+// The viewer is made for one file and released when it closes; without a
+// viewer the failure is told under the operation's title.
+void clsGesPresentacion::booMostrarFichero(const std::string& p_strFichero)
+{
+    kovel::ErrorTrap trap;
+    trap.step("Mostrar Fichero", [&] {
+        const auto& mostrar = Ventanas().mostrarFichero;
+        if (!mostrar)
+            throw kovel::RuntimeError(kovel::err::ObjectRequired, "Object required");
+        mostrar(p_strFichero);
+    });
+}
 
 // Its answer was never set: callers that look at it read False.
 bool clsGesPresentacion::booActivarFormularioSeleccion()

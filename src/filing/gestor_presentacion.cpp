@@ -2,6 +2,7 @@
 // tables and of the work database, the initial sort order, and Cerrar.
 #include "filing/gestor_presentacion.h"
 
+#include "filing/arbol_errores.h"
 #include "filing/combo_consulta.h"
 #include "filing/cursor_espera.h"
 
@@ -45,10 +46,13 @@ clsGesPresentacion::clsGesPresentacion()
     const FabricasVentanas& fabricas = Ventanas();
     m_frmImpresora = crear<componentes::OpcionesImpresion>(fabricas.impresora);
     m_frmAvance = crear<componentes::Avance>(fabricas.avance);
-    m_frmAvisoCartaPago = crear<F_AVISOFORMAPAGO>(fabricas.avisoCartaPago);
-    m_frmCambiarFP = crear<F_CAMBIARFP>(fabricas.cambiarFP);
+    m_frmAvisoCartaPago = crear<componentes::AvisoFormaPago>(fabricas.avisoCartaPago);
+    m_frmCambiarFP = crear<componentes::CambiarFormaPago>(fabricas.cambiarFP);
     m_frmProgreso = crear<componentes::Progreso>(fabricas.progreso);
-    m_objArbolErrores = crear<clsArbolErrores>(fabricas.arbolErrores);
+    kovel::ErrorTrap::silent().step("", [&] {
+        m_objArbolErrores = std::make_shared<clsArbolErrores>();
+        m_objArbolErrores->strModelo(m_strModelo);
+    });
     m_objGestorMensajes = std::make_unique<clsGesMSG>();
 }
 
@@ -117,6 +121,10 @@ bool clsGesPresentacion::booCargarConfiguracion(const std::string& p_strBDL)
     });
     paso([&] { return booCargarCampos(lectura); });
     paso([&] { return booCargarCombos(lectura); });
+    paso([&] {
+        if (m_objArbolErrores) m_objArbolErrores->strModelo(m_strModelo);
+        return true;
+    });
     paso([&] {
         CargarOrdenacionInicial();
         CargarConfiguracionPersonal();

@@ -20,6 +20,7 @@
 // instance while booMostrarPantallaSeleccion waits.
 #pragma once
 
+#include "filing/arbol_errores.h"
 #include "filing/campo_consulta.h"
 #include "filing/ventanas_gestor.h"
 #include "main-program/commands/gestor_presentacion.h"
@@ -88,11 +89,11 @@ public:
     componentes::Avance* frmAvance() const override { return m_frmAvance.get(); }
     void frmAvance(std::shared_ptr<componentes::Avance> p_frm) override { m_frmAvance = std::move(p_frm); }
     F_SELECCION* frmSeleccion() const override;
-    F_AVISOFORMAPAGO* frmAvisoCartaPago() const override { return m_frmAvisoCartaPago.get(); }
-    F_CAMBIARFP* frmCambiarFP() const override { return m_frmCambiarFP.get(); }
+    componentes::AvisoFormaPago* frmAvisoCartaPago() const override { return m_frmAvisoCartaPago.get(); }
+    componentes::CambiarFormaPago* frmCambiarFP() const override { return m_frmCambiarFP.get(); }
     componentes::Progreso* frmProgreso() const override { return m_frmProgreso.get(); }
     clsGesMSG* objGestorMensajes() const override { return m_objGestorMensajes.get(); }
-    clsArbolErrores* objArbolErrores() const override { return m_objArbolErrores.get(); }
+    componentes::ArbolErrores* objArbolErrores() const override { return m_objArbolErrores.get(); }
 
     void Cerrar() override;
     bool booCargarConfiguracion(const std::string& p_strBDL) override;
@@ -171,8 +172,8 @@ private:
     kovel::CollectionPtr m_colOrden;
     std::shared_ptr<componentes::OpcionesImpresion> m_frmImpresora;
     std::shared_ptr<componentes::Avance> m_frmAvance;
-    std::shared_ptr<F_AVISOFORMAPAGO> m_frmAvisoCartaPago;
-    std::shared_ptr<F_CAMBIARFP> m_frmCambiarFP;
+    std::shared_ptr<componentes::AvisoFormaPago> m_frmAvisoCartaPago;
+    std::shared_ptr<componentes::CambiarFormaPago> m_frmCambiarFP;
     std::shared_ptr<componentes::Progreso> m_frmProgreso;
     std::unique_ptr<clsGesMSG> m_objGestorMensajes;
     std::shared_ptr<clsArbolErrores> m_objArbolErrores;

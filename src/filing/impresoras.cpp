@@ -1,6 +1,11 @@
 #include "filing/impresoras.h"
 
+#include "common/widgets/qt_line_printer.h"
 #include "platform/gui/printer_list.h"
+#include "platform/runtime_error.h"
+
+#include <QPrinter>
+#include <optional>
 
 namespace gpre {
 
@@ -8,6 +13,16 @@ namespace {
 FuenteImpresoras& fuente()
 {
     static FuenteImpresoras f;
+    return f;
+}
+std::optional<std::string>& impresoraActualGuardada()
+{
+    static std::optional<std::string> nombre;
+    return nombre;
+}
+FabricaImpresoraLineas& fabricaLineas()
+{
+    static FabricaImpresoraLineas f;
     return f;
 }
 } // namespace
@@ -24,6 +39,35 @@ ListaImpresoras ImpresorasInstaladas()
     if (fuente())
         return fuente()();
     return {kovel::printers::names(), kovel::printers::defaultName()};
+}
+
+std::string ImpresoraActual()
+{
+    if (!impresoraActualGuardada())
+        impresoraActualGuardada() = ImpresorasInstaladas().porDefecto;
+    return *impresoraActualGuardada();
+}
+
+void ImpresoraActual(const std::string& p_strNombre)
+{
+    impresoraActualGuardada() = p_strNombre;
+}
+
+FabricaImpresoraLineas InstalarImpresoraLineas(FabricaImpresoraLineas p_fabrica)
+{
+    FabricaImpresoraLineas anterior = std::move(fabricaLineas());
+    fabricaLineas() = std::move(p_fabrica);
+    return anterior;
+}
+
+std::unique_ptr<kovel::LinePrinter> ImpresoraDeLineas(const std::string& p_strNombre)
+{
+    if (fabricaLineas())
+        return fabricaLineas()(p_strNombre);
+    std::unique_ptr<QPrinter> impresora = kovel::printers::make(p_strNombre);
+    if (!impresora)
+        throw kovel::RuntimeError(482, "Printer error");
+    return std::make_unique<kovel::QtLinePrinter>(std::move(impresora));
 }
 
 } // namespace gpre

@@ -6,18 +6,18 @@
 #pragma once
 
 #include "main-program/commands/ventanas_presentacion.h"
+#include "platform/collection.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
+class clsGesMSG;
+
 namespace gpre {
 
 class clsGesPresentacion;
 class F_SELECCION;
-class F_AVISOFORMAPAGO;
-class F_CAMBIARFP;
-class clsArbolErrores;
 
 // The selection window as the manager drives it while it waits.
 class VentanaSeleccion {
@@ -41,8 +41,8 @@ struct FabricasVentanas {
     // The dialogs the manager creates with itself.
     std::function<std::shared_ptr<componentes::OpcionesImpresion>()> impresora;
     std::function<std::shared_ptr<componentes::Avance>()> avance;
-    std::function<std::shared_ptr<F_AVISOFORMAPAGO>()> avisoCartaPago;
-    std::function<std::shared_ptr<F_CAMBIARFP>()> cambiarFP;
+    std::function<std::shared_ptr<componentes::AvisoFormaPago>()> avisoCartaPago;
+    std::function<std::shared_ptr<componentes::CambiarFormaPago>()> cambiarFP;
     std::function<std::shared_ptr<componentes::Progreso>()> progreso;
     // The online-office offer, made for one question: True when it was
     // shown and answered Yes.
@@ -50,7 +50,14 @@ struct FabricasVentanas {
                        const std::string& p_strMensajeCheck, const std::string& p_strMensajeAviso,
                        const std::string& p_strFicheroConfiguracion)>
         conectarZerbinet;
-    std::function<std::shared_ptr<clsArbolErrores>()> arbolErrores;
+    // The error tree window over a tree's groups, shown modally and
+    // released when it closes.
+    std::function<void(clsGesMSG* p_objGestorMensajes, const kovel::CollectionPtr& p_colErrores,
+                       const std::string& p_strModelo)>
+        arbolErrores;
+    // The file viewer in text style over one file, shown modally and
+    // released when it closes.
+    std::function<void(const std::string& p_strFichero)> mostrarFichero;
 };
 
 // The process-wide factories; the window library fills them once at start.

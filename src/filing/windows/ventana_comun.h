@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+class QFrame;
 class QWidget;
 
 namespace gpre {
@@ -25,6 +26,13 @@ void PonerLetraDiseno(QWidget* p_Ventana);
 // once. Counted, so that tests can hold each update to one yield.
 void Ceder();
 long cesionesHechas();
+
+// The light-grey panel (224, 224, 224) without border the windows group
+// their controls on, named "Fra", at the place given.
+QFrame* PanelGris(QWidget* p_Padre, const QRect& p_Sitio);
+
+// In the centre of the screen.
+void Centrar(QWidget* p_Ventana);
 
 // Top edge = (screen height - window height) / 2 - window height.
 void ColocarSobreCentro(QWidget* p_Ventana);

@@ -9,6 +9,7 @@
 // the commands stay Qt Core only and link no window library.
 #pragma once
 
+#include "main-program/commands/arbol_errores.h"
 #include "main-program/commands/componentes.h"
 #include "main-program/commands/ventanas_presentacion.h"
 #include "platform/collection.h"
@@ -26,9 +27,6 @@ class Database;
 
 namespace gpre {
 class F_SELECCION;
-class F_AVISOFORMAPAGO;
-class F_CAMBIARFP;
-class clsArbolErrores;
 } // namespace gpre
 
 namespace componentes {
@@ -131,12 +129,13 @@ public:
     virtual void frmAvance(std::shared_ptr<Avance> p_frm) = 0;
     // The selection window while it is shown.
     virtual gpre::F_SELECCION* frmSeleccion() const = 0;
-    virtual gpre::F_AVISOFORMAPAGO* frmAvisoCartaPago() const = 0;
-    virtual gpre::F_CAMBIARFP* frmCambiarFP() const = 0;
+    virtual AvisoFormaPago* frmAvisoCartaPago() const = 0;
+    virtual CambiarFormaPago* frmCambiarFP() const = 0;
     virtual Progreso* frmProgreso() const = 0;
     // The configuration's message table.
     virtual clsGesMSG* objGestorMensajes() const = 0;
-    virtual gpre::clsArbolErrores* objArbolErrores() const = 0;
+    // The error tree of the filing run.
+    virtual ArbolErrores* objArbolErrores() const = 0;
 
     // Saves the user's list settings and closes windows and databases.
     virtual void Cerrar() = 0;
@@ -158,12 +157,17 @@ public:
     virtual bool booComprobarCampoComun(const std::string& p_strCampo, const kovel::CollectionPtr& p_colDeclaraciones) = 0;
     virtual void MostrarFormularioAvance() = 0;
     virtual void MostrarFormularioImpresion() = 0;
+    // Hides the given window (none: nothing hidden), shows the notice
+    // modally, then shows the window again.
     virtual void MostrarFormularioAvisoCartaPago(QWidget* p_Formulario) = 0;
+    // Shows the change window modally.
     virtual void MostrarFormularioCambiarFP() = 0;
     virtual void MostrarMensajeDomiciliacionCartaPago(std::int16_t p_intDomi, std::int16_t p_intCP, bool& p_booCancelado,
                                                       QWidget* p_Formulario) = 0;
     virtual void MostrarMensajeSinOpcionCambioFP(const std::string& p_strMensaje) = 0;
     virtual bool booLlamarModuloImpresion(const std::string& p_strComando) = 0;
+    // Shows a text file (the print module's error file) in the viewer,
+    // modally.
     virtual void booMostrarFichero(const std::string& p_strFichero) = 0;
     // Shows the selection window again without waiting; answers False.
     virtual bool booActivarFormularioSeleccion() = 0;

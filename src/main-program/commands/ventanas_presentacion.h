@@ -1,6 +1,7 @@
 // The filing manager's windows as the main program's filing run reaches
 // them through the manager (componentes::GesPresentacion): the print and
-// file options dialog, the bar window and the filing-run window. Each holds
+// file options dialog, the bar window, the filing-run window and the two
+// payment-method windows. Each holds
 // only its published members, in the order the windows publish them; the
 // filing manager's library implements them.
 #pragma once
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace componentes {
+
+class GesPresentacion;
 
 // The print and file options dialog (frmImpresora). The caller sets the
 // language, the mode, the enabling flags and "FIN", has the manager show it
@@ -99,6 +102,61 @@ public:
     virtual void Clear() = 0;
     // Shows the window without waiting.
     virtual void Mostrar() = 0;
+};
+
+// The payment values both payment-method windows carry: direct debit
+// (booDomiciliacion True) from the account of the four parts, or a payment
+// letter. The parts are digit texts as handed in or typed, never padded.
+class FormaPago {
+public:
+    virtual ~FormaPago() = default;
+    virtual bool booDomiciliacion() const = 0;
+    virtual void booDomiciliacion(bool p_boo) = 0;
+    virtual std::string strEntidad() const = 0;
+    virtual void strEntidad(const std::string& p_str) = 0;
+    virtual std::string strSucursal() const = 0;
+    virtual void strSucursal(const std::string& p_str) = 0;
+    virtual std::string strDC() const = 0;
+    virtual void strDC(const std::string& p_str) = 0;
+    virtual std::string strCuenta() const = 0;
+    virtual void strCuenta(const std::string& p_str) = 0;
+    // The taxpayer's tax number, handed on to the bank-data object.
+    virtual std::string strNif() const = 0;
+    virtual void strNif(const std::string& p_str) = 0;
+    // Gives the language and the bank-data object (objGrabDatosBanco); not
+    // owned.
+    virtual GesPresentacion* objGesPresentacion() const = 0;
+    virtual void objGesPresentacion(GesPresentacion* p_obj) = 0;
+    // The manager's language; "C" without a manager.
+    virtual std::string strIdioma() const = 0;
+    // True when the window was closed with Accept (the change window: and
+    // the choice stored).
+    virtual bool booAceptar() const = 0;
+    virtual void booAceptar(bool p_boo) = 0;
+    // Shows the window modally; returns when it has closed.
+    virtual void Mostrar() = 0;
+};
+
+// The change window (frmCambiarFP): the user chooses the method and types
+// the account, which is checked and stored at once through the manager's
+// objGrabDatosBanco. After Accept the values hold the choice (four empty
+// parts for a payment letter).
+class CambiarFormaPago : public FormaPago {
+public:
+    // Shows the window read-only: only Cancel works.
+    virtual bool BooDeshabilitado() const = 0;
+    virtual void BooDeshabilitado(bool p_boo) = 0;
+};
+
+// The notice (frmAvisoCartaPago): the method a return will be filed with,
+// with an offer to change it through a fresh change window.
+class AvisoFormaPago : public FormaPago {
+public:
+    // Disables the change button.
+    virtual bool booNoCambiarFP() const = 0;
+    virtual void booNoCambiarFP(bool p_boo) = 0;
+    // True once the method was changed through the change window.
+    virtual bool booModificado() const = 0;
 };
 
 } // namespace componentes

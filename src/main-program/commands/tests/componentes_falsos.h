@@ -219,11 +219,11 @@ public:
     componentes::Avance* frmAvance() const override { return nullptr; }
     void frmAvance(std::shared_ptr<componentes::Avance>) override {}
     gpre::F_SELECCION* frmSeleccion() const override { return nullptr; }
-    gpre::F_AVISOFORMAPAGO* frmAvisoCartaPago() const override { return nullptr; }
-    gpre::F_CAMBIARFP* frmCambiarFP() const override { return nullptr; }
+    componentes::AvisoFormaPago* frmAvisoCartaPago() const override { return nullptr; }
+    componentes::CambiarFormaPago* frmCambiarFP() const override { return nullptr; }
     componentes::Progreso* frmProgreso() const override { return nullptr; }
     clsGesMSG* objGestorMensajes() const override { return nullptr; }
-    gpre::clsArbolErrores* objArbolErrores() const override { return nullptr; }
+    componentes::ArbolErrores* objArbolErrores() const override { return nullptr; }
     std::string strSQL_SELECT() override { return {}; }
     void CargarConfiguracionPersonal() override {}
     void GuardarConfiguracionPersonal() override {}
