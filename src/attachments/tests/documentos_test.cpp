@@ -10,6 +10,7 @@
 #include "database/interfaz_almac_dao36.h"
 #include "messages/gestor_mensajes.h"
 #include "objects/gestor_objetos.h"
+#include "printing/procesador_impresion.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/value.h"
 
@@ -41,6 +42,17 @@ TEST_F(ArranqueAdjuntos, LoadsEveryManagerOnAPrivateCopyOfTheShippedDatabase)
     Finalizar();
     EXPECT_FALSE(objBD || objGestorMensajes || objGestorPantallas || objGestorObjetos || objGestorConexSQL ||
                  objProcesadorImpresion);
+}
+
+TEST_F(ArranqueAdjuntos, ATestBuildStartsThePrintEngineInDevelopmentMode)
+{
+    for (bool pruebas : {false, true}) {
+        clsRectificacion doc;
+        doc.strBDProgramaAyuda = rutaLectura;
+        ASSERT_TRUE(booInicializar(pruebas, "REC", "C", doc));
+        EXPECT_EQ(objProcesadorImpresion->booDesarrollo(), pruebas);
+        Finalizar();
+    }
 }
 
 TEST_F(ArranqueAdjuntos, TheUsersCopyIsNeverOverwrittenAndANewerDesignCarriesItsRowsOver)

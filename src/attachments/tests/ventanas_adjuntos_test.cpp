@@ -14,6 +14,7 @@
 
 #include "common/widgets/controls.h"
 #include "common/widgets/flex_grid.h"
+#include "common/widgets/line_printer.h"
 #include "main-program/controls/ctl_text_box.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
@@ -65,6 +66,15 @@ void retratarAdjunto(QWidget* w, const std::string& nombre)
     EXPECT_TRUE(kovel::testing::saveWindowPicture(w, nombre));
     EXPECT_THAT(kovel::testing::captionsCut(w), ::testing::IsEmpty()) << nombre;
 }
+
+// Hands what was printed to the test when the listing ends.
+struct ImpresoraListaAdjuntos : kovel::RecordingLinePrinter {
+    std::function<void(const kovel::RecordingLinePrinter&)> alTerminar;
+    ~ImpresoraListaAdjuntos() override
+    {
+        if (alTerminar) alTerminar(*this);
+    }
+};
 
 struct EscenarioAdjunto {
     const char* codigo;
@@ -203,6 +213,24 @@ TEST_P(VentanasAdjuntos, WrittenBySectionsClosedAndReopenedFromTheList)
             lista->cmd_Click(1);
             EXPECT_EQ(lista->strOrden(), "NIF");
             EXPECT_EQ(lista->grid()->RowSel(), 1);
+            // "Imprimir listado": landscape, size 7, the count in its title.
+            int orientacion = 0, letra = 0;
+            std::string trabajo, texto;
+            lista->controlador().fnImpresora = [&]() -> std::unique_ptr<kovel::LinePrinter> {
+                auto p = std::make_unique<ImpresoraListaAdjuntos>();
+                p->alTerminar = [&](const kovel::RecordingLinePrinter& r) {
+                    orientacion = r.orientation;
+                    letra = r.fontSize;
+                    trabajo = r.jobName;
+                    for (const auto& l : r.texts()) texto += l + "\n";
+                };
+                return p;
+            };
+            lista->cmd_Click(0);
+            EXPECT_EQ(orientacion, kovel::kOrientacionHorizontal);
+            EXPECT_EQ(letra, 7);
+            EXPECT_THAT(trabajo, ::testing::EndsWith(" 1"));
+            EXPECT_THAT(texto, ::testing::HasSubstr("GARAI URRUTIA, ANE"));
             lista->cmd_Click(2);
         });
         principal->cmd_Click(6);
