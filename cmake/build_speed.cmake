@@ -16,6 +16,26 @@ option(KOVEL_UNITY_BUILD "Compile each target's sources in batches (unity build)
 set(KOVEL_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per unity batch")
 message(STATUS "Unity build: ${KOVEL_UNITY_BUILD} (batches of ${KOVEL_UNITY_BATCH_SIZE})")
 
+# Writes the batch file of kovel_unity()'s loop and makes its object depend on
+# the window layouts (.ui) of its sources' folders: the uic headers they
+# include are made by the target's autogen step while the build runs, after
+# Ninja has judged the batch up to date, so without this a changed layout
+# reached the program only at the build after.
+macro(kovel_unity_write_batch)
+  set(unity ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/batch_${batch}.cpp)
+  file(CONFIGURE OUTPUT ${unity} CONTENT "// Made by cmake/build_speed.cmake.\n${content}" @ONLY)
+  list(APPEND unity_files ${unity})
+  list(REMOVE_DUPLICATES folders)
+  set(layouts "")
+  foreach(folder IN LISTS folders)
+    file(GLOB folder_layouts "${folder}/*.ui")
+    list(APPEND layouts ${folder_layouts})
+  endforeach()
+  if(layouts)
+    set_source_files_properties(${unity} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS "${layouts}")
+  endif()
+endmacro()
+
 # kovel_unity(<target>): batches the target's .cpp files under src/ that do
 # not carry SKIP_UNITY_BUILD_INCLUSION (a file that cannot share its batch
 # sets it, with a comment saying why). Call it after the last target_sources.
@@ -41,24 +61,24 @@ function(kovel_unity target)
   set(batch 0)
   set(in_batch 0)
   set(content "")
+  set(folders "")
   set(unity_files)
   foreach(f IN LISTS batchable)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src "${f}")
     string(APPEND content "#include \"${rel}\"\n")
+    get_filename_component(folder "${f}" DIRECTORY)
+    list(APPEND folders "${folder}")
     math(EXPR in_batch "${in_batch} + 1")
     if(in_batch EQUAL KOVEL_UNITY_BATCH_SIZE)
-      set(unity ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/batch_${batch}.cpp)
-      file(CONFIGURE OUTPUT ${unity} CONTENT "// Made by cmake/build_speed.cmake.\n${content}" @ONLY)
-      list(APPEND unity_files ${unity})
+      kovel_unity_write_batch()
       math(EXPR batch "${batch} + 1")
       set(in_batch 0)
       set(content "")
+      set(folders "")
     endif()
   endforeach()
   if(in_batch GREATER 0)
-    set(unity ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/batch_${batch}.cpp)
-    file(CONFIGURE OUTPUT ${unity} CONTENT "// Made by cmake/build_speed.cmake.\n${content}" @ONLY)
-    list(APPEND unity_files ${unity})
+    kovel_unity_write_batch()
   endif()
   # The sources stay in the target (the Qt moc step reads them) but are
   # compiled through their batch only.

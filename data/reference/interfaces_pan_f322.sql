@@ -655,7 +655,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F322_OPERESP', 'lbl', 7, 'Exportaciones y operaciones asimiladas', 'Esportazioak eta parekatutako eragiketak', 'LABEL'),
     ('F322_OPERESP', 'lbl', 8, 'Entregas intracomunitarias', 'Erkidego barruko emateak', 'LABEL'),
     ('F322_OPERESP', 'lbl', 9, 'Operaciones sujetas con derecho a la deducción', 'Kenkari-eskubidea duten eragiketa lotuak', 'LABEL'),
-    ('F322_OPERESP', 'lbl', 10, 'Operaciones no suj. o con inversión del sujeto pasivo con derecho a ded.', 'Kenk. eskubidea duten eragiketa ez-lotuak edo subjektu pasiboaren inbertsiokoak', 'LABEL'),
+    ('F322_OPERESP', 'lbl', 10, 'Operaciones no suj. o con inversión del sujeto pasivo con derecho a ded.', 'Kenk. esk. duten erag. ez-lotuak edo subj. pasiboaren inbertsiokoak', 'LABEL'),
     ('F322_OPERESP', 'lbl', 15, 'Prestaciones intracomunitarias de servicios', 'Erkidego barruko zerbitzu-emateak', 'LABEL'),
     ('F303_OPERESP', 'F303_OPERESP', -1, 'Operaciones especiales', 'Eragiketa bereziak', 'FORM'),
     ('F303_OPERESP', 'lblCab', 1, 'Declarante:', 'Aitortzailea:', 'LABEL'),

@@ -14,4 +14,16 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
      'Aitorpena ez da datu-fitxategian idatzi: ezin izan da bere erregistroetako bat osatu. Erregistroa:'),
     ('FIC', 4,
      'No se ha podido leer el fichero de errores del módulo de impresión: la presentación se trata como si tuviera errores graves. Fichero:',
-     'Ezin izan da inprimatze-moduluaren errore-fitxategia irakurri: aurkezpena errore larriak balitu bezala tratatzen da. Fitxategia:');
+     'Ezin izan da inprimatze-moduluaren errore-fitxategia irakurri: aurkezpena errore larriak balitu bezala tratatzen da. Fitxategia:'),
+    ('FIC', 5,
+     'Este paso de la presentación todavía no está disponible; no se ha presentado ninguna declaración. Paso:',
+     'Aurkezpenaren urrats hau oraindik ez dago erabilgarri; ez da aitorpenik aurkeztu. Urratsa:'),
+    ('FIC', 6,
+     'No se ha podido escribir el fichero de parámetros del módulo de impresión; el módulo no se ha iniciado y no se ha presentado ninguna declaración. Claves:',
+     'Ezin izan da inprimatze-moduluaren parametro-fitxategia idatzi; modulua ez da abiarazi eta ez da aitorpenik aurkeztu. Gakoak:'),
+    ('FIC', 7,
+     'No se ha pedido ninguna copia para imprimir; no se ha presentado ninguna declaración.',
+     'Ez da inprimatzeko kopiarik eskatu; ez da aitorpenik aurkeztu.'),
+    ('FIC', 8,
+     'No se ha indicado el fichero para Internet; no se ha presentado ninguna declaración.',
+     'Ez da Interneterako fitxategia adierazi; ez da aitorpenik aurkeztu.');

@@ -4,7 +4,8 @@
 -- group's ENTIDAD_353 instances, keyed "ENTIDAD_" and the entity's NIF.
 -- The group total, the result, the result to pay and the total debt can
 -- come out negative (a supplementary refund that grew), and so can a
--- member's own result; AUT_COMP is "N" by default.
+-- member's own result; AUT_COMP is "N" by default. An entity's share is
+-- kept to the thousandth of a point (49.999 is not 50).
 
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                      LON_EXT, LON_SAL, DES_CAS, DES_EUS) VALUES
@@ -43,7 +44,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'NIF', 'IFZ'),
     ('ENTIDAD_353', 2, 'DOMINANTE', 'STR', 'MARCA', '', 'N', 'N', 1, 0, 1, 1,
      'Entidad dominante', 'Erakunde nagusia'),
-    ('ENTIDAD_353', 3, 'PARTICIP', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 6, 6,
+    ('ENTIDAD_353', 3, 'PARTICIP', 'CUR', 'IMPORTE', '0', 'N', 'N', 3, 3, 7, 7,
      'Participación en el grupo (%)', 'Taldeko partaidetza (%)'),
     ('ENTIDAD_353', 4, 'RDO_322', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
      'Resultado de la autoliquidación individual', 'Banakako aitorpenaren emaitza'),

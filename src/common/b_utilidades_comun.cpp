@@ -72,11 +72,11 @@ void booEscribirINI(const std::string& p_strCarpeta, const std::string& p_strFic
     });
 }
 
-void booEscribirINIDirecto(const std::string& p_strRuta, const std::string& p_strSeccion, const std::string& p_strClave,
+bool booEscribirINIDirecto(const std::string& p_strRuta, const std::string& p_strSeccion, const std::string& p_strClave,
                            const std::string& p_strValor)
 {
     kovel::ErrorTrap trap;
-    trap.step("Leer INI", [&] {
+    return trap.step("Leer INI", [&] {
         std::string error;
         if (!kovel::ini::write(kovel::paths::nativePath(p_strRuta), p_strSeccion, p_strClave, p_strValor,
                                kovel::ini::NewFile::Private, &error))

@@ -30,8 +30,10 @@ std::string strLeerINI(const std::string& p_strCarpeta, const std::string& p_str
 void booEscribirINI(const std::string& p_strCarpeta, const std::string& p_strFichero, const std::string& p_strSeccion,
                     const std::string& p_strClave, const std::string& p_strValor);
 // Writes to the path as given; a new file is private to the user (the
-// presentation's parameter file is written with it).
-void booEscribirINIDirecto(const std::string& p_strRuta, const std::string& p_strSeccion, const std::string& p_strClave,
+// presentation's parameter file is written with it). False, after its box,
+// when the value could not be written (a character Windows-1252 lacks, a
+// failed write).
+bool booEscribirINIDirecto(const std::string& p_strRuta, const std::string& p_strSeccion, const std::string& p_strClave,
                            const std::string& p_strValor);
 
 // Starts the command line; with p_booEsperar blocks, without a time limit,

@@ -28,6 +28,13 @@ std::shared_ptr<void> abrir(const std::string& nombre, std::string& error)
     dinamica::entrada(biblioteca, "curl_url_set", f->url_set, faltan);
     dinamica::entrada(biblioteca, "curl_url_get", f->url_get, faltan);
     dinamica::entrada(biblioteca, "curl_free", f->free, faltan);
+    dinamica::entrada(biblioteca, "curl_multi_init", f->multi_init, faltan);
+    dinamica::entrada(biblioteca, "curl_multi_add_handle", f->multi_add_handle, faltan);
+    dinamica::entrada(biblioteca, "curl_multi_remove_handle", f->multi_remove_handle, faltan);
+    dinamica::entrada(biblioteca, "curl_multi_perform", f->multi_perform, faltan);
+    dinamica::entrada(biblioteca, "curl_multi_poll", f->multi_poll, faltan);
+    dinamica::entrada(biblioteca, "curl_multi_info_read", f->multi_info_read, faltan);
+    dinamica::entrada(biblioteca, "curl_multi_cleanup", f->multi_cleanup, faltan);
     if (!faltan.empty()) {
         ::dlclose(biblioteca);
         error = "La biblioteca de Internet " + nombre + " no ofrece " + faltan;

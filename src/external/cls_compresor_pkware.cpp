@@ -46,12 +46,19 @@ struct Flujo {
     std::string* mout = nullptr;
     bool falloEscritura = false;
     bool falloLectura = false;
+    // Expansion limit (0: none) and bytes written so far.
+    unsigned long long limite = 0;
+    unsigned long long escritos = 0;
+    bool excedido = false;
 };
 
 unsigned int leer(char* buf, unsigned int* size, void* param)
 {
     auto* f = static_cast<Flujo*>(param);
     std::size_t n = 0;
+    // Past the limit the source is made to end, which ends the expansion.
+    if (f->excedido)
+        return 0;
     if (f->fin) {
         n = std::fread(buf, 1, *size, f->fin);
         if (n < *size && std::ferror(f->fin))
@@ -73,6 +80,11 @@ unsigned int leer(char* buf, unsigned int* size, void* param)
 void escribir(char* buf, unsigned int* size, void* param)
 {
     auto* f = static_cast<Flujo*>(param);
+    if (f->limite > 0 && (f->excedido || f->escritos + *size > f->limite)) {
+        f->excedido = true;
+        return;
+    }
+    f->escritos += *size;
     if (f->fout) {
         if (std::fwrite(buf, 1, *size, f->fout) != *size)
             f->falloEscritura = true;
@@ -176,9 +188,11 @@ bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::stri
         f.fout = salida.get();
         if (tamano >= 0 && static_cast<std::size_t>(tamano) < kMinimoExpansion)
             f.relleno = kMinimoExpansion - static_cast<std::size_t>(tamano);
+        if (lngLimiteExpansion > 0)
+            f.limite = static_cast<unsigned long long>(lngLimiteExpansion);
         const unsigned estado = explode(leer, escribir, area.data(), &f);
         const bool cerrado = std::fclose(salida.release()) == 0;
-        return estado == 0 && cerrado && !f.falloEscritura && !f.falloLectura;
+        return estado == 0 && cerrado && !f.falloEscritura && !f.falloLectura && !f.excedido;
     } catch (const std::exception& e) {
         kovel::showMessage(kovel::MsgIcon::None, kovel::MsgButtons::OK, "", e.what());
         return false;

@@ -13,6 +13,11 @@
 
 class clsCompresorPkware {
 public:
+    // The most bytes an expansion may write (0: no limit). Past it the
+    // expansion stops, and fails, before writing more: a small hostile block
+    // cannot fill the disk.
+    long long lngLimiteExpansion = 0;
+
     bool bPKWExtract(const std::string& sSource, const std::string& sDestiny);
     bool bPKWCompress(const std::string& sSource, const std::string& sDestiny);
 };

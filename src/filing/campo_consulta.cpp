@@ -28,7 +28,7 @@ std::string celda(const kovel::CollectionPtr& p_Valores, const char* p_strColumn
 
 std::string clsCampoConsulta::idioma() const
 {
-    return objGesPresentacion ? objGesPresentacion->strIdioma() : "C";
+    return objGesPresentacion ? objGesPresentacion->strIdioma() : strIdioma;
 }
 
 std::string clsCampoConsulta::strCampoTabla() const
@@ -36,7 +36,7 @@ std::string clsCampoConsulta::strCampoTabla() const
     return idioma() == "C" ? strCampoTablaCas : strCampoTablaEus;
 }
 
-bool clsCampoConsulta::booCargar(const kovel::CollectionPtr& p_Valores)
+bool clsCampoConsulta::booCargarDefinicion(const kovel::CollectionPtr& p_Valores)
 {
     kovel::ErrorTrap trap;
     const auto paso = [&](auto&& f) { trap.step(kTituloCargar, f); };
@@ -47,14 +47,22 @@ bool clsCampoConsulta::booCargar(const kovel::CollectionPtr& p_Valores)
     paso([&] { strAlinecion = text::ucaseTrim(celda(p_Valores, "ALINEACION")); });
     paso([&] { strDescripcion = celda(p_Valores, cas ? "DES_CAS" : "DES_EUS"); });
     paso([&] { booVisible = text::ucaseTrim(celda(p_Valores, "VISIBLE")) == "S"; });
+    strValorSeleccion.clear();
+    paso([&] { strTitulo = celda(p_Valores, cas ? "TIT_CAS" : "TIT_EUS"); });
+    return trap.ok();
+}
+
+bool clsCampoConsulta::booCargar(const kovel::CollectionPtr& p_Valores)
+{
+    kovel::ErrorTrap trap;
+    const auto paso = [&](auto&& f) { trap.step(kTituloCargar, f); };
+    if (!booCargarDefinicion(p_Valores)) trap.markFailed();
     paso([&] { booOrdenable = text::ucaseTrim(celda(p_Valores, "ORDENABLE")) == "S"; });
     paso([&] { intOrdenInicial = numeros::intRedondear(kovel::leadingNumber(celda(p_Valores, "ORDEN_INICIAL"))); });
-    strValorSeleccion.clear();
     paso([&] { strCampoTablaCas = text::ucaseTrim(celda(p_Valores, "CAMPO_TABLA_CAS")); });
     paso([&] { strCampoTablaEus = text::ucaseTrim(celda(p_Valores, "CAMPO_TABLA_EUS")); });
     if (strCampoTablaCas.empty()) strCampoTablaCas = strNombre;
     if (strCampoTablaEus.empty()) strCampoTablaEus = strCampoTablaCas;
-    paso([&] { strTitulo = celda(p_Valores, cas ? "TIT_CAS" : "TIT_EUS"); });
     paso([&] { strFormateo = text::ucaseTrim(celda(p_Valores, "FORMATEO")); });
     if (!booVisible) strAlinecion = "I";
     return trap.ok();

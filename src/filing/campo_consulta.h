@@ -8,7 +8,10 @@
 // Reusable by any list built from such a table: its owner only has to tell
 // the current language (its strIdioma, read when loading and at each
 // strCampoTabla). The owner is not owned: the column holds a plain pointer,
-// and the owner outlives its columns; without an owner the language is "C".
+// and the owner outlives its columns; without an owner the column's own
+// strIdioma holds ("C" unless set). A list whose table has only the
+// definition columns (CAMPO, TIPO, LONGITUD, ALINEACION, DES_CAS/_EUS,
+// VISIBLE, TIT_CAS/_EUS) loads with booCargarDefinicion.
 #pragma once
 
 #include "platform/collection.h"
@@ -29,6 +32,8 @@ public:
 class clsCampoConsulta {
 public:
     const PropietarioCampos* objGesPresentacion = nullptr;
+    // The language when there is no owner.
+    std::string strIdioma = "C";
     std::string strNombre;
     std::string strTipo;
     std::int32_t lngLongitud = 0;
@@ -49,6 +54,10 @@ public:
     // the row lacks shows a box titled "Cargar Valores de Campo" and makes
     // the result False, the other cells are still read.
     bool booCargar(const kovel::CollectionPtr& p_Valores);
+    // Loads only the definition columns (as booCargar, the same box on a
+    // missing cell), empties the selection value and keeps the alignment
+    // of a hidden column as it is written.
+    bool booCargarDefinicion(const kovel::CollectionPtr& p_Valores);
     // The filter value as it enters a query: "NULL" when empty (no
     // condition), a quoted text literal for a text column, a plain number
     // for a number column. A value that cannot be written safely (a number

@@ -9,11 +9,14 @@
 // boxes take their default button, last year's import window presses the
 // button KOVEL_RESPUESTA_IMPORTAR (2, nothing, by default).
 #include "main-program/declarations/list/mostrar_periodo.h"
+#include "main-program/draft/registro_borrador.h"
 #include "main-program/exchange/window/f_proc_dec.h"
 #include "main-program/model303/pantallas_303.h"
 #include "main-program/model390/pantallas_390.h"
 #include "main-program/model322/pantallas_322.h"
+#include "main-program/model353/pantallas_353.h"
 #include "main-program/simplified/pantallas_simplificado.h"
+#include "main-program/servicios/servicios_copia_seguridad.h"
 #include "main-program/servicios/servicios_documentos.h"
 #include "main-program/servicios/servicios_externos.h"
 #include "main-program/servicios/servicios_presentacion.h"
@@ -72,11 +75,14 @@ int main(int argc, char** argv)
     model303::RegistrarPantallas();
     model390::RegistrarPantallas();
     model322::RegistrarPantallas();
+    model353::RegistrarPantallas();
     simplificado::RegistrarPantallas();
     servicios_externos::Registrar();
     servicios_presentacion::Registrar();
     servicios_documentos::Registrar();
+    servicios_copia_seguridad::Registrar();
     intercambio::Registrar();
+    borrador::Registrar();
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];

@@ -67,7 +67,7 @@ TEST_F(ConCarpetaWindows, AWriteThatFailsIsToldInABox)
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].icon, kovel::MsgIcon::None);
     B_Utilidades_Comun::booEscribirINI(m_tmp.path() + "/NO_EXISTE", "X.INI", "S", "K", "v");
-    B_Utilidades_Comun::booEscribirINIDirecto(sinCarpeta, "S", "K", "v");
+    EXPECT_FALSE(B_Utilidades_Comun::booEscribirINIDirecto(sinCarpeta, "S", "K", "v"));
     ASSERT_EQ(boxes.boxes().size(), 3u);
     EXPECT_EQ(boxes.boxes()[1].title, "Leer INI");
     EXPECT_EQ(boxes.boxes()[2].icon, kovel::MsgIcon::Information);
@@ -85,7 +85,7 @@ TEST_F(ConCarpetaWindows, TheWindirTokenStandsForTheWindowsFolder)
 TEST_F(ConCarpetaWindows, EscribirINIDirectoMakesAPrivateFile)
 {
     const std::string ruta = m_tmp / "ZEVPAR.TXT";
-    B_Utilidades_Comun::booEscribirINIDirecto(ruta, "Parametros", "Fichero", "datos");
+    EXPECT_TRUE(B_Utilidades_Comun::booEscribirINIDirecto(ruta, "Parametros", "Fichero", "datos"));
     EXPECT_EQ(fs::status(ruta).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ZEG_FINI::strLeerINI(ruta, "Parametros", "Fichero", ""), "datos");
 }

@@ -391,7 +391,8 @@ CollectionPtr clsImpDeclaraciones::colRecuperarGrupos(const std::string& p_strBD
 
 // What the work database cannot take from outside is refused before the
 // returns are even read: a file that is no sound database of ours, tables or
-// columns the work database lacks, triggers that would run on our writes,
+// columns the work database lacks, triggers that would run on our writes
+// (any but the work database's own),
 // texts that are not clean UTF-8, binary values in columns of another kind.
 bool clsImpDeclaraciones::booComprobarContenido(const std::string& p_strOrigen, const std::string& p_strTrabajo)
 {
@@ -420,9 +421,18 @@ bool clsImpDeclaraciones::booComprobarContenido(const std::string& p_strOrigen, 
         return false;
     }
     trap.step("booCargarDatosImportacion", [&] {
-        if (numero(consulta(*origen, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'")->field(0)) > 0)
-            return rechazo(61, "");
+        // The only triggers taken are the work database's own, the same name
+        // with the very same text (the view of the bank data has one); any
+        // other would run on our writes.
         auto trabajo = abrir(p_strTrabajo, false, true);
+        std::set<std::pair<std::string, std::string>> propios;
+        for (auto rst = consulta(*trabajo, "SELECT name, sql FROM sqlite_master WHERE type = 'trigger'"); !rst->eof();
+             rst->moveNext())
+            propios.emplace(rst->field(0).toText(), rst->field(1).toText());
+        for (auto rst = consulta(*origen, "SELECT name, sql FROM sqlite_master WHERE type = 'trigger'"); !rst->eof();
+             rst->moveNext())
+            if (!propios.count({rst->field(0).toText(), rst->field(1).toText()}))
+                return rechazo(61, "");
         std::vector<std::string> tablas = m_colTablas;
         tablas.insert(tablas.begin(), "PERSONAS");
         std::string sobran;

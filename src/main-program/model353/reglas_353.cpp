@@ -1,5 +1,7 @@
 #include "main-program/model353/reglas_353.h"
 
+#include "common/zeg_for.h"
+#include "main-program/declarations/window/formato_contenedor.h"
 #include "platform/text.h"
 
 namespace reglas353 {
@@ -20,6 +22,18 @@ LineaResultado ResultadoMostrado(const std::string& p_strTipoRes, kovel::Currenc
         l.lngMensaje = p_strTipoRes == "C" ? 102 : p_strTipoRes == "D" ? 117 : 103;
     }
     return l;
+}
+
+std::array<std::string, 5> CeldasEntidad(const std::string& p_strNif, bool p_booDominante,
+                                         kovel::Currency p_curResultado, kovel::Currency p_curParticipacion,
+                                         const std::string& p_strNumLiq)
+{
+    const kovel::Currency cero;
+    auto oEspacio = [](const std::string& t) { return t.empty() ? std::string(" ") : t; };
+    return {std::string(p_booDominante ? "A" : "Z") + kovel::text::ucaseTrim(p_strNif), oEspacio(p_strNif),
+            p_curResultado == cero ? " " : oEspacio(ZEG_FOR::strCurrencyVAL_PAN(p_curResultado, "E")),
+            p_curParticipacion == cero ? " " : formato_contenedor::strPorcentaje(p_curParticipacion) + "%",
+            oEspacio(p_strNumLiq)};
 }
 
 const std::array<std::string, 5>& Administraciones()

@@ -32,6 +32,17 @@ struct LineaResultado {
 LineaResultado ResultadoMostrado(const std::string& p_strTipoRes, kovel::Currency p_curResultado,
                                  kovel::Currency p_curTotalDeuda);
 
+// The five cells of an entity's row in the group window's list: the hidden
+// sort key ("A" for the dominant entity, "Z" for the others, then the tax
+// number upper-cased and trimmed), the tax number as stored, the result
+// (screen amount), the share ("##0.000" and "%") and the settlement number;
+// a zero amount or share and an empty number show as one space.
+std::array<std::string, 5> CeldasEntidad(const std::string& p_strNif, bool p_booDominante,
+                                         kovel::Currency p_curResultado, kovel::Currency p_curParticipacion,
+                                         const std::string& p_strNumLiq);
+// The mark the first row's share shows instead of the dominant's share.
+inline constexpr const char* kMarcaDominante = "--------------";
+
 // The entity screen's administration options, in their order: Norvela,
 // whose entities carry their settlement number, then the administrations
 // whose name stands in the settlement-number box instead.

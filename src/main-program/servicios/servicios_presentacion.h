@@ -1,7 +1,7 @@
 // The filing manager put behind the main window's "Impresión/Internet"
-// command, with its windows. Called once by the program before the
-// start-up. The command stays disabled until the presentation object is
-// registered as well.
+// command, with its windows and the presentation object it calls back, and
+// the containers' print and internet-file buttons (PresentarDeclaracion).
+// Called once by the program before the start-up.
 #pragma once
 
 namespace servicios_presentacion {

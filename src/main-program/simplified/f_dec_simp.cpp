@@ -69,37 +69,13 @@ clsgestorObjetos& gestorObjetos()
 } // namespace
 
 F_DEC_SIMP::F_DEC_SIMP(QWidget* parent)
-    : QWidget(parent)
+    : VentanaContenedor(parent)
     , ui(std::make_unique<Ui::F_DEC_SIMP>())
-    , m_colDatos(kovel::Collection::create())
-    , m_objDeclaracion(std::make_shared<clsDeclaracion>())
-    , m_objControlPeriodo(std::make_unique<kovel::periods::clsControlPeriodo>())
 {
     ui->setupUi(this);
-    shell::NombrarMatrices(this);
-    // A child window without a control box: Salir is the way out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    imagenes_estado::AsignarImagenes(this);
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-    for (QWidget* w : ctl::controlsOf(this)) {
-        auto* boton = qobject_cast<QPushButton*>(w);
-        if (!boton) continue;
-        const std::string nombre = ctl::nameOf(w);
-        const long indice = ctl::indexOf(w);
-        boton->setAutoDefault(false);
-        if (nombre == "cmd")
-            connect(boton, &QPushButton::clicked, this, [this, indice] { cmd_Click(static_cast<std::int16_t>(indice)); });
-        else if (nombre == "cmdLista")
-            connect(boton, &QPushButton::clicked, this, [this] { cmdLista_Click(); });
-    }
-    QStyle* estilo = style();
-    auto icono = [&](const char* nombre, long indice, QStyle::StandardPixmap p) {
-        if (auto* b = qobject_cast<QPushButton*>(ctl::tryFind(this, nombre, indice))) b->setIcon(estilo->standardIcon(p));
-    };
-    icono("cmd", 10, QStyle::SP_DialogHelpButton);
-    icono("cmd", 11, QStyle::SP_FileDialogDetailedView);
-    icono("cmd", 0, QStyle::SP_DriveNetIcon);
-    icono("cmdLista", -1, QStyle::SP_FileDialogListView);
+    PrepararVentana();
+    if (auto* b = qobject_cast<QPushButton*>(ctl::tryFind(this, "cmd", 10)))
+        b->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
 }
 
 F_DEC_SIMP::~F_DEC_SIMP() = default;
@@ -111,17 +87,6 @@ void F_DEC_SIMP::colDatos(kovel::CollectionPtr p_col)
     // only after a screen stored it.
     if (m_booCargado) m_booAlta = false;
 }
-
-void F_DEC_SIMP::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!m_booCargado) {
-        Form_Load();
-        m_booCargado = true;
-    }
-}
-
-void F_DEC_SIMP::FijarSemestre() { KOVEL_MAIN::FijarSemestre(m_colDatos, *m_objControlPeriodo); }
 
 void F_DEC_SIMP::Form_Load()
 {
@@ -388,69 +353,3 @@ void F_DEC_SIMP::cmd_Click(std::int16_t p_intIndex)
     });
 }
 
-void F_DEC_SIMP::PasarPantalla(std::int16_t p_intPantalla)
-{
-    auto trap = kovel::ErrorTrap::silent();
-    trap.step("PasarPantalla", [&] { cmd_Click(p_intPantalla); });
-}
-
-void F_DEC_SIMP::cmdLista_Click()
-{
-    auto trap = kovel::ErrorTrap::silent();
-    trap.step("cmdLista", [&] {
-        if (!m_objListaErrores) return;
-        F_LISTA_ERRORES lista(this);
-        const std::string clave = ctl::tagOf(ctl::find(this, "imgEstado"));
-        if (!clave.empty()) lista.objListImage = ctl::imageListOf(this, "ImageList1").byKey(clave);
-        lista.strIdioma = m_strIdioma;
-        lista.objListaErrores = m_objListaErrores;
-        lista.exec();
-    });
-}
-
-void F_DEC_SIMP::RefrescarForm()
-{
-    auto trap = kovel::ErrorTrap::silent();
-    trap.step("RefrescarForm", [&] {
-        for (QWidget* w : ctl::controlsOf(this)) w->update();
-        update();
-    });
-}
-
-void F_DEC_SIMP::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    kovel::ErrorTrap trap;
-    trap.step("Form_Resize", [&] {
-        QWidget* fra = ctl::find(this, "fra", 0);
-        QWidget* boton = ctl::find(this, "cmd", 0);
-        fra->move((width() - fra->width()) / 2, std::max(0, (height() - fra->height()) / 2 - boton->height()));
-    });
-}
-
-bool F_DEC_SIMP::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            std::int16_t codigo = 13;
-            auto trap = kovel::ErrorTrap::silent();
-            trap.step("Form_KeyPress", [&] { B_Utilidades_Comun::EnviarTecla_Tab(codigo); });
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void F_DEC_SIMP::closeEvent(QCloseEvent* event)
-{
-    // Unloading is never refused.
-    Form_Unload();
-    QWidget::closeEvent(event);
-}
-
-void F_DEC_SIMP::Form_Unload()
-{
-    m_objListaErrores.reset();
-    m_booActivo = false;
-}

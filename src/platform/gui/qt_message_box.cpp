@@ -1,5 +1,6 @@
 // The Qt message box behind showMessage() in the window programs.
 #include "platform/gui/qt_message_box.h"
+#include "platform/run_time_texts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -70,7 +71,8 @@ MsgAnswer QtMessageBoxHandler::show(const MessageRequest& request)
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QString::fromStdString(title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(request.text));
+    // The platform's run-time descriptions reach the user in the user's language.
+    box.setText(QString::fromStdString(runTimeTextForUser(request.text, messageLanguageIsBasque())));
     box.setIcon(iconOf(request.icon));
 
     const ButtonSet set = buttonsOf(request.buttons);

@@ -1,5 +1,8 @@
 // Window pictures of the window tests, saved as PNG files.
 #include "platform/testing/window_picture.h"
+#include "platform/testing/captions_fit.h"
+
+#include <QFile>
 
 #include <QDir>
 #include <QPixmap>
@@ -26,6 +29,19 @@ bool saveWindowPicture(QWidget* widget, const std::string& name, std::string* sa
     const QPixmap picture = widget->grab();
     if (picture.isNull() || !picture.save(path, "PNG")) return false;
     if (savedPath) *savedPath = path.toStdString();
+
+    // Beside a picture whose captions do not fit, the list of them, so that a
+    // review of the pictures finds every cut caption without measuring.
+    const QString cutList = path.left(path.size() - 4) + QStringLiteral(".cut.txt");
+    QFile::remove(cutList);
+    if (widget->isVisible()) {
+        const std::vector<std::string> cut = captionsCut(widget);
+        if (!cut.empty()) {
+            QFile out(cutList);
+            if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                for (const std::string& line : cut) out.write((line + "\n").c_str());
+        }
+    }
     return true;
 }
 

@@ -2,6 +2,8 @@
 // drove, for people to review what the windows look like. Pictures go to the
 // folder named by KOVEL_TEST_ARTIFACTS (set by CTest), else to
 // test-artifacts/ in the build folder; the folder is created when missing.
+// Beside the picture of a shown window whose captions do not all fit
+// (captionsCut) goes "<name>.cut.txt", one caption a line.
 #pragma once
 
 #include <string>

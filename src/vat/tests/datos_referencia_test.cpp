@@ -184,7 +184,9 @@ std::vector<std::string> defectos(const std::string& ruta)
             if (p.tipo == "CUR" && negativos != puedeSerNegativo(p))
                 malos.push_back(nombre + ": ADMITE_NEG " + filas->field("ADMITE_NEG").toText());
             const bool porcentaje = p.campo.rfind("POR_", 0) == 0;
-            if (p.tipo == "CUR" && filas->field("DECIMALES").toText() != (porcentaje ? "4" : "2"))
+            // A group entity's share goes to the thousandth, as the data file carries it.
+            const bool participacion = nombre == "ENTIDAD_353.PARTICIP";
+            if (p.tipo == "CUR" && filas->field("DECIMALES").toText() != (porcentaje ? "4" : participacion ? "3" : "2"))
                 malos.push_back(nombre + ": DECIMALES " + filas->field("DECIMALES").toText());
             const bool interruptor = p.campo == "DEVEN_MANUAL" || p.campo == "INFA_MANUAL" || p.campo == "AUT_COMP";
             if (interruptor && filas->field("VAL_DEF").toText() != "N")

@@ -141,4 +141,22 @@ void AsignarImagenes(QWidget* p_frm)
     p_frm->setProperty("ImageList1", QVariant::fromValue(lista));
 }
 
+void AsignarImagenesEntidades(QWidget* p_lista)
+{
+    kovel::controls::ImageList lista;
+    lista.images.emplace_back("DOMINANTE", dibujar(QColor(30, 90, 170), [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(17, 5), QPointF(20, 12), QPointF(27, 12.5), QPointF(21.5, 17),
+                                 QPointF(23.5, 24), QPointF(17, 20), QPointF(10.5, 24), QPointF(12.5, 17),
+                                 QPointF(7, 12.5), QPointF(14, 12)}));
+    }));
+    lista.images.emplace_back("DEPENDIENTE", dibujar(QColor(120, 130, 140), [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(17, 14.5), 5.5, 5.5);
+    }));
+    p_lista->setProperty("ImageList", QVariant::fromValue(lista));
+}
+
 } // namespace imagenes_estado

@@ -35,4 +35,7 @@ namespace imagenes_estado {
 // The three state pictures drawn by the program, keyed "BIEN", "AVISOS",
 // "MAL", for a window's "ImageList1".
 void AsignarImagenes(QWidget* p_frm);
+// The pictures of a group's entity lists, keyed "DOMINANTE" (the dominant
+// entity) and "DEPENDIENTE", attached to the list as its "ImageList".
+void AsignarImagenesEntidades(QWidget* p_lista);
 } // namespace imagenes_estado

@@ -13,6 +13,7 @@
 #include "main-program/declarations/window/eleccion_pantalla.h"
 #include "main-program/declarations/window/estado_errores.h"
 #include "main-program/declarations/window/f_lista_errores.h"
+#include "main-program/declarations/window/formato_contenedor.h"
 #include "main-program/declarations/window/pantalla_modelo.h"
 #include "main-program/declarations/window/registro_pantallas.h"
 #include "main-program/declarations/window/semestre.h"
@@ -63,75 +64,17 @@ clsGestorPantallas& gestorPantallas()
     return *KOVEL_MAIN::objGestorPantallas;
 }
 
-// "###,###,###,##0.00" with the system's separators.
-std::string importeAgrupado(kovel::Currency c)
-{
-    std::string fijo = c.toFixed(2);
-    std::string signo;
-    if (!fijo.empty() && fijo[0] == '-') {
-        signo = "-";
-        fijo.erase(0, 1);
-    }
-    const auto punto = fijo.find('.');
-    std::string entero = fijo.substr(0, punto);
-    const std::string decimales = punto == std::string::npos ? "00" : fijo.substr(punto + 1);
-    const auto& ajustes = kovel::regionalSettings();
-    std::string agrupado;
-    for (std::size_t i = 0; i < entero.size(); ++i) {
-        if (i > 0 && (entero.size() - i) % 3 == 0) agrupado += ajustes.thousandsSeparator;
-        agrupado += entero[i];
-    }
-    return signo + agrupado + ajustes.decimalSeparator + decimales;
-}
-
 } // namespace
 
 F_DECLARACION::F_DECLARACION(QWidget* parent)
-    : QWidget(parent)
+    : VentanaContenedor(parent)
     , ui(std::make_unique<Ui::F_DECLARACION>())
-    , m_colDatos(kovel::Collection::create())
-    , m_objDeclaracion(std::make_shared<clsDeclaracion>())
-    , m_objControlPeriodo(std::make_unique<kovel::periods::clsControlPeriodo>())
 {
     ui->setupUi(this);
-    shell::NombrarMatrices(this);
-    // A child window without a control box: Salir is the way out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    imagenes_estado::AsignarImagenes(this);
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-    for (QWidget* w : ctl::controlsOf(this)) {
-        if (auto* boton = qobject_cast<QPushButton*>(w)) {
-            const std::string nombre = ctl::nameOf(w);
-            const long indice = ctl::indexOf(w);
-            boton->setAutoDefault(false);
-            if (nombre == "cmd")
-                connect(boton, &QPushButton::clicked, this,
-                        [this, indice] { cmd_Click(static_cast<std::int16_t>(indice)); });
-            else if (nombre == "cmdLista")
-                connect(boton, &QPushButton::clicked, this, [this] { cmdLista_Click(); });
-        }
-    }
-    QStyle* estilo = style();
-    auto icono = [&](const char* nombre, long indice, QStyle::StandardPixmap p) {
-        if (auto* b = qobject_cast<QPushButton*>(ctl::tryFind(this, nombre, indice))) b->setIcon(estilo->standardIcon(p));
-    };
-    icono("cmd", 11, QStyle::SP_FileDialogDetailedView);
-    icono("cmd", 0, QStyle::SP_DriveNetIcon);
-    icono("cmdLista", -1, QStyle::SP_FileDialogListView);
+    PrepararVentana();
 }
 
 F_DECLARACION::~F_DECLARACION() = default;
-
-void F_DECLARACION::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!m_booCargado) {
-        m_booCargado = true;
-        Form_Load();
-    }
-}
-
-void F_DECLARACION::FijarSemestre() { KOVEL_MAIN::FijarSemestre(m_colDatos, *m_objControlPeriodo); }
 
 void F_DECLARACION::Form_Load()
 {
@@ -309,7 +252,7 @@ void F_DECLARACION::AlmacenarEtiquetas(const std::string& p_strModelo)
         if (rdo == kovel::Currency{}) {
             ui->lblRdo322->setVisible(false);
         } else {
-            ui->lblRdo322->setText(QString::fromStdString(importeAgrupado(rdo)));
+            ui->lblRdo322->setText(QString::fromStdString(formato_contenedor::strImporteAgrupado(rdo)));
             ui->lblRdo322->setVisible(true);
         }
     });
@@ -467,71 +410,3 @@ void F_DECLARACION::cmd_Click(std::int16_t p_intIndex)
     });
 }
 
-void F_DECLARACION::PasarPantalla(std::int16_t p_intPantalla)
-{
-    auto trap = kovel::ErrorTrap::silent();
-    trap.step("PasarPantalla", [&] { cmd_Click(p_intPantalla); });
-}
-
-void F_DECLARACION::cmdLista_Click()
-{
-    auto trap = kovel::ErrorTrap::silent();
-    trap.step("cmdLista", [&] {
-        if (!m_objListaErrores) return;
-        F_LISTA_ERRORES lista(this);
-        const std::string clave = ctl::tagOf(ctl::find(this, "imgEstado"));
-        if (!clave.empty()) lista.objListImage = ctl::imageListOf(this, "ImageList1").byKey(clave);
-        lista.strIdioma = m_strIdioma;
-        lista.objListaErrores = m_objListaErrores;
-        lista.exec();
-    });
-}
-
-void F_DECLARACION::RefrescarForm()
-{
-    auto trap = kovel::ErrorTrap::silent();
-    trap.step("RefrescarForm", [&] {
-        for (QWidget* w : ctl::controlsOf(this)) w->update();
-        update();
-    });
-}
-
-void F_DECLARACION::paintEvent(QPaintEvent* event) { QWidget::paintEvent(event); }
-
-void F_DECLARACION::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    kovel::ErrorTrap trap;
-    trap.step("Form_Resize", [&] {
-        QWidget* fra = ctl::find(this, "fra", 0);
-        QWidget* boton = ctl::find(this, "cmd", 0);
-        fra->move((width() - fra->width()) / 2, std::max(0, (height() - fra->height()) / 2 - boton->height()));
-    });
-}
-
-bool F_DECLARACION::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            std::int16_t codigo = 13;
-            auto trap = kovel::ErrorTrap::silent();
-            trap.step("Form_KeyPress", [&] { B_Utilidades_Comun::EnviarTecla_Tab(codigo); });
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void F_DECLARACION::closeEvent(QCloseEvent* event)
-{
-    // Unloading is never refused.
-    Form_Unload();
-    QWidget::closeEvent(event);
-}
-
-void F_DECLARACION::Form_Unload()
-{
-    m_objListaErrores.reset();
-    m_booActivo = false;
-}

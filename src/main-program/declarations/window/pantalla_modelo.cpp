@@ -219,7 +219,7 @@ void FrmPantallaModelo::MEM_PAN()
     trap.step("MEM->PAN", [&] { ActualizarPantalla(); });
 }
 
-void FrmPantallaModelo::VAL_MEM(bool& booErrores)
+bool FrmPantallaModelo::booValidar()
 {
     kovel::ErrorTrap trap;
     const char* titulo = "VAL_MEM";
@@ -238,26 +238,33 @@ void FrmPantallaModelo::VAL_MEM(bool& booErrores)
         lista->GestionMensaje(strIdioma, windowTitle().toStdString(), booGrave, booContinuar, booEnfocar, objeto,
                               propiedad, booSimboloError());
     });
-    if (!mostrado) {
-        // Without a validation the return is not known to be sound: it stays.
-        booErrores = true;
-    } else if (booGrave || !booContinuar) {
-        booErrores = true;
+    // Without a validation the return is not known to be sound: it stays.
+    if (!mostrado) return false;
+    if (booGrave || !booContinuar) {
         trap.step(titulo, [&] {
             std::string interfazPantalla = m_strPantalla;
             if (booEnfocar && KOVEL_MAIN::booExisteControlInterfaz(objeto, propiedad, interfazPantalla))
                 gestorPantallasPantallaModelo().Enfocar(objeto, propiedad, this, m_strPantalla);
         });
-    } else {
-        trap.step(titulo, [&] {
-            colDatosGuardados = colDatos;
-            if (!objDeclaracion) throw kovel::RuntimeError(91, "Object variable not set");
-            bool copia = false;
-            if (objDeclaracion->booMEM_BAS(colDatos, booALTA, strIdioma, copia))
-                booAceptar = true;
-        });
+        return false;
     }
-    lista.reset();
+    return true;
+}
+
+void FrmPantallaModelo::VAL_MEM(bool& booErrores)
+{
+    if (!booValidar()) {
+        booErrores = true;
+        return;
+    }
+    kovel::ErrorTrap trap;
+    trap.step("VAL_MEM", [&] {
+        colDatosGuardados = colDatos;
+        if (!objDeclaracion) throw kovel::RuntimeError(91, "Object variable not set");
+        bool copia = false;
+        if (objDeclaracion->booMEM_BAS(colDatos, booALTA, strIdioma, copia))
+            booAceptar = true;
+    });
 }
 
 bool FrmPantallaModelo::booGuardadoCorrectamente()

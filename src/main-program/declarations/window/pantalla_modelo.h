@@ -77,6 +77,9 @@ public:
     virtual void PAN_MEM();
     // Data to screen, then the screen's own enabling.
     virtual void MEM_PAN();
+    // Validation alone: the findings shown in the screen's language, the
+    // cursor put in the box of a finding that stops; True when none stops.
+    bool booValidar();
     // Validation and save; booErrores True when the screen must stay open.
     void VAL_MEM(bool& booErrores);
     // PAN_MEM and VAL_MEM: True when the screen may close (a failed save

@@ -239,6 +239,10 @@ TEST_F(Intercambio, AFileFromOutsideThatCannotBeTakenChangesNothing)
         {"a column we lack", Archivo("one", Origen("ALTER TABLE DEC_303 ADD COLUMN RARO TEXT")), "IE60"},
         {"a trigger", Archivo("one", Origen("CREATE TRIGGER t AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERSONAS; END")),
          "IE61"},
+        {"the bank view's trigger with another text",
+         Archivo("one", Origen("DROP TRIGGER DATOS_BANCARIOS_GRABAR; CREATE TRIGGER DATOS_BANCARIOS_GRABAR INSTEAD OF "
+                               "UPDATE ON DATOS_BANCARIOS BEGIN DELETE FROM PERSONAS; END")),
+         "IE61"},
         {"invalid UTF-8", Archivo("one", Origen("UPDATE PERSONAS SET NOMBRE = CAST(x'41FF42' AS TEXT)")), "IE62"},
         {"a NUL in a text", Archivo("one", Origen("UPDATE PERSONAS SET NOMBRE = CAST(x'410042' AS TEXT)")), "IE62"},
         {"a blob in a text", Archivo("one", Origen("UPDATE PERSONAS SET NOMBRE = x'0102'")), "IE62"},

@@ -170,16 +170,24 @@ TEST_F(DatosFichero, WhatTheRunSetsIsAsWideAsItsLongestValue)
     }
 }
 
+// Every message the presentation object asks for: the data file's and the
+// run's (FIC), the selection checks' and the paper notices' (VAL).
 TEST_F(DatosFichero, FilingMessagesInBothLanguages)
 {
-    for (int codigo = 1; codigo <= 4; ++codigo) {
-        const auto m = filas(*m_base, "SELECT TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = 'FIC' AND CODIGO = " +
-                                          std::to_string(codigo));
-        ASSERT_EQ(m.size(), 1u) << codigo;
-        EXPECT_FALSE(text::trim(m[0].at("TXT_CAS")).empty()) << codigo;
-        EXPECT_FALSE(text::trim(m[0].at("TXT_EUS")).empty()) << codigo;
-        EXPECT_NE(m[0].at("TXT_CAS"), m[0].at("TXT_EUS")) << codigo;
-    }
+    const std::pair<const char*, std::vector<int>> mensajes[] = {
+        {"FIC", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"VAL", {9, 10, 11, 12, 14, 22, 26, 27, 28, 29, 30, 31, 32}},
+    };
+    for (const auto& [objeto, codigos] : mensajes)
+        for (const int codigo : codigos) {
+            SCOPED_TRACE(std::string(objeto) + " " + std::to_string(codigo));
+            const auto m = filas(*m_base, "SELECT TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = '" +
+                                              std::string(objeto) + "' AND CODIGO = " + std::to_string(codigo));
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_FALSE(text::trim(m[0].at("TXT_CAS")).empty());
+            EXPECT_FALSE(text::trim(m[0].at("TXT_EUS")).empty());
+            EXPECT_NE(m[0].at("TXT_CAS"), m[0].at("TXT_EUS"));
+        }
 }
 
 } // namespace

@@ -46,6 +46,58 @@ CollectionPtr ConPresentacion::declaracion(const std::string& modelo, std::int32
     return datos;
 }
 
+CollectionPtr ConPresentacion::limpia(const std::string& modelo, std::int32_t ejercicio, const std::string& periodo,
+                                      const char* desde, const char* hasta)
+{
+    auto datos = declaracion(modelo, ejercicio, periodo);
+    const std::pair<const char*, const char*> declarante[] = {
+        {"NOMBRE", "GARCIA LOPEZ ANA"}, {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},      {"PISO", "2"},
+        {"MANO", "A"},                 {"MUN_COD", "001"},       {"MUN_DES", "GASTEIZ"}, {"COD_POS", "01001"},
+        {"PROVINCIA", "NORVELA"},      {"TELEFONO", "945000000"}, {"ACT_CL", "1"},     {"ACT_EPI", "165910"},
+        {"ACT_DES", "COMERCIO"},
+    };
+    for (const auto& [p, v] : declarante)
+        poner(datos, "DECLARANTE", p, Value(v));
+    poner(datos, "DECLARACION", "ST_RES", Value("S"));
+    poner(datos, "DECLARACION", "FEC_INI", Value(desde));
+    poner(datos, "DECLARACION", "FEC_FIN", Value(hasta));
+    poner(datos, "DECLARACION", "IDIOMA", Value("C"));
+    poner(datos, "DECLARACION", "MARCA_FACT", Value("P"));
+    return datos;
+}
+
+void ConPresentacion::enGrupo(const CollectionPtr& datos, const std::string& modelo)
+{
+    poner(datos, "DECLARACION", "ST_RES", Value("N"));
+    poner(datos, "DECLARACION", "ST_GRUPO", Value("S"));
+    poner(datos, "DECLARANTE", "MR_DOMINANTE", Value("S"));
+    poner(datos, "DECLARANTE", "SIT_TRIB_GRUPO", Value("S"));
+    poner(datos, "DECLARANTE", "NUM_GRP", Value("0123/2010"));
+    poner(datos, "DECLARANTE", "CON_NOMBRE", Value("ANA GARCIA"));
+    poner(datos, "DECLARANTE", "CON_TELEFONO", Value("945000000"));
+    if (modelo == "322") {
+        poner(datos, "DECLARACION", "RG_BI16", dinero("1000"));
+        poner(datos, "DECLARACION", "RG_CT16", dinero("160"));
+        poner(datos, "DECLARACION", "POR_NRV", dinero("100"));
+    } else {
+        const std::tuple<const char*, const char*, const char*, const char*, const char*> entidades[] = {
+            {"B99999999", "X", "100", "0", "W12345678"},
+            {"87654321X", "", "75", "0", "W10000001"},
+            {"11111111H", "", "60", "-123.45", "W10000002"}};
+        for (const auto& [nif, dominante, participacion, resultado, liquidacion] : entidades) {
+            auto e = kovel::Collection::create();
+            auto& o = *KOVEL_MAIN::objGestorObjetos;
+            o.booCrearObjeto("ENTIDAD_353", e);
+            o.AsignarValor("ENTIDAD_353", "NIF", Value(nif), e);
+            o.AsignarValor("ENTIDAD_353", "DOMINANTE", Value(dominante), e);
+            o.AsignarValor("ENTIDAD_353", "PARTICIP", dinero(participacion), e);
+            o.AsignarValor("ENTIDAD_353", "RDO_322", dinero(resultado), e);
+            o.AsignarValor("ENTIDAD_353", "NUM_LIQ", Value(liquidacion), e);
+            datos->collection("LISTA_ENTIDADES")->add(e, std::string("ENTIDAD_") + nif);
+        }
+    }
+}
+
 void ConPresentacion::poner(const CollectionPtr& datos, const std::string& objeto, const std::string& propiedad,
                             const Value& valor)
 {

@@ -51,6 +51,13 @@ protected:
     // the run's model code set to it.
     kovel::CollectionPtr declaracion(const std::string& modelo, std::int32_t ejercicio = 2009,
                                      const std::string& periodo = "0");
+    // A return both programs' checks accept: a taxpayer of the served
+    // territory with an ordinary heading, the period's dates.
+    kovel::CollectionPtr limpia(const std::string& modelo, std::int32_t ejercicio, const std::string& periodo,
+                                const char* desde, const char* hasta);
+    // The return of a member of a group of entities (322, with a quota) or
+    // of the group (353, with three entities, the dominant one first).
+    void enGrupo(const kovel::CollectionPtr& datos, const std::string& modelo);
     void poner(const kovel::CollectionPtr& datos, const std::string& objeto, const std::string& propiedad,
                const kovel::Value& valor);
     // booCrearFichero of the return into the test's data file.

@@ -43,27 +43,6 @@ protected:
         m_errores = m_carpeta / "ZEVERR.TXT";
     }
 
-    // A taxpayer of the served territory with an ordinary heading.
-    CollectionPtr limpia(const std::string& modelo, std::int32_t ejercicio, const std::string& periodo,
-                         const char* desde, const char* hasta)
-    {
-        auto datos = declaracion(modelo, ejercicio, periodo);
-        const std::pair<const char*, const char*> declarante[] = {
-            {"NOMBRE", "GARCIA LOPEZ ANA"}, {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},      {"PISO", "2"},
-            {"MANO", "A"},                 {"MUN_COD", "001"},       {"MUN_DES", "GASTEIZ"}, {"COD_POS", "01001"},
-            {"PROVINCIA", "NORVELA"},      {"TELEFONO", "945000000"}, {"ACT_CL", "1"},     {"ACT_EPI", "165910"},
-            {"ACT_DES", "COMERCIO"},
-        };
-        for (const auto& [p, v] : declarante)
-            poner(datos, "DECLARANTE", p, Value(v));
-        poner(datos, "DECLARACION", "ST_RES", Value("S"));
-        poner(datos, "DECLARACION", "FEC_INI", Value(desde));
-        poner(datos, "DECLARACION", "FEC_FIN", Value(hasta));
-        poner(datos, "DECLARACION", "IDIOMA", Value("C"));
-        poner(datos, "DECLARACION", "MARCA_FACT", Value("P"));
-        return datos;
-    }
-
     void recalcular(const CollectionPtr& datos)
     {
         KOVEL_MAIN::objGestorIVA->ActualizarCalculos_MEM(datos, nullptr, "P", KOVEL_MAIN::colCargarProrrata(datos),
@@ -210,33 +189,7 @@ TEST_F(Programa, GroupReturnsFiledByInternet)
         SCOPED_TRACE(modelo);
         std::remove(m_fichero.c_str());
         auto datos = limpia(modelo, 2010, "E", "01-01-2010", "31-01-2010");
-        poner(datos, "DECLARACION", "ST_RES", Value("N"));
-        poner(datos, "DECLARACION", "ST_GRUPO", Value("S"));
-        poner(datos, "DECLARANTE", "MR_DOMINANTE", Value("S"));
-        poner(datos, "DECLARANTE", "NUM_GRP", Value("0123/2010"));
-        poner(datos, "DECLARANTE", "CON_NOMBRE", Value("ANA GARCIA"));
-        poner(datos, "DECLARANTE", "CON_TELEFONO", Value("945000000"));
-        if (std::string(modelo) == "322") {
-            poner(datos, "DECLARACION", "RG_BI16", dinero("1000"));
-            poner(datos, "DECLARACION", "RG_CT16", dinero("160"));
-            poner(datos, "DECLARACION", "POR_NRV", dinero("100"));
-        } else {
-            const std::tuple<const char*, const char*, const char*, const char*, const char*> entidades[] = {
-                {"B99999999", "X", "100", "0", "W12345678"},
-                {"87654321X", "", "75", "0", "W10000001"},
-                {"11111111H", "", "60", "-123.45", "W10000002"}};
-            for (const auto& [nif, dominante, participacion, resultado, liquidacion] : entidades) {
-                auto e = kovel::Collection::create();
-                auto& o = *KOVEL_MAIN::objGestorObjetos;
-                o.booCrearObjeto("ENTIDAD_353", e);
-                o.AsignarValor("ENTIDAD_353", "NIF", Value(nif), e);
-                o.AsignarValor("ENTIDAD_353", "DOMINANTE", Value(dominante), e);
-                o.AsignarValor("ENTIDAD_353", "PARTICIP", dinero(participacion), e);
-                o.AsignarValor("ENTIDAD_353", "RDO_322", dinero(resultado), e);
-                o.AsignarValor("ENTIDAD_353", "NUM_LIQ", Value(liquidacion), e);
-                datos->collection("LISTA_ENTIDADES")->add(e, std::string("ENTIDAD_") + nif);
-            }
-        }
+        enGrupo(datos, modelo);
         recalcular(datos);
         ASSERT_TRUE(escribir(datos, "I")) << ::testing::PrintToString(cajas());
         const std::string internet = m_carpeta / (std::string("ENVIO DE PRUEBA.") + modelo);

@@ -165,6 +165,36 @@ TEST(QtMessageBoxHandler, ButtonsSpeakTheProgramsLanguage)
     setMessageLanguage("C");
 }
 
+// A run-time failure's description ("Overflow") is shown in the program's
+// language, its details kept; the title is the step's own.
+TEST(QtMessageBoxHandler, RunTimeDescriptionsAreShownInTheProgramsLanguage)
+{
+    struct DescriptionCase {
+        const char* code;
+        const char* raised;
+        QString shown;
+    };
+    const DescriptionCase cases[] = {
+        {"C", "Overflow", QStringLiteral("Desbordamiento: el valor es demasiado grande")},
+        {"E", "Division by zero", QStringLiteral("Zeroz zatitzea")},
+        {"E", "File not found: /tmp/a.txt", QStringLiteral("Ez da fitxategia aurkitu: /tmp/a.txt")},
+        {"C", "El importe no es válido.", QStringLiteral("El importe no es válido.")},
+    };
+    QtMessageBoxHandler handler;
+    for (const auto& c : cases) {
+        setMessageLanguage(c.code);
+        MessageRequest r;
+        r.title = "Tipo";
+        r.text = c.raised;
+        SeenBox seen;
+        answerBox([&] { return handler.show(r); }, seen);
+        EXPECT_TRUE(seen.found) << c.raised;
+        EXPECT_EQ(seen.text, c.shown) << c.raised;
+        EXPECT_EQ(seen.title, QStringLiteral("Tipo"));
+    }
+    setMessageLanguage("C");
+}
+
 TEST(QtMessageBoxHandler, ABoxWithoutTitleTakesTheDefaultTitle)
 {
     std::string before = defaultMessageTitle();

@@ -7,6 +7,7 @@
 #include "main-program/declarations/list/mostrar_periodo.h"
 #include "main-program/declarations/window/acciones_declaracion.h"
 #include "main-program/declarations/window/f_declaracion.h"
+#include "main-program/declarations/window/ventana_contenedor.h"
 #include "main-program/shell/comandos_mdi.h"
 #include "main-program/shell/f_escudo.h"
 #include "main-program/shell/mdi.h"
@@ -154,7 +155,7 @@ std::function<QWidget*()> ConPrograma::contenedor()
 {
     return []() -> QWidget* {
         for (QWidget* w : QApplication::allWidgets())
-            if (auto* c = qobject_cast<F_DECLARACION*>(w); c && c->booActivo() && c->isVisible()) return c;
+            if (auto* c = qobject_cast<VentanaContenedor*>(w); c && c->booActivo() && c->isVisible()) return c;
         return nullptr;
     };
 }

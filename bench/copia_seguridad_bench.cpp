@@ -1,0 +1,156 @@
+// Backups. Budgets: saving a 20 MB work database (compression, writing and
+// the check that expands every block again) within 1.3 times compressing
+// and expanding the same file alone; the contents report of 10,000
+// taxpayers shown within 300 ms, sorted by a header click within 100 ms.
+#include "backup/gestor_copia_seguridad.h"
+#include "backup/ventanas_copia.h"
+#include "backup/windows/f_informe_cs.h"
+#include "external/cls_compresor_pkware.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct EntornoCopia {
+    kovel::testing::ScratchFolder dir;
+    std::string trabajo = dir / "trabajo";
+    std::string bd = trabajo + "/DEDIVE09.MDB";
+    std::string copia = dir / "copia.ZEV";
+    std::string informe = dir / "informe.MDB";
+
+    EntornoCopia()
+    {
+        fs::create_directories(trabajo);
+        fs::copy_file(kovel::testing::builtDatabase("DEDIVE09VB.MDB"), bd);
+        // About 20 MB of taxpayers with the texts people write.
+        auto base = kovel::testing::openOrFail(bd);
+        std::mt19937 azar(3);
+        const char* nombres[] = {"Etxeberria", "Goñi", "Zubiri", "Aldazabal", "Urrutia", "Larrañaga", "Ibarra"};
+        std::string sql;
+        for (int i = 0; i < 40000; ++i) {
+            std::string nombre;
+            while (nombre.size() < 480) nombre += std::string(nombres[azar() % 7]) + " " + std::to_string(azar() % 9999) + ", ";
+            sql += "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('" + std::to_string(10000000 + i) + "', '" + nombre + "');";
+        }
+        kovel::testing::run(*base, sql);
+        base->close();
+        // The report's database: 10,000 taxpayers.
+        fs::copy_file(kovel::testing::builtDatabase("DEDIVE09VB.MDB"), informe);
+        auto rep = kovel::testing::openOrFail(informe);
+        std::string filas;
+        for (int i = 0; i < 10000; ++i)
+            filas += "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('" + std::to_string(20000000 + (i * 7919) % 10000) +
+                     "', 'Contribuyente " + std::to_string((i * 104729) % 10000) + "');";
+        kovel::testing::run(*rep, filas);
+        rep->close();
+        auto& v = kovel::backup::Ventanas();
+        v.guardar = [this](const std::string&, const std::string&, const std::string&) {
+            return kovel::backup::EleccionFichero{true, copia};
+        };
+    }
+};
+
+EntornoCopia& entorno()
+{
+    static EntornoCopia e;
+    return e;
+}
+
+void BM_ComprimirYExpandirSolo(benchmark::State& state)
+{
+    auto& e = entorno();
+    const std::string c = e.dir / "solo.dcl", x = e.dir / "solo.out";
+    for (auto _ : state) {
+        clsCompresorPkware pk;
+        benchmark::DoNotOptimize(pk.bPKWCompress(e.bd, c));
+        benchmark::DoNotOptimize(pk.bPKWExtract(c, x));
+    }
+    state.counters["MB"] = static_cast<double>(fs::file_size(e.bd)) / 1e6;
+}
+
+void BM_SalvarCopia(benchmark::State& state)
+{
+    auto& e = entorno();
+    kovel::testing::RecordingMessageBoxes cajas;
+    for (auto _ : state) {
+        for (int i = 0; i < 4; ++i) cajas.answer(kovel::MsgAnswer::Yes);
+        clsGestorCopiaSeguridad g;
+        g.strClave = "IFE_KSD_2010";
+        g.strCarpetaTrabajo = e.trabajo;
+        g.booAgregarFichero("", "DEDIVE09.MDB");
+        std::string fichero;
+        bool cancelado = false;
+        if (!g.booSalvar(fichero, cancelado)) state.SkipWithError("the save failed");
+    }
+    state.counters["budget_ratio"] = 1.3;
+}
+
+F_INFORME_CS* nuevoInforme()
+{
+    auto& e = entorno();
+    auto* f = new F_INFORME_CS;
+    f->strBDE = e.informe;
+    f->strBDL = kovel::testing::builtDatabase("KOVELR09.MDB");
+    f->strConfiguracion = e.dir / "KOVEL09.INI";
+    f->strRutaCs = e.copia;
+    f->strIdioma("C");
+    f->colConsultas = kovel::Collection::create();
+    f->colConsultas->add(kovel::Value(std::string("RESUMEN_DECLARANTES")), "RESUMEN_DECLARANTES");
+    return f;
+}
+
+void BM_InformeMostrar(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<F_INFORME_CS> f(nuevoInforme());
+        f->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        state.counters["rows"] = f->LtCS->topLevelItemCount();
+        f.reset();
+        state.ResumeTiming();
+    }
+    state.counters["budget_ms"] = 300;
+}
+
+void BM_InformeOrdenar(benchmark::State& state)
+{
+    std::unique_ptr<F_INFORME_CS> f(nuevoInforme());
+    f->show();
+    int columna = 0;
+    for (auto _ : state) {
+        f->ColumnClick(columna);
+        QApplication::processEvents();
+        columna = (columna + 1) % 3;
+    }
+    state.counters["budget_ms"] = 100;
+}
+
+} // namespace
+
+BENCHMARK(BM_ComprimirYExpandirSolo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SalvarCopia)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InformeMostrar)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InformeOrdenar)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

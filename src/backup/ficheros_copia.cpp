@@ -1,0 +1,156 @@
+// File steps of the backup manager (see ficheros_copia.h).
+#include "backup/ficheros_copia.h"
+
+#include "common/zeg_fic.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace kovel::backup {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string errorDe(const std::string& ruta)
+{
+    return ruta + ": " + std::strerror(errno);
+}
+
+bool escribirTodo(int fd, const char* p, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string strRutaSinMayusculas(const std::string& p_strCarpeta, const std::string& p_strRelativa)
+{
+    const std::string unida = ZEG_FIC::strComponerRuta(p_strCarpeta, p_strRelativa);
+    const std::string nativa = kovel::paths::nativePath(unida);
+    std::error_code ec;
+    if (nativa.empty() || fs::exists(fs::symlink_status(nativa, ec))) return nativa;
+    fs::path resultado = fs::path(nativa).root_path();
+    const fs::path relativa = fs::path(nativa).relative_path();
+    bool perdido = false;
+    for (const auto& parte : relativa) {
+        fs::path siguiente = resultado / parte;
+        if (!perdido && !fs::exists(fs::symlink_status(siguiente, ec)) && fs::is_directory(resultado, ec)) {
+            perdido = true;
+            for (const auto& e : fs::directory_iterator(resultado, ec)) {
+                if (kovel::text::equalsNoCase(e.path().filename().string(), parte.string())) {
+                    siguiente = e.path();
+                    perdido = false;
+                    break;
+                }
+            }
+        }
+        resultado = siguiente;
+    }
+    return resultado.string();
+}
+
+bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std::int64_t p_lngBytes,
+                    const std::string& p_strDestino, std::string& p_strError)
+{
+    const int in = ::open(p_strOrigen.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        p_strError = errorDe(p_strOrigen);
+        return false;
+    }
+    const int out = ::open(p_strDestino.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0) {
+        p_strError = errorDe(p_strDestino);
+        ::close(in);
+        return false;
+    }
+    bool bien = ::lseek(in, p_lngDesde, SEEK_SET) == p_lngDesde;
+    if (!bien) p_strError = errorDe(p_strOrigen);
+    std::vector<char> buffer(1 << 16);
+    std::int64_t quedan = p_lngBytes;
+    while (bien && (p_lngBytes < 0 || quedan > 0)) {
+        std::size_t pedir = buffer.size();
+        if (p_lngBytes >= 0 && quedan < static_cast<std::int64_t>(pedir)) pedir = static_cast<std::size_t>(quedan);
+        const ssize_t n = ::read(in, buffer.data(), pedir);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            p_strError = errorDe(p_strOrigen);
+            bien = false;
+            break;
+        }
+        if (n == 0) {
+            // A stretch that the origin does not hold is a failure.
+            if (p_lngBytes >= 0) {
+                p_strError = p_strOrigen + ": fin de fichero inesperado";
+                bien = false;
+            }
+            break;
+        }
+        if (!escribirTodo(out, buffer.data(), static_cast<std::size_t>(n))) {
+            p_strError = errorDe(p_strDestino);
+            bien = false;
+        }
+        quedan -= n;
+    }
+    if (bien && ::fsync(out) != 0) {
+        p_strError = errorDe(p_strDestino);
+        bien = false;
+    }
+    ::close(out);
+    ::close(in);
+    return bien;
+}
+
+bool booCrearPrivado(const std::string& p_strRuta, const std::string& p_strBytes, std::string& p_strError)
+{
+    ::unlink(p_strRuta.c_str());
+    const int fd = ::open(p_strRuta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        p_strError = errorDe(p_strRuta);
+        return false;
+    }
+    ::fchmod(fd, 0600);
+    const bool bien = escribirTodo(fd, p_strBytes.data(), p_strBytes.size());
+    if (!bien) p_strError = errorDe(p_strRuta);
+    ::close(fd);
+    return bien;
+}
+
+bool booRenombrarSeguro(const std::string& p_strDe, const std::string& p_strA, std::string& p_strError)
+{
+    if (::rename(p_strDe.c_str(), p_strA.c_str()) != 0) {
+        p_strError = errorDe(p_strA);
+        return false;
+    }
+    std::string carpeta = fs::path(p_strA).parent_path().string();
+    if (carpeta.empty()) carpeta = ".";
+    const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
+bool booCarpetaReal(const std::string& p_strDentroDe, const std::string& p_strCarpeta)
+{
+    struct stat st {};
+    if (::lstat(p_strCarpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return kovel::paths::writeStaysInside(p_strDentroDe, p_strCarpeta);
+}
+
+} // namespace kovel::backup

@@ -1,0 +1,35 @@
+// File steps the backup manager shares between the save and the restore:
+// paths found without regard to case, private files written and flushed,
+// stretches of one file copied into another, a real folder inside another.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kovel::backup {
+
+// The native path of folder + sub-folder + name (backslashes count as
+// separators); each part that does not exist as written is looked up
+// without regard to case, as the system that wrote the names did. Parts
+// that exist in neither form stay as written.
+std::string strRutaSinMayusculas(const std::string& p_strCarpeta, const std::string& p_strRelativa);
+
+// Copies `p_lngBytes` bytes of `p_strOrigen` from `p_lngDesde` (or the whole
+// file when p_lngBytes < 0) to the end of `p_strDestino`, flushing it; the
+// destination is created private (0600) when missing, a link is refused.
+bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std::int64_t p_lngBytes,
+                    const std::string& p_strDestino, std::string& p_strError);
+
+// Writes `p_strBytes` to a new private file (an old one of that name, or a
+// link, is removed first).
+bool booCrearPrivado(const std::string& p_strRuta, const std::string& p_strBytes, std::string& p_strError);
+
+// Renames a file over another and flushes the folder, so the new name
+// survives a crash.
+bool booRenombrarSeguro(const std::string& p_strDe, const std::string& p_strA, std::string& p_strError);
+
+// A folder that is really there: not a link, a directory, inside
+// `p_strDentroDe` with every link resolved.
+bool booCarpetaReal(const std::string& p_strDentroDe, const std::string& p_strCarpeta);
+
+} // namespace kovel::backup

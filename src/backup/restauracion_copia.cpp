@@ -1,0 +1,272 @@
+// clsGestorCopiaSeguridad: the restore (see gestor_copia_seguridad.h). The
+// work folder changes in one place only, the last step, by a rename; every
+// earlier step touches only _TMPCS, _bak and temporary files.
+#include "backup/gestor_copia_seguridad.h"
+
+#include "backup/conversion_bd.h"
+#include "backup/ficheros_copia.h"
+#include "backup/llamar_informe.h"
+#include "backup/reemplazo_bd.h"
+#include "backup/ventanas_copia.h"
+#include "common/zeg_fic.h"
+#include "digest/cls_fic_temporal.h"
+#include "external/cls_compresor_pkware.h"
+#include "external/zeg_fic_externo.h"
+#include "platform/database.h"
+#include "platform/error_trap.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/recordset.h"
+#include "platform/runtime_error.h"
+#include "platform/text.h"
+
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace text = kovel::text;
+namespace backup = kovel::backup;
+namespace fs = std::filesystem;
+
+bool existeRuta(const std::string& ruta)
+{
+    struct stat st {};
+    return !text::trim(ruta).empty() && ::lstat(ruta.c_str(), &st) == 0;
+}
+
+// A private copy of a file over a new or old file of that name.
+bool copiarPrivado(const std::string& origen, const std::string& destino, std::string& error)
+{
+    ::unlink(destino.c_str());
+    return backup::booAnexarBytes(origen, 0, -1, destino, error);
+}
+
+std::string mensajeCarpeta(const std::string& idioma, const std::string& carpeta)
+{
+    return idioma == "C" ? "La carpeta '" + carpeta + "' no es una carpeta de la carpeta de trabajo: no se usa."
+                         : "'" + carpeta + "' karpeta ez da lan-karpetako karpeta bat: ez da erabiltzen.";
+}
+
+} // namespace
+
+bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor)
+{
+    kovel::ErrorTrap trap;
+    const char* titulo = "Restaurar";
+    p_booCancelado = false;
+    const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
+    const std::string carpetaR = backup::strRutaSinMayusculas(trabajo, kCarpetaTemporal);
+    bool carpetaPropia = false;
+
+    trap.step(titulo, [&] {
+        if (existeRuta(carpetaR)) {
+            if (!backup::booCarpetaReal(trabajo, carpetaR)) {
+                kovel::showInformation("", mensajeCarpeta(strIdioma, carpetaR));
+                trap.markFailed();
+                return;
+            }
+        } else {
+            std::error_code ec;
+            if (!fs::create_directory(carpetaR, ec) || !backup::booCarpetaReal(trabajo, carpetaR)) {
+                kovel::showInformation("", "No se pudo crear '" + carpetaR + "'.");
+                trap.markFailed();
+                return;
+            }
+            fs::permissions(carpetaR, fs::perms::owner_all, ec);
+        }
+        carpetaPropia = true;
+        ZEG_FIC::booVaciarCarpeta(carpetaR);
+    });
+
+    std::string copia;
+    if (trap.ok())
+        trap.step(titulo, [&] {
+            const auto& elegir = backup::Ventanas().elegir;
+            if (!elegir) throw kovel::RuntimeError(429, "No hay ventana para elegir la copia de seguridad.");
+            const auto eleccion =
+                elegir(strIdioma, strCarpetaSeleccionArchivos, {{"*.ZEV", "Copia de seguridad", "Segurtasun  kopia"}});
+            if (eleccion.booAceptar) copia = eleccion.strArchivoEscogido;
+            else p_booCancelado = true;
+        });
+
+    std::string expandido;
+    if (trap.ok() && !p_booCancelado) {
+        backup::RelojArena reloj;
+        m_strCopiaEnCurso = text::trim(copia);
+        if (m_strCopiaEnCurso.empty()) trap.markFailed();
+        else if (!booRecuperarCabeceras(m_strCopiaEnCurso)) trap.markFailed();
+        else if (!booRecomponerFicheros(m_strCopiaEnCurso, false, p_booCancelado, carpetaR, expandido))
+            trap.markFailed();
+    }
+
+    if (trap.ok() && !p_booCancelado) {
+        std::string destino;
+        trap.step(titulo, [&] {
+            if (!ZEG_FIC::booExisteFichero(expandido)) {
+                kovel::showInformation("", "No se pudo completar la restauración ya que no se encontró el archivo "
+                                           "temporal de la copia: '" + expandido + "'.");
+                trap.markFailed();
+                return;
+            }
+            destino = backup::strRutaSinMayusculas(trabajo, ZEG_FIC::strExtraerNombreFichero(expandido));
+            std::error_code ec;
+            if (!ZEG_FIC::booExisteFichero(destino) || !fs::is_regular_file(destino, ec)) {
+                kovel::showInformation("", "No se pudo encontrar la base de datos del programa.");
+                trap.markFailed();
+                return;
+            }
+            // The format carries no checksum: what was expanded must be a
+            // sound database before it may replace the user's data.
+            if (!booBaseIntegra(expandido)) {
+                kovel::showInformation(titulo, strIdioma == "C"
+                                                   ? "La base de datos de la copia de seguridad está dañada; no se "
+                                                     "ha recuperado nada y sus datos actuales siguen como estaban."
+                                                   : "Segurtasun kopiako datu-basea hondatuta dago; ez da ezer "
+                                                     "berreskuratu eta zure oraingo datuak lehen bezala daude.");
+                trap.markFailed();
+            }
+        });
+        if (trap.ok()) {
+            backup::RelojArena reloj;
+            trap.step(titulo, [&] {
+                bool bien = false;
+                if (p_booUtilizarConversor) {
+                    if (!objConversorBD) throw kovel::RuntimeError(91, "No hay conversor de bases de datos.");
+                    bien = objConversorBD->booTranspasarDatos(expandido, destino);
+                } else {
+                    std::string error;
+                    bien = backup::booReemplazarBD(expandido, destino, error);
+                    if (!bien)
+                        kovel::showInformation(std::string(ZEG_FIC::kDescripcionModulo) + ":booCopiarFichero",
+                                               "Origen: " + expandido + "\r\nDestino: " + destino + "\r\nError: " +
+                                                   error);
+                }
+                if (!bien) trap.markFailed();
+            });
+        }
+    }
+
+    if (carpetaPropia) trap.step(titulo, [&] { ZEG_FIC::booEliminarCarpeta(carpetaR, true); });
+    return trap.ok();
+}
+
+bool clsGestorCopiaSeguridad::booPasoBloque(const std::string& p_strCopia, const std::string& p_strBloque,
+                                            const std::string& p_strDestino, bool& p_booCancelado)
+{
+    if (m_indice.entradas.size() == 1) {
+        if (!booAceptarContenido(p_strCopia, p_strBloque)) {
+            p_booCancelado = true;
+            return true;
+        }
+    }
+    return booDescomprimirFichero(p_strDestino, p_strBloque);
+}
+
+bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDestino, const std::string& p_strBloque)
+{
+    kovel::ErrorTrap trap;
+    const char* titulo = "Descomprimir fichero";
+    std::string numerada;
+    trap.step(titulo, [&] {
+        if (!existeRuta(p_strDestino)) return;
+        const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
+        const std::string carpeta = backup::strRutaSinMayusculas(trabajo, kCarpetaCopias);
+        if (!existeRuta(carpeta)) {
+            std::error_code ec;
+            fs::create_directory(carpeta, ec);
+            fs::permissions(carpeta, fs::perms::owner_all, ec);
+        }
+        if (!backup::booCarpetaReal(trabajo, carpeta))
+            throw kovel::RuntimeError(75, mensajeCarpeta(strIdioma, carpeta));
+        const std::string base = ZEG_FIC::strExtraerNombreSinExtension(
+            m_indice.entradas.empty() ? std::string() : text::trim(m_indice.entradas.front().NOMBRE));
+        for (int n = 1; n <= 32767 && numerada.empty(); ++n) {
+            const std::string candidata = backup::strRutaSinMayusculas(carpeta, base + std::to_string(n) + ".BAK");
+            if (!existeRuta(candidata)) numerada = candidata;
+        }
+        if (numerada.empty())
+            throw kovel::RuntimeError(58, "No quedan nombres libres para las copias en '" + carpeta + "'.");
+        std::string error;
+        if (!copiarPrivado(p_strDestino, numerada, error)) throw kovel::RuntimeError(75, error);
+        strFicheroBAK = numerada;
+    });
+    if (trap.ok()) {
+        clsCompresorPkware compresor;
+        compresor.lngLimiteExpansion = lngLimiteExpansion();
+        if (!compresor.bPKWExtract(p_strBloque, p_strDestino)) {
+            kovel::showInformation("ZEV", strIdioma == "C" ? "No se ha podido descomprimir el fichero"
+                                                           : "Fitxategia ezin izan da deskonprimatu");
+            trap.markFailed();
+        }
+    }
+    if (trap.ok() && !numerada.empty())
+        trap.step(titulo, [&] {
+            std::string error;
+            if (!copiarPrivado(p_strDestino, numerada, error)) throw kovel::RuntimeError(75, error);
+        });
+    return trap.ok();
+}
+
+bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& p_strCopia, const std::string& p_strBloque)
+{
+    kovel::ErrorTrap trap;
+    const char* titulo = "Aceptar Contenido";
+    bool aceptado = false;
+    std::string temporal;
+    trap.step(titulo, [&] {
+        temporal = clsFicTemporal().strCrear();
+        if (temporal.empty()) throw kovel::RuntimeError(75, "No se pudo crear un fichero temporal.");
+        if (!booDescomprimirFichero(temporal, p_strBloque)) return;
+        const bool hayConsultas = colConsultas && colConsultas->count() > 0;
+        long tipo = 2;
+        if (ZEG_BAS::booComprobarBaseDatos(temporal, tipo, "RESUMEN_DECLARANTES")) {
+            if (!hayConsultas) {
+                aceptado = true;
+                return;
+            }
+            ClsLLamarInforme informe;
+            informe.strBDL = strBDLectura;
+            informe.strConfiguracion = strFIni;
+            informe.strRutaCs = p_strCopia;
+            informe.strIdioma = strIdioma;
+            informe.strBDE = temporal;
+            for (const auto& e : *colConsultas) informe.booAgregarConsultas(e.value.toText());
+            informe.strTituloListaElementos = strTituloListaElementos;
+            informe.strTituloNumElementos = strTituloNumElementos;
+            informe.MostrarFormularioInforme();
+            aceptado = informe.booAceptar;
+            return;
+        }
+        if (!hayConsultas) {
+            aceptado = true;
+            return;
+        }
+        kovel::showInformation("ZEV", strIdioma == "C"
+                                          ? "No se recuperarán los datos por no ser una copia de seguridad de este "
+                                            "ejercicio"
+                                          : "Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak "
+                                            "segurtasun-kopia");
+    });
+    if (!temporal.empty()) {
+        ZEG_FIC::booBorrarFichero(temporal);
+        // The database layer's lock file beside it.
+        ZEG_FIC::booBorrarFichero(ZEG_FIC::strCambiarExtension(temporal, "ldb"));
+    }
+    return aceptado && trap.ok();
+}
+
+bool clsGestorCopiaSeguridad::booBaseIntegra(const std::string& p_strBD)
+{
+    try {
+        kovel::db::DbError err;
+        auto base = kovel::db::Database::open(p_strBD, false, true, err);
+        if (!base) return false;
+        auto rst = base->openRecordset("PRAGMA integrity_check", kovel::db::RecordsetType::Snapshot, err);
+        return rst && !rst->eof() && rst->field(0).toText() == "ok";
+    } catch (...) {
+        return false;
+    }
+}

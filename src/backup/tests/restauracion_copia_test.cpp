@@ -1,0 +1,325 @@
+// The restore: a saved work database comes back (by the swap or through the
+// converter), the contents report decides, and every hostile or damaged
+// backup is refused with its message, nothing written outside _TMPCS and
+// the work database byte for byte as it was.
+#include "backup/conversion_bd.h"
+#include "backup/indice_copia.h"
+#include "copia_prueba.h"
+
+#include "external/cls_compresor_pkware.h"
+#include "platform/testing/databases.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using namespace copia_prueba;
+using kovel::testing::readFile;
+using kovel::testing::writeFile;
+namespace backup = kovel::backup;
+
+struct RestauracionCopia : ::testing::Test {
+    CarpetaTrabajo carpeta;
+    VentanasRespondidas ventanas;
+    kovel::testing::RecordingMessageBoxes cajas;
+    std::string copia = carpeta.dir / "copia.ZEV";
+
+    // A backup of the work database as it is now.
+    void guardar()
+    {
+        clsGestorCopiaSeguridad g;
+        carpeta.preparar(g);
+        g.booAgregarFichero("", "DEDIVE09.MDB");
+        ventanas.fichero = copia;
+        std::string fichero;
+        bool cancelado = false;
+        ASSERT_TRUE(g.booSalvar(fichero, cancelado));
+        ASSERT_TRUE(cajas.boxes().empty());
+    }
+
+    void anadirDeclarante(const std::string& nif)
+    {
+        auto base = kovel::testing::openOrFail(carpeta.bd);
+        kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('" + nif + "', 'Contribuyente')");
+        base->close();
+    }
+
+    long declarantes()
+    {
+        auto base = kovel::testing::openOrFail(carpeta.bd, false, true);
+        return kovel::testing::countRows(*base, "PERSONAS");
+    }
+
+    bool restaurar(clsGestorCopiaSeguridad& g, bool& cancelado, bool conversor = false)
+    {
+        ventanas.fichero = copia;
+        return g.booRestaurar(cancelado, conversor);
+    }
+
+    // A backup file built here: index and blocks as given.
+    void escribirCopia(const std::vector<backup::EntradaCopia>& entradas, const std::string& bloques,
+                       const std::string& clave = "IFE_KSD_2010")
+    {
+        writeFile(copia, *backup::TextoIndice(clave, "d", "h", entradas) + bloques);
+    }
+
+    static std::string comprimir(const std::string& datos)
+    {
+        std::string salida;
+        EXPECT_EQ(kovel::pkware::comprimir(datos, salida), 0u);
+        return salida;
+    }
+};
+
+TEST_F(RestauracionCopia, SavedDatabaseComesBackAndTheFoldersAreTidied)
+{
+    guardar();
+    const std::string guardada = readFile(carpeta.bd);
+    anadirDeclarante("00000001R");
+    ASSERT_EQ(declarantes(), 1);
+
+    clsGestorCopiaSeguridad g;
+    carpeta.preparar(g);
+    bool cancelado = true;
+    EXPECT_TRUE(restaurar(g, cancelado));
+    EXPECT_FALSE(cancelado);
+    EXPECT_TRUE(cajas.boxes().empty());
+    EXPECT_EQ(readFile(carpeta.bd), guardada);
+    EXPECT_EQ(kovel::testing::fileMode(carpeta.bd), 0600u);
+    EXPECT_FALSE(fs::exists(carpeta.trabajo + "/_TMPCS"));
+    ASSERT_EQ(ventanas.extensiones.size(), 1u);
+    EXPECT_EQ(ventanas.extensiones[0].EXT, "*.ZEV");
+    EXPECT_EQ(ventanas.extensiones[0].EUS, "Segurtasun  kopia");
+    // Without queries there is no report.
+    EXPECT_EQ(ventanas.informes, 0);
+}
+
+TEST_F(RestauracionCopia, ThroughTheConverterTheRowsAreTransferred)
+{
+    guardar();
+    anadirDeclarante("00000001R");
+    auto conversor = std::make_shared<ClsConversionBD>();
+    for (const char* t : {"PERSONAS", "DECLARACIONES", "DEC_303", "DEC_310", "DEC_390", "DEC_391", "DEC_322",
+                          "DEC_353", "DEC_353_ENTIDADES", "LIBROS_FACTURAS", "PRORRATA", "T_IMPORTACION"})
+        conversor->booAgregarTabla(t, true);
+    for (const char* t : {"ABECEDARIO", "EPIG_310", "EPIG_391", "LISTA_PERIODOS", "MOD_SS", "T_DESTINOS",
+                          "TIPO_RES", "T_VERSION", "CAMBIO_VERSION"})
+        conversor->booAgregarTabla(t, false);
+    clsGestorCopiaSeguridad g;
+    carpeta.preparar(g);
+    g.objConversorBD = conversor;
+    bool cancelado = true;
+    EXPECT_TRUE(restaurar(g, cancelado, true));
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(declarantes(), 0);
+}
+
+TEST_F(RestauracionCopia, TheReportDecidesAndTheNumberedCopyStays)
+{
+    guardar();
+    anadirDeclarante("00000001R");
+    const std::string actual = readFile(carpeta.bd);
+    for (bool acepta : {false, true}) {
+        clsGestorCopiaSeguridad g;
+        carpeta.preparar(g, true);
+        g.strFIni = carpeta.dir / "KOVEL09.INI";
+        ventanas.aceptarInforme = acepta;
+        bool cancelado = false;
+        EXPECT_TRUE(restaurar(g, cancelado));
+        EXPECT_EQ(cancelado, !acepta);
+        EXPECT_EQ(ventanas.ultimoInforme.strRutaCs, copia);
+        EXPECT_EQ(ventanas.ultimoInforme.strBDL, g.strBDLectura);
+        EXPECT_EQ(ventanas.ultimoInforme.strConfiguracion, g.strFIni);
+        EXPECT_TRUE(ventanas.ultimoInforme.colConsultas->contains("RESUMEN_DECLARANTES"));
+        // The numbered copy holds the backup's database, refused or not.
+        const std::string bak = carpeta.trabajo + "/_bak/DEDIVE09" + (acepta ? "2" : "1") + ".BAK";
+        EXPECT_EQ(g.strFicheroBAK, bak);
+        EXPECT_EQ(kovel::testing::fileMode(bak), 0600u);
+        EXPECT_EQ(declarantes(), acepta ? 0 : 1);
+        if (!acepta) EXPECT_EQ(readFile(carpeta.bd), actual);
+    }
+    EXPECT_EQ(ventanas.informes, 2);
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+TEST_F(RestauracionCopia, CancellingTheWindowChangesNothing)
+{
+    clsGestorCopiaSeguridad g;
+    carpeta.preparar(g);
+    ventanas.fichero.reset();
+    const auto antes = contenido(carpeta.trabajo);
+    bool cancelado = false;
+    EXPECT_TRUE(g.booRestaurar(cancelado, false));
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(contenido(carpeta.trabajo), antes);
+}
+
+TEST_F(RestauracionCopia, ABackupWithoutTheQueryIsNotOfThisYear)
+{
+    // A one-file backup of a database that lacks the summary query, as the
+    // Jet databases of the other system's backups do (this build cannot even
+    // open those).
+    const std::string otra = carpeta.dir / "otra.mdb";
+    kovel::testing::makeDatabase(otra, "CREATE TABLE PERSONAS (NIF TEXT);")->close();
+    for (const std::string& bloque : {comprimir(readFile(otra)), comprimir("Standard Jet DB\0\0\0 no es SQLite")}) {
+        escribirCopia({{"", "DEDIVE09.MDB", std::to_string(bloque.size()), "1"}}, bloque);
+        cajas.clear();
+        clsGestorCopiaSeguridad g;
+        carpeta.preparar(g, true);
+        const std::string antes = readFile(carpeta.bd);
+        bool cancelado = false;
+        EXPECT_TRUE(restaurar(g, cancelado));
+        EXPECT_TRUE(cancelado);
+        ASSERT_FALSE(cajas.boxes().empty());
+        EXPECT_EQ(cajas.boxes().back().text,
+                  "No se recuperarán los datos por no ser una copia de seguridad de este ejercicio");
+        EXPECT_EQ(readFile(carpeta.bd), antes);
+    }
+}
+
+TEST_F(RestauracionCopia, HostileAndDamagedBackupsAreRefusedLeavingEverythingAsItWas)
+{
+    guardar();
+    const std::string buena = readFile(copia);
+    const std::string bloque = buena.substr(185);
+    const std::string tam = std::to_string(bloque.size());
+    std::mt19937 azar(7);
+    std::string aleatorio(4000, '\0');
+    for (auto& c : aleatorio) c = static_cast<char>(azar());
+    // Ten megabytes of zeros squeeze into a few kilobytes.
+    const std::string bomba = comprimir(std::string(10 << 20, '\0'));
+    const std::string noBase = comprimir(std::string(3000, 'x'));
+
+    const struct {
+        const char* caso;
+        std::function<void()> preparar;
+        const char* texto;   // part of a box shown
+        bool unoSolo = false; // a one-file backup that cannot be expanded for its check: refused as a cancel
+    } casos[] = {
+        {"otra clave", [&] { escribirCopia({{"", "DEDIVE09.MDB", tam, "1"}}, bloque, "OTRA"); },
+         "La clave no coincide"},
+        {"cortada en el índice", [&] { writeFile(copia, buena.substr(0, 150)); }, "faltan líneas"},
+        {"cortada en la cabecera", [&] { writeFile(copia, buena.substr(0, 60)); }, "cabecera"},
+        {"cortada en los datos", [&] { writeFile(copia, buena.substr(0, buena.size() - 100)); }, "incompleto"},
+        {"cortada tras el índice", [&] { writeFile(copia, buena.substr(0, 185)); }, "incompleto"},
+        {"bloque aleatorio",
+         [&] { escribirCopia({{"", "DEDIVE09.MDB", std::to_string(aleatorio.size()), "1"}}, aleatorio); },
+         "No se ha podido descomprimir el fichero", true},
+        {"cuenta mayor que las líneas",
+         [&] {
+             std::string b = buena;
+             b.replace(112, 6, "2     ");
+             writeFile(copia, b);
+         },
+         "faltan líneas"},
+        {"tamaño incorrecto",
+         [&] { escribirCopia({{"", "DEDIVE09.MDB", "12x", "1"}}, bloque); }, "tamaño"},
+        {"sube de carpeta", [&] { escribirCopia({{"..\\..", "x", tam, "1"}}, bloque); }, "nombre"},
+        {"ruta absoluta", [&] { escribirCopia({{"/tmp", "x", tam, "1"}}, bloque); }, "nombre"},
+        {"no es una base de datos",
+         [&] {
+             escribirCopia({{"", "A.MDB", std::to_string(noBase.size()), "1"}, {"", "DEDIVE09.MDB",
+                                                                                 std::to_string(noBase.size()), "1"}},
+                           noBase + noBase);
+         },
+         "dañada"},
+        {"bomba",
+         [&] {
+             escribirCopia({{"", "DEDIVE09.MDB", std::to_string(bomba.size()), "1"}}, bomba);
+         },
+         "No se ha podido descomprimir el fichero", true},
+    };
+    const std::string antes = readFile(carpeta.bd);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.preparar();
+        const auto fuera = contenido(carpeta.dir.path());
+        cajas.clear();
+        clsGestorCopiaSeguridad g;
+        carpeta.preparar(g);
+        bool cancelado = false;
+        if (std::string(c.caso) == "bomba") {
+            // A limit of one megabyte for this case, set where the setting lives.
+            fs::create_directories(carpeta.dir / "win");
+            writeFile(carpeta.dir / "win/ZEV.INI", "[COPIA SEGURIDAD]\r\nLimiteBytes=1048576\r\n");
+        }
+        kovel::testing::ScopedEnv windows("KOVEL_WINDOWS_DIR", carpeta.dir / "win");
+        EXPECT_EQ(restaurar(g, cancelado), c.unoSolo);
+        EXPECT_EQ(cancelado, c.unoSolo);
+        ASSERT_FALSE(cajas.boxes().empty());
+        bool encontrado = false;
+        for (const auto& b : cajas.boxes()) encontrado = encontrado || b.text.find(c.texto) != std::string::npos;
+        EXPECT_TRUE(encontrado) << cajas.boxes().back().text;
+        EXPECT_EQ(readFile(carpeta.bd), antes);
+        EXPECT_FALSE(fs::exists(carpeta.trabajo + "/_TMPCS"));
+        // Nothing new anywhere but the numbered copies and the lock files.
+        auto despues = contenido(carpeta.dir.path());
+        for (auto it = despues.begin(); it != despues.end();) {
+            const bool propio = it->first.find("/_bak") != std::string::npos ||
+                                it->first.size() > 4 && it->first.substr(it->first.size() - 4) == ".ldb" ||
+                                it->first.find("/win") != std::string::npos;
+            it = propio ? despues.erase(it) : std::next(it);
+        }
+        auto previo = fuera;
+        for (auto it = previo.begin(); it != previo.end();) {
+            const bool propio = it->first.find("/_bak") != std::string::npos ||
+                                it->first.size() > 4 && it->first.substr(it->first.size() - 4) == ".ldb" ||
+                                it->first.find("/win") != std::string::npos;
+            it = propio ? previo.erase(it) : std::next(it);
+        }
+        EXPECT_EQ(despues, previo);
+    }
+}
+
+TEST_F(RestauracionCopia, ATemporaryFolderThatIsALinkIsNotUsed)
+{
+    guardar();
+    const std::string fuera = carpeta.dir / "fuera";
+    fs::create_directories(fuera);
+    fs::create_directory_symlink(fuera, carpeta.trabajo + "/_TMPCS");
+    const std::string antes = readFile(carpeta.bd);
+    clsGestorCopiaSeguridad g;
+    carpeta.preparar(g);
+    bool cancelado = false;
+    EXPECT_FALSE(restaurar(g, cancelado));
+    ASSERT_FALSE(cajas.boxes().empty());
+    EXPECT_NE(cajas.boxes()[0].text.find("_TMPCS"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(fuera));
+    EXPECT_TRUE(fs::is_symlink(carpeta.trabajo + "/_TMPCS"));
+    EXPECT_EQ(readFile(carpeta.bd), antes);
+}
+
+TEST_F(RestauracionCopia, AnEmptyBackupMissesItsTemporaryFile)
+{
+    escribirCopia({}, "");
+    clsGestorCopiaSeguridad g;
+    carpeta.preparar(g);
+    bool cancelado = false;
+    EXPECT_FALSE(restaurar(g, cancelado));
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].text,
+              "No se pudo completar la restauración ya que no se encontró el archivo temporal de la copia: ''.");
+}
+
+TEST_F(RestauracionCopia, OnlyTheLastEntryOfSeveralReachesTheWorkFolder)
+{
+    guardar();
+    const std::string bd = readFile(copia).substr(185);
+    const std::string otra = comprimir("otro fichero");
+    anadirDeclarante("00000001R");
+    escribirCopia({{"", "OTRO.TXT", std::to_string(otra.size()), "1"},
+                   {"", "dedive09.mdb", std::to_string(bd.size()), "1"}},
+                  otra + bd);
+    clsGestorCopiaSeguridad g;
+    carpeta.preparar(g, true);
+    bool cancelado = false;
+    EXPECT_TRUE(restaurar(g, cancelado));
+    EXPECT_EQ(ventanas.informes, 0);
+    // The name is found in the work folder without regard to case.
+    EXPECT_EQ(declarantes(), 0);
+    EXPECT_FALSE(fs::exists(carpeta.trabajo + "/OTRO.TXT"));
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// F_ELEGIR (see f_elegir.h).
+#include "backup/windows/f_elegir.h"
+
+#include "backup/windows/unidades_carpetas.h"
+#include "platform/error_trap.h"
+#include "platform/message_box.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace ventanas = kovel::backup::ventanas;
+
+F_ELEGIR::F_ELEGIR(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("F_ELEGIR");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(p);
+    Unidad = new QComboBox(this);
+    Unidad->setObjectName("Unidad");
+    Carpeta = new ventanas::ListaCarpetas(this);
+    Carpeta->setObjectName("Carpeta");
+    Archivo = new QListWidget(this);
+    Archivo->setObjectName("Archivo");
+    cboExtension = new QComboBox(this);
+    cboExtension->setObjectName("cboExtension");
+    cmdAceptar = new QPushButton(this);
+    cmdAceptar->setObjectName("cmd");
+    cmdAceptar->setProperty("Index", 0);
+    cmdCancelar = new QPushButton(this);
+    cmdCancelar->setObjectName("cmd");
+    cmdCancelar->setProperty("Index", 1);
+
+    auto* rejilla = new QGridLayout(this);
+    rejilla->addWidget(Unidad, 0, 0);
+    rejilla->addWidget(Carpeta, 1, 0);
+    rejilla->addWidget(Archivo, 0, 1, 2, 2);
+    rejilla->addWidget(cboExtension, 2, 0);
+    rejilla->addWidget(cmdAceptar, 2, 1);
+    rejilla->addWidget(cmdCancelar, 2, 2);
+    rejilla->setColumnStretch(0, 3);
+    rejilla->setColumnStretch(1, 2);
+    rejilla->setColumnStretch(2, 2);
+    // 7635 x 3795 twips.
+    resize(509, 253);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, &F_ELEGIR::Aceptar);
+    connect(cmdCancelar, &QPushButton::clicked, this, &F_ELEGIR::Cancelar);
+    connect(Unidad, &QComboBox::activated, this, &F_ELEGIR::UnidadChange);
+    connect(cboExtension, &QComboBox::currentIndexChanged, this, &F_ELEGIR::AplicarFiltro);
+    connect(Carpeta, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        kovel::ErrorTrap trap;
+        trap.step("Dir List Box", [&] {
+            Carpeta->Abrir(ventanas::ListaCarpetas::Destino(item));
+            const int unidad = ventanas::UnidadDe(Unidad, Carpeta->strPath());
+            if (unidad >= 0 && unidad != Unidad->currentIndex()) Unidad->setCurrentIndex(unidad);
+        });
+    });
+    connect(Carpeta, &ventanas::ListaCarpetas::Change, this, [this](const QString&) { AplicarFiltro(); });
+    connect(Archivo, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { cmdAceptar->setEnabled(true); });
+}
+
+void F_ELEGIR::AddExtension(const std::string& p_strWildCard, const std::string& p_strDes_Cas,
+                            const std::string& p_StrDes_Eus)
+{
+    kovel::ErrorTrap trap;
+    trap.step("AddExtension", [&] { m_colExtensiones.push_back({p_strWildCard, p_strDes_Cas, p_StrDes_Eus}); });
+}
+
+void F_ELEGIR::showEvent(QShowEvent* e)
+{
+    if (!m_cargado) Cargar();
+    QDialog::showEvent(e);
+}
+
+void F_ELEGIR::Cargar()
+{
+    m_cargado = true;
+    kovel::ErrorTrap trap;
+    trap.step("Form Load", [&] {
+        AddExtension("*.*", "Todos los archivos", "Artxibo Guztiak");
+        const bool eus = strIdioma == "E";
+        cboExtension->blockSignals(true);
+        for (const auto& e : m_colExtensiones)
+            cboExtension->addItem(QString::fromStdString((eus ? e.EUS : e.CAS) + " (" + e.EXT + ")"));
+        cboExtension->blockSignals(false);
+        ventanas::LlenarUnidades(Unidad);
+        const QString inicio = strPathDefecto.empty() ? QDir::currentPath() : QString::fromStdString(strPathDefecto);
+        if (!Carpeta->Abrir(inicio)) Carpeta->Abrir(QDir::currentPath());
+        Unidad->setCurrentIndex(ventanas::UnidadDe(Unidad, Carpeta->strPath()));
+        if (cboExtension->count() > 0) cboExtension->setCurrentIndex(0);
+        AplicarFiltro();
+        cmdAceptar->setEnabled(false);
+        setWindowTitle(eus ? "Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"
+                           : "Seleccionar el fichero de copia de seguridad para restaurar");
+        cmdAceptar->setText(eus ? "&Onartu" : "&Aceptar");
+        cmdCancelar->setText(eus ? "&Ezeztatu" : "&Cancelar");
+    });
+    ventanas::RehacerDisposicion(this);
+}
+
+void F_ELEGIR::AplicarFiltro()
+{
+    const int i = cboExtension->currentIndex();
+    if (i < 0 || i >= static_cast<int>(m_colExtensiones.size())) return;
+    ventanas::LlenarFicheros(Archivo, Carpeta->strPath(), QString::fromStdString(m_colExtensiones[i].EXT));
+}
+
+void F_ELEGIR::UnidadChange()
+{
+    kovel::ErrorTrap trap;
+    trap.step("Unidad Change", [&] {
+        for (;;) {
+            const QString raiz = Unidad->currentData().toString();
+            if (ventanas::UnidadDe(Unidad, Carpeta->strPath()) == Unidad->currentIndex()) return;
+            if (ventanas::UnidadPreparada(raiz) && Carpeta->Abrir(raiz)) return;
+            QApplication::restoreOverrideCursor();
+            const bool cas = kovel::text::ucaseTrim(strIdioma) == "C";
+            const auto respuesta = kovel::showMessage(
+                kovel::MsgIcon::Critical, kovel::MsgButtons::RetryCancel, "Unidad Change",
+                std::string(cas ? "Unidad no preparada" : "Unitatea ez dago prest.") + ": " +
+                    Unidad->currentText().toStdString());
+            if (respuesta != kovel::MsgAnswer::Retry) {
+                Unidad->setCurrentIndex(ventanas::UnidadDe(Unidad, Carpeta->strPath()));
+                return;
+            }
+        }
+    });
+}
+
+void F_ELEGIR::Aceptar()
+{
+    kovel::ErrorTrap trap;
+    trap.step("Cmd_Click", [&] {
+        const auto* item = Archivo->currentItem();
+        m_strNombreEscogido = item ? item->text().toStdString() : std::string();
+        m_strCarpetaEscogida = Carpeta->strPath().toStdString();
+    });
+    booAceptar = true;
+    close();
+}
+
+void F_ELEGIR::Cancelar()
+{
+    m_strNombreEscogido.clear();
+    m_strCarpetaEscogida.clear();
+    booAceptar = false;
+    close();
+}
+
+std::string F_ELEGIR::strArchivoEscogido() const
+{
+    if (!booAceptar) return "";
+    namespace text = kovel::text;
+    std::string carpeta = text::trim(m_strCarpetaEscogida);
+    if (!carpeta.empty() && carpeta.back() != '/') carpeta += '/';
+    return text::trim(carpeta + text::trim(m_strNombreEscogido));
+}

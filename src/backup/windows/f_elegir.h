@@ -1,0 +1,59 @@
+// F_ELEGIR: chooses an existing backup file to restore: a drive list, a
+// folder list, a file list and the file-type filters (the caller's, then
+// all files). Accept is enabled by a click on a file; it hands back the open
+// folder and the file chosen. A drive that cannot be read offers Retry and
+// Cancel.
+#pragma once
+
+#include "backup/ventanas_copia.h"
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace kovel::backup::ventanas {
+class ListaCarpetas;
+}
+
+class F_ELEGIR : public QDialog {
+    Q_OBJECT
+public:
+    explicit F_ELEGIR(QWidget* parent = nullptr);
+
+    std::string strIdioma = "C";
+    std::string strPathDefecto;
+    bool booAceptar = false;
+
+    void AddExtension(const std::string& p_strWildCard, const std::string& p_strDes_Cas,
+                      const std::string& p_StrDes_Eus);
+    std::string strArchivoEscogido() const;
+    void Cargar();
+
+    QComboBox* Unidad = nullptr;
+    kovel::backup::ventanas::ListaCarpetas* Carpeta = nullptr;
+    QListWidget* Archivo = nullptr;
+    QComboBox* cboExtension = nullptr;
+    QPushButton* cmdAceptar = nullptr;
+    QPushButton* cmdCancelar = nullptr;
+
+    // The drive list's change, as when the user picks a drive.
+    void UnidadChange();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void AplicarFiltro();
+    void Aceptar();
+    void Cancelar();
+
+    std::vector<kovel::backup::ExtensionFichero> m_colExtensiones;
+    std::string m_strCarpetaEscogida;
+    std::string m_strNombreEscogido;
+    bool m_cargado = false;
+};

@@ -1,0 +1,126 @@
+// Drive, folder and file lists of the backup file windows (see
+// unidades_carpetas.h).
+#include "backup/windows/unidades_carpetas.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace kovel::backup::ventanas {
+
+std::vector<Unidad> ListaUnidades()
+{
+    std::vector<Unidad> unidades;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        const QString raiz = v.rootPath();
+        if (raiz.isEmpty()) continue;
+        const bool repetida = std::any_of(unidades.begin(), unidades.end(), [&](const Unidad& u) { return u.raiz == raiz; });
+        if (repetida) continue;
+        unidades.push_back({raiz, raiz, v.isValid() && v.isReady()});
+    }
+    if (std::none_of(unidades.begin(), unidades.end(), [](const Unidad& u) { return u.raiz == "/"; }))
+        unidades.push_back({"/", "/", true});
+    std::sort(unidades.begin(), unidades.end(), [](const Unidad& a, const Unidad& b) {
+        if ((a.raiz == "/") != (b.raiz == "/")) return a.raiz == "/";
+        return a.raiz < b.raiz;
+    });
+    return unidades;
+}
+
+void LlenarUnidades(QComboBox* p_cbo)
+{
+    p_cbo->clear();
+    for (const auto& u : ListaUnidades()) p_cbo->addItem(u.nombre, u.raiz);
+}
+
+int UnidadDe(QComboBox* p_cbo, const QString& p_strRuta)
+{
+    int mejor = -1;
+    int largo = -1;
+    for (int i = 0; i < p_cbo->count(); ++i) {
+        const QString raiz = p_cbo->itemData(i).toString();
+        const bool dentro = raiz == "/" || p_strRuta == raiz || p_strRuta.startsWith(raiz + "/");
+        if (dentro && raiz.size() > largo) {
+            mejor = i;
+            largo = static_cast<int>(raiz.size());
+        }
+    }
+    return mejor;
+}
+
+bool UnidadPreparada(const QString& p_strRaiz)
+{
+    QStorageInfo v(p_strRaiz);
+    const QFileInfo info(p_strRaiz);
+    return v.isValid() && v.isReady() && info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+ListaCarpetas::ListaCarpetas(QWidget* parent) : QListWidget(parent) {}
+
+QString ListaCarpetas::Destino(const QListWidgetItem* p_item)
+{
+    return p_item ? p_item->data(Qt::UserRole).toString() : QString();
+}
+
+bool ListaCarpetas::Abrir(const QString& p_strPath)
+{
+    const QDir dir(p_strPath);
+    if (!dir.exists() || !QFileInfo(p_strPath).isReadable()) return false;
+    const QString ruta = QDir::cleanPath(dir.absolutePath());
+    clear();
+    auto* actual = new QListWidgetItem(ruta, this);
+    QFont negrita = font();
+    negrita.setBold(true);
+    actual->setFont(negrita);
+    actual->setData(Qt::UserRole, ruta);
+    if (!dir.isRoot()) {
+        QDir arriba(ruta);
+        arriba.cdUp();
+        auto* padre = new QListWidgetItem("  ..", this);
+        padre->setData(Qt::UserRole, arriba.absolutePath());
+    }
+    const auto nombres =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    for (const QString& n : nombres) {
+        auto* item = new QListWidgetItem("  " + n, this);
+        item->setData(Qt::UserRole, dir.absoluteFilePath(n));
+    }
+    setCurrentRow(0);
+    const bool cambia = ruta != m_strPath;
+    m_strPath = ruta;
+    if (cambia) emit Change(m_strPath);
+    return true;
+}
+
+void LlenarFicheros(QListWidget* p_lst, const QString& p_strCarpeta, const QString& p_strPatron)
+{
+    p_lst->clear();
+    QDir dir(p_strCarpeta);
+    // Without QDir::CaseSensitive the patterns match without regard to case.
+    const auto nombres = dir.entryList(QStringList{p_strPatron}, QDir::Files,
+                                       QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    for (const QString& n : nombres) p_lst->addItem(n);
+}
+
+} // namespace kovel::backup::ventanas
+
+#include <QLayout>
+
+namespace kovel::backup::ventanas {
+
+void RehacerDisposicion(QWidget* p_ventana)
+{
+    for (auto* w : p_ventana->findChildren<QWidget*>())
+        if (w->layout()) w->layout()->invalidate();
+    if (p_ventana->layout()) {
+        p_ventana->layout()->invalidate();
+        p_ventana->layout()->activate();
+    }
+    for (auto* w : p_ventana->findChildren<QWidget*>())
+        if (w->layout()) w->layout()->activate();
+}
+
+} // namespace kovel::backup::ventanas

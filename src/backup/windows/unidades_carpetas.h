@@ -1,0 +1,61 @@
+// The drive and folder lists of the backup file windows, on Linux: the
+// "drives" are the machine's mounted volumes (their mount points, the root
+// first, then the others in order), a folder list shows the open folder, its
+// parent and its sub-folders, and a file list the files of a folder that
+// match a pattern without regard to case.
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+#include <vector>
+
+class QComboBox;
+
+namespace kovel::backup::ventanas {
+
+struct Unidad {
+    QString raiz;    // mount point
+    QString nombre;  // what the list shows
+    bool preparada = true;
+};
+
+std::vector<Unidad> ListaUnidades();
+// Fills the combo box (each entry's data is the mount point).
+void LlenarUnidades(QComboBox* p_cbo);
+// The volume that holds a path: the longest mount point it lies under.
+int UnidadDe(QComboBox* p_cbo, const QString& p_strRuta);
+// Whether a mount point can be read now.
+bool UnidadPreparada(const QString& p_strRaiz);
+
+// A folder list: the open folder (first, bold), its parent ("..") and its
+// sub-folders; each entry's data is the folder it opens.
+class ListaCarpetas : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListaCarpetas(QWidget* parent = nullptr);
+    const QString& strPath() const { return m_strPath; }
+    // Opens a folder; false (the list unchanged) when it cannot be read.
+    bool Abrir(const QString& p_strPath);
+    // The folder an entry opens.
+    static QString Destino(const QListWidgetItem* p_item);
+
+signals:
+    void Change(const QString& p_strPath);
+
+private:
+    QString m_strPath;
+};
+
+// Files of a folder matching a pattern (any case), sorted by name.
+void LlenarFicheros(QListWidget* p_lst, const QString& p_strCarpeta, const QString& p_strPatron);
+
+} // namespace kovel::backup::ventanas
+
+class QWidget;
+
+namespace kovel::backup::ventanas {
+// Lays the window out again at once after its texts changed on loading, so
+// that it is measured with its real captions.
+void RehacerDisposicion(QWidget* p_ventana);
+} // namespace kovel::backup::ventanas

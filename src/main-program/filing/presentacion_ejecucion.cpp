@@ -1,0 +1,252 @@
+// The filing run (see presentacion.h) and the keeping of its three files
+// beside the program. The steps run in order; a guarded step runs only
+// while nothing has failed, the others (the progress window, the file
+// moves, the manager's closing) on every road.
+#include "main-program/filing/presentacion.h"
+#include "main-program/filing/presentacion_interno.h"
+
+#include "common/zeg_for.h"
+#include "database/interfaz_almac_dao36.h"
+#include "main-program/commands/comandos.h"
+#include "main-program/declarations/declaraciones_interno.h"
+#include "main-program/startup/kovel_main.h"
+#include "main-program/startup/programa.h"
+#include "periods/control_periodo.h"
+#include "platform/error_trap.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "validation/unique_files.h"
+#include "vat/gestor_iva.h"
+
+#include <memory>
+
+using kovel::CollectionPtr;
+using kovel::ErrorTrap;
+using presentacion::exigir;
+namespace dd = declaraciones_detalle;
+namespace text = kovel::text;
+
+namespace {
+
+// The year the period rules are built for: this edition's.
+constexpr std::int32_t kEjercicioReglas = 2010;
+
+// A path as one argument of the print module's command line: the line is
+// split at blanks outside double quotes, so a path holding a blank goes
+// quoted.
+std::string strArgumentoComando(const std::string& p_strRuta)
+{
+    return p_strRuta.find_first_of(" \t") == std::string::npos ? p_strRuta : "\"" + p_strRuta + "\"";
+}
+
+} // namespace
+
+namespace presentacion {
+
+std::string strProgramaImpresion()
+{
+    return programa::strRuta(programa::strRuta(programa::strCarpetaPrograma(), "MODIMP"), "TORMIK09");
+}
+
+std::string strComandoImpresion(const std::string& p_strFicheroParametros)
+{
+    return strArgumentoComando(strProgramaImpresion()) + " " + strArgumentoComando(p_strFicheroParametros);
+}
+
+} // namespace presentacion
+
+void ClsPresentacion::MoverFichero(const std::string& p_strOrigen, const std::string& p_strDestino)
+{
+    // The source goes even when its copy failed: no run's file is left in
+    // the temporary folder.
+    kovel::files::copyFile(p_strOrigen, p_strDestino, true);
+    kovel::files::removeFile(p_strOrigen);
+}
+
+bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, const std::string& p_strTipo,
+                                              bool& p_booRefrescar, componentes::GesPresentacion* p_objPresentacion)
+{
+    const char* titulo = "Declaración Conjunta";
+    ErrorTrap trap;
+    booZerbinetMostrado(false);
+    const bool conjunta = p_objPresentacion != nullptr;
+    auto guardado = [&](auto&& f) {
+        if (trap.ok())
+            trap.step(titulo, f);
+    };
+
+    // 2-3: the run's key values; an individual run makes its own manager.
+    kovel::periods::clsControlPeriodo periodos;
+    std::unique_ptr<componentes::GesPresentacion> gestorPropio;
+    componentes::GesPresentacion* gestor = p_objPresentacion;
+    std::string modelo, periodo, nif, situacion, rdm, clase;
+    std::int32_t ejercicio = 0;
+    std::int32_t numero = 0;
+    bool aPagar = false;
+    std::int16_t domiciliaciones = 0;
+    std::int16_t cartasPago = 0;
+    if (!conjunta) {
+        trap.step(titulo, [&] {
+            gestorPropio = componentes::CrearGesPresentacion();
+            gestor = &exigir(gestorPropio.get());
+            gestor->strIdioma(strIdioma());
+            gestor->strBD(comandos::strBDEscritura());
+            gestor->strCaption("");
+            gestor->strConsulta(comandos::kConsultaPresentacion);
+            gestor->strFicConfiguracion(comandos::strFicheroINI());
+            gestor->booExclusivo(false);
+            // The run goes on without the manager's configuration.
+            gestor->booCargarConfiguracion(comandos::strBDLectura());
+        });
+        trap.step(titulo, [&] {
+            const CollectionPtr& datos = p_colDatos;
+            modelo = dd::texto(datos, "DECLARACION", "MODELO");
+            strModeloEjecucion(modelo);
+            ejercicio = dd::entero(datos, "DECLARACION", "EJERCICIO");
+            periodo = dd::texto(datos, "DECLARACION", "PERIODO");
+            nif = dd::texto(datos, "DECLARANTE", "NIF");
+            situacion = dd::texto(datos, "DECLARANTE", "SIT_TRIB_RES");
+            rdm = dd::texto(datos, "DECLARANTE", "RDM");
+        });
+        trap.step(titulo, [&] {
+            std::string importe;
+            aPagar = exigir(KOVEL_MAIN::objGestorIVA).booAIngresar(modelo, p_colDatos, importe);
+        });
+        clase = "I";
+        numero = 1;
+    } else {
+        trap.step(titulo, [&] {
+            numero = exigir(p_colDatos).count();
+            const CollectionPtr primera = p_colDatos->collection(1);
+            modelo = primera->item("MODELO").toText();
+            strModeloEjecucion(modelo);
+            ejercicio = ZEG_FOR::lngBAS_VAL(primera->item("EJERCICIO").toText());
+            periodo = primera->item("PERIODO").toText();
+            situacion = primera->item("SIT_TRIB_RES").toText();
+            rdm = primera->item("RDM").toText();
+            if (numero == 1) {
+                clase = "I";
+                nif = primera->item("NIF").toText();
+                aPagar = primera->item("TIPO_RDO").toText() == "I";
+            } else {
+                clase = "C";
+                nif.clear();
+                aPagar = false;
+            }
+        });
+        if (clase == "C" && p_strTipo == "I")
+            trap.step(titulo, [&] { CalcularFormaPago(domiciliaciones, cartasPago, p_colDatos); });
+    }
+
+    // 4: the three files of the run, private to the user.
+    std::string ficheroDatos, ficheroParametros, ficheroErrores;
+    trap.step(titulo, [&] {
+        clsFicheroTemporal temporal;
+        ficheroDatos = temporal.strCrear("", "ZEV");
+        ficheroParametros = temporal.strCrear("", "ZEV");
+        ficheroErrores = temporal.strCrear("", "ZEV");
+        if (ficheroDatos.empty() || ficheroParametros.empty() || ficheroErrores.empty())
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, "Path/File access error");
+    });
+
+    // 5-7: the internet file's name and the print options.
+    std::string ficheroInternet;
+    trap.step(titulo, [&] { ficheroInternet = strObtenerNombreFicheroInternet(ejercicio, periodo, numero, modelo, nif); });
+    const bool unaDeclaracion = clase == "I";
+    std::string impresora;
+    OpcionesFirma opciones;
+    std::int16_t copiasInteresado = 0;
+    std::int16_t copiasAdministracion = 0;
+    bool previsualizar = false;
+    guardado([&] {
+        if (!booElegirParametrosImpresion(gestor, p_strTipo, impresora, opciones.strLugar, opciones.lngDia,
+                                          opciones.strMes, opciones.lngAno, copiasInteresado, copiasAdministracion,
+                                          ficheroInternet, opciones.strDeuda, opciones.strAplaza, aPagar,
+                                          previsualizar, unaDeclaracion))
+            trap.markFailed();
+    });
+
+    // 8: the progress window, shown on every road and closed at 11.
+    componentes::Progreso* progreso = nullptr;
+    trap.step(titulo, [&] {
+        progreso = &exigir(exigir(gestor).frmProgreso());
+        progreso->lngIncremento(1);
+        progreso->lngTotal(numero);
+        gestor->MostrarFormularioProgreso();
+    });
+
+    // 9: the mid-2010 flag from the first return; it stays after the run.
+    trap.step(titulo, [&] {
+        periodos.Inicializar(kEjercicioReglas, KOVEL_MAIN::booModelo310Disponible,
+                             exigir(KOVEL_MAIN::objBDLectura).Dtb, rdm, situacion == "S");
+        KOVEL_MAIN::boo2Semestre2010 = periodos.boo2Semestre2010(modelo, ejercicio, periodo);
+    });
+
+    // 10: the returns.
+    std::string entidad;
+    if (trap.ok()) {
+        const bool presentadas =
+            conjunta ? booPresentacionConjunta(p_strTipo, p_colDatos, ficheroDatos, opciones, domiciliaciones,
+                                               cartasPago, p_booRefrescar, progreso, gestor, entidad)
+                     : booPresentacionIndividual(p_strTipo, p_colDatos, ficheroDatos, opciones, p_booRefrescar,
+                                                 progreso, gestor);
+        if (!presentadas)
+            trap.markFailed();
+    }
+
+    // 11
+    if (progreso)
+        trap.step(titulo, [&] { progreso->Descargar(); });
+
+    // Nothing to print or to file: refused before the print module starts.
+    guardado([&] {
+        std::int32_t codigo = 0;
+        if (p_strTipo == "P" && copiasInteresado + copiasAdministracion <= 0)
+            codigo = 7;
+        else if (p_strTipo != "P" && text::trim(ficheroInternet).empty())
+            codigo = 8;
+        if (codigo != 0) {
+            presentacion::Avisar(titulo, codigo, strIdioma(), "");
+            trap.markFailed();
+        }
+    });
+
+    // 12-14: the parameter file, the print module, the completion.
+    guardado([&] {
+        if (!ActualizarFicheroParametros(ficheroParametros, ficheroDatos, ficheroErrores, ficheroInternet,
+                                         std::to_string(copiasInteresado), std::to_string(copiasAdministracion),
+                                         impresora, previsualizar))
+            trap.markFailed();
+    });
+    guardado([&] {
+        // The print module's exit code is not looked at: its error file
+        // tells how the run went.
+        if (!exigir(gestor).booLlamarModuloImpresion(presentacion::strComandoImpresion(ficheroParametros)))
+            trap.markFailed();
+    });
+    guardado([&] {
+        if (!booFinalizarImpresion(p_strTipo, gestor, ficheroErrores, conjunta, p_colDatos, p_booRefrescar, entidad))
+            trap.markFailed();
+    });
+
+    // 15: the three files beside the program, on every road.
+    trap.step(titulo, [&] {
+        const std::string carpeta = programa::strCarpetaDatos();
+        const std::pair<const std::string*, const char*> ficheros[] = {
+            {&ficheroDatos, "ZEVDAT.TXT"}, {&ficheroErrores, "ZEVERR.TXT"}, {&ficheroParametros, "ZEVPAR.TXT"}};
+        for (const auto& [fichero, nombre] : ficheros)
+            if (!fichero->empty())
+                MoverFichero(*fichero, programa::strRuta(carpeta, nombre));
+    });
+
+    // 16: an individual run's own manager closed; the selection back.
+    if (gestor)
+        trap.step(titulo, [&] {
+            if (conjunta)
+                gestor->booActivarFormularioSeleccion();
+            else
+                gestor->Cerrar();
+        });
+    gestorPropio.reset();
+    return trap.ok();
+}

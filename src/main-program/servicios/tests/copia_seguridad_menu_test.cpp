@@ -1,0 +1,171 @@
+// End to end, in the real program offscreen: a backup made through the main
+// window's "Hacer copia" item, a taxpayer added afterwards, and the restore
+// through "Recuperar copia" (file window, contents report, Yes to its
+// question) taking the work database back to the backup: the taxpayer is
+// gone and the program says so with its "PAN" 34 text.
+#include "build_paths.h"
+#include "main-program/commands/componentes.h"
+#include "main-program/servicios/servicios_copia_seguridad.h"
+#include "main-program/shell/comandos_mdi.h"
+#include "main-program/shell/mdi.h"
+#include "main-program/shell/ventanas.h"
+#include "main-program/startup/kovel_main.h"
+
+#include "backup/ventanas_copia.h"
+#include "backup/windows/f_elegir.h"
+#include "backup/windows/f_guardar.h"
+#include "backup/windows/f_informe_cs.h"
+#include "common/widgets/controls.h"
+#include "common/zeg_fini.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using kovel::testing::ScopedEnv;
+using kovel::testing::ScratchFolder;
+
+bool esperarCopia(const std::function<bool()>& hecho)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!hecho() && reloj.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return hecho();
+}
+
+class MenuCopiaSeguridad : public ::testing::Test {
+protected:
+    MenuCopiaSeguridad()
+        : m_datos("KOVEL_DATA_DIR", m_carpeta.path()), m_programa("KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER))
+    {
+        comandos_mdi::Vaciar();
+        shell::InstalarVentanas();
+        servicios_copia_seguridad::Registrar();
+        // Every backup window that opens goes to the test's action.
+        m_vigia.setInterval(10);
+        QObject::connect(&m_vigia, &QTimer::timeout, [this] {
+            // The start-up notice is closed with Enter.
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && std::string(modal->metaObject()->className()) == "F_ESCUDO" &&
+                !modal->property("visto").isValid()) {
+                modal->setProperty("visto", true);
+                QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(modal, &intro);
+                return;
+            }
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                const std::string clase = w->metaObject()->className();
+                if (!w->isVisible() || w->property("visto").isValid() ||
+                    (clase != "F_GUARDAR" && clase != "F_ELEGIR" && clase != "F_INFORME_CS"))
+                    continue;
+                w->setProperty("visto", true);
+                m_vistas.push_back(clase);
+                if (m_accion) m_accion(w);
+            }
+        });
+        m_vigia.start();
+    }
+    ~MenuCopiaSeguridad() override
+    {
+        m_vigia.stop();
+        if (Mdi* mdi = Mdi::principal()) {
+            for (auto* hijo : mdi->mdiArea()->subWindowList()) delete hijo;
+            mdi->close();
+        }
+        QApplication::processEvents();
+        KOVEL_MAIN::FinalizarAplicacion();
+        comandos_mdi::Vaciar();
+        componentes::Vaciar();
+        kovel::backup::Ventanas() = {};
+        KOVEL_MAIN::InstalarVentanaPrincipal({});
+    }
+
+    ScratchFolder m_carpeta;
+    ScopedEnv m_datos;
+    ScopedEnv m_programa;
+    kovel::testing::RecordingMessageBoxes m_cajas;
+    QTimer m_vigia;
+    std::vector<std::string> m_vistas;
+    std::function<void(QWidget*)> m_accion;
+};
+
+TEST_F(MenuCopiaSeguridad, SaveAddRestoreTakesTheWorkDatabaseBack)
+{
+    ZEG_FINI::booEscribirINI(m_carpeta / "KOVEL09.INI", "Instalacion", "Mostrar", "N");
+    ASSERT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+    Mdi* mdi = Mdi::principal();
+    ASSERT_NE(mdi, nullptr);
+    auto* hacer = kovel::controls::findAction(mdi, "mnuHacerCop", 0);
+    auto* recuperar = kovel::controls::findAction(mdi, "mnuRecuperarCop", 0);
+    ASSERT_TRUE(hacer->isEnabled());
+    ASSERT_TRUE(recuperar->isEnabled());
+    const std::string trabajo = KOVEL_MAIN::strCarpetaTrabajo;
+
+    // The save: the proposed name in the work folder.
+    std::string propuesto;
+    m_accion = [&](QWidget* w) {
+        auto* f = static_cast<F_GUARDAR*>(w);
+        propuesto = f->txtArchivo->text().toStdString();
+        f->cmdAceptar->click();
+    };
+    m_cajas.clear();
+    hacer->trigger();
+    ASSERT_TRUE(esperarCopia([&] { return !m_cajas.boxes().empty(); }));
+    EXPECT_EQ(propuesto, "Copia Seguridad IVA 2010");
+    const std::string copia = trabajo + "/Copia Seguridad IVA 2010.ZEV";
+    EXPECT_EQ(m_cajas.boxes().back().text, "Se ha realizado la copia de seguridad en el fichero: " + copia);
+    ASSERT_TRUE(std::filesystem::exists(copia));
+
+    // A taxpayer added after the backup.
+    const std::string bd = trabajo + "/DEDIVE09.MDB";
+    {
+        auto base = kovel::testing::openOrFail(bd);
+        kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000001R', 'Después de la copia')");
+        base->close();
+    }
+
+    // The restore: the file, the report (pictured), Yes.
+    m_accion = [&](QWidget* w) {
+        if (auto* e = qobject_cast<F_ELEGIR*>(w)) {
+            for (int i = 0; i < e->Archivo->count(); ++i)
+                if (e->Archivo->item(i)->text() == "Copia Seguridad IVA 2010.ZEV") {
+                    e->Archivo->setCurrentRow(i);
+                    emit e->Archivo->itemClicked(e->Archivo->item(i));
+                }
+            e->cmdAceptar->click();
+        } else if (auto* r = qobject_cast<F_INFORME_CS*>(w)) {
+            kovel::testing::saveWindowPicture(r, "F_INFORME_CS_desde_menu");
+            m_cajas.answer(kovel::MsgAnswer::Yes);
+            r->Cmd[0]->click();
+        }
+    };
+    m_cajas.clear();
+    m_vistas.clear();
+    recuperar->trigger();
+    ASSERT_TRUE(esperarCopia([&] { return m_cajas.boxes().size() >= 2; }));
+    EXPECT_EQ(m_vistas, (std::vector<std::string>{"F_ELEGIR", "F_INFORME_CS"}));
+    EXPECT_EQ(m_cajas.boxes().back().text, "La copia de seguridad se ha recuperado correctamente.");
+    auto base = kovel::testing::openOrFail(bd, false, true);
+    EXPECT_EQ(kovel::testing::countRows(*base, "PERSONAS"), 0);
+    EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
+    EXPECT_TRUE(mdi->isEnabled());
+}
+
+} // namespace

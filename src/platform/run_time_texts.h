@@ -1,0 +1,18 @@
+// The run-time failures' standard descriptions ("Overflow", "Type mismatch",
+// ...) are the platform's own English texts: procedures keep and compare them
+// as they are (and tests record them so), but a box never shows them to the
+// user that way: the shown box passes its text through runTimeTextForUser(),
+// which gives such a description in the user's language; any other text
+// comes back unchanged.
+#pragma once
+
+#include <string>
+
+namespace kovel {
+
+// `text` in Spanish, or in Basque when `basque`, when it is one of the
+// standard descriptions (in English, or in the Spanish some procedures
+// raise), alone or followed by ": " and details; otherwise `text` itself.
+std::string runTimeTextForUser(const std::string& text, bool basque);
+
+} // namespace kovel
