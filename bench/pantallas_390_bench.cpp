@@ -57,6 +57,7 @@ const Pantalla kPantallas[] = {
     {"F_DEVEN", "DEC_390", "RG_BI16"},         {"F_DEDU", "DEC_390", "ID_OI"},
     {"F390_OTROS_DATOS", "DEC_390", "POR_NORV"}, {"F390_RESUL", "DEC_390", "AC_ING_ANT"},
     {"F390_OPER_ESP", "DEC_390", "OE_AR_EX"},  {"F_LIBFAC", "FACTURAS", "EMI_FIN_01"},
+    {"F390_INFA", "DEC_390", "IA_BC_BI16"},
 };
 
 void BM_Base_VentanaVacia(benchmark::State& state) { bench_programa::ventanaVacia(state); }
@@ -80,8 +81,8 @@ void BM_RecalcularAlSalirDeCasilla(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Base_VentanaVacia)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AbrirPantalla)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecalcularAlSalirDeCasilla)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirPantalla)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcularAlSalirDeCasilla)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

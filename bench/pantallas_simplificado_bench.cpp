@@ -1,7 +1,8 @@
 // The screens and windows of the simplified-regime returns with the
 // program's managers loaded from the generated read database as the
-// start-up loads them, on new returns (310 of 2010 quarter 2, 391 of 2009)
-// whose first heading is 45300 with extension 1:
+// start-up loads them, on new returns (310 of 2010 quarter 2, or quarter 3
+// for the screens of the second half, 391 of 2009) whose first heading is
+// 45300 with extension 1:
 //  - opening a screen: created through the register of model screens,
 //    prepared by the screen manager, shown and closed; budget 50 ms each;
 //  - opening a module window on the first heading; budget 50 ms;
@@ -48,9 +49,10 @@ bool preparar()
     return bien;
 }
 
-bench_programa::Abierta conEpigrafe(const std::string& modelo)
+bench_programa::Abierta conEpigrafe(const std::string& modelo, bool segundoSemestre = false)
 {
-    auto a = modelo == "310" ? bench_programa::nueva("310", 2010, "2") : bench_programa::nueva("391", 2009, "0");
+    auto a = modelo == "310" ? bench_programa::nueva("310", 2010, segundoSemestre ? "3" : "2")
+                             : bench_programa::nueva("391", 2009, "0");
     auto& o = *KOVEL_MAIN::objGestorObjetos;
     auto m = a.datos->collection("DEC_" + modelo);
     o.AsignarValor("DEC_" + modelo, "EPIGRAFE_1", Value(std::string("1453001")), m);
@@ -64,12 +66,19 @@ struct Pantalla {
     const char* formulario;
     const char* modelo;
     const char* propiedad;   // the box typed for the recalculation
+    bool segundoSemestre = false;
 };
 const Pantalla kPantallas[] = {
     {"F310_ACT_RS", "310", "MODULO_1_1"},      {"F391_ACT_RS", "391", "MODULO_1_1"},
     {"F310_ACT_AG", "310", "INGR_TRIM_1"},     {"F391_ACT_AG", "391", "VOL_INGR_ACT_1"},
     {"F391_RES_RS", "391", "ADQ_INTRAC_BIENES"},
+    {"F391_ACT_RG", "391", "BASE_IVA_DEVENGADO"}, {"F310_ACT_RG", "310", "BASE_IMP"},
+    {"F310_ACT_RGENERAL", "310", "BASE_IMP_02", true},
+    {"F310_OTROS_DATOS", "310", "IVA_DEDUCIBLE"}, {"F310_OTROS_DATOS_NUEVOS", "310", "IVA_DEDUCIBLE", true},
+    {"F391_OTROS_DATOS", "391", "CUOTA_COMP_EJ_AN_ANT"}, {"F391_RESUL", "391", "AC_ING_ANT"},
+    {"F310_RESUL", "310", "AC_ING_ANT"},        {"F310_RESULTADO", "310", "AC_ING_ANT", true},
 };
+constexpr int kUltimaPantalla = static_cast<int>(sizeof(kPantallas) / sizeof(kPantallas[0])) - 1;
 
 void BM_Base_VentanaVacia(benchmark::State& state) { bench_programa::ventanaVacia(state); }
 
@@ -77,8 +86,8 @@ void BM_AbrirPantalla(benchmark::State& state)
 {
     const Pantalla& p = kPantallas[state.range(0)];
     if (!preparar()) state.SkipWithError("the managers did not load");
-    KOVEL_MAIN::boo2Semestre2010 = false;
-    bench_programa::abrirPantalla(state, p.formulario, conEpigrafe(p.modelo));
+    KOVEL_MAIN::boo2Semestre2010 = p.segundoSemestre;
+    bench_programa::abrirPantalla(state, p.formulario, conEpigrafe(p.modelo, p.segundoSemestre));
     state.counters["presupuesto_ms"] = 50;
 }
 
@@ -86,9 +95,9 @@ void BM_RecalcularAlSalirDeCasilla(benchmark::State& state)
 {
     const Pantalla& p = kPantallas[state.range(0)];
     if (!preparar()) state.SkipWithError("the managers did not load");
-    KOVEL_MAIN::boo2Semestre2010 = false;
+    KOVEL_MAIN::boo2Semestre2010 = p.segundoSemestre;
     bench_programa::salirDeCasilla(state, p.formulario, (std::string("DEC_") + p.modelo).c_str(), p.propiedad,
-                                   conEpigrafe(p.modelo));
+                                   conEpigrafe(p.modelo, p.segundoSemestre));
 }
 
 void BM_AbrirVentanaModulos(benchmark::State& state)
@@ -127,10 +136,10 @@ void BM_AbrirContenedor(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Base_VentanaVacia)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AbrirPantalla)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirPantalla)->DenseRange(0, kUltimaPantalla)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirVentanaModulos)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirContenedor)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecalcularAlSalirDeCasilla)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcularAlSalirDeCasilla)->DenseRange(0, kUltimaPantalla)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -46,7 +46,9 @@ INSERT INTO PROPIEDADES_PARTIDAS VALUES
     -- Model 310: general-regime activity.
     ('DEC_310', 101, 'BASE_IMP', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2,
      'Base imponible', 'Zerga-oinarria'),
-    ('DEC_310', 102, 'TIPO', 'CUR', 'PORCENTAJE', '0', 'N', 'N', 5, 2,
+    -- The rate of the older layouts comes with the object: the general rate
+    -- of the older rate set; the screens only show it.
+    ('DEC_310', 102, 'TIPO', 'CUR', 'PORCENTAJE', '16', 'N', 'N', 5, 2,
      'Tipo', 'Tasa'),
     ('DEC_310', 103, 'CUOTA_IVA_DEV', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2,
      'Cuota de IVA devengado', 'Sortutako BEZaren kuota'),
@@ -57,7 +59,7 @@ INSERT INTO PROPIEDADES_PARTIDAS VALUES
     -- Model 391: general-regime activity.
     ('DEC_391', 101, 'BASE_IVA_DEVENGADO', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2,
      'Base imponible del IVA devengado', 'Sortutako BEZaren zerga-oinarria'),
-    ('DEC_391', 102, 'TIPO_IVA_DEVENGADO', 'CUR', 'PORCENTAJE', '0', 'N', 'N', 5, 2,
+    ('DEC_391', 102, 'TIPO_IVA_DEVENGADO', 'CUR', 'PORCENTAJE', '16', 'N', 'N', 5, 2,
      'Tipo del IVA devengado', 'Sortutako BEZaren tasa'),
     ('DEC_391', 103, 'CUOTA_IVA_DEVENGADO', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2,
      'Cuota de IVA devengado', 'Sortutako BEZaren kuota'),

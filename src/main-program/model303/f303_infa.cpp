@@ -41,11 +41,22 @@ const InfoAdicional& InfoAdicional303(bool p_boo2Semestre2010)
 }
 
 FrmInfoAdicional::FrmInfoAdicional(InfoAdicional p_Config, QWidget* parent)
+    : FrmInfoAdicional(std::move(p_Config),
+                       [](QDialog* f) {
+                           auto ui = std::make_shared<Ui::F303_INFA>();
+                           ui->setupUi(f);
+                           return std::shared_ptr<void>(ui);
+                       },
+                       parent)
+{
+}
+
+FrmInfoAdicional::FrmInfoAdicional(InfoAdicional p_Config,
+                                   const std::function<std::shared_ptr<void>(QDialog*)>& p_Montar, QWidget* parent)
     : FrmPantallaModelo(p_Config.strFormulario, parent)
     , m_Config(std::move(p_Config))
-    , ui(std::make_unique<Ui::F303_INFA>())
 {
-    ui->setupUi(this);
+    m_ui = p_Montar(this);
     setObjectName(QString::fromStdString(m_Config.strFormulario));
     // The box numbers of the model.
     for (QWidget* w : findChildren<QWidget*>()) {
@@ -53,10 +64,23 @@ FrmInfoAdicional::FrmInfoAdicional(InfoAdicional p_Config, QWidget* parent)
         const int i = w->property("Index").toInt();
         if (i <= 53) ctl::setCaption(w, std::to_string(m_Config.intPrimeraCasilla + i));
     }
-    QCheckBox* marcas[] = {ui->chk_0, ui->chk_2, ui->chk_3};
-    const int indices[] = {0, 2, 3};
-    for (int k = 0; k < 3; ++k)
-        connect(marcas[k], &QCheckBox::stateChanged, this, [this, i = indices[k]] { chk_Click(i); });
+    Conectar();
+}
+
+void FrmInfoAdicional::Conectar()
+{
+    // Taken before the load names the arrays.
+    for (int i = 0; i < 4; ++i) {
+        m_marcas[i] = findChild<QCheckBox*>(QString("chk_%1").arg(i));
+        if (QCheckBox* c = m_marcas[i]) connect(c, &QCheckBox::stateChanged, this, [this, i] { chk_Click(i); });
+    }
+}
+
+QCheckBox* FrmInfoAdicional::Marca(int p_intIndice) const
+{
+    QCheckBox* c = p_intIndice >= 0 && p_intIndice < 4 ? m_marcas[p_intIndice] : nullptr;
+    if (!c) throw kovel::RuntimeError(340, "Control array element does not exist");
+    return c;
 }
 
 FrmInfoAdicional::~FrmInfoAdicional() = default;
@@ -108,7 +132,7 @@ void FrmInfoAdicional::chk_Click(int p_intIndice)
     kovel::ErrorTrap trap;
     const char* titulo = "chk_click";
     if (p_intIndice == 0) {
-        if (ui->chk_0->checkState() == Qt::Checked) {
+        if (Marca(0)->checkState() == Qt::Checked) {
             trap.step(titulo, [&] {
                 for (const auto& p : CuotasConTipo()) Habilitar(m_Config.strObjeto, p);
             });
@@ -137,7 +161,7 @@ void FrmInfoAdicional::chk_Click(int p_intIndice)
             });
     } else if (p_intIndice == 2 || p_intIndice == 3) {
         trap.step(titulo, [&] {
-            if (ui->chk_2->checkState() == Qt::Checked || ui->chk_3->checkState() == Qt::Checked) {
+            if (Marca(2)->checkState() == Qt::Checked || Marca(3)->checkState() == Qt::Checked) {
                 Habilitar(m_Config.strObjeto, "POR_PRORR_ENT");
             } else {
                 Vaciar(m_Config.strObjeto, "POR_PRORR_ENT");
@@ -222,6 +246,7 @@ void FrmInfoAdicional::ValidarYGuardar(bool& p_booErrores, bool& p_booRepetir)
             if (auto aviso = lista->objPrimerAviso()) {
                 continuar = m_Config.avisosAceptados.count(aviso->lngCodigo()) > 0;
                 p_booRepetir = !continuar;
+                if (p_booRepetir) TratarPrimerAviso(aviso->lngCodigo());
             }
         });
     }

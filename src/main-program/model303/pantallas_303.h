@@ -16,6 +16,7 @@
 #include "main-program/declarations/window/pantalla_modelo.h"
 #include "main-program/model303/reglas_303.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -160,24 +161,35 @@ public:
     // Accept (0), previous (2) and next (3): a Yes to a first warning whose
     // code is not accepted asks again, until the user answers No.
     void Pulsar(std::int16_t p_intBoton);
-    void chk_Click(int p_intIndice);
+    virtual void chk_Click(int p_intIndice);
     // The 18 rated quotas, in their order.
     std::vector<std::string> CuotasConTipo() const;
     static const std::vector<std::string>& Totales();
+    const InfoAdicional& Config() const { return m_Config; }
 
 protected:
+    // Another model's screen on its own layout (p_Montar builds it on the
+    // form and keeps what it built); check boxes chk(n) are found by name.
+    FrmInfoAdicional(InfoAdicional p_Config, const std::function<std::shared_ptr<void>(QDialog*)>& p_Montar,
+                     QWidget* parent);
     bool booRecalcularAlAbrir() const override { return true; }
     std::string strMarcadorAyuda() const override { return "PAN_INFA"; }
     bool booSimboloError() const override { return true; }
     bool booBotonPropio(std::int16_t p_intIndice) const override;
     void PrepararCasillas() override;
     void BotonPropio(std::int16_t p_intIndice) override;
+    // What the screen does about the first warning of a validation the user
+    // answered Yes to, before the acceptance runs again (nothing here).
+    virtual void TratarPrimerAviso(std::int32_t /*p_lngCodigo*/) {}
+    QCheckBox* Marca(int p_intIndice) const;
 
 private:
+    void Conectar();
     bool booGuardado(bool& p_booRepetir);
     void ValidarYGuardar(bool& p_booErrores, bool& p_booRepetir);
     InfoAdicional m_Config;
-    std::unique_ptr<Ui::F303_INFA> ui;
+    std::shared_ptr<void> m_ui;
+    std::array<QCheckBox*, 4> m_marcas{};   // chk(0) to chk(3), where the layout has them
 };
 
 namespace model303 {

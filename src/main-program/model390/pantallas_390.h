@@ -13,9 +13,14 @@
 //   twelve of received invoices with their first and last numbers, or the
 //   statement that there are none. It never recalculates, and the values
 //   reach the books only on accept, previous or next.
+// - FrmInfoAdicional390 ("F390_INFA"): the additional information of the
+//   303 screens at 4/7/16 % from box 77, with the inventories (boxes 75
+//   and 76, or "No existen existencias"), the prorrata list and the
+//   prorrata rows kept in step with the marks.
 #pragma once
 
 #include "main-program/declarations/window/pantalla_modelo.h"
+#include "main-program/model303/pantallas_303.h"
 
 #include "platform/collection.h"
 
@@ -23,6 +28,7 @@
 #include <string>
 #include <vector>
 
+class QPushButton;
 namespace Ui {
 class F390_OTROS_DATOS;
 class F390_RESUL;
@@ -114,6 +120,31 @@ protected:
 
 private:
     std::unique_ptr<Ui::F_LIBFAC> ui;
+};
+
+const InfoAdicional& InfoAdicional390();
+
+class FrmInfoAdicional390 : public FrmInfoAdicional {
+    Q_OBJECT
+public:
+    explicit FrmInfoAdicional390(QWidget* parent = nullptr);
+    ~FrmInfoAdicional390() override;
+
+    void chk_Click(int p_intIndice) override;
+    void PAN_MEM() override;
+    void MEM_PAN() override;
+    // Whether the return has rows in the prorrata table.
+    bool booExistenProrratas();
+
+protected:
+    int intRotulosGrupo() const override { return 26; }
+    void BotonPropio(std::int16_t p_intIndice) override;
+    void TratarPrimerAviso(std::int32_t p_lngCodigo) override;
+
+private:
+    void CerrarProrrata();
+    void CerosExistencias();
+    QPushButton* m_cmdProrratas = nullptr;
 };
 
 namespace model390 {

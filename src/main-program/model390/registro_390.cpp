@@ -11,6 +11,7 @@ void RegistrarPantallas()
     Registrar("F390_RESUL", [] { return std::make_unique<FrmResultado390>(); });
     Registrar("F390_OPER_ESP", [] { return std::make_unique<FrmOperEsp390>(); });
     Registrar("F_LIBFAC", [] { return std::make_unique<FrmLibFac>(); });
+    Registrar("F390_INFA", [] { return std::make_unique<FrmInfoAdicional390>(); });
 }
 
 } // namespace model390

@@ -27,4 +27,30 @@ EstadoResultado ActualizarResultado(const std::string& p_strTipoRes, bool p_booC
     return e;
 }
 
+Prorrata ProrrataTrasMarca(bool p_booGeneral, bool p_booEspecial, bool p_booHayFilas)
+{
+    if (p_booGeneral || p_booEspecial) return Prorrata::Abrir;
+    return p_booHayFilas ? Prorrata::Preguntar : Prorrata::Cerrar;
+}
+
+RespuestaProrrata RespuestaBorrarProrratas(bool p_booSi)
+{
+    RespuestaProrrata r;
+    r.booCerrar = p_booSi;
+    r.booBorrarFilas = p_booSi;
+    r.booVolverAMarcar = !p_booSi;
+    return r;
+}
+
+AccionAviso AvisoInfoAdicional(std::int32_t p_lngCodigo)
+{
+    switch (p_lngCodigo) {
+    case 95: return {2, true};    // general rows, general prorrata not ticked
+    case 97: return {3, true};    // special rows, special prorrata not ticked
+    case 96: return {2, false};   // general prorrata ticked without general rows
+    case 98: return {3, false};   // special prorrata ticked without special rows
+    default: return {};
+    }
+}
+
 } // namespace reglas390

@@ -12,6 +12,18 @@
 //   boxes 99 to 107, the sums computed and disabled, recalculated on opening.
 // - FrmModulos ("F_MOD_310", "F_MOD_391"): the read-only window of the
 //   modules of one heading, opened by the activity screens' "Detalle".
+// - FrmActividadRG ("F391_ACT_RG", "F310_ACT_RG", "F310_ACT_RGENERAL"): the
+//   activity taxed in the general regime, one quota box or one per rate,
+//   computed from the bases unless "Introducir cuotas manualmente" is
+//   ticked. Its first transfer and recalculation run once, at the first
+//   activation of the window.
+// - FrmOtrosDatosSimplificado ("F310_OTROS_DATOS", "F310_OTROS_DATOS_NUEVOS",
+//   "F391_OTROS_DATOS"): the figures between the activities and the result,
+//   the computed ones disabled; the newer 310 key only renumbers its last
+//   three boxes.
+// - FrmResultado391 ("F391_RESUL") and FrmResultado310 ("F310_RESUL",
+//   "F310_RESULTADO"): the result, its boxes opened by the result type or
+//   state and the complementary check box, recalculated on opening.
 #pragma once
 
 #include "main-program/simplified/pantalla_simplificada.h"
@@ -34,7 +46,10 @@ class F391_ACT_AG;
 class F391_RES_RS;
 class F_MOD_310;
 class F_MOD_391;
+class F391_RESUL;
 } // namespace Ui
+class QCheckBox;
+class QPushButton;
 
 // Where a model's activity screen keeps each control.
 struct DisenoActividades {
@@ -186,6 +201,126 @@ private:
     std::unique_ptr<clsControladorGrid> m_objControlador;
     bool m_booCargado = false;
     bool m_booDescargado = false;
+};
+
+// Where a general-regime activity screen keeps its boxes.
+struct DisenoActividadRG {
+    std::string strFormulario;
+    std::string strModelo;
+    std::vector<std::string> cuotas;     // switched by the manual-quota box, in order
+    std::vector<std::string> cerradas;   // always disabled, in order
+    std::string strDeducible;            // focused first after the check box
+    std::string strBase;                 // where the focus ends
+    int intCajaBase;                     // txt index of the first transfer
+    std::int16_t intSiguiente;
+    std::int16_t intAnterior;
+};
+// The layout of "F391_ACT_RG", "F310_ACT_RG" or "F310_ACT_RGENERAL".
+const DisenoActividadRG& DisenoRG(const std::string& p_strFormulario);
+
+class FrmActividadRG : public FrmPantallaSimplificada {
+    Q_OBJECT
+public:
+    explicit FrmActividadRG(const std::string& p_strFormulario, QWidget* parent = nullptr);
+    ~FrmActividadRG() override;
+
+    void MEM_PAN() override;
+    void chk_Click();
+    // The first activation: transfer, recalculation and the tax situation,
+    // once per opening.
+    void Form_Activate();
+    const DisenoActividadRG& Diseno() const { return m_d; }
+
+protected:
+    bool event(QEvent* e) override;
+    std::string strMarcadorAyuda() const override { return "ACT3"; }
+    bool booBotonPropio(std::int16_t p_intIndice) const override;
+    void BotonPropio(std::int16_t p_intIndice) override;
+    void PrepararCasillas() override;
+    void CompletarCarga() override;
+
+private:
+    void MoverFoco();
+    const DisenoActividadRG& m_d;
+    std::shared_ptr<void> m_ui;
+    QCheckBox* m_chk = nullptr;
+    bool m_booPendiente = false;    // the first activation has not run yet
+    bool m_booActivada = false;     // transfers to the screen are allowed
+    bool m_booActivando = false;
+};
+
+class FrmOtrosDatosSimplificado : public FrmPantallaSimplificada {
+    Q_OBJECT
+public:
+    explicit FrmOtrosDatosSimplificado(const std::string& p_strFormulario, QWidget* parent = nullptr);
+    ~FrmOtrosDatosSimplificado() override;
+
+    // 391: the note INF 0 only in boxes 118, 120 and 121.
+    void txt_GotFocus(int p_intIndice);
+    // The computed boxes, in the order they are disabled.
+    std::vector<std::string> Calculadas() const;
+
+protected:
+    bool booRecalcularAlAbrir() const override { return true; }
+    std::string strMarcadorAyuda() const override { return "AJUSTES"; }
+    bool booBotonPropio(std::int16_t p_intIndice) const override;
+    void BotonPropio(std::int16_t p_intIndice) override;
+    void PrepararCasillas() override;
+    void CompletarCarga() override;
+
+private:
+    std::shared_ptr<void> m_ui;
+};
+
+class FrmResultado391 : public FrmPantallaSimplificada {
+    Q_OBJECT
+public:
+    explicit FrmResultado391(QWidget* parent = nullptr);
+    ~FrmResultado391() override;
+
+    // The engine's result type, the transfer, then the rules by type.
+    void MEM_PAN() override;
+    void chkAuto_Click();
+    void txt_GotFocus(int p_intIndice);
+    // The result-type list of button cmd(4).
+    void ElegirTipoResultado();
+
+protected:
+    bool booRecalcularAlAbrir() const override { return true; }
+    std::string strMarcadorAyuda() const override { return "RESULTADO"; }
+    bool booBotonPropio(std::int16_t p_intIndice) const override;
+    void BotonPropio(std::int16_t p_intIndice) override;
+    void PrepararCasillas() override;
+    void ActualizarPantalla() override;
+    void CompletarCarga() override;
+
+private:
+    std::unique_ptr<Ui::F391_RESUL> ui;
+};
+
+class FrmResultado310 : public FrmPantallaSimplificada {
+    Q_OBJECT
+public:
+    // p_strFormulario: "F310_RESUL" (interest, surcharge, amount still to
+    // pay) or "F310_RESULTADO".
+    explicit FrmResultado310(const std::string& p_strFormulario, QWidget* parent = nullptr);
+    ~FrmResultado310() override;
+
+    void chkAuto_Click();
+    void txt_GotFocus(int p_intIndice);
+    bool booAntiguo() const { return m_booAntiguo; }
+
+protected:
+    bool booRecalcularAlAbrir() const override { return true; }
+    std::string strMarcadorAyuda() const override { return "RESULTADO"; }
+    void PrepararCasillas() override;
+    void ActualizarPantalla() override;
+    void CompletarCarga() override;
+
+private:
+    bool m_booAntiguo;
+    std::shared_ptr<void> m_ui;
+    QCheckBox* m_chkAuto = nullptr;
 };
 
 namespace simplificado {

@@ -16,6 +16,13 @@ void RegistrarPantallas()
         F_DECLARACION_LISTA::RegistrarContenedor(modelo, [](const std::string&) { return new F_DEC_SIMP; });
     }
     Registrar("F391_RES_RS", [] { return std::make_unique<FrmResultadoRS391>(); });
+    for (const char* f : {"F391_ACT_RG", "F310_ACT_RG", "F310_ACT_RGENERAL"})
+        Registrar(f, [f] { return std::make_unique<FrmActividadRG>(f); });
+    for (const char* f : {"F310_OTROS_DATOS", "F310_OTROS_DATOS_NUEVOS", "F391_OTROS_DATOS"})
+        Registrar(f, [f] { return std::make_unique<FrmOtrosDatosSimplificado>(f); });
+    Registrar("F391_RESUL", [] { return std::make_unique<FrmResultado391>(); });
+    for (const char* f : {"F310_RESUL", "F310_RESULTADO"})
+        Registrar(f, [f] { return std::make_unique<FrmResultado310>(f); });
 }
 
 } // namespace simplificado

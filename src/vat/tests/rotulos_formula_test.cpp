@@ -1,6 +1,6 @@
 // The captions that compute ("Diferencia (23-30)", "Total (50+53+56+59+62)")
 // name the boxes the engine really computes from: each formula caption of
-// the 303, 322 and 391 screens is held to the operation it describes,
+// the 303, 310, 322, 353 and 391 screens is held to the operation it describes,
 // written with the engine's properties and turned into box numbers through
 // the model's box rows; both languages carry the same formula; and no
 // formula caption is left out of the table. The 390's own screens are held
@@ -32,6 +32,9 @@ const std::vector<RotuloFormula>& rotulosFormula()
     static const char* const kDevengo303 = "(RG_CT4+RG_CT7+RG_CT16+RE_CT05+RE_CT1+RE_CT4+RE_CT175+AI_CT+ISP_CT+MBC_CT)";
     static const char* const kDevengo322 =
         "(OI_CT4+OI_CT7+OI_CT16+RG_CT4+RG_CT7+RG_CT16+RE_CT05+RE_CT1+RE_CT4+RE_CT175+AI_CT+ISP_CT+MBC_CT)";
+    static const char* const kIngresos310 =
+        "(INGR_EPI_1+INGR_EPI_2+INGR_EPI_3+INGR_EPI_4+INGR_EPI_5+INGR_EPI_6+INGR_ACT_1+INGR_ACT_2+INGR_ACT_3)";
+    static const char* const kDevengoSimplificado310 = "(TOT_INGR_CTA+ADQ_INTR_BIENES+TRANS_ACT_FIJOS+IVA_DEV_SUJ_PAS)";
     static const std::vector<RotuloFormula> t = [] {
         std::vector<RotuloFormula> v = {
             {"F_DEVEN", 12, "303", "MODELO_PARTIDAS", kDevengo303},
@@ -58,6 +61,26 @@ const std::vector<RotuloFormula>& rotulosFormula()
              "(SUM_REG_SIMPL_NO_AGR+SUM_REG_SIMPL_AGRIC+ADQ_INTRAC_BIENES+ENTREGAS_ACT_FIJOS+OPER_SUJ_PAS_DEST)"},
             {"F391_RES_RS", 8, "391", "MODELO_PARTIDAS",
              "(TOTAL_CUOTA_DEVENGADA - ADQ_IMP_ACT_FIJOS - REG_BIENES_INV)"},
+            {"F353_RESUL", 4, "353", "MODELO_PARTIDAS", "(TOTAL_ENTIDADES - COMP_ANTERIOR)"},
+            {"F353_RESUL", 12, "353", "MODELO_PARTIDAS", "(RDO_INGRESAR + RECARGO + INTERESES)"},
+            {"F353_RESULTADO", 4, "353", "MODELO_PARTIDAS_AUX", "(TOTAL_ENTIDADES - COMP_ANTERIOR)"},
+            {"F391_ACT_RG", 9, "391", "MODELO_PARTIDAS",
+             "(CUOTA_IVA_DEVENGADO-IVA_DED_OPER_INT-IVA_DED_IMPORT-IVA_DED_ADQ_INTR-REGUL_BIENES_INV)"},
+            {"F391_OTROS_DATOS", 14, "391", "MODELO_PARTIDAS", "(RESULTADO_REG_SIMPL+RESULTADO_REG_GEN)"},
+            {"F391_OTROS_DATOS", 16, "391", "MODELO_PARTIDAS", "(TOTAL - CUOTA_COMP_EJ_AN_ANT)"},
+            {"F391_RESUL", 1, "391", "MODELO_PARTIDAS", "(DIFERENCIA-INGRESOS_EN_ZEV+DEVOLUCIONES_DE_ZEV)"},
+            {"F310_ACT_RG", 6, "310", "MODELO_PARTIDAS", "(CUOTA_IVA_DEV - CUOTA_IVA_DEDU)"},
+            {"F310_ACT_RGENERAL", 6, "310", "MODELO_PARTIDAS_AUX", "(CUOTA_IVA_DEV - CUOTA_IVA_DEDU)"},
+            {"F310_OTROS_DATOS", 3, "310", "MODELO_PARTIDAS", kIngresos310},
+            {"F310_OTROS_DATOS_NUEVOS", 3, "310", "MODELO_PARTIDAS_AUX", kIngresos310},
+            {"F310_OTROS_DATOS", 8, "310", "MODELO_PARTIDAS", kDevengoSimplificado310},
+            {"F310_OTROS_DATOS_NUEVOS", 8, "310", "MODELO_PARTIDAS_AUX", kDevengoSimplificado310},
+            {"F310_OTROS_DATOS", 10, "310", "MODELO_PARTIDAS", "(TOT_IVA_DEV_SIMP - IVA_DEDUCIBLE)"},
+            {"F310_OTROS_DATOS_NUEVOS", 10, "310", "MODELO_PARTIDAS_AUX", "(TOT_IVA_DEV_SIMP - IVA_DEDUCIBLE)"},
+            {"F310_OTROS_DATOS", 11, "310", "MODELO_PARTIDAS", "(CUOTA_IVA_DEV - CUOTA_IVA_DEDU)"},
+            {"F310_OTROS_DATOS_NUEVOS", 11, "310", "MODELO_PARTIDAS_AUX", "(CUOTA_IVA_DEV - CUOTA_IVA_DEDU)"},
+            {"F310_RESUL", 0, "310", "MODELO_PARTIDAS", "(RES_REG_SIMPL+CUOTA_RES_REG_GEN-CUOTA_COMPENSAR)"},
+            {"F310_RESULTADO", 0, "310", "MODELO_PARTIDAS_AUX", "(RES_REG_SIMPL+CUOTA_RES_REG_GEN-CUOTA_COMPENSAR)"},
         };
         // The additional information: per kind of goods, each column's rates
         // and the three kinds' totals; the 303's two layouts share numbers.

@@ -38,10 +38,10 @@ TEST_F(Simplificado310, GeneralRegimeActivityAfterTheChange)
 {
     probarSimp(
         {
-            {"100.05 at 18 %: 18.01 and an effective rate of 18.00",
+            {"100.05 at 18 %: the row keeps 18.009, the sum 18.01 and an effective rate of 18.00",
              "310",
              {{"DEC_310", "BASE_IMP_05", "100.05"}, {"DEC_310", "CUOTA_IVA_DEDU", "1"}},
-             {{"DEC_310", "CUOTA_IVA_DEV_05", "18.01"}, {"DEC_310", "BASE_IMP", "100.05"},
+             {{"DEC_310", "CUOTA_IVA_DEV_05", "18.009"}, {"DEC_310", "BASE_IMP", "100.05"},
               {"DEC_310", "CUOTA_IVA_DEV", "18.01"}, {"DEC_310", "TIPO", "18"},
               {"DEC_310", "CUOTA_RES_REG_GEN", "17.01"}}},
             {"every row and the effective rate of the mix",

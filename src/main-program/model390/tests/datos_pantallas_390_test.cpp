@@ -46,6 +46,10 @@ const std::vector<Pantalla>& pantallas()
           {"DEC_390", "A_COMP"}, {"DEC_390", "A_DEV"}, {"DEC_390", "AC_ING_ANT"}, {"DEC_390", "AC_DEV_ANT"},
           {"DEC_390", "AC_RES_ING"}, {"DEC_390", "AUT_COMP"}}},
         {"F390_OPER_ESP", {{"DEC_390", "OE_TOT"}}},
+        {"F390_INFA",
+         {{"DEC_390", "INFA_MANUAL"}, {"DEC_390", "MARCA_EXIST"}, {"DEC_390", "PR_GNAL"}, {"DEC_390", "PR_ESP"},
+          {"DEC_390", "POR_PRORR_ENT"}, {"DEC_390", "IA_EXIS_INI"}, {"DEC_390", "IA_EXIS_FIN"},
+          {"DEC_390", "IA_BC_BI45"}, {"DEC_390", "IA_TOT_CD"}}},
         {"F_LIBFAC",
          {{"FACTURAS", "EMI_SERIE_12"}, {"FACTURAS", "EMI_INICIO_12"}, {"FACTURAS", "REC_SERIE_12"},
           {"FACTURAS", "REC_INICIO_12"}, {"FACTURAS", "MARCA_NO_EXISTEN"}}},
@@ -135,7 +139,11 @@ TEST_F(DatosPantallas390, TheBoxTableCarriesTheNumbersTheScreensShow)
     for (const auto& p : pantallas()) {
         auto f = abrir(p.clave, nueva("390", 2009, "0"));
         ASSERT_TRUE(f);
-        for (const auto& [k, v] : numerosMostrados(f.get(), p.clave, {"txt", "lbl"})) mostrados[k] = v;
+        // The prorrata marks of the additional information carry numbers too.
+        const std::vector<std::string> numerados = std::string(p.clave) == "F390_INFA"
+                                                       ? std::vector<std::string>{"txt", "lbl", "chk"}
+                                                       : std::vector<std::string>{"txt", "lbl"};
+        for (const auto& [k, v] : numerosMostrados(f.get(), p.clave, numerados)) mostrados[k] = v;
     }
     std::set<std::string> enTabla;
     for (const auto& r :
@@ -153,7 +161,7 @@ TEST_F(DatosPantallas390, TheBoxTableCarriesTheNumbersTheScreensShow)
         EXPECT_EQ(it->second, r.at("PARTIDA")) << nombre;
     }
     EXPECT_EQ(mostrados.size(), enTabla.size());
-    EXPECT_EQ(enTabla.size(), 40u) << "boxes 45 to 70, 73 and 131 to 143";
+    EXPECT_EQ(enTabla.size(), 96u) << "boxes 45 to 70, 73 and 75 to 143";
     for (const auto& [nombre, numero] : mostrados)
         EXPECT_TRUE(enTabla.count(nombre)) << "box " << numero << " (" << nombre << ") has no row";
 }

@@ -1,12 +1,13 @@
 // A user's road through simplified-regime returns in the real program
 // offscreen: the taxpayer's returns, New, the period dialog and a 310 of
 // 2010 quarter 2, one of quarter 3 and a 391 of 2009; in the container the
-// chain of the screens this program has (activities by heading with a
-// special heading's extension, the agricultural activities, for the 391 the
-// simplified-regime result), amounts typed and the engine's boxes seen
-// after each box left, a module window, a serious error and a warning
-// answered in Spanish and in Basque; then each return closed, reopened from
-// the list and seen with the same values.
+// chain of its screens to the last (activities by heading with a special
+// heading's extension, the agricultural activities, for the 391 the
+// simplified-regime result, the general-regime activity in the layout of
+// the half-year, the other data, the result, and for the 391 the invoice
+// books), amounts typed and the engine's boxes seen after each box left, a
+// module window, a serious error and a warning answered; then each return
+// closed, reopened from the list and seen with the same values and results.
 #include "lista_prueba.h"
 
 #include "main-program/declarations/list/f_declaracion_lista.h"
@@ -151,7 +152,32 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
         teclear(f, "DEC_310", "INGR_TRIM_1", "10000");
         EXPECT_EQ(ver(f, "DEC_310", "INGR_ACT_1"), "9,00");
         saveWindowPicture(f, "F310_ACT_AG_recorrido");
-        pulsar(f, 3);   // Next: the general-regime screen is not in this program yet, the walk ends
+        pulsar(f, 3);   // Next
+        cerrada(f);
+    });
+    paso("regimen general 310", modal<FrmActividadRG>(), [](QWidget* f) {
+        EXPECT_EQ(ver(f, "DEC_310", "TIPO"), "16,00");
+        teclear(f, "DEC_310", "BASE_IMP", "1000");
+        EXPECT_EQ(ver(f, "DEC_310", "CUOTA_IVA_DEV"), "160,00");
+        teclear(f, "DEC_310", "CUOTA_IVA_DEDU", "60");
+        EXPECT_EQ(ver(f, "DEC_310", "CUOTA_RES_REG_GEN"), "100,00");
+        saveWindowPicture(f, "F310_ACT_RG_recorrido");
+        pulsar(f, 3);   // Next on the 310
+        cerrada(f);
+    });
+    paso("otros datos 310", modal<FrmOtrosDatosSimplificado>(), [](QWidget* f) {
+        EXPECT_EQ(ver(f, "DEC_310", "CUOTA_RES_REG_GEN"), "100,00");
+        EXPECT_NE(ver(f, "DEC_310", "TOT_INGR_CTA"), "");
+        teclear(f, "DEC_310", "CUOTA_COMPENSAR", "40");
+        saveWindowPicture(f, "F310_OTROS_DATOS_recorrido");
+        pulsar(f, 3);
+        cerrada(f);
+    });
+    paso("resultado 310", modal<FrmResultado310>(), [](QWidget* f) {
+        EXPECT_TRUE(static_cast<FrmResultado310*>(f)->booAntiguo());
+        EXPECT_NE(ver(f, "DEC_310", "RESULTADO"), "");
+        saveWindowPicture(f, "F310_RESUL_recorrido");
+        pulsar(f, 0);   // the last screen of the chain
         cerrada(f);
     });
     lista->cmd_Click(0);
@@ -159,6 +185,8 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
     EXPECT_EQ(valor("SELECT EPIGRAFE_1 FROM DEC_310 WHERE PERIODO = '2'"), "1453001");
     EXPECT_EQ(valor("SELECT INGR_ACT_1 FROM DEC_310 WHERE PERIODO = '2'"), "9");
     EXPECT_EQ(valor("SELECT IMP_TEMP_1 FROM DEC_310 WHERE PERIODO = '2'"), "100");
+    EXPECT_EQ(valor("SELECT CUOTA_RES_REG_GEN FROM DEC_310 WHERE PERIODO = '2'"), "100");
+    EXPECT_EQ(valor("SELECT COMP_ANT FROM DEC_310 WHERE PERIODO = '2'"), "40");   // CUOTA_COMPENSAR's column
 
     // ---- 310 of 2010, third quarter: the second half's flag ----
     periodo("periodo 310 T3", "2010", 2);
@@ -180,20 +208,42 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
     });
     paso("extension 45300 T3", modal<F_LISTA>(), [](QWidget* w) { elegir(w, "2"); });
     paso("agricolas 310 T3", modal<FrmActividadesAgricolas>(), [](QWidget* f) {
+        pulsar(f, 3);
+        cerrada(f);
+    });
+    paso("regimen general 310 T3", modal<FrmActividadRG>(), [](QWidget* f) {
+        for (const char* b : {"BASE_IMP_01", "BASE_IMP_02", "BASE_IMP_03", "BASE_IMP_04", "BASE_IMP_05"})
+            teclear(f, "DEC_310", b, "1000");
+        EXPECT_EQ(ver(f, "DEC_310", "BASE_IMP"), "5.000,00");
+        EXPECT_EQ(ver(f, "DEC_310", "CUOTA_IVA_DEV"), "530,00");
+        saveWindowPicture(f, "F310_ACT_RGENERAL_recorrido");
+        pulsar(f, 3);
+        cerrada(f);
+    });
+    paso("otros datos 310 T3", modal<FrmOtrosDatosSimplificado>(), [](QWidget* f) {
+        EXPECT_EQ(ctl::caption(ctl::find(f, "lblCte", 7)), "78");
+        EXPECT_EQ(ver(f, "DEC_310", "CUOTA_RES_REG_GEN"), "530,00");
+        pulsar(f, 3);
+        cerrada(f);
+    });
+    paso("resultado 310 T3", modal<FrmResultado310>(), [](QWidget* f) {
+        EXPECT_FALSE(static_cast<FrmResultado310*>(f)->booAntiguo());
+        EXPECT_EQ(caja(f, "DEC_310", "INT_DEMORA_1"), nullptr);
+        saveWindowPicture(f, "F310_RESULTADO_recorrido");
         pulsar(f, 0);
         cerrada(f);
     });
     lista->cmd_Click(0);
     ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes()) << ::testing::PrintToString(cajas());
     EXPECT_EQ(valor("SELECT EPIGRAFE_1 FROM DEC_310 WHERE PERIODO = '3'"), "1453002");
+    EXPECT_EQ(valor("SELECT TIPO FROM DEC_310 WHERE PERIODO = '3'"), "10.6");
 
     // ---- 391 of 2009 ----
     periodo("periodo 391", "2009", 0);
     paso("contenedor 391", simplificado(), [](QWidget* w) {
         auto* c = static_cast<F_DEC_SIMP*>(w);
         EXPECT_TRUE(ctl::find(c, "pnlAnual")->isVisibleTo(c));
-        c->cmd_Click(13);
-        c->cmd_Click(9);   // the invoice books
+        c->cmd_Click(13);   // the chain runs to the invoice books, its last screen
         saveWindowPicture(c, "F_DEC_SIMP_391");
         c->cmd_Click(1);
     });
@@ -228,6 +278,29 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
         pulsar(f, 2);
         cerrada(f);
     });
+    paso("regimen general 391", modal<FrmActividadRG>(), [](QWidget* f) {
+        teclear(f, "DEC_391", "BASE_IVA_DEVENGADO", "100");
+        EXPECT_EQ(ver(f, "DEC_391", "CUOTA_IVA_DEVENGADO"), "16,00");
+        EXPECT_EQ(ver(f, "DEC_391", "RESULTADO_REG_GEN"), "16,00");
+        pulsar(f, 2);   // Next on the 391
+        cerrada(f);
+    });
+    paso("otros datos 391", modal<FrmOtrosDatosSimplificado>(), [](QWidget* f) {
+        EXPECT_EQ(ver(f, "DEC_391", "TOTAL"), "204,00");
+        teclear(f, "DEC_391", "CUOTA_COMP_EJ_AN_ANT", "4");
+        EXPECT_EQ(ver(f, "DEC_391", "DIFERENCIA"), "200,00");
+        saveWindowPicture(f, "F391_OTROS_DATOS_recorrido");
+        pulsar(f, 2);
+        cerrada(f);
+    });
+    paso("resultado 391", modal<FrmResultado391>(), [](QWidget* f) {
+        EXPECT_EQ(ver(f, "DEC_391", "RESULTADO"), "200,00");
+        EXPECT_EQ(ver(f, "DEC_391", "TIPO_RES"), "I");
+        EXPECT_EQ(ver(f, "DEC_391", "A_INGRESAR"), "200,00");
+        saveWindowPicture(f, "F391_RESUL_recorrido");
+        pulsar(f, 2);
+        cerrada(f);
+    });
     paso("libros 391", modal<FrmLibFac>(), [this](QWidget* f) {
         teclear(f, "FACTURAS", "EMI_SERIE_01", "A");
         teclear(f, "FACTURAS", "EMI_INICIO_01", "1");
@@ -246,6 +319,7 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
     ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes()) << ::testing::PrintToString(cajas());
     EXPECT_EQ(valor("SELECT ADQ_IMP_ACT_FIJOS FROM DEC_391"), "10");
     EXPECT_EQ(valor("SELECT EPIGRAFE_1 FROM DEC_391"), "1453001");
+    EXPECT_EQ(valor("SELECT A_INGRESAR FROM DEC_391"), "200");
 
     // ---- Reopened from the list: the same values ----
     paso("reabierto 391", simplificado(), [](QWidget* w) {
