@@ -1,9 +1,6 @@
 -- The boxes of model 390 as its screens number them: the territory shares
 -- and other data in boxes 45 to 62, the result in boxes 63 to
--- 70 and 73, the additional information in boxes 75 to 130 (inventories,
--- purchases, expenses and investment goods by rate, the prorrata marks and
--- the applied percentage), the special operations in boxes 131 to 143. Both
--- programs load the table, so every
+-- 70 and 73, the special operations in boxes 131 to 143. Both programs load the table, so every
 -- property named here is copied from OBJETOS into the print module's
 -- MI_OBJETOS1 where that table lacks it (this file runs after every object
 -- definition).
@@ -35,83 +32,25 @@ INSERT INTO MODELO_PARTIDAS (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI
     ('390', 25, '69', 'IMPORTE', 'DEC_390', 'AC_DEV_ANT', NULL, NULL),
     ('390', 26, '70', 'IMPORTE', 'DEC_390', 'AC_RES_ING', NULL, NULL),
     ('390', 27, '73', 'IMPORTE', 'DEC_390', 'TOT_DT', NULL, NULL),
-    ('390', 28, '75', 'IMPORTE', 'DEC_390', 'IA_EXIS_INI', NULL, NULL),
-    ('390', 29, '76', 'IMPORTE', 'DEC_390', 'IA_EXIS_FIN', NULL, NULL),
-    ('390', 30, '77', 'IMPORTE', 'DEC_390', 'IA_BC_BI4', NULL, NULL),
-    ('390', 31, '78', 'IMPORTE', 'DEC_390', 'IA_BC_CS4', NULL, NULL),
-    ('390', 32, '79', 'IMPORTE', 'DEC_390', 'IA_BC_CD4', NULL, NULL),
-    ('390', 33, '80', 'IMPORTE', 'DEC_390', 'IA_BC_BI7', NULL, NULL),
-    ('390', 34, '81', 'IMPORTE', 'DEC_390', 'IA_BC_CS7', NULL, NULL),
-    ('390', 35, '82', 'IMPORTE', 'DEC_390', 'IA_BC_CD7', NULL, NULL),
-    ('390', 36, '83', 'IMPORTE', 'DEC_390', 'IA_BC_BI16', NULL, NULL),
-    ('390', 37, '84', 'IMPORTE', 'DEC_390', 'IA_BC_CS16', NULL, NULL),
-    ('390', 38, '85', 'IMPORTE', 'DEC_390', 'IA_BC_CD16', NULL, NULL),
-    ('390', 39, '86', 'IMPORTE', 'DEC_390', 'IA_BC_BI45', NULL, NULL),
-    ('390', 40, '87', 'IMPORTE', 'DEC_390', 'IA_BC_CS45', NULL, NULL),
-    ('390', 41, '88', 'IMPORTE', 'DEC_390', 'IA_BC_CD45', NULL, NULL),
-    ('390', 42, '89', 'IMPORTE', 'DEC_390', 'IA_BC_BI', NULL, NULL),
-    ('390', 43, '90', 'IMPORTE', 'DEC_390', 'IA_BC_CS', NULL, NULL),
-    ('390', 44, '91', 'IMPORTE', 'DEC_390', 'IA_BC_CD', NULL, NULL),
-    ('390', 45, '92', 'IMPORTE', 'DEC_390', 'IA_BC_BI_TOT', NULL, NULL),
-    ('390', 46, '93', 'IMPORTE', 'DEC_390', 'IA_BC_CS_TOT', NULL, NULL),
-    ('390', 47, '94', 'IMPORTE', 'DEC_390', 'IA_BC_CD_TOT', NULL, NULL),
-    ('390', 48, '95', 'IMPORTE', 'DEC_390', 'IA_GS_BI4', NULL, NULL),
-    ('390', 49, '96', 'IMPORTE', 'DEC_390', 'IA_GS_CS4', NULL, NULL),
-    ('390', 50, '97', 'IMPORTE', 'DEC_390', 'IA_GS_CD4', NULL, NULL),
-    ('390', 51, '98', 'IMPORTE', 'DEC_390', 'IA_GS_BI7', NULL, NULL),
-    ('390', 52, '99', 'IMPORTE', 'DEC_390', 'IA_GS_CS7', NULL, NULL),
-    ('390', 53, '100', 'IMPORTE', 'DEC_390', 'IA_GS_CD7', NULL, NULL),
-    ('390', 54, '101', 'IMPORTE', 'DEC_390', 'IA_GS_BI16', NULL, NULL),
-    ('390', 55, '102', 'IMPORTE', 'DEC_390', 'IA_GS_CS16', NULL, NULL),
-    ('390', 56, '103', 'IMPORTE', 'DEC_390', 'IA_GS_CD16', NULL, NULL),
-    ('390', 57, '104', 'IMPORTE', 'DEC_390', 'IA_GS_BI', NULL, NULL),
-    ('390', 58, '105', 'IMPORTE', 'DEC_390', 'IA_GS_CS', NULL, NULL),
-    ('390', 59, '106', 'IMPORTE', 'DEC_390', 'IA_GS_CD', NULL, NULL),
-    ('390', 60, '107', 'IMPORTE', 'DEC_390', 'IA_GS_BI_TOT', NULL, NULL),
-    ('390', 61, '108', 'IMPORTE', 'DEC_390', 'IA_GS_CS_TOT', NULL, NULL),
-    ('390', 62, '109', 'IMPORTE', 'DEC_390', 'IA_GS_CD_TOT', NULL, NULL),
-    ('390', 63, '110', 'IMPORTE', 'DEC_390', 'IA_BI_BI4', NULL, NULL),
-    ('390', 64, '111', 'IMPORTE', 'DEC_390', 'IA_BI_CS4', NULL, NULL),
-    ('390', 65, '112', 'IMPORTE', 'DEC_390', 'IA_BI_CD4', NULL, NULL),
-    ('390', 66, '113', 'IMPORTE', 'DEC_390', 'IA_BI_BI7', NULL, NULL),
-    ('390', 67, '114', 'IMPORTE', 'DEC_390', 'IA_BI_CS7', NULL, NULL),
-    ('390', 68, '115', 'IMPORTE', 'DEC_390', 'IA_BI_CD7', NULL, NULL),
-    ('390', 69, '116', 'IMPORTE', 'DEC_390', 'IA_BI_BI16', NULL, NULL),
-    ('390', 70, '117', 'IMPORTE', 'DEC_390', 'IA_BI_CS16', NULL, NULL),
-    ('390', 71, '118', 'IMPORTE', 'DEC_390', 'IA_BI_CD16', NULL, NULL),
-    ('390', 72, '119', 'IMPORTE', 'DEC_390', 'IA_BI_BI', NULL, NULL),
-    ('390', 73, '120', 'IMPORTE', 'DEC_390', 'IA_BI_CS', NULL, NULL),
-    ('390', 74, '121', 'IMPORTE', 'DEC_390', 'IA_BI_CD', NULL, NULL),
-    ('390', 75, '122', 'IMPORTE', 'DEC_390', 'IA_BI_BI_TOT', NULL, NULL),
-    ('390', 76, '123', 'IMPORTE', 'DEC_390', 'IA_BI_CS_TOT', NULL, NULL),
-    ('390', 77, '124', 'IMPORTE', 'DEC_390', 'IA_BI_CD_TOT', NULL, NULL),
-    ('390', 78, '125', 'IMPORTE', 'DEC_390', 'IA_TOT_BI', NULL, NULL),
-    ('390', 79, '126', 'IMPORTE', 'DEC_390', 'IA_TOT_CS', NULL, NULL),
-    ('390', 80, '127', 'IMPORTE', 'DEC_390', 'IA_TOT_CD', NULL, NULL),
-    ('390', 81, '128', 'MARCA', 'DEC_390', 'PR_GNAL', NULL, NULL),
-    ('390', 82, '129', 'MARCA', 'DEC_390', 'PR_ESP', NULL, NULL),
-    -- The print module reads the percentage the screen stores beside it.
-    ('390', 83, '130', 'PORCENTAJE', 'DEC_390', 'POR_PRORR_ENT', 'DEC_390', 'POR_PRORR'),
-    ('390', 84, '131', 'IMPORTE', 'DEC_390', 'OE_EN_INT', NULL, NULL),
-    ('390', 85, '132', 'IMPORTE', 'DEC_390', 'OE_RG_VI', NULL, NULL),
-    ('390', 86, '133', 'IMPORTE', 'DEC_390', 'OE_EX_DEF', NULL, NULL),
-    ('390', 87, '134', 'IMPORTE', 'DEC_390', 'OE_EN_DEF', NULL, NULL),
-    ('390', 88, '135', 'IMPORTE', 'DEC_390', 'OE_AR_EX', NULL, NULL),
-    ('390', 89, '136', 'IMPORTE', 'DEC_390', 'OE_DER_DED', NULL, NULL),
-    ('390', 90, '137', 'IMPORTE', 'DEC_390', 'OE_SIN_DER_DED', NULL, NULL),
-    ('390', 91, '138', 'IMPORTE', 'DEC_390', 'OE_INV_SP', NULL, NULL),
-    ('390', 92, '139', 'IMPORTE', 'DEC_390', 'OE_TOT', NULL, NULL),
-    ('390', 93, '140', 'IMPORTE', 'DEC_390', 'OE_RE_AGR', NULL, NULL),
-    ('390', 94, '141', 'IMPORTE', 'DEC_390', 'OE_RE_EQ', NULL, NULL),
-    ('390', 95, '142', 'IMPORTE', 'DEC_390', 'OE_SB_EX', NULL, NULL),
-    ('390', 96, '143', 'IMPORTE', 'DEC_390', 'OE_SB_PER', NULL, NULL);
+    ('390', 28, '131', 'IMPORTE', 'DEC_390', 'OE_EN_INT', NULL, NULL),
+    ('390', 29, '132', 'IMPORTE', 'DEC_390', 'OE_RG_VI', NULL, NULL),
+    ('390', 30, '133', 'IMPORTE', 'DEC_390', 'OE_EX_DEF', NULL, NULL),
+    ('390', 31, '134', 'IMPORTE', 'DEC_390', 'OE_EN_DEF', NULL, NULL),
+    ('390', 32, '135', 'IMPORTE', 'DEC_390', 'OE_AR_EX', NULL, NULL),
+    ('390', 33, '136', 'IMPORTE', 'DEC_390', 'OE_DER_DED', NULL, NULL),
+    ('390', 34, '137', 'IMPORTE', 'DEC_390', 'OE_SIN_DER_DED', NULL, NULL),
+    ('390', 35, '138', 'IMPORTE', 'DEC_390', 'OE_INV_SP', NULL, NULL),
+    ('390', 36, '139', 'IMPORTE', 'DEC_390', 'OE_TOT', NULL, NULL),
+    ('390', 37, '140', 'IMPORTE', 'DEC_390', 'OE_RE_AGR', NULL, NULL),
+    ('390', 38, '141', 'IMPORTE', 'DEC_390', 'OE_RE_EQ', NULL, NULL),
+    ('390', 39, '142', 'IMPORTE', 'DEC_390', 'OE_SB_EX', NULL, NULL),
+    ('390', 40, '143', 'IMPORTE', 'DEC_390', 'OE_SB_PER', NULL, NULL);
 
 INSERT INTO MI_OBJETOS1 (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                          LON_EXT, LON_SAL, DES_CAS, DES_EUS)
 SELECT DISTINCT o.OBJETO, o.ORDEN, o.CAMPO, o.TIPO, o.TIPO_DATO, o.VAL_DEF, o.OBLIGATORIO, o.ADMITE_NEG,
        COALESCE(o.NUM, 0), o.DECIMALES, COALESCE(o.LON_EXT, 0), COALESCE(o.LON_SAL, 0), o.DES_CAS, o.DES_EUS
 FROM OBJETOS o
-JOIN (SELECT OBJETO, PROPIEDAD FROM MODELO_PARTIDAS WHERE MODELO = '390'
-      UNION SELECT MI_OBJETO, MI_PROPIEDAD FROM MODELO_PARTIDAS WHERE MODELO = '390' AND MI_OBJETO IS NOT NULL) b
+JOIN (SELECT OBJETO, PROPIEDAD FROM MODELO_PARTIDAS WHERE MODELO = '390') b
   ON b.OBJETO = o.OBJETO AND b.PROPIEDAD = o.CAMPO
 WHERE NOT EXISTS (SELECT 1 FROM MI_OBJETOS1 m WHERE m.OBJETO = o.OBJETO AND m.CAMPO = o.CAMPO);

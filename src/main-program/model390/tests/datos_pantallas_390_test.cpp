@@ -137,13 +137,13 @@ TEST_F(DatosPantallas390, TheBoxTableCarriesTheNumbersTheScreensShow)
 {
     std::map<std::string, std::string> mostrados;
     for (const auto& p : pantallas()) {
+        // The additional information's boxes are held by its own test: the
+        // box table carries what the data file and the printed form carry.
+        if (std::string(p.clave) == "F390_INFA")
+            continue;
         auto f = abrir(p.clave, nueva("390", 2009, "0"));
         ASSERT_TRUE(f);
-        // The prorrata marks of the additional information carry numbers too.
-        const std::vector<std::string> numerados = std::string(p.clave) == "F390_INFA"
-                                                       ? std::vector<std::string>{"txt", "lbl", "chk"}
-                                                       : std::vector<std::string>{"txt", "lbl"};
-        for (const auto& [k, v] : numerosMostrados(f.get(), p.clave, numerados)) mostrados[k] = v;
+        for (const auto& [k, v] : numerosMostrados(f.get(), p.clave, {"txt", "lbl"})) mostrados[k] = v;
     }
     std::set<std::string> enTabla;
     for (const auto& r :
@@ -161,7 +161,7 @@ TEST_F(DatosPantallas390, TheBoxTableCarriesTheNumbersTheScreensShow)
         EXPECT_EQ(it->second, r.at("PARTIDA")) << nombre;
     }
     EXPECT_EQ(mostrados.size(), enTabla.size());
-    EXPECT_EQ(enTabla.size(), 96u) << "boxes 45 to 70, 73 and 75 to 143";
+    EXPECT_EQ(enTabla.size(), 40u) << "boxes 45 to 70, 73 and 131 to 143";
     for (const auto& [nombre, numero] : mostrados)
         EXPECT_TRUE(enTabla.count(nombre)) << "box " << numero << " (" << nombre << ") has no row";
 }
