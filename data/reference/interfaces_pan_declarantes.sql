@@ -16,6 +16,9 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F_DECLARANTE_LISTA', 'cmd', 4, '&Salir', '&Irten', 'BOTON'),
     ('F_DECLARANTE_LISTA', 'cmd', 5, 'Modificar &Nif', '&IFZa aldatu', 'BOTON'),
     ('F_DECLARANTE_LISTA', 'cmd', 11, '&Otras Opciones', 'Beste &aukerak', 'BOTON'),
+    ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 1, 'Escrito de Rectificación', 'Zuzenketa idazkia', 'MENU'),
+    ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 2, 'Contestación a Requerimiento', 'Errekerimenduari erantzuna', 'MENU'),
+    ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 3, 'Recurso de Reposición', 'Berraztertzeko errekurtsoa', 'MENU'),
 
     ('F_DECLARANTE', 'F_DECLARANTE', -1, 'Datos del Declarante', 'Aitortzailearen datuak', 'FORM'),
     ('F_DECLARANTE', 'fra', 0, 'Datos Identificativos', 'Identifikazio-datuak', 'FRAME'),

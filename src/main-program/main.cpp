@@ -17,6 +17,7 @@
 #include "main-program/model353/pantallas_353.h"
 #include "main-program/simplified/pantallas_simplificado.h"
 #include "main-program/servicios/servicios_copia_seguridad.h"
+#include "main-program/servicios/servicios_documentos.h"
 #include "main-program/servicios/servicios_externos.h"
 #include "main-program/servicios/servicios_presentacion.h"
 #include "main-program/shell/ventanas.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     simplificado::RegistrarPantallas();
     servicios_externos::Registrar();
     servicios_presentacion::Registrar();
+    servicios_documentos::Registrar();
     servicios_copia_seguridad::Registrar();
     intercambio::Registrar();
     borrador::Registrar();

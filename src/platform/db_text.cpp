@@ -183,6 +183,47 @@ void valFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
 }
 
+// ISNUMERIC(text): whether the text reads whole as a number, blanks around it
+// allowed: an optional sign, digits with at most one decimal point, and an
+// optional exponent (E or D, signed). Null and a blank text are not numbers.
+bool textIsNumeric(std::string_view s)
+{
+    std::size_t i = 0, n = s.size();
+    while (i < n && s[i] == ' ') ++i;
+    while (n > i && s[n - 1] == ' ') --n;
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    bool digitos = false, punto = false;
+    for (; i < n; ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') digitos = true;
+        else if (c == '.' && !punto) punto = true;
+        else break;
+    }
+    if (!digitos) return false;
+    if (i < n && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        bool exponente = false;
+        while (i < n && s[i] >= '0' && s[i] <= '9') { ++i; exponente = true; }
+        if (!exponente) return false;
+    }
+    return i == n;
+}
+
+void isNumericFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER || sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
+        sqlite3_result_int(ctx, 1);
+        return;
+    }
+    const unsigned char* t = sqlite3_value_text(argv[0]);
+    sqlite3_result_int(ctx, textIsNumeric(t ? reinterpret_cast<const char*>(t) : "") ? 1 : 0);
+}
+
 bool registerTextFunctions(sqlite3* db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
@@ -196,7 +237,7 @@ bool registerTextFunctions(sqlite3* db)
     const F functions[] = {
         {"upper", 1, upperFunction}, {"ucase", 1, upperFunction}, {"lower", 1, lowerFunction},
         {"lcase", 1, lowerFunction}, {"like", 2, likeFunction},   {"like", 3, likeFunction},
-        {"val", 1, valFunction},
+        {"val", 1, valFunction},     {"isnumeric", 1, isNumericFunction},
     };
     for (const F& f : functions)
         if (sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr) !=

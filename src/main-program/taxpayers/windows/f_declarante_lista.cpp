@@ -48,6 +48,21 @@ F_DECLARANTE_LISTA::AbrirDeclaraciones& abrirDeclaraciones()
     return fn;
 }
 
+struct DocumentosAnexos {
+    F_DECLARANTE_LISTA::AbrirDocumentoAnexo abrir;
+    F_DECLARANTE_LISTA::DocumentoAnexoDisponible disponible;
+};
+
+DocumentosAnexos& documentosAnexos()
+{
+    static DocumentosAnexos d;
+    return d;
+}
+
+// Stored captions of the pop-up's items; load sets the user's language.
+constexpr const char* kDocumentosAnexos[] = {"Escrito de Rectificación_", "Contestación a Requerimiento_",
+                                             "Recurso de Reposición"};
+
 void procesarEventos() { QApplication::processEvents(); }
 
 std::string texto(const CollectionPtr& c, const char* clave)
@@ -60,6 +75,12 @@ std::string texto(const CollectionPtr& c, const char* clave)
 
 void F_DECLARANTE_LISTA::RegistrarDeclaraciones(AbrirDeclaraciones p_fn) { abrirDeclaraciones() = std::move(p_fn); }
 
+void F_DECLARANTE_LISTA::RegistrarDocumentosAnexos(AbrirDocumentoAnexo p_fnAbrir,
+                                                   DocumentoAnexoDisponible p_fnDisponible)
+{
+    documentosAnexos() = {std::move(p_fnAbrir), std::move(p_fnDisponible)};
+}
+
 F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::F_DECLARANTE_LISTA>()), objDeclarante(std::make_unique<clsDeclarante>())
 {
@@ -70,6 +91,16 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
     // second list, or the release of the locks its opening does, could
     // otherwise come from there.
     setProperty(Mdi::kMenuPropio, true);
+    m_mnuOtrasOpciones = new QMenu(this);
+    m_mnuOtrasOpciones->setObjectName("mnuOtrasOpciones");
+    for (int i = 1; i <= 3; ++i) {
+        auto* item = new QAction(QString::fromUtf8(kDocumentosAnexos[i - 1]), this);
+        item->setObjectName("mnuDocAdjuntos");
+        item->setProperty("Index", i);
+        addAction(item);
+        m_mnuOtrasOpciones->addAction(item);
+        connect(item, &QAction::triggered, this, [this, i] { mnuDocAdjuntos_Click(i); });
+    }
     for (int i = 0; i < 3; ++i)
         connect(combo(i), &QComboBox::activated, this, [this, i] { cbo_Click(i); });
     for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -148,6 +179,10 @@ void F_DECLARANTE_LISTA::Cargar()
         // The returns and the attached documents join the dependent buttons
         // once their windows are there; until then they stay disabled.
         if (abrirDeclaraciones()) l->AddControlDependiente("Cmd", 3);
+        if (documentosAnexos().abrir) l->AddControlDependiente("Cmd", 11);
+        for (QAction* item : m_mnuOtrasOpciones->actions())
+            item->setEnabled(documentosAnexos().disponible &&
+                             documentosAnexos().disponible(item->property("Index").toInt()));
         kovel::controls::setEnabled(kovel::controls::find(this, "cmd", 3), false);
         kovel::controls::setEnabled(kovel::controls::find(this, "cmd", 11), false);
         l->setFicheroINI(programa::strFicheroINI());
@@ -417,6 +452,9 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice)
     case 5:
         ModificarNif(nif, simplificado);
         break;
+    case 11:
+        trap.step(kTituloComandos, [&] { m_mnuOtrasOpciones->popup(QCursor::pos()); });
+        break;
     case 7:
         trap.step(kTituloComandos, [&] {
             if (Mdi* mdi = Mdi::principal())
@@ -427,6 +465,21 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice)
     default:
         break;
     }
+}
+
+void F_DECLARANTE_LISTA::mnuDocAdjuntos_Click(int p_intIndice)
+{
+    kovel::ErrorTrap trap;
+    const char* titulo = "mnuDocAdjuntos";
+    std::string nif, nombre;
+    if (!documentosAnexos().abrir) return;
+    trap.step(titulo, [&] { nif = texto(lista()->colElementoSeleccionado(), "NIF"); });
+    trap.step(titulo, [&] {
+        auto declarante = Collection::create();
+        objDeclarante->booBAS_MEM(declarante, nif);
+        objGestorObjetos->RecuperarValor("DECLARANTE", "NOMBRE", nombre, declarante);
+    });
+    trap.step(titulo, [&] { documentosAnexos().abrir(p_intIndice, strIdioma, nif, nombre); });
 }
 
 void F_DECLARANTE_LISTA::MostrarDeclarante(const std::string& p_strNif)

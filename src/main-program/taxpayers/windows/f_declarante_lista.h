@@ -25,6 +25,7 @@
 #include <string>
 
 class QComboBox;
+class QMenu;
 class ctrlLista;
 class clsDeclarante;
 namespace Ui { class F_DECLARANTE_LISTA; }
@@ -48,6 +49,19 @@ public:
                                                   const std::string& p_strIdioma,
                                                   const kovel::CollectionPtr& p_colAcotacion)>;
     static void RegistrarDeclaraciones(AbrirDeclaraciones p_fn);
+
+    // The attached documents of the pop-up menu mnuOtrasOpciones (items
+    // mnuDocAdjuntos 1 rectification letter, 2 answer to a requirement, 3
+    // appeal): opens document p_intIndice for the selected taxpayer's NIF and
+    // name; p_fnDisponible tells which items are enabled. Until a library
+    // registers them, "Otras Opciones" stays disabled.
+    using AbrirDocumentoAnexo = std::function<void(int p_intIndice, const std::string& p_strIdioma,
+                                                   const std::string& p_strNif, const std::string& p_strNombre)>;
+    using DocumentoAnexoDisponible = std::function<bool(int p_intIndice)>;
+    static void RegistrarDocumentosAnexos(AbrirDocumentoAnexo p_fnAbrir, DocumentoAnexoDisponible p_fnDisponible);
+    // The pop-up menu of "Otras Opciones".
+    QMenu* mnuOtrasOpciones() const { return m_mnuOtrasOpciones; }
+    void mnuDocAdjuntos_Click(int p_intIndice);
 
     ctrlLista* lista() const;
     QComboBox* combo(int p_intIndice) const;
@@ -82,6 +96,7 @@ private:
 
     std::unique_ptr<Ui::F_DECLARANTE_LISTA> ui;
     std::unique_ptr<clsDeclarante> objDeclarante;
+    QMenu* m_mnuOtrasOpciones = nullptr;
     bool booAcotacionDesde = false;
     bool booAcotacionHasta = false;
     bool booAcotacionSituacion = false;

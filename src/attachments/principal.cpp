@@ -1,0 +1,336 @@
+// Start-up, release and the shared routines (see principal.h).
+#include "attachments/principal.h"
+
+#include "attachments/documento.h"
+#include "attachments/gestor_periodos.h"
+#include "attachments/varglobal.h"
+#include "attachments/windows/f_lista_documentos.h"
+
+#include "backup/conversion_bd.h"
+#include "backup/reemplazo_bd.h"
+#include "common/zeg_fic.h"
+#include "database/interfaz_almac_dao36.h"
+#include "messages/gestor_mensajes.h"
+#include "objects/gestor_objetos.h"
+#include "platform/database.h"
+#include "platform/error_trap.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/value.h"
+#include "printing/procesador_impresion.h"
+#include "screens/cls_gestor_pantallas.h"
+#include "sql/gestor_conex_sql.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+using kovel::Collection;
+using kovel::CollectionPtr;
+using kovel::ErrorTrap;
+using kovel::Value;
+namespace fs = std::filesystem;
+
+namespace adjuntos {
+
+const char* const kClavesPersona[12] = {"NIF", "NOM", "VIA", "NUM", "PISO", "CPO",
+                                        "MUN", "PRO", "TEL", "EMAIL", "ESC", "PTA"};
+
+namespace {
+
+constexpr std::int32_t kVersionMayor = 1;
+constexpr std::int32_t kVersionMenor = 0;
+
+// The user's rows: the documents and their persons.
+constexpr const char* kTablasUsuario[] = {"REQUERIMIENTO", "RECTIFICACION", "RECURSO", "PERSONAS"};
+
+bool booCopiarPrivada(const std::string& p_strOrigen, const std::string& p_strDestino)
+{
+    std::error_code ec;
+    fs::create_directories(fs::path(p_strDestino).parent_path(), ec);
+    if (!fs::copy_file(p_strOrigen, p_strDestino, fs::copy_options::none, ec)) {
+        kovel::showInformation("Base de datos de documentos anexos",
+                               "No se pudo crear '" + p_strDestino + "': " + ec.message());
+        return false;
+    }
+    fs::permissions(p_strDestino, fs::perms::owner_read | fs::perms::owner_write, ec);
+    return !ec;
+}
+
+} // namespace
+
+std::string strRutaBDInstalada()
+{
+    return kovel::paths::nativePath(ZEG_FIC::strComponerRuta(kovel::paths::installFolder(), "_DA\\ZE09.MDB"));
+}
+std::string strRutaBDUsuario()
+{
+    return kovel::paths::nativePath(ZEG_FIC::strComponerRuta(kovel::paths::dataFolder(), "_DA\\ZE09.MDB"));
+}
+std::string strCarpetaFondos()
+{
+    return kovel::paths::nativePath(ZEG_FIC::strComponerRuta(kovel::paths::installFolder(), "_DA\\_WMF"));
+}
+
+bool booPrepararBDUsuario()
+{
+    const std::string instalada = strRutaBDInstalada();
+    const std::string usuario = strRutaBDUsuario();
+    std::error_code ec;
+    if (!fs::exists(instalada, ec)) {
+        kovel::showInformation("Base de datos de documentos anexos", "No se encuentra '" + instalada + "'.");
+        return false;
+    }
+    if (!fs::exists(usuario, ec)) return booCopiarPrivada(instalada, usuario);
+    ClsConversionBD conversion;
+    if (conversion.lngVersionBD(instalada) <= conversion.lngVersionBD(usuario)) return true;
+    // A newer design: the user's rows move into a fresh copy of it, which
+    // then takes the old file's place; the old file stays until then.
+    const std::string nueva = usuario + ".nueva";
+    fs::remove(nueva, ec);
+    if (!booCopiarPrivada(instalada, nueva)) return false;
+    {
+        // Every table of the new design is registered: the user's carry
+        // their rows over, the definitions keep the new ones.
+        kovel::db::DbError err;
+        auto nueva_bd = kovel::db::Database::open(instalada, false, true, err);
+        std::vector<std::string> tablas;
+        if (!nueva_bd || !nueva_bd->tableNames(tablas, err)) {
+            kovel::showInformation("Base de datos de documentos anexos", err.description);
+            return false;
+        }
+        for (const std::string& t : tablas) {
+            bool usuario = false;
+            for (const char* u : kTablasUsuario) usuario = usuario || kovel::text::ucaseTrim(t) == u;
+            conversion.booAgregarTabla(t, usuario);
+        }
+    }
+    std::string error;
+    if (!conversion.booTranspasarDatos(usuario, nueva) || !kovel::backup::booReemplazarBD(nueva, usuario, error)) {
+        if (!error.empty()) kovel::showInformation("Base de datos de documentos anexos", error);
+        fs::remove(nueva, ec);
+        return false;
+    }
+    return true;
+}
+
+bool booInicializar(bool p_booPruebas, const std::string& p_strDocumento, const std::string& p_strIdioma,
+                    clsDocumento& p_objDocumento)
+{
+    ErrorTrap trap;
+    const char* titulo = "Inicializar";
+    bool fallo = false;
+    // A step that throws counts as a failure of that step.
+    auto paso = [&](auto&& f) {
+        if (fallo) return;
+        bool bien = false;
+        if (!trap.step(titulo, [&] { bien = f(); }) || !bien) fallo = true;
+    };
+    std::string ruta;
+    trap.step(titulo, [&] { ruta = strRutaBDUsuario(); });
+    objBD = std::make_shared<clsInterfazAlmacDAO36>();
+    if (!booPrepararBDUsuario() || !objBD->booConectar(ruta, false, false)) fallo = true;
+    paso([&] {
+        objGestorMensajes = std::make_shared<clsGestorMensajes>();
+        return objGestorMensajes->booInicializar(ruta, "CON", "CON").toBool().value_or(false);
+    });
+    paso([&] {
+        objGestorPantallas = std::make_shared<clsGestorPantallas>();
+        return objGestorPantallas->booCargarGestorPantallas(*objBD);
+    });
+    paso([&] {
+        objGestorObjetos = std::make_shared<clsgestorObjetos>();
+        return objGestorObjetos->booCargarGestorObjetos(objBD->Dtb, "OBJETOS");
+    });
+    paso([&] {
+        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
+        return objGestorConexSQL->booCargarConexiones(objBD);
+    });
+    paso([&] {
+        objProcesadorImpresion = std::make_shared<ClsProcesadorImpresion>();
+        return objProcesadorImpresion->booIniciar(objBD->Dtb, p_strIdioma, p_strDocumento, strCarpetaFondos(), "ZE09",
+                                                  kVersionMayor, kVersionMenor, p_booPruebas ? 1 : 0);
+    });
+    if (p_objDocumento.strBDProgramaAyuda.empty()) {
+        kovel::showMessage(kovel::MsgIcon::None, kovel::MsgButtons::OK, kovel::defaultMessageTitle(),
+                           "Falta pasar el parámetro de la base de datos");
+        return false;
+    }
+    auto lectura = std::make_shared<clsInterfazAlmacDAO36>();
+    if (!fallo && !lectura->booConectar(p_objDocumento.strBDProgramaAyuda, false, true)) fallo = true;
+    if (!fallo) {
+        // A failure inside the period service is shown but does not stop the
+        // document.
+        trap.step(titulo, [&] {
+            if (!p_objDocumento.objPeriodo) p_objDocumento.objPeriodo = std::make_shared<clsGestorPeriodos>();
+            p_objDocumento.objPeriodo->Inicializar(*lectura, p_strIdioma);
+        });
+    }
+    lectura.reset();
+    return !fallo;
+}
+
+void Finalizar()
+{
+    auto trap = ErrorTrap::silent();
+    objGestorPantallas.reset();
+    objGestorObjetos.reset();
+    objGestorConexSQL.reset();
+    objBD.reset();
+    trap.step("Finalizar", [&] {
+        if (objProcesadorImpresion) objProcesadorImpresion->DestruirCarpetasTemporales();
+    });
+    objProcesadorImpresion.reset();
+    objGestorMensajes.reset();
+}
+
+bool booRecuperarDatosConexion(const std::string& p_strConexion, const CollectionPtr& p_colDatos)
+{
+    ErrorTrap trap;
+    bool bien = false;
+    trap.step("Recuperar datos conexion", [&] {
+        auto sql = Collection::create();
+        if (!objGestorConexSQL->booGenerarSELECT(p_strConexion, p_colDatos, *objGestorObjetos, sql)) return;
+        auto filas = Collection::create();
+        if (!objBD->booRecuperarDatosSQL(sql->item(1).toText(), filas, false) || filas->count() < 1) return;
+        objGestorConexSQL->booBAS_MEM(p_strConexion, filas->collection(1), p_colDatos, *objGestorObjetos);
+        bien = true;
+    });
+    return bien && trap.ok();
+}
+
+void MostrarError(const CollectionPtr& p_colErrores, const std::string& p_strObjeto, const std::string& p_strIdioma,
+                  const std::string& p_strTitulo, std::string& p_strCampo, bool p_booPregunta, bool& p_booRespuesta)
+{
+    ErrorTrap trap;
+    const char* titulo = "Mostrar Error";
+    CollectionPtr entrada;
+    std::string texto, separador, campo, cmp1;
+    trap.step(titulo, [&] {
+        entrada = p_colErrores->collection(1);
+        texto = objGestorMensajes->strMensaje(entrada->item("TIP").toText(),
+                                              entrada->item("COD").toLong().value_or(0), p_strIdioma);
+    });
+    trap.step(titulo, [&] {
+        cmp1 = entrada->item("CMP1").toText();
+        if (!cmp1.empty()) {
+            campo = objGestorObjetos->strDescripcion(p_strObjeto, cmp1, p_strIdioma);
+            separador = ":\n";
+        }
+    });
+    p_strCampo = cmp1;
+    trap.step(titulo, [&] {
+        const std::string caja = texto + separador + campo;
+        if (p_booPregunta) {
+            if (kovel::showMessage(kovel::MsgIcon::Question, kovel::MsgButtons::YesNo, p_strTitulo, caja) ==
+                kovel::MsgAnswer::Yes)
+                p_booRespuesta = true;
+        } else {
+            kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, p_strTitulo, caja);
+        }
+    });
+}
+
+void CrearCamposPersona(const CollectionPtr& p_colPersona)
+{
+    for (const char* clave : kClavesPersona) {
+        if (!p_colPersona->contains(clave)) p_colPersona->add(Value(std::string()), clave);
+    }
+}
+
+std::string strDescripcionPeriodo(const std::string& p_strOrden, const std::string& p_strIdioma)
+{
+    std::string descripcion;
+    ErrorTrap trap;
+    trap.step("Descripción período", [&] {
+        const std::string columna = p_strIdioma == "E" ? "TXTEUS" : "TXTCAS";
+        // The order is read as a number and written back as one, so nothing
+        // but digits reaches the statement.
+        const auto orden = static_cast<long long>(kovel::leadingNumber(p_strOrden));
+        auto filas = Collection::create();
+        if (objBD->booRecuperarDatosSQL("SELECT " + columna + " FROM LISTA_PERIODOS WHERE ORDEN = " +
+                                            std::to_string(orden),
+                                        filas, false) &&
+            filas->count() > 0)
+            descripcion = filas->collection(1)->item(1).toText();
+    });
+    return trap.ok() ? descripcion : std::string();
+}
+
+void RecuperarTexto(std::string& p_strTexto, const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                    clsDocumento& p_objDocumento, bool& p_booAlta)
+{
+    ErrorTrap trap;
+    auto datos = Collection::create();
+    trap.step("Guardar Texto", [&] {
+        if (p_objDocumento.booBAS_MEM(datos)) p_booAlta = false;
+    });
+    trap.step("Guardar Texto", [&] {
+        objGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, p_strTexto, datos->collection(p_strObjeto));
+    });
+}
+
+void GuardarTexto(const std::string& p_strTexto, const std::string& p_strConexion, const std::string& p_strObjeto,
+                  const std::string& p_strPropiedad, clsDocumento& p_objDocumento, const std::string& p_strIdioma,
+                  bool& p_booAlta)
+{
+    ErrorTrap trap;
+    const char* titulo = "Guardar Texto";
+    auto datos = Collection::create();
+    auto objeto = Collection::create();
+    trap.step(titulo, [&] {
+        p_objDocumento.booNuevo(objeto);
+        datos->add(objeto, p_strObjeto);
+    });
+    trap.step(titulo, [&] { objGestorObjetos->AsignarValor(p_strObjeto, p_strPropiedad, Value(p_strTexto), objeto); });
+    trap.step(titulo, [&] {
+        if (p_objDocumento.booMEM_BAS(datos, p_strIdioma, p_strConexion, p_booAlta, false)) p_booAlta = false;
+    });
+}
+
+void RecuperarDatos(const CollectionPtr& p_colPersona, QWidget* p_frmPrincipal, clsDocumento& p_objDocumento,
+                    bool& p_booAlta, const std::string& p_strIdioma)
+{
+    ErrorTrap trap;
+    const char* titulo = "Recuperar Datos";
+    trap.step(titulo, [&] {
+        const std::string nombre = p_frmPrincipal->objectName().toStdString();
+        const bool rectificacion = nombre == "F_RECTIF";
+        const bool requerimiento = nombre == "F_REQUER";
+        const bool recurso = nombre == "F_RECURSO";
+        const std::string nif = p_colPersona->count() > 0 ? p_colPersona->item("NIF").toText() : std::string();
+        F_LISTA lista(p_frmPrincipal);
+        lista.Inicializar(rectificacion, requerimiento, recurso, nif,
+                          p_frmPrincipal->windowTitle().toStdString(), p_strIdioma);
+        lista.exec();
+        const std::int32_t secuencia = lista.lngSecuencia;
+        p_frmPrincipal->setProperty("lngSecuencia", secuencia);
+        if (secuencia > 0) {
+            p_objDocumento.lngSecuencia = secuencia;
+            p_objDocumento.booPrimeraVez = false;
+            p_booAlta = false;
+        }
+    });
+}
+
+void MostrarValor(QWidget* p_frmVentana, const std::string& p_strPropiedad, const std::string& p_strValor,
+                  const std::string& p_strInterfaz, const std::string& p_strObjeto, bool p_booForzar, bool p_booForzar2)
+{
+    ErrorTrap trap;
+    trap.step("Mostrar Valor", [&] {
+        QObject* control = nullptr;
+        if (!objGestorPantallas->booObtenerReferenciaControl(p_frmVentana, p_strInterfaz, p_strObjeto, p_strPropiedad,
+                                                             control) ||
+            !control)
+            return;
+        const std::string actual = control->property("Text").toString().toStdString();
+        if (kovel::text::trim(actual).empty() || p_booForzar || p_booForzar2)
+            control->setProperty("Text", QString::fromStdString(p_strValor));
+    });
+}
+
+} // namespace adjuntos

@@ -1,0 +1,81 @@
+// The text window (see f_aleg_docu.h).
+#include "attachments/windows/f_aleg_docu.h"
+
+#include "ui_f_aleg_docu.h"
+
+#include "attachments/varglobal.h"
+#include "attachments/windows/ventana_comun.h"
+
+#include "common/widgets/controls.h"
+#include "messages/gestor_mensajes.h"
+#include "platform/error_trap.h"
+
+#include <QAbstractButton>
+#include <QPlainTextEdit>
+
+namespace adjuntos {
+
+namespace {
+
+QPlainTextEdit* memo(const QWidget* w)
+{
+    return qobject_cast<QPlainTextEdit*>(kovel::controls::find(w, "txtMemo", 0));
+}
+
+} // namespace
+
+F_ALEG_DOCU::F_ALEG_DOCU(QWidget* parent) : QDialog(parent)
+{
+    Ui::F_ALEG_DOCU ui;
+    ui.setupUi(this);
+    setObjectName("F_ALEG_DOCU");
+    PrepararVentana(this, false);
+    for (int i : {0, 1})
+        connect(boton(this, "cmd", i), &QAbstractButton::clicked, this, [this, i] { cmd_Click(i); });
+    // Typing or pasting stops at the longest text the document stores.
+    QPlainTextEdit* texto = memo(this);
+    connect(texto, &QPlainTextEdit::textChanged, this, [texto] {
+        if (texto->document()->characterCount() - 1 <= kMaximoCaracteres) return;
+        QString t = texto->toPlainText();
+        t.truncate(kMaximoCaracteres);
+        const QSignalBlocker bloqueo(texto);
+        texto->setPlainText(t);
+        texto->moveCursor(QTextCursor::End);
+    });
+}
+
+F_ALEG_DOCU::~F_ALEG_DOCU() = default;
+
+void F_ALEG_DOCU::showEvent(QShowEvent* event)
+{
+    if (!m_booCargado) {
+        m_booCargado = true;
+        kovel::ErrorTrap trap;
+        auto mensaje = [&](int codigo) {
+            return QString::fromStdString(objGestorMensajes->strMensaje("PAN", codigo, strIdioma));
+        };
+        trap.step("Form load", [&] { setWindowTitle(mensaje(booAlegacion ? 11 : 12)); });
+        trap.step("Form load", [&] {
+            boton(this, "cmd", 0)->setText(mensaje(13));
+            boton(this, "cmd", 1)->setText(mensaje(14));
+        });
+        trap.step("Form load", [&] { memo(this)->setPlainText(QString::fromStdString(strTexto)); });
+    }
+    QDialog::showEvent(event);
+}
+
+void F_ALEG_DOCU::cmd_Click(int p_intIndice)
+{
+    auto trap = kovel::ErrorTrap::silent();
+    trap.step("cmd_Click", [&] {
+        if (p_intIndice == 0) {
+            strTexto = memo(this)->toPlainText().replace(QChar('\''), QChar('"')).toStdString();
+            booAceptar = true;
+        } else {
+            booAceptar = false;
+        }
+        close();
+    });
+}
+
+} // namespace adjuntos
