@@ -76,7 +76,15 @@ public:
     }
 
 protected:
-    bool booDosModelos() const override { return true; }
+    // The screen serves 303 and 390: a 390 takes its own key and object.
+    void ClavePorModelo(const std::string& p_strModelo, std::string& p_strPantalla,
+                        std::string& p_strObjetoCasillas) override
+    {
+        if (p_strModelo == "390") {
+            p_strPantalla += "_390";
+            p_strObjetoCasillas = "DEC_390";
+        }
+    }
 };
 
 struct Entorno {
