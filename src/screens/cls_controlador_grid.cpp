@@ -26,6 +26,7 @@
 #include "sql/gestor_conex_sql.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <optional>
 #include <vector>
@@ -52,12 +53,19 @@ T& exigir(T* p)
     return *p;
 }
 
-// Lets the window system run what is pending, as the load does after every
-// row.
+// Lets the window system run what is pending while a list loads, so the
+// window stays answered. A load calls it after every row; the events run at
+// most every 20 ms, since running them after each of thousands of rows
+// costs more than the rows themselves.
 void ceder()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    static QElapsedTimer ultimo;
+    if (!QCoreApplication::instance())
+        return;
+    if (ultimo.isValid() && ultimo.elapsed() < 20)
+        return;
+    QCoreApplication::processEvents();
+    ultimo.start();
 }
 
 // A value held as a count of ten-thousandths, for an exact comparison of
