@@ -211,4 +211,11 @@ std::string Date::toDmy(char sep) const
     return buf;
 }
 
+std::string Date::toHms() const
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", hour(), minute(), second());
+    return buf;
+}
+
 } // namespace kovel

@@ -55,6 +55,7 @@ public:
     std::string toIso() const;        // "YYYY-MM-DD" (with " HH:MM:SS" when it has a time)
     std::string toIsoDate() const;    // "YYYY-MM-DD"
     std::string toDmy(char sep = '/') const; // "DD/MM/YYYY"
+    std::string toHms() const;        // "HH:MM:SS"
 
     friend constexpr auto operator<=>(const Date&, const Date&) = default;
 

@@ -2,6 +2,8 @@
 // boxes, the pages and the two destinations.
 #include "main-program/draft/listado_borrador.h"
 
+#include "platform/date.h"
+
 #include "common/fcc.h"
 #include "common/widgets/line_printer.h"
 #include "common/widgets/qt_line_printer.h"
@@ -50,15 +52,9 @@ T& borradorExigir(const std::shared_ptr<T>& p)
 
 void relojDelSistema(std::string& p_strFecha, std::string& p_strHora)
 {
-    std::time_t ahora = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&ahora, &local);
-    char fecha[40];
-    char hora[40];
-    std::snprintf(fecha, sizeof fecha, "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
-    std::snprintf(hora, sizeof hora, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-    p_strFecha = fecha;
-    p_strHora = hora;
+    const kovel::Date ahora = kovel::Date::now();
+    p_strFecha = ahora.toDmy();
+    p_strHora = ahora.toHms();
 }
 
 // The printer (the current one when no name is given), its page margins narrow enough for 100 lines of

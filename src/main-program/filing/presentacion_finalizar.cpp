@@ -10,6 +10,7 @@
 // tells when it found no stored return to stamp.
 #include "main-program/filing/grabar_datos_banco.h"
 #include "main-program/filing/presentacion.h"
+#include "platform/date.h"
 #include "main-program/filing/presentacion_interno.h"
 
 #include "database/interfaz_almac_dao36.h"
@@ -65,15 +66,9 @@ bool ClsPresentacion::booActualizarTabla(const CollectionPtr& p_colFila, const s
         if (fnRelojSello()) {
             fnRelojSello()(fecha, hora);
         } else {
-            std::time_t ahora = std::time(nullptr);
-            std::tm local {};
-            localtime_r(&ahora, &local);
-            char f[40];
-            char h[40];
-            std::snprintf(f, sizeof f, "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
-            std::snprintf(h, sizeof h, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-            fecha = f;
-            hora = h;
+            const kovel::Date ahora = kovel::Date::now();
+            fecha = ahora.toDmy();
+            hora = ahora.toHms();
         }
         const std::string entidad = p_strEntidad == "E" ? p_colFila->item("ENTIDAD").toText() : p_strEntidad;
         const std::string domiciliacion = kovel::leadingNumber(entidad) != 0 ? "S" : "N";

@@ -253,6 +253,8 @@ TEST(DateText, Formats)
     EXPECT_EQ(d.toDmy(), "07/03/2024");
     EXPECT_EQ(d.toDmy('-'), "07-03-2024");
     EXPECT_EQ(ymd(100, 1, 1).toDmy(), "01/01/0100");
+    EXPECT_EQ(d.toHms(), "08:05:03");
+    EXPECT_EQ(ymd(100, 1, 1).toHms(), "00:00:00");
 }
 
 TEST(DateNow, TodayIsTheLocalDateWithoutTime)
