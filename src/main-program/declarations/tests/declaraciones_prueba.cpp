@@ -84,7 +84,7 @@ CollectionPtr ConDeclaraciones::nueva(clsDeclaracion& decl, const std::string& m
     decl.strModelo(modelo);
     decl.lngEjercicio(ejercicio);
     decl.strPeriodo(periodo);
-    decl.strNif(kNif);
+    decl.strNif(dte ? dte->item("NIF").toText() : std::string(kNif));
     EXPECT_TRUE(decl.booNUEVA(datos));
     auto& o = *KOVEL_MAIN::objGestorObjetos;
     auto dcion = datos->collection("DECLARACION");

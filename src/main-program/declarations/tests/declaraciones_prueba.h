@@ -35,7 +35,8 @@ protected:
     // A DECLARANTE instance of the test's taxpayer (stored in PERSONAS).
     kovel::CollectionPtr declarante(const std::string& nif = kNif);
     // A new return of the model, year and period, numbered, not yet saved;
-    // `decl` receives its key.
+    // `decl` receives its key. The return belongs to `dte`'s taxpayer when
+    // given, else to the test's taxpayer.
     kovel::CollectionPtr nueva(clsDeclaracion& decl, const std::string& modelo, std::int32_t ejercicio,
                                const std::string& periodo, const kovel::CollectionPtr& dte = nullptr);
     // booMEM_BAS of a new return; fails the test when it does not save.
