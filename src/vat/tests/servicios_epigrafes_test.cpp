@@ -172,8 +172,9 @@ TEST_F(ServiciosEpigrafes, HeadingLists)
     propia->add(Value(std::string("suya")));
     ASSERT_TRUE(motor->booListaEpigrafes("EPIG_SIMP_AGR", propia));
     EXPECT_EQ(propia, estadoIVA().colEpigSimpAgr);
-    ASSERT_EQ(propia->count(), 4);
+    ASSERT_EQ(propia->count(), 5);   // four of section 0, the SAMPLE one of section 1
     EXPECT_EQ(propia->collection("K_06910")->item("CODIGO").toText(), "06910");
+    EXPECT_EQ(propia->collection("K_06950")->item("CODIGO").toText(), "06950");
     CollectionPtr comision;
     ASSERT_TRUE(motor->booListaEpigrafes("EPIG_SIMP_NO_AGR_310_COM", comision));
     EXPECT_EQ(comision->count(), 2);

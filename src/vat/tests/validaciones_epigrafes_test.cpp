@@ -74,18 +74,19 @@ TEST_F(BuscarEpigrafe, TheHeadingsOfASection)
 {
     auto conSeccion = Collection::create();
     EXPECT_TRUE(booCargarEpigrafes("1", conSeccion, false, false));
-    EXPECT_EQ(codigos(conSeccion), (std::vector<std::string>{"145300", "168320", "169190", "172200"}));
+    // The special headings, then the SAMPLE agricultural heading of section 1.
+    EXPECT_EQ(codigos(conSeccion), (std::vector<std::string>{"145300", "168320", "169190", "172200", "106950"}));
 
     auto sinSeccion = Collection::create();
     EXPECT_TRUE(booCargarEpigrafes("1", sinSeccion, true, false));
-    EXPECT_EQ(codigos(sinSeccion), (std::vector<std::string>{"45300", "68320", "69190", "72200"}));
+    EXPECT_EQ(codigos(sinSeccion), (std::vector<std::string>{"45300", "68320", "69190", "72200", "06950"}));
     // Entries keep their descriptions and are added without keys.
     EXPECT_EQ(sinSeccion->collection(1)->item("DES_CAS").toText(), "Epígrafe 45300");
     EXPECT_EQ(sinSeccion->keyAt(1), "");
 
     auto simplificados = Collection::create();
     EXPECT_TRUE(booCargarEpigrafes("7", simplificados, true, true));
-    EXPECT_EQ(codigos(simplificados), (std::vector<std::string>{"45300", "68320", "69190", "72200"}));
+    EXPECT_EQ(codigos(simplificados), (std::vector<std::string>{"45300", "68320", "69190", "72200", "06950"}));
 
     auto nada = Collection::create();
     EXPECT_FALSE(booCargarEpigrafes("10", nada, true, false));

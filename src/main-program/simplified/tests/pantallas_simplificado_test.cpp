@@ -190,13 +190,35 @@ TEST_F(Pantallas, AgriculturalRowsOfBothModelsAndTheirWorkedExamples)
         kovel::testing::saveWindowPicture(f.get(), "F310_ACT_AG");
     }
     {
+        // The 391 recalculation keys a row by the heading of section 1: the
+        // sample agricultural heading 06950 of section 1, quota index 0.020.
+        auto datos = nueva("391", 2009, "0");
+        auto f = abrir("F391_ACT_AG", datos);
+        ASSERT_TRUE(f);
+        teclear(*f, "DEC_391", "EPI_ACT_1", "06950");
+        EXPECT_EQ(valor(datos, "DEC_391", "EPI_ACT_1"), "06950");
+        EXPECT_EQ(texto(*f, "DECLARACION", "ACTIVIDAD_1"), "Epígrafe agrícola 06950 (muestra)");
+        teclear(*f, "DEC_391", "VOL_INGR_ACT_1", "10000");
+        // 10,000 x 0.020 accrues 200.00; 1 % of it is the calculated input
+        // quota; with 3.00 typed by the user the input quota is 5.00 and
+        // the derived quota 195.00.
+        EXPECT_EQ(texto(*f, "DEC_391", "IND_CUOTA_1"), "0,020");
+        EXPECT_EQ(texto(*f, "DEC_391", "CUOTA_DEVENG_AG_1"), "200,00");
+        EXPECT_EQ(texto(*f, "DEC_391", "CAL_CTA_SOP_AG_1"), "2,00");
+        teclear(*f, "DEC_391", "USU_CTA_SOP_AG_1", "3");
+        EXPECT_EQ(texto(*f, "DEC_391", "CUOTA_SOPORT_AG_1"), "5,00");
+        EXPECT_EQ(texto(*f, "DEC_391", "CUOTA_AGF_REG_SIMPL_1"), "195,00");
+        for (const char* calculada : {"IND_CUOTA_1", "CUOTA_DEVENG_AG_1", "CAL_CTA_SOP_AG_1", "CUOTA_SOPORT_AG_1",
+                                      "CUOTA_AGF_REG_SIMPL_1"})
+            EXPECT_FALSE(habilitada(*f, "DEC_391", calculada)) << calculada;
+        kovel::testing::saveWindowPicture(f.get(), "F391_ACT_AG");
+    }
+    {
         auto datos = nueva("391", 2009, "0");
         auto f = abrir("F391_ACT_AG", datos, true, "E");
         ASSERT_TRUE(f);
-        // The 391 recalculation keys a row by the heading of section 1; the
-        // shipped agricultural headings are of section 0, so the row is
-        // cleared (the engine's own tests hold 10,000 x 0.020 on a heading
-        // of their catalogue).
+        // The agricultural headings of section 0 are not found under section
+        // 1, so the 391 recalculation clears the row.
         teclear(*f, "DEC_391", "EPI_ACT_1", "06910");
         EXPECT_EQ(valor(datos, "DEC_391", "EPI_ACT_1"), "");
         kovel::testing::saveWindowPicture(f.get(), "F391_ACT_AG_eus");

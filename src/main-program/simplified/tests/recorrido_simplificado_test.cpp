@@ -335,6 +335,52 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
     });
     lista->cmd_Click(1);
     ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes()) << ::testing::PrintToString(cajas());
+
+    // ---- In Basque: the 391 from the list in Basque, its invoice books'
+    // serious error and warning shown in Basque, the warning answered Yes ----
+    lista->close();
+    F_DECLARACION_LISTA* eus = abrirLista(kNif, "E");
+    ASSERT_NE(eus, nullptr) << ::testing::PrintToString(cajas());
+    ASSERT_TRUE(esperar([&] { return eus->isVisible(); }));
+    bool elegida = false;
+    for (std::int32_t fila = 1; fila < eus->grid()->Rows() && !elegida; ++fila)
+        for (std::int32_t col = 0; col < eus->grid()->Cols(); ++col)
+            if (eus->grid()->TextMatrix(fila, col) == "391") {
+                eus->controlador().SeleccionarFilaGrid(eus->grid(), fila);
+                elegida = true;
+                break;
+            }
+    ASSERT_TRUE(elegida);
+    paso("contenedor 391 euskaraz", simplificado(), [](QWidget* w) {
+        auto* c = static_cast<F_DEC_SIMP*>(w);
+        EXPECT_EQ(c->property("strIdioma").toString().toStdString(), "E");
+        saveWindowPicture(c, "F_DEC_SIMP_391_eus");
+        c->cmd_Click(9);   // the invoice books
+        c->cmd_Click(1);
+    });
+    std::vector<std::string> cajasEus;
+    paso("libros 391 euskaraz", modal<FrmLibFac>(), [this, &cajasEus](QWidget* f) {
+        EXPECT_EQ(ver(f, "FACTURAS", "EMI_FIN_01"), "120");
+        teclear(f, "FACTURAS", "EMI_FIN_01", "0");
+        m_cajas.clear();
+        pulsar(f, 0);
+        EXPECT_TRUE(f->isVisible()) << "a serious error keeps the screen";
+        cajasEus = cajas();
+        teclear(f, "FACTURAS", "EMI_FIN_01", "120");
+        m_cajas.clear();
+        m_cajas.answer(MsgAnswer::Yes);
+        pulsar(f, 0);
+        for (const auto& c : cajas()) cajasEus.push_back(c);
+        saveWindowPicture(f, "F_LIBFAC_391_eus");
+        cerrada(f);
+    });
+    eus->cmd_Click(1);
+    ASSERT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes()) << ::testing::PrintToString(cajas());
+    EXPECT_EQ(cajasEus, (std::vector<std::string>{
+                            "Faktura-liburuak|Eremua: Jaulkitako fakturen lehen seriearen azken zenbakia\r"
+                            "Faktura-zenbakia falta da: idatzi 1etik aurrerako zenbaki bat.",
+                            "Faktura-liburuak|Oharra: Kenkariak daude, eta jasotako fakturen liburua hutsik dago."
+                            "\r\n\r\nJarraitu nahi duzu?"}));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST(DatosReferencia, ShippedCatalogueLoadsWithEveryHeadingDefinedFor2010)
     EXPECT_EQ(carpeta.validacion(), esperadas);
 
     // The headings the program treats by name.
-    for (const char* agricola : {"006910", "006920", "006930", "006940"}) {
+    for (const char* agricola : {"006910", "006920", "006930", "006940", "106950"}) {
         EXPECT_TRUE(catalogo.booSimplificadoAgricola(agricola)) << agricola;
         EXPECT_NE(catalogo.colDefinicionEP5_310(std::string(agricola).substr(1), 2010, "1"), nullptr) << agricola;
         EXPECT_NE(catalogo.colDefinicionEP5_391(std::string(agricola).substr(1), 2010, "0"), nullptr) << agricola;
@@ -120,7 +120,9 @@ TEST(DatosReferencia, ListsOfSimplifiedHeadingsRun)
         }
         return c;
     };
-    EXPECT_EQ(codigos("LST_EPIG_SIMP_AGR"), (std::vector<std::string>{"06910", "06920", "06930", "06940"}));
+    // The agricultural headings of section 0 and the SAMPLE one of section 1.
+    EXPECT_EQ(codigos("LST_EPIG_SIMP_AGR"),
+              (std::vector<std::string>{"06910", "06920", "06930", "06940", "06950"}));
     const std::vector<std::string> noAgricolas{"45300", "68320", "69190", "72200"};
     EXPECT_EQ(codigos("LST_EPIG_SIMP_NO_AGR_391"), noAgricolas);
     EXPECT_EQ(codigos("LST_EPIG_SIMP_NO_AGR_310"), noAgricolas);
