@@ -83,7 +83,7 @@ std::optional<int> numeroDeElemento(const std::string& valor)
 } // namespace
 
 bool objAsignarControl(QWidget* p_Form, const std::string& p_strControl, std::int32_t p_lngIndice,
-                       const std::string& p_strTipo, QObject*& p_Control)
+                       const std::string& p_strTipo, QObject*& p_Control, const controls::ControlTable* p_Tabla)
 {
     kovel::ErrorTrap trap;
     QObject* encontrado = nullptr;
@@ -94,7 +94,8 @@ bool objAsignarControl(QWidget* p_Form, const std::string& p_strControl, std::in
             encontrado = p_Form;
             return;
         }
-        encontrado = controls::tryFind(p_Form, p_strControl, p_lngIndice);
+        encontrado = p_Tabla ? p_Tabla->tryFind(p_strControl, p_lngIndice)
+                             : controls::tryFind(p_Form, p_strControl, p_lngIndice);
         if (!encontrado)
             encontrado = controls::tryFindAction(p_Form, p_strControl, p_lngIndice);
         if (!encontrado)

@@ -21,6 +21,8 @@
 // goes on with its next step.
 #pragma once
 
+#include "common/widgets/controls.h"
+
 #include <cstdint>
 #include <string>
 
@@ -30,8 +32,11 @@ class QWidget;
 namespace B_Controles {
 
 // True when the control was found; p_Control is left as it was otherwise.
+// A caller that looks up many controls of the form hands the form's control
+// table, which finds them without walking the form each time.
 bool objAsignarControl(QWidget* p_Form, const std::string& p_strControl, std::int32_t p_lngIndice,
-                       const std::string& p_strTipo, QObject*& p_Control);
+                       const std::string& p_strTipo, QObject*& p_Control,
+                       const kovel::controls::ControlTable* p_Tabla = nullptr);
 void AsignarDescripcion(QObject* p_Control, const std::string& p_strTipo, const std::string& p_strDescripcion);
 std::string varRecuperarValor(QObject* p_Control, const std::string& p_strTipo);
 void AsignarValor(QObject* p_Control, const std::string& p_strTipo, const std::string& p_strValor);

@@ -25,6 +25,7 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const std::s
         });
     }
     const int total = Controles->count();
+    const kovel::controls::ControlTable tabla(p_Form);
     for (int i = 1; i <= total; ++i) {
         std::string control, texto, tipo;
         std::int32_t indice = 0;
@@ -38,7 +39,7 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const std::s
         if (!leido)
             continue;
         QObject* ctl = nullptr;
-        if (!B_Controles::objAsignarControl(p_Form, control, indice, tipo, ctl))
+        if (!B_Controles::objAsignarControl(p_Form, control, indice, tipo, ctl, &tabla))
             continue;
         B_Controles::AsignarDescripcion(ctl, tipo, texto);
     }

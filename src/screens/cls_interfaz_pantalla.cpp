@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <cmath>
+#include <optional>
 
 namespace text = kovel::text;
 using kovel::CollectionPtr;
@@ -69,6 +70,10 @@ bool clsInterfazPantalla::booTransferir(QWidget* p_Form, const CollectionPtr& p_
     const char* t = "Transferencia";
     p_strTexto.clear();
     const int total = Controles->count();
+    // The form's controls are walked once for all the bindings.
+    std::optional<kovel::controls::ControlTable> tabla;
+    if (p_Form && p_intModo <= kPanMem)
+        tabla.emplace(p_Form);
     for (int i = 1; i <= total; ++i) {
         std::string textoPantalla;
         bool fallo = false;
@@ -95,7 +100,7 @@ bool clsInterfazPantalla::booTransferir(QWidget* p_Form, const CollectionPtr& p_
 
         QObject* ctl = nullptr;
         if (!fallo && p_intModo <= kPanMem) {
-            if (!B_Controles::objAsignarControl(p_Form, control, indice, tipo, ctl)) {
+            if (!B_Controles::objAsignarControl(p_Form, control, indice, tipo, ctl, tabla ? &*tabla : nullptr)) {
                 trap.markFailed();
                 fallo = true;
             }

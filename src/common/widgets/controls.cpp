@@ -76,6 +76,29 @@ QWidget* tryFind(const QWidget* form, std::string_view name, long index)
     return nullptr;
 }
 
+namespace {
+
+std::string tableKey(std::string_view name, long index)
+{
+    return text::lcase(name) + '\x1f' + std::to_string(index < 0 ? -1 : index);
+}
+
+} // namespace
+
+ControlTable::ControlTable(const QWidget* form) : m_form(form)
+{
+    for (QWidget* w : controlsOf(form))
+        m_controls.try_emplace(tableKey(nameOf(w), indexOf(w)), w);
+}
+
+QWidget* ControlTable::tryFind(std::string_view name, long index) const
+{
+    const auto i = m_controls.find(tableKey(name, index));
+    if (i != m_controls.end() && i->second)
+        return i->second.data();
+    return controls::tryFind(m_form, name, index);
+}
+
 QWidget* find(const QWidget* form, std::string_view name, long index)
 {
     if (QWidget* w = tryFind(form, name, index))

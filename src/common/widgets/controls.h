@@ -36,9 +36,11 @@
 
 #include <QIcon>
 #include <QMetaType>
+#include <QPointer>
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,21 @@ std::vector<QWidget*> controlsOf(const QWidget* form);
 // an array element. Throws 730 / 340 as said above; `tryFind` gives nullptr.
 QWidget* find(const QWidget* form, std::string_view name, long index = -1);
 QWidget* tryFind(const QWidget* form, std::string_view name, long index = -1);
+
+// The controls of one window by name and index, taken in one walk, for a
+// caller that looks up many controls of the window in a row (a screen's
+// transfer of a hundred bindings): each look-up answers as tryFind, the
+// first control of the walk winning; a control deleted since the walk, or a
+// name the table lacks, is looked up by tryFind itself.
+class ControlTable {
+public:
+    explicit ControlTable(const QWidget* form);
+    QWidget* tryFind(std::string_view name, long index = -1) const;
+
+private:
+    const QWidget* m_form;
+    std::unordered_map<std::string, QPointer<QWidget>> m_controls;
+};
 
 std::string nameOf(const QWidget* control);
 // The array index, or -1 for a control that is no array element.

@@ -83,6 +83,35 @@ TEST(Controles, BuscarPorNombreSinMayusculasYPorIndice)
     EXPECT_EQ(numeroDeErrorControls([&] { controls::find(&f, "txtLinea"); }), 730);   // only array elements
 }
 
+TEST(Controles, LaTablaDeControlesContestaComoLaBusquedaUnoAUno)
+{
+    QWidget f;
+    auto* marco = nuevo<QGroupBox>(&f, "fraDatos");
+    auto* primero = nuevo<QLineEdit>(marco, "txtNombre");
+    nuevo<QLineEdit>(&f, "TXTNOMBRE");   // a second of that name: the first of the walk wins
+    auto* cero = nuevo<QLineEdit>(&f, "txtLinea", 0);
+    auto* dos = nuevo<QLineEdit>(&f, "txtLinea", 2);
+    const controls::ControlTable tabla(&f);
+    // Every name and index, in any letter case, as tryFind answers it.
+    const std::pair<const char*, long> busquedas[] = {{"txtnombre", -1}, {"TxtNombre", -1}, {"txtLinea", 0},
+                                                      {"TXTLINEA", 2},   {"txtLinea", 1},   {"txtLinea", -1},
+                                                      {"fraDatos", -1},  {"txtOtro", -1},   {"txtNombre", 0}};
+    for (const auto& [nombre, indice] : busquedas)
+        EXPECT_EQ(tabla.tryFind(nombre, indice), controls::tryFind(&f, nombre, indice)) << nombre << " " << indice;
+    EXPECT_EQ(tabla.tryFind("txtNombre"), primero);
+    EXPECT_EQ(tabla.tryFind("txtLinea", 0), cero);
+    EXPECT_EQ(tabla.tryFind("txtLinea", 2), dos);
+    // A control deleted after the walk is not answered; one added after it
+    // is still found.
+    delete primero;
+    EXPECT_EQ(tabla.tryFind("txtNombre"), controls::tryFind(&f, "txtNombre"));
+    EXPECT_NE(tabla.tryFind("txtNombre"), nullptr);
+    auto* nuevoDespues = nuevo<QLineEdit>(&f, "txtNuevo");
+    EXPECT_EQ(tabla.tryFind("txtNuevo"), nuevoDespues);
+    const controls::ControlTable sinVentana(nullptr);
+    EXPECT_EQ(sinVentana.tryFind("txtNombre"), nullptr);
+}
+
 TEST(Controles, TextoTituloYValorPorDefecto)
 {
     QWidget f;
