@@ -49,19 +49,19 @@ public:
     GeneradorFtoComun();
 
     // Stored only: nothing the generator writes reads them.
-    const std::string& strEjercicio() const { return m_strEjercicio; }
-    void strEjercicio(const std::string& p_str) { m_strEjercicio = p_str; }
-    const std::string& strPeriodo() const { return m_strPeriodo; }
-    void strPeriodo(const std::string& p_str) { m_strPeriodo = p_str; }
-    const std::string& strIdioma() const { return m_strIdioma; }
-    void strIdioma(const std::string& p_str) { m_strIdioma = p_str; }
-    const std::string& strHash() const { return m_strHash; }
-    void strHash(const std::string& p_str) { m_strHash = p_str; }
+    std::string strEjercicio() const override { return m_strEjercicio; }
+    void strEjercicio(const std::string& p_str) override { m_strEjercicio = p_str; }
+    std::string strPeriodo() const override { return m_strPeriodo; }
+    void strPeriodo(const std::string& p_str) override { m_strPeriodo = p_str; }
+    std::string strIdioma() const override { return m_strIdioma; }
+    void strIdioma(const std::string& p_str) override { m_strIdioma = p_str; }
+    std::string strHash() const override { return m_strHash; }
+    void strHash(const std::string& p_str) override { m_strHash = p_str; }
 
     // The declaration's values: one collection of property texts per object,
     // keyed by object name, each keyed by property name. Held by reference.
-    const kovel::CollectionPtr& colValoresObjetoPropiedad() const { return m_colValores; }
-    void colValoresObjetoPropiedad(const kovel::CollectionPtr& p_col) { m_colValores = p_col; }
+    kovel::CollectionPtr colValoresObjetoPropiedad() const override { return m_colValores; }
+    void colValoresObjetoPropiedad(const kovel::CollectionPtr& p_col) override { m_colValores = p_col; }
 
     // Territory box to common box (see clsConversorPartidas); the last
     // argument receives the value to write when the value does not fit the
@@ -73,15 +73,15 @@ public:
     // given.
     void ConversionComun_Norvela(std::int32_t p_lngNumParComun, std::int32_t p_lngNumSecComun,
                                  std::int32_t& p_lngNumParNorvela, std::int32_t& p_lngNumSecNorvela,
-                                 std::string& p_strTipoNorvela);
+                                 std::string& p_strTipoNorvela) override;
 
     // Adds an empty section to the definition (name upper-cased and
     // trimmed); false with a box for a name already there.
-    bool booAgregarSeccion(const std::string& p_strNombre, const std::string& p_strDescripcion);
+    bool booAgregarSeccion(const std::string& p_strNombre, const std::string& p_strDescripcion) override;
 
     // Wraps the data file into the transmission file, in its place. False,
     // with the data file as it was, when anything failed.
-    bool booGenerarFichero(const std::string& p_strFicheroDatos);
+    bool booGenerarFichero(const std::string& p_strFicheroDatos) override;
 
     // The clock of the coded values CV_FECHA and CV_HORA (tests fix it).
     std::function<kovel::Date()> reloj = [] { return kovel::Date::now(); };
