@@ -8,6 +8,7 @@
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 #include "printing/gen_dat_rein.h"
+#include "printing/generador_fto_comun.h"
 #include "printing/info_listas_xml.h"
 
 #include <cstdio>
@@ -44,7 +45,11 @@ bool booAbrePagina(const std::string& p_strLinea, std::int32_t p_intPagina)
 
 } // namespace
 
-EscritorFicFC_XML::EscritorFicFC_XML() : m_objInfoListasXML(std::make_shared<InfoListasXML>()) {}
+EscritorFicFC_XML::EscritorFicFC_XML()
+    : m_objInfoListasXML(std::make_shared<InfoListasXML>()),
+      m_objGeneradorFtoComun(std::make_shared<GeneradorFtoComun>())
+{
+}
 
 EscritorFicFC_XML::~EscritorFicFC_XML()
 {
