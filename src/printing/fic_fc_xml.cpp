@@ -10,6 +10,7 @@
 #include "printing/gen_dat_rein.h"
 #include "printing/generador_fto_comun.h"
 #include "printing/info_listas_xml.h"
+#include "printing/pasada_fichero.h"
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -190,63 +191,44 @@ bool EscritorFicFC_XML::booCopiar(const std::string& p_strDestino)
 
 bool EscritorFicFC_XML::booEliminarSegundasPaginasTFI(const std::string& p_strFichero, std::int32_t p_intPagina)
 {
-    const char* titulo = "booEliminarSegundasPaginasTFI";
-    ErrorTrap trap;
     clsGenDatRein generador;
-    std::string temporal;
-    {
-        FicheroTexto entrada, salida;
-        const bool abiertos = trap.step(titulo, [&] {
-            temporal = ZEG_FIC::strNombreFicheroTemporal("TFI");
-            entrada.abrir(p_strFichero, FicheroTexto::Modo::Lectura);
-            salida.abrir(temporal, FicheroTexto::Modo::Salida);
-        });
-        if (abiertos)
-            trap.step(titulo, [&] {
-                bool vista = false, saltando = false, enPartida = false;
-                std::vector<std::string> partida, extras;
-                std::string linea;
-                while (entrada.leerLinea(linea)) {
-                    const std::string l = text::ucaseTrim(linea);
-                    if (booAbrePagina(l, p_intPagina)) {
-                        if (!vista)
-                            vista = true;
-                        else
-                            saltando = true;
+    return booPasadaFichero("booEliminarSegundasPaginasTFI", p_strFichero, "TFI",
+                            [&](FicheroTexto& entrada, FicheroTexto& salida, ErrorTrap&) {
+        bool vista = false, saltando = false, enPartida = false;
+        std::vector<std::string> partida, extras;
+        std::string linea;
+        while (entrada.leerLinea(linea)) {
+            const std::string l = text::ucaseTrim(linea);
+            if (booAbrePagina(l, p_intPagina)) {
+                if (!vista)
+                    vista = true;
+                else
+                    saltando = true;
+            }
+            if (!saltando) {
+                if (l.rfind("<PARTIDA>", 0) == 0) {
+                    partida.clear();
+                    enPartida = true;
+                } else if (l.rfind("</PARTIDA", 0) == 0) {
+                    if (enPartida) {
+                        enPartida = false;
+                        generador.ControlDatosReinvesion(partida, extras);
                     }
-                    if (!saltando) {
-                        if (l.rfind("<PARTIDA>", 0) == 0) {
-                            partida.clear();
-                            enPartida = true;
-                        } else if (l.rfind("</PARTIDA", 0) == 0) {
-                            if (enPartida) {
-                                enPartida = false;
-                                generador.ControlDatosReinvesion(partida, extras);
-                            }
-                            partida.clear();
-                        } else if (enPartida) {
-                            partida.push_back(text::trim(linea));
-                        }
-                        salida.escribirLinea(linea);
-                        for (const auto& e : extras)
-                            salida.escribirLinea(e);
-                        extras.clear();
-                    }
-                    if (l == "</PAGINA>") {
-                        saltando = false;
-                        generador.ClearRegistroPagina();
-                    }
+                    partida.clear();
+                } else if (enPartida) {
+                    partida.push_back(text::trim(linea));
                 }
-            });
-        trap.step(titulo, [&] {
-            entrada.cerrar();
-            salida.cerrar();
-        });
-    }
-    if (trap.ok() && !ZEG_FIC::booCopiarFichero(temporal, p_strFichero))
-        trap.markFailed();
-    ZEG_FIC::booBorrarFichero(temporal);
-    return trap.ok();
+                salida.escribirLinea(linea);
+                for (const auto& e : extras)
+                    salida.escribirLinea(e);
+                extras.clear();
+            }
+            if (l == "</PAGINA>") {
+                saltando = false;
+                generador.ClearRegistroPagina();
+            }
+        }
+    });
 }
 
 } // namespace impresion

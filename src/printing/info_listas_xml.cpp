@@ -1,13 +1,13 @@
 // The lists of the XML box file (see info_listas_xml.h).
 #include "printing/info_listas_xml.h"
 
-#include "common/zeg_fic.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/value.h"
 #include "printing/fichero_texto.h"
 #include "printing/fun_imagen.h"
+#include "printing/pasada_fichero.h"
 
 #include <algorithm>
 
@@ -95,53 +95,35 @@ bool InfoListasXML::booGenerarDatosListas(const std::string& p_strFicheroRIM_XML
     const char* titulo = "booGenerarDatosListas";
     if (m_colOrden.empty())
         return true;
-    ErrorTrap trap;
-    std::string temporal;
-    {
-        FicheroTexto salida, entrada;
-        bool abiertos = trap.step(titulo, [&] {
-            temporal = ZEG_FIC::strNombreFicheroTemporal("RIM");
-            salida.abrir(temporal, FicheroTexto::Modo::Salida);
-            entrada.abrir(p_strFicheroRIM_XML, FicheroTexto::Modo::Lectura);
-        });
-        if (abiertos)
-            trap.step(titulo, [&] {
-                std::string linea;
-                while (entrada.leerLinea(linea)) {
-                    if (linea.rfind(kMarcaLista, 0) != 0) {
-                        if (trap.ok())
-                            salida.escribirLinea(linea);
-                        continue;
-                    }
-                    const std::string id = text::ucaseTrim(linea.substr(std::char_traits<char>::length(kMarcaLista)));
-                    auto it = m_colListas.find(id);
-                    if (it == m_colListas.end()) {
-                        trap.fail(titulo, 0,
-                                  "Proceso de generación del formato de transmisión común.\r\n\r\n"
-                                  "No se encontró la información asociada a la lista '" + id + "'.");
-                        continue;
-                    }
-                    if (id == kListaTFI)
-                        GenerarDatosListaTFI(it->second);
-                    else if (!booRecalcularNumerosSecuencia(it->second))
-                        trap.markFailed();
-                    if (trap.ok())
-                        for (const auto& partida : it->second)
-                            for (const auto& l : partida.lineas)
-                                salida.escribirLinea(l.second);
-                    m_colListas.erase(it);
-                    m_colOrden.erase(std::remove(m_colOrden.begin(), m_colOrden.end(), id), m_colOrden.end());
-                }
-            });
-        trap.step(titulo, [&] {
-            entrada.cerrar();
-            salida.cerrar();
-        });
-    }
-    if (trap.ok() && !ZEG_FIC::booCopiarFichero(temporal, p_strFicheroRIM_XML))
-        trap.markFailed();
-    ZEG_FIC::booBorrarFichero(temporal);
-    return trap.ok();
+    return booPasadaFichero(titulo, p_strFicheroRIM_XML, "RIM", [&](FicheroTexto& entrada, FicheroTexto& salida,
+                                                                     ErrorTrap& trap) {
+        std::string linea;
+        while (entrada.leerLinea(linea)) {
+            if (linea.rfind(kMarcaLista, 0) != 0) {
+                if (trap.ok())
+                    salida.escribirLinea(linea);
+                continue;
+            }
+            const std::string id = text::ucaseTrim(linea.substr(std::char_traits<char>::length(kMarcaLista)));
+            auto it = m_colListas.find(id);
+            if (it == m_colListas.end()) {
+                trap.fail(titulo, 0,
+                          "Proceso de generación del formato de transmisión común.\r\n\r\n"
+                          "No se encontró la información asociada a la lista '" + id + "'.");
+                continue;
+            }
+            if (id == kListaTFI)
+                GenerarDatosListaTFI(it->second);
+            else if (!booRecalcularNumerosSecuencia(it->second))
+                trap.markFailed();
+            if (trap.ok())
+                for (const auto& partida : it->second)
+                    for (const auto& l : partida.lineas)
+                        salida.escribirLinea(l.second);
+            m_colListas.erase(it);
+            m_colOrden.erase(std::remove(m_colOrden.begin(), m_colOrden.end(), id), m_colOrden.end());
+        }
+    });
 }
 
 bool InfoListasXML::booRecalcularNumerosSecuencia(std::vector<BloquePartidaXML>& p_colLista)

@@ -2,6 +2,7 @@
 // writer: the value conversions, the lines of a page, gathered lists and
 // their bookmarks, annex pages, the common numbering, and the writer's part
 // in writing a page and in a file-mode document.
+#include "fichero_cajas_prueba.h"
 #include "impresion_prueba.h"
 
 #include "printing/fun_imagen.h"
@@ -128,14 +129,7 @@ fi::PaginaRegistroPtr pagina(const std::string& codigo, const std::vector<Campo>
 std::vector<std::string> bloque(const std::string& codigo, const std::string& secuencia, const std::string& valor,
                                 const std::string& tipo, const std::string& px = "100", const std::string& py = "200")
 {
-    return {"   <PARTIDA>",
-            "      <CODIGO>" + codigo + "</CODIGO>",
-            "      <SECUENCIA>" + secuencia + "</SECUENCIA>",
-            "      <VALOR>" + valor + "</VALOR>",
-            "      <TIPO>" + tipo + "</TIPO>",
-            "      <PX>" + px + "</PX>",
-            "      <PY>" + py + "</PY>",
-            "   </PARTIDA>"};
+    return cajas_prueba::lineasPartida(codigo, secuencia, valor, tipo, px, py);
 }
 
 class RegistroXML : public Impresion {
