@@ -67,13 +67,15 @@ clsConversorPartidas::clsConversorPartidas(std::vector<FilaConversionPartida> p_
 
 void clsConversorPartidas::CargarConversiones()
 {
-    try {
-        m_colPorNorvela.reserve(m_colFilas.size());
-        m_colPorComun.reserve(m_colFilas.size());
-        for (std::size_t i = 0; i < m_colFilas.size(); ++i)
+    m_colPorNorvela.reserve(m_colFilas.size());
+    m_colPorComun.reserve(m_colFilas.size());
+    for (std::size_t i = 0; i < m_colFilas.size(); ++i) {
+        try {
             AgregarConversion(i);
-    } catch (...) {
-        // A table that cannot be loaded leaves the boxes unconverted.
+        } catch (...) {
+            // A row that cannot be added leaves its boxes unconverted; the
+            // others still load.
+        }
     }
 }
 
