@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace impresion {
 
@@ -56,33 +57,37 @@ std::string strClaveConversion(std::int32_t p_lngNumero, std::int32_t p_lngSecue
            (p_lngSecuencia < 0 ? std::string("K") : std::to_string(p_lngSecuencia));
 }
 
-clsConversorPartidas::clsConversorPartidas()
+clsConversorPartidas::clsConversorPartidas() : clsConversorPartidas(filasConversionPartidas()) {}
+
+clsConversorPartidas::clsConversorPartidas(std::vector<FilaConversionPartida> p_colFilas)
+    : m_colFilas(std::move(p_colFilas))
 {
     CargarConversiones();
 }
 
 void clsConversorPartidas::CargarConversiones()
 {
-    try {
-        const auto& filas = filasConversionPartidas();
-        m_colPorNorvela.reserve(filas.size());
-        m_colPorComun.reserve(filas.size());
-        for (const auto& fila : filas)
-            AgregarConversion(fila);
-    } catch (...) {
-        // A table that cannot be loaded leaves the boxes unconverted.
+    m_colPorNorvela.reserve(m_colFilas.size());
+    m_colPorComun.reserve(m_colFilas.size());
+    for (std::size_t i = 0; i < m_colFilas.size(); ++i) {
+        try {
+            AgregarConversion(i);
+        } catch (...) {
+            // A row that cannot be added leaves its boxes unconverted; the
+            // others still load.
+        }
     }
 }
 
-void clsConversorPartidas::AgregarConversion(const FilaConversionPartida& p_fila)
+void clsConversorPartidas::AgregarConversion(std::size_t p_lngFila)
 {
-    const std::size_t posicion = static_cast<std::size_t>(&p_fila - filasConversionPartidas().data());
+    const FilaConversionPartida& fila = m_colFilas[p_lngFila];
     // A row refused by one index is still offered to the other.
-    const std::string claves[2] = {strClaveConversion(p_fila.NP_NORVELA, p_fila.NS_NORVELA),
-                                   strClaveConversion(p_fila.NP_COMUN, p_fila.NS_COMUN)};
+    const std::string claves[2] = {strClaveConversion(fila.NP_NORVELA, fila.NS_NORVELA),
+                                   strClaveConversion(fila.NP_COMUN, fila.NS_COMUN)};
     std::unordered_map<std::string, std::size_t>* indices[2] = {&m_colPorNorvela, &m_colPorComun};
     for (int i = 0; i < 2; ++i) {
-        if (!indices[i]->emplace(claves[i], posicion).second)
+        if (!indices[i]->emplace(claves[i], p_lngFila).second)
             kovel::showInformation("AgregarConversion",
                                    "This key is already associated with an element of this collection: " + claves[i]);
     }
@@ -94,7 +99,7 @@ void clsConversorPartidas::ConversionNorvela_Comun(std::int32_t p_lngNumParNorve
 {
     p_lngNumParComun = p_lngNumParNorvela;
     p_lngNumSecComun = p_lngNumSecNorvela;
-    const auto& filas = filasConversionPartidas();
+    const auto& filas = m_colFilas;
     auto it = m_colPorNorvela.find(strClaveConversion(p_lngNumParNorvela, p_lngNumSecNorvela));
     const bool exacta = it != m_colPorNorvela.end();
     if (!exacta)
@@ -116,7 +121,7 @@ void clsConversorPartidas::ConversionComun_Norvela(std::int32_t p_lngNumParComun
     p_booGenerable = true;
     p_lngNumParNorvela = p_lngNumParComun;
     p_lngNumSecNorvela = p_lngNumSecComun;
-    const auto& filas = filasConversionPartidas();
+    const auto& filas = m_colFilas;
     auto it = m_colPorComun.find(strClaveConversion(p_lngNumParComun, p_lngNumSecComun));
     const bool exacta = it != m_colPorComun.end();
     if (!exacta)

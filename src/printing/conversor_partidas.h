@@ -40,6 +40,8 @@ class clsConversorPartidas {
 public:
     // Loads the table.
     clsConversorPartidas();
+    // Loads these rows instead, in order (tests of the lookups' rules).
+    explicit clsConversorPartidas(std::vector<FilaConversionPartida> p_colFilas);
 
     // Territory box to common box. Without a row the numbers come back as
     // given and the two texts as passed in.
@@ -55,9 +57,10 @@ public:
 
 private:
     void CargarConversiones();
-    void AgregarConversion(const FilaConversionPartida& p_fila);
+    void AgregarConversion(std::size_t p_lngFila);
 
-    // Positions in filasConversionPartidas(), by territory key and by common key.
+    std::vector<FilaConversionPartida> m_colFilas;
+    // Positions in m_colFilas, by territory key and by common key.
     std::unordered_map<std::string, std::size_t> m_colPorNorvela;
     std::unordered_map<std::string, std::size_t> m_colPorComun;
 };

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 using impresion::clsConversorPartidas;
 using impresion::filasConversionPartidas;
 using impresion::strClaveConversion;
+using kovel::testing::RecordingMessageBoxes;
 
 namespace {
 
@@ -75,7 +77,7 @@ TEST(ConversorPartidas, KeysSpellNumberAndSequenceOrAnySequence)
 
 TEST(ConversorPartidas, EveryRowConvertsBothWays)
 {
-    kovel::testing::RecordingMessageBoxes cajas;
+    RecordingMessageBoxes cajas;
     const clsConversorPartidas c;
     EXPECT_TRUE(cajas.boxes().empty()) << "the table loads without a refused row";
     for (const auto& f : filasConversionPartidas()) {
@@ -164,4 +166,36 @@ TEST(ConversorPartidas, CommonBoxesGoBackWithTheirGenerableFlag)
         EXPECT_EQ(r.tipo, k.tipo);
         EXPECT_EQ(r.generable, k.generable);
     }
+}
+
+// Rules of the lookups that the shipped table does not exercise: no box
+// there has both an exact row and a row for every sequence.
+TEST(ConversorPartidas, AnExactRowWinsOverARowForEverySequence)
+{
+    const clsConversorPartidas c({{500, -1, "TX", 600, -1, "ENT", "0", true},
+                                  {500, 2, "", 700, 9, "N0", "", false}});
+    auto r = aComun(c, 500, 2);
+    EXPECT_EQ(std::make_tuple(r.numero, r.secuencia, r.tipo), std::make_tuple(700, 9, std::string("N0")));
+    r = aComun(c, 500, 3);
+    EXPECT_EQ(std::make_tuple(r.numero, r.secuencia, r.tipo, r.vec),
+              std::make_tuple(600, 3, std::string("ENT"), std::string("0")));
+    r = aNorvela(c, 700, 9);
+    EXPECT_EQ(std::make_tuple(r.numero, r.secuencia, r.generable), std::make_tuple(500, 2, false));
+    r = aNorvela(c, 600, 9);
+    EXPECT_EQ(std::make_tuple(r.numero, r.secuencia, r.tipo, r.generable),
+              std::make_tuple(500, 9, std::string("TX"), true));
+}
+
+TEST(ConversorPartidas, ARowRefusedByOneIndexIsStillOfferedToTheOther)
+{
+    RecordingMessageBoxes cajas;
+    // The second row repeats the first one's territory key only.
+    const clsConversorPartidas c({{10, 0, "", 20, 0, "", "", true}, {10, 0, "", 30, 1, "", "", true}});
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "AgregarConversion");
+    EXPECT_EQ(cajas.boxes()[0].icon, kovel::MsgIcon::Information);
+    auto r = aComun(c, 10, 0);
+    EXPECT_EQ(std::make_pair(r.numero, r.secuencia), std::make_pair(20, 0));
+    r = aNorvela(c, 30, 1);
+    EXPECT_EQ(std::make_pair(r.numero, r.secuencia), std::make_pair(10, 0));
 }
