@@ -296,4 +296,28 @@ TEST_F(FicheroCajasCompleto, TheFileIsWellFormedAndReadsBackToWhatWasPrintedAndG
                                 }));
 }
 
+TEST_F(FicheroCajasCompleto, AProcessorDroppedBeforeTheDocumentEndsStillLeavesAFinishedFile)
+{
+    const std::string xml = carpeta / "CAJAS.XML";
+    ASSERT_TRUE(iniciar(padre, "CAJ", "C", {"CAJAS_DOCUMENTOS", "CAJAS_PAGINAS", "CAJAS_CAMPOS", "CAJAS_LISTAS"}));
+    auto pi = padre.objProcesadorImpresion_ModoFichero("A", "REF", true, xml, valoresCabeceraCajas());
+    ASSERT_NE(pi, nullptr);
+    for (const char* valor : {"uno", "dos"})
+        EXPECT_TRUE(pi->booImprimirPagina_y_Anexos("CAJ1",
+                                                   valoresDe({{"K_990001", valor},
+                                                              {"K_990002", ""},
+                                                              {"K_990003", ""},
+                                                              {"K_990004", ""},
+                                                              {"K_990005", ""}}),
+                                                   Collection::create(), false));
+    pi.reset();
+    padre.Cerrar_DOC();
+    const auto lineas = cajas_prueba::lineasCRLF(kovel::testing::readFile(xml));
+    ASSERT_FALSE(lineas.empty());
+    EXPECT_EQ(lineas.front(), "<ENVIO>");
+    EXPECT_EQ(lineas.back(), "</ENVIO>");
+    EXPECT_THAT(lineas, ::testing::Contains("                  <VALOR>uno</VALOR>"));
+    EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().title << ": " << cajas.boxes().front().text;
+}
+
 } // namespace
