@@ -26,15 +26,15 @@ public:
     bool booAgregarDatosLista(const std::string& p_strLista, const BloquePartidaXML& p_colDatos) override;
     bool booGenerarDatosListas(const std::string& p_strFicheroRIM_XML) override;
 
+private:
     // Compacts the sequences of a list's boxes in place: consecutive boxes
     // with the same sequence share one number, numbers 1, 2, 3... False,
     // with a message, when a sequence cannot be read.
     static bool booRecalcularNumerosSecuencia(std::vector<BloquePartidaXML>& p_colLista);
-    // Regroups the TFI list in place (see above); failures are shown and
-    // the regrouping goes on.
+    // Regroups the TFI list in place (see above). A failure is shown and
+    // leaves the list as it came: complete, if not regrouped.
     static void GenerarDatosListaTFI(std::vector<BloquePartidaXML>& p_colLista);
 
-private:
     std::map<std::string, std::vector<BloquePartidaXML>> m_colListas;   // by id, trimmed and upper-cased
     std::vector<std::string> m_colOrden;                                 // ids in order of registration
 };
