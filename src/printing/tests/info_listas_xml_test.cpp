@@ -177,6 +177,15 @@ TEST_F(ListasXML, TheTFIListIsRegroupedIntoEntitiesAndTheirAdministrators)
     EXPECT_TRUE(cajas.boxes().empty());
 }
 
+TEST_F(ListasXML, ATFIRegroupingThatFailsIsShownAndWritesTheListAsItCame)
+{
+    agregarLista("TFI", {{"100", "d1"}, {"1e999", "x"}, {"4174", "a1"}}, {"4", "5", "6"});
+    const std::string ruta = ficheroConMarcas({">>>LIST-BOOKMARK<<<TFI"});
+    EXPECT_TRUE(listas.booGenerarDatosListas(ruta));
+    EXPECT_THAT(partidasTras(ruta), ElementsAre("100/d1/4", "1e999/x/5", "4174/a1/6"));
+    EXPECT_EQ(cajas.titles(), std::vector<std::string>{"GenerarDatosListaTFI"});
+}
+
 TEST_F(ListasXML, ListsAreWrittenWhereTheirBookmarksStandAndTheRestIsCopiedAsGiven)
 {
     agregarLista("LA", {{"31", "a &amp; &lt;b&gt;"}});
