@@ -141,6 +141,16 @@ void F_IMPRESORA::Cargar()
         rotuloImpresora(this, 4)->setText(mensaje(20));
         rotuloImpresora(this, 2)->setVisible(booAdministracion);
         campoImpresora(this, 2)->setVisible(booAdministracion);
+        if (!booAdministracion) {
+            // The rows below the hidden one move up into its place.
+            const int alto = campoImpresora(this, 1)->y() - campoImpresora(this, 0)->y();
+            for (QWidget* w : {static_cast<QWidget*>(rotuloImpresora(this, 4)),
+                               static_cast<QWidget*>(listaImpresoras(this)), kovel::controls::find(this, "cmd", 0),
+                               kovel::controls::find(this, "cmd", 1)})
+                w->move(w->x(), w->y() - alto);
+            if (auto* marco = findChild<QWidget*>("fra")) marco->resize(marco->width(), marco->height() - alto);
+            setFixedSize(width(), height() - alto);
+        }
         colMensajes->clear();
         for (int codigo : {21, 22, 23}) colMensajes->add(Value(mensaje(codigo).toStdString()));
         setWindowTitle(mensaje(24));
