@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
@@ -387,6 +388,61 @@ TEST_P(ImpresionDocumentos, AFailingCheckOrACancelledWindowPrintsNothing)
     EXPECT_EQ(ini("Localidad"), "<nada>");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     principal->close();
+}
+
+// The appeal through the same print command (its main window calls it):
+// the act and the guarantee print as "X", with the bank account and the
+// guarantee's amount.
+TEST_F(ImpresionAdjuntos, AnAppealPrintsItsMarksAccountAndGuarantee)
+{
+    clsRecurso doc;
+    ASSERT_TRUE(arrancar(doc));
+    {
+        auto bd = bdUsuario();
+        kovel::db::DbError err;
+        ASSERT_TRUE(bd->execute(
+            "INSERT INTO RECURSO (SECUENCIA, CON_NIF, CON_NOM, CODENT, CODSUC, DIGCON, NUMCTA, NUM_LIQ, CONC_IMP, "
+            "EJERCICIO, PERIODO, LIQ_ING_DEV, PROV_APRE, EMBARGOS, VALORACION, COMPENSA, SANCION, OTROS, DEPOSITO, "
+            "AVAL, FIANZA, SEGURO, IMP_GARAN, ALEGACION, DOCUMENTACION) VALUES (1, '12345678Z', 'GARAI URRUTIA, ANE', "
+            "'2095', '0001', '12', '1234567890', 'L-77', ?, 2009, '2', 'N', 'N', 'S', 'N', 'N', 'N', 'N', 'N', 'S', "
+            "'N', 'N', 1500, 'El embargo no procede.', 'Escritura del aval.')",
+            err, std::vector<kovel::Value>{kovel::Value(concepto(doc))}))
+            << err.description;
+        ASSERT_TRUE(bd->execute("INSERT INTO PERSONAS (NIF, NOMBRE, VIA, COD_POSTAL, MUNICIPIO, PROVINCIA) VALUES "
+                                "('12345678Z', 'GARAI URRUTIA, ANE', 'Kale Nagusia', '48001', 'Bilbao', 'Bizkaia')",
+                                err))
+            << err.description;
+    }
+    doc.lngSecuencia = 1;
+    QDialog principal;
+    principal.setWindowTitle("Recurso de Reposición");
+    clsImpresion impresion;
+    alAbrirseImpresion<F_IMPRESORA>([&](F_IMPRESORA* v) {
+        campoOpciones(v, 0)->setText("Getxo");
+        auto* impresoras = v->findChild<QComboBox*>("cboImpresoras");
+        impresoras->setCurrentIndex(impresoras->findText("PDF"));
+        v->cmd_Click(0);
+    });
+    ImprimirDocumento(&principal, doc, impresion, "C");
+    for (const auto& c : cajas.boxes()) ADD_FAILURE() << c.title << ": " << c.text;
+    const auto ficheros = pdfs();
+    ASSERT_EQ(ficheros.size(), 1u);
+    const std::string texto = textoPdf(ficheros[0]);
+    EXPECT_THAT(texto, HasSubstr("GETXO " + QDate::currentDate().toString("dd/MM/yyyy").toStdString()));
+    EXPECT_THAT(texto, HasSubstr("L-77"));
+    EXPECT_THAT(texto, ::testing::ContainsRegex("2095 +0001 +12 +1234567890"));
+    EXPECT_THAT(texto, ::testing::ContainsRegex("X +Embargos"));
+    EXPECT_THAT(texto, ::testing::ContainsRegex("X +Aval"));
+    EXPECT_THAT(texto, ::testing::Not(::testing::ContainsRegex("X +Sanción")));
+    EXPECT_THAT(texto, HasSubstr("1.500,00"));
+    EXPECT_THAT(texto, HasSubstr("EL EMBARGO NO PROCEDE."));
+    const fs::path artefactos = fs::path(std::getenv("KOVEL_TEST_ARTIFACTS") ? std::getenv("KOVEL_TEST_ARTIFACTS")
+                                                                              : "test-artifacts");
+    fs::create_directories(artefactos);
+    EXPECT_EQ(kovel::process::run({"pdftoppm", "-png", "-r", "60", ficheros[0].string(),
+                                   (artefactos / "impreso_REP").string()})
+                  .value_or(-1),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Adjuntos, ImpresionDocumentos,
