@@ -12,9 +12,12 @@
 #include "attachments/windows/f_impresora.h"
 #include "attachments/windows/f_requer.h"
 
+#include "printing/procesador_impresion.h"
+
 #include "common/b_utilidades_comun.h"
 #include "common/widgets/controls.h"
 #include "messages/gestor_mensajes.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
@@ -346,11 +349,20 @@ TEST_P(ImpresionDocumentos, TwoCopiesToPdfWithTheOverflowOnAnnexSheets)
     fs::create_directories(artefactos);
     const std::string base = (artefactos / (std::string("impreso_") + GetParam().codigo)).string();
     EXPECT_EQ(kovel::process::run({"pdftoppm", "-png", "-r", "60", ficheros[0].string(), base}).value_or(-1), 0);
+    // The page-record file stays in the engine's private folder until the
+    // library's release removes it.
+    ASSERT_EQ(objProcesadorImpresion->colCarpetasTemporales->count(), 1);
+    const fs::path carpeta =
+        kovel::paths::nativePath(objProcesadorImpresion->colCarpetasTemporales->item(1).toText());
+    EXPECT_FALSE(fs::is_empty(carpeta));
+    EXPECT_EQ(fs::status(carpeta.parent_path().parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
     // Nothing was stored: the signature is for the print only.
     EXPECT_EQ(kovel::testing::scalar(*bdUsuario(), std::string("SELECT COUNT(*) FROM ") + doc->tipo().strTabla)
                   .toText(),
               "1");
     principal->close();
+    Finalizar();
+    EXPECT_FALSE(fs::exists(carpeta));
 }
 
 TEST_P(ImpresionDocumentos, AFailingCheckOrACancelledWindowPrintsNothing)
