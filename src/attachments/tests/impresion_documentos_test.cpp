@@ -198,6 +198,9 @@ TEST_F(ImpresionAdjuntos, OptionsAreRememberedOnAcceptOnlyAndCheckedFirst)
         EXPECT_EQ(cajas.boxes()[0].text, mensajePAN(26, "C"));
         EXPECT_FALSE(ventana.booAceptarPulsado());
         cajas.clear();
+        // Typed letters show in upper case at once.
+        teclearOpciones(campoOpciones(&ventana, 0), "bi");
+        EXPECT_EQ(campoOpciones(&ventana, 0)->text(), "BI");
         // Lower case shows upper case on leaving; copies 0 show 1.
         campoOpciones(&ventana, 0)->setText("  vitoria-gasteiz ");
         dejarCampo(campoOpciones(&ventana, 0));
@@ -400,6 +403,61 @@ TEST_P(ImpresionDocumentos, AFailingCheckOrACancelledWindowPrintsNothing)
     EXPECT_EQ(ini("Localidad"), "<nada>");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     principal->close();
+}
+
+std::string lineasNumeradas(int n)
+{
+    std::string t;
+    // No line end after the last: it would make one more, empty, line.
+    for (int i = 1; i <= n; ++i) t += (i > 1 ? "\n" : "") + std::string("Renglón ") + std::to_string(i);
+    return t;
+}
+
+// The annex sheets follow the overflow: none when the text fits its page
+// (the total prints empty), one for a single line more, and one more for
+// every further 70 lines.
+TEST_F(ImpresionAdjuntos, AnnexSheetsFollowTheOverflow)
+{
+    struct CasoDesborde {
+        int lineas;
+        long paginas;
+        const char* total;
+    };
+    const CasoDesborde casos[] = {{14, 1, ""}, {15, 2, "1"}, {84, 2, "1"}, {85, 3, "2"}};
+    clsRequerimiento doc;
+    ASSERT_TRUE(arrancar(doc));
+    guardarDocumento(doc, concepto(doc), "");
+    F_REQUER principal;
+    principal.Inicializar(&doc, kovel::Collection::create(), kovel::Collection::create(), "C", "303");
+    principal.show();
+    for (const auto& c : casos) {
+        kovel::db::DbError err;
+        ASSERT_TRUE(bdUsuario()->execute("UPDATE REQUERIMIENTO SET ALEGACION = ?, DOCUMENTACION = ''", err,
+                                         std::vector<kovel::Value>{kovel::Value(lineasNumeradas(c.lineas))}));
+        for (const auto& f : pdfs()) fs::remove(f);
+        alAbrirseImpresion<F_IMPRESORA>([&](F_IMPRESORA* v) {
+            campoOpciones(v, 0)->setText("Bilbao");
+            campoOpciones(v, 1)->setText("1");
+            auto* impresoras = v->findChild<QComboBox*>("cboImpresoras");
+            impresoras->setCurrentIndex(impresoras->findText("PDF"));
+            v->cmd_Click(0);
+        });
+        principal.cmd_Click(4);
+        const auto ficheros = pdfs();
+        ASSERT_EQ(ficheros.size(), 1u) << c.lineas;
+        const std::string texto = textoPdf(ficheros[0]);
+        EXPECT_EQ(std::count(texto.begin(), texto.end(), '\f'), c.paginas) << c.lineas;
+        const std::string pagina = texto.substr(0, texto.find('\f'));
+        const std::string tras = pagina.substr(pagina.find("Hojas anexas:") + 13, 200);
+        EXPECT_EQ(tras.substr(0, tras.find("RENGLON")).find_first_not_of(" \n") == std::string::npos
+                      ? std::string()
+                      : std::string(1, tras[tras.find_first_not_of(" \n")]),
+                  c.total)
+            << c.lineas;
+        EXPECT_THAT(texto, HasSubstr("RENGLON " + std::to_string(c.lineas)));
+    }
+    for (const auto& b : cajas.boxes()) ADD_FAILURE() << b.title << ": " << b.text;
+    principal.close();
 }
 
 // The appeal through the same print command (its main window calls it):
