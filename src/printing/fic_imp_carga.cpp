@@ -89,7 +89,8 @@ bool clsFicIMP::booCargar(const std::string& p_strFichero, clsGesDocZEV& p_objGe
     try {
         p_booGuardar = false;
         colRegsRIM.reset();
-        colArchivosWMF.reset();
+        // The copies of an earlier load are this object's: they go now.
+        BorrarCopiasWMF();
         colVariables.reset();
         objFTP.reset();
         info("Carga del fichero " + p_strFichero);

@@ -253,6 +253,15 @@ TEST_F(ContenedorIMPPrueba, TheGoldenContainerIsWrittenByteForByteAndReadsBack)
         EXPECT_EQ(fic.colVariables->collection("PASSWORD")->item("NOMBRE").toText(), "PASSWORD");
         // Only the container and the copies: the RIM working file is gone.
         EXPECT_EQ(ficherosIMP(temporal()).size(), 3u);
+
+        // A second load into the same object drops the first one's copies.
+        ASSERT_TRUE(fic.booCargar(fichero, gestor, guardar, carga));
+        for (const auto& c : copias)
+            EXPECT_FALSE(fs::exists(c));
+        copias.clear();
+        for (int i = 1; i <= fic.colArchivosWMF->count(); ++i)
+            copias.push_back(fic.colArchivosWMF->collection(i)->item("ARCHIVO").toText());
+        EXPECT_EQ(ficherosIMP(temporal()).size(), 3u);
     }
     // The copies went with the object; the container was only read.
     for (const auto& c : copias)
