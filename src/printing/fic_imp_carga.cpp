@@ -14,6 +14,7 @@
 #include "printing/traza.h"
 #include "printing/zeg_for_fic.h"
 
+#include <algorithm>
 #include <cmath>
 
 class clsFicIMP::LectorContenedor {
