@@ -149,6 +149,13 @@ protected:
         ASSERT_TRUE(fic.booCargarFormato(db, informe, "FORMATO_ZEV"));
     }
 
+    // A fresh load of the container into fic, its layout loaded first.
+    bool cargar(clsFicIMP& fic, const std::string& ruta, CollectionPtr& carga, bool& guardar)
+    {
+        cargarFormato(fic);
+        return fic.booCargar(ruta, gestor, guardar, carga);
+    }
+
     // A container from these bytes, sealed with the test key or not.
     std::string contenedor(const std::string& nombre, const std::string& bytes, bool sellado)
     {
@@ -220,10 +227,9 @@ TEST_F(ContenedorIMPPrueba, TheGoldenContainerIsWrittenByteForByteAndReadsBack)
     std::vector<std::string> copias;
     {
         clsFicIMP fic;
-        cargarFormato(fic);
         CollectionPtr carga;
         bool guardar = true;
-        ASSERT_TRUE(fic.booCargar(fichero, gestor, guardar, carga));
+        ASSERT_TRUE(cargar(fic, fichero, carga, guardar));
         EXPECT_FALSE(guardar);
         EXPECT_TRUE(contieneIMP(carga, "[INF]:[booCargar]:MD5 comprobado correctamente."));
         EXPECT_TRUE(contieneIMP(carga, "[INF]:[booCargar]:Carga realizada"));
@@ -300,10 +306,9 @@ TEST_F(ContenedorIMPPrueba, AChangedByteRefusesTheFirstFormOnly)
         malo[c.posicion] = malo[c.posicion] == '7' ? '8' : '7';
         const std::string ruta = contenedor("cambiado.imp", malo, false);
         clsFicIMP fic;
-        cargarFormato(fic);
         CollectionPtr carga;
         bool guardar = true;
-        EXPECT_FALSE(fic.booCargar(ruta, gestor, guardar, carga));
+        EXPECT_FALSE(cargar(fic, ruta, carga, guardar));
         EXPECT_FALSE(guardar);
         EXPECT_TRUE(contieneIMP(carga, "[ERR]:[booCargar]:Error MD5: La clave del fichero no coincide con su contenido."));
         EXPECT_TRUE(contieneIMP(
@@ -315,10 +320,9 @@ TEST_F(ContenedorIMPPrueba, AChangedByteRefusesTheFirstFormOnly)
     {
         kovel::testing::ScopedEnv otra("KOVEL_ZEV_KEY", std::string("OTRACLAVEDEPRUEBA00048"));
         clsFicIMP fic;
-        cargarFormato(fic);
         CollectionPtr carga;
         bool guardar = false;
-        EXPECT_FALSE(fic.booCargar(fichero, gestor, guardar, carga));
+        EXPECT_FALSE(cargar(fic, fichero, carga, guardar));
         EXPECT_TRUE(contieneIMP(carga, "Error de comprobación MD5"));
     }
     // The second form loads with a bad mark: it goes on to the definitions
@@ -329,10 +333,9 @@ TEST_F(ContenedorIMPPrueba, AChangedByteRefusesTheFirstFormOnly)
                                       std::string(35, 'x'),
                        false);
         clsFicIMP fic;
-        cargarFormato(fic);
         CollectionPtr carga;
         bool guardar = false;
-        EXPECT_FALSE(fic.booCargar(ruta, gestor, guardar, carga));
+        EXPECT_FALSE(cargar(fic, ruta, carga, guardar));
         EXPECT_TRUE(guardar);
         EXPECT_TRUE(contieneIMP(carga, "[ERR]:[booCargar]:Error MD5: "));
         EXPECT_FALSE(contieneIMP(carga, "Error de comprobación MD5"));
@@ -502,10 +505,9 @@ TEST_F(ContenedorIMPPrueba, BadContainersAreRefusedWithoutLeavingAnything)
         const std::string antes = kovel::testing::readFile(ruta);
         {
             clsFicIMP fic;
-            cargarFormato(fic);
             CollectionPtr carga;
             bool guardar = false;
-            EXPECT_FALSE(fic.booCargar(ruta, gestor, guardar, carga));
+            EXPECT_FALSE(cargar(fic, ruta, carga, guardar));
             for (const auto& m : c.mensajes)
                 EXPECT_TRUE(contieneIMP(carga, m)) << m;
             EXPECT_FALSE(contieneIMP(carga, "Carga realizada"));
@@ -519,10 +521,9 @@ TEST_F(ContenedorIMPPrueba, BadContainersAreRefusedWithoutLeavingAnything)
     }
     // A missing file is not opened.
     clsFicIMP fic;
-    cargarFormato(fic);
     CollectionPtr carga;
     bool guardar = true;
-    EXPECT_FALSE(fic.booCargar(carpeta / "datos/no_hay.imp", gestor, guardar, carga));
+    EXPECT_FALSE(cargar(fic, carpeta / "datos/no_hay.imp", carga, guardar));
     EXPECT_FALSE(guardar);
     EXPECT_TRUE(contieneIMP(carga, "[ERR]:[booCargar]:No se encuentra '"));
     EXPECT_FALSE(contieneIMP(carga, "Error MD5"));
@@ -552,10 +553,9 @@ TEST_F(ContenedorIMPPrueba, VariablesAndTheirDefaults)
             cabecera += lineaVR(l);
         const std::string ruta = contenedor("vars.imp", cabecera + rim, true);
         clsFicIMP fic;
-        cargarFormato(fic);
         CollectionPtr carga;
         bool guardar = false;
-        ASSERT_TRUE(fic.booCargar(ruta, gestor, guardar, carga));
+        ASSERT_TRUE(cargar(fic, ruta, carga, guardar));
         for (const auto& [nombre, valor] : c.esperadas)
             EXPECT_EQ(PruebasFicIMP::variable(fic, nombre), valor) << nombre;
         EXPECT_EQ(fic.colVariables->count(), c.cuantas);
