@@ -14,6 +14,7 @@
 #include "printing/cls_ftp.h"
 #include "printing/cls_ges_doc_zev.h"
 #include "printing/fic_imp.h"
+#include "printing/fichero_texto.h"
 #include "printing/traza.h"
 
 #include <QByteArray>
@@ -430,6 +431,18 @@ TEST_F(ContenedorIMPPrueba, WritingWithoutItsRimFileOrAMetafileFails)
         EXPECT_FALSE(fic.booGenerarFichero(rim, 1, metafiles, nullptr, fichero, informe));
         EXPECT_TRUE(contieneIMP(informe, "[ERR]:[booGenerarFichero]:[EJEC]:"));
         EXPECT_FALSE(fs::exists(fichero));
+    }
+    // A disk that fills while the header is written: a failure, not a
+    // container without its header.
+    {
+        std::string fichero = carpeta / "datos/lleno.imp";
+        CollectionPtr informe;
+        impresion::FicheroTexto::simularDiscoLleno(25);
+        const bool escrito = fic.booGenerarFichero(rim, 1, nullptr, nullptr, fichero, informe);
+        impresion::FicheroTexto::simularDiscoLleno(-1);
+        EXPECT_FALSE(escrito);
+        EXPECT_TRUE(contieneIMP(informe, "[ERR]:[booGenerarFichero]:[EJEC]:"));
+        EXPECT_FALSE(contieneIMP(informe, "Agregamos fichero RIM"));
     }
     // No metafiles, no variables: DEF, CF1, the RIM block and the mark.
     {
