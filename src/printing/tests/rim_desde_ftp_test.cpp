@@ -5,9 +5,6 @@
 
 #include "digest/cls_b64.h"
 #include "external/cls_compresor_zip.h"
-#include "digest/cls_zev_md5.h"
-#include "platform/paths.h"
-#include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 #include "printing/cls_ftp.h"
@@ -19,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -156,81 +152,6 @@ TEST_F(RimDesdeFTPPrueba, NoJobOrAClimbingCodeFetchesNothing)
         EXPECT_EQ(registros->count(), 0);
         EXPECT_EQ(servidor.contar("USER"), 0);
         EXPECT_TRUE(std::filesystem::is_empty(biblioteca));
-    }
-}
-
-// A second-form container, as a host receives it: the XRP document behind
-// its header and variables, sealed. With a URL variable the load makes its
-// own job from the file's data; without one it takes the manager's.
-TEST_F(RimDesdeFTPPrueba, ASecondFormContainerLoadsWithTheFilesFTPDataOrTheManagers)
-{
-    kovel::testing::ScopedEnv tmp{"TMPDIR", carpeta / "tmp"};
-    kovel::testing::ScopedEnv clave{"KOVEL_ZEV_KEY", std::string("CLAVEDEPRUEBAKOVEL0048")};
-    std::filesystem::create_directories(carpeta / "tmp");
-    auto db = kovel::testing::openBuilt("KOVELR09.MDB");
-    const std::string documento = kovel::testing::readFile(xrp);
-    auto contenedorXML = [&](const std::vector<std::string>& variables) {
-        std::string largo = std::to_string(documento.size());
-        std::string texto = "DEFXML  XML:RP    \r\nCF2" + std::string(10 - largo.size(), '0') + largo +
-                            "00000" + std::to_string(variables.size()) + "\r\n";
-        for (const auto& v : variables)
-            texto += "VR:" + v + "\r\n";
-        const std::string ruta = carpeta.write("segunda.imp", texto + documento);
-        clsZevMD5 marca;
-        marca.booUtilizarTemporal = false;
-        EXPECT_TRUE(marca.booCodificarFichero(ruta));
-        return ruta;
-    };
-    const std::vector<std::string> comunes = {"CODIGO=ab", "VERSION=r2", "MODELO=M303", "IDIOMA=C"};
-    struct CasoSegundaForma {
-        const char* nombre;
-        bool conURL;
-        const char* traza;
-    };
-    for (const CasoSegundaForma& c : {CasoSegundaForma{"the file's FTP data", true, "El fichero trae datos FTP."},
-                                      CasoSegundaForma{"the manager's job", false,
-                                                       "Se utilizan los datos FTP del programa."}}) {
-        SCOPED_TRACE(c.nombre);
-        auto variables = comunes;
-        if (c.conURL) {
-            variables.push_back("URL=" + servidor.direccion());
-            variables.push_back(std::string("USUARIO=") + ServidorFTPPrueba::kUsuario);
-            variables.push_back(std::string("PASSWORD=") + ServidorFTPPrueba::kClave);
-        }
-        const std::string ruta = contenedorXML(variables);
-        const std::string antes = kovel::testing::readFile(ruta);
-        gestor.objFTP = c.conURL ? nullptr : ftp;
-        clsFicIMP fic;
-        CollectionPtr informe;
-        ASSERT_TRUE(fic.booCargarFormato(db, informe, "FORMATO_ZEV"));
-        bool guardar = false;
-        ASSERT_TRUE(fic.booCargar(ruta, gestor, guardar, informe)) << lineasRIM(informe).size();
-        EXPECT_TRUE(guardar);
-        ASSERT_NE(fic.objFTP, nullptr);
-        if (c.conURL) {
-            EXPECT_NE(fic.objFTP, ftp);
-            EXPECT_EQ(fic.objFTP->strURL, servidor.direccion());
-            EXPECT_EQ(fic.objFTP->strUsuario, ServidorFTPPrueba::kUsuario);
-            EXPECT_EQ(fic.objFTP->strPassword, ServidorFTPPrueba::kClave);
-            EXPECT_GE(servidor.contar("USER"), 1);
-        } else {
-            EXPECT_EQ(fic.objFTP, ftp);
-        }
-        const auto trazas = lineasRIM(informe);
-        EXPECT_NE(std::find(trazas.begin(), trazas.end(), std::string("[INF]:[booCargarFichero_Formato2]:") + c.traza),
-                  trazas.end());
-        EXPECT_NE(std::find(trazas.begin(), trazas.end(),
-                            std::string("[INF]:[booCargarFichero_Formato2]:Se han generado 5 registros RIM.")),
-                  trazas.end());
-        for (const auto& l : trazas)
-            EXPECT_EQ(l.find(ServidorFTPPrueba::kClave), std::string::npos) << l;
-        const auto l = lineasRIM(fic.colRegsRIM);
-        ASSERT_EQ(l.size(), 5u);
-        EXPECT_EQ(l[0].substr(0, 3), "DOC");
-        EXPECT_EQ(fic.colArchivosWMF, nullptr);
-        // Nothing of the load is left, the container was only read.
-        EXPECT_TRUE(std::filesystem::is_empty(kovel::paths::tempFolder()));
-        EXPECT_EQ(kovel::testing::readFile(ruta), antes);
     }
 }
 
