@@ -7,7 +7,9 @@
 #include "printing/fic_fc_xml.h"
 #include "platform/runtime_error.h"
 #include "printing/fichero_texto.h"
+#include "printing/generador_fto_comun.h"
 #include "printing/info_listas_xml.h"
+#include "printing/procesador_doc.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -251,6 +253,21 @@ TEST_F(EscritorXML, ACompanionSetToNothingFailsWhereItIsNeeded)
     EXPECT_FALSE(escritor.booCerrar());
     escritor.objInfoListasXML(nullptr);
     EXPECT_THROW(escritor.objInfoListasXML(), kovel::RuntimeError);
+}
+
+TEST(InstalacionEscritorXML, TheProgramInstallsTheWriterWithItsOwnCompanions)
+{
+    auto fabricaAnterior = impresion::installFabricaFicFC_XML({});
+    auto paginasAnterior = impresion::installFabricaGeneradorPaginas({});
+    auto serviciosAnteriores = impresion::serviciosFicheroImpresion();
+    impresion::instalarImpresionFichero();
+    auto escritor = impresion::nuevoFicFC_XML();
+    ASSERT_NE(dynamic_cast<EscritorFicFC_XML*>(escritor.get()), nullptr);
+    EXPECT_NE(dynamic_cast<impresion::InfoListasXML*>(&escritor->objInfoListasXML()), nullptr);
+    EXPECT_NE(dynamic_cast<impresion::GeneradorFtoComun*>(&escritor->objGeneradorFtoComun()), nullptr);
+    impresion::installServiciosFicheroImpresion(serviciosAnteriores);
+    impresion::installFabricaGeneradorPaginas(paginasAnterior);
+    impresion::installFabricaFicFC_XML(fabricaAnterior);
 }
 
 class PasadaTFI : public FicheroCajasPrueba {
