@@ -15,6 +15,7 @@
 #include "main-program/model303/pantallas_303.h"
 #include "main-program/model390/pantallas_390.h"
 #include "main-program/simplified/f_dec_simp.h"
+#include "main-program/shell/mdi.h"
 #include "main-program/simplified/pantallas_simplificado.h"
 #include "main-program/startup/kovel_main.h"
 
@@ -339,6 +340,9 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
     // ---- In Basque: the 391 from the list in Basque, its invoice books'
     // serious error and warning shown in Basque, the warning answered Yes ----
     lista->close();
+    // The user switches the program to Basque from the main window's menu.
+    ASSERT_NE(Mdi::principal(), nullptr);
+    ctl::findAction(Mdi::principal(), "mnuIdEus", 0)->trigger();
     F_DECLARACION_LISTA* eus = abrirLista(kNif, "E");
     ASSERT_NE(eus, nullptr) << ::testing::PrintToString(cajas());
     ASSERT_TRUE(esperar([&] { return eus->isVisible(); }));
@@ -354,7 +358,7 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
     paso("contenedor 391 euskaraz", simplificado(), [](QWidget* w) {
         auto* c = static_cast<F_DEC_SIMP*>(w);
         EXPECT_EQ(c->property("strIdioma").toString().toStdString(), "E");
-        saveWindowPicture(c, "F_DEC_SIMP_391_eus");
+        saveWindowPicture(c, "F_DEC_SIMP_391_recorrido_eus");
         c->cmd_Click(9);   // the invoice books
         c->cmd_Click(1);
     });
@@ -371,7 +375,7 @@ TEST_F(RecorridoSimplificado, ThreeSimplifiedReturnsTypedSavedAndReopened)
         m_cajas.answer(MsgAnswer::Yes);
         pulsar(f, 0);
         for (const auto& c : cajas()) cajasEus.push_back(c);
-        saveWindowPicture(f, "F_LIBFAC_391_eus");
+        saveWindowPicture(f, "F_LIBFAC_391_recorrido_eus");
         cerrada(f);
     });
     eus->cmd_Click(1);
