@@ -12,24 +12,18 @@
 #include "printing/procesador_impresion.h"
 #include "printing/windows/f_lista_paginas.h"
 #include "printing/windows/f_opcimp.h"
-#include "printing/windows/iconos_preview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTimer>
 
 #include <cmath>
 
-namespace controls = kovel::controls;
 namespace text = kovel::text;
 namespace fi = B_FUN_IMAGEN;
 using kovel::ErrorTrap;
