@@ -102,6 +102,9 @@ private:
     // The trimmed value of a loaded variable ("" when missing); a missing
     // or empty VERSION gives "V0100".
     std::string strObtenerVariable(const std::string& p_strNombre) const;
+    // A header line as the trace shows it: the value after "PASSWORD ="
+    // (any case) becomes "****".
+    static std::string strTrazaSinClave(const std::string& p_strLinea);
 
     kovel::CollectionPtr colFormato;
 };
