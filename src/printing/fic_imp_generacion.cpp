@@ -6,6 +6,7 @@
 #include "digest/cls_zev_md5.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/runtime_error.h"
 #include "platform/text.h"
 #include "printing/fichero_texto.h"
 #include "printing/traza.h"
