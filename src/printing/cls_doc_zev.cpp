@@ -60,24 +60,24 @@ std::string clsDocZEV::strTextoBorrador() const
     }
 }
 
-std::string clsDocZEV::strCodigoDocumento() const
+std::string clsDocZEV::strPropiedadDocumento(const std::string& p_strNombre) const
 {
     try {
-        return colPropiedades ? text::ucaseTrim(B_FUN_IMAGEN::strPropiedadObjeto(colPropiedades.get(), "CODIGO_APLICACION"))
+        return colPropiedades ? text::ucaseTrim(B_FUN_IMAGEN::strPropiedadObjeto(colPropiedades.get(), p_strNombre))
                               : std::string();
     } catch (...) {
         return std::string();
     }
 }
 
+std::string clsDocZEV::strCodigoDocumento() const
+{
+    return strPropiedadDocumento("CODIGO_APLICACION");
+}
+
 std::string clsDocZEV::strVersionDocumento() const
 {
-    try {
-        return colPropiedades ? text::ucaseTrim(B_FUN_IMAGEN::strPropiedadObjeto(colPropiedades.get(), "VERSION_APLICACION"))
-                              : std::string();
-    } catch (...) {
-        return std::string();
-    }
+    return strPropiedadDocumento("VERSION_APLICACION");
 }
 
 std::int32_t clsDocZEV::lngNumRegsRIM() const

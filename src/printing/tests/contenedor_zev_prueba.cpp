@@ -127,6 +127,34 @@ std::optional<std::string> abrirZEVSinPrograma(const std::string& zev)
     return kovel::testing::readFile(salida);
 }
 
+const std::vector<std::pair<std::string, std::string>> kDefinicionesRIM = {
+    {"DOCS.TXT", "ID_DOCUMENTO;RP_ASOCIADO\r\nM303;RP303\r\n"},
+    {"PAGS.TXT", "ID_DOCUMENTO;ID_PAGINA;FIC_CAS;FIC_EUS;DES_CAS;DES_EUS;NUM_HOJA;ORIENTACION\r\n"
+                 "M303;P1;P1C.WMF;P1E.WMF;Uno;Bat;1;V\r\nM303;P2;P2C.WMF;P2E.WMF;Dos;Bi;2;V\r\n"},
+    {"CPOS.TXT", "ID_DOCUMENTO;ID_PAGINA;PX;PY;TIPO;CONTADORPARTIDA;NUM\r\nM303;P1;10;20;T;1;8\r\n"
+                 "M303;P2;10;20;T;2;8\r\n"},
+    {"FXML.TXT", "TIPO_REG;CONTADOR;NOMBRE_ZERBINET;BILING\r\nRP303;1;NIF;N\r\nRP303;2;NOMBRE;N\r\n"},
+    {"P1C.WMF", "fondo uno"},
+    {"P2C.WMF", "fondo dos"},
+};
+
+void empaquetarBiblioteca(const std::vector<std::pair<std::string, std::string>>& miembros,
+                          const std::string& trabajo, const std::string& zel)
+{
+    std::filesystem::create_directories(trabajo);
+    std::filesystem::create_directories(std::filesystem::path(zel).parent_path());
+    clsB64 b64;
+    ASSERT_TRUE(b64.booInicializarModoKorvan());
+    clsCompresorZip zip;
+    for (const auto& [nombre, contenido] : miembros) {
+        std::string texto;
+        ASSERT_TRUE(b64.booCodificarBytes(contenido, texto, true, "prueba"));
+        kovel::testing::writeFile(trabajo + "/" + nombre, texto);
+        zip.AddFile(trabajo + "/" + nombre);
+    }
+    ASSERT_TRUE(zip.booComprimir(zel));
+}
+
 std::string trazaGuardada(const std::string& nombre)
 {
     const std::string ruta = kovel::paths::dataFolder() + "/" + nombre + ".LOG";

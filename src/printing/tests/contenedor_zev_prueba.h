@@ -43,6 +43,14 @@ void empaquetarZEV(const std::string& bytes, const std::string& zev);
 // The document file opened by the independent script: its one member
 // decoded; nothing when the script refuses it.
 std::optional<std::string> abrirZEVSinPrograma(const std::string& zev);
+// The definition files and backgrounds of application AB, version R2, form
+// M303 (pages P1 and P2; fields NIF and NOMBRE), as a server holds them.
+extern const std::vector<std::pair<std::string, std::string>> kDefinicionesRIM;
+// The version's library file: every member base64 in the own alphabet,
+// packed into the archive `zel` (members written under `trabajo`).
+void empaquetarBiblioteca(const std::vector<std::pair<std::string, std::string>>& miembros,
+                          const std::string& trabajo, const std::string& zel);
+
 // The lines of a trace file (<data folder>/<nombre>.LOG) decoded.
 std::string trazaGuardada(const std::string& nombre);
 

@@ -28,27 +28,8 @@ namespace {
 
 namespace fi = B_FUN_IMAGEN;
 
-class DocumentoZEVPdf : public impresion_prueba::Impresion {
+class DocumentoZEVPdf : public impresion_pdf::ImpresionPdf {
 protected:
-    void SetUp() override
-    {
-        Impresion::SetUp();
-        m_servicios = impresion::serviciosFicheroImpresion();
-        m_fabrica = impresion::installFabricaGeneradorPaginas({});
-        m_salidaAnterior = impresion::installSalidaImpresora(nullptr);
-        impresion::instalarImpresionFichero();
-        salida = impresion::instalarImpresoraQt();
-        impresion_pdf::copiarFondos(carpeta / "WMF");
-    }
-    void TearDown() override
-    {
-        salida->Impresora_FinDocumento();
-        impresion::installSalidaImpresora(m_salidaAnterior);
-        impresion::installServiciosFicheroImpresion(m_servicios);
-        impresion::installFabricaGeneradorPaginas(m_fabrica);
-        Impresion::TearDown();
-    }
-
     // A manager as a host sets one up.
     std::unique_ptr<clsGesDocZEV> gestorAnfitrion(const std::string& p_strBiblioteca,
                                                   std::shared_ptr<ClsProcesadorImpresion> p_objPI)
@@ -66,17 +47,10 @@ protected:
         return g;
     }
 
-    kovel::testing::ScopedEnv pdfs{"KOVEL_PDF_DIR", carpeta / "PDF"};
     kovel::testing::ScopedEnv datos{"KOVEL_DATA_DIR", carpeta / "datos"};
     kovel::testing::ScopedEnv clave{"KOVEL_ZEV_KEY", std::string("PRUEBAZEVCLAVE12345678")};
     kovel::testing::ScratchFolder raizServidor;
     ServidorFTPPrueba servidor{raizServidor / "servidor"};
-    std::shared_ptr<impresion::SalidaImpresoraQt> salida;
-
-private:
-    impresion::ServiciosFicheroImpresion m_servicios;
-    impresion::FabricaGeneradorPaginas m_fabrica;
-    std::shared_ptr<impresion::SalidaImpresora> m_salidaAnterior;
 };
 
 TEST_F(DocumentoZEVPdf, APrintedDocumentSavedAndLoadedElsewherePrintsItsValues)
