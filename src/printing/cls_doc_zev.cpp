@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "printing/cls_ges_doc_zev.h"
 #include "printing/fic_imp.h"
+#include "printing/fichero_trabajo.h"
 #include "printing/fichero_texto.h"
 #include "printing/servicio_zip.h"
 #include "printing/traza.h"
@@ -16,23 +17,9 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace text = kovel::text;
-
-namespace {
-
-// Removes the working files of a save, whatever way it ends.
-struct FicherosTrabajoGuardar {
-    std::vector<std::string> rutas;
-    ~FicherosTrabajoGuardar()
-    {
-        for (const auto& r : rutas)
-            if (!r.empty())
-                ZEG_FIC::booBorrarFichero(r);
-    }
-};
-
-} // namespace
 
 clsDocZEV::clsDocZEV() : colVariablesInternet(kovel::Collection::create()) {}
 
@@ -73,24 +60,24 @@ std::string clsDocZEV::strTextoBorrador() const
     }
 }
 
-std::string clsDocZEV::strCodigoDocumento() const
+std::string clsDocZEV::strPropiedadDocumento(const std::string& p_strNombre) const
 {
     try {
-        return colPropiedades ? text::ucaseTrim(B_FUN_IMAGEN::strPropiedadObjeto(colPropiedades.get(), "CODIGO_APLICACION"))
+        return colPropiedades ? text::ucaseTrim(B_FUN_IMAGEN::strPropiedadObjeto(colPropiedades.get(), p_strNombre))
                               : std::string();
     } catch (...) {
         return std::string();
     }
 }
 
+std::string clsDocZEV::strCodigoDocumento() const
+{
+    return strPropiedadDocumento("CODIGO_APLICACION");
+}
+
 std::string clsDocZEV::strVersionDocumento() const
 {
-    try {
-        return colPropiedades ? text::ucaseTrim(B_FUN_IMAGEN::strPropiedadObjeto(colPropiedades.get(), "VERSION_APLICACION"))
-                              : std::string();
-    } catch (...) {
-        return std::string();
-    }
+    return strPropiedadDocumento("VERSION_APLICACION");
 }
 
 std::int32_t clsDocZEV::lngNumRegsRIM() const
@@ -207,19 +194,15 @@ bool clsDocZEV::booGuardar(const std::string& p_strFichero, clsGesDocZEV& p_objG
         bien = false;
     };
     {
-        FicherosTrabajoGuardar trabajo;
+        // The IMP container, the page-record lines, the base64 text and the
+        // archive made beside the chosen file: all gone when the save ends.
+        impresion::FicheroTrabajo imp, rim, b64, junto;
         try {
-            const std::string imp = ZEG_FIC::strNombreFicheroTemporal("ZE3");
-            trabajo.rutas.push_back(imp);
-            std::string rim;
-            if (imp.empty())
+            imp.ruta() = ZEG_FIC::strNombreFicheroTemporal("ZE3");
+            if (imp.ruta().empty())
                 error("No se pudo crear un archivo temporal.");
-            if (bien) {
-                const bool generado = booGenerarFicheroRIM(rim, traza);
-                trabajo.rutas.push_back(rim);
-                if (!generado)
-                    bien = false;
-            }
+            if (bien && !booGenerarFicheroRIM(rim.ruta(), traza))
+                bien = false;
             kovel::CollectionPtr preimpresos;
             if (bien) {
                 preimpresos = colPreimpresosWMF(p_objGesDoc.strBiblioteca);
@@ -228,21 +211,20 @@ bool clsDocZEV::booGuardar(const std::string& p_strFichero, clsGesDocZEV& p_objG
             }
             if (bien) {
                 clsFicIMP fic;
-                std::string contenedor = imp;
                 if (!fic.booCargarFormato(p_objGesDoc.objDTB, traza, "FORMATO_ZEV") ||
-                    !fic.booGenerarFichero(rim, lngNumRegsRIM(), preimpresos, colVariablesInternet, contenedor, traza))
+                    !fic.booGenerarFichero(rim.ruta(), lngNumRegsRIM(), preimpresos, colVariablesInternet, imp.ruta(),
+                                           traza))
                     bien = false;
             }
-            std::string b64;
             if (bien) {
-                b64 = ZEG_FIC::strNombreFicheroTemporal("ZE4");
-                trabajo.rutas.push_back(b64);
+                b64.ruta() = ZEG_FIC::strNombreFicheroTemporal("ZE4");
                 B_FUN_IMAGEN::LogAgregarInfo("Codificación Base 64", proc, traza);
                 clsB64 codificador;
                 if (!codificador.booInicializarModoKorvan())
                     error("Error al inicializar");
-                else if (!codificador.booCodificarFichero(kovel::paths::nativePath(imp), kovel::paths::nativePath(b64),
-                                                          true))
+                else if (b64.ruta().empty() ||
+                         !codificador.booCodificarFichero(kovel::paths::nativePath(imp.ruta()),
+                                                          kovel::paths::nativePath(b64.ruta()), true))
                     error("Error al codificar B64");
             }
             if (bien) {
@@ -251,27 +233,25 @@ bool clsDocZEV::booGuardar(const std::string& p_strFichero, clsGesDocZEV& p_objG
                 // place only when whole, so a failed save keeps an earlier
                 // one; a link at the chosen name is written through.
                 std::string destino;
-                std::string fallo;
-                if (!kovel::files::writeTarget(kovel::paths::nativePath(text::trim(p_strFichero)), destino, &fallo)) {
+                std::optional<std::string> nombre;
+                if (kovel::files::writeTarget(kovel::paths::nativePath(text::trim(p_strFichero)), destino)) {
+                    const std::string carpeta = ZEG_FIC::strExtraerRuta(destino, false);
+                    nombre = kovel::files::uniqueTempName(carpeta.empty() ? "." : carpeta, ".ZEV", ".TMP");
+                }
+                if (!nombre) {
                     error("Error al comprimir");
                 } else {
-                    const std::string carpeta = ZEG_FIC::strExtraerRuta(destino, false);
-                    const auto junto = kovel::files::uniqueTempName(carpeta.empty() ? "." : carpeta, ".ZEV", ".TMP");
-                    if (!junto) {
+                    junto.ruta() = *nombre;
+                    auto parametros = kovel::Collection::create();
+                    parametros->add(kovel::Value(b64.ruta()), "FICHERO");
+                    parametros->add(kovel::Value(*nombre), "FIC_ZIP");
+                    if (!p_objGesDoc.objInterfaz ||
+                        !p_objGesDoc.objInterfaz->booEjecutarServicio("ZIP", "COMPRIMIR", parametros, traza) ||
+                        !ZEG_FIC::booExisteFichero(*nombre) || ::chmod(nombre->c_str(), 0600) != 0 ||
+                        std::rename(nombre->c_str(), destino.c_str()) != 0)
                         error("Error al comprimir");
-                    } else {
-                        trabajo.rutas.push_back(*junto);
-                        auto parametros = kovel::Collection::create();
-                        parametros->add(kovel::Value(b64), "FICHERO");
-                        parametros->add(kovel::Value(*junto), "FIC_ZIP");
-                        if (!p_objGesDoc.objInterfaz ||
-                            !p_objGesDoc.objInterfaz->booEjecutarServicio("ZIP", "COMPRIMIR", parametros, traza) ||
-                            !ZEG_FIC::booExisteFichero(*junto) || ::chmod(junto->c_str(), 0600) != 0 ||
-                            std::rename(junto->c_str(), destino.c_str()) != 0)
-                            error("Error al comprimir");
-                        else
-                            trabajo.rutas.pop_back();
-                    }
+                    else
+                        junto.ruta().clear();
                 }
             }
         } catch (const std::exception& e) {

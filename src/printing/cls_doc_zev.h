@@ -70,6 +70,8 @@ private:
     // language (IDIOMA "E": Basque).
     std::string strTextoBorrador() const;
     static bool booExisteElemento(const kovel::CollectionPtr& p_col, const std::string& p_strClave);
+    // A DOC property, trimmed and upper-cased; "" on any failure.
+    std::string strPropiedadDocumento(const std::string& p_strNombre) const;
 
     std::vector<std::string> colRegistrosRIM;
 };

@@ -13,6 +13,7 @@
 #include "printing/cls_doc_zev.h"
 #include "printing/cls_ftp.h"
 #include "printing/fic_imp.h"
+#include "printing/fichero_trabajo.h"
 #include "printing/salidas_impresion.h"
 #include "printing/servicio_zip.h"
 #include "printing/traza.h"
@@ -25,18 +26,6 @@
 namespace text = kovel::text;
 
 namespace {
-
-// The working files of one load, removed whatever way it ends.
-struct FicherosTrabajoCarga {
-    std::string A, B;
-    ~FicherosTrabajoCarga()
-    {
-        if (!A.empty())
-            ZEG_FIC::booBorrarFichero(A);
-        if (!B.empty())
-            ZEG_FIC::booBorrarFichero(B);
-    }
-};
 
 std::int64_t longitudFicheroCarga(const std::string& p_strRuta)
 {
@@ -81,17 +70,18 @@ bool clsGesDocZEV::booCargar(const std::string& p_strArchivo, Documentos& p_colD
         }
     };
     {
-        FicherosTrabajoCarga trabajo;
+        // A: the unpacked member; B: its decoded bytes.
+        impresion::FicheroTrabajo A, B;
         paso([&] {
-            trabajo.A = ZEG_FIC::strNombreFicheroTemporal("ZE1");
-            trabajo.B = ZEG_FIC::strNombreFicheroTemporal("ZE2");
-            if (trabajo.A.empty() || trabajo.B.empty())
+            A.ruta() = ZEG_FIC::strNombreFicheroTemporal("ZE1");
+            B.ruta() = ZEG_FIC::strNombreFicheroTemporal("ZE2");
+            if (A.ruta().empty() || B.ruta().empty())
                 error("No se pudo crear un archivo temporal.");
         });
-        paso([&] { B_FUN_IMAGEN::LogAgregarInfo("Descompresión " + trabajo.A, proc, traza); });
+        paso([&] { B_FUN_IMAGEN::LogAgregarInfo("Descompresión " + A.ruta(), proc, traza); });
         if (bien)
             paso([&] {
-                if (!booDescomprimir(p_strArchivo, trabajo.A, traza))
+                if (!booDescomprimir(p_strArchivo, A.ruta(), traza))
                     bien = false;
             });
         if (bien)
@@ -100,8 +90,8 @@ bool clsGesDocZEV::booCargar(const std::string& p_strArchivo, Documentos& p_colD
                 clsB64 decodificador;
                 if (!decodificador.booInicializarModoKorvan())
                     error("Error de inicialización");
-                else if (!decodificador.booDecodificarFichero(kovel::paths::nativePath(trabajo.A),
-                                                              kovel::paths::nativePath(trabajo.B)))
+                else if (!decodificador.booDecodificarFichero(kovel::paths::nativePath(A.ruta()),
+                                                              kovel::paths::nativePath(B.ruta())))
                     error("Error de decodificación");
             });
         if (bien)
@@ -109,10 +99,10 @@ bool clsGesDocZEV::booCargar(const std::string& p_strArchivo, Documentos& p_colD
                 bool cargado = false;
                 if (text::ucaseTrim(ZEG_FIC::strExtraerExtension(p_strArchivo)) == "ZEX") {
                     B_FUN_IMAGEN::LogAgregarInfo("Carga ZEX", proc, traza);
-                    cargado = booCargarDeFicheroXML(trabajo.B, p_colDocumentos, traza);
+                    cargado = booCargarDeFicheroXML(B.ruta(), p_colDocumentos, traza);
                 } else {
                     B_FUN_IMAGEN::LogAgregarInfo("Carga ZEV", proc, traza);
-                    cargado = booCargarDeFicheroZEV(trabajo.B, p_colDocumentos, traza);
+                    cargado = booCargarDeFicheroZEV(B.ruta(), p_colDocumentos, traza);
                 }
                 if (!cargado)
                     error("Error al cargar");

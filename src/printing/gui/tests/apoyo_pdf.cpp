@@ -2,6 +2,8 @@
 #include "build_paths.h"
 #include "apoyo_pdf.h"
 
+#include "printing/procesador_doc.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,6 +12,26 @@
 #include <filesystem>
 
 namespace impresion_pdf {
+
+void ImpresionPdf::SetUp()
+{
+    Impresion::SetUp();
+    m_servicios = impresion::serviciosFicheroImpresion();
+    m_fabrica = impresion::installFabricaGeneradorPaginas({});
+    m_salidaAnterior = impresion::installSalidaImpresora(nullptr);
+    impresion::instalarImpresionFichero();
+    salida = impresion::instalarImpresoraQt();
+    copiarFondos(carpeta / "WMF");
+}
+
+void ImpresionPdf::TearDown()
+{
+    salida->Impresora_FinDocumento();
+    impresion::installSalidaImpresora(m_salidaAnterior);
+    impresion::installServiciosFicheroImpresion(m_servicios);
+    impresion::installFabricaGeneradorPaginas(m_fabrica);
+    Impresion::TearDown();
+}
 
 std::string carpetaFondos()
 {
