@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/window_picture.h"
 #include "printing/cls_doc_zev.h"
@@ -342,6 +343,48 @@ TEST_F(VisorDocumentos, AFileOfOneDocumentOpensAtItsFirstPageAndPagesThrough)
     EXPECT_TRUE(cajas.boxes().empty()) << textosCajas().front();
     v->close();
     EXPECT_FALSE(v->booActivo);
+}
+
+TEST_F(VisorDocumentos, NoCaptionIsCutInEitherLanguage)
+{
+    struct Idioma {
+        const char* codigo;
+        const char* guardar;
+        const char* cerrar;
+        const char* abrir;
+    };
+    const Idioma idiomas[] = {{"C", "Guardar", "Cerrar", "&Abrir"}, {"E", "Gorde", "Itxi", "&Ireki"}};
+    for (const auto& idioma : idiomas) {
+        copia->objGesMensajes()->strIdioma = idioma.codigo;
+        auto v = abrir(zev);
+        EXPECT_EQ(controlVisor<QPushButton>(v.get(), "cmd", 0)->text().toStdString(), idioma.guardar);
+        EXPECT_EQ(controlVisor<QPushButton>(v.get(), "cmd", 1)->text().toStdString(), idioma.cerrar);
+        EXPECT_EQ(v->findChild<QToolButton*>("ABRIR")->text().toStdString(), idioma.abrir);
+        EXPECT_THAT(kovel::testing::captionsCut(v.get()), ::testing::IsEmpty()) << idioma.codigo;
+        EXPECT_TRUE(kovel::testing::saveWindowPicture(v.get(), std::string("f_doc_zev_idioma_") + idioma.codigo));
+    }
+    copia->objGesMensajes()->strIdioma = "C";
+}
+
+TEST_F(VisorDocumentos, ResizingStretchesTheAreaMovesThePadAndCentresThePageBar)
+{
+    auto v = abrir(zev);
+    auto* fondo = controlVisor<QWidget>(v.get(), "picFondo");
+    auto* pad = controlVisor<QWidget>(v.get(), "picMover");
+    auto* barra = controlVisor<QWidget>(v.get(), "fraBotones");
+    auto* guardar = controlVisor<QPushButton>(v.get(), "cmd", 0);
+    const QSize fondo0 = fondo->size();
+    const QPoint pad0 = pad->pos(), guardar0 = guardar->pos();
+    const int barraY0 = barra->y();
+    for (const QSize tam : {QSize(1201, 900), QSize(1000, 760), QSize(300, 700)}) {
+        v->resize(tam);
+        const int dx = tam.width() - 1000, dy = tam.height() - 760;
+        EXPECT_EQ(fondo->size(), fondo0 + QSize(dx, dy)) << tam.width();
+        EXPECT_EQ(pad->pos(), pad0 + QPoint(dx, dy)) << tam.width();
+        EXPECT_EQ(guardar->pos(), guardar0 + QPoint(dx, 0)) << tam.width();
+        EXPECT_EQ(barra->y(), barraY0 + dy) << tam.width();
+        EXPECT_EQ(barra->x(), std::max(0, int(std::nearbyint((tam.width() - barra->width()) / 2.0)))) << tam.width();
+    }
 }
 
 TEST_F(VisorDocumentos, TheManagerShowsTheViewerAndWaitsUntilItCloses)
