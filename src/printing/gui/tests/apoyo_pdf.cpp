@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace impresion_pdf {
@@ -105,6 +106,23 @@ std::vector<std::string> guardarPng(const std::string& p_strPdf, const std::stri
                                                  QDir::Name))
         r.push_back(f.absoluteFilePath().toStdString());
     return r;
+}
+
+std::vector<std::string> trabajosPdf(const std::string& p_strCarpeta)
+{
+    std::vector<std::pair<std::pair<std::string, int>, std::string>> r;
+    if (!std::filesystem::exists(p_strCarpeta))
+        return {};
+    for (const auto& e : std::filesystem::directory_iterator(p_strCarpeta)) {
+        const std::string nombre = e.path().stem().string();   // kovel-<stamp>-<n>
+        const auto guion = nombre.rfind('-');
+        r.push_back({{nombre.substr(0, guion), std::stoi(nombre.substr(guion + 1))}, e.path().string()});
+    }
+    std::sort(r.begin(), r.end());
+    std::vector<std::string> rutas;
+    for (const auto& p : r)
+        rutas.push_back(p.second);
+    return rutas;
 }
 
 } // namespace impresion_pdf

@@ -47,5 +47,8 @@ std::string orientacionPagina(const std::string& p_strPdf, int p_intPagina);
 std::vector<std::string> guardarPng(const std::string& p_strPdf, const std::string& p_strNombre, int p_intPrimera,
                                     int p_intUltima);
 std::string carpetaRevision();
+// The PDF files the "PDF" printer wrote into the folder (one per printer
+// job, "kovel-<stamp>-<n>.pdf"), in the order they were written.
+std::vector<std::string> trabajosPdf(const std::string& p_strCarpeta);
 
 } // namespace impresion_pdf

@@ -6,6 +6,7 @@
 // holding three documents. Prints go to the "PDF" printer and are read back
 // with pdftotext.
 #include "apoyo_pdf.h"
+#include "apoyo_ventanas.h"
 #include "impresion_prueba.h"
 
 #include "common/widgets/cls_ges_msg.h"
@@ -63,6 +64,7 @@
 
 using namespace impresion_prueba;
 using namespace impresion_pdf;
+using namespace apoyo_ventanas;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 namespace controls = kovel::controls;
@@ -70,38 +72,6 @@ namespace fi = B_FUN_IMAGEN;
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class T>
-T* controlVisor(QWidget* ventana, const char* nombre, long indice = -1)
-{
-    return qobject_cast<T*>(controls::find(ventana, nombre, indice));
-}
-
-// Runs `accion` on the modal window of class T as soon as it is open.
-template <class T>
-void alAbrirVisor(std::function<void(T*)> accion)
-{
-    auto intento = std::make_shared<std::function<void()>>();
-    *intento = [accion, intento] {
-        if (auto* v = qobject_cast<T*>(QApplication::activeModalWidget()))
-            accion(v);
-        else
-            QTimer::singleShot(10, *intento);
-    };
-    QTimer::singleShot(0, *intento);
-}
-
-void teclaVisor(QWidget* destino, int codigo, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
-{
-    QKeyEvent e(QEvent::KeyPress, codigo, modificadores);
-    QApplication::sendEvent(destino, &e);
-}
-
-void ratonVisor(QWidget* destino, QEvent::Type tipo, QPoint punto, Qt::MouseButton boton, Qt::MouseButtons botones)
-{
-    QMouseEvent e(tipo, QPointF(punto), destino->mapToGlobal(QPointF(punto)), boton, botones, Qt::NoModifier);
-    QApplication::sendEvent(destino, &e);
-}
 
 std::vector<std::string> lineasDe(const std::string& p_strFichero)
 {
@@ -116,11 +86,6 @@ std::vector<std::string> lineasDe(const std::string& p_strFichero)
     return lineas;
 }
 
-std::string contenido(const std::string& p_strFichero)
-{
-    std::ifstream f(p_strFichero, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 std::string reemplazarTodo(std::string s, const std::string& de, const std::string& a)
 {
@@ -129,17 +94,11 @@ std::string reemplazarTodo(std::string s, const std::string& de, const std::stri
     return s;
 }
 
-class VisorDocumentos : public Impresion {
+class VisorDocumentos : public ImpresionPdf {
 protected:
     void SetUp() override
     {
-        Impresion::SetUp();
-        m_servicios = impresion::serviciosFicheroImpresion();
-        m_fabrica = impresion::installFabricaGeneradorPaginas({});
-        m_salidaAnterior = impresion::installSalidaImpresora(nullptr);
-        impresion::instalarImpresionFichero();
-        salida = impresion::instalarImpresoraQt();
-        copiarFondos(carpeta / "WMF");
+        ImpresionPdf::SetUp();
         copia = copiaFichero();
         for (int i = 1; i <= kPaginas; ++i) {
             const std::string importe = std::to_string(i) + ",00";
@@ -174,15 +133,6 @@ protected:
         zex = guardarZEX("TRES.ZEX", 3);
         cajas.clear();
     }
-    void TearDown() override
-    {
-        salida->Impresora_FinDocumento();
-        impresion::installSalidaImpresora(m_salidaAnterior);
-        impresion::installServiciosFicheroImpresion(m_servicios);
-        impresion::installFabricaGeneradorPaginas(m_fabrica);
-        Impresion::TearDown();
-    }
-
     static std::shared_ptr<clsDocZEV> documento(const std::vector<std::string>& p_lineas)
     {
         auto doc = std::make_shared<clsDocZEV>();
@@ -252,42 +202,18 @@ protected:
         return r;
     }
 
-    std::vector<std::string> pdfs() const
-    {
-        std::vector<std::pair<std::pair<std::string, int>, std::string>> r;
-        if (!fs::exists(carpeta / "PDF"))
-            return {};
-        for (const auto& e : fs::directory_iterator(carpeta / "PDF")) {
-            const std::string nombre = e.path().stem().string();
-            const auto guion = nombre.rfind('-');
-            r.push_back({{nombre.substr(0, guion), std::stoi(nombre.substr(guion + 1))}, e.path().string()});
-        }
-        std::sort(r.begin(), r.end());
-        std::vector<std::string> rutas;
-        for (const auto& p : r)
-            rutas.push_back(p.second);
-        return rutas;
-    }
-
     static constexpr int kPaginas = 5;
-    kovel::testing::ScopedEnv pdfDir{"KOVEL_PDF_DIR", carpeta / "PDF"};
     // The key that seals containers in tests.
     kovel::testing::ScopedEnv claveZev{"KOVEL_ZEV_KEY", std::string("CLAVEDEPRUEBAKOVEL0048")};
-    std::shared_ptr<impresion::SalidaImpresoraQt> salida;
     std::shared_ptr<ClsProcesadorImpresion> copia;
     std::unique_ptr<clsGesDocZEV> gestor;
     std::vector<std::string> lineas;
     std::string zev, zex;
-
-private:
-    impresion::ServiciosFicheroImpresion m_servicios;
-    impresion::FabricaGeneradorPaginas m_fabrica;
-    std::shared_ptr<impresion::SalidaImpresora> m_salidaAnterior;
 };
 
 bool habilitado(QWidget* v, int i)
 {
-    return controlVisor<QPushButton>(v, "cmdPaginacion", i)->isEnabled();
+    return control<QPushButton>(v, "cmdPaginacion", i)->isEnabled();
 }
 
 TEST_F(VisorDocumentos, AFileOfOneDocumentOpensAtItsFirstPageAndPagesThrough)
@@ -300,10 +226,10 @@ TEST_F(VisorDocumentos, AFileOfOneDocumentOpensAtItsFirstPageAndPagesThrough)
     EXPECT_EQ(v->lngPaginaMostrada(), 1);
     EXPECT_EQ(v->lngNumPaginas(), kPaginas);
     EXPECT_EQ(v->windowTitle().toStdString(), zev);
-    EXPECT_EQ(controlVisor<QLineEdit>(v.get(), "txtPagina")->text().toStdString(), "1 / 5");
-    EXPECT_EQ(controlVisor<QPushButton>(v.get(), "cmd", 0)->text().toStdString(), "Guardar");
-    EXPECT_EQ(controlVisor<QPushButton>(v.get(), "cmd", 1)->text().toStdString(), "Cerrar");
-    EXPECT_EQ(controlVisor<QPushButton>(v.get(), "cmdPaginacion", 0)->toolTip().toStdString(), "Primera página");
+    EXPECT_EQ(control<QLineEdit>(v.get(), "txtPagina")->text().toStdString(), "1 / 5");
+    EXPECT_EQ(control<QPushButton>(v.get(), "cmd", 0)->text().toStdString(), "Guardar");
+    EXPECT_EQ(control<QPushButton>(v.get(), "cmd", 1)->text().toStdString(), "Cerrar");
+    EXPECT_EQ(control<QPushButton>(v.get(), "cmdPaginacion", 0)->toolTip().toStdString(), "Primera página");
     auto* abrirBoton = v->findChild<QToolButton*>("ABRIR");
     ASSERT_TRUE(abrirBoton);
     EXPECT_EQ(abrirBoton->text().toStdString(), "&Abrir");
@@ -312,8 +238,8 @@ TEST_F(VisorDocumentos, AFileOfOneDocumentOpensAtItsFirstPageAndPagesThrough)
     EXPECT_TRUE(habilitado(v.get(), 2));
     EXPECT_TRUE(habilitado(v.get(), 4));
     // Page 1 is centred at Top 300 and shows its own values.
-    auto* fondo = controlVisor<QWidget>(v.get(), "picFondo");
-    auto* pagina = controlVisor<QLabel>(v.get(), "picPagina");
+    auto* fondo = control<QWidget>(v.get(), "picFondo");
+    auto* pagina = control<QLabel>(v.get(), "picPagina");
     EXPECT_EQ(v->lngIzquierdaPagina(), impresion::lngIzquierdaCentrada(fondo->width(), pagina->width()));
     EXPECT_EQ(v->lngArribaPagina(), 300);
     EXPECT_THAT(textoPagina(*v), HasSubstr("1,00|PAG1"));
@@ -322,9 +248,9 @@ TEST_F(VisorDocumentos, AFileOfOneDocumentOpensAtItsFirstPageAndPagesThrough)
     // Next, Page Down, Last, the page box.
     v->cmdPaginacion_Click(2);
     EXPECT_EQ(v->lngPaginaMostrada(), 2);
-    teclaVisor(controlVisor<QLineEdit>(v.get(), "txtPagina"), Qt::Key_PageDown);
+    tecla(control<QLineEdit>(v.get(), "txtPagina"), Qt::Key_PageDown);
     EXPECT_EQ(v->lngPaginaMostrada(), 3);
-    teclaVisor(v.get(), Qt::Key_PageDown, Qt::ControlModifier);   // with Ctrl: not paging
+    tecla(v.get(), Qt::Key_PageDown, Qt::ControlModifier);   // with Ctrl: not paging
     EXPECT_EQ(v->lngPaginaMostrada(), 3);
     v->cmdPaginacion_Click(3);
     EXPECT_EQ(v->lngPaginaMostrada(), 5);
@@ -332,9 +258,9 @@ TEST_F(VisorDocumentos, AFileOfOneDocumentOpensAtItsFirstPageAndPagesThrough)
     EXPECT_FALSE(habilitado(v.get(), 2));
     EXPECT_TRUE(habilitado(v.get(), 1));
     EXPECT_TRUE(kovel::testing::saveWindowPicture(v.get(), "f_doc_zev_ultima"));
-    auto* caja = controlVisor<QLineEdit>(v.get(), "txtPagina");
+    auto* caja = control<QLineEdit>(v.get(), "txtPagina");
     caja->setText("2");
-    teclaVisor(caja, Qt::Key_Return);
+    tecla(caja, Qt::Key_Return);
     EXPECT_EQ(v->lngPaginaMostrada(), 2);
     // Paging keeps the picture where the user left it.
     v->imgMover_Click(0);
@@ -357,8 +283,8 @@ TEST_F(VisorDocumentos, NoCaptionIsCutInEitherLanguage)
     for (const auto& idioma : idiomas) {
         copia->objGesMensajes()->strIdioma = idioma.codigo;
         auto v = abrir(zev);
-        EXPECT_EQ(controlVisor<QPushButton>(v.get(), "cmd", 0)->text().toStdString(), idioma.guardar);
-        EXPECT_EQ(controlVisor<QPushButton>(v.get(), "cmd", 1)->text().toStdString(), idioma.cerrar);
+        EXPECT_EQ(control<QPushButton>(v.get(), "cmd", 0)->text().toStdString(), idioma.guardar);
+        EXPECT_EQ(control<QPushButton>(v.get(), "cmd", 1)->text().toStdString(), idioma.cerrar);
         EXPECT_EQ(v->findChild<QToolButton*>("ABRIR")->text().toStdString(), idioma.abrir);
         EXPECT_THAT(kovel::testing::captionsCut(v.get()), ::testing::IsEmpty()) << idioma.codigo;
         EXPECT_TRUE(kovel::testing::saveWindowPicture(v.get(), std::string("f_doc_zev_idioma_") + idioma.codigo));
@@ -369,10 +295,10 @@ TEST_F(VisorDocumentos, NoCaptionIsCutInEitherLanguage)
 TEST_F(VisorDocumentos, ResizingStretchesTheAreaMovesThePadAndCentresThePageBar)
 {
     auto v = abrir(zev);
-    auto* fondo = controlVisor<QWidget>(v.get(), "picFondo");
-    auto* pad = controlVisor<QWidget>(v.get(), "picMover");
-    auto* barra = controlVisor<QWidget>(v.get(), "fraBotones");
-    auto* guardar = controlVisor<QPushButton>(v.get(), "cmd", 0);
+    auto* fondo = control<QWidget>(v.get(), "picFondo");
+    auto* pad = control<QWidget>(v.get(), "picMover");
+    auto* barra = control<QWidget>(v.get(), "fraBotones");
+    auto* guardar = control<QPushButton>(v.get(), "cmd", 0);
     const QSize fondo0 = fondo->size();
     const QPoint pad0 = pad->pos(), guardar0 = guardar->pos();
     const int barraY0 = barra->y();
@@ -420,7 +346,7 @@ TEST_F(VisorDocumentos, AFileOfThreeDocumentsAsksWhichOneAndABadAnswerKeepsWhatI
         const std::int32_t antes = v->lngDocumento();
         const std::size_t documentosAntes = v->lngNumDocumentos();
         std::string pregunta;
-        alAbrirVisor<QInputDialog>([&](QInputDialog* d) {
+        alAbrir<QInputDialog>([&](QInputDialog* d) {
             pregunta = d->labelText().toStdString() + "|" + d->windowTitle().toStdString();
             d->setTextValue(QString::fromUtf8(r.texto));
             r.cancelar ? d->reject() : static_cast<QDialog*>(d)->accept();
@@ -454,7 +380,7 @@ TEST_F(VisorDocumentos, AFailedLoadSaysSoAndLeavesTheDocumentShown)
     EXPECT_EQ(v->lngNumDocumentos(), 1u);
     EXPECT_EQ(v->windowTitle().toStdString(), zev);
     EXPECT_TRUE(habilitado(v.get(), 0));
-    EXPECT_TRUE(controlVisor<QPushButton>(v.get(), "cmd", 0)->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(v.get(), "cmd", 0)->isEnabled());
     // The folder of the file asked for is remembered all the same.
     EXPECT_EQ(ZEG_FINI::strLeerINI(gestor->strArchivoINI, "Opciones", "CarpetaAbrir", ""),
               ZEG_FIC::strExtraerRuta(roto, true));
@@ -480,22 +406,22 @@ TEST_F(VisorDocumentos, AViewerWithNoDocumentStillOpensAndOnlyFindThePageBoxAndT
     for (int i : {0, 1, 2, 3, 4})
         EXPECT_FALSE(habilitado(v.get(), i)) << i;
     EXPECT_TRUE(habilitado(v.get(), 6));
-    EXPECT_TRUE(controlVisor<QLineEdit>(v.get(), "txtPagina")->isEnabled());
-    EXPECT_TRUE(controlVisor<QPushButton>(v.get(), "cmd", 0)->isEnabled());
-    EXPECT_TRUE(controlVisor<QPushButton>(v.get(), "cmd", 1)->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(v.get(), "txtPagina")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(v.get(), "cmd", 0)->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(v.get(), "cmd", 1)->isEnabled());
     EXPECT_TRUE(kovel::testing::saveWindowPicture(v.get(), "f_doc_zev_sin_documento"));
 
     // Print from the toolbar still opens the options (nothing to print);
     // Open from the toolbar loads another file.
     bool opciones = false;
-    alAbrirVisor<impresion::F_OPCIMP>([&](impresion::F_OPCIMP* o) {
+    alAbrir<impresion::F_OPCIMP>([&](impresion::F_OPCIMP* o) {
         opciones = true;
         o->cmd_Click(1);
     });
     v->Toolbar1_ButtonClick("IMPRIMIR");
     EXPECT_TRUE(opciones);
     cajas.clear();
-    alAbrirVisor<QFileDialog>([&](QFileDialog* d) {
+    alAbrir<QFileDialog>([&](QFileDialog* d) {
         EXPECT_EQ(d->directory().absolutePath().toStdString(), carpeta.path());
         d->selectFile(QString::fromStdString(zev));
         static_cast<QDialog*>(d)->accept();
@@ -514,7 +440,7 @@ TEST_F(VisorDocumentos, SaveAsAsksBeforeReplacingAndShowsWhatItWrote)
     fs::create_directories(carpeta / "COPIAS");
     const std::string copiaZev = carpeta / "COPIAS/COPIA.zev";
     auto guardarComo = [&](const std::string& destino) {
-        alAbrirVisor<QFileDialog>([destino](QFileDialog* d) {
+        alAbrir<QFileDialog>([destino](QFileDialog* d) {
             d->selectFile(QString::fromStdString(destino));
             static_cast<QDialog*>(d)->accept();
         });
@@ -522,7 +448,7 @@ TEST_F(VisorDocumentos, SaveAsAsksBeforeReplacingAndShowsWhatItWrote)
     };
 
     // Cancelling the dialog changes nothing.
-    alAbrirVisor<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    alAbrir<QFileDialog>([](QFileDialog* d) { d->reject(); });
     v->cmd_Click(0);
     EXPECT_EQ(v->lngPaginaMostrada(), 5);
     EXPECT_EQ(ZEG_FINI::strLeerINI(gestor->strArchivoINI, "Opciones", "CarpetaGuardar", ""), "");
@@ -539,14 +465,14 @@ TEST_F(VisorDocumentos, SaveAsAsksBeforeReplacingAndShowsWhatItWrote)
     EXPECT_TRUE(cajas.boxes().empty());
 
     // Over an existing file it asks first: No writes nothing.
-    const std::string antes = contenido(zev);
+    const std::string antes = kovel::testing::readFile(zev);
     cajas.answer(kovel::MsgAnswer::No);
     guardarComo(zev);
     ASSERT_EQ(cajas.boxes().size(), 1u);
     EXPECT_EQ(cajas.boxes()[0].text, "El archivo ya existe. ¿Desea reemplazarlo?");
     EXPECT_EQ(cajas.boxes()[0].icon, kovel::MsgIcon::Question);
     EXPECT_EQ(cajas.boxes()[0].buttons, kovel::MsgButtons::YesNo);
-    EXPECT_EQ(contenido(zev), antes);
+    EXPECT_EQ(kovel::testing::readFile(zev), antes);
     EXPECT_EQ(v->windowTitle().toStdString(), copiaZev);
 
     // Yes replaces it, and the window shows the file written.
@@ -554,7 +480,7 @@ TEST_F(VisorDocumentos, SaveAsAsksBeforeReplacingAndShowsWhatItWrote)
     cajas.answer(kovel::MsgAnswer::Yes);
     guardarComo(zev);
     EXPECT_EQ(cajas.boxes().size(), 1u);
-    EXPECT_NE(contenido(zev), antes);   // a new seal over the same pages
+    EXPECT_NE(kovel::testing::readFile(zev), antes);   // a new seal over the same pages
     EXPECT_EQ(v->windowTitle().toStdString(), zev);
     EXPECT_EQ(v->lngNumPaginas(), kPaginas);
 }
@@ -562,15 +488,15 @@ TEST_F(VisorDocumentos, SaveAsAsksBeforeReplacingAndShowsWhatItWrote)
 TEST_F(VisorDocumentos, PagesTwoAndFourTwiceAreFourJobsInThatOrder)
 {
     auto v = abrir(zev);
-    alAbrirVisor<impresion::F_OPCIMP>([](impresion::F_OPCIMP* o) {
-        controlVisor<QRadioButton>(o, "optOpciones", 2)->setChecked(true);
-        controlVisor<QLineEdit>(o, "txtRango")->setText("2, 4");
-        controlVisor<QLineEdit>(o, "txtCopias")->setText("2");
-        EXPECT_EQ(controlVisor<QComboBox>(o, "cboImpresoras")->currentText().toStdString(), "PDF");
+    alAbrir<impresion::F_OPCIMP>([](impresion::F_OPCIMP* o) {
+        control<QRadioButton>(o, "optOpciones", 2)->setChecked(true);
+        control<QLineEdit>(o, "txtRango")->setText("2, 4");
+        control<QLineEdit>(o, "txtCopias")->setText("2");
+        EXPECT_EQ(control<QComboBox>(o, "cboImpresoras")->currentText().toStdString(), "PDF");
         o->cmd_Click(0);
     });
     v->cmdPaginacion_Click(4);
-    const auto trabajos = pdfs();
+    const auto trabajos = trabajosPdf(carpeta / "PDF");
     ASSERT_EQ(trabajos.size(), 4u);
     const char* esperados[] = {"2,00", "4,00", "2,00", "4,00"};
     for (std::size_t i = 0; i < trabajos.size(); ++i) {
@@ -580,7 +506,7 @@ TEST_F(VisorDocumentos, PagesTwoAndFourTwiceAreFourJobsInThatOrder)
         EXPECT_THAT(texto, HasSubstr(std::string("PAG") + esperados[i][0])) << i;
     }
     EXPECT_TRUE(habilitado(v.get(), 2));
-    EXPECT_TRUE(controlVisor<QPushButton>(v.get(), "cmd", 0)->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(v.get(), "cmd", 0)->isEnabled());
     EXPECT_TRUE(cajas.boxes().empty());
 }
 
@@ -621,7 +547,7 @@ TEST_F(VisorDocumentos, ClosingIsRefusedWhileAPageIsDrawnAndOutOfRangePagesSaySo
         EXPECT_FALSE(habilitado(v.get(), i)) << i;
     EXPECT_TRUE(habilitado(v.get(), 6));
     EXPECT_EQ(v->lngPaginaMostrada(), 1);
-    EXPECT_EQ(controlVisor<QLineEdit>(v.get(), "txtPagina")->text().toStdString(), "1 / 5");
+    EXPECT_EQ(control<QLineEdit>(v.get(), "txtPagina")->text().toStdString(), "1 / 5");
     v->Toolbar1_ButtonClick("SALIR");
     EXPECT_FALSE(v->booActivo);
     EXPECT_FALSE(v->isVisible());
@@ -631,9 +557,9 @@ TEST_F(VisorDocumentos, TheFinderTheBoxThePadAndTheDragMoveAsTheUserAsks)
 {
     auto v = abrir(zev);
     // The finder lists every page and goes to the one picked.
-    alAbrirVisor<impresion::F_LISTA_PAGINAS>([](impresion::F_LISTA_PAGINAS* l) {
+    alAbrir<impresion::F_LISTA_PAGINAS>([](impresion::F_LISTA_PAGINAS* l) {
         EXPECT_EQ(l->windowTitle().toStdString(), "Seleccione la página que desea ver");
-        auto* lv = controlVisor<QTreeWidget>(l, "lvPaginas");
+        auto* lv = control<QTreeWidget>(l, "lvPaginas");
         EXPECT_EQ(lv->topLevelItemCount(), 5);
         lv->clearSelection();
         lv->topLevelItem(3)->setSelected(true);
@@ -644,16 +570,16 @@ TEST_F(VisorDocumentos, TheFinderTheBoxThePadAndTheDragMoveAsTheUserAsks)
 
     // The box: a number past 32 bits is out of range; leaving restores it;
     // Enter on the unchanged text draws the same page again.
-    auto* caja = controlVisor<QLineEdit>(v.get(), "txtPagina");
+    auto* caja = control<QLineEdit>(v.get(), "txtPagina");
     for (const char* texto : {"7", "0", "4294967297", "-1", "abc"}) {
         caja->setText(texto);
-        teclaVisor(caja, Qt::Key_Return);
+        tecla(caja, Qt::Key_Return);
         EXPECT_EQ(v->lngPaginaMostrada(), 4) << texto;
     }
     QFocusEvent salida(QEvent::FocusOut);
     QApplication::sendEvent(caja, &salida);
     EXPECT_EQ(caja->text().toStdString(), "4 / 5");
-    teclaVisor(caja, Qt::Key_Return);
+    tecla(caja, Qt::Key_Return);
     EXPECT_EQ(v->lngPaginaMostrada(), 4);
     // Page Up on page 1 does nothing and is consumed.
     v->cmdPaginacion_Click(0);
@@ -663,8 +589,8 @@ TEST_F(VisorDocumentos, TheFinderTheBoxThePadAndTheDragMoveAsTheUserAsks)
     EXPECT_EQ(v->lngPaginaMostrada(), 1);
 
     // The pad: unbounded steps, "CE" centres at Top 10.
-    auto* fondo = controlVisor<QWidget>(v.get(), "picFondo");
-    auto* pagina = controlVisor<QLabel>(v.get(), "picPagina");
+    auto* fondo = control<QWidget>(v.get(), "picFondo");
+    auto* pagina = control<QLabel>(v.get(), "picPagina");
     const std::int32_t centrada = impresion::lngIzquierdaCentrada(fondo->width(), pagina->width());
     for (int i = 0; i < 6; ++i)
         v->imgMover_Click(3);
@@ -678,17 +604,17 @@ TEST_F(VisorDocumentos, TheFinderTheBoxThePadAndTheDragMoveAsTheUserAsks)
 
     // Dragging: the right button moves nothing; the left one keeps the
     // grabbed point under the pointer.
-    ratonVisor(pagina, QEvent::MouseButtonPress, {20, 20}, Qt::RightButton, Qt::RightButton);
-    ratonVisor(pagina, QEvent::MouseMove, {60, 80}, Qt::NoButton, Qt::RightButton);
+    raton(pagina, QEvent::MouseButtonPress, {20, 20}, Qt::RightButton, Qt::RightButton);
+    raton(pagina, QEvent::MouseMove, {60, 80}, Qt::RightButton);
     EXPECT_EQ(v->lngIzquierdaPagina(), centrada);
     EXPECT_EQ(v->lngArribaPagina(), 10);
-    ratonVisor(pagina, QEvent::MouseButtonRelease, {60, 80}, Qt::RightButton, Qt::NoButton);
-    ratonVisor(pagina, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton, Qt::LeftButton);
-    ratonVisor(pagina, QEvent::MouseMove, {60, 80}, Qt::NoButton, Qt::LeftButton);
+    raton(pagina, QEvent::MouseButtonRelease, {60, 80}, Qt::NoButton, Qt::RightButton);
+    raton(pagina, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton);
+    raton(pagina, QEvent::MouseMove, {60, 80}, Qt::LeftButton);
     EXPECT_EQ(v->lngIzquierdaPagina(), centrada + 600);
     EXPECT_EQ(v->lngArribaPagina(), 10 + 900);
-    ratonVisor(v.get(), QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
-    ratonVisor(pagina, QEvent::MouseMove, {90, 90}, Qt::NoButton, Qt::LeftButton);
+    raton(v.get(), QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
+    raton(pagina, QEvent::MouseMove, {90, 90}, Qt::LeftButton);
     EXPECT_EQ(v->lngIzquierdaPagina(), centrada + 600);
     v->imgMover_Click(0);
     v->imgMover_Click(0);
@@ -817,7 +743,6 @@ TEST(TablasVisor, ThePadAndTheCentredPlace)
 // Every code the viewer asks the message table for has both texts.
 TEST(TablasVisor, EveryCodeTheViewerAsksForHasBothTexts)
 {
-    auto base = kovel::testing::openBuilt("KOVELR09.MDB");
     impresion::F_DOC_ZEV visor;
     std::set<std::string> claves = {"GUARDAR", "CERRAR", "VISOR_IMPRESOS", "ARCHIVO_EXISTENTE", "ERROR_CARGA",
                                     "SELECCIONAR_PAG"};
@@ -826,18 +751,9 @@ TEST(TablasVisor, EveryCodeTheViewerAsksForHasBothTexts)
         claves.insert(std::string("TLB_") + clave);
         claves.insert(std::string("TLB_CAP_") + clave);
     }
-    for (QWidget* c : controls::controlsOf(&visor)) {
-        const std::string tip = c->toolTip().toStdString();
-        if (tip.rfind("TTT:", 0) == 0)
-            claves.insert(tip.substr(4));
-    }
+    clavesDeVentana(&visor, claves);
     EXPECT_GE(claves.size(), 24u);
-    for (const auto& clave : claves)
-        for (const char* columna : {"DES_CAS", "DES_EUS"}) {
-            const auto v = kovel::testing::scalar(*base, std::string("SELECT ") + columna +
-                                                             " FROM MI_MENSAJES_PROIMP WHERE CODIGO = '" + clave + "'");
-            EXPECT_FALSE(v.toText().empty()) << clave << " " << columna;
-        }
+    EXPECT_THAT(clavesSinTexto(claves), ::testing::IsEmpty());
 }
 
 } // namespace
