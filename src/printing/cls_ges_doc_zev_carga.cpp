@@ -139,13 +139,16 @@ bool clsGesDocZEV::booCargarDeFicheroZEV(const std::string& p_strFichero, Docume
         // A second-form container is saved again in the first form; the
         // copy goes over the working file it was read from, never over the
         // caller's own container.
+        // A save that fails has told why in its own trace ("ZEV-SAVE") and
+        // leaves the working file as it was; only a failed copy fails the
+        // load.
         if (bien && guardar && p_colDocumentos.size() > primero) {
-            const std::string temporal = ZEG_FIC::strNombreFicheroTemporal("ZEV");
-            if (temporal.empty() || !p_colDocumentos[primero]->booGuardar(temporal, *this) ||
-                !ZEG_FIC::booCopiarFichero(temporal, p_strFichero))
-                error("No se pudo guardar el documento cargado.");
-            if (!temporal.empty())
-                ZEG_FIC::booBorrarFichero(temporal);
+            impresion::FicheroTrabajo temporal(ZEG_FIC::strNombreFicheroTemporal("ZEV"));
+            if (temporal.ruta().empty() || !p_colDocumentos[primero]->booGuardar(temporal.ruta(), *this))
+                B_FUN_IMAGEN::LogAgregarError("No se pudo guardar de nuevo el documento cargado.", proc, p_colErrores,
+                                              false);
+            else if (!ZEG_FIC::booCopiarFichero(temporal.ruta(), p_strFichero))
+                error("Error al copiar '" + temporal.ruta() + "' a '" + p_strFichero + "'");
         }
     } catch (const std::exception& e) {
         kovel::showInformation(proc, e.what());

@@ -105,6 +105,9 @@ private:
     // A header line as the trace shows it: the value after "PASSWORD ="
     // (any case) becomes "****".
     static std::string strTrazaSinClave(const std::string& p_strLinea);
+    // Deletes the metafile copies of colArchivosWMF, first to last, and
+    // releases it; failures are ignored.
+    void BorrarCopiasWMF();
 
     kovel::CollectionPtr colFormato;
 };

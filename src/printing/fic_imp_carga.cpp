@@ -14,6 +14,7 @@
 #include "printing/traza.h"
 #include "printing/zeg_for_fic.h"
 
+#include <algorithm>
 #include <cmath>
 
 class clsFicIMP::LectorContenedor {
@@ -89,7 +90,8 @@ bool clsFicIMP::booCargar(const std::string& p_strFichero, clsGesDocZEV& p_objGe
     try {
         p_booGuardar = false;
         colRegsRIM.reset();
-        colArchivosWMF.reset();
+        // The copies of an earlier load are this object's: they go now.
+        BorrarCopiasWMF();
         colVariables.reset();
         objFTP.reset();
         info("Carga del fichero " + p_strFichero);

@@ -1,8 +1,8 @@
 // Support of the document container tests; see contenedor_zev_prueba.h.
 #include "contenedor_zev_prueba.h"
+#include "pruebas_fic_imp.h"
 
 #include "build_paths.h"
-#include "common/zeg_bas.h"
 #include "digest/cls_b64.h"
 #include "digest/cls_zev_md5.h"
 #include "external/cls_compresor_zip.h"
@@ -31,29 +31,15 @@ std::string lineaRegistroPrueba(const std::string& tipo, fi::ListaPropiedadesPtr
     return fi::strLineaRegistro(tipo, *lista);
 }
 
-// The shipped layout, read once from the generated read database.
+// The shipped layout, read once from the generated read database by the
+// container class itself.
 const kovel::CollectionPtr& formatoPrueba()
 {
     static const kovel::CollectionPtr formato = [] {
-        auto f = ZEG_FOR_FIC::colNuevoFormato("ZEV");
-        const auto filas = ZEG_BAS::colConsultaDAO(kovel::testing::openBuilt("KOVELR09.MDB"),
-                                                   "SELECT * FROM FORMATO_ZEV ORDER BY REGISTRO,ORDEN", 0, "", false,
-                                                   false, true);
-        kovel::CollectionPtr registro;
-        std::string actual;
-        for (const auto& e : *filas) {
-            const auto fila = e.value.objectAs<kovel::Collection>();
-            if (fila->item("REGISTRO").toText() != actual) {
-                actual = fila->item("REGISTRO").toText();
-                registro = ZEG_FOR_FIC::colNuevoRegistro(actual);
-                ZEG_FOR_FIC::booAgregarRegistro(f, registro);
-            }
-            ZEG_FOR_FIC::colNuevoCampo(fila->item("CAMPO").toText(), fila->item("TIPO").toText(),
-                                       std::stoi(fila->item("LONGITUD").toText()), fila->item("VAL_DEFECTO").toText(),
-                                       fila->item("DEFINE_REG").toText() == "S", registro);
-        }
-        ZEG_FOR_FIC::ObtenerValoresCalculados(f);
-        return f;
+        clsFicIMP fic;
+        kovel::CollectionPtr informe;
+        EXPECT_TRUE(fic.booCargarFormato(kovel::testing::openBuilt("KOVELR09.MDB"), informe, "FORMATO_ZEV"));
+        return PruebasFicIMP::formato(fic);
     }();
     return formato;
 }

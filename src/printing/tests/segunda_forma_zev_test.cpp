@@ -106,8 +106,9 @@ TEST_F(SegundaFormaZEV, TheFormIsBuiltFromDefinitionsFetchedWithTheFilesOrTheMan
         const std::string carga = trazaGuardada("ZEV-LOAD");
         EXPECT_NE(carga.find(c.conURL ? "El fichero trae datos FTP." : "Se utilizan los datos FTP del programa."),
                   std::string::npos);
-        if (!c.sellado)
+        if (!c.sellado) {
             EXPECT_NE(carga.find("[ERR]:[booCargar]:Error MD5"), std::string::npos);
+        }
         for (const std::string& traza : {carga, guardado})
             EXPECT_EQ(traza.find(ServidorFTPPrueba::kClave), std::string::npos);
     }
