@@ -145,21 +145,33 @@ protected:
     // "DkPAGi".
     std::string guardarZEX(const std::string& p_strNombre, int n)
     {
+        std::vector<std::vector<std::string>> documentos;
+        for (int k = 1; k <= n; ++k) {
+            documentos.emplace_back();
+            for (std::string l : lineas) {
+                for (int i = 1; i <= kPaginas; ++i) {
+                    const std::string s = std::to_string(i);
+                    l = reemplazarTodo(l, "'PAG" + s, "'D" + std::to_string(k) + "PAG" + s);
+                }
+                documentos.back().push_back(l);
+            }
+        }
+        return guardarZEX(p_strNombre, documentos);
+    }
+
+    // The XML form holding documents of the given page-record lines.
+    std::string guardarZEX(const std::string& p_strNombre, const std::vector<std::vector<std::string>>& p_documentos)
+    {
         const std::string xml = carpeta / (p_strNombre + ".xml");
         {
             impresion::FicheroTexto f;
             f.abrir(xml, impresion::FicheroTexto::Modo::Salida);
             f.escribirLinea("<IMPRESOS>");
-            for (int k = 1; k <= n; ++k) {
-                f.escribirLinea("<REG NAME='" + std::to_string(k) + "'>");
+            for (std::size_t k = 0; k < p_documentos.size(); ++k) {
+                f.escribirLinea("<REG NAME='" + std::to_string(k + 1) + "'>");
                 int orden = 0;
-                for (std::string l : lineas) {
-                    for (int i = 1; i <= kPaginas; ++i) {
-                        const std::string s = std::to_string(i);
-                        l = reemplazarTodo(l, "'PAG" + s, "'D" + std::to_string(k) + "PAG" + s);
-                    }
+                for (const std::string& l : p_documentos[k])
                     f.escribirLinea("<SUBREG ORDEN='" + std::to_string(++orden) + "'>" + l + "</SUBREG>");
-                }
                 f.escribirLinea("</REG>");
             }
             f.escribirLinea("</IMPRESOS>");
@@ -381,12 +393,19 @@ TEST_F(VisorDocumentos, AFailedLoadSaysSoAndLeavesTheDocumentShown)
     EXPECT_EQ(v->windowTitle().toStdString(), zev);
     EXPECT_TRUE(habilitado(v.get(), 0));
     EXPECT_TRUE(control<QPushButton>(v.get(), "cmd", 0)->isEnabled());
+    EXPECT_TRUE(kovel::testing::saveWindowPicture(v.get(), "f_doc_zev_carga_fallida"));
     // The folder of the file asked for is remembered all the same.
     EXPECT_EQ(ZEG_FINI::strLeerINI(gestor->strArchivoINI, "Opciones", "CarpetaAbrir", ""),
               ZEG_FIC::strExtraerRuta(roto, true));
 
-    // A file of no document.
+    // A cancelled open dialog changes nothing and says nothing.
     cajas.clear();
+    alAbrir<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    EXPECT_FALSE(v->booAbrirDocumento("", true));
+    EXPECT_TRUE(cajas.boxes().empty());
+    EXPECT_EQ(v->lngPaginaMostrada(), 2);
+
+    // A file of no document.
     const std::string vacio = guardarZEX("VACIO.zex", 0);
     EXPECT_FALSE(v->booAbrirDocumento(vacio, true));
     EXPECT_THAT(textosCajas(), ElementsAre("No se pudo cargar ningún documento del archivo."));
@@ -423,6 +442,8 @@ TEST_F(VisorDocumentos, AViewerWithNoDocumentStillOpensAndOnlyFindThePageBoxAndT
     cajas.clear();
     alAbrir<QFileDialog>([&](QFileDialog* d) {
         EXPECT_EQ(d->directory().absolutePath().toStdString(), carpeta.path());
+        EXPECT_EQ(d->nameFilters().first().toStdString(), "Impresos (*.zev)");
+        EXPECT_FALSE(d->filter() & QDir::CaseSensitive);   // ".ZEV" and ".Zev" are offered too
         d->selectFile(QString::fromStdString(zev));
         static_cast<QDialog*>(d)->accept();
     });
@@ -456,6 +477,7 @@ TEST_F(VisorDocumentos, SaveAsAsksBeforeReplacingAndShowsWhatItWrote)
     // A new file: written, then opened again at page 1.
     guardarComo(copiaZev);
     ASSERT_TRUE(fs::exists(copiaZev));
+    EXPECT_EQ(fs::status(copiaZev).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(v->windowTitle().toStdString(), copiaZev);
     EXPECT_EQ(v->lngPaginaMostrada(), 1);
     EXPECT_EQ(v->lngNumPaginas(), kPaginas);
