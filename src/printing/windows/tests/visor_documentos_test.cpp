@@ -422,6 +422,7 @@ TEST_F(VisorDocumentos, AViewerWithNoDocumentStillOpensAndOnlyFindThePageBoxAndT
     EXPECT_THAT(textos[0], HasSubstr("No se pudo cargar el archivo:"));
     EXPECT_EQ(cajas.boxes()[1].title, "CargarPagina");
     EXPECT_EQ(textos[2], "No se puede cargar la página 1.");
+    EXPECT_EQ(v->windowTitle().toStdString(), "Visor de impresos");
     for (int i : {0, 1, 2, 3, 4})
         EXPECT_FALSE(habilitado(v.get(), i)) << i;
     EXPECT_TRUE(habilitado(v.get(), 6));
