@@ -329,17 +329,29 @@ TEST_F(VisorDocumentos, TheManagerShowsTheViewerAndWaitsUntilItCloses)
 {
     auto anterior = impresion::installFabricaVentanaDocZEV({});
     impresion::instalarVisorDocumentos();
-    bool visto = false;
-    QTimer::singleShot(100, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<impresion::F_DOC_ZEV*>(w); d && d->isVisible()) {
-                visto = d->lngPaginaMostrada() == 1 && d->lngNumPaginas() == kPaginas;
-                d->Toolbar1_ButtonClick("SALIR");
-            }
-    });
-    gestor->PrevisualizarDocumento(zev, "");
-    EXPECT_TRUE(visto);
-    EXPECT_TRUE(cajas.boxes().empty());
+    // The file itself, then a missing file with the blank one shown instead.
+    const std::string falta = carpeta / "FALTA.zev";
+    struct Vista {
+        std::string documento, blanco;
+        std::size_t cajas;
+    };
+    for (const Vista& vista : {Vista{zev, "", 0}, Vista{falta, zev, 1}}) {
+        cajas.clear();
+        bool visto = false;
+        QTimer::singleShot(100, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<impresion::F_DOC_ZEV*>(w); d && d->isVisible()) {
+                    visto = d->lngPaginaMostrada() == 1 && d->lngNumPaginas() == kPaginas &&
+                            d->windowTitle().toStdString() == zev;
+                    d->Toolbar1_ButtonClick("SALIR");
+                }
+        });
+        gestor->PrevisualizarDocumento(vista.documento, vista.blanco);
+        EXPECT_TRUE(visto) << vista.documento;
+        ASSERT_EQ(cajas.boxes().size(), vista.cajas) << vista.documento;
+        if (vista.cajas)
+            EXPECT_EQ(cajas.boxes()[0].text, "No se pudo cargar el archivo:\r\n" + falta);
+    }
     impresion::installFabricaVentanaDocZEV(anterior);
 }
 
