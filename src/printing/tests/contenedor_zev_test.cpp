@@ -247,9 +247,10 @@ TEST_F(ContenedorZEV, BadFilesAreRefusedWithoutWritingAnything)
         {"repeated variable",
          [&](const std::string& f) { empaquetarZEV(primeraForma(0, "0", {"NIF=1", "nif=2"}, "", rimDoc), f); },
          "[ERR]:[booCargarVariable]"},
+        // library/../salida/FUERA.WMF would land in the scratch folder.
         {"climbing code",
          [&](const std::string& f) {
-             const std::string rim = lineaDOC("..", "..") + "\r\n" + lineaPAG("P1", "FUERA.WMF") + "\r\n";
+             const std::string rim = lineaDOC("..", "salida") + "\r\n" + lineaPAG("P1", "FUERA.WMF") + "\r\n";
              empaquetarZEV(primeraForma(1, "5", {}, "fuera", rim), f);
          },
          "No se pudo cargar el archivo '"},
@@ -284,7 +285,7 @@ TEST_F(ContenedorZEV, ASlashInABackgroundNameCountsAsASeparator)
     auto d = documento({lineaDOC("AB", "R2"), lineaPAG("P1", "../../FUERA.WMF"), lineaCAM("1", "2", "v")});
     EXPECT_EQ(valorCargado(d->colPaginas[0]->PROPIEDADES, "PREIMPRESO_WMF"), "FUERA.WMF");
     const std::string zev = carpeta / "barra.zev";
-    ASSERT_TRUE(d->booGuardar(zev, gestor));
+    ASSERT_TRUE(d->booGuardar(zev, gestor)) << trazaGuardada("ZEV-SAVE");
     auto g = gestorVacio();
     std::vector<std::shared_ptr<clsDocZEV>> docs;
     ASSERT_TRUE(g->booCargar(zev, docs)) << trazaGuardada("ZEV-LOAD");
