@@ -164,6 +164,19 @@ TEST_F(ContenedorZEV, AFailedSaveKeepsTheEarlierFileAndLeavesNothing)
     EXPECT_TRUE(temporales().empty());
     EXPECT_NE(trazaGuardada("ZEV-SAVE").find("[ERR]:[booGuardar]:Error al comprimir"), std::string::npos);
 
+    // A folder that does not exist takes nothing.
+    gestor.objInterfaz = std::make_shared<clsServicioZip>();
+    EXPECT_FALSE(documentoHabitual(variables)->booGuardar(carpeta / "no/existe.zev", gestor));
+    EXPECT_FALSE(fs::exists(carpeta / "no"));
+    // A link at the chosen name stays a link; its file gets the document.
+    const std::string real = carpeta.write("real.zev", "");
+    fs::create_symlink(real, carpeta / "enlace.zev");
+    ASSERT_TRUE(documentoHabitual(variables)->booGuardar(carpeta / "enlace.zev", gestor));
+    EXPECT_TRUE(fs::is_symlink(carpeta / "enlace.zev"));
+    const auto porEnlace = abrirZEVSinPrograma(real);
+    ASSERT_TRUE(porEnlace.has_value());
+    EXPECT_EQ(porEnlace, abrirZEVSinPrograma(zev));
+
     gestor.objInterfaz = nullptr;
     EXPECT_FALSE(documentoHabitual(variables)->booGuardar(zev, gestor));
     gestor.objDTB = nullptr;
