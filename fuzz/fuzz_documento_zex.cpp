@@ -39,6 +39,11 @@ struct EntornoZEX {
         kovel::fuzz::silenceBoxes();
         B_FUN_IMAGEN::booLogActivo(true);
     }
+    ~EntornoZEX()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta, ec);
+    }
 };
 
 int ficherosBajo(const std::string& carpeta)

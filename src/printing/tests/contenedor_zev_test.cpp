@@ -164,6 +164,19 @@ TEST_F(ContenedorZEV, AFailedSaveKeepsTheEarlierFileAndLeavesNothing)
     EXPECT_TRUE(temporales().empty());
     EXPECT_NE(trazaGuardada("ZEV-SAVE").find("[ERR]:[booGuardar]:Error al comprimir"), std::string::npos);
 
+    // A folder that does not exist takes nothing.
+    gestor.objInterfaz = std::make_shared<clsServicioZip>();
+    EXPECT_FALSE(documentoHabitual(variables)->booGuardar(carpeta / "no/existe.zev", gestor));
+    EXPECT_FALSE(fs::exists(carpeta / "no"));
+    // A link at the chosen name stays a link; its file gets the document.
+    const std::string real = carpeta.write("real.zev", "");
+    fs::create_symlink(real, carpeta / "enlace.zev");
+    ASSERT_TRUE(documentoHabitual(variables)->booGuardar(carpeta / "enlace.zev", gestor));
+    EXPECT_TRUE(fs::is_symlink(carpeta / "enlace.zev"));
+    const auto porEnlace = abrirZEVSinPrograma(real);
+    ASSERT_TRUE(porEnlace.has_value());
+    EXPECT_EQ(porEnlace, abrirZEVSinPrograma(zev));
+
     gestor.objInterfaz = nullptr;
     EXPECT_FALSE(documentoHabitual(variables)->booGuardar(zev, gestor));
     gestor.objDTB = nullptr;
@@ -247,9 +260,10 @@ TEST_F(ContenedorZEV, BadFilesAreRefusedWithoutWritingAnything)
         {"repeated variable",
          [&](const std::string& f) { empaquetarZEV(primeraForma(0, "0", {"NIF=1", "nif=2"}, "", rimDoc), f); },
          "[ERR]:[booCargarVariable]"},
+        // library/../salida/FUERA.WMF would land in the scratch folder.
         {"climbing code",
          [&](const std::string& f) {
-             const std::string rim = lineaDOC("..", "..") + "\r\n" + lineaPAG("P1", "FUERA.WMF") + "\r\n";
+             const std::string rim = lineaDOC("..", "salida") + "\r\n" + lineaPAG("P1", "FUERA.WMF") + "\r\n";
              empaquetarZEV(primeraForma(1, "5", {}, "fuera", rim), f);
          },
          "No se pudo cargar el archivo '"},
@@ -284,7 +298,7 @@ TEST_F(ContenedorZEV, ASlashInABackgroundNameCountsAsASeparator)
     auto d = documento({lineaDOC("AB", "R2"), lineaPAG("P1", "../../FUERA.WMF"), lineaCAM("1", "2", "v")});
     EXPECT_EQ(valorCargado(d->colPaginas[0]->PROPIEDADES, "PREIMPRESO_WMF"), "FUERA.WMF");
     const std::string zev = carpeta / "barra.zev";
-    ASSERT_TRUE(d->booGuardar(zev, gestor));
+    ASSERT_TRUE(d->booGuardar(zev, gestor)) << trazaGuardada("ZEV-SAVE");
     auto g = gestorVacio();
     std::vector<std::shared_ptr<clsDocZEV>> docs;
     ASSERT_TRUE(g->booCargar(zev, docs)) << trazaGuardada("ZEV-LOAD");
