@@ -223,6 +223,20 @@ protected:
     std::string zev, zex;
 };
 
+// Counts the key presses that reach the object it filters.
+class TeclasVistas : public QObject {
+public:
+    int teclas = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            ++teclas;
+        return false;
+    }
+};
+
 bool habilitado(QWidget* v, int i)
 {
     return control<QPushButton>(v, "cmdPaginacion", i)->isEnabled();
@@ -616,12 +630,17 @@ TEST_F(VisorDocumentos, TheFinderTheBoxThePadAndTheDragMoveAsTheUserAsks)
     EXPECT_EQ(caja->text().toStdString(), "4 / 5");
     tecla(caja, Qt::Key_Return);
     EXPECT_EQ(v->lngPaginaMostrada(), 4);
-    // Page Up on page 1 does nothing and is consumed.
+    // Page Up on page 1 does nothing and is consumed: the box never sees
+    // it, while another key reaches it.
     v->cmdPaginacion_Click(0);
-    QKeyEvent arriba(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
-    QApplication::sendEvent(caja, &arriba);
-    EXPECT_TRUE(arriba.isAccepted());
+    TeclasVistas vistas;
+    caja->installEventFilter(&vistas);
+    tecla(caja, Qt::Key_PageUp);
     EXPECT_EQ(v->lngPaginaMostrada(), 1);
+    EXPECT_EQ(vistas.teclas, 0);
+    tecla(caja, Qt::Key_Home);
+    EXPECT_EQ(vistas.teclas, 1);
+    caja->removeEventFilter(&vistas);
 
     // The pad: unbounded steps, "CE" centres at Top 10.
     auto* fondo = control<QWidget>(v.get(), "picFondo");
