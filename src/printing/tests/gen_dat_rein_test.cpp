@@ -3,6 +3,7 @@
 // and the reading of a box element's lines.
 #include "fichero_cajas_prueba.h"
 
+#include "platform/text.h"
 #include "printing/gen_dat_rein.h"
 
 #include <gmock/gmock.h>
