@@ -379,7 +379,7 @@ TEST_F(ExtremoPresentacion, FourReturnsFromTheSelectionTwoByInternetTwoOnPaperAl
         textoInternet = textoPdfs(pdfsInternet);
         std::filesystem::remove_all(m_carpeta / "pdf");
         std::filesystem::create_directories(m_carpeta / "pdf");
-        // Two on paper: the paper notice once, the options, one print.
+        // Two on paper: the paper notice once, the options, one PDF each.
         elegir(w, {"22222222J", "33333333P"});
         opciones({{0, "GASTEIZ"}, {1, "1"}, {2, "1"}, {3, "05/03/2010"}});
         w.cmd_Click(1);
@@ -434,10 +434,16 @@ TEST_F(ExtremoPresentacion, AReturnThePrintModuleRefusesShowsItsErrorFileAndIsNo
     // lone comma counts as one; the print module takes a comma for a
     // separator and finds a natural person without two surnames and a name.
     auto datos = limpia({pruebas_declaraciones::kNif, "GARCIA , ANA"});
-    opciones({{0, "GASTEIZ"}, {1, "1"}, {2, "1"}, {3, "05/03/2010"}});
-    vigilar();
     auto presentacion = componentes::CrearPresentacion();
     presentacion->strIdioma("C");
+    // The main program's own check of the return, as its container's
+    // print button runs it first, lets it through.
+    auto seleccion = kovel::Collection::create();
+    seleccion->add(datos);
+    auto textos = kovel::Collection::create();
+    ASSERT_TRUE(presentacion->booValidarSeleccion(seleccion, "P", textos, true)) << textos->count();
+    opciones({{0, "GASTEIZ"}, {1, "1"}, {2, "1"}, {3, "05/03/2010"}});
+    vigilar();
     bool refrescar = false;
     EXPECT_FALSE(presentacion->booRealizarPresentacion(datos, "P", refrescar, nullptr));
     m_vigia.stop();
