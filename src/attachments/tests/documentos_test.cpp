@@ -65,13 +65,15 @@ TEST_F(ArranqueAdjuntos, TheUsersCopyIsNeverOverwrittenAndANewerDesignCarriesIts
     EXPECT_EQ(kovel::testing::countRows(*bdUsuario(), "REQUERIMIENTO"), 1);
     Finalizar();
     // A newer shipped design.
+    const std::string siguiente = std::to_string(
+        kovel::testing::scalar(*bdUsuario(), "SELECT MAX(NUMERO) FROM T_VERSION").toLong().value_or(0) + 1);
     kovel::testing::run(*kovel::testing::openOrFail(instalacion / "_DA/ZE09.MDB"),
                         "UPDATE T_VERSION SET NUMERO = NUMERO + 1");
     ASSERT_TRUE(arrancar(doc));
     auto bd = bdUsuario();
     EXPECT_EQ(kovel::testing::scalar(*bd, "SELECT CON_NIF FROM REQUERIMIENTO WHERE SECUENCIA = 5").toText(),
               "12345678Z");
-    EXPECT_EQ(kovel::testing::scalar(*bd, "SELECT MAX(NUMERO) FROM T_VERSION").toText(), "2");
+    EXPECT_EQ(kovel::testing::scalar(*bd, "SELECT MAX(NUMERO) FROM T_VERSION").toText(), siguiente);
     EXPECT_EQ(kovel::testing::fileMode(strRutaBDUsuario()), 0600u);
 }
 
