@@ -17,6 +17,8 @@ EntornoAdjuntos::EntornoAdjuntos()
 {
     fs::create_directories(instalacion / "_DA/_WMF");
     fs::copy_file(kovel::testing::builtDatabase("_DA/ZE09.MDB"), instalacion / "_DA/ZE09.MDB");
+    for (const auto& fondo : fs::directory_iterator(fs::path(kovel::testing::builtDatabase("_DA/_WMF"))))
+        fs::copy_file(fondo.path(), instalacion / "_DA/_WMF" / fondo.path().filename());
 }
 
 EntornoAdjuntos::~EntornoAdjuntos() { Finalizar(); }

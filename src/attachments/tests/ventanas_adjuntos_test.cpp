@@ -169,8 +169,7 @@ TEST_P(VentanasAdjuntos, WrittenBySectionsClosedAndReopenedFromTheList)
             EXPECT_TRUE(per->booAceptar);
         });
         principal->cmd_Click(1);
-        for (int i : {2, 3}) EXPECT_TRUE(habilitadoAdjunto(principal, "cmd", i)) << i;
-        EXPECT_FALSE(habilitadoAdjunto(principal, "cmd", 4));
+        for (int i : {2, 3, 4}) EXPECT_TRUE(habilitadoAdjunto(principal, "cmd", i)) << i;
 
         for (int texto : {2, 3}) {
             alAbrirseVentanaAdjunto<F_ALEG_DOCU>([&, texto](F_ALEG_DOCU* v) {
@@ -235,7 +234,7 @@ TEST_P(VentanasAdjuntos, WrittenBySectionsClosedAndReopenedFromTheList)
         });
         principal->cmd_Click(6);
         EXPECT_EQ(principal->lngSecuencia(), 1);
-        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(habilitadoAdjunto(principal, "cmd", i)) << i;
+        for (int i = 1; i <= 4; ++i) EXPECT_TRUE(habilitadoAdjunto(principal, "cmd", i)) << i;
         retratarAdjunto(principal, nombre("principal_guardado"));
 
         alAbrirseVentanaAdjunto<F_CAB_REQ>([&](F_CAB_REQ* cab) {

@@ -90,9 +90,7 @@ void F_REQUER::Cargar()
 
 void F_REQUER::Habilitar(int p_intDesde, int p_intHasta)
 {
-    // Printing arrives with the printed documents: its button waits.
-    for (int i = p_intDesde; i <= p_intHasta; ++i)
-        if (i != 4) boton(this, "cmd", i)->setEnabled(true);
+    for (int i = p_intDesde; i <= p_intHasta; ++i) boton(this, "cmd", i)->setEnabled(true);
 }
 
 void F_REQUER::cmd_Click(int p_intIndice)
@@ -104,6 +102,7 @@ void F_REQUER::cmd_Click(int p_intIndice)
         case 1: MostrarDatosIdentificativos(); break;
         case 2: MostrarTexto(true, m_desc.strPropAlegacion, m_desc.strConAlegacion); break;
         case 3: MostrarTexto(false, m_desc.strPropDocumentacion, m_desc.strConDocumentacion); break;
+        case 4: ImprimirDocumento(); break;
         case 5: close(); break;
         case 6:
             RecuperarDatos(colContribuyente, this, *objDocumento, m_booAlta, strIdioma);
@@ -112,6 +111,11 @@ void F_REQUER::cmd_Click(int p_intIndice)
         default: break;
         }
     });
+}
+
+void F_REQUER::ImprimirDocumento()
+{
+    adjuntos::ImprimirDocumento(this, *objDocumento, objImpresion, strIdioma);
 }
 
 void F_REQUER::MostrarCabecera()

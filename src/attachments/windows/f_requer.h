@@ -9,9 +9,12 @@
 //   header accepted       persons
 //   persons accepted      allegations, documentation (and print)
 //   stored doc chosen     allegations, documentation, persons (and print)
-// Buttons are only ever enabled, never disabled again. Printing comes with
-// the printed documents; until then its button stays disabled.
+// Buttons are only ever enabled, never disabled again. Print runs the
+// document's print command (attachments/impresion.h) on the stored
+// document.
 #pragma once
+
+#include "attachments/impresion.h"
 
 #include "platform/collection.h"
 
@@ -67,11 +70,13 @@ private:
     void MostrarDatosIdentificativos();
     void MostrarTexto(bool p_booAlegacion, const std::string& p_strPropiedad, const std::string& p_strConexion);
     void Habilitar(int p_intDesde, int p_intHasta);
+    void ImprimirDocumento();
 
     const DescripcionPrincipal& m_desc;
     clsDocumento* objDocumento = nullptr;
     kovel::CollectionPtr colContribuyente;
     kovel::CollectionPtr colRepresentante;
+    clsImpresion objImpresion;
     std::string strIdioma;
     std::string strModelo;
     bool m_booAlta = true;
