@@ -54,7 +54,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
     ('RECURSO', 48, 'RECU_ALEGACION', 'STR', 'TEXTO', '', 'N', 'N', 65000, 0, 65000, 65000, 48, '', 'Alegaciones', 'Alegazioak'),
     ('RECURSO', 49, 'RECU_DOC', 'STR', 'TEXTO', '', 'N', 'N', 65000, 0, 65000, 65000, 49, '', 'Documentación', 'Dokumentazioa'),
     ('RECURSO', 50, 'RECU_FIRMA_FEC', 'STR', 'TEXTO', '', 'N', 'N', 100, 0, 100, 100, 50, '', 'Lugar y fecha', 'Tokia eta data'),
-    ('RECURSO', 51, 'RECU_IMPORTE', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2, 15, 15, 51, 'F_IDENTIFICACION', 'Importe del acto', 'Egintzaren zenbatekoa');
+    ('RECURSO', 53, 'RECU_IMPORTE', 'CUR', 'IMPORTE', '0', 'N', 'N', 15, 2, 15, 15, 51, 'F_IDENTIFICACION', 'Importe del acto', 'Egintzaren zenbatekoa');
 
 INSERT INTO INTERFACES_BAS (CONEXION, TABLA, CAMPO, CLAVE, OBJETO, PROPIEDAD, TIPO_BAS) VALUES
     ('RECURSO_REPOSICION', 'RECURSO', 'SECUENCIA', 'S', 'RECURSO', 'RECU_SECUENCIA', 'NUM'),

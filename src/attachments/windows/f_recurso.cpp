@@ -143,6 +143,7 @@ void F_RECURSO::MostrarSuspension()
 
 void F_RECURSO::ImprimirDocumento()
 {
+    adjuntos::ImprimirDocumento(this, *objDocumento, objImpresion, strIdioma);
 }
 
 } // namespace adjuntos

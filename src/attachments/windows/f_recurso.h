@@ -12,8 +12,12 @@
 // Buttons are only ever enabled, never disabled again; cancelling a section
 // window changes nothing. booAlta (not stored yet) turns False when the
 // persons, identification or suspension window is accepted, a text is
-// stored or read from a stored appeal, or a stored appeal is chosen.
+// stored or read from a stored appeal, or a stored appeal is chosen. Print
+// runs the document's print command (attachments/impresion.h) on the
+// stored appeal.
 #pragma once
+
+#include "attachments/impresion.h"
 
 #include "platform/collection.h"
 
@@ -56,6 +60,7 @@ private:
     clsDocumento* objDocumento = nullptr;
     kovel::CollectionPtr colRecurrente;
     kovel::CollectionPtr colRepresentante;
+    clsImpresion objImpresion;
     std::string strIdioma = "C";
     std::string strModelo;
     bool m_booAlta = true;
