@@ -14,6 +14,9 @@
 #include "platform/testing/scratch_folder.h"
 #include "platform/value.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -296,8 +299,16 @@ TEST_F(RegistrosAdjuntos, PrintingTakesTheDescriptionsAndTheAppealsMarks)
         SCOPED_TRACE(c.modelo);
         clsRecurso rec;
         rec.strBDProgramaAyuda = rutaLectura;
-        // The show operation keeps the model; an appeal opens no window yet.
+        // The show operation keeps the model; its window is closed at once.
+        bool abierta = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* w = QApplication::activeModalWidget()) {
+                abierta = w->objectName() == "F_RECURSO";
+                w->close();
+            }
+        });
         rec.MostrarRecurso("C", c.modelo, false);
+        EXPECT_TRUE(abierta);
         EXPECT_EQ(rec.strModelo(), c.modelo);
         ASSERT_TRUE(arrancar(rec));
         auto o = nuevo(rec, {{"RECU_LIQ_ING_DEV", Value(c.primerActo)}, {"RECU_AVAL", Value(" s ")},
