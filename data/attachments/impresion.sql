@@ -17,12 +17,12 @@ INSERT INTO MI_DEFIMP_DOCUMENTOS (ID_DOCUMENTO, DES_CAS, DES_EUS, MARCAS) VALUES
 
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                      LON_EXT, LON_SAL, CONTADOR, TAG, DES_CAS, DES_EUS) VALUES
-    ('CONTESTACION', 35, 'CONT_HOJAS_ALEG', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3, 90, '', 'Hojas anexas de alegaciones', 'Alegazioen orri erantsiak'),
-    ('CONTESTACION', 36, 'CONT_HOJAS_DOC', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3, 91, '', 'Hojas anexas de documentación', 'Dokumentazioaren orri erantsiak'),
-    ('RECTIFICACION', 34, 'RECT_HOJAS_ALEG', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3, 90, '', 'Hojas anexas de alegaciones', 'Alegazioen orri erantsiak'),
-    ('RECTIFICACION', 35, 'RECT_HOJAS_DOC', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3, 91, '', 'Hojas anexas de documentación', 'Dokumentazioaren orri erantsiak'),
-    ('RECURSO', 51, 'RECU_HOJAS_ALEG', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3, 90, '', 'Hojas anexas de alegaciones', 'Alegazioen orri erantsiak'),
-    ('RECURSO', 52, 'RECU_HOJAS_DOC', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3, 91, '', 'Hojas anexas de documentación', 'Dokumentazioaren orri erantsiak');
+    ('CONTESTACION', 90, 'CONT_HOJAS_ALEG', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3, 90, '', 'Hojas anexas de alegaciones', 'Alegazioen orri erantsiak'),
+    ('CONTESTACION', 91, 'CONT_HOJAS_DOC', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3, 91, '', 'Hojas anexas de documentación', 'Dokumentazioaren orri erantsiak'),
+    ('RECTIFICACION', 90, 'RECT_HOJAS_ALEG', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3, 90, '', 'Hojas anexas de alegaciones', 'Alegazioen orri erantsiak'),
+    ('RECTIFICACION', 91, 'RECT_HOJAS_DOC', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3, 91, '', 'Hojas anexas de documentación', 'Dokumentazioaren orri erantsiak'),
+    ('RECURSO', 90, 'RECU_HOJAS_ALEG', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3, 90, '', 'Hojas anexas de alegaciones', 'Alegazioen orri erantsiak'),
+    ('RECURSO', 91, 'RECU_HOJAS_DOC', 'STR', 'TEXTO', '', 'N', 'N', 3, 0, 3, 3, 91, '', 'Hojas anexas de documentación', 'Dokumentazioaren orri erantsiak');
 
 INSERT INTO MI_DEFIMP_PAGINAS (ID_DOCUMENTO, ID_PAGINA, ORDEN, DES_CAS, DES_EUS, FIC_CAS, FIC_EUS, NUM_HOJA,
                                ID_PAG_FTO_COMUN, ORIENTACION, ANEXO, ESPECIAL, VITAL, TAG, MARCAS) VALUES

@@ -39,15 +39,23 @@ clsFicIMP::~clsFicIMP()
         colFormato.reset();
         colRegsRIM.reset();
         objFTP.reset();
-        while (colArchivosWMF && colArchivosWMF->count() > 0) {
+        BorrarCopiasWMF();
+    } catch (...) {
+    }
+}
+
+void clsFicIMP::BorrarCopiasWMF()
+{
+    while (colArchivosWMF && colArchivosWMF->count() > 0) {
+        try {
             if (const auto entrada = colArchivosWMF->item(1).objectAs<kovel::Collection>())
                 if (const kovel::Value* archivo = entrada->find("ARCHIVO"))
                     ZEG_FIC::booBorrarFichero(archivo->toText());
-            colArchivosWMF->remove(1);
+        } catch (...) {
         }
-        colArchivosWMF.reset();
-    } catch (...) {
+        colArchivosWMF->remove(1);
     }
+    colArchivosWMF.reset();
 }
 
 bool clsFicIMP::booCargarFormato(const std::shared_ptr<kovel::db::Database>& p_Dtb, kovel::CollectionPtr& p_colInforme,

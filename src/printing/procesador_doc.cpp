@@ -7,6 +7,7 @@
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "printing/b_impresion.h"
+#include "printing/fic_fc_xml.h"
 #include "printing/procesador_impresion.h"
 
 #include <cstdio>
@@ -226,6 +227,7 @@ std::string F_PROCESADOR_DOC::strCrearImagenTemporal(const std::string& p_strOri
 void instalarImpresionFichero()
 {
     installFabricaGeneradorPaginas([] { return std::make_unique<F_PROCESADOR_DOC>(); });
+    installFabricaFicFC_XML([] { return std::make_unique<EscritorFicFC_XML>(); });
     installServiciosFicheroImpresion(
         {&B_Impresion::booImprimirDocumentoFichero, [](const std::string& p_strDestino, const std::string& p_strOrigen) {
              return B_FUN_IMAGEN::booAgregarFicImpresion(p_strOrigen, p_strDestino);

@@ -61,8 +61,9 @@ private:
     std::unique_ptr<clsFicFC_XML> m_objXML;   // XML mode only
 };
 
-// Installs F_PROCESADOR_DOC as the page generator of file mode, and the
-// printing and appending of page-record files (B_Impresion and B_FUN_IMAGEN).
+// Installs F_PROCESADOR_DOC as the page generator of file mode, the writer
+// of XML box files (EscritorFicFC_XML), and the printing and appending of
+// page-record files (B_Impresion and B_FUN_IMAGEN).
 void instalarImpresionFichero();
 
 } // namespace impresion

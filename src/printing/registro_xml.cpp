@@ -7,6 +7,7 @@
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 #include "printing/procesador_impresion.h"
+#include "printing/texto_xml.h"
 
 #include <utility>
 
@@ -40,22 +41,6 @@ namespace B_FUN_IMAGEN {
 namespace {
 
 const char* const kCRLF = "\r\n";
-
-// &, < and > as XML wants them between tags.
-std::string escapar(const std::string& p_str)
-{
-    std::string r;
-    r.reserve(p_str.size());
-    for (char c : p_str) {
-        switch (c) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        default: r += c;
-        }
-    }
-    return r;
-}
 
 std::string sin(const std::string& p_str, const char* p_strQuitar)
 {
@@ -156,7 +141,7 @@ bool booGenerarRegistroXML(ClsProcesadorImpresion* p_objPi, const std::string& p
                 return;
             p_colLineas.push_back(p_booCierre
                                       ? std::string("   </PAGINA>")
-                                      : "   <PAGINA NUM='" + escapar(propiedad(p_colPagina, "ID_PAG_FTO_COMUN")) + "'>");
+                                      : "   <PAGINA NUM='" + impresion::strEscaparXML(propiedad(p_colPagina, "ID_PAG_FTO_COMUN")) + "'>");
         });
         return trap.ok();
     }
@@ -210,10 +195,10 @@ bool booGenerarRegistroXML(ClsProcesadorImpresion* p_objPi, const std::string& p
             {"", "   <PARTIDA>"},
             {"CODIGO", linea("CODIGO", std::to_string(partidaComun))},
             {"SECUENCIA", linea("SECUENCIA", std::to_string(secuenciaComun))},
-            {"VALOR", linea("VALOR", escapar(valor))},
-            {"TIPO", linea("TIPO", escapar(tipoValor))},
-            {"PX", linea("PX", escapar(propiedad(p_colCampo, "PX")))},
-            {"PY", linea("PY", escapar(propiedad(p_colCampo, "PY")))},
+            {"VALOR", linea("VALOR", impresion::strEscaparXML(valor))},
+            {"TIPO", linea("TIPO", impresion::strEscaparXML(tipoValor))},
+            {"PX", linea("PX", impresion::strEscaparXML(propiedad(p_colCampo, "PX")))},
+            {"PY", linea("PY", impresion::strEscaparXML(propiedad(p_colCampo, "PY")))},
             {"", "   </PARTIDA>"},
         };
     });

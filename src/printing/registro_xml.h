@@ -6,12 +6,14 @@
 // bookmark line where each list first occurs in the document.
 //
 // The writer of the XML box file (clsFicFC_XML), its list registry and its
-// common-format generator are interfaces here; the program installs the
-// writer's maker. Without one a document asked to write an XML box file
-// fails to start with a message.
+// common-format generator are interfaces here, each with one class behind
+// it; the program installs the writer's maker
+// (impresion::instalarImpresionFichero). Without one a document asked to
+// write an XML box file fails to start with a message.
 //
 // Values, positions and the page number are written with &, < and >
-// escaped, so the writer must not escape the lines again.
+// escaped, so the writer and its finishing passes copy the lines as given
+// and never escape them again.
 #pragma once
 
 #include "platform/collection.h"
@@ -36,33 +38,67 @@ struct BloquePartidaXML {
     bool empty() const { return lineas.empty(); }
 };
 
-// The registry of gathered lists of one XML box file.
+// The registry of gathered lists of one XML box file (InfoListasXML).
 class clsInfoListasXML {
 public:
     virtual ~clsInfoListasXML() = default;
-    virtual bool booListaRegistrada(const std::string& p_strListaId) = 0;
-    virtual bool booAgregarDatosLista(const std::string& p_strListaId, const BloquePartidaXML& p_colBloque) = 0;
+    // True while a list of this id (trimmed, upper-cased) is registered and
+    // not yet written.
+    virtual bool booListaRegistrada(const std::string& p_strId_Lista) = 0;
+    // Registers the list when new, then appends the box to it.
+    virtual bool booAgregarDatosLista(const std::string& p_strLista, const BloquePartidaXML& p_colDatos) = 0;
+    // Replaces every bookmark line of the box file with its list's boxes.
+    virtual bool booGenerarDatosListas(const std::string& p_strFicheroRIM_XML) = 0;
 };
 
-// Box numbers of this territory turned into the common numbering. Without an
-// entry the numbers come back unchanged and the two texts as passed.
+// The common transmission format generator: box numbers of this territory
+// turned into the common numbering and back, and the envelope written
+// around a file of box data. Without a conversion row the numbers come back
+// unchanged and the texts as passed.
 class clsGeneradorFtoComun {
 public:
     virtual ~clsGeneradorFtoComun() = default;
+    virtual std::string strEjercicio() const = 0;
+    virtual void strEjercicio(const std::string& p_str) = 0;
+    virtual std::string strPeriodo() const = 0;
+    virtual void strPeriodo(const std::string& p_str) = 0;
+    virtual std::string strIdioma() const = 0;
+    virtual void strIdioma(const std::string& p_str) = 0;
+    virtual std::string strHash() const = 0;
+    virtual void strHash(const std::string& p_str) = 0;
+    virtual kovel::CollectionPtr colValoresObjetoPropiedad() const = 0;
+    virtual void colValoresObjetoPropiedad(const kovel::CollectionPtr& p_col) = 0;
     virtual void ConversionNorvela_Comun(std::int32_t p_lngPartida, std::int32_t p_lngSecuencia,
                                          std::int32_t& p_lngPartidaComun, std::int32_t& p_lngSecuenciaComun,
                                          std::string& p_strTipoComun, std::string& p_strValorSustituto) = 0;
+    virtual void ConversionComun_Norvela(std::int32_t p_lngNumParComun, std::int32_t p_lngNumSecComun,
+                                         std::int32_t& p_lngNumParNorvela, std::int32_t& p_lngNumSecNorvela,
+                                         std::string& p_strTipoNorvela) = 0;
+    virtual bool booAgregarSeccion(const std::string& p_strNombre, const std::string& p_strDescripcion) = 0;
+    // Wraps the data file in the envelope, in the data file's place.
+    virtual bool booGenerarFichero(const std::string& p_strFicheroDatos) = 0;
 };
 
-// The writer of the XML box file.
+// The writer of the XML box file (EscritorFicFC_XML). The two companions
+// are made with the writer and can be replaced; the getters fail with run-
+// time error 91 while one is set to nothing.
 class clsFicFC_XML {
 public:
     virtual ~clsFicFC_XML() = default;
-    virtual bool booCrear(const std::string& p_strRuta, const kovel::CollectionPtr& p_colValoresObjetoPropiedad) = 0;
-    virtual bool booEscribirColeccion(const std::vector<std::string>& p_colRegistros) = 0;
-    virtual bool booCerrar() = 0;
     virtual clsInfoListasXML& objInfoListasXML() = 0;
+    virtual void objInfoListasXML(std::shared_ptr<clsInfoListasXML> p_obj) = 0;
     virtual clsGeneradorFtoComun& objGeneradorFtoComun() = 0;
+    virtual void objGeneradorFtoComun(std::shared_ptr<clsGeneradorFtoComun> p_obj) = 0;
+    // Opens a new box file (a temporary one for an empty name).
+    virtual bool booCrear(const std::string& p_strRuta, const kovel::CollectionPtr& p_colValoresObjetoPropiedad) = 0;
+    // Appends one line, or lines in order; only while open.
+    virtual bool booEscribirRegistro(const std::string& p_strRegistro) = 0;
+    virtual bool booEscribirColeccion(const std::vector<std::string>& p_colRegistros) = 0;
+    // Closes and finishes the file: lists, TFI pages and reinvestment
+    // boxes, conversion to the common format, in that order.
+    virtual bool booCerrar() = 0;
+    // Copies the finished file; only while closed.
+    virtual bool booCopiar(const std::string& p_strDestino) = 0;
 };
 
 using FabricaFicFC_XML = std::function<std::unique_ptr<clsFicFC_XML>()>;

@@ -23,6 +23,12 @@ FabricaVentanaPreview& fabricaPreview()
     return fabrica;
 }
 
+FabricaVentanaDocZEV& fabricaDocZEV()
+{
+    static FabricaVentanaDocZEV fabrica;
+    return fabrica;
+}
+
 ServiciosFicheroImpresion& servicios()
 {
     static ServiciosFicheroImpresion s;
@@ -66,6 +72,16 @@ FabricaVentanaPreview installFabricaVentanaPreview(FabricaVentanaPreview p_fabri
 std::unique_ptr<VentanaPreview> nuevaVentanaPreview()
 {
     return fabricaPreview() ? fabricaPreview()() : nullptr;
+}
+
+FabricaVentanaDocZEV installFabricaVentanaDocZEV(FabricaVentanaDocZEV p_fabrica)
+{
+    return std::exchange(fabricaDocZEV(), std::move(p_fabrica));
+}
+
+std::unique_ptr<VentanaDocZEV> nuevaVentanaDocZEV()
+{
+    return fabricaDocZEV() ? fabricaDocZEV()() : nullptr;
 }
 
 ServiciosFicheroImpresion installServiciosFicheroImpresion(ServiciosFicheroImpresion p_servicios)

@@ -17,6 +17,7 @@
 #include <string>
 
 class ClsProcesadorImpresion;
+class clsGesDocZEV;
 
 namespace impresion {
 
@@ -105,6 +106,24 @@ public:
 using FabricaVentanaPreview = std::function<std::unique_ptr<VentanaPreview>()>;
 FabricaVentanaPreview installFabricaVentanaPreview(FabricaVentanaPreview p_fabrica);
 std::unique_ptr<VentanaPreview> nuevaVentanaPreview();
+
+// The document viewer (F_DOC_ZEV) as the container manager drives it: the
+// manager hands itself over, has a file opened silently, shows the window
+// modeless and waits while it is active.
+class VentanaDocZEV {
+public:
+    virtual ~VentanaDocZEV() = default;
+    virtual void objGesDoc(clsGesDocZEV* p_objGesDoc) = 0;
+    // An empty name lets the user pick a file; p_booMostrar False loads
+    // without showing anything.
+    virtual bool booAbrirDocumento(const std::string& p_strArchivo, bool p_booMostrar) = 0;
+    virtual void Mostrar() = 0;          // not modal
+    virtual bool booActivo() const = 0;
+};
+using FabricaVentanaDocZEV = std::function<std::unique_ptr<VentanaDocZEV>()>;
+// Installs the maker of document viewers; returns the previous one.
+FabricaVentanaDocZEV installFabricaVentanaDocZEV(FabricaVentanaDocZEV p_fabrica);
+std::unique_ptr<VentanaDocZEV> nuevaVentanaDocZEV();
 
 // Printing a whole page-record file and appending one to another.
 struct ServiciosFicheroImpresion {

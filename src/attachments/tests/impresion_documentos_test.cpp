@@ -12,9 +12,12 @@
 #include "attachments/windows/f_impresora.h"
 #include "attachments/windows/f_requer.h"
 
+#include "printing/procesador_impresion.h"
+
 #include "common/b_utilidades_comun.h"
 #include "common/widgets/controls.h"
 #include "messages/gestor_mensajes.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
@@ -23,6 +26,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
@@ -194,6 +198,9 @@ TEST_F(ImpresionAdjuntos, OptionsAreRememberedOnAcceptOnlyAndCheckedFirst)
         EXPECT_EQ(cajas.boxes()[0].text, mensajePAN(26, "C"));
         EXPECT_FALSE(ventana.booAceptarPulsado());
         cajas.clear();
+        // Typed letters show in upper case at once.
+        teclearOpciones(campoOpciones(&ventana, 0), "bi");
+        EXPECT_EQ(campoOpciones(&ventana, 0)->text(), "BI");
         // Lower case shows upper case on leaving; copies 0 show 1.
         campoOpciones(&ventana, 0)->setText("  vitoria-gasteiz ");
         dejarCampo(campoOpciones(&ventana, 0));
@@ -345,11 +352,20 @@ TEST_P(ImpresionDocumentos, TwoCopiesToPdfWithTheOverflowOnAnnexSheets)
     fs::create_directories(artefactos);
     const std::string base = (artefactos / (std::string("impreso_") + GetParam().codigo)).string();
     EXPECT_EQ(kovel::process::run({"pdftoppm", "-png", "-r", "60", ficheros[0].string(), base}).value_or(-1), 0);
+    // The page-record file stays in the engine's private folder until the
+    // library's release removes it.
+    ASSERT_EQ(objProcesadorImpresion->colCarpetasTemporales->count(), 1);
+    const fs::path carpeta =
+        kovel::paths::nativePath(objProcesadorImpresion->colCarpetasTemporales->item(1).toText());
+    EXPECT_FALSE(fs::is_empty(carpeta));
+    EXPECT_EQ(fs::status(carpeta.parent_path().parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
     // Nothing was stored: the signature is for the print only.
     EXPECT_EQ(kovel::testing::scalar(*bdUsuario(), std::string("SELECT COUNT(*) FROM ") + doc->tipo().strTabla)
                   .toText(),
               "1");
     principal->close();
+    Finalizar();
+    EXPECT_FALSE(fs::exists(carpeta));
 }
 
 TEST_P(ImpresionDocumentos, AFailingCheckOrACancelledWindowPrintsNothing)
@@ -387,6 +403,116 @@ TEST_P(ImpresionDocumentos, AFailingCheckOrACancelledWindowPrintsNothing)
     EXPECT_EQ(ini("Localidad"), "<nada>");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     principal->close();
+}
+
+std::string lineasNumeradas(int n)
+{
+    std::string t;
+    // No line end after the last: it would make one more, empty, line.
+    for (int i = 1; i <= n; ++i) t += (i > 1 ? "\n" : "") + std::string("Renglón ") + std::to_string(i);
+    return t;
+}
+
+// The annex sheets follow the overflow: none when the text fits its page
+// (the total prints empty), one for a single line more, and one more for
+// every further 70 lines.
+TEST_F(ImpresionAdjuntos, AnnexSheetsFollowTheOverflow)
+{
+    struct CasoDesborde {
+        int lineas;
+        long paginas;
+        const char* total;
+    };
+    const CasoDesborde casos[] = {{14, 1, ""}, {15, 2, "1"}, {84, 2, "1"}, {85, 3, "2"}};
+    clsRequerimiento doc;
+    ASSERT_TRUE(arrancar(doc));
+    guardarDocumento(doc, concepto(doc), "");
+    F_REQUER principal;
+    principal.Inicializar(&doc, kovel::Collection::create(), kovel::Collection::create(), "C", "303");
+    principal.show();
+    for (const auto& c : casos) {
+        kovel::db::DbError err;
+        ASSERT_TRUE(bdUsuario()->execute("UPDATE REQUERIMIENTO SET ALEGACION = ?, DOCUMENTACION = ''", err,
+                                         std::vector<kovel::Value>{kovel::Value(lineasNumeradas(c.lineas))}));
+        for (const auto& f : pdfs()) fs::remove(f);
+        alAbrirseImpresion<F_IMPRESORA>([&](F_IMPRESORA* v) {
+            campoOpciones(v, 0)->setText("Bilbao");
+            campoOpciones(v, 1)->setText("1");
+            auto* impresoras = v->findChild<QComboBox*>("cboImpresoras");
+            impresoras->setCurrentIndex(impresoras->findText("PDF"));
+            v->cmd_Click(0);
+        });
+        principal.cmd_Click(4);
+        const auto ficheros = pdfs();
+        ASSERT_EQ(ficheros.size(), 1u) << c.lineas;
+        const std::string texto = textoPdf(ficheros[0]);
+        EXPECT_EQ(std::count(texto.begin(), texto.end(), '\f'), c.paginas) << c.lineas;
+        const std::string pagina = texto.substr(0, texto.find('\f'));
+        const std::string tras = pagina.substr(pagina.find("Hojas anexas:") + 13, 200);
+        EXPECT_EQ(tras.substr(0, tras.find("RENGLON")).find_first_not_of(" \n") == std::string::npos
+                      ? std::string()
+                      : std::string(1, tras[tras.find_first_not_of(" \n")]),
+                  c.total)
+            << c.lineas;
+        EXPECT_THAT(texto, HasSubstr("RENGLON " + std::to_string(c.lineas)));
+    }
+    for (const auto& b : cajas.boxes()) ADD_FAILURE() << b.title << ": " << b.text;
+    principal.close();
+}
+
+// The appeal through the same print command (its main window calls it):
+// the act and the guarantee print as "X", with the bank account and the
+// guarantee's amount.
+TEST_F(ImpresionAdjuntos, AnAppealPrintsItsMarksAccountAndGuarantee)
+{
+    clsRecurso doc;
+    ASSERT_TRUE(arrancar(doc));
+    {
+        auto bd = bdUsuario();
+        kovel::db::DbError err;
+        ASSERT_TRUE(bd->execute(
+            "INSERT INTO RECURSO (SECUENCIA, CON_NIF, CON_NOM, CODENT, CODSUC, DIGCON, NUMCTA, NUM_LIQ, CONC_IMP, "
+            "EJERCICIO, PERIODO, LIQ_ING_DEV, PROV_APRE, EMBARGOS, VALORACION, COMPENSA, SANCION, OTROS, DEPOSITO, "
+            "AVAL, FIANZA, SEGURO, IMP_GARAN, ALEGACION, DOCUMENTACION) VALUES (1, '12345678Z', 'GARAI URRUTIA, ANE', "
+            "'2095', '0001', '12', '1234567890', 'L-77', ?, 2009, '2', 'N', 'N', 'S', 'N', 'N', 'N', 'N', 'N', 'S', "
+            "'N', 'N', 1500, 'El embargo no procede.', 'Escritura del aval.')",
+            err, std::vector<kovel::Value>{kovel::Value(concepto(doc))}))
+            << err.description;
+        ASSERT_TRUE(bd->execute("INSERT INTO PERSONAS (NIF, NOMBRE, VIA, COD_POSTAL, MUNICIPIO, PROVINCIA) VALUES "
+                                "('12345678Z', 'GARAI URRUTIA, ANE', 'Kale Nagusia', '48001', 'Bilbao', 'Bizkaia')",
+                                err))
+            << err.description;
+    }
+    doc.lngSecuencia = 1;
+    QDialog principal;
+    principal.setWindowTitle("Recurso de Reposición");
+    clsImpresion impresion;
+    alAbrirseImpresion<F_IMPRESORA>([&](F_IMPRESORA* v) {
+        campoOpciones(v, 0)->setText("Getxo");
+        auto* impresoras = v->findChild<QComboBox*>("cboImpresoras");
+        impresoras->setCurrentIndex(impresoras->findText("PDF"));
+        v->cmd_Click(0);
+    });
+    ImprimirDocumento(&principal, doc, impresion, "C");
+    for (const auto& c : cajas.boxes()) ADD_FAILURE() << c.title << ": " << c.text;
+    const auto ficheros = pdfs();
+    ASSERT_EQ(ficheros.size(), 1u);
+    const std::string texto = textoPdf(ficheros[0]);
+    EXPECT_THAT(texto, HasSubstr("GETXO " + QDate::currentDate().toString("dd/MM/yyyy").toStdString()));
+    EXPECT_THAT(texto, HasSubstr("L-77"));
+    EXPECT_THAT(texto, ::testing::ContainsRegex("2095 +0001 +12 +1234567890"));
+    EXPECT_THAT(texto, ::testing::ContainsRegex("X +Embargos"));
+    EXPECT_THAT(texto, ::testing::ContainsRegex("X +Aval"));
+    EXPECT_THAT(texto, ::testing::Not(::testing::ContainsRegex("X +Sanción")));
+    EXPECT_THAT(texto, HasSubstr("1.500,00"));
+    EXPECT_THAT(texto, HasSubstr("EL EMBARGO NO PROCEDE."));
+    const fs::path artefactos = fs::path(std::getenv("KOVEL_TEST_ARTIFACTS") ? std::getenv("KOVEL_TEST_ARTIFACTS")
+                                                                              : "test-artifacts");
+    fs::create_directories(artefactos);
+    EXPECT_EQ(kovel::process::run({"pdftoppm", "-png", "-r", "60", ficheros[0].string(),
+                                   (artefactos / "impreso_REP").string()})
+                  .value_or(-1),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Adjuntos, ImpresionDocumentos,

@@ -8,6 +8,7 @@
 #include "print-support/progreso/gestor_progreso.h"
 #include "printing/gui/impresora_qt.h"
 #include "printing/procesador_doc.h"
+#include "printing/windows/f_doc_zev.h"
 #include "printing/windows/f_preview.h"
 
 #include <QApplication>
@@ -50,11 +51,14 @@ void InstalarVentanas(bool p_booPantalla)
     InstalarFabricaProgreso(crearProgresoVentana);
     InstalarProcesarEventos(procesarEventos);
     // The print engine's outputs: page-record files, the printers ("PDF"
-    // always among them) and, with a screen, the preview.
+    // always among them) and, with a screen, the preview and the document
+    // viewer that container managers open.
     impresion::instalarImpresionFichero();
     impresion::instalarImpresoraQt();
-    if (p_booPantalla)
+    if (p_booPantalla) {
         impresion::instalarVentanaPreview();
+        impresion::instalarVisorDocumentos();
+    }
     if (p_booPantalla) {
         kovel::installQtPlatform();
         gmi::instalarVentanasParametros();

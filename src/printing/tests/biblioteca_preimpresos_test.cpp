@@ -1,6 +1,7 @@
 // The local pre-print library: its path rules, the refusal of names that
 // would leave it, the staged unpacking of a library file, the host's ZIP
 // service, and the location of a document's backgrounds through an FTP job.
+#include "pruebas_ges_doc_zev.h"
 #include "servidor_ftp_prueba.h"
 
 #include "digest/cls_b64.h"
@@ -21,18 +22,6 @@
 namespace fs = std::filesystem;
 using kovel::testing::readFile;
 using kovel::testing::ScratchFolder;
-
-// Reaches the manager's private background location, as its loaders do.
-class PruebasGesDocZEV {
-public:
-    static bool localizar(clsGesDocZEV& g, const B_FUN_IMAGEN::ListaPropiedades& doc,
-                          const std::vector<B_FUN_IMAGEN::PaginaRegistroPtr>& paginas, std::shared_ptr<clsFTP> ftp,
-                          kovel::CollectionPtr& traza)
-    {
-        return g.booLocalizarPreimpresos(doc, paginas, std::move(ftp), traza);
-    }
-    static std::vector<std::string> secciones(const clsGesDocZEV& g) { return g.colSecciones; }
-};
 
 namespace {
 

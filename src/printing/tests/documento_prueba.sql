@@ -113,3 +113,42 @@ INSERT INTO LISTAS_GUIA_DOBLE (ID_DOCUMENTO, ID_PAGINA, ID_LISTA, CONTADOR, NUM_
 CREATE TABLE CAMPOS_ANTIGUOS_SIN AS
     SELECT ID_DOCUMENTO, ID_PAGINA, PX, PY, NUM, CONTADORPARTIDA, TIPO, ALINEACION, VITAL, TABLA, TAG, LST_ID, LST_TIPO,
            LST_FTO_COMUN, LST_VITAL FROM CAMPOS_ANTIGUOS;
+
+-- A document printed to an XML box file, in tables of its own: converted
+-- and reinvestment boxes on its first page, an ordinary list continued on a
+-- repeat of its page, and the TFI list on page 25, which repeats as well.
+CREATE TABLE CAJAS_DOCUMENTOS AS SELECT * FROM MI_DEFIMP_DOCUMENTOS WHERE 0;
+INSERT INTO CAJAS_DOCUMENTOS VALUES ('CAJ', 'Documento de cajas', 'Kutxen dokumentua', '');
+CREATE TABLE CAJAS_PAGINAS AS SELECT * FROM MI_DEFIMP_PAGINAS WHERE 0;
+INSERT INTO CAJAS_PAGINAS (ID_DOCUMENTO, ID_PAGINA, ORDEN, DES_CAS, DES_EUS, FIC_CAS, FIC_EUS, NUM_HOJA,
+                           ID_PAG_FTO_COMUN, ORIENTACION, ANEXO, ESPECIAL, VITAL, TAG, MARCAS) VALUES
+    ('CAJ', 'CAJ1', 1, 'Hoja 1', '1. orria', 'pru1_c.svg', 'pru1_e.svg', '1', '1', 'V', '', '', 'N', '', ''),
+    ('CAJ', 'CAJ2', 2, 'Lista', 'Zerrenda', 'PRU2.SVG', 'PRU2.SVG', '2', '2', '', '', '', 'N', '', ''),
+    ('CAJ', 'CAJ25', 3, 'Entidades', 'Erakundeak', 'PRU3.SVG', 'PRU3.SVG', '25', '25', '', '', '', 'N', '', '');
+CREATE TABLE CAJAS_CAMPOS AS SELECT * FROM MI_DEFIMP_CAMPOS WHERE 0;
+INSERT INTO CAJAS_CAMPOS (ID_DOCUMENTO, ID_PAGINA, PX, PY, NUM, CONTADORPARTIDA, TIPO, ALINEACION, VITAL, TABLA, TAG,
+                          LST_ID, LST_TIPO, LST_FTO_COMUN, LST_VITAL) VALUES
+    ('CAJ', 'CAJ1', 1000, 1000, 30, 990001, 'T', 'I', 'S', '', '', '', '', '', ''),
+    ('CAJ', 'CAJ1', 1000, 2000, 10, 990002, 'N', 'D', 'N', '', '', '', '', '', ''),
+    ('CAJ', 'CAJ1', 1000, 3000, 10, 990003, 'T', 'I', 'N', '', '', '', '', '', ''),
+    ('CAJ', 'CAJ1', 1000, 4000, 12, 990004, 'I', 'D', 'N', '', '', '', '', '', ''),
+    ('CAJ', 'CAJ1', 1000, 5000, 12, 990005, 'I', 'D', 'N', '', '', '', '', '', ''),
+    ('CAJ', 'CAJ2', 500, 1000, 30, 990006, 'T', 'I', 'N', '', '', '', '', '', ''),
+    ('CAJ', 'CAJ2', 500, 3000, 20, 990007, 'T', 'I', '', 'S', '', 'LO', 'DETALLE', '', ''),
+    ('CAJ', 'CAJ2', 3000, 3000, 12, 990008, 'I', 'D', '', 'S', '', 'LO', 'DETALLE', '', ''),
+    ('CAJ', 'CAJ25', 500, 500, 30, 990009, 'T', 'I', 'N', '', '', '', '', '', ''),
+    ('CAJ', 'CAJ25', 500, 2000, 9, 990010, 'T', 'I', '', 'S', '', 'TF', 'DETALLE', 'TFI', ''),
+    ('CAJ', 'CAJ25', 1500, 2000, 30, 990011, 'T', 'I', '', 'S', '', 'TF', 'DETALLE', 'TFI', ''),
+    ('CAJ', 'CAJ25', 5000, 2000, 30, 990012, 'T', 'I', '', 'S', '', 'TF', 'DETALLE', 'TFI', '');
+CREATE TABLE CAJAS_LISTAS AS SELECT * FROM MI_DEFIMP_LISTAS WHERE 0;
+INSERT INTO CAJAS_LISTAS (ID_DOCUMENTO, ID_PAGINA, ID_LISTA, CONTADOR, NUM_LINEAS, SALTO, ORIENTACION,
+                          ID_PAGINA_ADICIONAL, ADI_PX, ADI_PY, ADI_NUM_LINEAS, SUBL_NUMERO, SUBL_SALTO, SUBL_TIPO,
+                          CAMPO_LIBRE) VALUES
+    ('CAJ', 'CAJ2', 'LO', 0, 2, 300, 'F', '', 0, 0, 0, 0, 0, 'SIMPLE', ''),
+    ('CAJ', 'CAJ25', 'TF', 0, 3, 300, 'F', '', 0, 0, 0, 0, 0, 'SIMPLE', '');
+-- Box 1700 and 2325 are renumbered and 6000 retyped by the common numbering;
+-- 1821 and 1825 are reinvestment boxes of one row; 4174 is an administrator.
+INSERT OR REPLACE INTO [PARTIDAS MAESTRO] (CONTADOR, PARTIDA, TIPO) VALUES
+    (990001, 1700, 'TX'), (990002, 2325, 'N0'), (990003, 6000, 'TX'), (990004, 1821, 'IM'), (990005, 1825, 'IM'),
+    (990006, 300, 'TX'), (990007, 310, 'TX'), (990008, 311, 'IM'),
+    (990009, 4000, 'TX'), (990010, 4170, 'TX'), (990011, 4171, 'TX'), (990012, 4174, 'TX');

@@ -5,17 +5,13 @@
 #include "platform/testing/scratch_folder.h"
 #include "platform/text.h"
 #include "printing/fic_imp.h"
+#include "printing/tests/pruebas_fic_imp.h"
 #include "printing/traza.h"
 #include "printing/zeg_for_fic.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-class PruebasFicIMP {
-public:
-    static kovel::CollectionPtr formato(const clsFicIMP& f) { return f.colFormato; }
-};
 
 namespace {
 

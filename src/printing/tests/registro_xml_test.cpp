@@ -2,6 +2,7 @@
 // writer: the value conversions, the lines of a page, gathered lists and
 // their bookmarks, annex pages, the common numbering, and the writer's part
 // in writing a page and in a file-mode document.
+#include "fichero_cajas_prueba.h"
 #include "impresion_prueba.h"
 
 #include "printing/fun_imagen.h"
@@ -43,8 +44,12 @@ public:
         llamadas.push_back("Cerrar");
         return true;
     }
+    bool booEscribirRegistro(const std::string& r) override { return booEscribirColeccion({r}); }
+    bool booCopiar(const std::string&) override { return false; }
     impresion::clsInfoListasXML& objInfoListasXML() override { return *this; }
+    void objInfoListasXML(std::shared_ptr<impresion::clsInfoListasXML>) override {}
     impresion::clsGeneradorFtoComun& objGeneradorFtoComun() override { return *this; }
+    void objGeneradorFtoComun(std::shared_ptr<impresion::clsGeneradorFtoComun>) override {}
 
     bool booListaRegistrada(const std::string& id) override { return listas.count(id) != 0; }
     bool booAgregarDatosLista(const std::string& id, const impresion::BloquePartidaXML& bloque) override
@@ -53,6 +58,7 @@ public:
             listas[id].push_back(l.first.empty() ? l.second : l.first + "=" + l.second);
         return true;
     }
+    bool booGenerarDatosListas(const std::string&) override { return true; }
     // (box, sequence) -> (common box, common sequence, type, replacement); a
     // sequence of -1 stands for any sequence.
     std::map<std::pair<int, int>, std::tuple<int, int, std::string, std::string>> tabla;
@@ -71,6 +77,20 @@ public:
             vc = std::get<3>(it->second);
         }
     }
+
+    void ConversionComun_Norvela(std::int32_t, std::int32_t, std::int32_t&, std::int32_t&, std::string&) override {}
+    std::string strEjercicio() const override { return {}; }
+    void strEjercicio(const std::string&) override {}
+    std::string strPeriodo() const override { return {}; }
+    void strPeriodo(const std::string&) override {}
+    std::string strIdioma() const override { return {}; }
+    void strIdioma(const std::string&) override {}
+    std::string strHash() const override { return {}; }
+    void strHash(const std::string&) override {}
+    kovel::CollectionPtr colValoresObjetoPropiedad() const override { return {}; }
+    void colValoresObjetoPropiedad(const kovel::CollectionPtr&) override {}
+    bool booAgregarSeccion(const std::string&, const std::string&) override { return false; }
+    bool booGenerarFichero(const std::string&) override { return true; }
 
     bool crear = true;
     std::vector<std::string> llamadas, escritas, conversiones;
@@ -109,14 +129,7 @@ fi::PaginaRegistroPtr pagina(const std::string& codigo, const std::vector<Campo>
 std::vector<std::string> bloque(const std::string& codigo, const std::string& secuencia, const std::string& valor,
                                 const std::string& tipo, const std::string& px = "100", const std::string& py = "200")
 {
-    return {"   <PARTIDA>",
-            "      <CODIGO>" + codigo + "</CODIGO>",
-            "      <SECUENCIA>" + secuencia + "</SECUENCIA>",
-            "      <VALOR>" + valor + "</VALOR>",
-            "      <TIPO>" + tipo + "</TIPO>",
-            "      <PX>" + px + "</PX>",
-            "      <PY>" + py + "</PY>",
-            "   </PARTIDA>"};
+    return cajas_prueba::lineasPartida(codigo, secuencia, valor, tipo, px, py);
 }
 
 class RegistroXML : public Impresion {

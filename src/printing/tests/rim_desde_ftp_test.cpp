@@ -1,10 +1,9 @@
 // The page records of a second-form container: the definition files and the
 // pre-print library fetched once from the loopback FTP server in the
 // library package, unpacked, and the XRP document converted with them.
+#include "contenedor_zev_prueba.h"
 #include "servidor_ftp_prueba.h"
 
-#include "digest/cls_b64.h"
-#include "external/cls_compresor_zip.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 #include "printing/cls_ftp.h"
@@ -21,17 +20,6 @@
 namespace {
 
 using kovel::CollectionPtr;
-
-const std::vector<std::pair<std::string, std::string>> kDefinicionesRIM = {
-    {"DOCS.TXT", "ID_DOCUMENTO;RP_ASOCIADO\r\nM303;RP303\r\n"},
-    {"PAGS.TXT", "ID_DOCUMENTO;ID_PAGINA;FIC_CAS;FIC_EUS;DES_CAS;DES_EUS;NUM_HOJA;ORIENTACION\r\n"
-                 "M303;P1;P1C.WMF;P1E.WMF;Uno;Bat;1;V\r\nM303;P2;P2C.WMF;P2E.WMF;Dos;Bi;2;V\r\n"},
-    {"CPOS.TXT", "ID_DOCUMENTO;ID_PAGINA;PX;PY;TIPO;CONTADORPARTIDA;NUM\r\nM303;P1;10;20;T;1;8\r\n"
-                 "M303;P2;10;20;T;2;8\r\n"},
-    {"FXML.TXT", "TIPO_REG;CONTADOR;NOMBRE_ZERBINET;BILING\r\nRP303;1;NIF;N\r\nRP303;2;NOMBRE;N\r\n"},
-    {"P1C.WMF", "fondo uno"},
-    {"P2C.WMF", "fondo dos"},
-};
 
 std::vector<std::string> lineasRIM(const CollectionPtr& col)
 {
@@ -56,19 +44,8 @@ protected:
     {
         B_FUN_IMAGEN::booLogActivo(true);
         ASSERT_TRUE(servidor.enMarcha());
-        const std::string miembros = carpeta / "miembros";
-        std::filesystem::create_directories(miembros);
-        clsB64 b64;
-        b64.booInicializarModoKorvan();
-        clsCompresorZip zip;
-        for (const auto& [nombre, contenido] : kDefinicionesRIM) {
-            std::string texto;
-            b64.booCodificarBytes(contenido, texto, true, "prueba");
-            kovel::testing::writeFile(miembros + "/" + nombre, texto);
-            zip.AddFile(miembros + "/" + nombre);
-        }
-        std::filesystem::create_directories(servidor.raiz() + "/AB");
-        ASSERT_TRUE(zip.booComprimir(servidor.raiz() + "/AB/AB_R2.ZEL"));
+        contenedor_prueba::empaquetarBiblioteca(contenedor_prueba::kDefinicionesRIM, carpeta / "miembros",
+                                                servidor.raiz() + "/AB/AB_R2.ZEL");
         xrp = carpeta.write("datos.xrp", "<FIELDS><FIELD NAME=\"NIF\"><VALUE>12345678Z</VALUE></FIELD>"
                                          "<FIELD NAME=\"NOMBRE\"><VALUE>Ana</VALUE></FIELD></FIELDS>");
         std::filesystem::create_directories(biblioteca);
@@ -99,7 +76,7 @@ TEST_F(RimDesdeFTPPrueba, TheDefinitionsAreFetchedOnceAndConvertedAsADirectConve
     EXPECT_EQ(servidor.contar("RETR"), 1);
     EXPECT_EQ(servidor.contar("RETR /AB/AB_R2.ZEL"), 1);
     // Definitions in ab \ r2 as written, the package in AB.
-    EXPECT_EQ(kovel::testing::readFile(biblioteca + "/ab/r2/FXML.TXT"), kDefinicionesRIM[3].second);
+    EXPECT_EQ(kovel::testing::readFile(biblioteca + "/ab/r2/FXML.TXT"), contenedor_prueba::kDefinicionesRIM[3].second);
     EXPECT_TRUE(std::filesystem::exists(biblioteca + "/ab/AB_R2.ZEL"));
     const auto l = lineasRIM(registros);
     ASSERT_EQ(l.size(), 5u);   // DOC, PAG, CAM, PAG, CAM

@@ -13,6 +13,7 @@
 
 #include "printing/fun_imagen.h"
 #include "printing/salidas_impresion.h"
+#include "printing/windows/vista_pagina.h"
 
 #include <QWidget>
 
@@ -21,10 +22,6 @@
 #include <optional>
 #include <string>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QFrame;
 class clsGesMSG;
 class ClsProcesadorImpresion;
 
@@ -55,8 +52,8 @@ public:
     std::int32_t lngPaginaActual() const { return m_lngPaginaActual; }
     std::int32_t lngNumeroPaginas() const { return m_colIndice ? static_cast<std::int32_t>(m_colIndice->size()) : 0; }
     bool booPaginaCargada() const { return m_colPagina != nullptr; }
-    std::int32_t lngIzquierdaPagina() const { return m_lngIzquierda; }
-    std::int32_t lngArribaPagina() const { return m_lngArriba; }
+    std::int32_t lngIzquierdaPagina() const;
+    std::int32_t lngArribaPagina() const;
 
 signals:
     // The window has unloaded (booActivo is False from then on).
@@ -66,8 +63,6 @@ protected:
     void showEvent(QShowEvent* p_evento) override;
     void resizeEvent(QResizeEvent* p_evento) override;
     void closeEvent(QCloseEvent* p_evento) override;
-    void mouseReleaseEvent(QMouseEvent* p_evento) override;
-    bool eventFilter(QObject* p_objeto, QEvent* p_evento) override;
 
 private:
     void Form_Load();
@@ -76,12 +71,7 @@ private:
     void ImprimirBorrador();
     void BuscarPagina();
     void txtPagina_Enter();
-    void ColocarPagina();
     std::string strMensaje(const std::string& p_strCodigo);
-    void IniciarArrastre(Qt::MouseButtons p_botones, QPoint p_punto);
-    void ContinuarArrastre(Qt::MouseButtons p_botones, QPoint p_punto);
-    void TerminarArrastre();
-    void ResaltarFlecha(int p_intIndex);
     void Descargar();
 
     bool m_booCargado = false;
@@ -91,27 +81,8 @@ private:
     B_FUN_IMAGEN::ListaPropiedadesPtr m_colDOC;
     B_FUN_IMAGEN::PaginaRegistroPtr m_colPagina;
     std::int32_t m_lngPaginaActual = 0;
-    std::int32_t m_lngIzquierda = 0;
-    std::int32_t m_lngArriba = 0;
-    // Dragging, in twips of the page picture.
-    bool m_booArrastrando = false;
-    bool m_booMoviendo = false;
-    QPoint m_puntoInicial;
-    std::int32_t m_lngIzquierdaInicial = 0;
-    std::int32_t m_lngArribaInicial = 0;
-
-    QWidget* m_picArriba = nullptr;
-    QLabel* m_lblNumHoja = nullptr;
-    QLabel* m_lblDescripcionHoja = nullptr;
-    QPushButton* m_cmd[2] = {};
-    QWidget* m_picFondo = nullptr;
-    QLabel* m_picPagina = nullptr;
-    QFrame* m_fraBotones = nullptr;
-    QPushButton* m_cmdPaginacion[7] = {};
-    QLineEdit* m_txtPagina = nullptr;
-    QWidget* m_picMover = nullptr;
-    QLabel* m_imgMover[5] = {};
-    QLabel* m_imgAzul[5] = {};
+    // The page area, move pad and page bar, shared with the document viewer.
+    VistaPagina* m_vista = nullptr;
 };
 
 // Makes F_PREVIEW the preview window that print processors open. While it

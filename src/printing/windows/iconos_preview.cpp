@@ -133,4 +133,47 @@ QCursor arrastre()
     return QCursor(px, 16, 16);
 }
 
+QIcon abrir()
+{
+    QPixmap px = lienzo();
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 90, 20), 1.2));
+    p.setBrush(QColor(240, 200, 90));
+    p.drawRect(QRectF(3, 7, 16, 12));          // folder
+    p.setBrush(QColor(250, 225, 130));
+    QPolygonF tapa;
+    tapa << QPointF(6, 11) << QPointF(22, 11) << QPointF(19, 19) << QPointF(3, 19);
+    p.drawPolygon(tapa);                       // open flap
+    return QIcon(px);
+}
+
+QIcon guardar()
+{
+    QPixmap px = lienzo();
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 40, 80), 1.2));
+    p.setBrush(QColor(60, 90, 170));
+    p.drawRect(QRectF(4, 4, 16, 16));          // disk
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7, 4, 10, 6));           // label
+    p.setBrush(QColor(200, 200, 210));
+    p.drawRect(QRectF(8, 14, 8, 6));           // shutter
+    return QIcon(px);
+}
+
+QIcon salir()
+{
+    QPixmap px = lienzo();
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 60, 30), 1.2));
+    p.setBrush(QColor(170, 110, 60));
+    p.drawRect(QRectF(6, 3, 11, 18));          // door
+    p.setPen(QPen(Qt::yellow, 2));
+    p.drawPoint(QPointF(14, 12));              // knob
+    return QIcon(px);
+}
+
 } // namespace impresion::iconos

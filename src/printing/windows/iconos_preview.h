@@ -1,4 +1,4 @@
-// The pictures of the preview's buttons, move pad and drag pointer, drawn
+// The pictures of the preview's and the document viewer's buttons, move pad and drag pointer, drawn
 // by the program itself.
 #pragma once
 
@@ -15,6 +15,10 @@ QIcon siguiente();
 QIcon ultima();
 QIcon imprimir();
 QIcon lista();
+// The document viewer's toolbar beside print and list: open, save, exit.
+QIcon abrir();
+QIcon guardar();
+QIcon salir();
 // A move-pad arrow (0 left, 1 up, 2 right, 3 down, 4 centre), 18 pixels
 // square; the highlighted twin in blue.
 QPixmap flecha(int p_intIndex, bool p_booResaltada);

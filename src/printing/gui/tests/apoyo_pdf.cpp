@@ -2,14 +2,37 @@
 #include "build_paths.h"
 #include "apoyo_pdf.h"
 
+#include "printing/procesador_doc.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace impresion_pdf {
+
+void ImpresionPdf::SetUp()
+{
+    Impresion::SetUp();
+    m_servicios = impresion::serviciosFicheroImpresion();
+    m_fabrica = impresion::installFabricaGeneradorPaginas({});
+    m_salidaAnterior = impresion::installSalidaImpresora(nullptr);
+    impresion::instalarImpresionFichero();
+    salida = impresion::instalarImpresoraQt();
+    copiarFondos(carpeta / "WMF");
+}
+
+void ImpresionPdf::TearDown()
+{
+    salida->Impresora_FinDocumento();
+    impresion::installSalidaImpresora(m_salidaAnterior);
+    impresion::installServiciosFicheroImpresion(m_servicios);
+    impresion::installFabricaGeneradorPaginas(m_fabrica);
+    Impresion::TearDown();
+}
 
 std::string carpetaFondos()
 {
@@ -83,6 +106,23 @@ std::vector<std::string> guardarPng(const std::string& p_strPdf, const std::stri
                                                  QDir::Name))
         r.push_back(f.absoluteFilePath().toStdString());
     return r;
+}
+
+std::vector<std::string> trabajosPdf(const std::string& p_strCarpeta)
+{
+    std::vector<std::pair<std::pair<std::string, int>, std::string>> r;
+    if (!std::filesystem::exists(p_strCarpeta))
+        return {};
+    for (const auto& e : std::filesystem::directory_iterator(p_strCarpeta)) {
+        const std::string nombre = e.path().stem().string();   // kovel-<stamp>-<n>
+        const auto guion = nombre.rfind('-');
+        r.push_back({{nombre.substr(0, guion), std::stoi(nombre.substr(guion + 1))}, e.path().string()});
+    }
+    std::sort(r.begin(), r.end());
+    std::vector<std::string> rutas;
+    for (const auto& p : r)
+        rutas.push_back(p.second);
+    return rutas;
 }
 
 } // namespace impresion_pdf

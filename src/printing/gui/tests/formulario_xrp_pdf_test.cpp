@@ -17,35 +17,13 @@
 
 namespace {
 
-class FormularioXrpPdf : public impresion_prueba::Impresion {
+class FormularioXrpPdf : public impresion_pdf::ImpresionPdf {
 protected:
     void SetUp() override
     {
-        Impresion::SetUp();
-        m_servicios = impresion::serviciosFicheroImpresion();
-        m_fabrica = impresion::installFabricaGeneradorPaginas({});
-        m_salidaAnterior = impresion::installSalidaImpresora(nullptr);
-        impresion::instalarImpresionFichero();
-        salida = impresion::instalarImpresoraQt();
-        impresion_pdf::copiarFondos(carpeta / "WMF");
+        ImpresionPdf::SetUp();
         impresion_pdf::copiarFondos(carpeta / "WMF/AB/R2");
     }
-    void TearDown() override
-    {
-        salida->Impresora_FinDocumento();
-        impresion::installSalidaImpresora(m_salidaAnterior);
-        impresion::installServiciosFicheroImpresion(m_servicios);
-        impresion::installFabricaGeneradorPaginas(m_fabrica);
-        Impresion::TearDown();
-    }
-
-    kovel::testing::ScopedEnv pdfs{"KOVEL_PDF_DIR", carpeta / "PDF"};
-    std::shared_ptr<impresion::SalidaImpresoraQt> salida;
-
-private:
-    impresion::ServiciosFicheroImpresion m_servicios;
-    impresion::FabricaGeneradorPaginas m_fabrica;
-    std::shared_ptr<impresion::SalidaImpresora> m_salidaAnterior;
 };
 
 TEST_F(FormularioXrpPdf, EachValuePrintsOnItsPage)

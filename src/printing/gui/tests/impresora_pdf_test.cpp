@@ -36,34 +36,7 @@ int veces(const std::string& texto, const std::string& buscado)
     return n;
 }
 
-class ImpresoraPdf : public Impresion {
-protected:
-    void SetUp() override
-    {
-        Impresion::SetUp();
-        m_servicios = impresion::serviciosFicheroImpresion();
-        m_fabrica = impresion::installFabricaGeneradorPaginas({});
-        m_salidaAnterior = impresion::installSalidaImpresora(nullptr);
-        impresion::instalarImpresionFichero();
-        salida = impresion::instalarImpresoraQt();
-        copiarFondos(carpeta / "WMF");
-    }
-    void TearDown() override
-    {
-        salida->Impresora_FinDocumento();
-        impresion::installSalidaImpresora(m_salidaAnterior);
-        impresion::installServiciosFicheroImpresion(m_servicios);
-        impresion::installFabricaGeneradorPaginas(m_fabrica);
-        Impresion::TearDown();
-    }
-
-    kovel::testing::ScopedEnv pdfs{"KOVEL_PDF_DIR", carpeta / "PDF"};
-    std::shared_ptr<impresion::SalidaImpresoraQt> salida;
-
-private:
-    impresion::ServiciosFicheroImpresion m_servicios;
-    impresion::FabricaGeneradorPaginas m_fabrica;
-    std::shared_ptr<impresion::SalidaImpresora> m_salidaAnterior;
+class ImpresoraPdf : public impresion_pdf::ImpresionPdf {
 };
 
 TEST_F(ImpresoraPdf, PdfIsAlwaysAPrinterAndTheCurrentOneWithoutOthers)

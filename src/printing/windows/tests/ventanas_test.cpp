@@ -3,6 +3,7 @@
 // PRU1 and the unprintable PRU2 between them. Draft prints go to the "PDF"
 // printer and are read back with pdftotext.
 #include "apoyo_pdf.h"
+#include "apoyo_ventanas.h"
 #include "impresion_prueba.h"
 
 #include "common/widgets/cls_ges_msg.h"
@@ -41,6 +42,7 @@
 
 using namespace impresion_prueba;
 using namespace impresion_pdf;
+using namespace apoyo_ventanas;
 using kovel::Collection;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -49,50 +51,11 @@ namespace fi = B_FUN_IMAGEN;
 
 namespace {
 
-template <class T>
-T* control(QWidget* ventana, const char* nombre, long indice = -1)
-{
-    return qobject_cast<T*>(controls::find(ventana, nombre, indice));
-}
-
-// Runs `accion` on the modal window of class T as soon as it is open.
-template <class T>
-void alAbrir(std::function<void(T*)> accion)
-{
-    auto intento = std::make_shared<std::function<void()>>();
-    *intento = [accion, intento] {
-        if (auto* v = qobject_cast<T*>(QApplication::activeModalWidget()))
-            accion(v);
-        else
-            QTimer::singleShot(10, *intento);
-    };
-    QTimer::singleShot(0, *intento);
-}
-
-void tecla(QWidget* destino, int codigo, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
-{
-    QKeyEvent e(QEvent::KeyPress, codigo, modificadores);
-    QApplication::sendEvent(destino, &e);
-}
-
-void raton(QWidget* destino, QEvent::Type tipo, QPoint punto, Qt::MouseButtons botones)
-{
-    QMouseEvent e(tipo, QPointF(punto), destino->mapToGlobal(QPointF(punto)),
-                  tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, botones, Qt::NoModifier);
-    QApplication::sendEvent(destino, &e);
-}
-
-class Ventanas : public Impresion {
+class Ventanas : public ImpresionPdf {
 protected:
     void SetUp() override
     {
-        Impresion::SetUp();
-        m_servicios = impresion::serviciosFicheroImpresion();
-        m_fabrica = impresion::installFabricaGeneradorPaginas({});
-        m_salidaAnterior = impresion::installSalidaImpresora(nullptr);
-        impresion::instalarImpresionFichero();
-        salida = impresion::instalarImpresoraQt();
-        copiarFondos(carpeta / "WMF");
+        ImpresionPdf::SetUp();
         copia = copiaFichero();
         copia->ImprimirPagina(valoresDe({{"K_1001", "1,00"}, {"K_1002", " ref"}, {"K_1003", ""}}), "PRU1", "T");
         auto ls = Collection::create();
@@ -105,15 +68,6 @@ protected:
         fichero = copia->strFicheroDOC();
         cajas.clear();
     }
-    void TearDown() override
-    {
-        salida->Impresora_FinDocumento();
-        impresion::installSalidaImpresora(m_salidaAnterior);
-        impresion::installServiciosFicheroImpresion(m_servicios);
-        impresion::installFabricaGeneradorPaginas(m_fabrica);
-        Impresion::TearDown();
-    }
-
     std::unique_ptr<impresion::F_PREVIEW> abrir(std::int32_t modo)
     {
         auto v = std::make_unique<impresion::F_PREVIEW>();
@@ -128,32 +82,10 @@ protected:
         return v;
     }
 
-    std::vector<std::string> pdfs() const
-    {
-        std::vector<std::pair<std::pair<std::string, int>, std::string>> r;
-        if (!std::filesystem::exists(carpeta / "PDF"))
-            return {};
-        for (const auto& e : std::filesystem::directory_iterator(carpeta / "PDF")) {
-            const std::string nombre = e.path().stem().string();   // kovel-<stamp>-<n>
-            const auto guion = nombre.rfind('-');
-            r.push_back({{nombre.substr(0, guion), std::stoi(nombre.substr(guion + 1))}, e.path().string()});
-        }
-        std::sort(r.begin(), r.end());
-        std::vector<std::string> rutas;
-        for (const auto& p : r)
-            rutas.push_back(p.second);
-        return rutas;
-    }
+    std::vector<std::string> pdfs() const { return trabajosPdf(carpeta / "PDF"); }
 
-    kovel::testing::ScopedEnv pdfDir{"KOVEL_PDF_DIR", carpeta / "PDF"};
-    std::shared_ptr<impresion::SalidaImpresoraQt> salida;
     std::shared_ptr<ClsProcesadorImpresion> copia;
     std::string fichero;
-
-private:
-    impresion::ServiciosFicheroImpresion m_servicios;
-    impresion::FabricaGeneradorPaginas m_fabrica;
-    std::shared_ptr<impresion::SalidaImpresora> m_salidaAnterior;
 };
 
 struct Modo {
@@ -479,7 +411,6 @@ TEST(OpcionesBorrador, RangesCopiesAndThePrinterChoice)
 // both languages in the read database.
 TEST(OpcionesBorrador, EveryKeyTheWindowsCarryHasItsTexts)
 {
-    auto base = kovel::testing::openBuilt("KOVELR09.MDB");
     impresion::F_PREVIEW preview;
     impresion::F_LISTA_PAGINAS lista;
     impresion::F_OPCIMP opciones;
@@ -488,20 +419,9 @@ TEST(OpcionesBorrador, EveryKeyTheWindowsCarryHasItsTexts)
                                     "POS", "PAG", "DESCRIPCION", "DEBE_SELECCIONAR_PAGINA",
                                     "DEBE_SELECCIONAR_PAGINAS", "ERROR_RANGO_IMPRESION"};
     for (QWidget* v : std::initializer_list<QWidget*>{&preview, &lista, &opciones})
-        for (QWidget* c : controls::controlsOf(v)) {
-            const std::string tag = controls::tagOf(c), tip = c->toolTip().toStdString();
-            if (tag.rfind("MSG:", 0) == 0)
-                claves.insert(tag.substr(4));
-            if (tip.rfind("TTT:", 0) == 0)
-                claves.insert(tip.substr(4));
-        }
+        clavesDeVentana(v, claves);
     EXPECT_GE(claves.size(), 30u);
-    for (const auto& clave : claves)
-        for (const char* columna : {"DES_CAS", "DES_EUS"}) {
-            const auto v = kovel::testing::scalar(*base, std::string("SELECT ") + columna +
-                                                             " FROM MI_MENSAJES_PROIMP WHERE CODIGO = '" + clave + "'");
-            EXPECT_FALSE(v.toText().empty()) << clave << " " << columna;
-        }
+    EXPECT_THAT(clavesSinTexto(claves), ::testing::IsEmpty());
 }
 
 } // namespace

@@ -1,0 +1,123 @@
+// Fuzz target: any bytes as a decoded document container, loaded with the
+// shipped header layout (data/reference/formato_zev.sql). The first byte
+// chooses whether the rest is sealed with the test key first, so that the
+// readers behind the mark check are reached. Whatever the bytes: no fault;
+// the container file is left as it was and nothing else appears beside it;
+// a successful load's metafile copies lie in the private temporary folder
+// and every working file is gone once the container object is released;
+// the trace never shows a password.
+//
+// A URL variable would send the second form to the network: its name is
+// altered in the input, so the second form always takes the manager's FTP
+// job, which here is none.
+#include "build_paths.h"
+#include "external_fuzz_support.h"
+
+#include "digest/cls_zev_md5.h"
+#include "platform/database.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "printing/cls_ges_doc_zev.h"
+#include "printing/fic_imp.h"
+#include "printing/traza.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace kovel;
+
+namespace {
+
+std::shared_ptr<db::Database> baseFormatoIMP()
+{
+    static const std::shared_ptr<db::Database> base = [] {
+        const std::string ruta = fuzz::scratchFolder() + "/data/formato_zev.db";
+        db::DbError error;
+        auto b = db::Database::create(ruta, error);
+        if (!b)
+            fuzz::broken("cannot make the layout database");
+        std::ifstream fuente(std::string(KOVEL_SOURCE_DIR) + "/data/reference/formato_zev.sql");
+        std::stringstream sql;
+        sql << fuente.rdbuf();
+        for (const auto& sentencia : db::splitStatements(sql.str()))
+            if (!b->execute(sentencia, error))
+                fuzz::broken("the shipped layout does not load", sentencia);
+        return b;
+    }();
+    return base;
+}
+
+std::vector<std::string> listaFicherosIMP(const std::string& carpeta)
+{
+    std::vector<std::string> r;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(carpeta, ec))
+        r.push_back(e.path().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string carpeta = fuzz::scratchFolder();
+    ::setenv("KOVEL_ZEV_KEY", "CLAVEDEFUZZKOVEL000043", 1);
+    const auto base = baseFormatoIMP();
+    const std::string temporal = paths::tempFolder();
+    const std::string entrada = carpeta + "/windows/entrada.imp";
+
+    std::string bytes = fuzz::input(data, size);
+    const bool sellar = !bytes.empty() && (static_cast<unsigned char>(bytes[0]) & 1) != 0;
+    if (!bytes.empty())
+        bytes.erase(0, 1);
+    for (std::size_t p = 0; p + 3 <= bytes.size(); ++p)
+        if (text::ucase(bytes.substr(p, 3)) == "URL")
+            bytes[p + 2] = 'X';
+    fuzz::writeBytes(entrada, bytes);
+    if (sellar) {
+        clsZevMD5 marca;
+        marca.booUtilizarTemporal = false;
+        fuzz::check(marca.booCodificarFichero(entrada), "the input cannot be sealed");
+    }
+    const std::string antes = fuzz::readBytes(entrada);
+    const auto fuera = listaFicherosIMP(carpeta + "/windows");
+    const auto dentro = listaFicherosIMP(temporal);
+
+    B_FUN_IMAGEN::booLogActivo(true);
+    CollectionPtr informe;
+    {
+        clsGesDocZEV gestor;
+        clsFicIMP fic;
+        fuzz::check(fic.booCargarFormato(base, informe, "FORMATO_ZEV"), "the shipped layout does not load");
+        bool guardar = false;
+        const bool bien = fic.booCargar(entrada, gestor, guardar, informe);
+        if (bien && fic.colArchivosWMF)
+            for (const auto& e : *fic.colArchivosWMF) {
+                const std::string copia = e.value.objectAs<Collection>()->item("ARCHIVO").toText();
+                fuzz::check(paths::isInside(temporal, copia), "a metafile copy outside the temporary folder", copia);
+                fuzz::check(std::filesystem::exists(copia), "a metafile copy is missing", copia);
+            }
+        fuzz::check(!bien || fic.colRegsRIM != nullptr, "a load without its records");
+    }
+    B_FUN_IMAGEN::booLogActivo(false);
+
+    fuzz::check(fuzz::readBytes(entrada) == antes, "the container file was changed");
+    fuzz::check(listaFicherosIMP(carpeta + "/windows") == fuera, "a file appeared beside the container");
+    fuzz::check(listaFicherosIMP(temporal) == dentro, "a working file was left in the temporary folder");
+    bool nombreClave = false;
+    if (informe)
+        for (const auto& l : *informe) {
+            const std::string linea = l.value.toText();
+            if (nombreClave)
+                fuzz::check(linea.size() >= 4 && linea.substr(linea.size() - 4) == "****" &&
+                                linea.find("- Valor: ") != std::string::npos,
+                            "a password value in the trace", linea);
+            nombreClave = linea.find("- Nombre: PASSWORD") != std::string::npos &&
+                          linea.substr(linea.size() - 8) == "PASSWORD";
+        }
+    std::filesystem::remove(entrada);
+    return 0;
+}
