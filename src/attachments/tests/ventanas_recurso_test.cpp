@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -279,6 +280,13 @@ TEST_P(RecursoPrincipal, WrittenBySectionsClosedAndReopenedFromTheList)
             EXPECT_EQ(id->windowTitle().toStdString(),
                       eus ? "Errekurritutako egintzaren identifikazioa" : "Identificación del acto recurrido");
             EXPECT_FALSE(activoRecu(id, "txt", 0));
+            // Enter moves on as Tab does.
+            QApplication::setActiveWindow(id);
+            marcaRecu(id, 0)->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(marcaRecu(id, 0), &enter);
+            EXPECT_EQ(QApplication::focusWidget(), marcaRecu(id, 1));
+            EXPECT_FALSE(marcaRecu(id, 0)->isChecked());
             marcaRecu(id, 5)->click();
             cajaRecu(id, 1)->setText("S-2009/4");
             cajaRecu(id, 4)->setText("300");

@@ -255,9 +255,8 @@ TEST_F(DocumentosAnexosMenu, AnAppealWrittenFromThePopUpIsReopenedFromTheListAnd
     const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
     const std::filesystem::path carpeta = artefactos ? artefactos : "test-artifacts";
     std::filesystem::create_directories(carpeta);
-    EXPECT_EQ(kovel::process::run({"pdftoppm", "-png", "-r", "60", pdfs[0].string(), (carpeta / "impreso_REP").string()})
-                  .value_or(-1),
-              0);
+    const std::string base = (carpeta / "impreso_REP_desde_programa").string();
+    EXPECT_EQ(kovel::process::run({"pdftoppm", "-png", "-r", "60", pdfs[0].string(), base}).value_or(-1), 0);
 }
 
 } // namespace
