@@ -244,6 +244,9 @@ TEST_F(DocumentosAnexosMenu, AnAppealWrittenFromThePopUpIsReopenedFromTheListAnd
         EXPECT_THAT(texto, ::testing::HasSubstr(periodo));
         EXPECT_THAT(texto, ::testing::HasSubstr("Diputación Foral de Norvela"));
         EXPECT_THAT(texto, ::testing::HasSubstr("L-2009/77"));
+        // The act's amount and the guaranteed amount, in Spanish form.
+        EXPECT_THAT(texto, ::testing::HasSubstr("1.234,56"));
+        EXPECT_THAT(texto, ::testing::HasSubstr("2.500,00"));
         // The first act and the guarantee marked.
         EXPECT_THAT(texto, ::testing::ContainsRegex("(^|[[:space:]])X([[:space:]]|$)"));
         EXPECT_THAT(texto, ::testing::ContainsRegex("LINEA 1: LA SANCION +S-4 +DEL AÑO 2009 NO PROCEDE, SEGUN"));
