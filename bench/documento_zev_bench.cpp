@@ -9,6 +9,7 @@
 #include "printing/cls_ges_doc_zev.h"
 #include "printing/fun_imagen.h"
 #include "printing/servicio_zip.h"
+#include "printing/tests/linea_registro_prueba.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,14 +22,6 @@ namespace fi = B_FUN_IMAGEN;
 namespace {
 
 constexpr int kPaginasZEV = 10;
-
-std::string lineaZEV(const std::string& tipo, fi::ListaPropiedadesPtr lista,
-                     const std::vector<std::pair<std::string, std::string>>& valores)
-{
-    for (const auto& [n, v] : valores)
-        fi::strPropiedadObjeto(lista.get(), n, v);
-    return fi::strLineaRegistro(tipo, *lista);
-}
 
 struct EntornoDocumentoZEV {
     kovel::testing::ScratchFolder carpeta;
@@ -48,7 +41,7 @@ struct EntornoDocumentoZEV {
         gestor.objFTP->strURL = "127.0.0.1:1";   // never reached: every background travels in the file
         fs::create_directories(gestor.strBiblioteca + "/AB/R2");
         documento.booAgregarRegistroImpresion(
-            lineaZEV("DOC", fi::colDefinicionRegistroDOC(), {{"CODIGO_APLICACION", "AB"}, {"VERSION_APLICACION", "R2"}}));
+            contenedor_prueba::lineaRegistro("DOC", fi::colDefinicionRegistroDOC(), {{"CODIGO_APLICACION", "AB"}, {"VERSION_APLICACION", "R2"}}));
         std::uint32_t x = 11;
         for (int i = 1; i <= kPaginasZEV; ++i) {
             const std::string nombre = "P" + std::to_string(i) + ".WMF";
@@ -58,12 +51,12 @@ struct EntornoDocumentoZEV {
                 b = static_cast<char>((x >> 24) & 0x3F);   // a metafile's bytes compress somewhat
             }
             kovel::testing::writeFile(gestor.strBiblioteca + "/AB/R2/" + nombre, bytes);
-            documento.booAgregarRegistroImpresion(lineaZEV(
+            documento.booAgregarRegistroImpresion(contenedor_prueba::lineaRegistro(
                 "PAG", fi::colDefinicionRegistroPAG(),
                 {{"COD_PAGINA", "P" + std::to_string(i)}, {"PREIMPRESO_WMF", nombre}, {"NUM_HOJA", std::to_string(i)}}));
             for (int c = 1; c <= 30; ++c)
                 documento.booAgregarRegistroImpresion(
-                    lineaZEV("CAM", fi::colDefinicionRegistroCAM(),
+                    contenedor_prueba::lineaRegistro("CAM", fi::colDefinicionRegistroCAM(),
                              {{"PX", std::to_string(100 * c)}, {"PY", "200"}, {"VALOR", "1.234,56"}, {"TIPO", "IMP"}}));
         }
         zev = carpeta / "documento.zev";

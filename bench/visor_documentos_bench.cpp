@@ -12,6 +12,7 @@
 #include "printing/cls_ges_doc_zev.h"
 #include "printing/fun_imagen.h"
 #include "printing/servicio_zip.h"
+#include "printing/tests/linea_registro_prueba.h"
 #include "printing/windows/f_doc_zev.h"
 
 #include <QApplication>
@@ -27,14 +28,6 @@ namespace fi = B_FUN_IMAGEN;
 namespace {
 
 constexpr int kPaginasVisor = 50;
-
-std::string lineaVisor(const std::string& tipo, fi::ListaPropiedadesPtr lista,
-                       const std::vector<std::pair<std::string, std::string>>& valores)
-{
-    for (const auto& [n, v] : valores)
-        fi::strPropiedadObjeto(lista.get(), n, v);
-    return fi::strLineaRegistro(tipo, *lista);
-}
 
 struct EntornoVisor {
     kovel::testing::ScratchFolder carpeta;
@@ -56,16 +49,16 @@ struct EntornoVisor {
         fs::copy_file(std::string(KOVEL_SOURCE_DIR) + "/src/printing/tests/fondos/pru1_c.svg",
                       gestor.strBiblioteca + "/AB/R2/PRU1_C.SVG");
         clsDocZEV documento;
-        documento.booAgregarRegistroImpresion(lineaVisor(
+        documento.booAgregarRegistroImpresion(contenedor_prueba::lineaRegistro(
             "DOC", fi::colDefinicionRegistroDOC(), {{"CODIGO_APLICACION", "AB"}, {"VERSION_APLICACION", "R2"}}));
         for (int i = 1; i <= kPaginasVisor; ++i) {
             documento.booAgregarRegistroImpresion(
-                lineaVisor("PAG", fi::colDefinicionRegistroPAG(),
+                contenedor_prueba::lineaRegistro("PAG", fi::colDefinicionRegistroPAG(),
                            {{"COD_PAGINA", "PRU1"}, {"PREIMPRESO_WMF", "PRU1_C.SVG"}, {"NUM_HOJA", std::to_string(i)},
                             {"DESCRIPCION", "Hoja " + std::to_string(i)}}));
             for (int c = 0; c < 100; ++c)
                 documento.booAgregarRegistroImpresion(
-                    lineaVisor("CAM", fi::colDefinicionRegistroCAM(),
+                    contenedor_prueba::lineaRegistro("CAM", fi::colDefinicionRegistroCAM(),
                                {{"PX", std::to_string(500 + (c % 4) * 2500)},
                                 {"PY", std::to_string(500 + (c / 4) * 300)},
                                 {"VALOR", "1.234.567,89"},

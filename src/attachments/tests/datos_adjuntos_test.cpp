@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -70,7 +71,7 @@ TEST(DatosAdjuntos, ScreensMessagesAndListsHaveTheirRows)
 {
     auto bd = ze09();
     for (const char* p : {"F_REQUER", "F_RECTIF", "F_CAB_REQ", "F_CAB_REC", "F_REQ_PERSONAS", "F_REC_PERSONAS",
-                          "F_RECU_PERSONAS", "F_LISTA"})
+                          "F_RECU_PERSONAS", "F_LISTA", "F_RECURSO", "F_IDENTIFICACION", "F_SOL_SUSPENSION"})
         EXPECT_GT(cuenta(*bd, "SELECT COUNT(*) FROM DEFINICIONES_PAN WHERE PANTALLA = " + q(p) +
                                   " AND TIPOCONTROL = 'FORM' AND DES_CAS <> '' AND DES_EUS <> ''"),
                   0)
@@ -99,6 +100,70 @@ TEST(DatosAdjuntos, ScreensMessagesAndListsHaveTheirRows)
     EXPECT_EQ(cuenta(*bd, "SELECT COUNT(DISTINCT ORDEN) - COUNT(*) FROM LISTA_PERIODOS"), 0);
     for (const char* d : {"REQ", "REC", "REP"})
         EXPECT_EQ(cuenta(*bd, "SELECT COUNT(*) FROM MI_DEFIMP_DOCUMENTOS WHERE ID_DOCUMENTO = " + q(d)), 1);
+}
+
+// The appeal's screens: every caption in both languages; the marks bound as
+// check boxes (stored "S" ticked, "N" cleared, "N" by default) in the
+// order of their boxes; the number and the amounts bound to their boxes;
+// and each screen's bindings are properties its own connection stores.
+TEST(DatosAdjuntos, TheAppealsScreensBindTheirMarksNumberAndAmounts)
+{
+    auto bd = ze09();
+    for (const char* p : {"F_RECURSO", "F_IDENTIFICACION", "F_SOL_SUSPENSION"})
+        EXPECT_EQ(cuenta(*bd, "SELECT COUNT(*) FROM DEFINICIONES_PAN WHERE PANTALLA = " + q(p) +
+                                  " AND (COALESCE(DES_CAS, '') = '' OR COALESCE(DES_EUS, '') = '')"),
+                  0)
+            << p;
+    struct Enlace {
+        const char* pantalla;
+        const char* control;
+        int indice;
+        const char* propiedad;
+        const char* tipo;
+        const char* formato;
+    };
+    const std::vector<Enlace> enlaces = {
+        {"F_IDENTIFICACION", "chk", 0, "RECU_LIQ_ING_DEV", "CHECK", ""},
+        {"F_IDENTIFICACION", "chk", 1, "RECU_PROV_APRE", "CHECK", ""},
+        {"F_IDENTIFICACION", "chk", 2, "RECU_EMBARGOS", "CHECK", ""},
+        {"F_IDENTIFICACION", "chk", 3, "RECU_VALORACION", "CHECK", ""},
+        {"F_IDENTIFICACION", "chk", 4, "RECU_COMPENSA", "CHECK", ""},
+        {"F_IDENTIFICACION", "chk", 5, "RECU_SANCION", "CHECK", ""},
+        {"F_IDENTIFICACION", "chk", 6, "RECU_OTROS", "CHECK", ""},
+        {"F_IDENTIFICACION", "txt", 0, "RECU_ORGANO", "CUSTOM_TEXTBOX", "TEXTO"},
+        {"F_IDENTIFICACION", "txt", 1, "RECU_NUM_LIQ", "CUSTOM_TEXTBOX", "TEXTO"},
+        {"F_IDENTIFICACION", "txt", 4, "RECU_IMPORTE", "CUSTOM_TEXTBOX", "IMPORTE"},
+        {"F_SOL_SUSPENSION", "chk", 0, "RECU_DEPOSITO", "CHECK", ""},
+        {"F_SOL_SUSPENSION", "chk", 1, "RECU_AVAL", "CHECK", ""},
+        {"F_SOL_SUSPENSION", "chk", 2, "RECU_FIANZA", "CHECK", ""},
+        {"F_SOL_SUSPENSION", "chk", 3, "RECU_SEGURO", "CHECK", ""},
+        {"F_SOL_SUSPENSION", "txt", 0, "RECU_IMP_GARAN", "CUSTOM_TEXTBOX", "IMPORTE"},
+    };
+    for (const auto& e : enlaces) {
+        SCOPED_TRACE(std::string(e.pantalla) + " " + e.control + std::to_string(e.indice));
+        EXPECT_EQ(cuenta(*bd, "SELECT COUNT(*) FROM INTERFACES_PAN WHERE PANTALLA = " + q(e.pantalla) +
+                                  " AND OBJETO = 'RECURSO' AND CONTROL = " + q(e.control) +
+                                  " AND INDICE = " + std::to_string(e.indice) + " AND PROPIEDAD = " + q(e.propiedad) +
+                                  " AND TIPOCONTROL = " + q(e.tipo) + " AND COALESCE(FORMATO, '') = " + q(e.formato)),
+                  1);
+        EXPECT_EQ(scalar(*bd, "SELECT TAG FROM OBJETOS WHERE OBJETO = 'RECURSO' AND CAMPO = " + q(e.propiedad)).toText(),
+                  e.pantalla);
+        if (std::string(e.tipo) == "CHECK")
+            EXPECT_EQ(scalar(*bd, "SELECT TIPO || VAL_DEF || NUM FROM OBJETOS WHERE CAMPO = " + q(e.propiedad)).toText(),
+                      "STRN1");
+        if (std::string(e.formato) == "IMPORTE")
+            EXPECT_EQ(scalar(*bd, "SELECT TIPO FROM OBJETOS WHERE CAMPO = " + q(e.propiedad)).toText(), "CUR");
+        const char* conexion = std::string(e.pantalla) == "F_IDENTIFICACION" ? "RECURSO_IDENTIFICACION"
+                                                                             : "RECURSO_SOLICITUD";
+        EXPECT_EQ(cuenta(*bd, "SELECT COUNT(*) FROM INTERFACES_BAS WHERE CONEXION = " + q(conexion) +
+                                  " AND PROPIEDAD = " + q(e.propiedad)),
+                  1);
+    }
+    for (const char* p : {"F_IDENTIFICACION", "F_SOL_SUSPENSION"})
+        EXPECT_EQ(cuenta(*bd, "SELECT COUNT(*) FROM INTERFACES_PAN WHERE PANTALLA = " + q(p)),
+                  static_cast<long>(std::count_if(enlaces.begin(), enlaces.end(),
+                                                  [&](const Enlace& e) { return std::string(e.pantalla) == p; })))
+            << p;
 }
 
 TEST(DatosAdjuntos, HeaderChoicesOfTheReadDatabase)

@@ -14,6 +14,9 @@
 #include "platform/testing/scratch_folder.h"
 #include "platform/value.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -65,13 +68,15 @@ TEST_F(ArranqueAdjuntos, TheUsersCopyIsNeverOverwrittenAndANewerDesignCarriesIts
     EXPECT_EQ(kovel::testing::countRows(*bdUsuario(), "REQUERIMIENTO"), 1);
     Finalizar();
     // A newer shipped design.
+    const std::string siguiente = std::to_string(
+        kovel::testing::scalar(*bdUsuario(), "SELECT MAX(NUMERO) FROM T_VERSION").toLong().value_or(0) + 1);
     kovel::testing::run(*kovel::testing::openOrFail(instalacion / "_DA/ZE09.MDB"),
                         "UPDATE T_VERSION SET NUMERO = NUMERO + 1");
     ASSERT_TRUE(arrancar(doc));
     auto bd = bdUsuario();
     EXPECT_EQ(kovel::testing::scalar(*bd, "SELECT CON_NIF FROM REQUERIMIENTO WHERE SECUENCIA = 5").toText(),
               "12345678Z");
-    EXPECT_EQ(kovel::testing::scalar(*bd, "SELECT MAX(NUMERO) FROM T_VERSION").toText(), "2");
+    EXPECT_EQ(kovel::testing::scalar(*bd, "SELECT MAX(NUMERO) FROM T_VERSION").toText(), siguiente);
     EXPECT_EQ(kovel::testing::fileMode(strRutaBDUsuario()), 0600u);
 }
 
@@ -294,8 +299,16 @@ TEST_F(RegistrosAdjuntos, PrintingTakesTheDescriptionsAndTheAppealsMarks)
         SCOPED_TRACE(c.modelo);
         clsRecurso rec;
         rec.strBDProgramaAyuda = rutaLectura;
-        // The show operation keeps the model; an appeal opens no window yet.
+        // The show operation keeps the model; its window is closed at once.
+        bool abierta = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* w = QApplication::activeModalWidget()) {
+                abierta = w->objectName() == "F_RECURSO";
+                w->close();
+            }
+        });
         rec.MostrarRecurso("C", c.modelo, false);
+        EXPECT_TRUE(abierta);
         EXPECT_EQ(rec.strModelo(), c.modelo);
         ASSERT_TRUE(arrancar(rec));
         auto o = nuevo(rec, {{"RECU_LIQ_ING_DEV", Value(c.primerActo)}, {"RECU_AVAL", Value(" s ")},

@@ -3,6 +3,7 @@
 
 #include "ui_f_aleg_docu.h"
 
+#include "attachments/principal.h"
 #include "attachments/varglobal.h"
 #include "attachments/windows/ventana_comun.h"
 
@@ -75,6 +76,27 @@ void F_ALEG_DOCU::cmd_Click(int p_intIndice)
             booAceptar = false;
         }
         close();
+    });
+}
+
+void MostrarVentanaTexto(QWidget* p_frmPrincipal, bool p_booAlegacion, const std::string& p_strPropiedad,
+                         const std::string& p_strConexion, const std::string& p_strObjeto,
+                         clsDocumento& p_objDocumento, const std::string& p_strIdioma, bool& p_booAlta)
+{
+    kovel::ErrorTrap trap;
+    const char* titulo = "Mostrar texto";
+    std::string texto;
+    trap.step(titulo, [&] { RecuperarTexto(texto, p_strObjeto, p_strPropiedad, p_objDocumento, p_booAlta); });
+    trap.step(titulo, [&] {
+        F_ALEG_DOCU ventana(p_frmPrincipal);
+        ventana.booAlegacion = p_booAlegacion;
+        ventana.booDocumentacion = !p_booAlegacion;
+        ventana.strIdioma = p_strIdioma;
+        ventana.strTexto = texto;
+        ventana.exec();
+        if (ventana.booAceptar)
+            GuardarTexto(ventana.strTexto, p_strConexion, p_strObjeto, p_strPropiedad, p_objDocumento, p_strIdioma,
+                         p_booAlta);
     });
 }
 

@@ -10,6 +10,8 @@
 
 namespace adjuntos {
 
+class clsDocumento;
+
 class F_ALEG_DOCU : public QDialog {
     Q_OBJECT
 public:
@@ -31,5 +33,14 @@ protected:
 private:
     bool m_booCargado = false;
 };
+
+// The text command of every main window: reads the stored text of property
+// p_strPropiedad of object p_strObjeto, opens the text window on it (the
+// allegations or the documentation) and, when accepted, stores it through
+// connection p_strConexion. p_booAlta turns False once the text is stored
+// or read from a stored document.
+void MostrarVentanaTexto(QWidget* p_frmPrincipal, bool p_booAlegacion, const std::string& p_strPropiedad,
+                         const std::string& p_strConexion, const std::string& p_strObjeto,
+                         clsDocumento& p_objDocumento, const std::string& p_strIdioma, bool& p_booAlta);
 
 } // namespace adjuntos

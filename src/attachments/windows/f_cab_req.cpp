@@ -31,10 +31,15 @@ namespace adjuntos {
 
 namespace {
 
-const DescripcionCabecera kCabeceraRequerimiento{"F_CAB_REQ", "CONTESTACION", "CONT_", "CABECERA_REQUERIMIENTO",
-                                                 "Pasar Clase", "(Cabecera requerimiento)MEM->PAN"};
-const DescripcionCabecera kCabeceraRectificacion{"F_CAB_REC", "RECTIFICACION", "RECT_", "CABECERA_RECTIFICACION",
-                                                 "Inicializar", "(Cabecera rectificación)MEM->PAN"};
+void montarRequerimiento(QDialog* w) { Ui::F_CAB_REQ().setupUi(w); }
+void montarRectificacion(QDialog* w) { Ui::F_CAB_REC().setupUi(w); }
+
+const DescripcionCabecera kCabeceraRequerimiento{montarRequerimiento, "F_CAB_REQ", "CONTESTACION", "CONT_",
+                                                 "CABECERA_REQUERIMIENTO", "Pasar Clase",
+                                                 "(Cabecera requerimiento)MEM->PAN", "cbo_click"};
+const DescripcionCabecera kCabeceraRectificacion{montarRectificacion, "F_CAB_REC", "RECTIFICACION", "RECT_",
+                                                 "CABECERA_RECTIFICACION", "Inicializar",
+                                                 "(Cabecera rectificación)MEM->PAN", "cbo_click"};
 
 QComboBox* lista(const QWidget* w, int i) { return qobject_cast<QComboBox*>(kovel::controls::find(w, "cbo", i)); }
 
@@ -46,13 +51,7 @@ F_CAB_REC::F_CAB_REC(QWidget* parent) : F_CAB_REQ(kCabeceraRectificacion, parent
 
 F_CAB_REQ::F_CAB_REQ(const DescripcionCabecera& p_desc, QWidget* parent) : QDialog(parent), m_desc(p_desc)
 {
-    if (std::string(m_desc.strPantalla) == "F_CAB_REC") {
-        Ui::F_CAB_REC ui;
-        ui.setupUi(this);
-    } else {
-        Ui::F_CAB_REQ ui;
-        ui.setupUi(this);
-    }
+    m_desc.montar(this);
     setObjectName(m_desc.strPantalla);
     PrepararVentana(this, true);
     for (int i : {0, 1})
@@ -103,11 +102,7 @@ void F_CAB_REQ::Cargar()
         auto datos = Collection::create();
         if (objDocumento->booBAS_MEM(datos)) MEM_PAN(datos);
     });
-    trap.step(titulo, [&] {
-        MostrarValor(this, p("ORGANO"), objDocumento->objPeriodo->strDescripcionOrgano(strIdioma), pantalla,
-                     m_desc.strObjeto, false, false);
-    });
-    trap.step(titulo, [&] { objGestorPantallas->DesHabilitar(m_desc.strObjeto, p("ORGANO"), this, pantalla); });
+    trap.step(titulo, [&] { CargarOrgano(); });
     trap.step(titulo, [&] { objDocumento->objPeriodo->CargarListaConceptos(*objDocumento, this, strConcepto, strIdioma); });
     trap.step(titulo, [&] { cbo_Click(0); });
     trap.step(titulo, [&] {
@@ -119,10 +114,21 @@ void F_CAB_REQ::Cargar()
     });
 }
 
+void F_CAB_REQ::CargarOrgano()
+{
+    ErrorTrap trap;
+    trap.step("Form load", [&] {
+        MostrarValor(this, p("ORGANO"), objDocumento->objPeriodo->strDescripcionOrgano(strIdioma), m_desc.strPantalla,
+                     m_desc.strObjeto, false, false);
+    });
+    trap.step("Form load",
+              [&] { objGestorPantallas->DesHabilitar(m_desc.strObjeto, p("ORGANO"), this, m_desc.strPantalla); });
+}
+
 void F_CAB_REQ::cbo_Click(int p_intIndice)
 {
     ErrorTrap trap;
-    trap.step("cbo_click", [&] {
+    trap.step(m_desc.strTituloCombo, [&] {
         QComboBox* cbo = lista(this, p_intIndice);
         const std::string texto = cbo->currentText().toStdString();
         auto& periodo = *objDocumento->objPeriodo;

@@ -5,6 +5,8 @@
 // on a pale yellow ground, filled from the period service only when blank.
 // Aceptar checks the header's mandatory properties and stores it (insert
 // for a new document, update otherwise); booAceptar tells the caller.
+// The appeal's identification window (f_identificacion.h) is this window
+// with its own layout, its marks and its own rule for the office.
 #pragma once
 
 #include "platform/collection.h"
@@ -18,12 +20,14 @@ namespace adjuntos {
 class clsDocumento;
 
 struct DescripcionCabecera {
+    void (*montar)(QDialog*);  // builds the window's own layout
     const char* strPantalla;
     const char* strObjeto;
     const char* strPrefijo;
     const char* strConexion;
     const char* strTituloInicializar;
     const char* strTituloMEM_PAN;
+    const char* strTituloCombo;
 };
 
 class F_CAB_REQ : public QDialog {
@@ -42,18 +46,22 @@ public:
 protected:
     F_CAB_REQ(const DescripcionCabecera& p_desc, QWidget* parent);
     void showEvent(QShowEvent* event) override;
+    // Load's office step: the period service's office text into a blank
+    // office box, which is then locked.
+    virtual void CargarOrgano();
+
+    clsDocumento* objDocumento = nullptr;
+    std::string strIdioma = "C";
+    std::string strModelo;
+    const DescripcionCabecera& m_desc;
+    std::string p(const char* p_strSufijo) const { return std::string(m_desc.strPrefijo) + p_strSufijo; }
 
 private:
     void Cargar();
     void PAN_MEM(const kovel::CollectionPtr& p_colDatos);
     void MEM_PAN(const kovel::CollectionPtr& p_colDatos);
     void txt_LostFocus();
-    std::string p(const char* p_strSufijo) const { return std::string(m_desc.strPrefijo) + p_strSufijo; }
 
-    const DescripcionCabecera& m_desc;
-    clsDocumento* objDocumento = nullptr;
-    std::string strIdioma = "C";
-    std::string strModelo;
     bool booAlta = true;
     std::string strConcepto;
     std::string strEjercicio;

@@ -150,21 +150,8 @@ void F_REQUER::MostrarDatosIdentificativos()
 
 void F_REQUER::MostrarTexto(bool p_booAlegacion, const std::string& p_strPropiedad, const std::string& p_strConexion)
 {
-    ErrorTrap trap;
-    const char* titulo = "Mostrar texto";
-    std::string texto;
-    trap.step(titulo, [&] { RecuperarTexto(texto, m_desc.strObjeto, p_strPropiedad, *objDocumento, m_booAlta); });
-    trap.step(titulo, [&] {
-        F_ALEG_DOCU ventana(this);
-        ventana.booAlegacion = p_booAlegacion;
-        ventana.booDocumentacion = !p_booAlegacion;
-        ventana.strIdioma = strIdioma;
-        ventana.strTexto = texto;
-        ventana.exec();
-        if (ventana.booAceptar)
-            GuardarTexto(ventana.strTexto, p_strConexion, m_desc.strObjeto, p_strPropiedad, *objDocumento, strIdioma,
-                         m_booAlta);
-    });
+    MostrarVentanaTexto(this, p_booAlegacion, p_strPropiedad, p_strConexion, m_desc.strObjeto, *objDocumento, strIdioma,
+                        m_booAlta);
 }
 
 } // namespace adjuntos

@@ -1,9 +1,8 @@
-// Which main window each document opens (see ventanas_principales.h). The
-// appeal's window comes with its own sections; until then an appeal opens
-// none.
+// Which main window each document opens (see ventanas_principales.h).
 #include "attachments/windows/ventanas_principales.h"
 
 #include "attachments/documento.h"
+#include "attachments/windows/f_recurso.h"
 #include "attachments/windows/f_requer.h"
 
 #include <QApplication>
@@ -16,8 +15,14 @@ void MostrarVentanaPrincipal(clsDocumento& p_objDocumento, const kovel::Collecti
                              const kovel::CollectionPtr& p_colRepresentante, const std::string& p_strIdioma,
                              const std::string& p_strModelo)
 {
-    std::unique_ptr<F_REQUER> ventana;
     const std::string codigo = p_objDocumento.tipo().strCodigo;
+    if (codigo == "REP") {
+        F_RECURSO recurso(QApplication::activeWindow());
+        recurso.Inicializar(&p_objDocumento, p_colContribuyente, p_colRepresentante, p_strIdioma, p_strModelo);
+        recurso.exec();
+        return;
+    }
+    std::unique_ptr<F_REQUER> ventana;
     if (codigo == "REQ") ventana = std::make_unique<F_REQUER>(QApplication::activeWindow());
     else if (codigo == "REC") ventana = std::make_unique<F_RECTIF>(QApplication::activeWindow());
     if (!ventana) return;

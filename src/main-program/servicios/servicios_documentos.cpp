@@ -50,12 +50,21 @@ public:
     }
 };
 
+class Recurso : public Adaptador<componentes::Recurso, adjuntos::clsRecurso> {
+public:
+    void MostrarRecurso(const std::string& p_strIdioma, const std::string& p_strModelo, bool p_booPruebas) override
+    {
+        m_doc.MostrarRecurso(p_strIdioma, p_strModelo, p_booPruebas);
+    }
+};
+
 } // namespace
 
 void Registrar()
 {
     componentes::RegistrarRequerimiento([] { return std::make_unique<Requerimiento>(); });
     componentes::RegistrarRectificacion([] { return std::make_unique<Rectificacion>(); });
+    componentes::RegistrarRecurso([] { return std::make_unique<Recurso>(); });
     F_DECLARANTE_LISTA::RegistrarDocumentosAnexos(
         [](int p_intIndice, const std::string& p_strIdioma, const std::string& p_strNif,
            const std::string& p_strNombre) {

@@ -1,5 +1,6 @@
 // Support of the document container tests; see contenedor_zev_prueba.h.
 #include "contenedor_zev_prueba.h"
+#include "linea_registro_prueba.h"
 #include "pruebas_fic_imp.h"
 
 #include "build_paths.h"
@@ -23,14 +24,6 @@ namespace {
 
 namespace fi = B_FUN_IMAGEN;
 
-std::string lineaRegistroPrueba(const std::string& tipo, fi::ListaPropiedadesPtr lista,
-                                const std::vector<std::pair<std::string, std::string>>& valores)
-{
-    for (const auto& [nombre, valor] : valores)
-        fi::strPropiedadObjeto(lista.get(), nombre, valor);
-    return fi::strLineaRegistro(tipo, *lista);
-}
-
 // The shipped layout, read once from the generated read database by the
 // container class itself.
 const kovel::CollectionPtr& formatoPrueba()
@@ -48,20 +41,20 @@ const kovel::CollectionPtr& formatoPrueba()
 
 std::string lineaDOC(const std::string& codigo, const std::string& version)
 {
-    return lineaRegistroPrueba("DOC", fi::colDefinicionRegistroDOC(),
+    return lineaRegistro("DOC", fi::colDefinicionRegistroDOC(),
                                {{"CODIGO_APLICACION", codigo}, {"VERSION_APLICACION", version}, {"REFERENCIA", "REF1"}});
 }
 
 std::string lineaPAG(const std::string& codigo, const std::string& preimpreso)
 {
-    return lineaRegistroPrueba("PAG", fi::colDefinicionRegistroPAG(),
+    return lineaRegistro("PAG", fi::colDefinicionRegistroPAG(),
                                {{"COD_PAGINA", codigo}, {"PREIMPRESO_WMF", preimpreso}, {"NUM_HOJA", "1"},
                                 {"DESCRIPCION", "Hoja " + codigo}, {"ORIENTACION", "V"}});
 }
 
 std::string lineaCAM(const std::string& px, const std::string& py, const std::string& valor)
 {
-    return lineaRegistroPrueba("CAM", fi::colDefinicionRegistroCAM(),
+    return lineaRegistro("CAM", fi::colDefinicionRegistroCAM(),
                                {{"PX", px}, {"PY", py}, {"VALOR", valor}, {"TIPO", "TXT"}});
 }
 
