@@ -208,12 +208,7 @@ void F_CAB_REQ::cmd_Click(int p_intIndice)
         }
         auto datos = Collection::create();
         PAN_MEM(datos);
-        std::string campo;
-        if (!objDocumento->booValidar(datos->collection(m_desc.strObjeto), strIdioma, campo, m_desc.strPantalla)) {
-            if (!kovel::text::trim(campo).empty())
-                objGestorPantallas->Enfocar(m_desc.strObjeto, campo, this, m_desc.strPantalla);
-            return;
-        }
+        if (!booValidarPantalla(this, *objDocumento, datos, m_desc.strObjeto, m_desc.strPantalla, strIdioma)) return;
         if (objDocumento->booMEM_BAS(datos, strIdioma, m_desc.strConexion, booAlta, false)) {
             booAceptar = true;
             close();

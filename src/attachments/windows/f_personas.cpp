@@ -249,12 +249,9 @@ void F_PERSONAS::cmd_Click(int p_intIndice)
         }
         auto datos = Collection::create();
         PAN_MEM(datos);
-        std::string campo;
-        if (p_objClase->booValidar(datos->collection(p_strObjeto), p_strIdioma, campo, p_strNombre)) {
-            if (booGuardarPersona(datos)) close();
-        } else if (!kovel::text::trim(campo).empty()) {
-            objGestorPantallas->Enfocar(p_strObjeto, campo, this, p_strNombre);
-        }
+        if (booValidarPantalla(this, *p_objClase, datos, p_strObjeto, p_strNombre, p_strIdioma) &&
+            booGuardarPersona(datos))
+            close();
     });
 }
 

@@ -117,12 +117,7 @@ void F_SOL_SUSPENSION::cmd_Click(int p_intIndice)
         }
         auto datos = Collection::create();
         PAN_MEM(datos);
-        std::string campo;
-        if (!objDocumento->booValidar(datos->collection("RECURSO"), strIdioma, campo, kPantallaSuspension)) {
-            if (!kovel::text::trim(campo).empty())
-                objGestorPantallas->Enfocar("RECURSO", campo, this, kPantallaSuspension);
-            return;
-        }
+        if (!booValidarPantalla(this, *objDocumento, datos, "RECURSO", kPantallaSuspension, strIdioma)) return;
         if (objDocumento->booMEM_BAS(datos, strIdioma, "RECURSO_SOLICITUD", booAlta, false)) {
             booAceptar = true;
             close();

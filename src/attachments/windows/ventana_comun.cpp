@@ -1,11 +1,13 @@
 // Shared window set-up (see ventana_comun.h).
 #include "attachments/windows/ventana_comun.h"
 
+#include "attachments/documento.h"
 #include "attachments/varglobal.h"
 
 #include "common/widgets/b_utilidades_comun_ventanas.h"
 #include "common/widgets/controls.h"
 #include "main-program/controls/ctl_text_box.h"
+#include "platform/text.h"
 #include "screens/cls_definicion_pantalla.h"
 #include "screens/cls_gestor_pantallas.h"
 #include "screens/cls_interfaz_pantalla.h"
@@ -78,6 +80,17 @@ void AplicarDefinicion(QWidget* p_frmVentana, const std::string& p_strPantalla, 
 std::shared_ptr<clsInterfazPantalla> interfaz(const std::string& p_strPantalla)
 {
     return objGestorPantallas->Interfaces()->item(p_strPantalla).objectAs<clsInterfazPantalla>();
+}
+
+bool booValidarPantalla(QWidget* p_frmVentana, clsDocumento& p_objDocumento, const kovel::CollectionPtr& p_colDatos,
+                        const std::string& p_strObjeto, const std::string& p_strPantalla,
+                        const std::string& p_strIdioma)
+{
+    std::string campo;
+    if (p_objDocumento.booValidar(p_colDatos->collection(p_strObjeto), p_strIdioma, campo, p_strPantalla)) return true;
+    if (!kovel::text::trim(campo).empty())
+        objGestorPantallas->Enfocar(p_strObjeto, campo, p_frmVentana, p_strPantalla);
+    return false;
 }
 
 } // namespace adjuntos

@@ -18,6 +18,8 @@ class ctlTextBox;
 
 namespace adjuntos {
 
+class clsDocumento;
+
 void PrepararVentana(QDialog* p_frmVentana, bool p_booEnterComoTab);
 QAbstractButton* boton(const QWidget* p_frmVentana, const char* p_strNombre, int p_intIndice);
 ctlTextBox* cajaTexto(const QWidget* p_frmVentana, int p_intIndice);
@@ -25,5 +27,10 @@ ctlTextBox* cajaTexto(const QWidget* p_frmVentana, int p_intIndice);
 void AplicarDefinicion(QWidget* p_frmVentana, const std::string& p_strPantalla, const std::string& p_strIdioma,
                        bool p_booCentrar);
 std::shared_ptr<clsInterfazPantalla> interfaz(const std::string& p_strPantalla);
+// The document's checks of screen p_strPantalla over the values of object
+// p_strObjeto; where one field fails, the focus goes to it. True when all pass.
+bool booValidarPantalla(QWidget* p_frmVentana, clsDocumento& p_objDocumento, const kovel::CollectionPtr& p_colDatos,
+                        const std::string& p_strObjeto, const std::string& p_strPantalla,
+                        const std::string& p_strIdioma);
 
 } // namespace adjuntos
