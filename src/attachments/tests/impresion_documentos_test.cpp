@@ -19,6 +19,7 @@
 #include "messages/gestor_mensajes.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/testing/modal_window.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 #include "platform/value.h"
@@ -44,21 +45,6 @@ using ::testing::HasSubstr;
 
 namespace adjuntos::pruebas {
 namespace {
-
-template <class T>
-void alAbrirseImpresion(std::function<void(T*)> p_fn)
-{
-    auto* reloj = new QTimer;
-    reloj->setInterval(5);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, p_fn] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        reloj->stop();
-        reloj->deleteLater();
-        p_fn(w);
-    });
-    reloj->start();
-}
 
 QLineEdit* campoOpciones(QWidget* w, int i) { return qobject_cast<QLineEdit*>(kovel::controls::find(w, "txt", i)); }
 
@@ -309,7 +295,7 @@ TEST_P(ImpresionDocumentos, TwoCopiesToPdfWithTheOverflowOnAnnexSheets)
     guardarDocumento(*doc, concepto(*doc), alegacionesLargas());
     auto principal = ventana(*doc);
     bool opciones = false;
-    alAbrirseImpresion<F_IMPRESORA>([&](F_IMPRESORA* v) {
+    kovel::testing::onModalWindow<F_IMPRESORA>([&](F_IMPRESORA* v) {
         opciones = true;
         EXPECT_FALSE(campoOpciones(v, 2)->isVisible());
         campoOpciones(v, 0)->setText("bilbao");
@@ -376,7 +362,7 @@ TEST_P(ImpresionDocumentos, AFailingCheckOrACancelledWindowPrintsNothing)
     guardarDocumento(*doc, "", "Alegación breve.");
     auto principal = ventana(*doc);
     bool opciones = false;
-    alAbrirseImpresion<F_IMPRESORA>([&](F_IMPRESORA* v) {
+    kovel::testing::onModalWindow<F_IMPRESORA>([&](F_IMPRESORA* v) {
         opciones = true;
         v->cmd_Click(1);
     });
@@ -391,7 +377,7 @@ TEST_P(ImpresionDocumentos, AFailingCheckOrACancelledWindowPrintsNothing)
     kovel::db::DbError err;
     ASSERT_TRUE(bdUsuario()->execute(std::string("UPDATE ") + doc->tipo().strTabla + " SET CONC_IMP = ?", err,
                                      std::vector<kovel::Value>{kovel::Value(concepto(*doc))}));
-    alAbrirseImpresion<F_IMPRESORA>([&](F_IMPRESORA* v) {
+    kovel::testing::onModalWindow<F_IMPRESORA>([&](F_IMPRESORA* v) {
         opciones = true;
         campoOpciones(v, 0)->setText("Bilbao");
         v->cmd_Click(1);
@@ -435,7 +421,7 @@ TEST_F(ImpresionAdjuntos, AnnexSheetsFollowTheOverflow)
         ASSERT_TRUE(bdUsuario()->execute("UPDATE REQUERIMIENTO SET ALEGACION = ?, DOCUMENTACION = ''", err,
                                          std::vector<kovel::Value>{kovel::Value(lineasNumeradas(c.lineas))}));
         for (const auto& f : pdfs()) fs::remove(f);
-        alAbrirseImpresion<F_IMPRESORA>([&](F_IMPRESORA* v) {
+        kovel::testing::onModalWindow<F_IMPRESORA>([&](F_IMPRESORA* v) {
             campoOpciones(v, 0)->setText("Bilbao");
             campoOpciones(v, 1)->setText("1");
             auto* impresoras = v->findChild<QComboBox*>("cboImpresoras");
@@ -487,7 +473,7 @@ TEST_F(ImpresionAdjuntos, AnAppealPrintsItsMarksAccountAndGuarantee)
     QDialog principal;
     principal.setWindowTitle("Recurso de Reposición");
     clsImpresion impresion;
-    alAbrirseImpresion<F_IMPRESORA>([&](F_IMPRESORA* v) {
+    kovel::testing::onModalWindow<F_IMPRESORA>([&](F_IMPRESORA* v) {
         campoOpciones(v, 0)->setText("Getxo");
         auto* impresoras = v->findChild<QComboBox*>("cboImpresoras");
         impresoras->setCurrentIndex(impresoras->findText("PDF"));

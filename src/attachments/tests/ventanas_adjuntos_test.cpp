@@ -16,6 +16,7 @@
 #include "common/widgets/flex_grid.h"
 #include "common/widgets/line_printer.h"
 #include "main-program/controls/ctl_text_box.h"
+#include "platform/testing/modal_window.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 #include "screens/cls_controlador_grid.h"
@@ -34,22 +35,6 @@
 
 namespace adjuntos::pruebas {
 namespace {
-
-// Runs fn on the window of type T once it is the active modal window.
-template <class T>
-void alAbrirseVentanaAdjunto(std::function<void(T*)> p_fn)
-{
-    auto* reloj = new QTimer;
-    reloj->setInterval(5);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, p_fn] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        reloj->stop();
-        reloj->deleteLater();
-        p_fn(w);
-    });
-    reloj->start();
-}
 
 bool habilitadoAdjunto(QWidget* w, const char* nombre, int i)
 {
@@ -110,7 +95,7 @@ TEST_P(VentanasAdjuntos, WrittenBySectionsClosedAndReopenedFromTheList)
 {
     const std::string pre = req() ? "CONT_" : "RECT_";
     bool recorrido = false;
-    alAbrirseVentanaAdjunto<F_REQUER>([&](F_REQUER* principal) {
+    kovel::testing::onModalWindow<F_REQUER>([&](F_REQUER* principal) {
         retratarAdjunto(principal, nombre("principal_nuevo"));
         for (int i = 1; i <= 4; ++i) EXPECT_FALSE(habilitadoAdjunto(principal, "cmd", i)) << i;
         // Enter moves on as Tab does.
@@ -121,7 +106,7 @@ TEST_P(VentanasAdjuntos, WrittenBySectionsClosedAndReopenedFromTheList)
         QApplication::sendEvent(primero, &enter);
         EXPECT_NE(QApplication::focusWidget(), primero);
 
-        alAbrirseVentanaAdjunto<F_CAB_REQ>([&](F_CAB_REQ* cab) {
+        kovel::testing::onModalWindow<F_CAB_REQ>([&](F_CAB_REQ* cab) {
             EXPECT_FALSE(habilitadoAdjunto(cab, "txt", 0));
             EXPECT_FALSE(cajaAdjunto(cab, 0)->Text().isEmpty());
             auto* concepto = qobject_cast<QComboBox*>(kovel::controls::find(cab, "cbo", 0));
@@ -149,7 +134,7 @@ TEST_P(VentanasAdjuntos, WrittenBySectionsClosedAndReopenedFromTheList)
         EXPECT_TRUE(habilitadoAdjunto(principal, "cmd", 1));
         EXPECT_FALSE(habilitadoAdjunto(principal, "cmd", 2));
 
-        alAbrirseVentanaAdjunto<F_PERSONAS>([&](F_PERSONAS* per) {
+        kovel::testing::onModalWindow<F_PERSONAS>([&](F_PERSONAS* per) {
             EXPECT_FALSE(habilitadoAdjunto(per, "txt", 4));
             EXPECT_EQ(cajaAdjunto(per, 4)->Text(), "12345678Z");
             EXPECT_EQ(cajaAdjunto(per, 5)->Text(), "GARAI URRUTIA, ANE");
@@ -172,7 +157,7 @@ TEST_P(VentanasAdjuntos, WrittenBySectionsClosedAndReopenedFromTheList)
         for (int i : {2, 3, 4}) EXPECT_TRUE(habilitadoAdjunto(principal, "cmd", i)) << i;
 
         for (int texto : {2, 3}) {
-            alAbrirseVentanaAdjunto<F_ALEG_DOCU>([&, texto](F_ALEG_DOCU* v) {
+            kovel::testing::onModalWindow<F_ALEG_DOCU>([&, texto](F_ALEG_DOCU* v) {
                 EXPECT_EQ(v->booAlegacion, texto == 2);
                 auto* memo = qobject_cast<QPlainTextEdit*>(kovel::controls::find(v, "txtMemo", 0));
                 memo->setPlainText(texto == 2 ? "La factura 'F-12' se rectificó.\nSegunda línea."
@@ -204,8 +189,8 @@ TEST_P(VentanasAdjuntos, WrittenBySectionsClosedAndReopenedFromTheList)
 
     // Reopened: a fresh object, as the main program makes for each showing.
     bool reabierto = false;
-    alAbrirseVentanaAdjunto<F_REQUER>([&](F_REQUER* principal) {
-        alAbrirseVentanaAdjunto<F_LISTA>([&](F_LISTA* lista) {
+    kovel::testing::onModalWindow<F_REQUER>([&](F_REQUER* principal) {
+        kovel::testing::onModalWindow<F_LISTA>([&](F_LISTA* lista) {
             EXPECT_EQ(lista->controlador().lngFilas(), 1);
             retratarAdjunto(lista, nombre("lista"));
             lista->grid()->Row(1);
@@ -237,20 +222,20 @@ TEST_P(VentanasAdjuntos, WrittenBySectionsClosedAndReopenedFromTheList)
         for (int i = 1; i <= 4; ++i) EXPECT_TRUE(habilitadoAdjunto(principal, "cmd", i)) << i;
         retratarAdjunto(principal, nombre("principal_guardado"));
 
-        alAbrirseVentanaAdjunto<F_CAB_REQ>([&](F_CAB_REQ* cab) {
+        kovel::testing::onModalWindow<F_CAB_REQ>([&](F_CAB_REQ* cab) {
             if (req()) EXPECT_EQ(cajaAdjunto(cab, 2)->Text(), "R-2009/15");
             EXPECT_THAT(qobject_cast<QComboBox*>(kovel::controls::find(cab, "cbo", 0))->currentText().toStdString(),
                         ::testing::HasSubstr("390"));
             cab->cmd_Click(1);
         });
         principal->cmd_Click(0);
-        alAbrirseVentanaAdjunto<F_PERSONAS>([&](F_PERSONAS* per) {
+        kovel::testing::onModalWindow<F_PERSONAS>([&](F_PERSONAS* per) {
             EXPECT_EQ(cajaAdjunto(per, 14)->Text(), "87654321X");
             EXPECT_EQ(cajaAdjunto(per, 6)->Text(), "Kale Nagusia");
             per->cmd_Click(1);
         });
         principal->cmd_Click(1);
-        alAbrirseVentanaAdjunto<F_ALEG_DOCU>([&](F_ALEG_DOCU* v) {
+        kovel::testing::onModalWindow<F_ALEG_DOCU>([&](F_ALEG_DOCU* v) {
             EXPECT_EQ(v->strTexto, "Copia de la factura F-12.");
             v->cmd_Click(1);
         });

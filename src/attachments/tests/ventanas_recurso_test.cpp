@@ -17,6 +17,7 @@
 #include "common/widgets/controls.h"
 #include "common/widgets/flex_grid.h"
 #include "main-program/controls/ctl_text_box.h"
+#include "platform/testing/modal_window.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 #include "platform/value.h"
@@ -36,21 +37,6 @@
 
 namespace adjuntos::pruebas {
 namespace {
-
-template <class T>
-void alAbrirseRecu(std::function<void(T*)> p_fn)
-{
-    auto* reloj = new QTimer;
-    reloj->setInterval(5);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, p_fn] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        reloj->stop();
-        reloj->deleteLater();
-        p_fn(w);
-    });
-    reloj->start();
-}
 
 ctlTextBox* cajaRecu(QWidget* w, int i) { return qobject_cast<ctlTextBox*>(kovel::controls::find(w, "txt", i)); }
 QCheckBox* marcaRecu(QWidget* w, int i) { return qobject_cast<QCheckBox*>(kovel::controls::find(w, "chk", i)); }
@@ -250,17 +236,17 @@ TEST_P(RecursoPrincipal, WrittenBySectionsClosedAndReopenedFromTheList)
 {
     const bool eus = std::string(GetParam()) == "E";
     bool recorrido = false;
-    alAbrirseRecu<F_RECURSO>([&](F_RECURSO* principal) {
+    kovel::testing::onModalWindow<F_RECURSO>([&](F_RECURSO* principal) {
         EXPECT_EQ(principal->windowTitle().toStdString(), eus ? "Berraztertzeko errekurtsoa" : "Recurso de reposición");
         retratarRecu(principal, nombre("principal_nuevo"));
         for (int i = 1; i <= 5; ++i) EXPECT_FALSE(activoRecu(principal, "cmd", i)) << i;
         for (int i : {0, 6, 7}) EXPECT_TRUE(activoRecu(principal, "cmd", i)) << i;
         // Cancelling the persons window changes nothing.
-        alAbrirseRecu<F_PERSONAS>([&](F_PERSONAS* per) { per->cmd_Click(1); });
+        kovel::testing::onModalWindow<F_PERSONAS>([&](F_PERSONAS* per) { per->cmd_Click(1); });
         principal->cmd_Click(0);
         EXPECT_FALSE(activoRecu(principal, "cmd", 1));
 
-        alAbrirseRecu<F_PERSONAS>([&](F_PERSONAS* per) {
+        kovel::testing::onModalWindow<F_PERSONAS>([&](F_PERSONAS* per) {
             EXPECT_TRUE(cajaRecu(per, 0)->isVisible());
             EXPECT_EQ(cajaRecu(per, 4)->Text(), "12345678Z");
             const std::vector<std::pair<int, const char*>> tecleo = {
@@ -276,7 +262,7 @@ TEST_P(RecursoPrincipal, WrittenBySectionsClosedAndReopenedFromTheList)
         for (int i = 2; i <= 5; ++i) EXPECT_FALSE(activoRecu(principal, "cmd", i)) << i;
         EXPECT_FALSE(principal->booAlta());
 
-        alAbrirseRecu<F_IDENTIFICACION>([&](F_IDENTIFICACION* id) {
+        kovel::testing::onModalWindow<F_IDENTIFICACION>([&](F_IDENTIFICACION* id) {
             EXPECT_EQ(id->windowTitle().toStdString(),
                       eus ? "Errekurritutako egintzaren identifikazioa" : "Identificación del acto recurrido");
             EXPECT_FALSE(activoRecu(id, "txt", 0));
@@ -298,7 +284,7 @@ TEST_P(RecursoPrincipal, WrittenBySectionsClosedAndReopenedFromTheList)
         principal->cmd_Click(1);
         for (int i = 2; i <= 5; ++i) EXPECT_TRUE(activoRecu(principal, "cmd", i)) << i;
 
-        alAbrirseRecu<F_SOL_SUSPENSION>([&](F_SOL_SUSPENSION* s) {
+        kovel::testing::onModalWindow<F_SOL_SUSPENSION>([&](F_SOL_SUSPENSION* s) {
             marcaRecu(s, 1)->click();
             cajaRecu(s, 0)->setText("2500");
             retratarRecu(s, nombre("suspension"));
@@ -307,7 +293,7 @@ TEST_P(RecursoPrincipal, WrittenBySectionsClosedAndReopenedFromTheList)
         });
         principal->cmd_Click(4);
         for (int texto : {2, 3}) {
-            alAbrirseRecu<F_ALEG_DOCU>([&, texto](F_ALEG_DOCU* v) {
+            kovel::testing::onModalWindow<F_ALEG_DOCU>([&, texto](F_ALEG_DOCU* v) {
                 EXPECT_EQ(v->booAlegacion, texto == 2);
                 qobject_cast<QPlainTextEdit*>(kovel::controls::find(v, "txtMemo", 0))
                     ->setPlainText(texto == 2 ? "La sanción 'S-4' no procede." : "Justificante del aval.");
@@ -337,8 +323,8 @@ TEST_P(RecursoPrincipal, WrittenBySectionsClosedAndReopenedFromTheList)
     }
 
     bool reabierto = false;
-    alAbrirseRecu<F_RECURSO>([&](F_RECURSO* principal) {
-        alAbrirseRecu<F_LISTA>([&](F_LISTA* lista) {
+    kovel::testing::onModalWindow<F_RECURSO>([&](F_RECURSO* principal) {
+        kovel::testing::onModalWindow<F_LISTA>([&](F_LISTA* lista) {
             EXPECT_EQ(lista->controlador().lngFilas(), 1);
             lista->grid()->Row(1);
             lista->cmd_Click(2);
@@ -347,13 +333,13 @@ TEST_P(RecursoPrincipal, WrittenBySectionsClosedAndReopenedFromTheList)
         EXPECT_EQ(principal->lngSecuencia(), 1);
         for (int i = 1; i <= 5; ++i) EXPECT_TRUE(activoRecu(principal, "cmd", i)) << i;
         retratarRecu(principal, nombre("principal_guardado"));
-        alAbrirseRecu<F_IDENTIFICACION>([&](F_IDENTIFICACION* id) {
+        kovel::testing::onModalWindow<F_IDENTIFICACION>([&](F_IDENTIFICACION* id) {
             EXPECT_TRUE(marcaRecu(id, 5)->isChecked());
             EXPECT_EQ(cajaRecu(id, 1)->Text(), "S-2009/4");
             id->cmd_Click(1);
         });
         principal->cmd_Click(1);
-        alAbrirseRecu<F_SOL_SUSPENSION>([&](F_SOL_SUSPENSION* s) {
+        kovel::testing::onModalWindow<F_SOL_SUSPENSION>([&](F_SOL_SUSPENSION* s) {
             EXPECT_TRUE(marcaRecu(s, 1)->isChecked());
             EXPECT_THAT(cajaRecu(s, 0)->Text().toStdString(), ::testing::StartsWith("2.500"));
             s->cmd_Click(1);

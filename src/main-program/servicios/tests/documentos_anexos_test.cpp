@@ -24,6 +24,7 @@
 #include "main-program/controls/ctrl_lista.h"
 #include "platform/collection.h"
 #include "platform/process.h"
+#include "platform/testing/modal_window.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
 
@@ -45,22 +46,6 @@
 
 namespace {
 
-// Runs fn on the modal window of type T once it shows.
-template <class T>
-void alAbrirseDocumentoAnexo(std::function<void(T*)> p_fn)
-{
-    auto* reloj = new QTimer;
-    reloj->setInterval(5);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, p_fn] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        reloj->stop();
-        reloj->deleteLater();
-        p_fn(w);
-    });
-    reloj->start();
-}
-
 class DocumentosAnexosMenu : public pruebas_ventanas::ConPrograma {
 protected:
     DocumentosAnexosMenu() { servicios_documentos::Registrar(); }
@@ -75,7 +60,7 @@ TEST_F(DocumentosAnexosMenu, MenuItemsAndTheTaxpayerPopUpOpenTheDocuments)
 
     for (const char* item : {"mnuRequer", "mnuEscrito", "mnuRecurso"}) {
         std::string abierta;
-        alAbrirseDocumentoAnexo<QDialog>([&](QDialog* w) {
+        kovel::testing::onModalWindow<QDialog>([&](QDialog* w) {
             abierta = w->objectName().toStdString();
             kovel::testing::saveWindowPicture(w, std::string("desde_menu_") + item);
             w->close();
@@ -103,13 +88,13 @@ TEST_F(DocumentosAnexosMenu, MenuItemsAndTheTaxpayerPopUpOpenTheDocuments)
 
     std::string nif, nombre;
     bool recorrido = false;
-    alAbrirseDocumentoAnexo<adjuntos::F_REQUER>([&](adjuntos::F_REQUER* principal) {
-        alAbrirseDocumentoAnexo<adjuntos::F_CAB_REQ>([&](adjuntos::F_CAB_REQ* cab) {
+    kovel::testing::onModalWindow<adjuntos::F_REQUER>([&](adjuntos::F_REQUER* principal) {
+        kovel::testing::onModalWindow<adjuntos::F_CAB_REQ>([&](adjuntos::F_CAB_REQ* cab) {
             qobject_cast<ctlTextBox*>(kovel::controls::find(cab, "txt", 2))->setText("R-1");
             cab->cmd_Click(0);
         });
         principal->cmd_Click(0);
-        alAbrirseDocumentoAnexo<adjuntos::F_PERSONAS>([&](adjuntos::F_PERSONAS* per) {
+        kovel::testing::onModalWindow<adjuntos::F_PERSONAS>([&](adjuntos::F_PERSONAS* per) {
             nif = qobject_cast<ctlTextBox*>(kovel::controls::find(per, "txt", 4))->Text().toStdString();
             nombre = qobject_cast<ctlTextBox*>(kovel::controls::find(per, "txt", 5))->Text().toStdString();
             kovel::testing::saveWindowPicture(per, "F_PERSONAS_desde_lista_declarantes");
@@ -155,8 +140,8 @@ TEST_F(DocumentosAnexosMenu, AnAppealWrittenFromThePopUpIsReopenedFromTheListAnd
         alegaciones += "Línea " + std::to_string(i) + ": la sanción 'S-4' del año 2009 no procede, según el acuerdo nº 7.\n";
     std::string periodo;
     bool escrito = false;
-    alAbrirseDocumentoAnexo<adjuntos::F_RECURSO>([&](adjuntos::F_RECURSO* principal) {
-        alAbrirseDocumentoAnexo<adjuntos::F_PERSONAS>([&](adjuntos::F_PERSONAS* per) {
+    kovel::testing::onModalWindow<adjuntos::F_RECURSO>([&](adjuntos::F_RECURSO* principal) {
+        kovel::testing::onModalWindow<adjuntos::F_PERSONAS>([&](adjuntos::F_PERSONAS* per) {
             EXPECT_EQ(cajaAnexo(per, 4)->Text(), "12345678Z");
             EXPECT_EQ(cajaAnexo(per, 5)->Text(), "GARAI URRUTIA, ANE");
             const std::vector<std::pair<int, const char*>> tecleo = {
@@ -168,7 +153,7 @@ TEST_F(DocumentosAnexosMenu, AnAppealWrittenFromThePopUpIsReopenedFromTheListAnd
             EXPECT_TRUE(per->booAceptar);
         });
         principal->cmd_Click(0);
-        alAbrirseDocumentoAnexo<adjuntos::F_IDENTIFICACION>([&](adjuntos::F_IDENTIFICACION* id) {
+        kovel::testing::onModalWindow<adjuntos::F_IDENTIFICACION>([&](adjuntos::F_IDENTIFICACION* id) {
             marcaAnexo(id, 0)->click();
             cajaAnexo(id, 1)->setText("L-2009/77");
             cajaAnexo(id, 4)->setText("1234,56");
@@ -181,7 +166,7 @@ TEST_F(DocumentosAnexosMenu, AnAppealWrittenFromThePopUpIsReopenedFromTheListAnd
             EXPECT_TRUE(id->booAceptar);
         });
         principal->cmd_Click(1);
-        alAbrirseDocumentoAnexo<adjuntos::F_SOL_SUSPENSION>([&](adjuntos::F_SOL_SUSPENSION* s) {
+        kovel::testing::onModalWindow<adjuntos::F_SOL_SUSPENSION>([&](adjuntos::F_SOL_SUSPENSION* s) {
             marcaAnexo(s, 1)->click();
             cajaAnexo(s, 0)->setText("2500");
             s->cmd_Click(0);
@@ -189,7 +174,7 @@ TEST_F(DocumentosAnexosMenu, AnAppealWrittenFromThePopUpIsReopenedFromTheListAnd
         });
         principal->cmd_Click(4);
         for (int texto : {2, 3}) {
-            alAbrirseDocumentoAnexo<adjuntos::F_ALEG_DOCU>([&, texto](adjuntos::F_ALEG_DOCU* v) {
+            kovel::testing::onModalWindow<adjuntos::F_ALEG_DOCU>([&, texto](adjuntos::F_ALEG_DOCU* v) {
                 qobject_cast<QPlainTextEdit*>(kovel::controls::find(v, "txtMemo", 0))
                     ->setPlainText(QString::fromStdString(texto == 2 ? alegaciones : "Justificante del aval bancario."));
                 v->cmd_Click(0);
@@ -205,15 +190,15 @@ TEST_F(DocumentosAnexosMenu, AnAppealWrittenFromThePopUpIsReopenedFromTheListAnd
 
     // Reopened from the stored list, printed.
     bool impreso = false;
-    alAbrirseDocumentoAnexo<adjuntos::F_RECURSO>([&](adjuntos::F_RECURSO* principal) {
-        alAbrirseDocumentoAnexo<adjuntos::F_LISTA>([&](adjuntos::F_LISTA* l) {
+    kovel::testing::onModalWindow<adjuntos::F_RECURSO>([&](adjuntos::F_RECURSO* principal) {
+        kovel::testing::onModalWindow<adjuntos::F_LISTA>([&](adjuntos::F_LISTA* l) {
             l->grid()->Row(1);
             l->cmd_Click(2);
         });
         principal->cmd_Click(7);
         EXPECT_EQ(principal->lngSecuencia(), 1);
         EXPECT_TRUE(kovel::controls::find(principal, "cmd", 5)->isEnabled());
-        alAbrirseDocumentoAnexo<adjuntos::F_IMPRESORA>([&](adjuntos::F_IMPRESORA* v) {
+        kovel::testing::onModalWindow<adjuntos::F_IMPRESORA>([&](adjuntos::F_IMPRESORA* v) {
             qobject_cast<QLineEdit*>(kovel::controls::find(v, "txt", 0))->setText("getxo");
             qobject_cast<QLineEdit*>(kovel::controls::find(v, "txt", 1))->setText("2");
             auto* impresoras = v->findChild<QComboBox*>("cboImpresoras");
