@@ -2,18 +2,15 @@
 // 100 KB each saved as a .zev, and loaded into an empty library (every
 // background copied out of the file).
 // Budgets: saved in 200 ms or less; loaded in 200 ms or less.
-#include "platform/testing/databases.h"
 #include "platform/testing/scratch_folder.h"
 #include "printing/cls_doc_zev.h"
-#include "printing/cls_ftp.h"
 #include "printing/cls_ges_doc_zev.h"
 #include "printing/fun_imagen.h"
-#include "printing/servicio_zip.h"
+#include "printing/tests/gestor_zev_prueba.h"
 #include "printing/tests/linea_registro_prueba.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -31,15 +28,7 @@ struct EntornoDocumentoZEV {
 
     EntornoDocumentoZEV()
     {
-        setenv("TMPDIR", carpeta.path().c_str(), 1);
-        setenv("KOVEL_DATA_DIR", carpeta.path().c_str(), 1);
-        setenv("KOVEL_ZEV_KEY", "PRUEBAZEVCLAVE12345678", 1);
-        gestor.objInterfaz = std::make_shared<clsServicioZip>();
-        gestor.objDTB = kovel::testing::openBuilt("KOVELR09.MDB");
-        gestor.strBiblioteca = carpeta / "biblioteca";
-        gestor.objFTP = std::make_shared<clsFTP>();
-        gestor.objFTP->strURL = "127.0.0.1:1";   // never reached: every background travels in the file
-        fs::create_directories(gestor.strBiblioteca + "/AB/R2");
+        contenedor_prueba::gestorDeMedida(gestor, carpeta.path());   // every background travels in the file
         documento.booAgregarRegistroImpresion(
             contenedor_prueba::lineaRegistro("DOC", fi::colDefinicionRegistroDOC(), {{"CODIGO_APLICACION", "AB"}, {"VERSION_APLICACION", "R2"}}));
         std::uint32_t x = 11;

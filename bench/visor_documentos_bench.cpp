@@ -5,13 +5,11 @@
 // Budgets: page 1 of the loaded document in 300 ms or less; a page change in
 // 150 ms or less.
 #include "build_paths.h"
-#include "platform/testing/databases.h"
 #include "platform/testing/scratch_folder.h"
 #include "printing/cls_doc_zev.h"
-#include "printing/cls_ftp.h"
 #include "printing/cls_ges_doc_zev.h"
 #include "printing/fun_imagen.h"
-#include "printing/servicio_zip.h"
+#include "printing/tests/gestor_zev_prueba.h"
 #include "printing/tests/linea_registro_prueba.h"
 #include "printing/windows/f_doc_zev.h"
 
@@ -19,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -37,15 +34,7 @@ struct EntornoVisor {
 
     EntornoVisor()
     {
-        setenv("TMPDIR", carpeta.path().c_str(), 1);
-        setenv("KOVEL_DATA_DIR", carpeta.path().c_str(), 1);
-        setenv("KOVEL_ZEV_KEY", "PRUEBAZEVCLAVE12345678", 1);
-        gestor.objInterfaz = std::make_shared<clsServicioZip>();
-        gestor.objDTB = kovel::testing::openBuilt("KOVELR09.MDB");
-        gestor.strBiblioteca = carpeta / "biblioteca";
-        gestor.objFTP = std::make_shared<clsFTP>();
-        gestor.objFTP->strURL = "127.0.0.1:1";   // never reached: the background is in the library
-        fs::create_directories(gestor.strBiblioteca + "/AB/R2");
+        contenedor_prueba::gestorDeMedida(gestor, carpeta.path());   // the background is in the library
         fs::copy_file(std::string(KOVEL_SOURCE_DIR) + "/src/printing/tests/fondos/pru1_c.svg",
                       gestor.strBiblioteca + "/AB/R2/PRU1_C.SVG");
         clsDocZEV documento;

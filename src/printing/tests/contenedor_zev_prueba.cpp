@@ -1,5 +1,6 @@
 // Support of the document container tests; see contenedor_zev_prueba.h.
 #include "contenedor_zev_prueba.h"
+#include "gestor_zev_prueba.h"
 #include "linea_registro_prueba.h"
 #include "pruebas_fic_imp.h"
 
@@ -11,7 +12,6 @@
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "printing/fun_imagen.h"
-#include "printing/servicio_zip.h"
 #include "printing/traza.h"
 #include "printing/zeg_for_fic.h"
 
@@ -153,9 +153,7 @@ void EntornoZEV::SetUp()
     tmp = kovel::paths::tempFolder();
     biblioteca = carpeta / "biblioteca";
     std::filesystem::create_directories(biblioteca);
-    gestor.objInterfaz = std::make_shared<clsServicioZip>();
-    gestor.objDTB = kovel::testing::openBuilt("KOVELR09.MDB");
-    gestor.strBiblioteca = biblioteca;
+    gestorSobreBiblioteca(gestor, biblioteca);
     B_FUN_IMAGEN::booLogActivo(true);
 }
 
