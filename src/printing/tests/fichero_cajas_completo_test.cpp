@@ -167,14 +167,11 @@ LeidoCajas leerTransmision(const std::string& utf8)
     return r;
 }
 
-class FicheroCajasCompleto : public Impresion {
+class FicheroCajasCompleto : public ImpresionConFichero {
 protected:
     void SetUp() override
     {
-        Impresion::SetUp();
-        m_servicios = impresion::serviciosFicheroImpresion();
-        m_fabrica = impresion::installFabricaGeneradorPaginas({});
-        impresion::instalarImpresionFichero();
+        ImpresionConFichero::SetUp();
         // The engine's own writer, with the generator's clock fixed.
         m_fabricaXML = impresion::installFabricaFicFC_XML([] {
             auto e = std::make_unique<impresion::EscritorFicFC_XML>();
@@ -187,9 +184,7 @@ protected:
     void TearDown() override
     {
         impresion::installFabricaFicFC_XML(m_fabricaXML);
-        impresion::installServiciosFicheroImpresion(m_servicios);
-        impresion::installFabricaGeneradorPaginas(m_fabrica);
-        Impresion::TearDown();
+        ImpresionConFichero::TearDown();
     }
 
     // Prints the document to the XML box file and gives the file's bytes.
@@ -230,8 +225,6 @@ protected:
     }
 
 private:
-    impresion::ServiciosFicheroImpresion m_servicios;
-    impresion::FabricaGeneradorPaginas m_fabrica;
     impresion::FabricaFicFC_XML m_fabricaXML;
 };
 

@@ -22,21 +22,12 @@ namespace fi = B_FUN_IMAGEN;
 
 namespace {
 
-class Generador : public Impresion {
+class Generador : public ImpresionConFichero {
 protected:
-    void SetUp() override
-    {
-        Impresion::SetUp();
-        m_servicios = impresion::serviciosFicheroImpresion();
-        m_fabrica = impresion::installFabricaGeneradorPaginas({});
-        impresion::instalarImpresionFichero();
-    }
     void TearDown() override
     {
         impresion::FicheroTexto::simularDiscoLleno(-1);
-        impresion::installServiciosFicheroImpresion(m_servicios);
-        impresion::installFabricaGeneradorPaginas(m_fabrica);
-        Impresion::TearDown();
+        ImpresionConFichero::TearDown();
     }
 
     // The lines of a page-record file, without their ends.
@@ -111,9 +102,6 @@ protected:
         pi.booImprimirPagina_y_Anexos("PRU2", valoresDe({{"K_2004", "noimp"}}), ls, false);
         pi.FinalizarDocumento();
     }
-
-    impresion::ServiciosFicheroImpresion m_servicios;
-    impresion::FabricaGeneradorPaginas m_fabrica;
 };
 
 TEST_F(Generador, RecordsEveryPageTheEngineHandsOverAsTheRecordingDoubleSawIt)

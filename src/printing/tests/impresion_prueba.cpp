@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/testing/databases.h"
+#include "printing/procesador_doc.h"
 
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,21 @@ void Impresion::TearDown()
     impresion::installFabricaGeneradorPaginas(std::move(m_fabricaAnterior));
     impresion::installSalidaImpresora(std::move(m_salidaAnterior));
     impresion::installFuenteAleatoria(std::move(m_fuenteAnterior));
+}
+
+void ImpresionConFichero::SetUp()
+{
+    Impresion::SetUp();
+    m_serviciosFichero = impresion::serviciosFicheroImpresion();
+    m_fabricaFichero = impresion::installFabricaGeneradorPaginas({});
+    impresion::instalarImpresionFichero();
+}
+
+void ImpresionConFichero::TearDown()
+{
+    impresion::installServiciosFicheroImpresion(m_serviciosFichero);
+    impresion::installFabricaGeneradorPaginas(m_fabricaFichero);
+    Impresion::TearDown();
 }
 
 bool Impresion::iniciar(ClsProcesadorImpresion& pi, const std::string& documento, const std::string& idioma,

@@ -119,6 +119,18 @@ private:
     impresion::FuenteAleatoria m_fuenteAnterior;
 };
 
+// The same with file-mode printing installed (the engine's own file
+// services, no page generator factory), all of it put back afterwards.
+class ImpresionConFichero : public Impresion {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    impresion::ServiciosFicheroImpresion m_serviciosFichero;
+    impresion::FabricaGeneradorPaginas m_fabricaFichero;
+};
+
 // Page values {"K_1001", "12"} and a list row alike.
 kovel::CollectionPtr valoresDe(std::initializer_list<std::pair<const char*, const char*>> pares);
 // The data of a simple list: rows keyed "K_<contador>" with the given texts.
