@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "printing/fic_fc_xml.h"
 #include "printing/generador_fto_comun.h"
+#include "printing/tests/cabecera_fto_comun_prueba.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,12 +87,7 @@ std::vector<std::string> paginasCajas()
 kovel::CollectionPtr valoresCajas()
 {
     auto cabecera = kovel::Collection::create();
-    for (const char* p : {"EJERCICIO", "NIF_ENT", "NOMBRE_ENT", "NIF_CON", "NOMBRE_CON", "TELEFONO_CON", "EMAIL",
-                          "FECHA_INI", "FECHA_FIN", "IDIOMA", "DEC_COMP", "RES_POS", "RES_DEV", "RES_NEG",
-                          "RENUNCIA_DEV", "IMPORTE_RES_POS", "IMPORTE_RES_DEV", "BANCO", "SUCURSAL", "DIG_CONT",
-                          "NUM_CTA", "NOMBRE_REP_1", "NIF_REP_1", "FECHA_REP_1", "NOTARIA_REP_1", "NOMBRE_REP_2",
-                          "NIF_REP_2", "FECHA_REP_2", "NOTARIA_REP_2", "NOMBRE_REP_3", "NIF_REP_3", "FECHA_REP_3",
-                          "NOTARIA_REP_3"})
+    for (const char* p : impresion_prueba::kPropiedadesCabeceraFtoComun)
         cabecera->add(kovel::Value(std::string("valor ") + p), p);
     auto xml = kovel::Collection::create();
     for (const char* p : {"RDO", "IMPORTETOTAL", "FP"})

@@ -14,6 +14,7 @@
 #include "printing/fic_fc_xml.h"
 #include "printing/generador_fto_comun.h"
 #include "printing/info_listas_xml.h"
+#include "printing/tests/cabecera_fto_comun_prueba.h"
 
 #include <filesystem>
 #include <functional>
@@ -38,12 +39,7 @@ impresion::BloquePartidaXML partidaFuzz(const std::string& codigo, const std::st
 CollectionPtr valoresFuzz()
 {
     auto cabecera = Collection::create();
-    for (const char* p : {"EJERCICIO", "NIF_ENT", "NOMBRE_ENT", "NIF_CON", "NOMBRE_CON", "TELEFONO_CON", "EMAIL",
-                          "FECHA_INI", "FECHA_FIN", "IDIOMA", "DEC_COMP", "RES_POS", "RES_DEV", "RES_NEG",
-                          "RENUNCIA_DEV", "IMPORTE_RES_POS", "IMPORTE_RES_DEV", "BANCO", "SUCURSAL", "DIG_CONT",
-                          "NUM_CTA", "NOMBRE_REP_1", "NIF_REP_1", "FECHA_REP_1", "NOTARIA_REP_1", "NOMBRE_REP_2",
-                          "NIF_REP_2", "FECHA_REP_2", "NOTARIA_REP_2", "NOMBRE_REP_3", "NIF_REP_3", "FECHA_REP_3",
-                          "NOTARIA_REP_3"})
+    for (const char* p : impresion_prueba::kPropiedadesCabeceraFtoComun)
         cabecera->add(Value(std::string("v & <") + p + ">"), p);
     auto xml = Collection::create();
     for (const char* p : {"RDO", "IMPORTETOTAL", "FP"})

@@ -2,6 +2,8 @@
 // values escaped and read back by an XML reader, the failure boxes (each
 // leaving the data file as it was and no temporary behind), and wrapping
 // twice.
+#include "cabecera_fto_comun_prueba.h"
+
 #include "platform/codepage.h"
 #include "platform/collection.h"
 #include "platform/files.h"
@@ -27,22 +29,13 @@ using kovel::testing::ScratchFolder;
 
 namespace {
 
-// Properties of the object "CABECERA", in the order the header reads them.
-const char* const kPropiedadesCabeceraFtoComun[] = {
-    "EJERCICIO",      "NIF_ENT",       "NOMBRE_ENT",   "NIF_CON",        "NOMBRE_CON",     "TELEFONO_CON",
-    "EMAIL",          "FECHA_INI",     "FECHA_FIN",    "IDIOMA",         "DEC_COMP",       "RES_POS",
-    "RES_DEV",        "RES_NEG",       "RENUNCIA_DEV", "IMPORTE_RES_POS", "IMPORTE_RES_DEV", "BANCO",
-    "SUCURSAL",       "DIG_CONT",      "NUM_CTA",      "NOMBRE_REP_1",   "NIF_REP_1",      "FECHA_REP_1",
-    "NOTARIA_REP_1",  "NOMBRE_REP_2",  "NIF_REP_2",    "FECHA_REP_2",    "NOTARIA_REP_2",  "NOMBRE_REP_3",
-    "NIF_REP_3",      "FECHA_REP_3",   "NOTARIA_REP_3"};
-
 using ValoresFtoComun = std::map<std::string, std::map<std::string, std::string>>;
 
 // Every property the header reads, each with a text of its own.
 ValoresFtoComun valoresCompletosFtoComun()
 {
     ValoresFtoComun v;
-    for (const char* p : kPropiedadesCabeceraFtoComun)
+    for (const char* p : impresion_prueba::kPropiedadesCabeceraFtoComun)
         v["CABECERA"][p] = std::string("v_") + p;
     v["CABECERA"]["EJERCICIO"] = "2009";
     v["CABECERA"]["NOMBRE_ENT"] = "Pérez & Hijos <Sociedad> S.L.";
