@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,10 +18,7 @@ F_ELEGIR::F_ELEGIR(QWidget* parent) : QDialog(parent)
 {
     setObjectName("F_ELEGIR");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(p);
+    ventanas::FondoGris(this);
     Unidad = new QComboBox(this);
     Unidad->setObjectName("Unidad");
     Carpeta = new ventanas::ListaCarpetas(this);
@@ -31,12 +27,8 @@ F_ELEGIR::F_ELEGIR(QWidget* parent) : QDialog(parent)
     Archivo->setObjectName("Archivo");
     cboExtension = new QComboBox(this);
     cboExtension->setObjectName("cboExtension");
-    cmdAceptar = new QPushButton(this);
-    cmdAceptar->setObjectName("cmd");
-    cmdAceptar->setProperty("Index", 0);
-    cmdCancelar = new QPushButton(this);
-    cmdCancelar->setObjectName("cmd");
-    cmdCancelar->setProperty("Index", 1);
+    cmdAceptar = ventanas::BotonCmd(this, 0);
+    cmdCancelar = ventanas::BotonCmd(this, 1);
 
     auto* rejilla = new QGridLayout(this);
     rejilla->addWidget(Unidad, 0, 0);
@@ -91,17 +83,13 @@ void F_ELEGIR::Cargar()
         for (const auto& e : m_colExtensiones)
             cboExtension->addItem(QString::fromStdString((eus ? e.EUS : e.CAS) + " (" + e.EXT + ")"));
         cboExtension->blockSignals(false);
-        ventanas::LlenarUnidades(Unidad);
-        const QString inicio = strPathDefecto.empty() ? QDir::currentPath() : QString::fromStdString(strPathDefecto);
-        if (!Carpeta->Abrir(inicio)) Carpeta->Abrir(QDir::currentPath());
-        Unidad->setCurrentIndex(ventanas::UnidadDe(Unidad, Carpeta->strPath()));
+        ventanas::AbrirCarpetaInicial(Unidad, Carpeta, strPathDefecto);
         if (cboExtension->count() > 0) cboExtension->setCurrentIndex(0);
         AplicarFiltro();
         cmdAceptar->setEnabled(false);
         setWindowTitle(eus ? "Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"
                            : "Seleccionar el fichero de copia de seguridad para restaurar");
-        cmdAceptar->setText(eus ? "&Onartu" : "&Aceptar");
-        cmdCancelar->setText(eus ? "&Ezeztatu" : "&Cancelar");
+        ventanas::TextosBotones(cmdAceptar, cmdCancelar, eus);
     });
     ventanas::RehacerDisposicion(this);
 }

@@ -6,7 +6,6 @@
 #include "platform/text.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -33,10 +32,7 @@ F_GUARDAR::F_GUARDAR(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* frame = new QFrame(this);
     frame->setObjectName("Frame1");
-    frame->setAutoFillBackground(true);
-    QPalette p = frame->palette();
-    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    frame->setPalette(p);
+    ventanas::FondoGris(frame);
     Unidad = new QComboBox(frame);
     Unidad->setObjectName("Unidad");
     Carpeta = new ventanas::ListaCarpetas(frame);
@@ -48,12 +44,8 @@ F_GUARDAR::F_GUARDAR(QWidget* parent) : QDialog(parent)
     izquierda->addWidget(Carpeta, 1);
     izquierda->addWidget(txtArchivo);
 
-    cmdAceptar = new QPushButton(this);
-    cmdAceptar->setObjectName("cmd");
-    cmdAceptar->setProperty("Index", 0);
-    cmdCancelar = new QPushButton(this);
-    cmdCancelar->setObjectName("cmd");
-    cmdCancelar->setProperty("Index", 1);
+    cmdAceptar = ventanas::BotonCmd(this, 0);
+    cmdCancelar = ventanas::BotonCmd(this, 1);
     auto* botones = new QVBoxLayout;
     botones->addWidget(cmdAceptar);
     botones->addWidget(cmdCancelar);
@@ -86,16 +78,12 @@ void F_GUARDAR::Cargar()
     m_cargado = true;
     kovel::ErrorTrap trap;
     trap.step("Form Load", [&] {
-        ventanas::LlenarUnidades(Unidad);
-        const QString inicio = strPathDefecto.empty() ? QDir::currentPath() : QString::fromStdString(strPathDefecto);
-        if (!Carpeta->Abrir(inicio)) Carpeta->Abrir(QDir::currentPath());
-        Unidad->setCurrentIndex(ventanas::UnidadDe(Unidad, Carpeta->strPath()));
+        ventanas::AbrirCarpetaInicial(Unidad, Carpeta, strPathDefecto);
         if (!strArchivoDefecto.empty()) txtArchivo->setText(QString::fromStdString(strArchivoDefecto));
         const bool eus = strIdioma == "E";
         setWindowTitle(eus ? "Adierazi segurtasun kopia gordeko den fitxategiaren izena"
                            : "Indicar el nombre del fichero donde crear la copia de seguridad");
-        cmdAceptar->setText(eus ? "&Onartu" : "&Aceptar");
-        cmdCancelar->setText(eus ? "&Ezeztatu" : "&Cancelar");
+        ventanas::TextosBotones(cmdAceptar, cmdCancelar, eus);
     });
     ventanas::RehacerDisposicion(this);
 }

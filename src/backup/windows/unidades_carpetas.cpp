@@ -3,6 +3,8 @@
 #include "backup/windows/unidades_carpetas.h"
 
 #include <QComboBox>
+#include <QPalette>
+#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -121,6 +123,36 @@ void RehacerDisposicion(QWidget* p_ventana)
     }
     for (auto* w : p_ventana->findChildren<QWidget*>())
         if (w->layout()) w->layout()->activate();
+}
+
+void FondoGris(QWidget* p_widget)
+{
+    p_widget->setAutoFillBackground(true);
+    QPalette p = p_widget->palette();
+    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    p_widget->setPalette(p);
+}
+
+QPushButton* BotonCmd(QWidget* p_padre, int p_intIndice)
+{
+    auto* boton = new QPushButton(p_padre);
+    boton->setObjectName("cmd");
+    boton->setProperty("Index", p_intIndice);
+    return boton;
+}
+
+void TextosBotones(QPushButton* p_cmdAceptar, QPushButton* p_cmdCancelar, bool p_booEuskera)
+{
+    p_cmdAceptar->setText(p_booEuskera ? "&Onartu" : "&Aceptar");
+    p_cmdCancelar->setText(p_booEuskera ? "&Ezeztatu" : "&Cancelar");
+}
+
+void AbrirCarpetaInicial(QComboBox* p_cboUnidad, ListaCarpetas* p_lstCarpeta, const std::string& p_strPathDefecto)
+{
+    LlenarUnidades(p_cboUnidad);
+    const QString inicio = p_strPathDefecto.empty() ? QDir::currentPath() : QString::fromStdString(p_strPathDefecto);
+    if (!p_lstCarpeta->Abrir(inicio)) p_lstCarpeta->Abrir(QDir::currentPath());
+    p_cboUnidad->setCurrentIndex(UnidadDe(p_cboUnidad, p_lstCarpeta->strPath()));
 }
 
 } // namespace kovel::backup::ventanas

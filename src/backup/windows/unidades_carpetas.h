@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -52,10 +53,20 @@ void LlenarFicheros(QListWidget* p_lst, const QString& p_strCarpeta, const QStri
 
 } // namespace kovel::backup::ventanas
 
+class QPushButton;
 class QWidget;
 
 namespace kovel::backup::ventanas {
 // Lays the window out again at once after its texts changed on loading, so
 // that it is measured with its real captions.
 void RehacerDisposicion(QWidget* p_ventana);
+
+// What both backup file windows share: the grey background of their file
+// area, the button array "cmd" (0 accept, 1 cancel) and its captions in the
+// user's language, and the drive and folder shown on loading (the default
+// folder, else the current one, with its drive chosen).
+void FondoGris(QWidget* p_widget);
+QPushButton* BotonCmd(QWidget* p_padre, int p_intIndice);
+void TextosBotones(QPushButton* p_cmdAceptar, QPushButton* p_cmdCancelar, bool p_booEuskera);
+void AbrirCarpetaInicial(QComboBox* p_cboUnidad, ListaCarpetas* p_lstCarpeta, const std::string& p_strPathDefecto);
 } // namespace kovel::backup::ventanas
