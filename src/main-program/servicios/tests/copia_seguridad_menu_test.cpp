@@ -4,6 +4,7 @@
 // question) taking the work database back to the backup: the taxpayer is
 // gone and the program says so with its "PAN" 34 text.
 #include "build_paths.h"
+#include "programa_menu_prueba.h"
 #include "main-program/commands/componentes.h"
 #include "main-program/servicios/servicios_copia_seguridad.h"
 #include "main-program/shell/comandos_mdi.h"
@@ -24,8 +25,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -44,10 +43,7 @@ using kovel::testing::ScratchFolder;
 
 bool esperarCopia(const std::function<bool()>& hecho)
 {
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!hecho() && reloj.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return hecho();
+    return programa_menu_prueba::esperarHasta(hecho, 10000);
 }
 
 class MenuCopiaSeguridad : public ::testing::Test {
@@ -66,8 +62,7 @@ protected:
             if (modal && std::string(modal->metaObject()->className()) == "F_ESCUDO" &&
                 !modal->property("visto").isValid()) {
                 modal->setProperty("visto", true);
-                QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                QApplication::sendEvent(modal, &intro);
+                programa_menu_prueba::cerrarEscudo(modal);
                 return;
             }
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -84,15 +79,7 @@ protected:
     }
     ~MenuCopiaSeguridad() override
     {
-        m_vigia.stop();
-        if (Mdi* mdi = Mdi::principal()) {
-            for (auto* hijo : mdi->mdiArea()->subWindowList()) delete hijo;
-            mdi->close();
-        }
-        QApplication::processEvents();
-        KOVEL_MAIN::FinalizarAplicacion();
-        comandos_mdi::Vaciar();
-        componentes::Vaciar();
+        programa_menu_prueba::cerrarPrograma(m_vigia);
         kovel::backup::Ventanas() = {};
         KOVEL_MAIN::InstalarVentanaPrincipal({});
     }

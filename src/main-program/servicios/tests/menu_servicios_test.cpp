@@ -4,6 +4,7 @@
 // "Buscar actualizaciones" item; the settings dialog opens through
 // "Configuracion" and writes the INI file on Accept.
 #include "build_paths.h"
+#include "programa_menu_prueba.h"
 #include "main-program/servicios/servicios_externos.h"
 #include "main-program/shell/comandos_mdi.h"
 #include "main-program/shell/mdi.h"
@@ -22,8 +23,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -39,10 +38,7 @@ using kovel::testing::ScratchFolder;
 
 bool esperar(const std::function<bool()>& hecho)
 {
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!hecho() && reloj.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return hecho();
+    return programa_menu_prueba::esperarHasta(hecho, 5000);
 }
 
 class MenuServicios : public ::testing::Test {
@@ -60,11 +56,7 @@ protected:
             QWidget* w = QApplication::activeModalWidget();
             if (!w || w->property("visto").isValid()) return;
             w->setProperty("visto", true);
-            if (std::string(w->metaObject()->className()) == "F_ESCUDO") {
-                QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                QApplication::sendEvent(w, &intro);
-                return;
-            }
+            if (programa_menu_prueba::cerrarEscudo(w)) return;
             m_vistas.push_back(w->metaObject()->className());
             if (m_accion) m_accion(w);
         });
@@ -72,15 +64,7 @@ protected:
     }
     ~MenuServicios() override
     {
-        m_vigia.stop();
-        if (Mdi* mdi = Mdi::principal()) {
-            for (auto* hijo : mdi->mdiArea()->subWindowList()) delete hijo;
-            mdi->close();
-        }
-        QApplication::processEvents();
-        KOVEL_MAIN::FinalizarAplicacion();
-        comandos_mdi::Vaciar();
-        componentes::Vaciar();
+        programa_menu_prueba::cerrarPrograma(m_vigia);
         clsGesActualiz::InstalarVentanas({});
         KOVEL_MAIN::InstalarVentanaPrincipal({});
     }

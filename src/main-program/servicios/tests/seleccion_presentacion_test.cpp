@@ -7,6 +7,7 @@
 // opening, in Basque, comes back with the sort and the filter kept in
 // KOVEL09.INI.
 #include "build_paths.h"
+#include "programa_menu_prueba.h"
 #include "main-program/servicios/servicios_presentacion.h"
 #include "main-program/shell/comandos_mdi.h"
 #include "main-program/shell/mdi.h"
@@ -29,8 +30,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -92,9 +91,7 @@ protected:
         QObject::connect(&m_vigia, &QTimer::timeout, [this] {
             if (QWidget* w = QApplication::activeModalWidget(); w && !w->property("visto").isValid()) {
                 w->setProperty("visto", true);
-                if (std::string(w->metaObject()->className()) == "F_ESCUDO") {
-                    QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                    QApplication::sendEvent(w, &intro);
+                if (programa_menu_prueba::cerrarEscudo(w)) {
                     m_escudo = true;
                 } else if (!qobject_cast<gpre::F_ORDEN*>(w)) {
                     ADD_FAILURE() << "unexpected window " << w->metaObject()->className();
@@ -115,15 +112,7 @@ protected:
     }
     ~SeleccionPresentacion() override
     {
-        m_vigia.stop();
-        if (Mdi* mdi = Mdi::principal()) {
-            for (auto* hijo : mdi->mdiArea()->subWindowList()) delete hijo;
-            mdi->close();
-        }
-        QApplication::processEvents();
-        KOVEL_MAIN::FinalizarAplicacion();
-        comandos_mdi::Vaciar();
-        componentes::Vaciar();
+        programa_menu_prueba::cerrarPrograma(m_vigia);
         gpre::Ventanas() = {};
         KOVEL_MAIN::InstalarVentanaPrincipal({});
     }
@@ -176,10 +165,7 @@ TEST_F(SeleccionPresentacion, FilterSortPrintAndComeBackWithTheSameList)
     ASSERT_NE(mdi, nullptr);
     // The start-up notice of the first activation, out of the way.
     mdi->activateWindow();
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!m_escudo && reloj.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(m_escudo);
+    ASSERT_TRUE(programa_menu_prueba::esperarHasta([this] { return m_escudo; }, 5000));
     m_cajas.clear();
     ASSERT_EQ(prueba_gestor::generarDeclaraciones(*KOVEL_MAIN::objBDEscritura->Dtb, 500, 120), "");
     QAction* menu = ctl::findAction(mdi, "mnuInternet", 0);

@@ -1,0 +1,56 @@
+// Steps shared by the main window's end-to-end menu tests, which start the
+// real program offscreen and drive its windows from a watching timer.
+#pragma once
+
+#include "main-program/commands/componentes.h"
+#include "main-program/shell/comandos_mdi.h"
+#include "main-program/shell/mdi.h"
+#include "main-program/startup/kovel_main.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+namespace programa_menu_prueba {
+
+// Processes events until `hecho` holds or `milisegundos` have gone by.
+inline bool esperarHasta(const std::function<bool()>& hecho, int milisegundos)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!hecho() && reloj.elapsed() < milisegundos) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return hecho();
+}
+
+// The start-up notice is closed with Enter; false when `w` is another window.
+inline bool cerrarEscudo(QWidget* w)
+{
+    if (std::string(w->metaObject()->className()) != "F_ESCUDO") return false;
+    QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &intro);
+    return true;
+}
+
+// Ends the program a test started: the watch stopped, the main window's
+// children dropped and the window closed, the program finished and its
+// commands and components emptied.
+inline void cerrarPrograma(QTimer& vigia)
+{
+    vigia.stop();
+    if (Mdi* mdi = Mdi::principal()) {
+        for (auto* hijo : mdi->mdiArea()->subWindowList()) delete hijo;
+        mdi->close();
+    }
+    QApplication::processEvents();
+    KOVEL_MAIN::FinalizarAplicacion();
+    comandos_mdi::Vaciar();
+    componentes::Vaciar();
+}
+
+} // namespace programa_menu_prueba
