@@ -100,11 +100,11 @@ private:
     kovel::testing::ScopedEnv m_tmp;
 };
 
-// A common-format generator that records what the writer asks of it; its
-// booGenerarFichero marks the file's first line unless told to fail.
-class FtoComunGrabado : public impresion::clsGeneradorFtoComun {
+// The part of a common-format generator double that the print engine's
+// tests leave blank: no year, period, language or hash (what it is told of
+// them is dropped), no conversion back and no sections.
+class FtoComunEnBlanco : public impresion::clsGeneradorFtoComun {
 public:
-    explicit FtoComunGrabado(std::shared_ptr<std::vector<std::string>> registro) : m_registro(std::move(registro)) {}
     std::string strEjercicio() const override { return {}; }
     void strEjercicio(const std::string&) override {}
     std::string strPeriodo() const override { return {}; }
@@ -113,6 +113,15 @@ public:
     void strIdioma(const std::string&) override {}
     std::string strHash() const override { return {}; }
     void strHash(const std::string&) override {}
+    void ConversionComun_Norvela(std::int32_t, std::int32_t, std::int32_t&, std::int32_t&, std::string&) override {}
+    bool booAgregarSeccion(const std::string&, const std::string&) override { return false; }
+};
+
+// A common-format generator that records what the writer asks of it; its
+// booGenerarFichero marks the file's first line unless told to fail.
+class FtoComunGrabado : public FtoComunEnBlanco {
+public:
+    explicit FtoComunGrabado(std::shared_ptr<std::vector<std::string>> registro) : m_registro(std::move(registro)) {}
     kovel::CollectionPtr colValoresObjetoPropiedad() const override { return m_valores; }
     void colValoresObjetoPropiedad(const kovel::CollectionPtr& c) override
     {
@@ -125,8 +134,6 @@ public:
         pc = p;
         sc = s;
     }
-    void ConversionComun_Norvela(std::int32_t, std::int32_t, std::int32_t&, std::int32_t&, std::string&) override {}
-    bool booAgregarSeccion(const std::string&, const std::string&) override { return false; }
     bool booGenerarFichero(const std::string& ruta) override
     {
         m_registro->push_back("Generar|" + kovel::testing::readFile(ruta));

@@ -26,7 +26,7 @@ namespace {
 // common-format generator.
 class EscritorGrabador : public impresion::clsFicFC_XML,
                          public impresion::clsInfoListasXML,
-                         public impresion::clsGeneradorFtoComun {
+                         public cajas_prueba::FtoComunEnBlanco {
 public:
     bool booCrear(const std::string& ruta, const kovel::CollectionPtr&) override
     {
@@ -78,18 +78,8 @@ public:
         }
     }
 
-    void ConversionComun_Norvela(std::int32_t, std::int32_t, std::int32_t&, std::int32_t&, std::string&) override {}
-    std::string strEjercicio() const override { return {}; }
-    void strEjercicio(const std::string&) override {}
-    std::string strPeriodo() const override { return {}; }
-    void strPeriodo(const std::string&) override {}
-    std::string strIdioma() const override { return {}; }
-    void strIdioma(const std::string&) override {}
-    std::string strHash() const override { return {}; }
-    void strHash(const std::string&) override {}
     kovel::CollectionPtr colValoresObjetoPropiedad() const override { return {}; }
     void colValoresObjetoPropiedad(const kovel::CollectionPtr&) override {}
-    bool booAgregarSeccion(const std::string&, const std::string&) override { return false; }
     bool booGenerarFichero(const std::string&) override { return true; }
 
     bool crear = true;
