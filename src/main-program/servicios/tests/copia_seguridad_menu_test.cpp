@@ -4,7 +4,7 @@
 // question) taking the work database back to the backup: the taxpayer is
 // gone and the program says so with its "PAN" 34 text.
 #include "build_paths.h"
-#include "programa_menu_prueba.h"
+#include "main-program/shell/tests/ventana_principal_prueba.h"
 #include "main-program/commands/componentes.h"
 #include "main-program/servicios/servicios_copia_seguridad.h"
 #include "main-program/shell/comandos_mdi.h"
@@ -43,7 +43,7 @@ using kovel::testing::ScratchFolder;
 
 bool esperarCopia(const std::function<bool()>& hecho)
 {
-    return programa_menu_prueba::esperarHasta(hecho, 10000);
+    return ventana_principal_prueba::esperarHasta(hecho, 10000);
 }
 
 class MenuCopiaSeguridad : public ::testing::Test {
@@ -62,7 +62,7 @@ protected:
             if (modal && std::string(modal->metaObject()->className()) == "F_ESCUDO" &&
                 !modal->property("visto").isValid()) {
                 modal->setProperty("visto", true);
-                programa_menu_prueba::cerrarEscudo(modal);
+                ventana_principal_prueba::cerrarEscudo(modal);
                 return;
             }
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -79,7 +79,7 @@ protected:
     }
     ~MenuCopiaSeguridad() override
     {
-        programa_menu_prueba::cerrarPrograma(m_vigia);
+        ventana_principal_prueba::cerrarPrograma(m_vigia);
         kovel::backup::Ventanas() = {};
         KOVEL_MAIN::InstalarVentanaPrincipal({});
     }

@@ -4,7 +4,7 @@
 // "Buscar actualizaciones" item; the settings dialog opens through
 // "Configuracion" and writes the INI file on Accept.
 #include "build_paths.h"
-#include "programa_menu_prueba.h"
+#include "main-program/shell/tests/ventana_principal_prueba.h"
 #include "main-program/servicios/servicios_externos.h"
 #include "main-program/shell/comandos_mdi.h"
 #include "main-program/shell/mdi.h"
@@ -38,7 +38,7 @@ using kovel::testing::ScratchFolder;
 
 bool esperar(const std::function<bool()>& hecho)
 {
-    return programa_menu_prueba::esperarHasta(hecho, 5000);
+    return ventana_principal_prueba::esperarHasta(hecho, 5000);
 }
 
 class MenuServicios : public ::testing::Test {
@@ -56,7 +56,7 @@ protected:
             QWidget* w = QApplication::activeModalWidget();
             if (!w || w->property("visto").isValid()) return;
             w->setProperty("visto", true);
-            if (programa_menu_prueba::cerrarEscudo(w)) return;
+            if (ventana_principal_prueba::cerrarEscudo(w)) return;
             m_vistas.push_back(w->metaObject()->className());
             if (m_accion) m_accion(w);
         });
@@ -64,7 +64,7 @@ protected:
     }
     ~MenuServicios() override
     {
-        programa_menu_prueba::cerrarPrograma(m_vigia);
+        ventana_principal_prueba::cerrarPrograma(m_vigia);
         clsGesActualiz::InstalarVentanas({});
         KOVEL_MAIN::InstalarVentanaPrincipal({});
     }

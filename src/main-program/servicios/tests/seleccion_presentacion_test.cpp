@@ -7,7 +7,7 @@
 // opening, in Basque, comes back with the sort and the filter kept in
 // KOVEL09.INI.
 #include "build_paths.h"
-#include "programa_menu_prueba.h"
+#include "main-program/shell/tests/ventana_principal_prueba.h"
 #include "main-program/servicios/servicios_presentacion.h"
 #include "main-program/shell/comandos_mdi.h"
 #include "main-program/shell/mdi.h"
@@ -91,7 +91,7 @@ protected:
         QObject::connect(&m_vigia, &QTimer::timeout, [this] {
             if (QWidget* w = QApplication::activeModalWidget(); w && !w->property("visto").isValid()) {
                 w->setProperty("visto", true);
-                if (programa_menu_prueba::cerrarEscudo(w)) {
+                if (ventana_principal_prueba::cerrarEscudo(w)) {
                     m_escudo = true;
                 } else if (!qobject_cast<gpre::F_ORDEN*>(w)) {
                     ADD_FAILURE() << "unexpected window " << w->metaObject()->className();
@@ -112,7 +112,7 @@ protected:
     }
     ~SeleccionPresentacion() override
     {
-        programa_menu_prueba::cerrarPrograma(m_vigia);
+        ventana_principal_prueba::cerrarPrograma(m_vigia);
         gpre::Ventanas() = {};
         KOVEL_MAIN::InstalarVentanaPrincipal({});
     }
@@ -165,7 +165,7 @@ TEST_F(SeleccionPresentacion, FilterSortPrintAndComeBackWithTheSameList)
     ASSERT_NE(mdi, nullptr);
     // The start-up notice of the first activation, out of the way.
     mdi->activateWindow();
-    ASSERT_TRUE(programa_menu_prueba::esperarHasta([this] { return m_escudo; }, 5000));
+    ASSERT_TRUE(ventana_principal_prueba::esperarHasta([this] { return m_escudo; }, 5000));
     m_cajas.clear();
     ASSERT_EQ(prueba_gestor::generarDeclaraciones(*KOVEL_MAIN::objBDEscritura->Dtb, 500, 120), "");
     QAction* menu = ctl::findAction(mdi, "mnuInternet", 0);

@@ -4,6 +4,7 @@
 // open, the unload that releases everything, the update question and the
 // operations other windows call by name. Pictures go to test-artifacts.
 #include "build_paths.h"
+#include "ventana_principal_prueba.h"
 #include "main-program/shell/comandos_mdi.h"
 #include "main-program/shell/f_attcon.h"
 #include "main-program/shell/f_escudo.h"
@@ -84,15 +85,7 @@ protected:
     }
     ~VentanaPrincipal() override
     {
-        m_vigia.stop();
-        if (Mdi* mdi = Mdi::principal()) {
-            for (auto* hijo : mdi->mdiArea()->subWindowList()) delete hijo;
-            mdi->close();
-        }
-        QApplication::processEvents();
-        KOVEL_MAIN::FinalizarAplicacion();
-        comandos_mdi::Vaciar();
-        componentes::Vaciar();
+        ventana_principal_prueba::cerrarPrograma(m_vigia);
         // Later start-ups of other suites show no main window.
         KOVEL_MAIN::InstalarVentanaPrincipal({});
     }

@@ -1,6 +1,7 @@
 // The declaration-list tests' set-up (see lista_prueba.h).
 #include "build_paths.h"
 #include "lista_prueba.h"
+#include "main-program/shell/tests/ventana_principal_prueba.h"
 
 #include "main-program/declarations/list/f_declaracion_lista.h"
 #include "main-program/declarations/list/frm_msg_informativo.h"
@@ -78,14 +79,7 @@ ConPrograma::ConPrograma()
 
 ConPrograma::~ConPrograma()
 {
-    m_vigia.stop();
-    if (Mdi* mdi = Mdi::principal()) {
-        for (auto* hijo : mdi->mdiArea()->subWindowList()) delete hijo;
-        mdi->close();
-    }
-    QApplication::processEvents();
-    KOVEL_MAIN::FinalizarAplicacion();
-    comandos_mdi::Vaciar();
+    ventana_principal_prueba::cerrarVentanaPrincipal(m_vigia);
     acciones_declaracion::Vaciar();
     for (const auto& [nombre, valor] : m_entorno) {
         if (valor.empty()) unsetenv(nombre.c_str());

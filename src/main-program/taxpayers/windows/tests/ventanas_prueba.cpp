@@ -1,6 +1,7 @@
 // Support of the taxpayer window tests (see ventanas_prueba.h).
 #include "build_paths.h"
 #include "ventanas_prueba.h"
+#include "main-program/shell/tests/ventana_principal_prueba.h"
 
 #include "main-program/controls/ctrl_lista.h"
 #include "main-program/shell/comandos_mdi.h"
@@ -51,15 +52,8 @@ ConPrograma::ConPrograma()
 
 ConPrograma::~ConPrograma()
 {
-    m_vigia.stop();
     red_declarantes::Instalar(nullptr);
-    if (Mdi* mdi = Mdi::principal()) {
-        for (auto* hijo : mdi->mdiArea()->subWindowList()) delete hijo;
-        mdi->close();
-    }
-    QApplication::processEvents();
-    KOVEL_MAIN::FinalizarAplicacion();
-    comandos_mdi::Vaciar();
+    ventana_principal_prueba::cerrarVentanaPrincipal(m_vigia);
 }
 
 bool ConPrograma::esperar(const std::function<bool()>& hecho)

@@ -1,5 +1,5 @@
-// Steps shared by the main window's end-to-end menu tests, which start the
-// real program offscreen and drive its windows from a watching timer.
+// Steps shared by the tests that start the real program offscreen with its
+// main window and drive its windows from a watching timer.
 #pragma once
 
 #include "main-program/commands/componentes.h"
@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-namespace programa_menu_prueba {
+namespace ventana_principal_prueba {
 
 // Processes events until `hecho` holds or `milisegundos` have gone by.
 inline bool esperarHasta(const std::function<bool()>& hecho, int milisegundos)
@@ -39,8 +39,8 @@ inline bool cerrarEscudo(QWidget* w)
 
 // Ends the program a test started: the watch stopped, the main window's
 // children dropped and the window closed, the program finished and its
-// commands and components emptied.
-inline void cerrarPrograma(QTimer& vigia)
+// commands emptied.
+inline void cerrarVentanaPrincipal(QTimer& vigia)
 {
     vigia.stop();
     if (Mdi* mdi = Mdi::principal()) {
@@ -50,7 +50,13 @@ inline void cerrarPrograma(QTimer& vigia)
     QApplication::processEvents();
     KOVEL_MAIN::FinalizarAplicacion();
     comandos_mdi::Vaciar();
+}
+
+// The same, with the program's registered components emptied as well.
+inline void cerrarPrograma(QTimer& vigia)
+{
+    cerrarVentanaPrincipal(vigia);
     componentes::Vaciar();
 }
 
-} // namespace programa_menu_prueba
+} // namespace ventana_principal_prueba
