@@ -30,34 +30,61 @@ using kovel::Value;
 
 namespace {
 
-std::string& fallaCarga()
+// Loads the managers as the start-up does; the failing step, or "".
+std::string cargarGestores303()
 {
-    static std::string fallo = [] {
-        using namespace KOVEL_MAIN;
-        const std::string lectura = kovel::testing::builtDatabase("KOVELR09.MDB");
-        objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
-        if (!objBDLectura->booConectar(lectura, false, true)) return std::string("read database");
-        objGestorObjetos = std::make_shared<clsgestorObjetos>();
-        if (!objGestorObjetos->booCargarGestorObjetos(objBDLectura->Dtb, "OBJETOS")) return std::string("objects");
-        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
-        if (!objGestorConexSQL->booCargarConexiones(objBDLectura)) return std::string("connections");
-        objGestorMensajes = std::make_shared<clsGestorMensajes>();
-        if (!objGestorMensajes->booInicializar(lectura, "CON", "CON").toBool().value_or(false))
-            return std::string("messages");
-        colListas = Collection::create();
-        if (!booCargarListas()) return std::string("code lists");
-        pantallas::CrearGestorPantallas();
-        if (!pantallas::booCargarGestorPantallas()) return std::string("screens");
-        objGestorErrores = std::make_shared<clsGestorErrores>();
-        objGestorErrores->strTablaErrores("LISTA_ERRORES");
-        objGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
-        objGestorErrores->strTablaObjetos("OBJETOS");
-        objGestorErrores->strBDL(lectura);
-        if (!objGestorErrores->booInicializar()) return std::string("errors");
-        if (!motor::booInicializarIVA() || !motor::booPasarObjetosIVA()) return std::string("VAT engine");
-        model303::RegistrarPantallas();
-        return std::string();
-    }();
+    using namespace KOVEL_MAIN;
+    const std::string lectura = kovel::testing::builtDatabase("KOVELR09.MDB");
+    objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
+    if (!objBDLectura->booConectar(lectura, false, true)) return std::string("read database");
+    objGestorObjetos = std::make_shared<clsgestorObjetos>();
+    if (!objGestorObjetos->booCargarGestorObjetos(objBDLectura->Dtb, "OBJETOS")) return std::string("objects");
+    objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
+    if (!objGestorConexSQL->booCargarConexiones(objBDLectura)) return std::string("connections");
+    objGestorMensajes = std::make_shared<clsGestorMensajes>();
+    if (!objGestorMensajes->booInicializar(lectura, "CON", "CON").toBool().value_or(false))
+        return std::string("messages");
+    colListas = Collection::create();
+    if (!booCargarListas()) return std::string("code lists");
+    pantallas::CrearGestorPantallas();
+    if (!pantallas::booCargarGestorPantallas()) return std::string("screens");
+    objGestorErrores = std::make_shared<clsGestorErrores>();
+    objGestorErrores->strTablaErrores("LISTA_ERRORES");
+    objGestorErrores->strTablaMaestroObjetos("MAESTRO_OBJETOS");
+    objGestorErrores->strTablaObjetos("OBJETOS");
+    objGestorErrores->strBDL(lectura);
+    if (!objGestorErrores->booInicializar()) return std::string("errors");
+    if (!motor::booInicializarIVA() || !motor::booPasarObjetosIVA()) return std::string("VAT engine");
+    model303::RegistrarPantallas();
+    return std::string();
+}
+
+// The managers this environment loaded are still the program's: a
+// whole-program test of the same executable ends with the program's own
+// end, which releases every manager (or its start-up puts its own in their
+// place).
+std::weak_ptr<clsgestorObjetos>& objetosCargados303()
+{
+    static std::weak_ptr<clsgestorObjetos> objetos;
+    return objetos;
+}
+bool gestores303Vigentes()
+{
+    using namespace KOVEL_MAIN;
+    return objGestorObjetos && objGestorObjetos == objetosCargados303().lock() && objBDLectura && objGestorConexSQL &&
+           objGestorMensajes && colListas && objGestorPantallas && objGestorErrores && objGestorIVA;
+}
+
+// The managers are loaded once per process, and again when a program end
+// has released them since; a failed load is not tried again.
+std::string fallaCarga()
+{
+    static std::string fallo;
+    static bool probada = false;
+    if (probada && (!fallo.empty() || gestores303Vigentes())) return fallo;
+    probada = true;
+    fallo = cargarGestores303();
+    objetosCargados303() = KOVEL_MAIN::objGestorObjetos;
     return fallo;
 }
 

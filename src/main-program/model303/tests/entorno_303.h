@@ -1,10 +1,11 @@
 // The model 303 screen tests' environment: the program's managers loaded
 // once per process from the generated read database (objects, connections,
 // messages, code lists, screens, errors and the VAT engine, as the start-up
-// loads them), the screens registered with the opener, and per test a
-// private copy of the empty work database holding one taxpayer. Helpers
-// create a return, open one of its screens offscreen, type into a box and
-// leave it, and read boxes and properties.
+// loads them; again when a whole-program test of the same executable has
+// ended the program, which releases them), the screens registered with the
+// opener, and per test a private copy of the empty work database holding
+// one taxpayer. Helpers create a return, open one of its screens offscreen,
+// type into a box and leave it, and read boxes and properties.
 #pragma once
 
 #include "main-program/declarations/declaracion.h"
