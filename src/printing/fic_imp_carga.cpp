@@ -56,6 +56,15 @@ bool booBloqueDentroIMP(const std::string& p_strFichero, std::int64_t p_lngPosic
     return false;
 }
 
+// A block of the container copied out to p_strDestino once it is known to
+// lie within the file's data.
+bool booExtraerBloqueIMP(const std::string& p_strFichero, std::int64_t p_lngPosicion, std::int64_t p_lngTamano,
+                         std::string& p_strDestino, const char* p_strProc, CollectionPtr& p_colInforme)
+{
+    return booBloqueDentroIMP(p_strFichero, p_lngPosicion, p_lngTamano, p_strProc, p_colInforme) &&
+           ZEG_FOR_FIC::booExtraerCadenadeFichero(p_strFichero, p_lngPosicion, p_lngTamano, p_strDestino);
+}
+
 std::string strCampoIMP(const CollectionPtr& p_colValores, const char* p_strCampo)
 {
     const kovel::Value* v = p_colValores ? p_colValores->find(p_strCampo) : nullptr;
@@ -233,8 +242,7 @@ bool clsFicIMP::booCargarFichero_Formato1(const std::string& p_strFichero, Lecto
             info(" - Tamaño: " + std::to_string(tamano));
             info(" - Código: " + kovel::text::ucaseTrim(strCampoIMP(entrada, "COD_WMF")));
             std::string copia;
-            if (!booBloqueDentroIMP(p_strFichero, posicion, tamano, proc, p_colInforme) ||
-                !ZEG_FOR_FIC::booExtraerCadenadeFichero(p_strFichero, posicion, tamano, copia)) {
+            if (!booExtraerBloqueIMP(p_strFichero, posicion, tamano, copia, proc, p_colInforme)) {
                 error("Error al extraer el metafile.");
                 return false;
             }
@@ -243,8 +251,7 @@ bool clsFicIMP::booCargarFichero_Formato1(const std::string& p_strFichero, Lecto
             posicion += tamano;
             info("Posición del siguiente metafile " + std::to_string(posicion));
         }
-        if (!booBloqueDentroIMP(p_strFichero, posicion, longRIM, proc, p_colInforme) ||
-            !ZEG_FOR_FIC::booExtraerCadenadeFichero(p_strFichero, posicion, longRIM, rim.ruta())) {
+        if (!booExtraerBloqueIMP(p_strFichero, posicion, longRIM, rim.ruta(), proc, p_colInforme)) {
             error("Error al extraer los registros RIM.");
             return false;
         }
@@ -297,8 +304,7 @@ bool clsFicIMP::booCargarFichero_Formato2(const std::string& p_strFichero, Lecto
         info("Posición campos XML: " + std::to_string(posicion));
         p_lector.fichero.cerrar();
         p_booAbierto = false;
-        if (!booBloqueDentroIMP(p_strFichero, posicion, lonXML, proc, p_colInforme) ||
-            !ZEG_FOR_FIC::booExtraerCadenadeFichero(p_strFichero, posicion, lonXML, xml.ruta())) {
+        if (!booExtraerBloqueIMP(p_strFichero, posicion, lonXML, xml.ruta(), proc, p_colInforme)) {
             error("Error al extraer los campos XML.");
             return false;
         }
