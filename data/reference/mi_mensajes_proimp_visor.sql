@@ -6,6 +6,7 @@ INSERT INTO MI_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES
     ('GUARDAR', 'Guardar', 'Gorde'),
     ('ARCHIVO_EXISTENTE', 'El archivo ya existe. ¿Desea reemplazarlo?', 'Fitxategia badago lehendik. Ordeztu nahi duzu?'),
     ('ERROR_CARGA', 'No se pudo cargar el archivo:', 'Ezin izan da fitxategia kargatu:'),
+    ('ERROR_GUARDADO', 'No se pudo guardar el archivo:', 'Ezin izan da fitxategia gorde:'),
     ('SELECCIONAR_PAG', 'Seleccione la página que desea ver', 'Hautatu ikusi nahi duzun orrialdea'),
     ('TLB_ABRIR', 'Abrir otro archivo de impresos', 'Ireki inprimakien beste fitxategi bat'),
     ('TLB_GUARDAR', 'Guardar el documento en un archivo de impresos', 'Gorde dokumentua inprimakien fitxategi batean'),

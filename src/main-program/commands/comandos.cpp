@@ -118,7 +118,9 @@ void HacerCopiaSeguridad(VentanaPrincipal& p_ventana)
             bool cancelado = false;
             bool salvado = false;
             if (trap.step(titulo, [&] { salvado = gestor->booSalvar(fichero, cancelado); })) {
-                if (salvado)
+                // The manager answers True for a save the user cancelled:
+                // nothing was written, so nothing is claimed.
+                if (salvado && !cancelado)
                     trap.step(titulo, [&] { informarMensaje(p_ventana, 33, " " + fichero); });
                 else if (!cancelado)
                     trap.step(titulo, [&] { informarMensaje(p_ventana, 35); });
@@ -161,7 +163,7 @@ void RecuperarCopiaSeguridad(VentanaPrincipal& p_ventana)
             if (trap.step(titulo, [&] { restaurado = gestor->booRestaurar(cancelado, true); })) {
                 // The success is not claimed after any error box of the
                 // command.
-                if (restaurado && trap.ok())
+                if (restaurado && !cancelado && trap.ok())
                     trap.step(titulo, [&] { informarMensaje(p_ventana, 34); });
                 else if (!restaurado && !cancelado)
                     trap.step(titulo, [&] { informarMensaje(p_ventana, 36); });

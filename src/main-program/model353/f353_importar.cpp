@@ -15,6 +15,7 @@
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/programa.h"
 #include "objects/gestor_objetos.h"
+#include "platform/database.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "main-program/model353/requerido.h"
@@ -252,16 +253,21 @@ bool F353_IMPORTAR::booImportarResultados(const kovel::CollectionPtr& p_colSelec
         kovel::showInformation(programa::kTituloPrograma, "No se generaron correctamente las sentencias de actualización.");
         return false;
     }
-    // No enclosing transaction: the statements run one by one and those
-    // run before a failing one stay written (the opener reloads).
+    // The statements run as one: a failing one leaves none written, never
+    // a group half imported.
     trap.step(titulo, [&] {
         auto& bd = model353::requerido(KOVEL_MAIN::objBDEscritura);
+        kovel::db::DbError error;
+        kovel::db::Transaction transaccion(bd.Dtb, error);
+        if (!transaccion.active()) throw kovel::RuntimeError(error.number, error.description);
         while (bien && !sentencias->empty()) {
             const std::string sentencia = sentencias->item(1).toText();
             sentencias->remove(1);
             bien = bd.booEjecutarSQL(sentencia, true, true);
-            if (bien) m_booCambios = true;
         }
+        if (!bien) return;
+        if (!transaccion.commit(error)) throw kovel::RuntimeError(error.number, error.description);
+        m_booCambios = true;
     });
     return bien && trap.ok();
 }

@@ -64,7 +64,6 @@ private:
     void MarcarPrimeraFila();
     // The collection booAltaEntidad353 and booBajaEntidad353 take.
     kovel::CollectionPtr colSentenciaEntidad(const kovel::CollectionPtr& p_colEntidad) const;
-    void AbrirEntidad(const kovel::CollectionPtr& p_colEntidad);
     void BorrarEntidad(const kovel::CollectionPtr& p_colEntidad, const std::string& p_strSiguiente);
     void ImportarResultados();
 

@@ -541,9 +541,12 @@ void F_DOC_ZEV::Guardar()
         }
         m_objManejadorControles->RecuperarEstadoControles(this);
     }
+    if (!guardado) {
+        kovel::showInformation("", strMensaje("ERROR_GUARDADO") + "\r\n" + archivo);
+        return;
+    }
     // What is on screen is then what was written.
-    if (guardado)
-        booAbrirDocumento(archivo, true);
+    booAbrirDocumento(archivo, true);
 }
 
 void F_DOC_ZEV::Cerrar()

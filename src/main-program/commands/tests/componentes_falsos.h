@@ -135,7 +135,8 @@ private:
         cancelado = fin == Fin::Cancelado;
         if (fin == Fin::Error) fallar();
         if (fin == Fin::Hecho) hecho();
-        return fin == Fin::Hecho;
+        // As the real manager: a cancel by the user is no failure.
+        return fin == Fin::Hecho || fin == Fin::Cancelado;
     }
 };
 

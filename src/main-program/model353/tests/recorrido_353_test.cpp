@@ -337,6 +337,23 @@ TEST_F(Recorrido353, JulyFailuresAndTheNewerResultScreen)
         g->cmd353_Click(3);
         EXPECT_EQ(entidades("U"), antes);
 
+        // A statement failing after others ran leaves none of them written.
+        ejecutar(std::string("UPDATE DEC_322 SET RDO_AUTOLIQ = '450' WHERE PERIODO = 'U' AND DEC_NIF = '") + kNuevo + "'");
+        ejecutar(std::string("CREATE TRIGGER prueba_importacion BEFORE INSERT ON DEC_353_ENTIDADES WHEN NEW.NIF = '") +
+                 kNuevo + "' BEGIN SELECT RAISE(ABORT, 'no'); END");
+        paso("importación fallida", modal<F353_IMPORTAR>(), [&](QWidget* f) {
+            auto* lv = qobject_cast<QTreeWidget*>(ctl::find(f, "lvLista"));
+            ASSERT_TRUE(esperar([&] { return lv->topLevelItemCount() == 3; }));
+            m_cajas.clear();
+            static_cast<F353_IMPORTAR*>(f)->Cmd_Click(0);
+            EXPECT_FALSE(mostrado(KOVEL_MAIN::strObtenerMensaje("PAN", 112, "C"))) << ::testing::PrintToString(cajas());
+            EXPECT_FALSE(static_cast<F353_IMPORTAR*>(f)->booCambios());
+            static_cast<F353_IMPORTAR*>(f)->Cmd_Click(1);
+        });
+        g->cmd353_Click(3);
+        EXPECT_EQ(entidades("U"), antes);
+        ejecutar("DROP TRIGGER prueba_importacion");
+
         // A modified entity whose insert fails keeps its stored row, the
         // list and the screen with the user's values.
         ejecutar("CREATE TRIGGER prueba_falla BEFORE INSERT ON DEC_353_ENTIDADES WHEN CAST(NEW.PARTICIP AS REAL) = 77 "

@@ -532,6 +532,15 @@ TEST_F(VisorDocumentos, SaveAsAsksBeforeReplacingAndShowsWhatItWrote)
     EXPECT_NE(kovel::testing::readFile(zev), antes);   // a new seal over the same pages
     EXPECT_EQ(v->windowTitle().toStdString(), zev);
     EXPECT_EQ(v->lngNumPaginas(), kPaginas);
+
+    // A save that fails says so, and the window keeps what it shows.
+    cajas.clear();
+    const std::string sinCarpeta = carpeta / "NO_EXISTE/COPIA.zev";
+    guardarComo(sinCarpeta);
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].text, "No se pudo guardar el archivo:\r\n" + sinCarpeta);
+    EXPECT_FALSE(fs::exists(sinCarpeta));
+    EXPECT_EQ(v->windowTitle().toStdString(), zev);
 }
 
 TEST_F(VisorDocumentos, PagesTwoAndFourTwiceAreFourJobsInThatOrder)
@@ -798,7 +807,7 @@ TEST(TablasVisor, ThePadAndTheCentredPlace)
 TEST(TablasVisor, EveryCodeTheViewerAsksForHasBothTexts)
 {
     impresion::F_DOC_ZEV visor;
-    std::set<std::string> claves = {"GUARDAR", "CERRAR", "VISOR_IMPRESOS", "ARCHIVO_EXISTENTE", "ERROR_CARGA",
+    std::set<std::string> claves = {"GUARDAR", "CERRAR", "VISOR_IMPRESOS", "ARCHIVO_EXISTENTE", "ERROR_CARGA", "ERROR_GUARDADO",
                                     "SELECCIONAR_PAG"};
     for (const char* clave : {"ABRIR", "GUARDAR", "BUSCAR", "IMPRIMIR", "SALIR"}) {
         ASSERT_TRUE(visor.findChild<QToolButton*>(clave)) << clave;
