@@ -13,8 +13,8 @@
 --   marks (MARCA) are Booleans here: TIPO BOO, TIPO_DATO LOGICO ("X" in
 --   print and file forms), read from "S" or "X" in the file;
 --   the activity headings of 310 and 391 (EPIGRAFE_n, EPI_ACT_n; EPIGRAFE
---   there) are texts here (TEXTO): their boxes go into the file map's box
---   table, which knows no heading kind, and print as they came;
+--   there) are texts here (TEXTO): they print as they came (a code would be
+--   padded with zeros) and the box-table maps know no heading kind;
 --   amounts are 15 characters wide; ACT_EPI holds the class and the
 --   heading (7); PERIODO holds the file's period code (3).
 -- CONTADOR: the object's base (its place in the list times 1000) plus ORDEN,

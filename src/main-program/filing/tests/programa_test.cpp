@@ -188,7 +188,8 @@ TEST_F(Programa, CleanReturnsOfTheMainProgramPrintAndCloseTheRun)
 // characters), the print module accepts the return, and the heading is in
 // its box on the printed form and in the internet file, and its code in the
 // barcode, on the 310's two forms of 2010 and on the 391 with an
-// agricultural heading. The taxpayer's main activity is another heading, so
+// agricultural heading (the 310's agricultural headings have no box: their
+// activity travels by its name). The taxpayer's main activity is another heading, so
 // that nothing else can show these. The 68320 of the sample catalogue has no
 // module values: it travels and is accepted, and the outputs leave out a
 // first heading without module units.
@@ -218,8 +219,9 @@ TEST_F(Programa, SimplifiedReturnsCarryTheirHeadingsToFormBarcodeAndInternetFile
          {{"EPIGRAFE_1", Value("145300")}, {"MODULO_1_1", dinero("2")}, {"MODULO_2_1", dinero("3")},
           {"IND_CORR_1", dinero("1")}, {"EPIGRAFE_6", Value("169190")}, {"IMP_TRIM_COM", dinero("1000")}},
          {{"2", "145300", "45300"}, {"52", "169190", "69190"}}, true},
-        {"310 Q1 2010, older form", "310", 2010, "1", "01-01-2010", "31-03-2010", false,
-         {{"EPIGRAFE_1", Value("145300")}, {"MODULO_1_1", dinero("2")}, {"IND_CORR_1", dinero("1")}},
+        {"310 Q1 2010, older form, agricultural activity", "310", 2010, "1", "01-01-2010", "31-03-2010", false,
+         {{"EPIGRAFE_1", Value("145300")}, {"MODULO_1_1", dinero("2")}, {"IND_CORR_1", dinero("1")},
+          {"EPI_ACT_1", Value("06910")}, {"INGR_TRIM_1", dinero("10000")}},
          {{"2", "145300", "45300"}}, true},
         {"310 Q3 2010, newer form", "310", 2010, "3", "01-07-2010", "30-09-2010", true,
          {{"EPIGRAFE_1", Value("145300")}, {"MODULO_1_1", dinero("2")}, {"IND_CORR_1", dinero("1")},

@@ -1,11 +1,10 @@
 // The shipped rows the loading relies on, held to the code: every mapped
 // field of the data file names a property of the twelve objects, every box
 // lands in a property whose TIPO_EXT accepts the kind the main program
-// writes for it, the simplified regime's headings travel in heading records,
-// the box kinds have their value widths, implied-decimal
-// fields are wider than their decimals, counters are unique across the
-// twelve objects, and every message the loading enters exists in both
-// languages.
+// writes for it, the simplified regime's headings travel in heading
+// records, the box kinds have their value widths, implied-decimal fields are
+// wider than their decimals, counters are unique across the twelve objects,
+// and every message the loading enters exists in both languages.
 #include "platform/recordset.h"
 #include "platform/testing/databases.h"
 #include "platform/text.h"
@@ -388,8 +387,8 @@ TEST(DatosCarga, The310BoxTablesHoldEveryBoxOfItsForms)
     EXPECT_EQ(primera, casillasEsperadas310(false));
     EXPECT_EQ(segunda, casillasEsperadas310(true));
     // Spot checks that the expectation itself follows the screens.
-    for (const char* c : {"2 DEC_310.EPIGRAFE_1", "52 DEC_310.EPIGRAFE_6", "3 DEC_310.MODULO_1_1", "11 DEC_310.INGR_EPI_1", "49 DEC_310.IND_CORR_5",
-                          "54 DEC_310.PORCEN_EPI_6", "67 DEC_310.INGR_ACT_3", "79 DEC_310.CUOTA_RES_REG_GEN",
+    for (const char* c : {"2 DEC_310.EPIGRAFE_1", "52 DEC_310.EPIGRAFE_6", "3 DEC_310.MODULO_1_1",
+                          "11 DEC_310.INGR_EPI_1", "49 DEC_310.IND_CORR_5", "54 DEC_310.PORCEN_EPI_6", "67 DEC_310.INGR_ACT_3", "79 DEC_310.CUOTA_RES_REG_GEN",
                           "90 DEC_310.TOTAL_DEUDA"})
         EXPECT_TRUE(primera.count(c)) << c;
     for (const char* c : {"42 DEC_310.EPIGRAFE_5", "78 DEC_310.CUOTA_RES_REG_GEN", "80 DEC_310.CUOTA_COMPENSAR",
@@ -425,10 +424,10 @@ TEST(DatosCarga, The391BoxTableHoldsEveryNumberedProperty)
 }
 
 // The simplified regime's headings are of the heading kind, so that the
-// main program writes them in heading records; here they are texts, since
-// the file map's box table knows no heading kind. The code a screen shows in
-// a heading's box is part of the key that box carries: it has no row, and no
-// property of a model has two.
+// main program writes them in heading records; the print module holds them
+// as texts, which print as they came and which its box-table maps know. The
+// code a screen shows in a heading's box is part of the key that box
+// carries: it has no row, and no property of a model has two.
 TEST(DatosCarga, TheSimplifiedHeadingsTravelWholeInHeadingRecords)
 {
     auto base = openBuilt("KOVELR09.MDB");
