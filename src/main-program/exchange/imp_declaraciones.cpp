@@ -158,6 +158,10 @@ bool copiaPrivada(const std::string& p_strOrigen, const std::string& p_strDestin
 void BorrarCopia(const std::string& p_strRuta)
 {
     kovel::files::removeFile(p_strRuta);
+    // A copy whose header asks for a write-ahead log gets the engine's
+    // companion files when it is opened: they go with it.
+    for (const char* companero : {"-wal", "-shm", "-journal"})
+        kovel::files::removeFile(p_strRuta + companero);
     const auto punto = p_strRuta.find_last_of('.');
     const auto barra = p_strRuta.find_last_of('/');
     if (punto != std::string::npos && (barra == std::string::npos || punto > barra))
