@@ -63,6 +63,8 @@ void dejarCampo(QLineEdit* campo)
     QApplication::sendEvent(campo, &fuera);
 }
 
+std::string textoPdf(const fs::path& pdf);
+
 class ImpresionAdjuntos : public EntornoAdjuntos {
 protected:
     std::string mensajePAN(int codigo, const std::string& idioma)
@@ -112,6 +114,26 @@ protected:
         doc.lngSecuencia = 1;
     }
     std::string concepto(clsDocumento& doc) { return doc.objPeriodo->colConceptos()->collection(1)->item("CAS").toText(); }
+    // Prints a stored appeal of the sequence to "PDF", signed in Getxo, from
+    // its main window; the text of the one PDF file made ("" when none).
+    std::string imprimirRecursoEnPdf(clsRecurso& doc, std::int32_t secuencia)
+    {
+        doc.lngSecuencia = secuencia;
+        QDialog principal;
+        principal.setWindowTitle("Recurso de Reposición");
+        clsImpresion impresion;
+        kovel::testing::onModalWindow<F_IMPRESORA>([&](F_IMPRESORA* v) {
+            campoOpciones(v, 0)->setText("Getxo");
+            auto* impresoras = v->findChild<QComboBox*>("cboImpresoras");
+            impresoras->setCurrentIndex(impresoras->findText("PDF"));
+            v->cmd_Click(0);
+        });
+        ImprimirDocumento(&principal, doc, impresion, "C");
+        for (const auto& c : cajas.boxes()) ADD_FAILURE() << c.title << ": " << c.text;
+        const auto ficheros = pdfs();
+        EXPECT_EQ(ficheros.size(), 1u);
+        return ficheros.size() == 1 ? textoPdf(ficheros[0]) : std::string();
+    }
 
     fs::path carpetaPdf = fs::path(datos / "PDF");
     kovel::testing::ScopedEnv envPdf{"KOVEL_PDF_DIR", datos / "PDF"};
@@ -469,21 +491,9 @@ TEST_F(ImpresionAdjuntos, AnAppealPrintsItsMarksAccountAndGuarantee)
                                 err))
             << err.description;
     }
-    doc.lngSecuencia = 1;
-    QDialog principal;
-    principal.setWindowTitle("Recurso de Reposición");
-    clsImpresion impresion;
-    kovel::testing::onModalWindow<F_IMPRESORA>([&](F_IMPRESORA* v) {
-        campoOpciones(v, 0)->setText("Getxo");
-        auto* impresoras = v->findChild<QComboBox*>("cboImpresoras");
-        impresoras->setCurrentIndex(impresoras->findText("PDF"));
-        v->cmd_Click(0);
-    });
-    ImprimirDocumento(&principal, doc, impresion, "C");
-    for (const auto& c : cajas.boxes()) ADD_FAILURE() << c.title << ": " << c.text;
+    const std::string texto = imprimirRecursoEnPdf(doc, 1);
     const auto ficheros = pdfs();
     ASSERT_EQ(ficheros.size(), 1u);
-    const std::string texto = textoPdf(ficheros[0]);
     EXPECT_THAT(texto, HasSubstr("GETXO " + QDate::currentDate().toString("dd/MM/yyyy").toStdString()));
     EXPECT_THAT(texto, HasSubstr("L-77"));
     EXPECT_THAT(texto, ::testing::ContainsRegex("2095 +0001 +12 +1234567890"));
@@ -544,21 +554,7 @@ TEST_F(ImpresionAdjuntos, AnAppealPrintsItsWidestAmountsWhole)
                                         err))
                     << err.description;
         }
-        doc.lngSecuencia = secuencia;
-        QDialog principal;
-        principal.setWindowTitle("Recurso de Reposición");
-        clsImpresion impresion;
-        kovel::testing::onModalWindow<F_IMPRESORA>([&](F_IMPRESORA* v) {
-            campoOpciones(v, 0)->setText("Getxo");
-            auto* impresoras = v->findChild<QComboBox*>("cboImpresoras");
-            impresoras->setCurrentIndex(impresoras->findText("PDF"));
-            v->cmd_Click(0);
-        });
-        ImprimirDocumento(&principal, doc, impresion, "C");
-        for (const auto& b : cajas.boxes()) ADD_FAILURE() << b.title << ": " << b.text;
-        const auto ficheros = pdfs();
-        ASSERT_EQ(ficheros.size(), 1u);
-        const std::string texto = textoPdf(ficheros[0]);
+        const std::string texto = imprimirRecursoEnPdf(doc, secuencia);
         EXPECT_THAT(texto, ::testing::ContainsRegex(std::string("(^|[ \n])") + c.importeImpreso)) << texto;
         EXPECT_THAT(texto, ::testing::ContainsRegex(std::string("(^|[ \n])") + c.garantiaImpresa)) << texto;
     }
