@@ -222,7 +222,8 @@ DROP TABLE CASILLAS_310;
 -- Both programs read the tables: the print module's master rows of every
 -- property named (MI_OBJETOS1, copied from the main program's OBJETOS) and
 -- the kinds of box record each property accepts, the kind the main program
--- writes for its data type and decimals.
+-- writes for its data type and decimals (for 390's boxes too, whose table
+-- partidas_390.sql makes).
 INSERT INTO MI_OBJETOS1 (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                          LON_EXT, LON_SAL, DES_CAS, DES_EUS)
 SELECT DISTINCT o.OBJETO, o.ORDEN, o.CAMPO, o.TIPO, o.TIPO_DATO, o.VAL_DEF, o.OBLIGATORIO, o.ADMITE_NEG,
@@ -245,8 +246,8 @@ UPDATE MI_OBJETOS SET TIPO_EXT = (
                ELSE '' END
     FROM OBJETOS o WHERE o.OBJETO = MI_OBJETOS.OBJETO AND o.CAMPO = MI_OBJETOS.CAMPO)
 WHERE COALESCE(TRIM(TIPO_EXT), '') = ''
-  AND EXISTS (SELECT 1 FROM MODELO_PARTIDAS b WHERE b.MODELO IN ('310', '322', '353', '391')
+  AND EXISTS (SELECT 1 FROM MODELO_PARTIDAS b WHERE b.MODELO IN ('310', '322', '353', '390', '391')
                   AND b.OBJETO = MI_OBJETOS.OBJETO AND b.PROPIEDAD = MI_OBJETOS.CAMPO
               UNION ALL
-              SELECT 1 FROM MODELO_PARTIDAS_AUX b WHERE b.MODELO IN ('310', '322', '353', '391')
+              SELECT 1 FROM MODELO_PARTIDAS_AUX b WHERE b.MODELO IN ('310', '322', '353', '390', '391')
                   AND b.OBJETO = MI_OBJETOS.OBJETO AND b.PROPIEDAD = MI_OBJETOS.CAMPO);
