@@ -281,15 +281,19 @@ TEST_F(Programa, AFull390CarriesEveryBoxToItsFormBarcodeAndInternetFile)
     const std::string impreso = textoImpreso();
     const std::string barras = codigoBarras();
     ASSERT_FALSE(barras.empty());
-    // The number of boxes and the mark of more than 98, then the boxes.
-    EXPECT_THAT(barras, ::testing::HasSubstr(std::to_string(escritas.size()) + "X003"));
+    // The mark of more than 98 boxes, then the first 98 boxes in box order
+    // (the form and the internet file carry them all).
+    EXPECT_THAT(barras, ::testing::HasSubstr("X003" + std::to_string(escritas.front().centimos) + " "));
+    std::size_t enBarras = 0;
     for (const auto& c : escritas) {
-        if (c.tipo != "P00IM")
-            continue;
         SCOPED_TRACE("box " + c.partida);
-        EXPECT_THAT(impreso, ::testing::HasSubstr(importeEscrito(c.centimos)));
         const std::string tres = std::string(3 - std::min<std::size_t>(3, c.partida.size()), '0') + c.partida;
-        EXPECT_THAT(barras, ::testing::HasSubstr(tres + std::to_string(c.centimos) + " "));
+        if (c.tipo == "P00IM") {
+            EXPECT_THAT(impreso, ::testing::HasSubstr(importeEscrito(c.centimos)));
+            if (enBarras < 98)
+                EXPECT_THAT(barras, ::testing::HasSubstr(tres + std::to_string(c.centimos) + " "));
+        }
+        ++enBarras;
     }
 
     // By internet: accepted, the file carries every box under its number.
