@@ -146,11 +146,12 @@ DROP TABLE CASILLAS_353;
 -- ---------------------------------------------------------------------------
 -- 391: beside the amounts, the form numbers the corrector index (9) and the
 -- minimum-quota percentage (14) of each simplified-regime heading, the quota
--- index of each agricultural row (83, 89, 95) and the rate of the general
--- regime (109). The heading codes (boxes 1, 17, ... and 81, 87, 93) are codes,
+-- index of each agricultural row (83, 89, 95), the rate of the general
+-- regime (109) and the no-activity mark of the result (126). The heading codes (boxes 1, 17, ... and 81, 87, 93) are codes,
 -- which no box record carries. The table is then every numbered property,
 -- in box order.
 UPDATE MI_OBJETOS SET PARTIDA = 5109 WHERE OBJETO = 'DEC_391' AND CAMPO = 'TIPO_IVA_DEVENGADO';
+UPDATE MI_OBJETOS SET PARTIDA = 5126 WHERE OBJETO = 'DEC_391' AND CAMPO = 'SIN_ACT';
 UPDATE MI_OBJETOS SET PARTIDA = 5000 + 16 * (CAST(SUBSTR(CAMPO, 10) AS INTEGER) - 1) + 9
 WHERE OBJETO = 'DEC_391' AND CAMPO IN ('IND_CORR_1', 'IND_CORR_2', 'IND_CORR_3', 'IND_CORR_4', 'IND_CORR_5');
 UPDATE MI_OBJETOS SET PARTIDA = 5000 + 16 * (CAST(SUBSTR(CAMPO, 19) AS INTEGER) - 1) + 14

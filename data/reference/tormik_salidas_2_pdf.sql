@@ -218,7 +218,7 @@ INSERT INTO DISENO_PDF VALUES
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 42, 'EPI_ACT_1', 'NUM', '0', 'Epígrafe de la actividad 1 en cifras', 'DEC_391', 'EPI_ACT_PDF_1', NULL, 4, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 43, 'EPI_ACT_2', 'NUM', '0', 'Epígrafe de la actividad 2 en cifras', 'DEC_391', 'EPI_ACT_PDF_2', NULL, 4, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 44, 'EPI_ACT_3', 'NUM', '0', 'Epígrafe de la actividad 3 en cifras', 'DEC_391', 'EPI_ACT_PDF_3', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 45, 'TABLA_PARTIDAS', '123', '', 'Casillas', '', '', 'TAB', 2, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 45, 'TABLA_PARTIDAS', '124', '', 'Casillas', '', '', 'TAB', 2, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 46, 'PARTIDA', 'NUM', '0', 'Número de casilla', '', '', '0', 3, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 47, 'VALOR', 'TXT', '', 'Valor de la casilla en cifras', '', '', '0', 17, 'N');
 
