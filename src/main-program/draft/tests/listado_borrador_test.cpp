@@ -261,12 +261,12 @@ TEST_F(ConBorrador, PrinterGetsPortraitCourierSevenOnePageAfterAnother)
     EXPECT_EQ(orientacion, kovel::kOrientacionVertical);
     EXPECT_EQ(fuente, "Courier New");
     EXPECT_EQ(puntos, 7);
-    // 123 boxes in 5 sections: 138 body lines, two pages of 100 and 60.
+    // 124 boxes in 5 sections: 139 body lines, two pages of 100 and 61.
     std::map<int, int> porPagina;
     for (const auto& l : impresas) ++porPagina[l.page];
     ASSERT_EQ(porPagina.size(), 2u);
     EXPECT_EQ(porPagina[1], 100);
-    EXPECT_EQ(porPagina[2], 11 + 138 - 89);
+    EXPECT_EQ(porPagina[2], 11 + 139 - 89);
     EXPECT_TRUE(cajas().empty());
 }
 

@@ -5,7 +5,8 @@
 // activation changing nothing), the other data (computed boxes and the
 // informative note), the results (391 by result type and complementary
 // box, 310 by state and layout), and every screen's rows held to its open
-// window in both languages, with a picture of each.
+// window in both languages and its box numbers to the box tables, with a
+// picture of each.
 #include "entorno_simplificado.h"
 
 #include "common/widgets/controls.h"
@@ -392,6 +393,7 @@ TEST_F(RegimenGeneralResultados, EveryScreenRowFindsItsControlInBothLanguages)
             for (const auto& [prop, numero] : p.numeros) EXPECT_EQ(mostrados[prop], numero) << prop;
             for (const auto& [prop, numero] : mostrados)
                 EXPECT_EQ(p.numeros.count(prop), 1u) << prop << " shows " << numero;
+            comprobarTablasPartidas(p.clave, p.numeros);
             EXPECT_EQ(kovel::testing::captionsCut(f.get()), std::vector<std::string>{});
             kovel::testing::saveWindowPicture(f.get(), std::string(p.clave) + "_" + idioma);
             f->reject();
