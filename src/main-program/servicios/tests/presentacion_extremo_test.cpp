@@ -100,6 +100,9 @@ struct DeclaracionExtremo {
     const char* espera = "";
 };
 
+// The most boxes a return's barcode carries.
+constexpr std::size_t kCasillasBarras = 98;
+
 // The box records of one return in a data file: box number to the signed
 // amount in cents ("-1250").
 using ImportesCasillas = std::map<int, std::string>;
@@ -479,6 +482,19 @@ protected:
         return declaraciones;
     }
 
+    // The place of each box among the box records of the last run's data
+    // file (its first return), from 0.
+    std::map<int, int> ordenCasillas()
+    {
+        std::map<int, int> orden;
+        std::istringstream lineas(t::readFile(m_carpeta / "datos/ZEVDAT.TXT"));
+        int posicion = 0;
+        for (std::string linea; std::getline(lineas, linea);)
+            if (linea.rfind("P00", 0) == 0 && linea.size() >= 10)
+                orden.emplace(std::stoi(linea.substr(5, 5)), posicion++);
+        return orden;
+    }
+
     // The boxes of the model in the box table of the return's half of
     // 2010: box number to "OBJECT.PROPERTY".
     static std::map<int, std::string> casillasModelo(const std::string& p_strModelo, bool p_booSegundoSemestre)
@@ -528,6 +544,8 @@ protected:
         const auto declaraciones = importesDatos();
         ASSERT_EQ(declaraciones.size(), 1u);
         const ImportesCasillas& casillas = declaraciones.front();
+        if (std::string(p_caso.modelo) == "390")
+            EXPECT_GT(ordenCasillas().size(), kCasillasBarras) << "the 390 of the table fills more than 98 boxes";
         const auto propiedades = casillasModelo(p_caso.modelo, p_booSegundoSemestre);
         for (const auto& [donde, importe] : p_caso.importes) {
             int casilla = 0;
@@ -545,11 +563,17 @@ protected:
             EXPECT_GE(pdfs, 1);
             const std::string barras = kovel::codepage::toUtf8Lossy(t::readFile(m_carpeta / "datos/ZEVPDF.TXT"),
                                                                     kovel::codepage::CodePage::Windows1252);
+            // The barcode takes the first 98 boxes; a return with more is
+            // marked "X" before its first box.
+            const auto orden = ordenCasillas();
+            if (orden.size() > kCasillasBarras)
+                EXPECT_THAT(barras, ::testing::HasSubstr("X003")) << "the mark of more than 98 boxes";
             for (const auto& [casilla, importe] : casillas) {
                 EXPECT_THAT(impreso, ::testing::HasSubstr(importeImpreso(importe))) << "box " << casilla;
                 char numero[8];
                 std::snprintf(numero, sizeof numero, "%03d", casilla);
-                EXPECT_THAT(barras, ::testing::HasSubstr(numero + importe)) << "box " << casilla;
+                if (orden.at(casilla) < static_cast<int>(kCasillasBarras))
+                    EXPECT_THAT(barras, ::testing::HasSubstr(numero + importe)) << "box " << casilla;
             }
         } else {
             const std::string internet = contenidoInternet();
@@ -774,31 +798,30 @@ TEST_F(ExtremoPresentacion, EveryModelReachesItsFormBarcodeAndInternetFileWithIt
          false,
          {},
          {"220,00", "2.500,00", "-123,45"}},
+        // Every section, more than 98 boxes with a value: the deductible VAT
+        // of the interior operations is what the additional information
+        // deducts (314.10) less the other deductible amounts.
         {"390 of 2009, more than 98 boxes",
          "390", 2009, "0", "01-01-2009", "31-12-2009",
-         {{"DEC_390.RG_BI4", "500"}, {"DEC_390.RG_CT4", "20"}, {"DEC_390.RG_BI7", "200"}, {"DEC_390.RG_CT7", "14"},
-          {"DEC_390.RG_BI16", "10000"}, {"DEC_390.RG_CT16", "1600"}, {"DEC_390.RE_BI05", "100"},
-          {"DEC_390.RE_CT05", "0.50"}, {"DEC_390.RE_BI1", "300"}, {"DEC_390.RE_CT1", "3"},
-          {"DEC_390.RE_BI4", "400"}, {"DEC_390.RE_CT4", "16"}, {"DEC_390.RE_BI175", "200"},
-          {"DEC_390.RE_CT175", "3.50"}, {"DEC_390.AI_BI", "300"}, {"DEC_390.AI_CT", "48"},
-          {"DEC_390.ISP_BI", "250"}, {"DEC_390.ISP_CT", "40"}, {"DEC_390.MBC_BI", "100"}, {"DEC_390.MBC_CT", "16"},
-          {"DEC_390.IA_EXIS_INI", "1000"}, {"DEC_390.IA_EXIS_FIN", "1200"}, {"DEC_390.ID_OI", "640"}, {"DEC_390.ID_IM", "320"}, {"DEC_390.ID_AI", "48"},
-          {"DEC_390.ID_RE", "5"}, {"DEC_390.ID_RI", "7"}, {"DEC_390.VOL_OPER_NV", "12100"},
-          {"DEC_390.VOL_OPER_TT", "12100"}, {"DEC_390.OE_EN_INT", "10000"}, {"DEC_390.OE_RG_VI", "500"},
-          {"DEC_390.OE_EX_DEF", "200"}, {"DEC_390.OE_EN_DEF", "100"}, {"DEC_390.OE_AR_EX", "50"},
-          {"DEC_390.OE_DER_DED", "300"}, {"DEC_390.OE_SIN_DER_DED", "20"}, {"DEC_390.OE_INV_SP", "10"},
-          {"DEC_390.OE_RE_AGR", "5"}, {"DEC_390.OE_RE_EQ", "4"}, {"DEC_390.OE_SB_EX", "3"},
-          {"DEC_390.OE_SB_PER", "2"}, {"DEC_390.IA_BC_BI4", "101"}, {"DEC_390.IA_BC_BI7", "102"},
-          {"DEC_390.IA_BC_BI16", "103"}, {"DEC_390.IA_BC_BI45", "104"}, {"DEC_390.IA_BC_BI", "105"},
-          {"DEC_390.IA_BC_CS", "5.25"}, {"DEC_390.IA_GS_BI4", "106"}, {"DEC_390.IA_GS_BI7", "107"},
-          {"DEC_390.IA_GS_BI16", "108"}, {"DEC_390.IA_GS_BI", "109"}, {"DEC_390.IA_GS_CS", "5.45"},
-          {"DEC_390.IA_BI_BI4", "110"}, {"DEC_390.IA_BI_BI7", "111"}, {"DEC_390.IA_BI_BI16", "112"},
-          {"DEC_390.IA_BI_BI", "113"}, {"DEC_390.IA_BI_CS", "5.65"}},
+         {{"DEC_390.RG_BI4", "1000"}, {"DEC_390.RG_BI7", "2000"}, {"DEC_390.RG_BI16", "10000"},
+          {"DEC_390.RE_BI05", "600"}, {"DEC_390.RE_BI1", "500"}, {"DEC_390.RE_BI4", "400"},
+          {"DEC_390.RE_BI175", "200"}, {"DEC_390.AI_BI", "300"}, {"DEC_390.AI_CT", "48"}, {"DEC_390.ISP_BI", "250"},
+          {"DEC_390.ISP_CT", "40"}, {"DEC_390.MBC_BI", "100"}, {"DEC_390.MBC_CT", "16"}, {"DEC_390.ID_OI", "146.10"},
+          {"DEC_390.ID_IM", "100"}, {"DEC_390.ID_AI", "48"}, {"DEC_390.ID_RE", "20"}, {"DEC_390.ID_RI", "10"},
+          {"DEC_390.VOL_OPER_NV", "500000"}, {"DEC_390.VOL_OPER_TT", "500000"}, {"DEC_390.IA_EXIS_INI", "5000"},
+          {"DEC_390.IA_EXIS_FIN", "6000"}, {"DEC_390.IA_BC_BI4", "100"}, {"DEC_390.IA_BC_BI7", "200"},
+          {"DEC_390.IA_BC_BI16", "300"}, {"DEC_390.IA_BC_BI45", "400"}, {"DEC_390.IA_BC_CS45", "18"},
+          {"DEC_390.IA_BC_BI", "500"}, {"DEC_390.IA_BC_CS", "25"}, {"DEC_390.IA_GS_BI4", "110"},
+          {"DEC_390.IA_GS_BI7", "210"}, {"DEC_390.IA_GS_BI16", "310"}, {"DEC_390.IA_GS_BI", "510"},
+          {"DEC_390.IA_GS_CS", "30"}, {"DEC_390.IA_BI_BI4", "120"}, {"DEC_390.IA_BI_BI7", "220"},
+          {"DEC_390.IA_BI_BI16", "320"}, {"DEC_390.IA_BI_BI", "520"}, {"DEC_390.IA_BI_CS", "35"},
+          {"DEC_390.OE_EN_INT", "100"}, {"DEC_390.OE_RG_VI", "200"}, {"DEC_390.OE_EX_DEF", "300"},
+          {"DEC_390.OE_EN_DEF", "400"}, {"DEC_390.OE_AR_EX", "500"}, {"DEC_390.OE_DER_DED", "600"},
+          {"DEC_390.OE_SIN_DER_DED", "700"}, {"DEC_390.OE_INV_SP", "800"}, {"DEC_390.OE_RE_AGR", "900"},
+          {"DEC_390.OE_RE_EQ", "1000"}, {"DEC_390.OE_SB_EX", "1100"}, {"DEC_390.OE_SB_PER", "1200"}},
          {},
          true,
-         {{"DEC_390.POR_NORV", "100"}, {"DEC_390.POR_TOT", "100"}},
-         {},
-         "the accrued, deductible and additional-information boxes in the box table"},
+         {{"DEC_390.POR_NORV", "100"}, {"DEC_390.POR_TOT", "100"}}},
         {"310 second quarter of 2010",
          "310", 2010, "2", "01-04-2010", "30-06-2010",
          {{"DEC_310.INGR_TRIM_1", "5000"}, {"DEC_310.IMP_TRIM_COM", "1000"}, {"DEC_310.ADQ_INTR_BIENES", "50"},
