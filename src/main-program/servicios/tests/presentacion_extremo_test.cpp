@@ -95,10 +95,28 @@ struct DeclaracionExtremo {
     // Amounts the internet file carries besides the boxes (the 353's
     // entity results), as printed.
     std::vector<const char*> enInternet = {};
-    // What the case waits for while the program cannot file it yet; empty
-    // when it runs.
+    // What the case waits for while the program cannot file it yet (it runs
+    // by itself once the program has it, see disponible); empty when it
+    // runs.
     const char* espera = "";
 };
+
+// What the simplified regime's cases wait for: their headings in the data
+// file, as heading records (the heading properties of data type
+// EPIGRAFE); without them the print module refuses every 310 and 391 with
+// an activity.
+constexpr const char* kEsperaEpigrafes = "the headings in the data file (heading properties of data type EPIGRAFE)";
+
+// Whether the program has what a case waits for: nothing, or the headings'
+// records once their properties are of data type EPIGRAFE.
+bool disponible(const char* p_strEspera)
+{
+    if (!*p_strEspera)
+        return true;
+    return p_strEspera == std::string(kEsperaEpigrafes) &&
+           KOVEL_MAIN::objGestorObjetos->strTipoDato("DEC_310", "EPIGRAFE_1") == "EPIGRAFE" &&
+           KOVEL_MAIN::objGestorObjetos->strTipoDato("DEC_391", "EPIGRAFE_1") == "EPIGRAFE";
+}
 
 // The most boxes a return's barcode carries.
 constexpr std::size_t kCasillasBarras = 98;
@@ -391,6 +409,14 @@ protected:
             poner(datos, "FACTURAS", "REC_FIN_01", Value(std::int32_t(80)));
         }
         KOVEL_MAIN::boo2Semestre2010 = KOVEL_MAIN::booSegundoSemestre(datos);
+        if (modelo == "310" || modelo == "391") {
+            // The general-regime screen works out its totals as the user
+            // types; the whole-return recalculation leaves them.
+            const char* pantalla = modelo == "391"                   ? "F391_ACT_RG"
+                                   : KOVEL_MAIN::boo2Semestre2010 ? "F310_ACT_RGENERAL"
+                                                                  : "F310_ACT_RG";
+            KOVEL_MAIN::objGestorIVA->Calculos(datos, pantalla, KOVEL_MAIN::boo2Semestre2010);
+        }
         const bool alta = modelo != "353";
         if (!alta) {
             // A new group return is stored with its taxpayer as dominant
@@ -833,20 +859,19 @@ TEST_F(ExtremoPresentacion, EveryModelReachesItsFormBarcodeAndInternetFileWithIt
          {{"DEC_310.MODULO_1_1", "2"}, {"DEC_310.MODULO_2_1", "3"}, {"DEC_310.IND_CORR_1", "1"},
           {"DEC_310.TIPO", "16"}},
          {},
-         "a heading in the data file"},
+         kEsperaEpigrafes},
         {"310 third quarter of 2010",
          "310", 2010, "3", "01-07-2010", "30-09-2010",
          {{"DEC_310.INGR_TRIM_1", "5000"}, {"DEC_310.IMP_TRIM_COM", "1000"}, {"DEC_310.ADQ_INTR_BIENES", "50"},
           {"DEC_310.TRANS_ACT_FIJOS", "30"}, {"DEC_310.IVA_DEV_SUJ_PAS", "20"}, {"DEC_310.IVA_DEDUCIBLE", "40"},
-          {"DEC_310.CUOTA_IVA_DEDU", "45"}},
+          {"DEC_310.BASE_IMP", "405.93"}, {"DEC_310.CUOTA_IVA_DEV", "72.07"}, {"DEC_310.CUOTA_IVA_DEDU", "45"}},
          {{"DEC_310.EPIGRAFE_1", "145300"}, {"DEC_310.EPIGRAFE_6", "169190"}, {"DEC_310.EPI_ACT_1", "06910"},
           {"DEC_310.ACT_RG_MANUAL", "N"}},
          true,
          {{"DEC_310.MODULO_1_1", "2"}, {"DEC_310.MODULO_2_1", "3"}, {"DEC_310.IND_CORR_1", "1"},
-          {"DEC_310.BASE_IMP_03", "200"},
-          {"DEC_310.BASE_IMP_05", "1000"}},
+          {"DEC_310.BASE_IMP_02", "9.01"}, {"DEC_310.BASE_IMP_04", "0.02"}, {"DEC_310.BASE_IMP_05", "396.90"}},
          {},
-         "a heading in the data file"},
+         kEsperaEpigrafes},
         {"391 of 2009",
          "391", 2009, "0", "01-01-2009", "31-12-2009",
          {{"DEC_391.VOL_INGR_ACT_1", "20000"}, {"DEC_391.ADQ_INTRAC_BIENES", "50"},
@@ -860,12 +885,12 @@ TEST_F(ExtremoPresentacion, EveryModelReachesItsFormBarcodeAndInternetFileWithIt
          {{"DEC_391.MODULO_1_1", "2"}, {"DEC_391.MODULO_2_1", "3"}, {"DEC_391.IND_CORR_1", "1"},
           {"DEC_391.TIPO_IVA_DEVENGADO", "16"}},
          {},
-         "a heading in the data file"},
+         kEsperaEpigrafes},
     };
     vigilar();
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        if (*caso.espera) {
+        if (!disponible(caso.espera)) {
             std::cout << "[ DISABLED ] " << caso.nombre << ": waits for " << caso.espera << "\n";
             continue;
         }
@@ -889,79 +914,146 @@ TEST_F(ExtremoPresentacion, EveryModelReachesItsFormBarcodeAndInternetFileWithIt
 
 // A paper selection of returns of both halves of 2010, in either order:
 // each return is written with its own boxes and printed with its own
-// amounts (1,000 at 16 % in the first quarter, at 18 % in the third: boxes
-// 07 and 08 on either form, the total to pay in box 44 of the older form
-// and 43 of the newer).
+// amounts. The 303 of the first quarter has 1,000 at 16 %, that of the third
+// at 18 %: boxes 07 and 08 on either form, the total to pay in box 44 of the
+// older form and 43 of the newer. The 310's general regime shifts by one
+// box: the older form numbers the rate 76, the quota 77, the deductible VAT
+// 78 and the result 79, the newer one the quota 76, the deductible VAT 77
+// and the result 78.
+struct MitadesExtremo {
+    const char* nombre;
+    DeclaracionExtremo primera;  // of the first half of 2010
+    DeclaracionExtremo segunda;  // of the second half
+    // Boxes that tell the two forms apart, as each return must write them.
+    ImportesCasillas casillasPrimera;
+    ImportesCasillas casillasSegunda;
+    // An amount only each form prints.
+    const char* impresoPrimera;
+    const char* impresoSegunda;
+    // Four taxpayers, by tax number: the first pair starts with the first
+    // half, the second pair with the second half.
+    std::array<ContribuyenteExtremo, 4> contribuyentes;
+    // What the case waits for while the program cannot file it yet.
+    const char* espera = "";
+};
+
 TEST_F(ExtremoPresentacion, AMixedPaperSelectionOfBothHalvesOf2010PrintsEachWithItsOwnAmounts)
 {
-    const DeclaracionExtremo primero{"first quarter", "303", 2010, "1", "01-01-2010", "31-03-2010",
-                                     {{"DECLARACION.RG_BI16", "1000"}, {"DECLARACION.RG_CT16", "160"}},
-                                     {},
-                                     true,
-                                     {{"DECLARACION.POR_NRV", "100"}}};
-    const DeclaracionExtremo tercero{"third quarter", "303", 2010, "3", "01-07-2010", "30-09-2010",
-                                     {{"DECLARACION.RG_BI18", "1000"}, {"DECLARACION.RG_CT18", "180"}},
-                                     {},
-                                     true,
-                                     {{"DECLARACION.POR_NRV", "100"}}};
-    // The list shows the returns by tax number: the first pair starts with
-    // the first quarter, the second pair with the third.
-    conContenido(primero, {"11111111H", "MARTIN RUIZ JON"});
-    conContenido(tercero, {"22222222J", "PEREZ SANZ MIREN"});
-    conContenido(tercero, {"33333333P", "LOPEZ DIAZ IKER"});
-    conContenido(primero, {"44444444A", "ORTIZ GIL NEREA"});
-    const ImportesCasillas dePrimero{{7, "100000"}, {8, "16000"}, {44, "16000"}};
-    const ImportesCasillas deTercero{{7, "100000"}, {8, "18000"}, {43, "18000"}};
-    // Boxes 7, 8, 43 and 44 of a return of the data file.
-    const auto delResultado = [](const ImportesCasillas& casillas) {
-        ImportesCasillas r;
-        for (int casilla : {7, 8, 43, 44})
-            if (casillas.count(casilla))
-                r[casilla] = casillas.at(casilla);
-        return r;
+    const DeclaracionExtremo simplificado{"", "310", 2010, "", "", "",
+                                          {{"DEC_310.CUOTA_IVA_DEDU", "45"}},
+                                          {{"DEC_310.EPIGRAFE_1", "145300"}, {"DEC_310.ACT_RG_MANUAL", "N"}},
+                                          true,
+                                          {{"DEC_310.MODULO_1_1", "2"}, {"DEC_310.MODULO_2_1", "3"},
+                                           {"DEC_310.IND_CORR_1", "1"}}};
+    auto del310 = [&](const char* periodo, const char* desde, const char* hasta,
+                      std::vector<std::pair<const char*, const char*>> otros) {
+        DeclaracionExtremo d = simplificado;
+        d.periodo = periodo;
+        d.desde = desde;
+        d.hasta = hasta;
+        d.otros.insert(d.otros.end(), otros.begin(), otros.end());
+        return d;
     };
-    const std::vector<std::string> parejas[] = {{"11111111H", "22222222J"}, {"33333333P", "44444444A"}};
-    const std::vector<ImportesCasillas> esperados[] = {{dePrimero, deTercero}, {deTercero, dePrimero}};
+    const MitadesExtremo casos[] = {
+        {"303",
+         {"first quarter", "303", 2010, "1", "01-01-2010", "31-03-2010",
+          {{"DECLARACION.RG_BI16", "1000"}, {"DECLARACION.RG_CT16", "160"}}, {}, true,
+          {{"DECLARACION.POR_NRV", "100"}}},
+         {"third quarter", "303", 2010, "3", "01-07-2010", "30-09-2010",
+          {{"DECLARACION.RG_BI18", "1000"}, {"DECLARACION.RG_CT18", "180"}}, {}, true,
+          {{"DECLARACION.POR_NRV", "100"}}},
+         {{7, "100000"}, {8, "16000"}, {44, "16000"}},
+         {{7, "100000"}, {8, "18000"}, {43, "18000"}},
+         "160,00",
+         "180,00",
+         {{{"11111111H", "MARTIN RUIZ JON"},
+           {"22222222J", "PEREZ SANZ MIREN"},
+           {"33333333P", "LOPEZ DIAZ IKER"},
+           {"44444444A", "ORTIZ GIL NEREA"}}}},
+        {"310",
+         del310("2", "01-04-2010", "30-06-2010",
+                {{"DEC_310.BASE_IMP", "1000"}, {"DEC_310.TIPO", "16"}, {"DEC_310.CUOTA_IVA_DEV", "160"}}),
+         del310("3", "01-07-2010", "30-09-2010", {{"DEC_310.BASE_IMP_03", "200"}, {"DEC_310.BASE_IMP_05", "1000"}}),
+         {{75, "100000"}, {77, "16000"}, {78, "4500"}, {79, "11500"}},
+         {{75, "120000"}, {76, "19600"}, {77, "4500"}, {78, "15100"}},
+         "160,00",
+         "196,00",
+         {{{"55555555K", "ARANA SOLA UNAI"},
+           {"66666666Q", "BILBAO ROS ANE"},
+           {"77777777B", "CALVO PUJOL ASIER"},
+           {"99999999R", "DIEZ MORA LEIRE"}}},
+         kEsperaEpigrafes},
+    };
 
     vigilar();
-    std::vector<std::vector<ImportesCasillas>> escritos;
-    std::vector<std::vector<std::string>> impresos;
-    impresionInternet([&](gpre::F_SELECCION& w) {
-        for (const auto& pareja : parejas) {
-            std::filesystem::remove_all(m_carpeta / "pdf");
-            std::filesystem::create_directories(m_carpeta / "pdf");
-            elegir(w, pareja);
-            opciones({{0, "GASTEIZ"}, {1, "1"}, {2, "1"}, {3, "05/03/2010"}});
-            w.cmd_Click(1);
-            std::vector<ImportesCasillas> casillas;
-            for (const auto& d : importesDatos())
-                casillas.push_back(delResultado(d));
-            escritos.push_back(casillas);
-            impresos.push_back(textosPdfs());
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        if (!disponible(caso.espera)) {
+            std::cout << "[ DISABLED ] the mixed " << caso.nombre << ": waits for " << caso.espera << "\n";
+            continue;
         }
-    });
-    m_vigia.stop();
-    EXPECT_THAT(m_ventanas, ::testing::IsEmpty());
+        const auto& [primero, segundo, tercero, cuarto] = caso.contribuyentes;
+        conContenido(caso.primera, primero);
+        conContenido(caso.segunda, segundo);
+        conContenido(caso.segunda, tercero);
+        conContenido(caso.primera, cuarto);
+        // The boxes that tell the forms apart, of a return of the data file.
+        const auto distintivas = [&](const ImportesCasillas& casillas) {
+            ImportesCasillas r;
+            for (const auto* propias : {&caso.casillasPrimera, &caso.casillasSegunda})
+                for (const auto& [casilla, importe] : *propias)
+                    if (casillas.count(casilla))
+                        r[casilla] = casillas.at(casilla);
+            return r;
+        };
+        const std::vector<std::string> parejas[] = {{primero.nif, segundo.nif}, {tercero.nif, cuarto.nif}};
+        const std::vector<ImportesCasillas> esperados[] = {{caso.casillasPrimera, caso.casillasSegunda},
+                                                           {caso.casillasSegunda, caso.casillasPrimera}};
 
-    ASSERT_EQ(escritos.size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i == 0 ? "first quarter first" : "third quarter first");
-        EXPECT_EQ(escritos[i], esperados[i]);
-        // One form each, with its own quota and not the other's.
-        ASSERT_EQ(impresos[i].size(), 2u);
-        int conDieciseis = 0;
-        int conDieciocho = 0;
-        for (const auto& texto : impresos[i]) {
-            const bool dieciseis = texto.find("160,00") != std::string::npos;
-            const bool dieciocho = texto.find("180,00") != std::string::npos;
-            EXPECT_NE(dieciseis, dieciocho) << texto;
-            conDieciseis += dieciseis;
-            conDieciocho += dieciocho;
+        m_ventanas.clear();
+        std::vector<std::vector<ImportesCasillas>> escritos;
+        std::vector<std::vector<std::string>> impresos;
+        impresionInternet([&](gpre::F_SELECCION& w) {
+            for (const auto& pareja : parejas) {
+                std::filesystem::remove_all(m_carpeta / "pdf");
+                std::filesystem::create_directories(m_carpeta / "pdf");
+                elegir(w, pareja);
+                opciones({{0, "GASTEIZ"}, {1, "1"}, {2, "1"}, {3, "05/03/2010"}});
+                w.cmd_Click(1);
+                std::vector<ImportesCasillas> casillas;
+                for (const auto& d : importesDatos())
+                    casillas.push_back(distintivas(d));
+                escritos.push_back(casillas);
+                impresos.push_back(textosPdfs());
+            }
+        });
+        EXPECT_THAT(m_ventanas, ::testing::IsEmpty());
+
+        ASSERT_EQ(escritos.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i == 0 ? "first half first" : "second half first");
+            EXPECT_EQ(escritos[i], esperados[i]);
+            // One form each, with its own amount and not the other's.
+            ASSERT_EQ(impresos[i].size(), 2u);
+            int dePrimera = 0;
+            int deSegunda = 0;
+            for (const auto& texto : impresos[i]) {
+                const bool primera = texto.find(caso.impresoPrimera) != std::string::npos;
+                const bool segunda = texto.find(caso.impresoSegunda) != std::string::npos;
+                EXPECT_NE(primera, segunda) << texto;
+                dePrimera += primera;
+                deSegunda += segunda;
+            }
+            EXPECT_EQ(dePrimera, 1);
+            EXPECT_EQ(deSegunda, 1);
         }
-        EXPECT_EQ(conDieciseis, 1);
-        EXPECT_EQ(conDieciocho, 1);
+        std::string nifs;
+        for (const auto& c : caso.contribuyentes)
+            nifs += (nifs.empty() ? "'" : ", '") + c.nif + "'";
+        EXPECT_EQ(valor("SELECT count(*) FROM DECLARACIONES WHERE DESTINO = 'P' AND DEC_NIF IN (" + nifs + ")"), "4")
+            << "every return stamped";
     }
-    EXPECT_EQ(valor("SELECT count(*) FROM DECLARACIONES WHERE DESTINO = 'P'"), "4") << "every return stamped";
+    m_vigia.stop();
 }
 
 TEST_F(ExtremoPresentacion, AReturnThePrintModuleRefusesShowsItsErrorFileAndIsNotStamped)
