@@ -156,14 +156,8 @@ TEST_F(Programa, CleanReturnsOfTheMainProgramPrintAndCloseTheRun)
         }
         if (*c.epigrafe)
             poner(datos, "DECLARANTE", "ACT_EPI", Value(c.epigrafe));
-        if (std::string(c.modelo) == "390") {
-            poner(datos, "FACTURAS", "EMI_SERIE_01", Value("A"));
-            poner(datos, "FACTURAS", "EMI_INICIO_01", Value(std::int32_t(1)));
-            poner(datos, "FACTURAS", "EMI_FIN_01", Value(std::int32_t(120)));
-            poner(datos, "FACTURAS", "REC_SERIE_01", Value("R"));
-            poner(datos, "FACTURAS", "REC_INICIO_01", Value(std::int32_t(1)));
-            poner(datos, "FACTURAS", "REC_FIN_01", Value(std::int32_t(80)));
-        }
+        if (std::string(c.modelo) == "390")
+            pruebas_declaraciones::SeriesFacturas(datos);
         recalcular(datos);
         ASSERT_TRUE(escribir(datos)) << ::testing::PrintToString(cajas());
         const int salida = ejecutar();
@@ -221,12 +215,7 @@ TEST_F(Programa, AFull390CarriesEveryBoxToItsFormBarcodeAndInternetFile)
     };
     for (const auto& [propiedad, importe] : importes)
         poner(datos, "DEC_390", propiedad, dinero(importe));
-    poner(datos, "FACTURAS", "EMI_SERIE_01", Value("A"));
-    poner(datos, "FACTURAS", "EMI_INICIO_01", Value(std::int32_t(1)));
-    poner(datos, "FACTURAS", "EMI_FIN_01", Value(std::int32_t(120)));
-    poner(datos, "FACTURAS", "REC_SERIE_01", Value("R"));
-    poner(datos, "FACTURAS", "REC_INICIO_01", Value(std::int32_t(1)));
-    poner(datos, "FACTURAS", "REC_FIN_01", Value(std::int32_t(80)));
+    pruebas_declaraciones::SeriesFacturas(datos);
     recalcular(datos);
     // The deductible VAT of the interior operations makes the additional
     // information's deductible total, as the two must agree.

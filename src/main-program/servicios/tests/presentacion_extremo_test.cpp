@@ -188,31 +188,12 @@ protected:
     // and its taxpayer's data stored with it (a new taxpayer added).
     CollectionPtr limpia(const ContribuyenteExtremo& p_contribuyente = {})
     {
-        clsDeclaracion decl;
-        auto datos = nueva(decl, "303", 2010, "1", declarante(p_contribuyente.nif));
-        const std::pair<const char*, const char*> declarante[] = {
-            {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},           {"PISO", "2"},        {"MANO", "A"},
-            {"MUN_COD", "001"},      {"MUN_DES", "GASTEIZ"},   {"COD_POS", "01001"}, {"PROVINCIA", "NORVELA"},
-            {"TELEFONO", "945000000"}, {"ACT_CL", "0"},        {"ACT_EPI", "000000"}, {"ACT_DES", "COMERCIO"},
-        };
-        for (const auto& [p, v] : declarante)
-            poner(datos, "DECLARANTE", p, Value(v));
-        poner(datos, "DECLARANTE", "NOMBRE", Value(p_contribuyente.nombre));
-        const char* partes[] = {"CODENT", "CODSUC", "DIGCON", "NUMCTA"};
-        for (std::size_t i = 0; i < 4; ++i)
-            poner(datos, "DECLARANTE", partes[i], Value(p_contribuyente.cuenta[i]));
-        const bool alta = p_contribuyente.nif != pruebas_declaraciones::kNif;
-        EXPECT_TRUE(clsDeclarante().booMEM_BAS(datos, alta, "C")) << p_contribuyente.nif;
-        poner(datos, "DECLARACION", "ST_RES", Value("S"));
-        poner(datos, "DECLARACION", "FEC_INI", Value("01-01-2010"));
-        poner(datos, "DECLARACION", "FEC_FIN", Value("31-03-2010"));
-        poner(datos, "DECLARACION", "RG_BI16", Value(pruebas_declaraciones::Importe("1000")));
-        poner(datos, "DECLARACION", "RG_CT16", Value(pruebas_declaraciones::Importe("160")));
-        poner(datos, "DECLARACION", "POR_NRV", Value(pruebas_declaraciones::Importe("100")));
-        KOVEL_MAIN::objGestorIVA->ActualizarCalculos_MEM(datos, nullptr, "P", KOVEL_MAIN::colCargarProrrata(datos),
-                                                         false);
-        guardar(decl, datos);
-        return datos;
+        return conContenido({"", "303", 2010, "1", "01-01-2010", "31-03-2010",
+                             {{"DECLARACION.RG_BI16", "1000"}, {"DECLARACION.RG_CT16", "160"}},
+                             {},
+                             true,
+                             {{"DECLARACION.POR_NRV", "100"}}},
+                            p_contribuyente);
     }
     // Every modal window but the options dialog, as a user answers it: the
     // payment notice accepted, the online-office prompt answered No, any
@@ -362,8 +343,9 @@ protected:
 
     // ---- Returns with content ----
 
-    // A return of the table for the taxpayer, typed, recalculated and
-    // stored as its container does: under its own half of 2010.
+    // A return of the table for the taxpayer (its data stored with it, a
+    // new taxpayer added), typed, recalculated and stored as its container
+    // does: under its own half of 2010.
     CollectionPtr conContenido(const DeclaracionExtremo& p_caso, const ContribuyenteExtremo& p_contribuyente)
     {
         clsDeclaracion decl;
@@ -376,6 +358,9 @@ protected:
         for (const auto& [p, v] : declarante)
             poner(datos, "DECLARANTE", p, Value(v));
         poner(datos, "DECLARANTE", "NOMBRE", Value(p_contribuyente.nombre));
+        const char* partes[] = {"CODENT", "CODSUC", "DIGCON", "NUMCTA"};
+        for (std::size_t i = 0; i < 4; ++i)
+            poner(datos, "DECLARANTE", partes[i], Value(p_contribuyente.cuenta[i]));
         const std::string modelo = p_caso.modelo;
         if (modelo == "322" || modelo == "353") {
             const std::pair<const char*, const char*> grupo[] = {
@@ -399,15 +384,8 @@ protected:
         for (const auto& lista : {p_caso.importes, p_caso.otros})
             for (const auto& [donde, importe] : lista)
                 poner(datos, objetoDe(donde), propiedadDe(donde), Value(pruebas_declaraciones::Importe(importe)));
-        if (modelo == "390" || modelo == "391") {
-            // Its books of invoices, a series each.
-            poner(datos, "FACTURAS", "EMI_SERIE_01", Value("A"));
-            poner(datos, "FACTURAS", "EMI_INICIO_01", Value(std::int32_t(1)));
-            poner(datos, "FACTURAS", "EMI_FIN_01", Value(std::int32_t(120)));
-            poner(datos, "FACTURAS", "REC_SERIE_01", Value("R"));
-            poner(datos, "FACTURAS", "REC_INICIO_01", Value(std::int32_t(1)));
-            poner(datos, "FACTURAS", "REC_FIN_01", Value(std::int32_t(80)));
-        }
+        if (modelo == "390" || modelo == "391")
+            pruebas_declaraciones::SeriesFacturas(datos);
         KOVEL_MAIN::boo2Semestre2010 = KOVEL_MAIN::booSegundoSemestre(datos);
         if (modelo == "310" || modelo == "391") {
             // The general-regime screen works out its totals as the user
