@@ -146,14 +146,15 @@ DROP TABLE CASILLAS_353;
 -- ---------------------------------------------------------------------------
 -- 391: beside the amounts, the form numbers the corrector index (9) and the
 -- minimum-quota percentage (14) of each simplified-regime heading, the quota
--- index of each agricultural row (83, 89, 95) and the rate of the general
--- regime (109). A heading's box (1, 17, 33, 49, 65) carries its whole key
--- EPIGRAFE_n (section, code and extension, of which the screen shows the
--- code EPI_COD_n) in a heading record, so that the print module has the
+-- index of each agricultural row (83, 89, 95), the rate of the general
+-- regime (109) and the no-activity mark of the result (126). A heading's box
+-- (1, 17, 33, 49, 65) carries its whole key EPIGRAFE_n (section, code and
+-- extension, of which the screen shows the code EPI_COD_n) in a heading record, so that the print module has the
 -- heading it checks and prints; the agricultural heading boxes (81, 87, 93)
 -- carry EPI_ACT_n. A property has one row, so the code shown has none of its
 -- own. The table is then every numbered property, in box order.
 UPDATE MI_OBJETOS SET PARTIDA = 5109 WHERE OBJETO = 'DEC_391' AND CAMPO = 'TIPO_IVA_DEVENGADO';
+UPDATE MI_OBJETOS SET PARTIDA = 5126 WHERE OBJETO = 'DEC_391' AND CAMPO = 'SIN_ACT';
 UPDATE MI_OBJETOS SET PARTIDA = 5000 + 16 * (CAST(SUBSTR(CAMPO, 10) AS INTEGER) - 1) + 9
 WHERE OBJETO = 'DEC_391' AND CAMPO IN ('IND_CORR_1', 'IND_CORR_2', 'IND_CORR_3', 'IND_CORR_4', 'IND_CORR_5');
 UPDATE MI_OBJETOS SET PARTIDA = 5000 + 16 * (CAST(SUBSTR(CAMPO, 19) AS INTEGER) - 1) + 14
@@ -235,7 +236,8 @@ DROP TABLE CASILLAS_310;
 -- Both programs read the tables: the print module's master rows of every
 -- property named (MI_OBJETOS1, copied from the main program's OBJETOS) and
 -- the kinds of box record each property accepts, the kind the main program
--- writes for its data type and decimals.
+-- writes for its data type and decimals (for 390's boxes too, whose table
+-- partidas_390.sql makes).
 INSERT INTO MI_OBJETOS1 (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                          LON_EXT, LON_SAL, DES_CAS, DES_EUS)
 SELECT DISTINCT o.OBJETO, o.ORDEN, o.CAMPO, o.TIPO, o.TIPO_DATO, o.VAL_DEF, o.OBLIGATORIO, o.ADMITE_NEG,
@@ -258,8 +260,8 @@ UPDATE MI_OBJETOS SET TIPO_EXT = (
                ELSE '' END
     FROM OBJETOS o WHERE o.OBJETO = MI_OBJETOS.OBJETO AND o.CAMPO = MI_OBJETOS.CAMPO)
 WHERE COALESCE(TRIM(TIPO_EXT), '') = ''
-  AND EXISTS (SELECT 1 FROM MODELO_PARTIDAS b WHERE b.MODELO IN ('310', '322', '353', '391')
+  AND EXISTS (SELECT 1 FROM MODELO_PARTIDAS b WHERE b.MODELO IN ('310', '322', '353', '390', '391')
                   AND b.OBJETO = MI_OBJETOS.OBJETO AND b.PROPIEDAD = MI_OBJETOS.CAMPO
               UNION ALL
-              SELECT 1 FROM MODELO_PARTIDAS_AUX b WHERE b.MODELO IN ('310', '322', '353', '391')
+              SELECT 1 FROM MODELO_PARTIDAS_AUX b WHERE b.MODELO IN ('310', '322', '353', '390', '391')
                   AND b.OBJETO = MI_OBJETOS.OBJETO AND b.PROPIEDAD = MI_OBJETOS.CAMPO);

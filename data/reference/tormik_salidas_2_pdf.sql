@@ -171,9 +171,10 @@ INSERT INTO DISENO_PDF VALUES
     ('MI_FORMATO_PDF_390', 'PDFIVA', 55, 'OP_09', 'TXT', '', 'Operaciones de la prorrata 9', 'PRORRATA', 'PDF_OP_09', NULL, 17, 'N'),
     ('MI_FORMATO_PDF_390', 'PDFIVA', 56, 'DED_09', 'TXT', '', 'Deducción de la prorrata 9', 'PRORRATA', 'PDF_DED_09', NULL, 17, 'N'),
     ('MI_FORMATO_PDF_390', 'PDFIVA', 57, 'POR_09', 'TXT', '', 'Porcentaje de la prorrata 9', 'PRORRATA', 'PDF_POR_09', NULL, 6, 'N'),
-    ('MI_FORMATO_PDF_390', 'PDFIVA', 58, 'TABLA_PARTIDAS', '100', '', 'Casillas', '', '', 'TAB', 2, 'N'),
-    ('MI_FORMATO_PDF_390', 'PDFIVA', 59, 'PARTIDA', 'NUM', '0', 'Número de casilla', '', '', '0', 3, 'N'),
-    ('MI_FORMATO_PDF_390', 'PDFIVA', 60, 'VALOR', 'TXT', '', 'Valor de la casilla en cifras', '', '', '0', 17, 'N'),
+    ('MI_FORMATO_PDF_390', 'PDFIVA', 58, 'EXCESO_PARTIDAS', 'TXT', '', 'Marca de más de 98 casillas informadas', 'DEC_390', 'MR_EXC_PART', NULL, 1, 'N'),
+    ('MI_FORMATO_PDF_390', 'PDFIVA', 59, 'TABLA_PARTIDAS', '98', '', 'Casillas', '', '', 'TAB', 2, 'N'),
+    ('MI_FORMATO_PDF_390', 'PDFIVA', 60, 'PARTIDA', 'NUM', '0', 'Número de casilla', '', '', '0', 3, 'N'),
+    ('MI_FORMATO_PDF_390', 'PDFIVA', 61, 'VALOR', 'TXT', '', 'Valor de la casilla en cifras', '', '', '0', 17, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 1, 'TIPO_REG', 'TXT', 'PDFIVA', 'Tipo de registro', '', '', '0', 6, 'S'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 2, 'MODELO', 'TXT', '', 'Modelo', 'DECLARACION', 'MODELO', NULL, 3, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 3, 'EJERCICIO', 'TXT', '', 'Ejercicio', 'OTROS', 'PDF_EJERCICIO_GB', NULL, 2, 'N'),
@@ -218,7 +219,7 @@ INSERT INTO DISENO_PDF VALUES
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 42, 'EPI_ACT_1', 'NUM', '0', 'Epígrafe de la actividad 1 en cifras', 'DEC_391', 'EPI_ACT_PDF_1', NULL, 5, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 43, 'EPI_ACT_2', 'NUM', '0', 'Epígrafe de la actividad 2 en cifras', 'DEC_391', 'EPI_ACT_PDF_2', NULL, 5, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 44, 'EPI_ACT_3', 'NUM', '0', 'Epígrafe de la actividad 3 en cifras', 'DEC_391', 'EPI_ACT_PDF_3', NULL, 5, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 45, 'TABLA_PARTIDAS', '123', '', 'Casillas', '', '', 'TAB', 2, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 45, 'TABLA_PARTIDAS', '124', '', 'Casillas', '', '', 'TAB', 2, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 46, 'PARTIDA', 'NUM', '0', 'Número de casilla', '', '', '0', 3, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 47, 'VALOR', 'TXT', '', 'Valor de la casilla en cifras', '', '', '0', 17, 'N');
 

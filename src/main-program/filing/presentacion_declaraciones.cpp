@@ -11,6 +11,7 @@
 #include "errors/lista_errores.h"
 #include "main-program/declarations/declaraciones.h"
 #include "main-program/declarations/declaraciones_interno.h"
+#include "main-program/declarations/semestre.h"
 #include "main-program/startup/kovel_main.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
@@ -118,13 +119,13 @@ bool ClsPresentacion::booTratamientoComunErrores(const CollectionPtr& p_colDatos
         }
     });
 
-    // The whole return.
+    // The whole return, under its own half of 2010.
     if (trap.ok())
         trap.step(titulo, [&] {
             auto lista = exigir(KOVEL_MAIN::objGestorErrores).objCrearListaErrores();
             exigir(KOVEL_MAIN::objGestorIVA)
                 .ActualizarCalculos_MEM(p_colDatos, lista, p_strTipo, KOVEL_MAIN::colCargarProrrata(p_colDatos),
-                                        KOVEL_MAIN::boo2Semestre2010);
+                                        KOVEL_MAIN::booSegundoSemestre(p_colDatos));
             if (exigir(lista).lngNumErroresGraves(KOVEL_MAIN::objGestorErrores) > 0) {
                 p_booErrorDeclaracion = true;
                 agrupar(lista, p_strGrupo + kSufijoGrupoModelo);
@@ -256,7 +257,8 @@ bool ClsPresentacion::booPresentacionConjunta(const std::string& p_strTipo, cons
             QCoreApplication::processEvents();
         });
 
-        // The return as stored, recalculated.
+        // The return as stored, recalculated under its own half of 2010: a
+        // paper run may mix both halves.
         auto datos = Collection::create();
         if (trap.ok() && !booRecuperarDeclaracion(fila, datos))
             trap.markFailed();
@@ -264,7 +266,7 @@ bool ClsPresentacion::booPresentacionConjunta(const std::string& p_strTipo, cons
             trap.step(titulo, [&] {
                 exigir(KOVEL_MAIN::objGestorIVA)
                     .ActualizarCalculos_MEM(datos, nullptr, p_strTipo, KOVEL_MAIN::colCargarProrrata(datos),
-                                            KOVEL_MAIN::boo2Semestre2010);
+                                            KOVEL_MAIN::booSegundoSemestre(datos));
             });
 
         if (trap.ok()) {

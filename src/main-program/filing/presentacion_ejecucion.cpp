@@ -175,7 +175,9 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
         gestor->MostrarFormularioProgreso();
     });
 
-    // 9: the mid-2010 flag from the first return; it stays after the run.
+    // 9: the program-wide mid-2010 flag from the first return; it stays
+    // after the run. Each return is recalculated, checked and written under
+    // its own flag all the same (a paper run may mix both halves of 2010).
     trap.step(titulo, [&] {
         periodos.Inicializar(kEjercicioReglas, KOVEL_MAIN::booModelo310Disponible,
                              exigir(KOVEL_MAIN::objBDLectura).Dtb, rdm, situacion == "S");

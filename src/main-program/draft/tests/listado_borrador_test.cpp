@@ -290,12 +290,12 @@ TEST_F(ConBorrador, PrinterGetsPortraitCourierSevenOnePageAfterAnother)
     EXPECT_EQ(orientacion, kovel::kOrientacionVertical);
     EXPECT_EQ(fuente, "Courier New");
     EXPECT_EQ(puntos, 7);
-    // 131 boxes in 5 sections: 146 body lines, two pages of 100 and 68.
+    // 132 boxes in 5 sections: 147 body lines, two pages of 100 and 69.
     std::map<int, int> porPagina;
     for (const auto& l : impresas) ++porPagina[l.page];
     ASSERT_EQ(porPagina.size(), 2u);
     EXPECT_EQ(porPagina[1], 100);
-    EXPECT_EQ(porPagina[2], 11 + 146 - 89);
+    EXPECT_EQ(porPagina[2], 11 + 147 - 89);
     EXPECT_TRUE(cajas().empty());
 }
 

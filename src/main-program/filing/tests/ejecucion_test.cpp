@@ -396,6 +396,58 @@ TEST_F(EjecucionPresentacion, TwoRunsOnOneObjectEachWriteByTheirOwnModel)
     EXPECT_EQ(campo(r01.front(), "MODELO"), "390");
 }
 
+// One paper run may hold returns of both halves of 2010 (1,000 at 16 % in
+// the first quarter, at 18 % in the third: boxes 07 and 08 on either form,
+// the total to pay in box 44 of the older form and 43 of the newer). Each
+// return is recalculated and written with its own boxes, in either order
+// and whatever the program-wide flag held before; the flag ends with the
+// first return's.
+TEST_F(EjecucionPresentacion, AJointPaperRunOfBothHalvesOf2010WritesEachReturnWithItsOwnBoxes)
+{
+    auto deLaMitad = [&](const char* periodo, bool segunda) {
+        auto datos = correcta("303", 2010, periodo, segunda ? "01-07-2010" : "01-01-2010",
+                              segunda ? "30-09-2010" : "31-03-2010");
+        poner(datos, "DECLARACION", segunda ? "RG_BI18" : "RG_BI16", dinero("1000"));
+        poner(datos, "DECLARACION", segunda ? "RG_CT18" : "RG_CT16", dinero(segunda ? "180" : "160"));
+        poner(datos, "DECLARACION", "POR_NRV", dinero("100"));
+        // Stored as its container stores it, under its own half.
+        KOVEL_MAIN::boo2Semestre2010 = segunda;
+        guardarConDeclarante(datos);
+        return datos;
+    };
+    const auto primera = deLaMitad("1", false);
+    const auto tercera = deLaMitad("3", true);
+    const std::string dePrimera = "7=000000000100000 8=000000000016000 23=000000000016000 44=000000000016000";
+    const std::string deTercera = "7=000000000100000 8=000000000018000 23=000000000018000 43=000000000018000";
+
+    for (const bool terceraAntes : {false, true}) {
+        SCOPED_TRACE(terceraAntes ? "third quarter first" : "first quarter first");
+        GestorGrabado gestor;
+        configurar(gestor);
+        bool refrescar = false;
+        KOVEL_MAIN::boo2Semestre2010 = !terceraAntes;
+        const auto seleccion =
+            terceraAntes ? filas({fila(tercera), fila(primera)}) : filas({fila(primera), fila(tercera)});
+        EXPECT_TRUE(conjunta(seleccion, "P", gestor, refrescar)) << ::testing::PrintToString(cajas());
+        EXPECT_EQ(KOVEL_MAIN::boo2Semestre2010, terceraAntes) << "the first return's flag";
+
+        // The amount of boxes 7, 8, 23, 43 and 44 of each return, in file order.
+        m_fichero = guardado("ZEVDAT.TXT");
+        std::vector<std::string> declaraciones;
+        for (const auto& linea : lineas()) {
+            const std::string tipo = campo(linea, "TIPO_REG");
+            if (tipo == "R01")
+                declaraciones.emplace_back();
+            const std::string partida = tipo == "P00IM" ? std::to_string(std::stoi(campo(linea, "PARTIDA"))) : "";
+            if (!declaraciones.empty() && (partida == "7" || partida == "8" || partida == "23" || partida == "43" ||
+                                           partida == "44"))
+                declaraciones.back() += (declaraciones.back().empty() ? "" : " ") + partida + "=" +
+                                        campo(linea, "IMPORTE");
+        }
+        EXPECT_THAT(declaraciones, terceraAntes ? ElementsAre(deTercera, dePrimera) : ElementsAre(dePrimera, deTercera));
+    }
+}
+
 // The built print module, started from MODIMP with the parameter file the
 // run wrote: a clean return is printed and the run closed; on a data file
 // without records its findings end in ZEVERR.TXT all the same.

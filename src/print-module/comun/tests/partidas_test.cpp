@@ -200,6 +200,37 @@ TEST(CasillasDelModelo, A322DeclarationLoadsItsAmountsIntoThe322Return)
     EXPECT_TRUE(e.cajas.boxes().empty());
 }
 
+TEST(CasillasDelModelo, A390DeclarationLoadsItsAccruedDeductibleAndAdditionalInformationBoxes)
+{
+    Entorno e;
+    auto g = e.grupo({r01Partidas(e, "390", "0A"), r05Partidas(e),
+                      e.registro("P00IM", {"7", "+", "1000000"}),      // general regime base at 16 %
+                      e.registro("P00IM", {"23", "+", "160000"}),      // total accrued quota
+                      e.registro("P00IM", {"24", "+", "50000"}),       // deductible VAT, interior operations
+                      e.registro("P00IM", {"29", "+", "50000"}),       // total to deduct
+                      e.registro("P00IM", {"34", "+", "1200"}),        // intragroup deductible VAT
+                      e.registro("P00IM", {"75", "+", "500000"}),      // inventories at 1 January
+                      e.registro("P00IM", {"127", "+", "50000"}),      // additional information deductible total
+                      e.registro("P00MR", {"128", "X"}),               // general prorrata
+                      e.registro("P00P3", {"130", "87", ".", "000"}),  // applied prorrata
+                      e.registro("P00IM", {"144", "+", "30000"})});    // intragroup base at 4 %
+    EXPECT_TRUE(e.cargar(g, "390"));
+    EXPECT_EQ(e.codigos(), std::vector<std::string>{});
+    EXPECT_EQ(e.valor("DEC_390", "RG_BI16"), Value(money("10000.00")));
+    EXPECT_EQ(e.valor("DEC_390", "TOT_CT"), Value(money("1600.00")));
+    EXPECT_EQ(e.valor("DEC_390", "ID_OI"), Value(money("500.00")));
+    EXPECT_EQ(e.valor("DEC_390", "ID_TOT"), Value(money("500.00")));
+    EXPECT_EQ(e.valor("DEC_390", "ID_OGRP"), Value(money("12.00")));
+    EXPECT_EQ(e.valor("DEC_390", "IA_EXIS_INI"), Value(money("5000.00")));
+    EXPECT_EQ(e.valor("DEC_390", "IA_TOT_CD"), Value(money("500.00")));
+    EXPECT_EQ(e.valor("DEC_390", "PR_GNAL"), Value(true));
+    EXPECT_EQ(e.valor("DEC_390", "POR_PRORR"), Value(money("87")));
+    EXPECT_EQ(e.valor("DEC_390", "OI_BI4"), Value(money("300.00")));
+    // Nothing reached the common declaration's boxes of the same names.
+    EXPECT_EQ(e.valor("DECLARACION", "RG_BI16"), Value(money("0")));
+    EXPECT_TRUE(e.cajas.boxes().empty());
+}
+
 TEST(CasillasDelModelo, A322BoxOfAnotherModelsNumberIsRefusedNotLoadedElsewhere)
 {
     Entorno e;
