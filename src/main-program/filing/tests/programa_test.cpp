@@ -52,6 +52,17 @@ protected:
                                                          false);
     }
 
+    // The invoice books a 390 declares: one series issued, one received.
+    void libros390(const CollectionPtr& datos)
+    {
+        poner(datos, "FACTURAS", "EMI_SERIE_01", Value("A"));
+        poner(datos, "FACTURAS", "EMI_INICIO_01", Value(std::int32_t(1)));
+        poner(datos, "FACTURAS", "EMI_FIN_01", Value(std::int32_t(120)));
+        poner(datos, "FACTURAS", "REC_SERIE_01", Value("R"));
+        poner(datos, "FACTURAS", "REC_INICIO_01", Value(std::int32_t(1)));
+        poner(datos, "FACTURAS", "REC_FIN_01", Value(std::int32_t(80)));
+    }
+
     // Runs the built program on the data file, printing or, with an
     // internet file, filing by internet; its exit code.
     int ejecutar(const std::string& internet = {})
@@ -156,14 +167,8 @@ TEST_F(Programa, CleanReturnsOfTheMainProgramPrintAndCloseTheRun)
         }
         if (*c.epigrafe)
             poner(datos, "DECLARANTE", "ACT_EPI", Value(c.epigrafe));
-        if (std::string(c.modelo) == "390") {
-            poner(datos, "FACTURAS", "EMI_SERIE_01", Value("A"));
-            poner(datos, "FACTURAS", "EMI_INICIO_01", Value(std::int32_t(1)));
-            poner(datos, "FACTURAS", "EMI_FIN_01", Value(std::int32_t(120)));
-            poner(datos, "FACTURAS", "REC_SERIE_01", Value("R"));
-            poner(datos, "FACTURAS", "REC_INICIO_01", Value(std::int32_t(1)));
-            poner(datos, "FACTURAS", "REC_FIN_01", Value(std::int32_t(80)));
-        }
+        if (std::string(c.modelo) == "390")
+            libros390(datos);
         recalcular(datos);
         ASSERT_TRUE(escribir(datos)) << ::testing::PrintToString(cajas());
         const int salida = ejecutar();
@@ -221,12 +226,7 @@ TEST_F(Programa, AFull390CarriesEveryBoxToItsFormBarcodeAndInternetFile)
     };
     for (const auto& [propiedad, importe] : importes)
         poner(datos, "DEC_390", propiedad, dinero(importe));
-    poner(datos, "FACTURAS", "EMI_SERIE_01", Value("A"));
-    poner(datos, "FACTURAS", "EMI_INICIO_01", Value(std::int32_t(1)));
-    poner(datos, "FACTURAS", "EMI_FIN_01", Value(std::int32_t(120)));
-    poner(datos, "FACTURAS", "REC_SERIE_01", Value("R"));
-    poner(datos, "FACTURAS", "REC_INICIO_01", Value(std::int32_t(1)));
-    poner(datos, "FACTURAS", "REC_FIN_01", Value(std::int32_t(80)));
+    libros390(datos);
     recalcular(datos);
     // The deductible VAT of the interior operations makes the additional
     // information's deductible total, as the two must agree.
