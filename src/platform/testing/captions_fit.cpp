@@ -1,6 +1,8 @@
 // The caption-fit check of the window tests (see captions_fit.h).
 #include "platform/testing/captions_fit.h"
 
+#include "platform/gui/window_look.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,6 +85,10 @@ std::vector<std::string> captionsCut(QWidget* window)
 {
     std::vector<std::string> r;
     if (!window) return r;
+    // A window manager cuts a title wider than its window's bar.
+    if (window->isWindow() && window->isVisible() && !window->windowTitle().isEmpty())
+        anotar(r, window, QStringLiteral("title ") + window->windowTitle(), kovel::titleWidth(window->windowTitle()),
+               window->width());
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window)) continue;
         if (auto* l = qobject_cast<QLabel*>(w)) {
