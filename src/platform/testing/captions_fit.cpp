@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace kovel::testing {
 
 namespace {
@@ -42,6 +44,13 @@ void anotar(std::vector<std::string>& r, const QWidget* w, const QString& texto,
 {
     if (necesita <= tiene) return;
     r.push_back(nombre(w) + ": " + texto.toStdString() + " (needs " + std::to_string(necesita) + " px, has " +
+                std::to_string(tiene) + " px)");
+}
+
+void anotarAlto(std::vector<std::string>& r, const QWidget* w, const QString& texto, int necesita, int tiene)
+{
+    if (necesita <= tiene) return;
+    r.push_back(nombre(w) + ": " + texto.toStdString() + " (needs " + std::to_string(necesita) + " px high, has " +
                 std::to_string(tiene) + " px)");
 }
 
@@ -92,10 +101,19 @@ std::vector<std::string> captionsCut(QWidget* window)
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window)) continue;
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+            if (l->text().isEmpty() || l->textFormat() == Qt::RichText ||
                 (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
                 continue;
-            anotar(r, l, l->text(), anchoTexto(l->fontMetrics(), l->text()), l->contentsRect().width() - 2 * l->margin());
+            // A text that breaks into lines must have room for its last one,
+            // inside its label and inside the frame that holds the label.
+            if (l->wordWrap()) {
+                const QWidget* marco = l->parentWidget();
+                const int alto = marco && !l->isWindow() ? std::min(l->height(), marco->height() - l->y()) : l->height();
+                anotarAlto(r, l, l->text(), l->heightForWidth(l->width()), alto);
+            } else {
+                anotar(r, l, l->text(), anchoTexto(l->fontMetrics(), l->text()),
+                       l->contentsRect().width() - 2 * l->margin());
+            }
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (b->text().isEmpty() || qobject_cast<QComboBox*>(b->parentWidget())) continue;
             // The room the style leaves for the text: the button's width

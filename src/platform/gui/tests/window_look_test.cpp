@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -31,36 +32,38 @@ TEST(WindowLook, WindowsAreDrawnInTheInstalledDejaVuSansOfTwelvePixels)
 
 struct TitledWindow {
     const char* name;
+    const char* title;
     std::function<std::unique_ptr<QWidget>()> make;
 };
 
+std::unique_ptr<QWidget> messageBox(const char* text)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::Information, QString(), QString::fromUtf8(text), QMessageBox::Ok);
+}
+
 TEST(WindowLook, EveryKindOfDialogShowsAsWideAsItsTitle)
 {
-    const QString title = QStringLiteral("Obtener fichero para presentar por Internet");
     const TitledWindow windows[] = {
-        {"fixed_size_dialog",
+        {"fixed_size_dialog", "Obtener fichero para presentar por Internet",
          [&] {
              auto d = std::make_unique<QDialog>();
              d->setFixedSize(200, 80);
              new QLabel(QStringLiteral("Fecha:"), d.get());
              return std::unique_ptr<QWidget>(std::move(d));
          }},
-        {"laid_out_dialog",
+        {"laid_out_dialog", "Seleccionar la descripción de la actividad",
          [&] {
              auto d = std::make_unique<QDialog>();
              auto* layout = new QVBoxLayout(d.get());
              layout->addWidget(new QLabel(QStringLiteral("Fecha:")));
              return std::unique_ptr<QWidget>(std::move(d));
          }},
-        {"message_box",
-         [&] {
-             auto b = std::make_unique<QMessageBox>(QMessageBox::Warning, QString(), QStringLiteral("Fecha incorrecta"),
-                                                    QMessageBox::Ok);
-             return std::unique_ptr<QWidget>(std::move(b));
-         }},
+        {"message_box", "Opciones de Impresión", [] { return messageBox("Fecha incorrecta"); }},
+        {"message_box_procedure", "GenerarBorrador", [] { return messageBox("Error de impresora"); }},
     };
     for (const TitledWindow& w : windows) {
         SCOPED_TRACE(w.name);
+        const QString title = QString::fromUtf8(w.title);
         std::unique_ptr<QWidget> window = w.make();
         window->setWindowTitle(title);
         window->show();
@@ -87,6 +90,26 @@ TEST(WindowLook, TheCaptionCheckNamesATitleItsWindowCuts)
     const std::vector<std::string> cut = testing::captionsCut(&d);
     ASSERT_EQ(cut.size(), 1u);
     EXPECT_NE(cut[0].find("title Seleccionar la descripción de la actividad (needs"), std::string::npos) << cut[0];
+}
+
+TEST(WindowLook, TheCaptionCheckNamesANoteWhoseLastLineItsFrameClips)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* frame = new QFrame(&window);
+    frame->setGeometry(0, 0, 300, 60);
+    auto* note = new QLabel(QStringLiteral("De no indicar este Nº de Liquidación, la presentación extemporánea de la "
+                                           "autoliquidación individual supone la aplicación de los intereses"),
+                            frame);
+    note->setWordWrap(true);
+    note->setGeometry(10, 30, 280, 60);
+    window.show();
+    QApplication::processEvents();
+    const std::vector<std::string> cut = testing::captionsCut(&window);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_NE(cut[0].find("px high, has 30 px)"), std::string::npos) << cut[0];
+    frame->resize(300, 100);   // the whole note inside its frame
+    EXPECT_EQ(testing::captionsCut(&window), std::vector<std::string>{});
 }
 
 } // namespace
