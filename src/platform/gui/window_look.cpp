@@ -51,11 +51,12 @@ void widenToTitle(QWidget* w)
         widenMessageBox(box, need);
         return;
     }
-    if (w->width() >= need) return;
-    const bool fixed = w->minimumWidth() == w->maximumWidth();
+    // As a minimum, so that a window fitting itself to its contents later
+    // (adjustSize) keeps the room too.
+    if (w->minimumWidth() >= need) return;
     if (w->maximumWidth() < need) w->setMaximumWidth(need);
-    if (fixed) w->setMinimumWidth(need);
-    w->resize(need, w->height());
+    w->setMinimumWidth(need);
+    if (w->width() < need) w->resize(need, w->height());
 }
 
 class TitleRoom : public QObject {

@@ -51,7 +51,7 @@ TEST(WindowLook, EveryKindOfDialogShowsAsWideAsItsTitle)
              new QLabel(QStringLiteral("Fecha:"), d.get());
              return std::unique_ptr<QWidget>(std::move(d));
          }},
-        {"laid_out_dialog", "Seleccionar la descripción de la actividad",
+        {"laid_out_dialog", "Vavide ZID - Recuperación de datos de la versión anterior.",
          [&] {
              auto d = std::make_unique<QDialog>();
              auto* layout = new QVBoxLayout(d.get());
@@ -68,6 +68,7 @@ TEST(WindowLook, EveryKindOfDialogShowsAsWideAsItsTitle)
         window->setWindowTitle(title);
         window->show();
         QApplication::processEvents();
+        if (!qobject_cast<QMessageBox*>(window.get())) window->adjustSize();   // as a window fitting its contents does
         EXPECT_GE(window->width(), titleWidth(title));
         EXPECT_EQ(testing::captionsCut(window.get()), std::vector<std::string>{});
         EXPECT_TRUE(testing::saveWindowPicture(window.get(), std::string("window_look_") + w.name));
