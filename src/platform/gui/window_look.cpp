@@ -2,6 +2,7 @@
 #include "platform/gui/window_look.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -51,8 +52,13 @@ void widenToTitle(QWidget* w)
         widenMessageBox(box, need);
         return;
     }
-    // As a minimum, so that a window fitting itself to its contents later
-    // (adjustSize) keeps the room too.
+    // A main window is only widened as it shows: the user may narrow it.
+    if (!qobject_cast<QDialog*>(w)) {
+        if (w->width() < need && w->maximumWidth() >= need) w->resize(need, w->height());
+        return;
+    }
+    // A dialog gets it as a minimum, so that one fitting itself to its
+    // contents later (adjustSize) keeps the room too.
     if (w->minimumWidth() >= need) return;
     if (w->maximumWidth() < need) w->setMaximumWidth(need);
     w->setMinimumWidth(need);
