@@ -302,8 +302,15 @@ void clsListadoBorrador::GenerarCabecera(const CollectionPtr& p_colDeclaracion, 
         nif = declarante->item("NIF").toText();
         nombre = declarante->item("NOMBRE").toText();
     });
-    if (text::trim(perDes).empty())
-        trap.step(titulo, [&] { perDes = borradorExigir(KOVEL_MAIN::objGestorIVA).strDesPeriodo(periodo); });
+    // The period in the listing's language; the description the return
+    // carries was written in the language of its last calculation.
+    std::string enIdioma;
+    if (!text::trim(periodo).empty())
+        trap.step(titulo, [&] {
+            enIdioma = borradorExigir(KOVEL_MAIN::objGestorIVA).strDesPeriodo(periodo, p_strIdioma);
+        });
+    if (!text::trim(enIdioma).empty())
+        perDes = enIdioma;
 
     const std::string separador = strLineaSeparacion();
     std::string lineas[11];

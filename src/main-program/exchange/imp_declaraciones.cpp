@@ -158,6 +158,10 @@ bool copiaPrivada(const std::string& p_strOrigen, const std::string& p_strDestin
 void BorrarCopia(const std::string& p_strRuta)
 {
     kovel::files::removeFile(p_strRuta);
+    // A copy whose header asks for a write-ahead log gets the engine's
+    // companion files when it is opened: they go with it.
+    for (const char* companero : {"-wal", "-shm", "-journal"})
+        kovel::files::removeFile(p_strRuta + companero);
     const auto punto = p_strRuta.find_last_of('.');
     const auto barra = p_strRuta.find_last_of('/');
     if (punto != std::string::npos && (barra == std::string::npos || punto > barra))
@@ -529,9 +533,19 @@ bool clsImpDeclaraciones::booCargarDatosImportacion(const std::string& p_strBD_O
     if (!carpeta.empty()) {
         paso([&] {
             clsCompresorZip zip;
-            if (!zip.booDescomprimir(m_strBDOrigen, carpeta))
-                fallo(strMensajeControl(63) + "\r\n\r\n" + m_strBDOrigen +
-                      (zip.strError.empty() ? "" : "\r\n\r\n" + zip.strError));
+            if (!zip.booDescomprimir(m_strBDOrigen, carpeta)) {
+                // The reason the archive was refused, and the entry that made it.
+                std::string motivo = zip.strError;
+                switch (zip.enmRechazo) {
+                case clsCompresorZip::Rechazo::NombreFuera: motivo = strMensajeControl(65); break;
+                case clsCompresorZip::Rechazo::EnlaceODispositivo: motivo = strMensajeControl(66); break;
+                case clsCompresorZip::Rechazo::Limite: motivo = strMensajeControl(67); break;
+                case clsCompresorZip::Rechazo::Ninguno: break;
+                }
+                if (zip.enmRechazo != clsCompresorZip::Rechazo::Ninguno && !zip.strEntradaRechazada.empty())
+                    motivo += " " + kovel::text::left(zip.strEntradaRechazada, 200);
+                fallo(strMensajeControl(63) + "\r\n\r\n" + m_strBDOrigen + (motivo.empty() ? "" : "\r\n\r\n" + motivo));
+            }
         });
         paso([&] {
             std::string error;

@@ -183,6 +183,118 @@ TEST_F(Programa, CleanReturnsOfTheMainProgramPrintAndCloseTheRun)
     }
 }
 
+// The simplified regime with its activities: each heading reaches the data
+// file in a heading record under its box (the whole key, cut to six
+// characters), the print module accepts the return, and the heading is in
+// its box on the printed form and in the internet file, and its code in the
+// barcode, on the 310's two forms of 2010 and on the 391 with an
+// agricultural heading (the 310's agricultural headings have no box: their
+// activity travels by its name). The taxpayer's main activity is another heading, so
+// that nothing else can show these. The 68320 of the sample catalogue has no
+// module values: it travels and is accepted, and the outputs leave out a
+// first heading without module units.
+TEST_F(Programa, SimplifiedReturnsCarryTheirHeadingsToFormBarcodeAndInternetFile)
+{
+    struct Epigrafe {
+        const char* casilla;
+        const char* clave;    // in the heading record, on the form and in the internet file
+        const char* cifras;   // in the barcode
+    };
+    using Valores = std::vector<std::pair<const char*, Value>>;
+    const struct {
+        const char* nombre;
+        const char* modelo;
+        std::int32_t ejercicio;
+        const char* periodo;
+        const char* desde;
+        const char* hasta;
+        bool segunda;
+        Valores valores;   // the return's own object
+        std::vector<Epigrafe> epigrafes;
+        bool impresos;
+    } casos[] = {
+        {"310 Q2 2009, 68320", "310", 2009, "2", "01-04-2009", "30-06-2009", false,
+         {{"EPIGRAFE_1", Value("1683200")}}, {{"2", "168320", "68320"}}, false},
+        {"310 Q2 2009, 45300 and commission", "310", 2009, "2", "01-04-2009", "30-06-2009", false,
+         {{"EPIGRAFE_1", Value("145300")}, {"MODULO_1_1", dinero("2")}, {"MODULO_2_1", dinero("3")},
+          {"IND_CORR_1", dinero("1")}, {"EPIGRAFE_6", Value("169190")}, {"IMP_TRIM_COM", dinero("1000")}},
+         {{"2", "145300", "45300"}, {"52", "169190", "69190"}}, true},
+        {"310 Q1 2010, older form, agricultural activity", "310", 2010, "1", "01-01-2010", "31-03-2010", false,
+         {{"EPIGRAFE_1", Value("145300")}, {"MODULO_1_1", dinero("2")}, {"IND_CORR_1", dinero("1")},
+          {"EPI_ACT_1", Value("06910")}, {"INGR_TRIM_1", dinero("10000")}},
+         {{"2", "145300", "45300"}}, true},
+        {"310 Q3 2010, newer form", "310", 2010, "3", "01-07-2010", "30-09-2010", true,
+         {{"EPIGRAFE_1", Value("145300")}, {"MODULO_1_1", dinero("2")}, {"IND_CORR_1", dinero("1")},
+          {"EPIGRAFE_6", Value("172200")}, {"IMP_TRIM_COM", dinero("500")}},
+         {{"2", "145300", "45300"}, {"52", "172200", "72200"}}, true},
+        {"391 2009, agricultural heading", "391", 2009, "0", "01-01-2009", "31-12-2009", false,
+         {{"EPIGRAFE_1", Value("145300")}, {"MODULO_1_1", dinero("2")}, {"MODULO_2_1", dinero("3")},
+          {"IND_CORR_1", dinero("1")}, {"EPI_ACT_1", Value("06950")}, {"VOL_INGR_ACT_1", dinero("10000")}},
+         {{"1", "145300", "45300"}, {"81", "06950", "06950"}}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto datos = limpia(c.modelo, c.ejercicio, c.periodo, c.desde, c.hasta);
+        poner(datos, "DECLARANTE", "ACT_EPI", Value("68320"));
+        const std::string objeto = std::string("DEC_") + c.modelo;
+        for (const auto& [propiedad, valor] : c.valores)
+            poner(datos, objeto, propiedad, valor);
+        KOVEL_MAIN::boo2Semestre2010 = c.segunda;
+        KOVEL_MAIN::objGestorIVA->ActualizarCalculos_MEM(datos, nullptr, "P", KOVEL_MAIN::colCargarProrrata(datos),
+                                                         c.segunda);
+        std::vector<std::string> esperados;
+        for (const auto& e : c.epigrafes)
+            esperados.push_back(std::string(e.casilla) + " " + e.clave);
+
+        for (const char* tipo : {"P", "I"}) {
+            SCOPED_TRACE(tipo);
+            const bool internet = std::string(tipo) == "I";
+            std::remove(m_fichero.c_str());
+            for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "pdf"))
+                std::filesystem::remove(f.path());
+            ASSERT_TRUE(escribir(datos, tipo)) << ::testing::PrintToString(cajas());
+            std::vector<std::string> registros;
+            for (const auto& r : deTipo("P00EP"))
+                registros.push_back(std::to_string(std::atoi(campo(r, "PARTIDA").c_str())) + " " +
+                                    campo(r, "EPIGRAFE"));
+            EXPECT_EQ(registros, esperados);
+
+            const std::string fichero = m_carpeta / (std::string("ENVIO DE PRUEBA.") + c.modelo);
+            std::filesystem::remove(fichero);
+            const int salida = ejecutar(internet ? fichero : std::string());
+            const std::string errores = leer(m_errores);
+            EXPECT_EQ(salida, 0) << errores;
+            bool cierre = false;
+            EXPECT_FALSE(m_presentacion.booHayErrorGrave(m_errores, cierre)) << errores;
+            EXPECT_TRUE(cierre) << errores;
+            if (!c.impresos)
+                continue;
+
+            if (internet) {
+                ASSERT_EQ(kovel::process::run({"unzip", "-tq", fichero}).value_or(-1), 0);
+                const std::string extraido = m_carpeta / "extraido";
+                std::filesystem::remove_all(extraido);
+                EXPECT_EQ(kovel::process::run({"unzip", "-qo", fichero, "-d", extraido}).value_or(-1), 0);
+                std::string contenido;
+                for (const auto& f : std::filesystem::directory_iterator(extraido))
+                    contenido += leer(f.path().string());
+                for (const auto& e : c.epigrafes)
+                    EXPECT_THAT(contenido, ::testing::HasSubstr(std::string("<CMP ID='P") + e.casilla +
+                                                                "' IMP='S' PRC='N'>" + e.clave + "</CMP>"));
+            } else {
+                const std::string impreso = textoImpreso();
+                const std::string barras = codigoBarras();
+                EXPECT_THAT(barras, ::testing::HasSubstr("12345678Z"));
+                for (const auto& e : c.epigrafes) {
+                    EXPECT_THAT(impreso, ::testing::HasSubstr(e.clave));
+                    EXPECT_THAT(barras, ::testing::HasSubstr(e.cifras));
+                }
+            }
+        }
+    }
+    KOVEL_MAIN::boo2Semestre2010 = false;
+}
+
 TEST_F(Programa, GroupReturnsFiledByInternet)
 {
     for (const char* modelo : {"322", "353"}) {

@@ -149,11 +149,17 @@ TEST(DatosSalidas, EveryBoxOfTheBoxTablesHasItsPlaceInTheBarcodeAndOnTheForm)
     for (const char* modelo : {"303", "310", "322", "353", "390", "391"}) {
         SCOPED_TRACE(modelo);
         const std::string m = std::string("'") + modelo + "'";
-        // The barcode's box table has a row for every box a return can carry.
+        // The barcode's box table has a row for every box a return can carry
+        // in it: texts, the headings among them, never go there (the
+        // headings travel in fields of their own).
         long casillas = 0;
         for (const char* tabla : {"MODELO_PARTIDAS", "MODELO_PARTIDAS_AUX"})
             casillas = std::max(casillas, numero(db, std::string("SELECT COUNT(*) FROM ") + tabla +
-                                                         " WHERE MODELO = " + m));
+                                                         " b JOIN MI_OBJETOS o ON o.OBJETO = IFNULL(NULLIF(TRIM("
+                                                         "b.MI_OBJETO), ''), b.OBJETO) AND o.CAMPO = IFNULL(NULLIF("
+                                                         "TRIM(b.MI_PROPIEDAD), ''), b.PROPIEDAD) WHERE b.MODELO = " +
+                                                         m + " AND UPPER(o.TIPO) <> 'STR'"));
+        EXPECT_GT(casillas, 0);
         const salidas::FormatoPDF* f = salidas::formatoPDF(modelo);
         EXPECT_GE(numero(db, std::string("SELECT TIPO_DATO FROM ") + f->strTabla +
                                  " WHERE TIPO_REG = 'PDFIVA' AND CONTADOR = 'TAB'"),
