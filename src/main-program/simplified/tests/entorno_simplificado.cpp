@@ -4,7 +4,9 @@
 #include "database/interfaz_almac_dao36.h"
 #include "main-program/simplified/pantallas_simplificado.h"
 #include "main-program/startup/kovel_main.h"
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/window_picture.h"
 #include "screens/f_lista.h"
 
 #include <QApplication>
@@ -93,6 +95,9 @@ void EntornoSimplificado::Atender()
     if (!lista || !lista->isVisible() || lista->property("atendida").toBool()) return;
     lista->setProperty("atendida", true);
     m_listas.push_back(lista->strTitulo);
+    // Every list shows whole, its title too.
+    EXPECT_EQ(kovel::testing::captionsCut(lista), std::vector<std::string>{}) << lista->strTitulo;
+    kovel::testing::saveWindowPicture(lista, "F_LISTA_" + lista->strTitulo);
     m_filas = lista->Lista ? lista->Lista->count() : -1;
     const std::string respuesta = m_respuestas.empty() ? std::string() : m_respuestas.front();
     if (!m_respuestas.empty()) m_respuestas.pop_front();
