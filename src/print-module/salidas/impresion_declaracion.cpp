@@ -60,6 +60,17 @@ std::int16_t intCopias(const std::string& p_strTexto)
     return static_cast<std::int16_t>(n);
 }
 
+std::string strNombreDocumento(Contexto& p_ctx, const CollectionPtr& p_colValores, const std::string& p_strModelo)
+{
+    const auto parte = [](std::string t) {
+        t = text::trim(t);
+        return t.empty() ? std::string("_") : t;
+    };
+    return parte(valores::texto(p_ctx, p_colValores, "DECLARANTE", "NIF")) + "-" + parte(p_strModelo) + "-" +
+           parte(valores::texto(p_ctx, p_colValores, "DECLARACION", "EJERCICIO")) + "-" +
+           parte(valores::texto(p_ctx, p_colValores, "DECLARACION", "PERIODO"));
+}
+
 bool booImprimirDeclaracion(Contexto& p_ctx, const CollectionPtr& p_colValores, const std::string& p_strReferencia,
                             bool p_booInternet, const std::string& p_strFicheroDestino,
                             const std::string& p_strModelo)
@@ -98,6 +109,13 @@ bool booImprimirDeclaracion(Contexto& p_ctx, const CollectionPtr& p_colValores, 
     }
     bool retenido = false;
     p_ctx.falloImpresion.reset();
+    // A paper declaration's document is named after the return (a PDF file
+    // "<tax number>-<model>-<year>-<period>.pdf"), so that a person can tell
+    // which return each file holds.
+    if (!p_booInternet)
+        kovel::ErrorTrap::silent().step(titulo, [&] {
+            B_PRINTER::NombreDocumento(strNombreDocumento(p_ctx, p_colValores, p_strModelo));
+        });
     // 4. Administration copies.
     if (trap.ok() && administracion > 0) {
         if (!booImprimirEjemplar(p_ctx, p_colValores, "A", p_strReferencia, administracion, false, retenido,
@@ -122,6 +140,8 @@ bool booImprimirDeclaracion(Contexto& p_ctx, const CollectionPtr& p_colValores, 
             p_ctx.falloImpresion = B_PRINTER::FalloDocumento();
         });
     }
+    if (!p_booInternet)
+        B_PRINTER::NombreDocumento("");
     // A declined preview sent nothing to paper: the declaration is not
     // printed and must not be closed as if it were.
     if (trap.ok() && retenido)

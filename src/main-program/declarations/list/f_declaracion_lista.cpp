@@ -199,6 +199,13 @@ void F_DECLARACION_LISTA::Form_Load()
     m_booCargando = false;
 }
 
+void F_DECLARACION_LISTA::RefrescarLista()
+{
+    // A list still loading reloads by itself.
+    if (m_intCargas == 0)
+        CargarGridDeclaracion(true);
+}
+
 void F_DECLARACION_LISTA::CargarGridDeclaracion(bool p_booReseleccionar)
 {
     kovel::ErrorTrap trap;
