@@ -21,7 +21,7 @@ inline constexpr const char* kCarpetaFondos = "_WMF";
 
 // The name a paper declaration's printed document takes: tax number,
 // model, year and period, joined by "-" (the printer keeps what a file name
-// can hold).
+// can hold); empty, without a box, when one of them cannot be read.
 std::string strNombreDocumento(Contexto& p_ctx, const kovel::CollectionPtr& p_colValores,
                                const std::string& p_strModelo);
 

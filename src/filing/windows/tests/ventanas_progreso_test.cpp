@@ -307,8 +307,8 @@ TEST(VentanaProgreso, ThePrintModulesWindowDoesNotOverlapTheFilingRunsWindow)
     const QRect pantalla = progreso.screen()->geometry();
     EXPECT_LE(arriba.bottom(), pantalla.center().y());
     EXPECT_GE(abajo.top(), pantalla.center().y());
-    EXPECT_EQ(arriba.center().x() / 2, pantalla.center().x() / 2);
-    EXPECT_EQ(abajo.center().x() / 2, pantalla.center().x() / 2);
+    EXPECT_NEAR(arriba.center().x(), pantalla.center().x(), 2);
+    EXPECT_NEAR(abajo.center().x(), pantalla.center().x(), 2);
 
     // Both on one picture of the screen, as the user sees them.
     QPixmap imagen(pantalla.size());

@@ -201,9 +201,10 @@ void F_DECLARACION_LISTA::Form_Load()
 
 void F_DECLARACION_LISTA::RefrescarLista()
 {
-    // A list still loading reloads by itself.
+    // A list still loading reloads by itself; the return opened last (the
+    // taxpayer alone until one was) is selected again when still there.
     if (m_intCargas == 0)
-        CargarGridDeclaracion(true);
+        CargarGridDeclaracion(colDatos && colDatos->count() > 1);
 }
 
 void F_DECLARACION_LISTA::CargarGridDeclaracion(bool p_booReseleccionar)

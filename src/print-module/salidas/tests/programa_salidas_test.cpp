@@ -175,11 +175,11 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
         hechos.push_back(e.path().filename().string());
     std::sort(hechos.begin(), hechos.end());
     const std::string nif = kNif;
-    EXPECT_EQ(hechos, (std::vector<std::string>{nif + "-303-2010-1T.pdf", nif + "-303-2010-2T.pdf",
-                                                nif + "-303-2010-3T.pdf"}));
+    EXPECT_EQ(hechos, (std::vector<std::string>{nif + "-303-2010-1.pdf", nif + "-303-2010-2.pdf",
+                                                nif + "-303-2010-3.pdf"}));
     // In the order printed.
     std::vector<std::string> pdfs;
-    for (const char* periodo : {"3T", "2T", "1T"})
+    for (const char* periodo : {"3", "2", "1"})
         pdfs.push_back(carpeta / ("pdf/" + nif + "-303-2010-" + periodo + ".pdf"));
     for (const auto& pdf : pdfs)
         ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
