@@ -19,6 +19,7 @@
 #include "vat/gestor_iva.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 using kovel::Collection;
 using kovel::CollectionPtr;
@@ -39,9 +40,34 @@ bool booAvisoPapel(const std::string& p_strModelo)
     return p_strModelo == "390" || p_strModelo == "391" || p_strModelo == "303";
 }
 
+// The run's window, always on top, is out of sight while a notice of the
+// run is up, so that the notice shows whole; it comes back afterwards.
+class ProgresoOculto {
+public:
+    explicit ProgresoOculto(componentes::Progreso* p_frmProgreso)
+        : m_ventana(dynamic_cast<QWidget*>(p_frmProgreso))
+    {
+        if (m_ventana && m_ventana->isVisible())
+            m_ventana->setVisible(false);
+        else
+            m_ventana = nullptr;
+    }
+    ~ProgresoOculto()
+    {
+        if (m_ventana)
+            m_ventana->setVisible(true);
+    }
+    ProgresoOculto(const ProgresoOculto&) = delete;
+    ProgresoOculto& operator=(const ProgresoOculto&) = delete;
+
+private:
+    QWidget* m_ventana;
+};
+
 // The paper notice (VAL 27 for one return, 28 for a selection).
-void MostrarAvisoPapel(std::int32_t p_lngCodigo, const std::string& p_strIdioma)
+void MostrarAvisoPapel(std::int32_t p_lngCodigo, const std::string& p_strIdioma, componentes::Progreso* p_frmProgreso)
 {
+    const ProgresoOculto oculto(p_frmProgreso);
     kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, p_strIdioma == "E" ? "Oharra" : "Aviso",
                        KOVEL_MAIN::strObtenerMensaje("VAL", p_lngCodigo, p_strIdioma));
 }
@@ -151,7 +177,7 @@ bool ClsPresentacion::booPresentacionIndividual(const std::string& p_strTipo, co
         arbolDelGestor(p_objPresentacion).strModelo(strModeloEjecucion());
     });
     if (p_strTipo == "P" && booAvisoPapel(strModeloEjecucion()))
-        trap.step(titulo, [&] { MostrarAvisoPapel(27, strIdioma()); });
+        trap.step(titulo, [&] { MostrarAvisoPapel(27, strIdioma(), p_frmProgreso); });
 
     std::string nif, nombre;
     trap.step(titulo, [&] {
@@ -249,7 +275,7 @@ bool ClsPresentacion::booPresentacionConjunta(const std::string& p_strTipo, cons
 
         if (p_strTipo == "P" && !avisoMostrado && booAvisoPapel(modelo)) {
             avisoMostrado = true;
-            trap.step(titulo, [&] { MostrarAvisoPapel(28, strIdioma()); });
+            trap.step(titulo, [&] { MostrarAvisoPapel(28, strIdioma(), p_frmProgreso); });
         }
         trap.step(titulo, [&] {
             std::string texto = nombre;
@@ -296,7 +322,7 @@ bool ClsPresentacion::booPresentacionConjunta(const std::string& p_strTipo, cons
                 trap.step(titulo, [&] {
                     exigir(p_objPresentacion)
                         .MostrarMensajeDomiciliacionCartaPago(p_intDomiciliaciones, p_intCartasPago, cancelado,
-                                                              nullptr);
+                                                              dynamic_cast<QWidget*>(p_frmProgreso));
                 });
             }
             if (cancelado)

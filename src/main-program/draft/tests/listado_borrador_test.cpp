@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -345,6 +346,28 @@ TEST_F(ConBorrador, PdfPrinterMakesOneSheetPerListingPageAndNamesItsFile)
                                     QString::fromStdString(std::string(carpeta) + "/borrador_303")});
         imagenes.waitForFinished(30000);
     }
+}
+
+// A "PDF" printer whose folder takes no file: one box for the whole
+// listing, naming the folder and why, and no file anywhere.
+TEST_F(ConBorrador, AnUnwritablePdfFolderGivesOneBoxWithThePathAndTheReason)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes anywhere";
+    const std::string carpeta = m_carpeta / "solo lectura";
+    std::filesystem::create_directories(carpeta);
+    std::filesystem::permissions(carpeta, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    kovel::testing::ScopedEnv pdf("KOVEL_PDF_DIR", carpeta);
+    auto datos = devolucion("303", 2009, "1T");
+    poner(datos, "DEC_303", "TOTAL", Value(Importe("1234.56")));
+    clsListadoBorrador listado;
+    listado.strImpresora = "PDF";
+    listado.GenerarBorrador(datos, "C", "IMPRESORA");
+    std::filesystem::permissions(carpeta, std::filesystem::perms::owner_all);
+    EXPECT_EQ(listado.strFicheroPdf(), "");
+    ASSERT_EQ(cajas().size(), 1u) << ::testing::PrintToString(cajas());
+    EXPECT_NE(cajas()[0].find("Printer error: '" + carpeta + "': Permission denied"), std::string::npos) << cajas()[0];
+    EXPECT_TRUE(std::filesystem::is_empty(carpeta));
 }
 
 // The rows the listing reads: every box in one section of its model, every

@@ -10,9 +10,12 @@
 #include "main-program/startup/kovel_main.h"
 #include "objects/gestor_objetos.h"
 #include "platform/codepage.h"
+#include "platform/message_box.h"
 #include "platform/text.h"
 #include "print-support/gmi/gestor_parametros.h"
 #include "database/interfaz_almac_dao36.h"
+
+#include <QApplication>
 
 #include <gmock/gmock.h>
 
@@ -294,7 +297,9 @@ TEST_F(EjecucionPresentacion, AJointInternetRunOfSeveralRowsAnnouncesThePayments
     // Rows of two periods pass the run (the selection's check refuses them).
     EXPECT_TRUE(conjunta(filas({fila(a, "I"), fila(b, "I")}), "I", gestor, refrescar));
     EXPECT_TRUE(refrescar);
-    EXPECT_THAT(pasos("gestor: domiciliaciones"), ElementsAre("gestor: domiciliaciones 1 cartas 1"));
+    // The notice is handed the run's window, which it hides while it is up.
+    EXPECT_THAT(pasos("gestor: domiciliaciones"),
+                ElementsAre("gestor: domiciliaciones 1 cartas 1, ventana de la ejecucion"));
     EXPECT_EQ(pasos("forma de pago").size(), 1u);
     EXPECT_EQ(contar(registrosGuardados(), "R01"), 2);
 
@@ -303,6 +308,48 @@ TEST_F(EjecucionPresentacion, AJointInternetRunOfSeveralRowsAnnouncesThePayments
     EXPECT_FALSE(conjunta(filas({fila(a, "I"), fila(b, "I")}), "I", gestor, refrescar));
     EXPECT_EQ(leer(guardado("ZEVDAT.TXT")), "") << "cancelled: nothing written";
     EXPECT_THAT(pasos("modulo: "), ::testing::IsEmpty());
+}
+
+// Boxes as the user sees them: whether the run's window, which stays above
+// every other window, was on the screen when each came up.
+class CajasSobreVentana : public kovel::MessageBoxHandler {
+public:
+    kovel::MsgAnswer show(const kovel::MessageRequest& p_caja) override
+    {
+        bool cubierta = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            cubierta = cubierta || (dynamic_cast<ProgresoGrabado*>(w) && w->isVisible());
+        vistas.push_back(p_caja.title + (cubierta ? " bajo la ventana de la ejecucion" : " a la vista"));
+        return kovel::MsgAnswer::OK;
+    }
+    std::vector<std::string> vistas;
+};
+
+// The paper notices come up with the run's window out of the way, and the
+// window is back afterwards; a second run on the same window shows no
+// taxpayer of the first before its own first return.
+TEST_F(EjecucionPresentacion, TheNoticesOfARunAreNotCoveredAndTheWindowStartsEmpty)
+{
+    auto cajas = std::make_shared<CajasSobreVentana>();
+    auto anterior = kovel::installMessageBoxHandler(cajas);
+    EXPECT_TRUE(individual(trimestral()));
+    EXPECT_EQ(cajas->vistas, std::vector<std::string>{"Aviso a la vista"});
+
+    cajas->vistas.clear();
+    auto general = trimestral("1", true);
+    auto otra = guardada("303", 2010, "2", "01-04-2010", "30-06-2010");
+    GestorGrabado gestor;
+    configurar(gestor);
+    bool refrescar = false;
+    for (int vez = 0; vez < 2; ++vez) {
+        diarioEjecucion.clear();
+        conjunta(filas({fila(general), fila(otra)}), "P", gestor, refrescar);
+        EXPECT_THAT(pasos("progreso: "), ElementsAre("progreso: Mostrar 2", "progreso: Avanzar GARCIA LOPEZ ANA",
+                                                     "progreso: Avanzar GARCIA LOPEZ ANA", "progreso: Descargar"))
+            << vez;
+    }
+    EXPECT_EQ(cajas->vistas, (std::vector<std::string>{"Aviso a la vista", "Aviso a la vista"}));
+    kovel::installMessageBoxHandler(anterior);
 }
 
 TEST_F(EjecucionPresentacion, AJointInternetRunOfOneRowHandsItsBankEntityToTheCompletion)

@@ -265,6 +265,7 @@ protected:
             void Habilitar(bool p_booHabilitada) override { habilitada = p_booHabilitada; }
             void Enfocar() override {}
             void Descargar() override {}
+            void RefrescarListas() override {}
             bool habilitada = true;
         } principal;
         QTimer reloj;
@@ -629,6 +630,20 @@ TEST_F(ExtremoPresentacion, A303PrintedFromItsContainerIsStampedOnPaper)
     EXPECT_NE(texto.find(pruebas_declaraciones::kNif), std::string::npos);
     EXPECT_NE(texto.find("160,00"), std::string::npos);
     EXPECT_NE(texto.find("GASTEIZ"), std::string::npos);
+    // The return's PDF is named after it, and the user is told where it is,
+    // as the draft tells where it went.
+    const std::string pdf = m_carpeta / ("pdf/" + std::string(pruebas_declaraciones::kNif) + "-303-2010-1.pdf");
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    ASSERT_FALSE(cajas().empty());
+    EXPECT_EQ(cajas().back(),
+              "Declaración Conjunta|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 23, "C") + " " + pdf);
+    // Nothing of the run is left in the temporary folder: not the files of
+    // the print module, not the lock file of the parameter file.
+    std::vector<std::string> temporales;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(m_carpeta / "tmp"))
+        if (!e.is_directory())
+            temporales.push_back(e.path().string());
+    EXPECT_TRUE(temporales.empty()) << ::testing::PrintToString(temporales);
     // The run's files are kept in the data folder, private to the user.
     for (const char* f : {"ZEVDAT.TXT", "ZEVERR.TXT", "ZEVPAR.TXT"}) {
         const std::string ruta = m_carpeta / "datos" + "/" + f;
@@ -656,6 +671,41 @@ TEST_F(ExtremoPresentacion, A303FiledByInternetFromItsContainerGivesTheZipAndIsS
     EXPECT_EQ(valor("SELECT DESTINO || DOMICILIACION FROM DECLARACIONES"), "IN");
 
     EXPECT_EQ(zipsComprobados(), 1);
+}
+
+// The information sheet of an internet run cannot be printed: the print
+// module ends the run as failed and nothing is stamped. The internet file it
+// already wrote stays where it is, a sound zip, so the closing box names it
+// and says that its returns were not presented and that it must not be
+// uploaded.
+TEST_F(ExtremoPresentacion, AnInternetFileOfARunThatFailedIsNamedAsNotPresented)
+{
+    auto datos = limpia();
+    t::writeFile(m_carpeta / "fichero", "un fichero donde iría la carpeta");
+    t::ScopedEnv pdf("KOVEL_PDF_DIR", m_carpeta / "fichero/pdf");
+    opciones({});
+    vigilar();
+    auto presentacion = componentes::CrearPresentacion();
+    presentacion->strIdioma("C");
+    bool refrescar = false;
+    EXPECT_FALSE(presentacion->booRealizarPresentacion(datos, "I", refrescar, nullptr));
+    m_vigia.stop();
+    EXPECT_EQ(valor("SELECT DESTINO FROM DECLARACIONES"), "-");
+    ASSERT_EQ(zipsComprobados(), 1);
+    std::string zip;
+    for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "datos/Zerbinet"))
+        zip = f.path().string();
+    const auto dichas = cajas();
+    ASSERT_FALSE(dichas.empty());
+    EXPECT_EQ(dichas.back(), "Declaración Conjunta|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 22, "C") +
+                                 " " + zip)
+        << ::testing::PrintToString(dichas);
+    for (const char* idioma : {"C", "E"}) {
+        const std::string texto = KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 22, idioma);
+        EXPECT_NE(texto.find(idioma == std::string("C") ? "NO se han presentado" : "EZ dira aurkeztu"),
+                  std::string::npos)
+            << texto;
+    }
 }
 
 TEST_F(ExtremoPresentacion, WithoutThePrintModuleNothingIsStamped)
@@ -723,8 +773,13 @@ TEST_F(ExtremoPresentacion, FourReturnsFromTheSelectionTwoByInternetTwoOnPaperAl
     EXPECT_EQ(cajasInternet[0], "Forma de pago|Declaraciones con domiciliación bancaria: 1\r\n"
                                 "Declaraciones con carta de pago: 1");
     EXPECT_EQ(m_ventanas, (std::vector<std::string>{"zerbinet"}));
-    ASSERT_EQ(cajasPapel.size(), 1u) << ::testing::PrintToString(cajasPapel);
+    ASSERT_EQ(cajasPapel.size(), 2u) << ::testing::PrintToString(cajasPapel);
     EXPECT_EQ(cajasPapel[0], "Aviso|" + KOVEL_MAIN::objGestorMensajes->strMensaje("VAL", 28, "C"));
+    // The user is told where the two returns went: one PDF each, named
+    // after the return, one a line.
+    EXPECT_EQ(cajasPapel[1], "Declaración Conjunta|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 24, "C") +
+                                 "\n" + (m_carpeta / "pdf/22222222J-303-2010-1.pdf") + "\n" +
+                                 (m_carpeta / "pdf/33333333P-303-2010-1.pdf"));
 
     // Every row stamped with its destination; a joint run of several rows
     // marks none as direct debit.

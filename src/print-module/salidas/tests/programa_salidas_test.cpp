@@ -168,13 +168,21 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
     EXPECT_EQ(ejecutar(), 0) << leerProgramaSalidas(carpeta / "ZEVERRORES.TXT");
     EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "098", "098", "098", "715"}));
 
-    // One PDF job per return, in the order printed: two copies each, a first
-    // page and two box pages a copy.
-    std::vector<std::string> pdfs;
+    // One PDF job per return, named after the return (tax number, model,
+    // year, period): two copies each, a first page and two box pages a copy.
+    std::vector<std::string> hechos;
     for (const auto& e : std::filesystem::directory_iterator(carpeta / "pdf"))
-        pdfs.push_back(e.path().string());
-    std::sort(pdfs.begin(), pdfs.end());
-    ASSERT_EQ(pdfs.size(), 3u);
+        hechos.push_back(e.path().filename().string());
+    std::sort(hechos.begin(), hechos.end());
+    const std::string nif = kNif;
+    EXPECT_EQ(hechos, (std::vector<std::string>{nif + "-303-2010-1.pdf", nif + "-303-2010-2.pdf",
+                                                nif + "-303-2010-3.pdf"}));
+    // In the order printed.
+    std::vector<std::string> pdfs;
+    for (const char* periodo : {"3", "2", "1"})
+        pdfs.push_back(carpeta / ("pdf/" + nif + "-303-2010-" + periodo + ".pdf"));
+    for (const auto& pdf : pdfs)
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
     const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
     const std::string salida = std::string(artefactos ? artefactos : "test-artifacts") + "/tormik09";
     std::filesystem::create_directories(salida);
