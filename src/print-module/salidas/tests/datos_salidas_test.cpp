@@ -66,6 +66,14 @@ CollectionPtr mapaMaximo(const std::vector<Campo>& cs, std::mt19937& azar, long 
                 tabla->add(fila);
             }
             mapa->add(tabla, c.nombre);
+        } else if (c.nombre == "FACTURAS_EMI" || c.nombre == "FACTURAS_REC") {
+            // The invoice books as the print module writes them: twelve rows
+            // of a series and its first and last numbers, the rest blank.
+            std::string libros;
+            for (int fila = 0; fila < 12; ++fila)
+                libros += texto(8, false) + texto(16, true);
+            libros.resize(static_cast<std::size_t>(c.longitud), ' ');
+            mapa->add(Value(libros), "K_" + c.contador);
         } else if (c.contador != "0" && !c.contador.empty()) {
             const bool numero = kovel::text::ucase(c.tipo).rfind("NUM", 0) == 0;
             mapa->add(Value(texto(c.longitud, numero)), "K_" + c.contador);
