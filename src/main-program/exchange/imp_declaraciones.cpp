@@ -738,9 +738,15 @@ bool clsImpDeclaraciones::booTransferirDeclaraciones(intercambio::ControlInterca
             });
             MostrarProgreso(strMensajeControl(36) + " ...", 0);
             if (bien && trap.ok()) {
-                const std::string copia = carpetaBak + "/" + marcaTiempo(false) + ".BTD";
+                // Each import keeps its own safety copy: a second import
+                // within the same second takes the next free name, and no
+                // copy is ever written over another.
+                const std::string nombre = carpetaBak + "/" + marcaTiempo(false);
+                std::string copia = nombre + ".BTD";
+                for (int n = 2; kovel::files::exists(copia); ++n) copia = nombre + "_" + std::to_string(n) + ".BTD";
                 std::string e;
-                if (!copiaPrivada(m_strBDDestino, copia, e)) {
+                if (!kovel::files::copyFile(m_strBDDestino, copia, false, &e) ||
+                    ::chmod(copia.c_str(), S_IRUSR | S_IWUSR) != 0) {
                     kovel::showInformation("booCopiarFichero",
                                            "Origen: " + m_strBDDestino + "\r\nDestino: " + copia + "\r\nError: " + e);
                     bien = false;

@@ -6,6 +6,8 @@
 #include "platform/recordset.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <set>
 
@@ -325,6 +327,45 @@ TEST_F(Intercambio, AFailedReplacementLeavesTheWorkDatabaseAsItWas)
     ASSERT_FALSE(boxes.boxes().empty());
     EXPECT_EQ(boxes.boxes().back().text, "IE35: " + scratch / "datos/_BAK");
     EXPECT_EQ(readFile(bd), antes);
+}
+
+// Every import keeps its own safety copy of the work database: one made in
+// a second that already has a copy takes another name, and no earlier copy
+// is written over, however quickly the imports follow each other.
+TEST_F(Intercambio, AnImportNeverWritesOverAnEarlierSafetyCopy)
+{
+    const std::string a = Origen(""), bd = NuevaBD("TRABAJO");
+    const std::string fichero = scratch / "A.QMX";
+    ASSERT_TRUE(Exportar(a, fichero));
+    // Copies already there under the names of this second and the next ones.
+    const std::string bak = scratch / "datos/_BAK";
+    fs::create_directories(bak);
+    std::set<std::string> anteriores;
+    const std::time_t ahora = std::time(nullptr);
+    for (int s = 0; s < 30; ++s) {
+        const std::time_t t = ahora + s;
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char nombre[32];
+        std::strftime(nombre, sizeof nombre, "%y%m%d%H%M%S.BTD", &tm);
+        anteriores.insert(bak + "/" + nombre);
+        kovel::testing::writeFile(bak + "/" + nombre, "anterior");
+    }
+    const std::string primera = readFile(bd);
+    ASSERT_TRUE(Importar(fichero, bd));
+    const std::string segunda = readFile(bd);
+    ASSERT_TRUE(Importar(fichero, bd));
+    std::vector<std::string> nuevas;
+    for (const auto& e : fs::directory_iterator(bak)) {
+        const std::string ruta = e.path().string();
+        if (anteriores.count(ruta)) EXPECT_EQ(readFile(ruta), "anterior") << ruta;
+        else nuevas.push_back(ruta);
+    }
+    std::sort(nuevas.begin(), nuevas.end());
+    ASSERT_EQ(nuevas.size(), 2u);
+    std::set<std::string> copias{readFile(nuevas[0]), readFile(nuevas[1])};
+    EXPECT_EQ(copias, (std::set<std::string>{primera, segunda}));
+    for (const auto& n : nuevas) EXPECT_EQ(kovel::testing::fileMode(n), 0600u) << n;
 }
 
 TEST_F(Intercambio, NothingTickedImportsNothingAndReleasesTheDatabase)
