@@ -82,7 +82,7 @@ TEST_F(VentanaDeclarante, ANewTaxpayerIsCheckedFieldByFieldValidatedAndSaved)
     EXPECT_EQ(foco, "NOMBRE");
     EXPECT_EQ(valor("SELECT NOMBRE || '|' || SIT_TRIB_RES || '|' || SIT_TRIB_CAS || '|' || PROVINCIA || '|' || ACT_CL "
                     "|| ACT_EPI FROM PERSONAS WHERE NIF = '12345678Z'"),
-              "ARANA ZUBIA MIREN|S|Régimen general|NORVELA|145300");
+              "ARANA ZUBIA MIREN|S|RÉGIMEN GENERAL|NORVELA|145300");
 
     // The list selects the new taxpayer; reopened, its number cannot change.
     F_DECLARANTE_LISTA* lista = nullptr;
@@ -99,6 +99,36 @@ TEST_F(VentanaDeclarante, ANewTaxpayerIsCheckedFieldByFieldValidatedAndSaved)
     });
     lista->cmd_Click(1);
     EXPECT_TRUE(nifBloqueado);
+}
+
+TEST_F(VentanaDeclarante, ChoosingAGroupMakesTheEntityDominantUnlessARoleIsChosenAlready)
+{
+    bool visto = false;
+    std::vector<std::string> pasos;
+    cuandoModal<F_DECLARANTE>([&](F_DECLARANTE* d) {
+        visto = true;
+        auto estado = [&](const char* paso) {
+            pasos.push_back(std::string(paso) + (d->boton("optTipo", 0)->isChecked() ? " dominante" : "") +
+                            (d->boton("optTipo", 1)->isChecked() ? " dominada" : "") +
+                            (d->txt(9)->property("Enabled").toBool() ? " nif_dom" : ""));
+        };
+        escribir(d, 0, "12345678Z");
+        estado("nuevo");
+        d->boton("opt", 4)->click();
+        estado("grupo");
+        saveWindowPicture(d, "F_DECLARANTE_grupo");
+        d->boton("optTipo", 1)->click();
+        estado("dominada");
+        // Another situation and the group again: the role chosen stays.
+        d->boton("opt", 2)->click();
+        d->boton("opt", 4)->click();
+        estado("otra vez");
+        d->cmd_Click(1);
+    });
+    kovel::controls::findAction(m_mdi, "mnuDec", 0)->trigger();
+    ASSERT_TRUE(esperar([&] { return visto && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(pasos, (std::vector<std::string>{"nuevo nif_dom", "grupo dominante", "dominada dominada nif_dom",
+                                               "otra vez dominada nif_dom"}));
 }
 
 TEST_F(VentanaDeclarante, SectionZeroTakesAFreeDescriptionAndInBasqueTheCaptionsAreBasque)
