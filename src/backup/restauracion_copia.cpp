@@ -167,7 +167,18 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         }
     }
 
-    if (carpetaPropia) trap.step(titulo, [&] { ZEG_FIC::booEliminarCarpeta(carpetaR, true); });
+    // The folder is ours (a real folder inside the work folder, checked
+    // above): it goes with everything in it, whatever names the backup gave
+    // its files and folders. A link inside is removed, never followed.
+    if (carpetaPropia) {
+        std::error_code ec;
+        fs::remove_all(carpetaR, ec);
+        if (ec)
+            kovel::showInformation("", strIdioma == "C"
+                                           ? "No se pudo borrar la carpeta de trabajo de la restauración: '" +
+                                                 carpetaR + "'."
+                                           : "Ezin izan da berreskuratzearen lan-karpeta ezabatu: '" + carpetaR + "'.");
+    }
     return trap.ok();
 }
 
@@ -272,11 +283,8 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& p_strCopia,
                                           : "Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak "
                                             "segurtasun-kopia");
     });
-    if (!temporal.empty()) {
-        ZEG_FIC::booBorrarFichero(temporal);
-        // The database layer's lock file beside it.
-        ZEG_FIC::booBorrarFichero(ZEG_FIC::strCambiarExtension(temporal, "ldb"));
-    }
+    // With the lock file and any journal the database left beside it.
+    if (!temporal.empty()) kovel::db::removePrivateCopy(temporal);
     return aceptado && trap.ok();
 }
 

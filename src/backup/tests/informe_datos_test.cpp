@@ -87,8 +87,10 @@ TEST(DatosInformeCopia, OurOwnStatementReadsTheSameColumnsAndRowsAsTheShippedVie
     EXPECT_EQ(nuestras, deLaVista);
     EXPECT_EQ(propias, vista);
     ASSERT_EQ(propias.size(), 4u);
-    EXPECT_EQ(propias[2][1].substr(propias[2][1].find(':')), ":Zubiri Etxeberria, Miren");
-    EXPECT_EQ(propias[2][2].substr(propias[2][2].find(':')), ":3");
+    EXPECT_EQ(propias[1][1].substr(propias[1][1].find(':')), ":Zubiri Etxeberria, Miren");
+    EXPECT_EQ(propias[1][2].substr(propias[1][2].find(':')), ":3");
+    // Counted without regard to case, as the view counts.
+    EXPECT_EQ(propias[2][2].substr(propias[2][2].find(':')), ":1");
     EXPECT_EQ(scalar(*base, kovel::backup::strConsultaTotalDeclarantes()).toText(), "4");
     // No statement of ours for any other name: the report reads nothing.
     EXPECT_EQ(kovel::backup::strConsultaResumen("RESUMEN_PRESENTADOR"), "");

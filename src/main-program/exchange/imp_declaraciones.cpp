@@ -153,16 +153,9 @@ bool copiaPrivada(const std::string& p_strOrigen, const std::string& p_strDestin
     return true;
 }
 
-// Removes a private database copy with the lock file the database layer
-// kept beside it (nobody else ever opens these copies).
-void BorrarCopia(const std::string& p_strRuta)
-{
-    kovel::files::removeFile(p_strRuta);
-    const auto punto = p_strRuta.find_last_of('.');
-    const auto barra = p_strRuta.find_last_of('/');
-    if (punto != std::string::npos && (barra == std::string::npos || punto > barra))
-        kovel::files::removeFile(p_strRuta.substr(0, punto) + ".ldb");
-}
+// Removes a private database copy with everything beside it (nobody else
+// ever opens these copies).
+void BorrarCopia(const std::string& p_strRuta) { db::removePrivateCopy(p_strRuta); }
 
 } // namespace
 

@@ -320,7 +320,7 @@ TEST(InformeCopiaImportes, AnAmountColumnFormatsEveryNumberAndSortsByValue)
     const auto importes = InformeCopiaVentana::columna(f.LtCS, 2);
     EXPECT_EQ(importes[0], "999,00");
     EXPECT_EQ(importes[1], "1.000,00");
-    EXPECT_EQ(importes[2], "0");
+    EXPECT_EQ(importes[2], "0,00");
     EXPECT_EQ(InformeCopiaVentana::columna(f.LtCS, 1)[0], "2.010,00");
     EXPECT_EQ(InformeCopiaVentana::columna(f.LtCS, 1)[2], "0");
     f.ColumnClick(2);
