@@ -217,6 +217,12 @@ TEST_F(Intercambio, AFileFromOutsideThatCannotBeTakenChangesNothing)
         for (std::size_t i = 5000; i < b.size(); i += 997) b[i] = static_cast<char>(~b[i]);
         kovel::testing::writeFile(danada, b);
     }
+    // The start of a database in write-ahead mode, cut short: opening it
+    // leaves the engine's journal files beside the copy that is opened.
+    const std::string wal = scratch.write(
+        "wal.bin", std::string("SQLite format 3\0\x10\x02\x00\x02\x00\x00\x00\x3a\0\0\0\0\0\0\0"
+                               "\0\0\0\x41\xa6\x2d\x0f\xfb\x0f\0\0",
+                               42));
     std::string truncado = Archivo("one", sana);
     kovel::testing::writeFile(truncado, readFile(truncado).substr(0, 2000));
     struct Caso {
@@ -235,6 +241,7 @@ TEST_F(Intercambio, AFileFromOutsideThatCannotBeTakenChangesNothing)
         {"past the limits", Archivo("bomb"), "IE63", true},
         {"not a database", Archivo("one", basura), "IE59"},
         {"damaged database", Archivo("one", danada), "IE59"},
+        {"damaged database in write-ahead mode", Archivo("one", wal), "IE59"},
         {"another program's", Archivo("one", Origen("DROP TABLE T_IMPORTACION")), "IE57"},
         {"name in lower case", Archivo("one", Origen("UPDATE T_IMPORTACION SET NOMBRE_BD = 'dedive09'")), "IE57"},
         {"another version", Archivo("one", Origen("UPDATE T_VERSION SET NUMERO = 3")), "IE38"},

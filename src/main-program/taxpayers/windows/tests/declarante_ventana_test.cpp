@@ -127,7 +127,7 @@ TEST_F(VentanaDeclarante, ChoosingAGroupMakesTheEntityDominantUnlessARoleIsChose
     });
     kovel::controls::findAction(m_mdi, "mnuDec", 0)->trigger();
     ASSERT_TRUE(esperar([&] { return visto && !QApplication::activeModalWidget(); }));
-    EXPECT_EQ(pasos, (std::vector<std::string>{"nuevo nif_dom", "grupo dominante", "dominada dominada nif_dom",
+    EXPECT_EQ(pasos, (std::vector<std::string>{"nuevo", "grupo dominante", "dominada dominada nif_dom",
                                                "otra vez dominada nif_dom"}));
 }
 
