@@ -10,7 +10,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('PAN', 17, 'Hay libro de facturas recibidas.',   'Jasotako fakturen liburua dago.'),
     ('PAN', 18, 'No hay libro de facturas recibidas.', 'Ez dago jasotako fakturen libururik.'),
     ('PAN', 19, 'Se han declarado subvenciones.',     'Diru-laguntzak aitortu dira.'),
-    ('PAN', 20, 'GRAN EMPRESA',                        'Enpresa handia'),
-    ('PAN', 22, 'RÉGIMEN GENERAL',                     'Araubide orokorra'),
+    ('PAN', 20, 'Gran empresa',                        'Enpresa handia'),
+    ('PAN', 22, 'Régimen general',                     'Araubide orokorra'),
     ('PAN', 32, 'RÉGIMEN SIMPLIFICADO',                'Araubide erraztua'),
-    ('PAN', 78, 'GRUPO DE ENTIDADES',                  'Erakunde-taldea');
+    ('PAN', 78, 'Grupo de entidades',                  'Erakunde-taldea');

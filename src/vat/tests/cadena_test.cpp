@@ -257,7 +257,7 @@ TEST_F(Cadena, AFilled390RecalculatesOnTheShippedDataWithoutABox)
                                   {"DECLARACION", "VOL_OPER_PAN", "700"},
                                   {"DECLARACION", "EX_SUB_PAN", "Se han declarado subvenciones."},
                                   {"DECLARACION", "PER_DES", "Anual"},
-                                  {"DECLARACION", "SIT_TRIB_CAS", "RÉGIMEN GENERAL"},
+                                  {"DECLARACION", "SIT_TRIB_CAS", "Régimen general"},
                                   {"DECLARANTE", "SIT_TRIB_EUS", "Araubide orokorra"},
                                   {"FACTURAS", "EX_EM", "X"},
                                   {"FACTURAS", "EX_REC", ""}}),

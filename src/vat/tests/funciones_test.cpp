@@ -63,7 +63,7 @@ TEST_F(Funciones, MarkedValuesAndDigits)
 TEST_F(Funciones, OnlyExactlyCGivesTheSpanishText)
 {
     const std::pair<const char*, const char*> casos[] = {
-        {"C", "GRAN EMPRESA"}, {"E", "Enpresa handia"}, {"e", "Enpresa handia"}, {"c", "Enpresa handia"},
+        {"C", "Gran empresa"}, {"E", "Enpresa handia"}, {"e", "Enpresa handia"}, {"c", "Enpresa handia"},
         {"", "Enpresa handia"}};
     for (const auto& [idioma, texto] : casos) {
         std::string t = "antes";

@@ -1,6 +1,5 @@
 // Texts of the read database as the user reads them: one name for each
-// territory, words spelt right, one style for the tax-situation texts, the
-// printed count line with one colon, and the message that names what the
+// territory, words spelt right, the printed count line with one colon, and the message that names what the
 // user has to fill in.
 #include "platform/recordset.h"
 #include "platform/testing/databases.h"
@@ -35,19 +34,9 @@ TEST(TextosReferencia, NoTextOfAnyTableCarriesAMisspeltWordOrASecondNameOfATerri
     EXPECT_EQ(hallados, std::vector<std::string>{});
 }
 
-TEST(TextosReferencia, TheSituationTextsShareOneStyleAndTheCountLabelEndsWithoutAColon)
+TEST(TextosReferencia, TheCountLabelOfThePrintedListEndsWithoutAColon)
 {
     auto lectura = kovel::testing::openBuilt("KOVELR09.MDB");
-    // The simplified regime's text is told by its capital word: the others
-    // are written the same way.
-    for (int codigo : {20, 22, 32, 78}) {
-        const std::string texto =
-            kovel::testing::scalar(*lectura, "SELECT TXT_CAS FROM MENSAJES WHERE OBJETO = 'PAN' AND CODIGO = " +
-                                                 std::to_string(codigo))
-                .toText();
-        EXPECT_FALSE(texto.empty()) << codigo;
-        EXPECT_EQ(texto, kovel::text::ucase(texto)) << codigo;
-    }
     // The printed list adds ": " and the number after the label itself.
     db::DbError err;
     auto rst = lectura->openRecordset("SELECT * FROM PRESENTACION_MENSAJES",

@@ -82,7 +82,7 @@ TEST_F(VentanaDeclarante, ANewTaxpayerIsCheckedFieldByFieldValidatedAndSaved)
     EXPECT_EQ(foco, "NOMBRE");
     EXPECT_EQ(valor("SELECT NOMBRE || '|' || SIT_TRIB_RES || '|' || SIT_TRIB_CAS || '|' || PROVINCIA || '|' || ACT_CL "
                     "|| ACT_EPI FROM PERSONAS WHERE NIF = '12345678Z'"),
-              "ARANA ZUBIA MIREN|S|RÉGIMEN GENERAL|NORVELA|145300");
+              "ARANA ZUBIA MIREN|S|Régimen general|NORVELA|145300");
 
     // The list selects the new taxpayer; reopened, its number cannot change.
     F_DECLARANTE_LISTA* lista = nullptr;
