@@ -1,11 +1,12 @@
 // Cost of recalculating a whole simplified-regime return, 310 (in both
-// layouts) and 391: every activity row asks the read database for each of
-// its modules, its season and its special description, so these chains are
-// the heaviest of the engine. The returns fill every activity row with the
-// shipped headings and sample module values, seasons and agricultural rows,
-// and are recalculated without an error list by the engine set up on the
-// generated read database. The baseline copies the same return value by
-// value. Budget: 5 ms (median) per recalculation.
+// layouts) and 391: every activity row looks up its modules, its season and
+// its special description, answered by the read database the first time
+// and from what was kept of it afterwards. The returns fill every activity
+// row with the shipped headings and sample module values, seasons and
+// agricultural rows, and are recalculated without an error list by the
+// engine set up on the generated read database. The baseline copies the
+// same return value by value. Budget: 0.5 ms (median) per recalculation,
+// as fast as a 390.
 #include "motor_iva.h"
 
 #include "errors/lista_errores.h"
@@ -82,7 +83,7 @@ void BM_ActualizarCalculosSimplificado(benchmark::State& estado)
     auto datos = declaracion(modelo);
     for (auto _ : estado)
         motor().motor.ActualizarCalculos_MEM(datos, nullptr, "", nullptr, segundoSemestre);
-    estado.counters["budget_ms"] = 5;
+    estado.counters["budget_ms"] = 0.5;
 }
 BENCHMARK(BM_ActualizarCalculosSimplificado)
     ->Args({310, 0})

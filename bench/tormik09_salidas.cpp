@@ -6,8 +6,9 @@
 // Each run reports its wall time, the CPU time of the process (user and
 // system; on a shared machine the wall time also holds other programs'
 // turns) and its peak memory (the largest resident set). Budgets: one return
-// from process start to exit within 150 ms (median of five); 10,000 returns
-// at 2,500 or more a minute with a peak of at most 250 MiB.
+// from process start to exit within 150 ms (median of five); 1,000 returns
+// at most 24 ms of CPU a return (2,500 a minute on one core of its own);
+// 10,000 returns at 2,500 or more a minute with a peak of at most 250 MiB.
 //
 // BM_GeneracionCodigo against BM_ZintSolo: the barcode generation of one 303
 // return's barcode data file (control record, compression, encoding, the
@@ -329,6 +330,8 @@ int main(int argc, char** argv)
                     n, m.pared, m.cpu, m.picoMiB, n * 60.0 / m.pared);
     if (auto una = g_medidas.find(1); una != g_medidas.end())
         std::printf("one return, process start to exit: %.0f ms (budget: at most 150 ms)\n", una->second.pared * 1000);
+    if (auto mil = g_medidas.find(1000); mil != g_medidas.end())
+        std::printf("1,000 returns: %.1f ms of CPU a return (budget: at most 24 ms)\n", mil->second.cpu * 1000 / 1000);
     if (auto diez = g_medidas.find(10000); diez != g_medidas.end())
         std::printf("10,000 returns: %.0f a minute (budget: at least 2,500), peak %.1f MiB (budget: at most 250 MiB)\n",
                     10000 * 60.0 / diez->second.pared, diez->second.picoMiB);

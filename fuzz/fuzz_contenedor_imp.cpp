@@ -107,16 +107,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(fuzz::readBytes(entrada) == antes, "the container file was changed");
     fuzz::check(listaFicherosIMP(carpeta + "/windows") == fuera, "a file appeared beside the container");
     fuzz::check(listaFicherosIMP(temporal) == dentro, "a working file was left in the temporary folder");
+    // A variable's name and value are two trace lines of their own; a name
+    // line is the whole line, so a value that merely reads like one (a
+    // variable whose value ends in "- Nombre: PASSWORD") is not taken for it.
+    static const std::string kLineaNombreClave = "[INF]:[booCargarVariable]:- Nombre: PASSWORD";
+    static const std::string kLineaValorClave = "[INF]:[booCargarVariable]:- Valor: ****";
     bool nombreClave = false;
     if (informe)
         for (const auto& l : *informe) {
             const std::string linea = l.value.toText();
             if (nombreClave)
-                fuzz::check(linea.size() >= 4 && linea.substr(linea.size() - 4) == "****" &&
-                                linea.find("- Valor: ") != std::string::npos,
-                            "a password value in the trace", linea);
-            nombreClave = linea.find("- Nombre: PASSWORD") != std::string::npos &&
-                          linea.substr(linea.size() - 8) == "PASSWORD";
+                fuzz::check(linea == kLineaValorClave, "a password value in the trace", linea);
+            nombreClave = linea == kLineaNombreClave;
+            // The record line of the password variable shows "****" for its value.
+            static const std::string kRegistro = "[INF]:[booCargarRegistro]:Registro='VR:";
+            if (linea.rfind(kRegistro, 0) == 0) {
+                const std::string registro = linea.substr(kRegistro.size());
+                const std::size_t igual = registro.find('=');
+                if (igual != std::string::npos && text::ucaseTrim(registro.substr(0, igual)) == "PASSWORD")
+                    fuzz::check(registro.substr(igual + 1) == "****'.", "a password value in the trace", linea);
+            }
         }
     std::filesystem::remove(entrada);
     return 0;

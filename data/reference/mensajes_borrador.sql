@@ -11,7 +11,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('BOR', 3, 'Declarante', 'Aitortzailea'),
     ('BOR', 4, 'Fecha y hora', 'Data eta ordua'),
     ('BOR', 5, 'Página', 'Orrialdea'),
-    ('BOR', 6, 'Casilla', 'Kasilla'),
+    ('BOR', 6, 'Casilla', 'Laukia'),
     ('BOR', 7, 'Descripción', 'Deskribapena'),
     ('BOR', 8, 'Valor', 'Balioa'),
     ('BOR', 9, 'El borrador se ha guardado en el fichero PDF:', 'Zirriborroa PDF fitxategi honetan gorde da:');

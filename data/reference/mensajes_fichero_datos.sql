@@ -8,7 +8,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
      'Aitorpena ez da datu-fitxategian idatzi: fitxategiak onartzen ez duen karaktere bat du. Erregistroa eta eremua:'),
     ('FIC', 2,
      'La declaración no se ha escrito en el fichero de datos: el fichero lleva los porcentajes con tres decimales y esta casilla tiene un cuarto decimal distinto de cero. Casilla:',
-     'Aitorpena ez da datu-fitxategian idatzi: fitxategiak hiru hamartarrekin darama ehunekoak, eta kasilla honek zero ez den laugarren hamartar bat du. Kasilla:'),
+     'Aitorpena ez da datu-fitxategian idatzi: fitxategiak hiru hamartarrekin darama ehunekoak, eta lauki honek zero ez den laugarren hamartar bat du. Laukia:'),
     ('FIC', 3,
      'La declaración no se ha escrito en el fichero de datos: no se ha podido formar uno de sus registros. Registro:',
      'Aitorpena ez da datu-fitxategian idatzi: ezin izan da bere erregistroetako bat osatu. Erregistroa:'),

@@ -73,4 +73,9 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('IE', 62, 'La base de datos del fichero contiene un texto no válido. No se importará ninguna declaración:',
         'Fitxategiko datu-baseak testu baliogabe bat du. Ez da aitorpenik inportatuko:'),
     ('IE', 63, 'No se ha podido abrir el fichero de intercambio:', 'Ezin izan da truke-fitxategia ireki:'),
-    ('IE', 64, 'No se ha podido comprimir la copia de la base de datos:', 'Ezin izan da datu-basearen kopia konprimatu:');
+    ('IE', 64, 'No se ha podido comprimir la copia de la base de datos:', 'Ezin izan da datu-basearen kopia konprimatu:'),
+    ('IE', 65, 'El fichero contiene un nombre absoluto o que sale de su carpeta:',
+        'Fitxategiak izen absolutu bat edo bere karpetatik irteten den izen bat dauka:'),
+    ('IE', 66, 'El fichero contiene un enlace o un dispositivo:', 'Fitxategiak esteka edo gailu bat dauka:'),
+    ('IE', 67, 'El fichero pasa del número de entradas o del tamaño admitidos:',
+        'Fitxategiak onartutako sarrera kopurua edo tamaina gainditzen du:');

@@ -65,10 +65,12 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
 -- TEMP_EPn (no second underscore) is the season's print mark; the
 -- agricultural quota index keeps three decimals. ADMITE_NEG is "S" for
 -- results, totals, differences and the regularisations of investment goods.
+-- The headings (EPIGRAFE_n, the agricultural EPI_ACT_n) are of data type
+-- EPIGRAFE, which the data file carries in a heading record.
 
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                      LON_EXT, LON_SAL, DES_CAS, DES_EUS) VALUES
-    ('DEC_391', 30, 'EPIGRAFE_1', 'STR', 'CODIGO', '', 'N', 'N', 7, 0, 7, 7,
+    ('DEC_391', 30, 'EPIGRAFE_1', 'STR', 'EPIGRAFE', '', 'N', 'N', 7, 0, 7, 7,
      'Epígrafe de la actividad 1', '1. jardueraren epigrafea'),
     ('DEC_391', 31, 'EPI_COD_1', 'STR', 'CODIGO', '', 'N', 'N', 5, 0, 5, 5,
      'Código del epígrafe 1', '1. epigrafearen kodea'),
@@ -118,7 +120,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'Cuota derivada del régimen simplificado de la actividad 1', '1. jardueraren araubide erraztutik eratorritako kuota'),
     ('DEC_391', 54, 'TEMP_EP1', 'LNG', 'ENTERO', '0', 'N', 'N', 2, 0, 2, 2,
      'Marca de temporada de la actividad 1', '1. jardueraren denboraldi-marka'),
-    ('DEC_391', 55, 'EPIGRAFE_2', 'STR', 'CODIGO', '', 'N', 'N', 7, 0, 7, 7,
+    ('DEC_391', 55, 'EPIGRAFE_2', 'STR', 'EPIGRAFE', '', 'N', 'N', 7, 0, 7, 7,
      'Epígrafe de la actividad 2', '2. jardueraren epigrafea'),
     ('DEC_391', 56, 'EPI_COD_2', 'STR', 'CODIGO', '', 'N', 'N', 5, 0, 5, 5,
      'Código del epígrafe 2', '2. epigrafearen kodea'),
@@ -168,7 +170,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'Cuota derivada del régimen simplificado de la actividad 2', '2. jardueraren araubide erraztutik eratorritako kuota'),
     ('DEC_391', 79, 'TEMP_EP2', 'LNG', 'ENTERO', '0', 'N', 'N', 2, 0, 2, 2,
      'Marca de temporada de la actividad 2', '2. jardueraren denboraldi-marka'),
-    ('DEC_391', 80, 'EPIGRAFE_3', 'STR', 'CODIGO', '', 'N', 'N', 7, 0, 7, 7,
+    ('DEC_391', 80, 'EPIGRAFE_3', 'STR', 'EPIGRAFE', '', 'N', 'N', 7, 0, 7, 7,
      'Epígrafe de la actividad 3', '3. jardueraren epigrafea'),
     ('DEC_391', 81, 'EPI_COD_3', 'STR', 'CODIGO', '', 'N', 'N', 5, 0, 5, 5,
      'Código del epígrafe 3', '3. epigrafearen kodea'),
@@ -218,7 +220,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'Cuota derivada del régimen simplificado de la actividad 3', '3. jardueraren araubide erraztutik eratorritako kuota'),
     ('DEC_391', 104, 'TEMP_EP3', 'LNG', 'ENTERO', '0', 'N', 'N', 2, 0, 2, 2,
      'Marca de temporada de la actividad 3', '3. jardueraren denboraldi-marka'),
-    ('DEC_391', 105, 'EPIGRAFE_4', 'STR', 'CODIGO', '', 'N', 'N', 7, 0, 7, 7,
+    ('DEC_391', 105, 'EPIGRAFE_4', 'STR', 'EPIGRAFE', '', 'N', 'N', 7, 0, 7, 7,
      'Epígrafe de la actividad 4', '4. jardueraren epigrafea'),
     ('DEC_391', 106, 'EPI_COD_4', 'STR', 'CODIGO', '', 'N', 'N', 5, 0, 5, 5,
      'Código del epígrafe 4', '4. epigrafearen kodea'),
@@ -268,7 +270,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'Cuota derivada del régimen simplificado de la actividad 4', '4. jardueraren araubide erraztutik eratorritako kuota'),
     ('DEC_391', 129, 'TEMP_EP4', 'LNG', 'ENTERO', '0', 'N', 'N', 2, 0, 2, 2,
      'Marca de temporada de la actividad 4', '4. jardueraren denboraldi-marka'),
-    ('DEC_391', 130, 'EPIGRAFE_5', 'STR', 'CODIGO', '', 'N', 'N', 7, 0, 7, 7,
+    ('DEC_391', 130, 'EPIGRAFE_5', 'STR', 'EPIGRAFE', '', 'N', 'N', 7, 0, 7, 7,
      'Epígrafe de la actividad 5', '5. jardueraren epigrafea'),
     ('DEC_391', 131, 'EPI_COD_5', 'STR', 'CODIGO', '', 'N', 'N', 5, 0, 5, 5,
      'Código del epígrafe 5', '5. epigrafearen kodea'),
@@ -318,7 +320,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'Cuota derivada del régimen simplificado de la actividad 5', '5. jardueraren araubide erraztutik eratorritako kuota'),
     ('DEC_391', 154, 'TEMP_EP5', 'LNG', 'ENTERO', '0', 'N', 'N', 2, 0, 2, 2,
      'Marca de temporada de la actividad 5', '5. jardueraren denboraldi-marka'),
-    ('DEC_391', 155, 'EPI_ACT_1', 'STR', 'CODIGO', '', 'N', 'N', 5, 0, 5, 5,
+    ('DEC_391', 155, 'EPI_ACT_1', 'STR', 'EPIGRAFE', '', 'N', 'N', 5, 0, 5, 5,
      'Actividad agrícola 1', '1. nekazaritza-jarduera'),
     ('DEC_391', 156, 'EPI_EXT_1', 'STR', 'TEXTO', '', 'N', 'N', 1, 0, 1, 1,
      'Extensión de la actividad agrícola 1', '1. nekazaritza-jardueraren luzapena'),
@@ -334,7 +336,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'Cuota soportada de la actividad agrícola 1', '1. nekazaritza-jardueraren jasandako kuota'),
     ('DEC_391', 162, 'CUOTA_AGF_REG_SIMPL_1', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
      'Cuota derivada de la actividad agrícola 1', '1. nekazaritza-jardueraren eratorritako kuota'),
-    ('DEC_391', 163, 'EPI_ACT_2', 'STR', 'CODIGO', '', 'N', 'N', 5, 0, 5, 5,
+    ('DEC_391', 163, 'EPI_ACT_2', 'STR', 'EPIGRAFE', '', 'N', 'N', 5, 0, 5, 5,
      'Actividad agrícola 2', '2. nekazaritza-jarduera'),
     ('DEC_391', 164, 'EPI_EXT_2', 'STR', 'TEXTO', '', 'N', 'N', 1, 0, 1, 1,
      'Extensión de la actividad agrícola 2', '2. nekazaritza-jardueraren luzapena'),
@@ -350,7 +352,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
      'Cuota soportada de la actividad agrícola 2', '2. nekazaritza-jardueraren jasandako kuota'),
     ('DEC_391', 170, 'CUOTA_AGF_REG_SIMPL_2', 'CUR', 'IMPORTE', '0', 'N', 'S', 2, 2, 15, 15,
      'Cuota derivada de la actividad agrícola 2', '2. nekazaritza-jardueraren eratorritako kuota'),
-    ('DEC_391', 171, 'EPI_ACT_3', 'STR', 'CODIGO', '', 'N', 'N', 5, 0, 5, 5,
+    ('DEC_391', 171, 'EPI_ACT_3', 'STR', 'EPIGRAFE', '', 'N', 'N', 5, 0, 5, 5,
      'Actividad agrícola 3', '3. nekazaritza-jarduera'),
     ('DEC_391', 172, 'EPI_EXT_3', 'STR', 'TEXTO', '', 'N', 'N', 1, 0, 1, 1,
      'Extensión de la actividad agrícola 3', '3. nekazaritza-jardueraren luzapena'),

@@ -9,7 +9,10 @@
 --   one per declaration), with what the filing run sets on the return for
 --   the print module: the deferment and debt-recognition marks, the run's
 --   language, the program's mark and the place and date of signature; R06 the main activity (ACT_EPI, set by the filing
---   from the class and the heading), the group and the contact person.
+--   from the class and the heading), the group, the contact person and the
+--   descriptions of the agricultural activities of 310 and 391 (the engine
+--   names them from their headings; the print module refuses an activity
+--   with amounts and no name).
 --   P00xx one box each: type, box number (5), then the value, as wide as
 --   its kind (IM 16, N0 15, P2 6, P3 7, D2 14, D3 15, MR 1, EP 7, TX 40,
 --   FE 10); amounts in cents with their sign first.
@@ -54,9 +57,13 @@ UPDATE OBJETOS SET CONTADOR = CASE CAMPO
     WHEN 'FIRMA_ANO' THEN 52
     WHEN 'REC_DEUDA' THEN 53
     WHEN 'SOL_APLAZ' THEN 54
+    WHEN 'ACTIVIDAD_1' THEN 55
+    WHEN 'ACTIVIDAD_2' THEN 56
+    WHEN 'ACTIVIDAD_3' THEN 57
     ELSE CONTADOR END
 WHERE OBJETO = 'DECLARACION' AND CAMPO IN ('MODELO', 'EJERCICIO', 'PERIODO', 'SECUENCIA', 'PIE_PAG', 'RDM', 'ST_SIMP', 'ST_GRANEMP', 'ST_RES', 'ST_GRUPO', 'DEVEN_MANUAL', 'FEC_INI', 'FEC_FIN', 'SIT_TRIB_CAS', 'SIT_TRIB_EUS', 'PER_DES',
-                                           'IDIOMA', 'MARCA_FACT', 'FIRMA_LOC', 'FIRMA_DIA', 'FIRMA_MES', 'FIRMA_ANO', 'REC_DEUDA', 'SOL_APLAZ');
+                                           'IDIOMA', 'MARCA_FACT', 'FIRMA_LOC', 'FIRMA_DIA', 'FIRMA_MES', 'FIRMA_ANO', 'REC_DEUDA', 'SOL_APLAZ',
+                                           'ACTIVIDAD_1', 'ACTIVIDAD_2', 'ACTIVIDAD_3');
 
 UPDATE OBJETOS SET CONTADOR = CASE CAMPO
     WHEN 'NIF' THEN 10
@@ -166,6 +173,9 @@ INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, NOMBRE, TIPO_DATO, VAL_DEF, DES
     ('R06', 8, 'REG_ESPECIAL', 'TXT', '', 'Régimen especial del grupo', 'DECLARANTE', 'REG_ESPECIAL', '', '33', 1, 'N', 'N'),
     ('R06', 9, 'PER_CONT', 'TXT', '', 'Persona de contacto', 'DECLARANTE', 'PER_CONT', '', '34', 60, 'N', 'N'),
     ('R06', 10, 'TEL_CONT', 'TXT', '', 'Teléfono de contacto', 'DECLARANTE', 'TEL_CONT', '', '35', 9, 'N', 'N'),
+    ('R06', 11, 'ACTIVIDAD_1', 'TXT', '', 'Descripción de la actividad agrícola 1', 'DECLARACION', 'ACTIVIDAD_1', '', '55', 100, 'N', 'N'),
+    ('R06', 12, 'ACTIVIDAD_2', 'TXT', '', 'Descripción de la actividad agrícola 2', 'DECLARACION', 'ACTIVIDAD_2', '', '56', 100, 'N', 'N'),
+    ('R06', 13, 'ACTIVIDAD_3', 'TXT', '', 'Descripción de la actividad agrícola 3', 'DECLARACION', 'ACTIVIDAD_3', '', '57', 100, 'N', 'N'),
     -- E01: Entidad del grupo
     ('E01', 1, 'TIPO_REG', 'TXT', 'E01', 'Tipo de registro', '', '', '', '0', 3, 'S', 'S'),
     ('E01', 2, 'TIPO_ENT', 'TXT', '', 'Tipo de entidad (X: dominante)', 'DEC_353', 'TIPO_ENT', '', '202', 1, 'N', 'N'),

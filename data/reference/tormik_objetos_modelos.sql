@@ -7,7 +7,8 @@
 --
 -- Two properties exist only in the print module: the number of boxes of a
 -- model-390 return (NUM_PART_INF) and its mark of more than 98 boxes
--- (MR_EXC_PART), which the barcode data carry under their counters (the
+-- (MR_EXC_PART, which the barcode data carry before their 98 boxes: a 390
+-- may hold more than its barcode's blocks can take), under their counters (the
 -- object's counter base 4000 plus ORDEN, from 900 on so that the outputs'
 -- rows from 500 on never meet them). The payment form and result of a
 -- return for the internet filing file are stored by the run in five values

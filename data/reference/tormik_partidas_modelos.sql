@@ -146,11 +146,15 @@ DROP TABLE CASILLAS_353;
 -- ---------------------------------------------------------------------------
 -- 391: beside the amounts, the form numbers the corrector index (9) and the
 -- minimum-quota percentage (14) of each simplified-regime heading, the quota
--- index of each agricultural row (83, 89, 95) and the rate of the general
--- regime (109). The heading codes (boxes 1, 17, ... and 81, 87, 93) are codes,
--- which no box record carries. The table is then every numbered property,
--- in box order.
+-- index of each agricultural row (83, 89, 95), the rate of the general
+-- regime (109) and the no-activity mark of the result (126). A heading's box
+-- (1, 17, 33, 49, 65) carries its whole key EPIGRAFE_n (section, code and
+-- extension, of which the screen shows the code EPI_COD_n) in a heading record, so that the print module has the
+-- heading it checks and prints; the agricultural heading boxes (81, 87, 93)
+-- carry EPI_ACT_n. A property has one row, so the code shown has none of its
+-- own. The table is then every numbered property, in box order.
 UPDATE MI_OBJETOS SET PARTIDA = 5109 WHERE OBJETO = 'DEC_391' AND CAMPO = 'TIPO_IVA_DEVENGADO';
+UPDATE MI_OBJETOS SET PARTIDA = 5126 WHERE OBJETO = 'DEC_391' AND CAMPO = 'SIN_ACT';
 UPDATE MI_OBJETOS SET PARTIDA = 5000 + 16 * (CAST(SUBSTR(CAMPO, 10) AS INTEGER) - 1) + 9
 WHERE OBJETO = 'DEC_391' AND CAMPO IN ('IND_CORR_1', 'IND_CORR_2', 'IND_CORR_3', 'IND_CORR_4', 'IND_CORR_5');
 UPDATE MI_OBJETOS SET PARTIDA = 5000 + 16 * (CAST(SUBSTR(CAMPO, 19) AS INTEGER) - 1) + 14
@@ -158,6 +162,10 @@ WHERE OBJETO = 'DEC_391' AND CAMPO IN ('PORCENT_CUOTA_MIN_1', 'PORCENT_CUOTA_MIN
                                         'PORCENT_CUOTA_MIN_4', 'PORCENT_CUOTA_MIN_5');
 UPDATE MI_OBJETOS SET PARTIDA = 5000 + 83 + 6 * (CAST(SUBSTR(CAMPO, 11) AS INTEGER) - 1)
 WHERE OBJETO = 'DEC_391' AND CAMPO IN ('IND_CUOTA_1', 'IND_CUOTA_2', 'IND_CUOTA_3');
+UPDATE MI_OBJETOS SET PARTIDA = 5000 + 16 * (CAST(SUBSTR(CAMPO, 10) AS INTEGER) - 1) + 1
+WHERE OBJETO = 'DEC_391' AND CAMPO IN ('EPIGRAFE_1', 'EPIGRAFE_2', 'EPIGRAFE_3', 'EPIGRAFE_4', 'EPIGRAFE_5');
+UPDATE MI_OBJETOS SET PARTIDA = 5000 + 81 + 6 * (CAST(SUBSTR(CAMPO, 9) AS INTEGER) - 1)
+WHERE OBJETO = 'DEC_391' AND CAMPO IN ('EPI_ACT_1', 'EPI_ACT_2', 'EPI_ACT_3');
 
 INSERT INTO MODELO_PARTIDAS (MODELO, ORDEN, PARTIDA, TIPO, OBJETO, PROPIEDAD, MI_OBJETO, MI_PROPIEDAD)
 SELECT '391', m.PARTIDA - 5000, CAST(m.PARTIDA - 5000 AS TEXT), o.TIPO_DATO, m.OBJETO, m.CAMPO, NULL, NULL
@@ -170,8 +178,11 @@ WHERE m.OBJETO = 'DEC_391' AND m.PARTIDA > 5000;
 -- the corrector index, the percentage and one box for the payment on account
 -- of the heading, which frames the user's seasonal amount with it) and the
 -- commission heading 52-55; the agricultural screen four boxes a row from 56;
--- the other data 68-74. The heading codes (2, 12, ... 52) are codes, which no
--- box record carries; the calculated payment, the seasonal amount and the
+-- the other data 68-74. A heading's box (2, 12, ... 42 and the commission
+-- heading's 52) carries its whole key EPIGRAFE_n (section, code and
+-- extension, of which the screen shows the code EPI_COD_n) in a heading
+-- record; a property has one row, so the code shown has none of its own. The
+-- agricultural headings, the calculated payment, the seasonal amount and the
 -- per-rate bases and quotas of the newer general-regime screen stand without a
 -- number and have no row. From box 75 on the two layouts differ: the newer
 -- one has no rate box and no interest, surcharge or amount still to pay after
@@ -189,8 +200,11 @@ SELECT c.PREFIJO || h.I, 2 + 10 * (h.I - 1) + c.N, 2 + 10 * (h.I - 1) + c.N
 FROM (SELECT 1 AS I UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5) h
 CROSS JOIN (SELECT 'IND_CORR_' AS PREFIJO, 7 AS N UNION ALL SELECT 'PORCEN_EPI_', 8
             UNION ALL SELECT 'INGR_EPI_', 9) c;
+INSERT INTO CASILLAS_310
+SELECT 'EPIGRAFE_' || h.I, 2 + 10 * (h.I - 1), 2 + 10 * (h.I - 1)
+FROM (SELECT 1 AS I UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5) h;
 INSERT INTO CASILLAS_310 VALUES
-    ('IMP_TRIM_COM', 53, 53), ('PORCEN_EPI_6', 54, 54), ('INGR_EPI_6', 55, 55);
+    ('EPIGRAFE_6', 52, 52), ('IMP_TRIM_COM', 53, 53), ('PORCEN_EPI_6', 54, 54), ('INGR_EPI_6', 55, 55);
 INSERT INTO CASILLAS_310
 SELECT c.PREFIJO || r.N, 56 + 4 * (r.N - 1) + c.K, 56 + 4 * (r.N - 1) + c.K
 FROM (SELECT 1 AS N UNION ALL SELECT 2 UNION ALL SELECT 3) r
@@ -222,7 +236,8 @@ DROP TABLE CASILLAS_310;
 -- Both programs read the tables: the print module's master rows of every
 -- property named (MI_OBJETOS1, copied from the main program's OBJETOS) and
 -- the kinds of box record each property accepts, the kind the main program
--- writes for its data type and decimals.
+-- writes for its data type and decimals (for 390's boxes too, whose table
+-- partidas_390.sql makes).
 INSERT INTO MI_OBJETOS1 (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO, ADMITE_NEG, NUM, DECIMALES,
                          LON_EXT, LON_SAL, DES_CAS, DES_EUS)
 SELECT DISTINCT o.OBJETO, o.ORDEN, o.CAMPO, o.TIPO, o.TIPO_DATO, o.VAL_DEF, o.OBLIGATORIO, o.ADMITE_NEG,
@@ -245,8 +260,8 @@ UPDATE MI_OBJETOS SET TIPO_EXT = (
                ELSE '' END
     FROM OBJETOS o WHERE o.OBJETO = MI_OBJETOS.OBJETO AND o.CAMPO = MI_OBJETOS.CAMPO)
 WHERE COALESCE(TRIM(TIPO_EXT), '') = ''
-  AND EXISTS (SELECT 1 FROM MODELO_PARTIDAS b WHERE b.MODELO IN ('310', '322', '353', '391')
+  AND EXISTS (SELECT 1 FROM MODELO_PARTIDAS b WHERE b.MODELO IN ('310', '322', '353', '390', '391')
                   AND b.OBJETO = MI_OBJETOS.OBJETO AND b.PROPIEDAD = MI_OBJETOS.CAMPO
               UNION ALL
-              SELECT 1 FROM MODELO_PARTIDAS_AUX b WHERE b.MODELO IN ('310', '322', '353', '391')
+              SELECT 1 FROM MODELO_PARTIDAS_AUX b WHERE b.MODELO IN ('310', '322', '353', '390', '391')
                   AND b.OBJETO = MI_OBJETOS.OBJETO AND b.PROPIEDAD = MI_OBJETOS.CAMPO);

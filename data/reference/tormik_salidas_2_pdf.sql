@@ -7,7 +7,8 @@
 -- the counter of its property in MI_OBJETOS, looked up here by object and
 -- property name, so the layouts follow the objects table. The simplified
 -- models share one table: their heading numbers come from DEC_310 or DEC_391,
--- whichever the declaration is (the other object's stay 0).
+-- whichever the declaration is (the other object's stay 0), five digits
+-- wide as the heading codes are.
 CREATE TEMP TABLE DISENO_PDF (
     TABLA TEXT, TIPO_REG TEXT, ORDEN INTEGER, NOMBRE TEXT, TIPO_DATO TEXT, VAL_DEF TEXT, DESCRIPCION TEXT,
     OBJETO TEXT, PROPIEDAD TEXT, CONTADOR TEXT, LONGITUD INTEGER, DEFINE_REG TEXT
@@ -170,9 +171,10 @@ INSERT INTO DISENO_PDF VALUES
     ('MI_FORMATO_PDF_390', 'PDFIVA', 55, 'OP_09', 'TXT', '', 'Operaciones de la prorrata 9', 'PRORRATA', 'PDF_OP_09', NULL, 17, 'N'),
     ('MI_FORMATO_PDF_390', 'PDFIVA', 56, 'DED_09', 'TXT', '', 'Deducción de la prorrata 9', 'PRORRATA', 'PDF_DED_09', NULL, 17, 'N'),
     ('MI_FORMATO_PDF_390', 'PDFIVA', 57, 'POR_09', 'TXT', '', 'Porcentaje de la prorrata 9', 'PRORRATA', 'PDF_POR_09', NULL, 6, 'N'),
-    ('MI_FORMATO_PDF_390', 'PDFIVA', 58, 'TABLA_PARTIDAS', '100', '', 'Casillas', '', '', 'TAB', 2, 'N'),
-    ('MI_FORMATO_PDF_390', 'PDFIVA', 59, 'PARTIDA', 'NUM', '0', 'Número de casilla', '', '', '0', 3, 'N'),
-    ('MI_FORMATO_PDF_390', 'PDFIVA', 60, 'VALOR', 'TXT', '', 'Valor de la casilla en cifras', '', '', '0', 17, 'N'),
+    ('MI_FORMATO_PDF_390', 'PDFIVA', 58, 'EXCESO_PARTIDAS', 'TXT', '', 'Marca de más de 98 casillas informadas', 'DEC_390', 'MR_EXC_PART', NULL, 1, 'N'),
+    ('MI_FORMATO_PDF_390', 'PDFIVA', 59, 'TABLA_PARTIDAS', '98', '', 'Casillas', '', '', 'TAB', 2, 'N'),
+    ('MI_FORMATO_PDF_390', 'PDFIVA', 60, 'PARTIDA', 'NUM', '0', 'Número de casilla', '', '', '0', 3, 'N'),
+    ('MI_FORMATO_PDF_390', 'PDFIVA', 61, 'VALOR', 'TXT', '', 'Valor de la casilla en cifras', '', '', '0', 17, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 1, 'TIPO_REG', 'TXT', 'PDFIVA', 'Tipo de registro', '', '', '0', 6, 'S'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 2, 'MODELO', 'TXT', '', 'Modelo', 'DECLARACION', 'MODELO', NULL, 3, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 3, 'EJERCICIO', 'TXT', '', 'Ejercicio', 'OTROS', 'PDF_EJERCICIO_GB', NULL, 2, 'N'),
@@ -203,21 +205,21 @@ INSERT INTO DISENO_PDF VALUES
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 28, 'FACTURAS', 'TXT', '', 'Marca de facturas', 'OTROS', 'PDF_FACTURAS', NULL, 1, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 29, 'FACTURAS_EMI', 'TXT', '', 'Series de facturas emitidas', 'OTROS', 'PDF_FACTURAS_EMI', NULL, 390, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 30, 'FACTURAS_REC', 'TXT', '', 'Series de facturas recibidas', 'OTROS', 'PDF_FACTURAS_REC', NULL, 390, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 31, 'EPIGRAFE_310_1', 'NUM', '0', 'Epígrafe 1 (310) en cifras', 'DEC_310', 'EPIGRAFE_PDF_1', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 32, 'EPIGRAFE_310_2', 'NUM', '0', 'Epígrafe 2 (310) en cifras', 'DEC_310', 'EPIGRAFE_PDF_2', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 33, 'EPIGRAFE_310_3', 'NUM', '0', 'Epígrafe 3 (310) en cifras', 'DEC_310', 'EPIGRAFE_PDF_3', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 34, 'EPIGRAFE_310_4', 'NUM', '0', 'Epígrafe 4 (310) en cifras', 'DEC_310', 'EPIGRAFE_PDF_4', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 35, 'EPIGRAFE_310_5', 'NUM', '0', 'Epígrafe 5 (310) en cifras', 'DEC_310', 'EPIGRAFE_PDF_5', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 36, 'EPIGRAFE_310_6', 'NUM', '0', 'Epígrafe 6 (310) en cifras', 'DEC_310', 'EPIGRAFE_PDF_6', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 37, 'EPIGRAFE_391_1', 'NUM', '0', 'Epígrafe 1 (391) en cifras', 'DEC_391', 'EPIGRAFE_PDF_1', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 38, 'EPIGRAFE_391_2', 'NUM', '0', 'Epígrafe 2 (391) en cifras', 'DEC_391', 'EPIGRAFE_PDF_2', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 39, 'EPIGRAFE_391_3', 'NUM', '0', 'Epígrafe 3 (391) en cifras', 'DEC_391', 'EPIGRAFE_PDF_3', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 40, 'EPIGRAFE_391_4', 'NUM', '0', 'Epígrafe 4 (391) en cifras', 'DEC_391', 'EPIGRAFE_PDF_4', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 41, 'EPIGRAFE_391_5', 'NUM', '0', 'Epígrafe 5 (391) en cifras', 'DEC_391', 'EPIGRAFE_PDF_5', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 42, 'EPI_ACT_1', 'NUM', '0', 'Epígrafe de la actividad 1 en cifras', 'DEC_391', 'EPI_ACT_PDF_1', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 43, 'EPI_ACT_2', 'NUM', '0', 'Epígrafe de la actividad 2 en cifras', 'DEC_391', 'EPI_ACT_PDF_2', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 44, 'EPI_ACT_3', 'NUM', '0', 'Epígrafe de la actividad 3 en cifras', 'DEC_391', 'EPI_ACT_PDF_3', NULL, 4, 'N'),
-    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 45, 'TABLA_PARTIDAS', '123', '', 'Casillas', '', '', 'TAB', 2, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 31, 'EPIGRAFE_310_1', 'NUM', '0', 'Epígrafe 1 (310) en cifras', 'DEC_310', 'EPIGRAFE_PDF_1', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 32, 'EPIGRAFE_310_2', 'NUM', '0', 'Epígrafe 2 (310) en cifras', 'DEC_310', 'EPIGRAFE_PDF_2', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 33, 'EPIGRAFE_310_3', 'NUM', '0', 'Epígrafe 3 (310) en cifras', 'DEC_310', 'EPIGRAFE_PDF_3', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 34, 'EPIGRAFE_310_4', 'NUM', '0', 'Epígrafe 4 (310) en cifras', 'DEC_310', 'EPIGRAFE_PDF_4', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 35, 'EPIGRAFE_310_5', 'NUM', '0', 'Epígrafe 5 (310) en cifras', 'DEC_310', 'EPIGRAFE_PDF_5', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 36, 'EPIGRAFE_310_6', 'NUM', '0', 'Epígrafe 6 (310) en cifras', 'DEC_310', 'EPIGRAFE_PDF_6', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 37, 'EPIGRAFE_391_1', 'NUM', '0', 'Epígrafe 1 (391) en cifras', 'DEC_391', 'EPIGRAFE_PDF_1', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 38, 'EPIGRAFE_391_2', 'NUM', '0', 'Epígrafe 2 (391) en cifras', 'DEC_391', 'EPIGRAFE_PDF_2', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 39, 'EPIGRAFE_391_3', 'NUM', '0', 'Epígrafe 3 (391) en cifras', 'DEC_391', 'EPIGRAFE_PDF_3', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 40, 'EPIGRAFE_391_4', 'NUM', '0', 'Epígrafe 4 (391) en cifras', 'DEC_391', 'EPIGRAFE_PDF_4', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 41, 'EPIGRAFE_391_5', 'NUM', '0', 'Epígrafe 5 (391) en cifras', 'DEC_391', 'EPIGRAFE_PDF_5', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 42, 'EPI_ACT_1', 'NUM', '0', 'Epígrafe de la actividad 1 en cifras', 'DEC_391', 'EPI_ACT_PDF_1', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 43, 'EPI_ACT_2', 'NUM', '0', 'Epígrafe de la actividad 2 en cifras', 'DEC_391', 'EPI_ACT_PDF_2', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 44, 'EPI_ACT_3', 'NUM', '0', 'Epígrafe de la actividad 3 en cifras', 'DEC_391', 'EPI_ACT_PDF_3', NULL, 5, 'N'),
+    ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 45, 'TABLA_PARTIDAS', '124', '', 'Casillas', '', '', 'TAB', 2, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 46, 'PARTIDA', 'NUM', '0', 'Número de casilla', '', '', '0', 3, 'N'),
     ('MI_FORMATO_PDF_SIMPL', 'PDFIVA', 47, 'VALOR', 'TXT', '', 'Valor de la casilla en cifras', '', '', '0', 17, 'N');
 

@@ -7,7 +7,8 @@
 --   RP<m>    the declaration's own values: the model's boxes (element
 --            "P" + box number, from MODELO_PARTIDAS, or MODELO_PARTIDAS_AUX
 --            in the second-half table where the model has rows there), for
---            322 and 353 their amounts by name, the group's data, and for
+--            322 and 353 their amounts by name (the 322's boxes of
+--            DECLARACION too), the group's data, and for
 --            353 the table ENTIDAD of the 53 entity rows (numbered from 2).
 -- CONTADOR names the key "K_<counter>" of the declaration's print map: the
 -- counter of the MI_OBJETOS property the element is taken from.
@@ -73,6 +74,20 @@ SELECT CASE o.OBJETO WHEN 'DEC_322' THEN 3000 ELSE 4000 END + o.ORDEN, 'RP' || S
        o.OBJETO, o.CAMPO, 'S', 'IMP', '', '', ''
 FROM MI_OBJETOS o
 WHERE o.OBJETO IN ('DEC_322', 'DEC_353') AND UPPER(o.TIPO) = 'CUR' AND o.CONTADOR > 0 AND o.ORDEN < 500;
+-- 322: the boxes its form shares with the 303 (accrued and deductible VAT,
+-- the territory shares and their quota), which DECLARACION carries, by name
+-- too, each half of 2010 with its own: a 322 goes by internet only, and
+-- without them it would reach the tax office without its VAT.
+INSERT INTO FXML
+SELECT 3500 + p.ORDEN, 'RP322', o.CAMPO, o.OBJETO, o.CAMPO, 'S',
+       CASE UPPER(o.TIPO) WHEN 'CUR' THEN 'IMP' WHEN 'LNG' THEN 'NUM' ELSE 'TXT' END, '', '', 'PRIMERO'
+FROM MODELO_PARTIDAS p JOIN MI_OBJETOS o ON o.OBJETO = p.OBJETO AND o.CAMPO = p.PROPIEDAD
+WHERE p.MODELO = '322' AND p.OBJETO = 'DECLARACION';
+INSERT INTO FXML
+SELECT 3500 + p.ORDEN, 'RP322', o.CAMPO, o.OBJETO, o.CAMPO, 'S',
+       CASE UPPER(o.TIPO) WHEN 'CUR' THEN 'IMP' WHEN 'LNG' THEN 'NUM' ELSE 'TXT' END, '', '', 'SEGUNDO'
+FROM MODELO_PARTIDAS_AUX p JOIN MI_OBJETOS o ON o.OBJETO = p.OBJETO AND o.CAMPO = p.PROPIEDAD
+WHERE p.MODELO = '322' AND p.OBJETO = 'DECLARACION';
 INSERT INTO FXML VALUES
     (3900, 'RP322', 'NUM_GRUPO', 'INTERNET', 'NUM_GRUPO', 'S', 'TXT', '', '', ''),
     (3901, 'RP322', 'PRES_DEC', 'INTERNET', 'PRES_DEC', 'S', 'TXT', '', '', ''),

@@ -38,9 +38,12 @@ INSERT INTO APARTADOS_MODELOS (MODELO, APARTADO, DES_CAS, DES_EUS) VALUES
     ('391', 3, 'Liquidación del régimen simplificado', 'Araubide erraztuaren likidazioa'),
     ('391', 4, 'Régimen general', 'Araubide orokorra'),
     ('391', 5, 'Resultado de la liquidación', 'Likidazioaren emaitza'),
-    ('390', 1, 'Volumen de operaciones y porcentajes por territorio', 'Eragiketen bolumena eta ehunekoak lurraldeka'),
-    ('390', 2, 'Resultado de las liquidaciones', 'Likidazioen emaitza'),
-    ('390', 3, 'Operaciones específicas', 'Eragiketa bereziak');
+    ('390', 1, 'IVA devengado', 'Sortutako BEZa'),
+    ('390', 2, 'IVA deducible', 'BEZ kengarria'),
+    ('390', 3, 'Volumen de operaciones y porcentajes por territorio', 'Eragiketen bolumena eta ehunekoak lurraldeka'),
+    ('390', 4, 'Resultado de las liquidaciones', 'Likidazioen emaitza'),
+    ('390', 5, 'Información adicional', 'Informazio gehigarria'),
+    ('390', 6, 'Operaciones específicas', 'Eragiketa bereziak');
 
 -- The newer forms exist for the models whose boxes the second-half table
 -- numbers; their sections are the same.
@@ -81,9 +84,12 @@ UPDATE MODELO_PARTIDAS SET APARTADO = CASE
     WHEN MODELO = '391' AND CAST(PARTIDA AS INTEGER) <= 107 THEN 3
     WHEN MODELO = '391' AND CAST(PARTIDA AS INTEGER) <= 116 THEN 4
     WHEN MODELO = '391' THEN 5
-    WHEN MODELO = '390' AND CAST(PARTIDA AS INTEGER) <= 56 THEN 1
-    WHEN MODELO = '390' AND CAST(PARTIDA AS INTEGER) <= 73 THEN 2
-    WHEN MODELO = '390' THEN 3
+    WHEN MODELO = '390' AND substr(PROPIEDAD, 1, 3) = 'ID_' AND CAST(PARTIDA AS INTEGER) <= 34 THEN 2
+    WHEN MODELO = '390' AND (CAST(PARTIDA AS INTEGER) <= 23 OR substr(PROPIEDAD, 1, 3) = 'OI_') THEN 1
+    WHEN MODELO = '390' AND CAST(PARTIDA AS INTEGER) <= 56 THEN 3
+    WHEN MODELO = '390' AND CAST(PARTIDA AS INTEGER) <= 73 THEN 4
+    WHEN MODELO = '390' AND CAST(PARTIDA AS INTEGER) <= 130 THEN 5
+    WHEN MODELO = '390' THEN 6
     END,
     ORDEN_BORRADOR = ORDEN,
     DES_CAS = (SELECT O.DES_CAS FROM OBJETOS O WHERE O.OBJETO = MODELO_PARTIDAS.OBJETO
@@ -112,9 +118,12 @@ UPDATE MODELO_PARTIDAS_AUX SET APARTADO = CASE
     WHEN MODELO = '391' AND CAST(PARTIDA AS INTEGER) <= 107 THEN 3
     WHEN MODELO = '391' AND CAST(PARTIDA AS INTEGER) <= 116 THEN 4
     WHEN MODELO = '391' THEN 5
-    WHEN MODELO = '390' AND CAST(PARTIDA AS INTEGER) <= 56 THEN 1
-    WHEN MODELO = '390' AND CAST(PARTIDA AS INTEGER) <= 73 THEN 2
-    WHEN MODELO = '390' THEN 3
+    WHEN MODELO = '390' AND substr(PROPIEDAD, 1, 3) = 'ID_' AND CAST(PARTIDA AS INTEGER) <= 34 THEN 2
+    WHEN MODELO = '390' AND (CAST(PARTIDA AS INTEGER) <= 23 OR substr(PROPIEDAD, 1, 3) = 'OI_') THEN 1
+    WHEN MODELO = '390' AND CAST(PARTIDA AS INTEGER) <= 56 THEN 3
+    WHEN MODELO = '390' AND CAST(PARTIDA AS INTEGER) <= 73 THEN 4
+    WHEN MODELO = '390' AND CAST(PARTIDA AS INTEGER) <= 130 THEN 5
+    WHEN MODELO = '390' THEN 6
     END,
     ORDEN_BORRADOR = ORDEN,
     DES_CAS = (SELECT O.DES_CAS FROM OBJETOS O WHERE O.OBJETO = MODELO_PARTIDAS_AUX.OBJETO

@@ -6,8 +6,12 @@
 -- and the result type and result of the return's own model row, read as
 -- LISTA_DECLARACIONES reads them (303 RESULTADO, 310 RESULTADO, 322
 -- RDO_AUTOLIQ, 353 RESULTADO, 390 RES, 391 RESULTADO; TIPO_RES; a 322 has
--- no result type). Each model row is joined only for returns of its model,
--- so a list of thousands of returns looks up one model row per return.
+-- no result type). A 310 has no result-type box of its own: unless one is
+-- stored, its type is read from the sign of its result (above 0 to pay,
+-- below 0 to compensate, as its result screen splits it), so that the list
+-- shows it and a joint run counts it among the returns to pay. Each model
+-- row is joined only for returns of its model, so a list of thousands of
+-- returns looks up one model row per return.
 --
 -- The account counts as given when the numeric values of its four parts add
 -- up to more than 0; ENTIDAD is then the bank entity, else empty (a return
@@ -39,7 +43,12 @@ FROM (
     SELECT D.DEC_NIF AS NIF, COALESCE(P.NOMBRE, '') AS NOMBRE, D.MODELO, D.EJERCICIO, D.PERIODO, D.SECUENCIA,
            COALESCE(LP.TXTCAS, D.PERIODO) AS PER_CAS, COALESCE(LP.TXTEUS, D.PERIODO) AS PER_EUS,
            COALESCE(D.ST_RES, '') AS SIT_TRIB_RES, COALESCE(D.RDM, '') AS RDM,
-           COALESCE(M303.TIPO_RES, M310.TIPO_RES, M353.TIPO_RES, M390.TIPO_RES, M391.TIPO_RES, '') AS TIPO_RDO,
+           COALESCE(M303.TIPO_RES,
+                    CASE WHEN M310.DEC_NIF IS NULL THEN NULL
+                         WHEN TRIM(COALESCE(M310.TIPO_RES, '')) <> '' THEN M310.TIPO_RES
+                         WHEN CAST(M310.RESULTADO AS REAL) > 0 THEN 'I'
+                         WHEN CAST(M310.RESULTADO AS REAL) < 0 THEN 'C' ELSE '' END,
+                    M353.TIPO_RES, M390.TIPO_RES, M391.TIPO_RES, '') AS TIPO_RDO,
            COALESCE(M303.RESULTADO, M310.RESULTADO, M322.RDO_AUTOLIQ, M353.RESULTADO, M390.RES, M391.RESULTADO, '0')
                AS IMPORTE,
            TRIM(COALESCE(P.CODENT, '')) AS CODENT, TRIM(COALESCE(P.CODSUC, '')) AS SUCURSAL,

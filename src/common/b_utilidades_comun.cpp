@@ -111,7 +111,8 @@ std::vector<std::string> argumentosLineaComandos(const std::string& p_strLineaCo
     return argumentos;
 }
 
-bool booLanzarProceso(const std::string& p_strLineaComandos, bool p_booEsperar, std::int32_t /*p_lngEstiloVentana*/)
+bool booLanzarProceso(const std::string& p_strLineaComandos, bool p_booEsperar, std::int32_t /*p_lngEstiloVentana*/,
+                      const std::vector<std::string>& p_colEntorno)
 {
     kovel::ErrorTrap trap;
     const std::string linea = text::trim(p_strLineaComandos);
@@ -123,7 +124,7 @@ bool booLanzarProceso(const std::string& p_strLineaComandos, bool p_booEsperar, 
         if (p_booEsperar) {
             // Blocks this thread until the program ends; its exit code is not
             // the caller's concern.
-            if (!kovel::process::run(argumentos, &error))
+            if (!kovel::process::run(argumentos, &error, p_colEntorno))
                 throw kovel::RuntimeError(kovel::err::FileNotFound, error);
         } else {
             if (!kovel::process::start(argumentos, &error))

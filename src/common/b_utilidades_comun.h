@@ -39,8 +39,10 @@ bool booEscribirINIDirecto(const std::string& p_strRuta, const std::string& p_st
 // Starts the command line; with p_booEsperar blocks, without a time limit,
 // until the program ends. An empty command line starts nothing and gives
 // true. The window style is not used: programs open their windows as they
-// do.
-bool booLanzarProceso(const std::string& p_strLineaComandos, bool p_booEsperar, std::int32_t p_lngEstiloVentana);
+// do. A program waited for gets the "NAME=value" entries of p_colEntorno
+// set in its environment.
+bool booLanzarProceso(const std::string& p_strLineaComandos, bool p_booEsperar, std::int32_t p_lngEstiloVentana,
+                      const std::vector<std::string>& p_colEntorno = {});
 
 // The arguments of a command line: split at blanks and tabs outside double
 // quotes; the quotes group and are dropped. The program (first argument) is

@@ -150,6 +150,13 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
     m_colFiles = kovel::Collection::create();
     m_strCarpetaDestino.clear();
     strError.clear();
+    enmRechazo = Rechazo::Ninguno;
+    strEntradaRechazada.clear();
+    const auto rechazar = [&](Rechazo p_motivo, const std::string& p_strEntrada) {
+        enmRechazo = p_motivo;
+        strEntradaRechazada = p_strEntrada;
+        return false;
+    };
     const std::string carpeta = kovel::paths::nativePath(kovel::text::trim(p_strCarpetaDestino));
     const std::string archivo = kovel::paths::nativePath(kovel::text::trim(p_strFileZip));
     if (!kovel::files::isFolder(carpeta))
@@ -172,8 +179,10 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
 
     // The whole directory is checked before anything is written.
     const zip_int64_t n = lz->get_num_entries(za, 0);
-    if (n < 0 || n > limite("LimiteEntradas", kLimiteEntradas))
+    if (n < 0)
         return false;
+    if (n > limite("LimiteEntradas", kLimiteEntradas))
+        return rechazar(Rechazo::Limite, "");
     const std::int64_t maximo = limite("LimiteBytes", kLimiteBytes);
     std::vector<Entrada> entradas;
     std::uint64_t total = 0;
@@ -183,11 +192,13 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
         if (lz->stat_index(za, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
             return false;
         const std::string nombre = st.name;
-        if (!nombreSeguro(carpeta, nombre) || !tipoSeguro(*lz, za, i))
-            return false;
+        if (!nombreSeguro(carpeta, nombre))
+            return rechazar(Rechazo::NombreFuera, nombre);
+        if (!tipoSeguro(*lz, za, i))
+            return rechazar(Rechazo::EnlaceODispositivo, nombre);
         total += st.size;
         if (st.size > static_cast<zip_uint64_t>(maximo) || total > static_cast<std::uint64_t>(maximo))
-            return false;
+            return rechazar(Rechazo::Limite, nombre);
         const bool esCarpeta = nombre.back() == '/' || nombre.back() == '\\';
         entradas.push_back({i, nombre, st.size, esCarpeta});
     }

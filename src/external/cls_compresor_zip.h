@@ -34,6 +34,12 @@ public:
     // entry point): which library and why, for the caller's message. ""
     // after any other outcome.
     std::string strError;
+    // Why the last booDescomprimir refused the archive before writing
+    // anything, and the entry that made it (its name as the archive gives
+    // it; "" for a count of entries over the limit).
+    enum class Rechazo { Ninguno, NombreFuera, EnlaceODispositivo, Limite };
+    Rechazo enmRechazo = Rechazo::Ninguno;
+    std::string strEntradaRechazada;
 
     const kovel::CollectionPtr& colFiles() const { return m_colFiles; }
     void colFiles(kovel::CollectionPtr p_col) { m_colFiles = p_col ? std::move(p_col) : kovel::Collection::create(); }

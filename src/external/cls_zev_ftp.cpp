@@ -15,6 +15,7 @@
 #include "platform/value.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace kovel::externo {
 
@@ -28,6 +29,36 @@ std::string parte(const curl::Funciones& c, CURLU* u, CURLUPart p, unsigned flag
     std::string r = s;
     c.free(s);
     return r;
+}
+
+// True when the address's path, as written, has a ".." step (also
+// percent-encoded, or after a backslash): an FTP server would follow it
+// with a folder change out of the folder the address names.
+bool rutaSube(const std::string& direccion)
+{
+    const auto esquema = direccion.find("://");
+    const std::size_t desde = esquema == std::string::npos ? 0 : esquema + 3;
+    const std::size_t inicio = direccion.find_first_of("/\\", desde);
+    if (inicio == std::string::npos)
+        return false;
+    const std::size_t fin = direccion.find_first_of("?#", inicio);
+    const std::string ruta = direccion.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+    std::string paso;
+    auto subePaso = [&] { return paso == ".."; };
+    for (std::size_t i = 0; i <= ruta.size(); ++i) {
+        if (i == ruta.size() || ruta[i] == '/' || ruta[i] == '\\') {
+            if (subePaso())
+                return true;
+            paso.clear();
+        } else if (ruta[i] == '%' && i + 2 < ruta.size() && std::isxdigit(static_cast<unsigned char>(ruta[i + 1])) &&
+                   std::isxdigit(static_cast<unsigned char>(ruta[i + 2]))) {
+            paso += static_cast<char>(std::stoi(ruta.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            paso += ruta[i];
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -57,6 +88,7 @@ bool booOrigenDireccion(const std::string& direccion, OrigenDireccion& origen, s
         origen.puerto = parte(*c, u, CURLUPART_PORT, CURLU_DEFAULT_PORT);
         origen.conCredenciales = !parte(*c, u, CURLUPART_USER).empty() || !parte(*c, u, CURLUPART_PASSWORD).empty() ||
                                  !parte(*c, u, CURLUPART_OPTIONS).empty();
+        origen.rutaSube = rutaSube(direccion);
     }
     c->url_cleanup(u);
     return bien;
@@ -93,6 +125,48 @@ void notificar(ControlProcesoReceptor* controlador, std::int32_t estado, std::in
 
 // Why a transfer was stopped from inside.
 enum class Motivo { Ninguno, Direccion, Cancelado, FicheroLocal, Fallo };
+
+// Why libcurl gave up, in the user's language: its own texts are English
+// and may carry details (ports, byte counts) a user need not read.
+std::string strErrorTransferencia(CURLcode p_codigo, bool p_booEuskera)
+{
+    struct Texto {
+        CURLcode codigo;
+        const char* cas;
+        const char* eus;
+    };
+    static const Texto kTextos[] = {
+        {CURLE_COULDNT_RESOLVE_HOST, "No se encontró el servidor.", "Ez da zerbitzaria aurkitu."},
+        {CURLE_COULDNT_CONNECT, "No se pudo conectar con el servidor.", "Ezin izan da zerbitzariarekin konektatu."},
+        {CURLE_OPERATION_TIMEDOUT, "Se agotó el tiempo de espera de la conexión.",
+         "Konexioaren itxaronaldia agortu da."},
+        {CURLE_PARTIAL_FILE, "La transferencia se cortó: el archivo llegó incompleto.",
+         "Transferentzia eten egin da: fitxategia osatu gabe iritsi da."},
+        {CURLE_RECV_ERROR, "Se perdió la conexión con el servidor.", "Zerbitzariarekiko konexioa galdu da."},
+        {CURLE_SEND_ERROR, "Se perdió la conexión con el servidor.", "Zerbitzariarekiko konexioa galdu da."},
+        {CURLE_GOT_NOTHING, "El servidor no respondió.", "Zerbitzariak ez du erantzun."},
+        {CURLE_REMOTE_FILE_NOT_FOUND, "El archivo no está en el servidor.", "Fitxategia ez dago zerbitzarian."},
+        {CURLE_LOGIN_DENIED, "El servidor no aceptó el usuario o la contraseña.",
+         "Zerbitzariak ez du erabiltzailea edo pasahitza onartu."},
+        {CURLE_REMOTE_ACCESS_DENIED, "El servidor negó el acceso al archivo.",
+         "Zerbitzariak fitxategirako sarbidea ukatu du."},
+        {CURLE_SSL_CONNECT_ERROR, "No se pudo establecer una conexión segura con el servidor.",
+         "Ezin izan da zerbitzariarekin konexio segurua ezarri."},
+        {CURLE_PEER_FAILED_VERIFICATION, "No se pudo comprobar la identidad del servidor.",
+         "Ezin izan da zerbitzariaren nortasuna egiaztatu."},
+        {CURLE_WRITE_ERROR, "No se pudo escribir el archivo recibido.", "Ezin izan da jasotako fitxategia idatzi."},
+        {CURLE_FILESIZE_EXCEEDED, "El archivo supera el tamaño máximo admitido.",
+         "Fitxategiak onartutako gehieneko tamaina gainditzen du."},
+        {CURLE_URL_MALFORMAT, "La dirección no es válida.", "Helbidea ez da baliozkoa."},
+        {CURLE_UNSUPPORTED_PROTOCOL, "La dirección no es válida.", "Helbidea ez da baliozkoa."},
+    };
+    for (const Texto& t : kTextos)
+        if (t.codigo == p_codigo)
+            return p_booEuskera ? t.eus : t.cas;
+    const std::string numero = std::to_string(static_cast<int>(p_codigo));
+    return p_booEuskera ? "Transferentziaren errorea (" + numero + " kodea)."
+                        : "Error de la transferencia (código " + numero + ").";
+}
 
 } // namespace
 
@@ -146,13 +220,15 @@ std::size_t clsZEV_FTP::alRecibir(char* datos, std::size_t tam, std::size_t n, v
     notificar(t->controlador, 4, t->total);
     if (t->maximo > 0 && t->total + static_cast<std::int64_t>(bytes) > t->maximo) {
         t->motivo = Motivo::Fallo;
-        t->detalle = "El archivo es mayor que el tamaño esperado";
+        t->detalle = t->yo->strTextoIdioma("El archivo es mayor que el tamaño esperado",
+                                           "Fitxategia espero zen tamaina baino handiagoa da");
         t->yo->m_booTamanoExcedido = true;
         return 0;
     }
     if (!t->fichero->escribir(datos, bytes)) {
         t->motivo = Motivo::Fallo;
-        t->detalle = "Error al escribir el fichero local";
+        t->detalle = t->yo->strTextoIdioma("Error al escribir el fichero local",
+                                           "Errorea fitxategi lokala idaztean");
         return 0;
     }
     t->total += static_cast<std::int64_t>(bytes);
@@ -166,6 +242,21 @@ std::size_t clsZEV_FTP::alRecibir(char* datos, std::size_t tam, std::size_t n, v
         t->yo->m_booCancelar = false;
     }
     return bytes;
+}
+
+bool clsZEV_FTP::booEuskera() const
+{
+    return objGesMensajes && objGesMensajes->strIdioma == "E";
+}
+
+std::string clsZEV_FTP::strTextoIdioma(const char* p_strCas, const char* p_strEus) const
+{
+    return booEuskera() ? p_strEus : p_strCas;
+}
+
+std::string clsZEV_FTP::strErrorEjecucion() const
+{
+    return strTextoIdioma("Error de Ejecución: ", "Exekuzio-errorea: ");
 }
 
 std::string clsZEV_FTP::strTextoMensaje(std::int32_t p_lngCodigo, const std::string& p_strDefecto) const
@@ -244,14 +335,18 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
         if (!booOrigenDireccion(direccion, origen))
             noConecta("");
         else if (!booEsquemaPermitido(origen.esquema))
-            noConecta("Sólo se admiten direcciones http, https, ftp y ftps.");
+            noConecta(strTextoIdioma("Sólo se admiten direcciones http, https, ftp y ftps.",
+                                     "http, https, ftp eta ftps helbideak soilik onartzen dira."));
         else if (origen.conCredenciales)
-            noConecta("La dirección no puede llevar usuario ni contraseña.");
+            noConecta(strTextoIdioma("La dirección no puede llevar usuario ni contraseña.",
+                                     "Helbideak ezin du erabiltzailerik edo pasahitzik eraman."));
+        else if (origen.rutaSube)
+            noConecta(strTextoIdioma("La dirección no puede salir de su carpeta con \"..\".",
+                                     "Helbideak ezin du bere karpetatik irten \"..\" erabiliz."));
         t.esHttp = origen.esquema == "http" || origen.esquema == "https";
     }
 
     CURLcode resultado = CURLE_OK;
-    char errorCurl[CURL_ERROR_SIZE] = {};
     if (!fallo) {
         CURL* c = t.curl;
         const auto opcion = t.api->easy_setopt;
@@ -267,7 +362,6 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
         opcion(c, CURLOPT_CONNECTTIMEOUT, lngSegundosActualizacion("SegundosConexion", 15));
         opcion(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
         opcion(c, CURLOPT_LOW_SPEED_TIME, lngSegundosActualizacion("SegundosSinDatos", 30));
-        opcion(c, CURLOPT_ERRORBUFFER, errorCurl);
         opcion(c, CURLOPT_WRITEFUNCTION, &clsZEV_FTP::alRecibir);
         opcion(c, CURLOPT_WRITEDATA, &t);
         resultado = t.api->easy_perform(c);
@@ -292,25 +386,25 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                 break;
             case Motivo::Fallo:
                 fallo = true;
-                mensaje = "Error de Ejecución: " + t.detalle;
+                mensaje = strErrorEjecucion() + t.detalle;
                 break;
             case Motivo::Ninguno:
                 if (resultado == CURLE_OK) {
                     notificar(p_objControlador, 4, t.total);
                 } else if (!t.fichero) {
-                    noConecta(errorCurl[0] ? errorCurl : t.api->easy_strerror(resultado));
+                    noConecta(strErrorTransferencia(resultado, booEuskera()));
                 } else {
                     // A transfer that breaks off is not a complete file.
                     fallo = true;
-                    mensaje = std::string("Error de Ejecución: ") +
-                              (errorCurl[0] ? errorCurl : t.api->easy_strerror(resultado));
+                    mensaje = strErrorEjecucion() + strErrorTransferencia(resultado, booEuskera());
                 }
                 break;
             }
         }
         if (t.fichero && !t.fichero->cerrar() && !fallo) {
             fallo = true;
-            mensaje = "Error de Ejecución: Error al escribir el fichero local";
+            mensaje = strErrorEjecucion() +
+                      strTextoIdioma("Error al escribir el fichero local", "Errorea fitxategi lokala idaztean");
         }
         t.fichero.reset();
     }

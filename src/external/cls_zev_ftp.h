@@ -8,12 +8,14 @@
 //   block with the running total), 5 closing (always, on every path).
 //
 // Only plain addresses are fetched: http, https, ftp or ftps, no user or
-// password in the address, no redirect followed, no proxy taken from the
+// password in the address, no ".." step in its path, no redirect followed, no proxy taken from the
 // environment, an HTTP answer other than 2xx counts as an address that
 // cannot be opened. The connection has a time-out and a transfer that stays
 // below a minimum speed is abandoned (ZEV.INI [ACTUALIZACIONES]
 // SegundosConexion, SegundosSinDatos), so a start-up check never hangs. A
-// transfer that breaks off is a failure, never a shorter file.
+// transfer that breaks off is a failure, never a shorter file. A failure is
+// told in the language of the messages (objGesMensajes), libcurl's own
+// English texts never.
 #pragma once
 
 #include "digest/cls_md5.h"
@@ -45,6 +47,10 @@ private:
     struct Transferencia;
     static std::size_t alRecibir(char* datos, std::size_t tam, std::size_t n, void* usuario);
     std::string strTextoMensaje(std::int32_t p_lngCodigo, const std::string& p_strDefecto) const;
+    // The messages' language decides the texts of their own (Basque or Spanish).
+    bool booEuskera() const;
+    std::string strTextoIdioma(const char* p_strCas, const char* p_strEus) const;
+    std::string strErrorEjecucion() const;
 
     bool m_booCancelar = false;
     bool m_booTamanoExcedido = false;
@@ -58,6 +64,7 @@ struct OrigenDireccion {
     std::string servidor;  // lower case
     std::string puerto;    // as given, or the scheme's own
     bool conCredenciales = false;
+    bool rutaSube = false;   // a ".." step in the path as written
 };
 // False when the text is no address libcurl can read, or when libcurl
 // cannot be loaded: then `p_strErrorBiblioteca`, when given, says why (it

@@ -360,13 +360,14 @@ void ProcesoZevFtp::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNueva
         trap.step(titulo, [&] { cargado = lector->booCargarArchivoIAV(fichero); });
         if (cargado) {
             // The installer must come from the server the descriptor came
-            // from: the descriptor could otherwise send the program anywhere.
+            // from, by a path that does not climb out of its folder: the
+            // descriptor could otherwise send the program anywhere.
             kovel::externo::OrigenDireccion a, b;
             std::string errorBiblioteca;
             const bool mismo = kovel::externo::booOrigenDireccion(strArchivoActualizaciones, a, &errorBiblioteca) &&
                                kovel::externo::booOrigenDireccion(lector->strFile, b, &errorBiblioteca) &&
                                a.esquema == b.esquema && a.servidor == b.servidor && a.puerto == b.puerto &&
-                               !b.conCredenciales && kovel::externo::booEsquemaPermitido(b.esquema);
+                               !b.conCredenciales && !b.rutaSube && kovel::externo::booEsquemaPermitido(b.esquema);
             if (!mismo) {
                 cargado = false;
                 lector->strMensajeError = !errorBiblioteca.empty()

@@ -49,6 +49,9 @@ struct SesionFTP::Estado {
     std::string base;   // "ftp://host[:port][/path]" without a final "/"
     std::string usuario, clave;
     std::FILE* fichero = nullptr;
+    std::int64_t maximo = SesionFTP::kTamanoMaximoDescarga;
+    std::int64_t recibidos = 0;
+    bool excedido = false;
     std::string ultimaLinea;
     char error[CURL_ERROR_SIZE] = {};
 
@@ -57,6 +60,13 @@ struct SesionFTP::Estado {
         auto* e = static_cast<Estado*>(usuario);
         if (!e->fichero)
             return 0;
+        const auto bytes = static_cast<std::int64_t>(tam * n);
+        if (bytes > e->maximo - e->recibidos) {
+            // Stopped at the cap: the transfer fails and nothing more is written.
+            e->excedido = true;
+            return 0;
+        }
+        e->recibidos += bytes;
         return std::fwrite(datos, tam, n, e->fichero) * tam;
     }
     static std::size_t alResponder(char* datos, std::size_t tam, std::size_t n, void* usuario)
@@ -83,6 +93,12 @@ SesionFTP::~SesionFTP()
 {
     Abandonar();
     Cerrar();
+}
+
+void SesionFTP::TamanoMaximo(std::int64_t p_lngBytes)
+{
+    if (p_lngBytes > 0)
+        m_e->maximo = p_lngBytes;
 }
 
 bool SesionFTP::booParteValida(const std::string& p_strParte)
@@ -197,6 +213,8 @@ bool SesionFTP::booIniciar(const std::string& p_strDireccion, bool p_booDescarga
     const auto opcion = c.easy_setopt;
     m_e->error[0] = 0;
     m_e->ultimaLinea.clear();
+    m_e->recibidos = 0;
+    m_e->excedido = false;
     opcion(h, CURLOPT_URL, p_strDireccion.c_str());
     opcion(h, CURLOPT_PROTOCOLS_STR, "ftp");
     opcion(h, CURLOPT_PROXY, "");
@@ -212,6 +230,8 @@ bool SesionFTP::booIniciar(const std::string& p_strDireccion, bool p_booDescarga
     opcion(h, CURLOPT_WRITEFUNCTION, &Estado::alEscribir);
     opcion(h, CURLOPT_WRITEDATA, m_e.get());
     opcion(h, CURLOPT_NOBODY, p_booDescarga ? 0L : 1L);
+    // A size the server announces beyond the cap is refused before any byte.
+    opcion(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_e->maximo));
     // The closing QUIT waits no longer than a command may.
     opcion(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, 30L);
     if (c.multi_add_handle(m_e->multi, h) != CURLM_OK) {
@@ -261,7 +281,10 @@ void SesionFTP::Terminar(int p_intResultado)
         return;
     long codigo = 0;
     c.easy_getinfo(m_e->easy, CURLINFO_RESPONSE_CODE, &codigo);
-    if (resultado == CURLE_OK) {
+    if (m_e->excedido || resultado == CURLE_FILESIZE_EXCEEDED) {
+        m_lngCodigo = CURLE_FILESIZE_EXCEEDED;
+        m_strRespuesta = "El archivo supera el tamaño máximo admitido (" + std::to_string(m_e->maximo) + " bytes).";
+    } else if (resultado == CURLE_OK) {
         m_lngCodigo = CURLE_WRITE_ERROR;
         m_strRespuesta = "No se pudo escribir el archivo recibido.";
     } else if (codigo >= 400 && !m_e->ultimaLinea.empty()) {

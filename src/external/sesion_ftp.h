@@ -12,6 +12,10 @@
 // and password go only through libcurl's login settings. No proxy is taken
 // from the environment.
 //
+// A download is capped (1 GiB unless the caller sets less): a file that
+// grows past the cap is stopped there and fails, like one cut short, so the
+// caller removes what was written.
+//
 // Texts this class gives back (server answers, libcurl's errors) have the
 // user name and the password taken out, so a caller may write them to a log.
 //
@@ -20,6 +24,7 @@
 // and drops its connection; the next command opens a new one.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -29,6 +34,9 @@ namespace kovel::externo {
 
 class SesionFTP {
 public:
+    // The largest file a download takes, unless set lower.
+    static constexpr std::int64_t kTamanoMaximoDescarga = 1024LL * 1024 * 1024;
+
     SesionFTP();
     ~SesionFTP();
     SesionFTP(const SesionFTP&) = delete;
@@ -47,6 +55,8 @@ public:
     // p_strDestino (native path, created by the caller; emptied here).
     bool booIniciarDescarga(const std::vector<std::string>& p_colCarpeta, const std::string& p_strNombre,
                             const std::string& p_strDestino, std::string& p_strError);
+    // The largest file the next downloads take (more than 0).
+    void TamanoMaximo(std::int64_t p_lngBytes);
     // Lets the running command work for up to p_intMilisegundos (less when
     // the connection has news); true while it still runs.
     bool booOcupado(int p_intMilisegundos);

@@ -45,11 +45,15 @@ bool listar(const fs::path& carpeta, std::vector<fs::path>& subcarpetas, std::ve
 
 } // namespace
 
-bool booEliminarCarpeta(const std::string& p_strCarpeta, bool p_booBorrarFicheros)
+namespace {
+
+// The tree below a folder, by the names on disk as they are: a name of a
+// file or folder inside may begin or end with blanks, so nothing below the
+// top is trimmed.
+bool eliminarArbol(const fs::path& carpeta, bool p_booBorrarFicheros)
 {
     ErrorTrap trap;
     bool fallo = false;
-    const fs::path carpeta = kovel::paths::nativePath(kovel::text::trim(p_strCarpeta));
     std::vector<fs::path> subcarpetas, ficheros;
     trap.step("Eliminar Carpeta (Recursivamente)", [&] {
         // Owner rights first, so that a read-only folder can be emptied.
@@ -60,7 +64,7 @@ bool booEliminarCarpeta(const std::string& p_strCarpeta, bool p_booBorrarFichero
     });
     if (!fallo && trap.ok()) {
         for (const auto& sub : subcarpetas) {
-            if (!booEliminarCarpeta(sub.string(), true)) {
+            if (!eliminarArbol(sub, true)) {
                 fallo = true;
                 break;
             }
@@ -69,8 +73,9 @@ bool booEliminarCarpeta(const std::string& p_strCarpeta, bool p_booBorrarFichero
     if (!fallo && trap.ok() && p_booBorrarFicheros) {
         for (const auto& f : ficheros) {
             std::error_code ec;
-            const bool enlace = fs::is_symlink(fs::symlink_status(f, ec));
-            const bool borrado = enlace ? fs::remove(f, ec) : booBorrarFichero(f.string());
+            if (!fs::is_symlink(fs::symlink_status(f, ec)))
+                fs::permissions(f, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow, ec);
+            const bool borrado = fs::remove(f, ec) && !ec;
             if (!borrado) {
                 kovel::showMessage(MsgIcon::Critical, MsgButtons::OK, "",
                                    "No se pudo borrar el fichero '" + f.string() + "'");
@@ -83,11 +88,18 @@ bool booEliminarCarpeta(const std::string& p_strCarpeta, bool p_booBorrarFichero
         std::error_code ec;
         if (!fs::remove(carpeta, ec) || ec) {
             kovel::showMessage(MsgIcon::Critical, MsgButtons::OK, "",
-                               "No se pudo borrar la carpeta '" + p_strCarpeta + "'");
+                               "No se pudo borrar la carpeta '" + carpeta.string() + "'");
             fallo = true;
         }
     }
     return !fallo && trap.ok();
+}
+
+} // namespace
+
+bool booEliminarCarpeta(const std::string& p_strCarpeta, bool p_booBorrarFicheros)
+{
+    return eliminarArbol(kovel::paths::nativePath(kovel::text::trim(p_strCarpeta)), p_booBorrarFicheros);
 }
 
 std::string strFicheroINIAutoridad()

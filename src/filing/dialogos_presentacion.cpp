@@ -211,7 +211,8 @@ void clsGesPresentacion::ImprimirLista()
     });
     if (trap.ok())
         ImprimirListado(LineasListado(strMensajeDe("M_IMPRESO_TITULO"), strMensajeDe("M_IMPRESO_NUMERO"),
-                                      strLineaCabecera(*this), filas));
+                                      strLineaCabecera(*this), filas),
+                        m_strIdioma);
 
     paso([&] {
         rst.moveFirst();

@@ -2,6 +2,7 @@
 
 #include "common/widgets/qt_line_printer.h"
 #include "platform/gui/printer_list.h"
+#include "platform/message_box.h"
 #include "platform/runtime_error.h"
 
 #include <QPrinter>
@@ -64,10 +65,22 @@ std::unique_ptr<kovel::LinePrinter> ImpresoraDeLineas(const std::string& p_strNo
 {
     if (fabricaLineas())
         return fabricaLineas()(p_strNombre);
-    std::unique_ptr<QPrinter> impresora = kovel::printers::make(p_strNombre);
+    std::string fallo;
+    std::unique_ptr<QPrinter> impresora = kovel::printers::make(p_strNombre, nullptr, &fallo);
     if (!impresora)
-        throw kovel::RuntimeError(482, "Printer error");
+        throw kovel::RuntimeError(482, fallo);
     return std::make_unique<kovel::QtLinePrinter>(std::move(impresora));
+}
+
+void AvisarFicheroImpreso(const kovel::LinePrinter& p_Impresora, const std::string& p_strIdioma,
+                          const std::string& p_strTitulo)
+{
+    const std::string fichero = p_Impresora.fileWritten();
+    if (fichero.empty())
+        return;
+    kovel::showInformation(p_strTitulo, (p_strIdioma == "E" ? "Zerrenda PDF fitxategi honetan gorde da: "
+                                                             : "El listado se ha guardado en el fichero PDF: ") +
+                                            fichero);
 }
 
 } // namespace gpre

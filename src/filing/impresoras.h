@@ -40,4 +40,10 @@ using FabricaImpresoraLineas = std::function<std::unique_ptr<kovel::LinePrinter>
 FabricaImpresoraLineas InstalarImpresoraLineas(FabricaImpresoraLineas p_fabrica);
 std::unique_ptr<kovel::LinePrinter> ImpresoraDeLineas(const std::string& p_strNombre);
 
+// After a listing was printed: when it went to a file (the "PDF" printer),
+// an information box under the title tells the user which, as the draft
+// listing does ("E" Basque, else Spanish).
+void AvisarFicheroImpreso(const kovel::LinePrinter& p_Impresora, const std::string& p_strIdioma,
+                          const std::string& p_strTitulo);
+
 } // namespace gpre

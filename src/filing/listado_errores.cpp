@@ -4,6 +4,8 @@
 // line costs one pass over it.
 #include "filing/listado_errores.h"
 
+#include "filing/impresoras.h"
+
 #include "common/regional_settings.h"
 #include "common/widgets/zeg_imp.h"
 #include "common/zeg_str.h"
@@ -203,7 +205,8 @@ void ImprimirListadoErrores(kovel::LinePrinter& p_Impresora, const std::vector<s
         ZEG_IMP::ImprimirCadena(p_Impresora, false, linea, p_lngTamaLetra);
         ++lineaEnPagina;
     }
-    silencioso.step("", [&] { p_Impresora.end(); });
+    if (silencioso.step("", [&] { p_Impresora.end(); }))
+        AvisarFicheroImpreso(p_Impresora, kovel::text::ucaseTrim(p_strIdioma) == "C" ? "C" : "E", p_strTitulo);
 }
 
 } // namespace gpre

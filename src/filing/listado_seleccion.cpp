@@ -71,7 +71,7 @@ FabricaImpresoraListado InstalarImpresoraListado(FabricaImpresoraListado p_fabri
     return anterior;
 }
 
-void ImprimirListado(const std::vector<std::string>& p_strLineas)
+void ImprimirListado(const std::vector<std::string>& p_strLineas, const std::string& p_strIdioma)
 {
     if (ImpresorasInstaladas().nombres.empty())
         return;
@@ -87,8 +87,8 @@ void ImprimirListado(const std::vector<std::string>& p_strLineas)
     bien = bien && trap.step("Imprimir Lista", [&] { impresora->setOrientation(kovel::kOrientacionHorizontal); });
     for (std::size_t i = 0; bien && i < p_strLineas.size(); ++i)
         bien = trap.step("Imprimir Lista", [&] { impresora->printLine(p_strLineas[i]); });
-    if (bien)
-        trap.step("Imprimir Lista", [&] { impresora->end(); });
+    if (bien && trap.step("Imprimir Lista", [&] { impresora->end(); }))
+        AvisarFicheroImpreso(*impresora, p_strIdioma, "Imprimir Lista");
 }
 
 } // namespace gpre

@@ -49,8 +49,9 @@ std::vector<std::string> LineasListado(const std::string& p_strTitulo, const std
 // Prints the lines in Courier New 8, landscape, on the default printer (or
 // the one a test installs). Nothing happens when no printer is installed. A
 // failure shows its description titled "Imprimir Lista" and skips the rest
-// of the printing.
-void ImprimirListado(const std::vector<std::string>& p_strLineas);
+// of the printing. A listing that went to a PDF file names it in a box in
+// the language given.
+void ImprimirListado(const std::vector<std::string>& p_strLineas, const std::string& p_strIdioma = "C");
 
 // The printer of the listings; nothing installed: the system's default.
 using FabricaImpresoraListado = std::function<std::unique_ptr<kovel::LinePrinter>()>;

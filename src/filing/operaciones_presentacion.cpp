@@ -1,12 +1,56 @@
 #include "filing/operaciones_presentacion.h"
 
 #include "common/b_utilidades_comun.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace gpre {
 
+namespace {
+
+// The print module's own temporary folder for one run; gone, with what the
+// program left in it, when the object goes. Empty when none could be made:
+// the program then works in the shared temporary folder.
+class CarpetaTrabajoModulo {
+public:
+    CarpetaTrabajoModulo()
+    {
+        std::string plantilla = kovel::paths::tempFolder() + "/ZEVMOD-XXXXXX";
+        if (::mkdtemp(plantilla.data()))   // 0700
+            m_strRuta = plantilla;
+    }
+    ~CarpetaTrabajoModulo()
+    {
+        if (m_strRuta.empty())
+            return;
+        std::error_code ec;
+        std::filesystem::remove_all(m_strRuta, ec);
+    }
+    CarpetaTrabajoModulo(const CarpetaTrabajoModulo&) = delete;
+    CarpetaTrabajoModulo& operator=(const CarpetaTrabajoModulo&) = delete;
+
+    const std::string& strRuta() const { return m_strRuta; }
+
+private:
+    std::string m_strRuta;
+};
+
+} // namespace
+
 bool booLlamarModuloImpresion(const std::string& p_strComando)
 {
-    return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, kVentanaNormalConFoco);
+    if (kovel::text::trim(p_strComando).empty())
+        return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, kVentanaNormalConFoco);
+    const CarpetaTrabajoModulo carpeta;
+    std::vector<std::string> entorno;
+    if (!carpeta.strRuta().empty())
+        entorno.push_back("TMPDIR=" + carpeta.strRuta());
+    return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, kVentanaNormalConFoco, entorno);
 }
 
 std::string strAvisoDomiciliacionCartaPago(const std::string& p_strMensaje1, const std::string& p_strMensaje2,

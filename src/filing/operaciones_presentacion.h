@@ -18,6 +18,12 @@ inline constexpr std::int32_t kVentanaNormalConFoco = 1;
 // that cannot be started shows the "booLanzarProceso" box and answers False.
 // True says only that it ran: the print module tells its findings through
 // its error file.
+//
+// The program works in a temporary folder of its own (its TMPDIR), made
+// private inside this program's temporary folder and removed with
+// everything in it once the program has ended, however it ended: a print
+// module stopped half-way leaves none of its working files (which hold
+// returns' tax numbers and amounts) behind.
 bool booLlamarModuloImpresion(const std::string& p_strComando);
 
 // The notice of returns filed by direct debit and by payment letter: the

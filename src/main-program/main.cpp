@@ -29,6 +29,7 @@
 
 #include "help/window/help_browser.h"
 #include "platform/gui/qt_platform.h"
+#include "platform/gui/window_look.h"
 #include "platform/memory.h"
 #include "platform/message_box.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
     // which Qt loads every image-format plugin: both are read on the side
     // meanwhile.
     auto fuentes = kovel::readFontsAndImageFormatsAhead();
+    kovel::applyWindowLook();
     QApplication::setApplicationName(programa::kNombre);
     QApplication::setApplicationVersion(KOVEL_VERSION);
     // Unattended runs answer every box with its default button (on

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <memory>
 
 namespace kovel::codepage {
 
@@ -69,10 +70,25 @@ std::size_t mapUndefined(std::string_view in, CodePage cp, Direction dir, std::s
     return 0;
 }
 
+// The converter of a code page and direction, in its initial state.
+// Opening one loads the code page's module (a library the C library loads
+// and lets go again with the last converter), so each thread keeps the ones
+// it opened; one that cannot be opened is tried again next time.
+Converter* keptConverter(CodePage cp, Direction dir)
+{
+    thread_local std::unique_ptr<Converter> kept[2][2];
+    auto& conv = kept[cp == CodePage::Windows1252 ? 0 : 1][dir == Direction::FromUtf8 ? 0 : 1];
+    if (!conv || !conv->ok()) conv = std::make_unique<Converter>(cp, dir);
+    if (!conv->ok()) return nullptr;
+    iconv(conv->handle(), nullptr, nullptr, nullptr, nullptr);
+    return conv.get();
+}
+
 bool convert(std::string_view in, CodePage cp, Direction dir, bool lossy, std::string& out)
 {
-    Converter conv(cp, dir);
-    if (!conv.ok()) return false;
+    Converter* kept = keptConverter(cp, dir);
+    if (!kept) return false;
+    Converter& conv = *kept;
 
     std::string result;
     result.reserve(in.size() + in.size() / 2);

@@ -143,6 +143,12 @@ fs::path folderOf(const fs::path& target)
     return folder.empty() ? fs::path(".") : folder;
 }
 
+// The companion file a writer locks (see WriterLock).
+fs::path lockFileOf(const fs::path& target)
+{
+    return folderOf(target) / ("." + target.filename().string() + ".lock");
+}
+
 // Serialises the read, change and write of one INI file among all its
 // writers, in this process or another: each holds an exclusive flock() on a
 // companion file beside the file (".NAME.lock", never deleted, since
@@ -165,7 +171,7 @@ public:
         const fs::path folder = folderOf(target);
         std::error_code ec;
         if (!fs::is_directory(folder, ec)) return fail(error, "The folder \"" + folder.string() + "\" does not exist");
-        const fs::path lockFile = folder / ("." + target.filename().string() + ".lock");
+        const fs::path lockFile = lockFileOf(target);
         // Read-only is enough for flock, so a lock file made by another user
         // of a shared folder serves as well.
         m_fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -482,6 +488,13 @@ bool keyNames(const fs::path& file, std::string_view section, std::vector<std::s
     if (!readSection(file, section, entries, error)) return false;
     for (auto& entry : entries) names.push_back(std::move(entry.first));
     return true;
+}
+
+bool removeLockFile(const fs::path& file, std::string* error)
+{
+    const fs::path lockFile = lockFileOf(file);
+    if (::unlink(lockFile.c_str()) == 0 || errno == ENOENT) return true;
+    return fail(error, systemError("Cannot remove", lockFile, errno));
 }
 
 } // namespace kovel::ini

@@ -63,4 +63,11 @@ bool keyNames(const std::filesystem::path& file, std::string_view section, std::
 bool readSection(const std::filesystem::path& file, std::string_view section,
                  std::vector<std::pair<std::string, std::string>>& entries, std::string* error = nullptr);
 
+// Removes the companion lock file that writes leave beside a file. Only for
+// a file that no one will write again, such as a run's own temporary file
+// once it has been moved away: the lock file of a file that others may
+// still write is never deleted (a writer holding it and the next one would
+// lock two different files). A lock file that is not there is removed.
+bool removeLockFile(const std::filesystem::path& file, std::string* error = nullptr);
+
 } // namespace kovel::ini

@@ -75,7 +75,7 @@ bool fail(std::string* error, std::string text)
 // and the default action for the signals a parent may have changed, so it
 // behaves as if started from a terminal.
 std::optional<pid_t> spawn(const std::vector<std::string>& arguments, const posix_spawn_file_actions_t* actions,
-                           std::string* error)
+                           std::string* error, const std::vector<std::string>& environment = {})
 {
     if (arguments.empty() || arguments.front().empty()) {
         fail(error, "File not found");
@@ -97,8 +97,27 @@ std::optional<pid_t> spawn(const std::vector<std::string>& arguments, const posi
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
+    // This program's environment, less the names the caller sets, then the
+    // caller's entries.
+    std::vector<char*> envp;
+    if (!environment.empty()) {
+        const auto nombre = [](const char* entrada) {
+            const char* igual = std::strchr(entrada, '=');
+            return igual ? std::string(entrada, static_cast<std::size_t>(igual - entrada)) : std::string(entrada);
+        };
+        for (char** e = environ; e && *e; ++e) {
+            const std::string n = nombre(*e);
+            bool cambiada = false;
+            for (const std::string& c : environment)
+                cambiada = cambiada || nombre(c.c_str()) == n;
+            if (!cambiada) envp.push_back(*e);
+        }
+        for (const std::string& c : environment) envp.push_back(const_cast<char*>(c.c_str()));
+        envp.push_back(nullptr);
+    }
+
     pid_t pid = 0;
-    int rc = ::posix_spawnp(&pid, argv[0], actions, &attr, argv.data(), environ);
+    int rc = ::posix_spawnp(&pid, argv[0], actions, &attr, argv.data(), environment.empty() ? environ : envp.data());
     posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         fail(error, rc == ENOENT ? std::string("File not found")
@@ -172,9 +191,10 @@ std::optional<std::string> schemeOf(const std::string& target)
 
 } // namespace
 
-std::optional<int> run(const std::vector<std::string>& arguments, std::string* error)
+std::optional<int> run(const std::vector<std::string>& arguments, std::string* error,
+                       const std::vector<std::string>& environment)
 {
-    std::optional<pid_t> pid = spawn(arguments, nullptr, error);
+    std::optional<pid_t> pid = spawn(arguments, nullptr, error, environment);
     if (!pid) return std::nullopt;
     std::optional<int> code = reap(*pid);
     if (!code) fail(error, std::strerror(errno));

@@ -23,7 +23,10 @@ namespace kovel::process {
 // Starts the program and waits, without a time limit, until it ends. Returns
 // its exit code (128 + the signal number when a signal ended it), or nothing
 // when it could not be started (missing program, not executable, empty list).
-std::optional<int> run(const std::vector<std::string>& arguments, std::string* error = nullptr);
+// The child gets this program's environment with the "NAME=value" entries
+// of `environment` set on top of it (this program's own is not changed).
+std::optional<int> run(const std::vector<std::string>& arguments, std::string* error = nullptr,
+                       const std::vector<std::string>& environment = {});
 
 // Starts the program without waiting and returns its process number, or
 // nothing when it could not be started.

@@ -51,6 +51,7 @@ bool clsFTP::booRecuperarArchivos(bool /*p_booMostrarVentana: the window shows i
         ventana.strUsuario = strUsuario;
         ventana.strPassword = strPassword;
         ventana.intSegundosEspera = intSegundosEspera;
+        ventana.lngTamanoMaximo = lngTamanoMaximo;
         ventana.Mostrar();
         for (const auto& e : m_colArchivos)
             ventana.AgregarArchivo(e.ARCHIVO, e.SC_FTP, e.CARPETA_DESTINO, false);

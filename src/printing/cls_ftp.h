@@ -8,6 +8,7 @@
 // log in: no error line, trace line or report repeats them.
 #pragma once
 
+#include "external/sesion_ftp.h"
 #include "platform/collection.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
     std::string strPassword;
     // The limit of one FTP operation, in seconds, handed to the window.
     std::int32_t intSegundosEspera = 30;
+    // The largest file a download takes, handed to the window (1 GiB).
+    std::int64_t lngTamanoMaximo = kovel::externo::SesionFTP::kTamanoMaximoDescarga;
 
     void NuevaTransferencia();
     void AgregarArchivo(const std::string& p_strNombreArchivo, const std::string& p_strSubCarpetaFTP,

@@ -206,6 +206,7 @@ bool F_FTP::booEjecutar(int p_intModo, const Comando& p_comando)
                 AnotarError("No se pudo escribir en '" + ZEG_FIC::strExtraerRuta(p_comando.destino, true) + "': " + error);
                 return false;
             }
+            m_sesion->TamanoMaximo(lngTamanoMaximo);
             bien = m_sesion->booIniciarDescarga(partesCarpetaFTP(p_comando.carpeta), p_comando.archivo, *temporal, error);
             if (!bien)
                 AnotarError(error);

@@ -11,11 +11,13 @@
 //
 // A download lands in a temporary file in the target folder and is renamed
 // onto the local file only when complete: a failed, cut or timed-out
-// transfer leaves the earlier file as it was and no part behind. A file name
+// transfer, or one larger than its cap (lngTamanoMaximo), leaves the earlier
+// file as it was and no part behind. A file name
 // that is not one plain name ("", ".", "..", a separator or a control
 // character) is refused before anything is sent or written.
 #pragma once
 
+#include "external/sesion_ftp.h"
 #include "platform/collection.h"
 
 #include <cstdint>
@@ -25,10 +27,6 @@
 #include <vector>
 
 class clsGesMSG;
-
-namespace kovel::externo {
-class SesionFTP;
-}
 
 // What the window shows, for the Qt window to implement.
 class VistaFTP {
@@ -56,6 +54,9 @@ public:
     std::shared_ptr<clsGesMSG> objGesMsg;   // kept, never read
     // The limit of one operation, in seconds crossed (passed at limit + 1).
     std::int32_t intSegundosEspera = 30;
+    // The largest file a download takes; a larger one fails and leaves
+    // nothing behind.
+    std::int64_t lngTamanoMaximo = kovel::externo::SesionFTP::kTamanoMaximoDescarga;
 
     void Descargar();
     void Mostrar();

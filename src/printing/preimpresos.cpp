@@ -9,7 +9,9 @@
 #include "platform/text.h"
 
 #include <dirent.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <unordered_map>
 
 namespace text = kovel::text;
 using kovel::ErrorTrap;
@@ -41,6 +43,41 @@ std::optional<std::string> entradaSinMayusculas(const std::string& carpeta, cons
     return hallada;
 }
 
+// The names found on disk without regard to case, by the name asked for.
+// Every page of every return asks for its background under the same
+// upper-cased name, so the folders are listed once a run rather than on
+// each page; a name kept is handed out only while it still names a picture
+// file, else it is looked for again.
+class NombresHallados {
+public:
+    std::optional<std::string> buscar(const std::string& p_strRuta)
+    {
+        std::lock_guard<std::mutex> cerrojo(m_cerrojo);
+        const auto it = m_hallados.find(p_strRuta);
+        if (it == m_hallados.end())
+            return std::nullopt;
+        return it->second;
+    }
+    void guardar(const std::string& p_strRuta, const std::string& p_strHallado)
+    {
+        std::lock_guard<std::mutex> cerrojo(m_cerrojo);
+        // Backgrounds and pictures are few; a run naming many more starts over.
+        if (m_hallados.size() >= 512)
+            m_hallados.clear();
+        m_hallados[p_strRuta] = p_strHallado;
+    }
+
+private:
+    std::mutex m_cerrojo;
+    std::unordered_map<std::string, std::string> m_hallados;
+};
+
+NombresHallados& hallados()
+{
+    static NombresHallados h;
+    return h;
+}
+
 } // namespace
 
 std::optional<std::string> strFicheroImagen(const std::string& p_strRuta)
@@ -50,6 +87,8 @@ std::optional<std::string> strFicheroImagen(const std::string& p_strRuta)
     const std::string ruta = kovel::paths::nativePath(p_strRuta);
     if (esImagen(ruta))
         return ruta;
+    if (auto hallado = hallados().buscar(ruta); hallado && esImagen(*hallado))
+        return hallado;
     // Names reach here upper-cased (the background lookup writes them so);
     // the files on disk keep their own case.
     std::string hecha = ruta.front() == '/' ? "/" : "";
@@ -72,8 +111,10 @@ std::optional<std::string> strFicheroImagen(const std::string& p_strRuta)
     }
     if (!hecha.empty() && hecha.back() == '/')
         hecha.pop_back();
-    if (esImagen(hecha))
+    if (esImagen(hecha)) {
+        hallados().guardar(ruta, hecha);
         return hecha;
+    }
     return std::nullopt;
 }
 

@@ -173,4 +173,10 @@ std::optional<impresion::FalloDocumento> FalloDocumento()
     return s ? s->falloDocumento() : std::nullopt;
 }
 
+void NombreDocumento(const std::string& p_strNombre)
+{
+    if (auto s = salida())
+        s->NombreDocumento(p_strNombre);
+}
+
 } // namespace B_PRINTER

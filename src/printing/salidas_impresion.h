@@ -87,6 +87,9 @@ public:
     virtual void Impresora_FinDocumento() = 0;
     // The failure of the current document, or of the last one ended.
     virtual std::optional<FalloDocumento> falloDocumento() const { return std::nullopt; }
+    // The name the next documents take (a PDF file's name) until another is
+    // given; empty: the printer's own.
+    virtual void NombreDocumento(const std::string& /*p_strNombre*/) {}
 };
 
 // Installs the printer output; returns the previous one.
@@ -157,4 +160,6 @@ void Impresora_NuevaPagina();
 void Impresora_FinDocumento();
 // The failure of the printer's current document, or of the last one ended.
 std::optional<impresion::FalloDocumento> FalloDocumento();
+// The name the printer's next documents take (a PDF file's name).
+void NombreDocumento(const std::string& p_strNombre);
 } // namespace B_PRINTER

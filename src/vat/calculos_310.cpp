@@ -257,10 +257,10 @@ void Calculos_F310_ACT_RGENERAL(const CollectionPtr& p_colDatos)
     if (manual == "N")
         for (int k = 1; k <= 5; ++k)
             trap.step(t, [&] {
-                // Each rate row keeps the currency's four decimals; only
-                // their sum is brought to two.
-                asignar(p_colDatos, o, "CUOTA_IVA_DEV_0" + n(k),
-                        Value(cuatroDecimales(kTasas[k - 1] * (v("BASE_IMP_0" + n(k)).toDouble() / 100.0))));
+                // Each rate row is brought to cents before the rows are
+                // summed, so the printed rows add up to the printed total.
+                const Currency fila = cuota310(v("BASE_IMP_0" + n(k)), kTasas[k - 1]);
+                asignar(p_colDatos, o, "CUOTA_IVA_DEV_0" + n(k), Value(fila));
             });
 
     trap.step(t, [&] {

@@ -221,6 +221,8 @@ bool clsGestorIVA::booPasarObjetos(const std::shared_ptr<clsgestorObjetos>& p_GO
     const char* t = "booPasarObjetos";
     auto& e = estadoIVA();
     ErrorTrap trap;
+    // Whatever the new connection, nothing read through the old one is kept.
+    CalculosIVA::OlvidarRespuestasLectura();
     trap.step(t, [&] {
         e.GObj = p_GObj;
         e.IDL = p_IDL;

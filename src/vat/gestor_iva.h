@@ -99,6 +99,8 @@ public:
     std::string strConexionMod(const std::string& p_strModelo);
     std::string strObjetoMod(const std::string& p_strModelo);
     std::string strDesPeriodo(const std::string& p_strCodPer);
+    // The same in the given language ("C" Spanish, "E" Basque) rather than the engine's.
+    std::string strDesPeriodo(const std::string& p_strCodPer, const std::string& p_strIdioma);
     void TraspasarDeclarante_Declaracion(const std::string& p_strCampoDte, const std::string& p_strCampoDcion,
                                          const kovel::CollectionPtr& p_colDatos);
 

@@ -116,11 +116,16 @@ std::string clsGestorIVA::strObjetoMod(const std::string& p_strModelo)
 
 std::string clsGestorIVA::strDesPeriodo(const std::string& p_strCodPer)
 {
+    return strDesPeriodo(p_strCodPer, estadoIVA().strIdioma);
+}
+
+std::string clsGestorIVA::strDesPeriodo(const std::string& p_strCodPer, const std::string& p_strIdioma)
+{
     std::string descripcion;
     const auto& e = estadoIVA();
     ErrorTrap trap;
     trap.step("strDesPeriodo", [&] {
-        const char* columna = e.strIdioma == "C" ? "DES_CAS" : "DES_EUS";
+        const char* columna = p_strIdioma == "C" ? "DES_CAS" : "DES_EUS";
         for (const auto& entrada : *exigir(e.colPeriodos)) {
             auto fila = entrada.value.objectAs<kovel::Collection>();
             if (fila && fila->item("CODIGO").toText() == p_strCodPer) {

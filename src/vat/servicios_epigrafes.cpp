@@ -12,6 +12,7 @@
 #include "common/fcc.h"
 #include "database/interfaz_almac_dao36.h"
 #include "database/sql_literal.h"
+#include "platform/database.h"
 #include "objects/gestor_objetos.h"
 #include "platform/error_trap.h"
 #include "platform/runtime_error.h"
@@ -20,6 +21,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 
 using kovel::Collection;
 using kovel::CollectionPtr;
@@ -43,11 +47,122 @@ std::string campo(const CollectionPtr& fila, std::string_view nombre)
     return kovel::text::trim(fila->item(nombre).toText());
 }
 
+// The answers of the lookups below, kept for the connection they came from.
+//
+// A full 310 or 391 recalculation asks the same few rows some thirty times.
+// Nothing can change what a read-only connection reads while it is open
+// (the read database is opened read-only, and no program writes it while
+// one runs), so the answer of a lookup on such a connection is kept and
+// handed out again as a copy of the rows the query gave.
+// States: empty, or holding the answers of one connection, known by a weak
+// reference to it. A lookup on any other connection (a new one, the engine
+// given another, the old one gone) empties it first; a writable or closed
+// connection is always asked and nothing of it kept. Only a query that ran
+// is kept: a failure, which the database interface has reported, is asked
+// again the next time.
+class RespuestasLectura {
+public:
+    // The answers of the engine's connection; nullptr when it keeps none.
+    static RespuestasLectura* de(const clsInterfazAlmacDAO36& idl)
+    {
+        RespuestasLectura& r = unicas();
+        const auto& base = idl.Dtb;
+        if (!base || !base->isOpen() || !base->isReadOnly())
+            return nullptr;
+        if (r.m_base.lock() != base) {
+            r.vaciar();
+            r.m_base = base;
+        }
+        return &r;
+    }
+    static void olvidar() { unicas().vaciar(); }
+
+    // A query's rows (a copy), or nothing when they were never kept.
+    std::optional<CollectionPtr> filas(const std::string& clave) const
+    {
+        const auto it = m_filas.find(clave);
+        if (it == m_filas.end())
+            return std::nullopt;
+        return copia(it->second);
+    }
+    void guardarFilas(const std::string& clave, const CollectionPtr& filas) { m_filas[clave] = copia(filas); }
+
+    // A single value: the outer nothing when never kept, the inner one when
+    // the query found no row.
+    std::optional<std::optional<std::string>> valor(const std::string& clave) const
+    {
+        const auto it = m_valores.find(clave);
+        if (it == m_valores.end())
+            return std::nullopt;
+        return it->second;
+    }
+    void guardarValor(const std::string& clave, std::optional<std::string> valor)
+    {
+        m_valores[clave] = std::move(valor);
+    }
+
+    // A key that no two different lookups share: each piece is written
+    // with its length in front.
+    static std::string clave(std::initializer_list<std::string_view> piezas)
+    {
+        std::string k;
+        for (const auto p : piezas) {
+            k += std::to_string(p.size());
+            k += ':';
+            k += p;
+        }
+        return k;
+    }
+
+private:
+    static RespuestasLectura& unicas()
+    {
+        static RespuestasLectura r;
+        return r;
+    }
+    void vaciar()
+    {
+        m_base.reset();
+        m_filas.clear();
+        m_valores.clear();
+    }
+    // The rows with every row copied, so that nobody who is handed them
+    // can change what is kept.
+    static CollectionPtr copia(const CollectionPtr& filas)
+    {
+        auto nuevas = Collection::create();
+        nuevas->reserve(filas->count());
+        for (const auto& e : *filas) {
+            if (auto fila = e.value.objectAs<Collection>())
+                nuevas->add(std::make_shared<Collection>(*fila), e.key);
+            else
+                nuevas->add(e.value, e.key);
+        }
+        return nuevas;
+    }
+
+    std::weak_ptr<kovel::db::Database> m_base;
+    std::unordered_map<std::string, CollectionPtr> m_filas;
+    std::unordered_map<std::string, std::optional<std::string>> m_valores;
+};
+
 // The rows of a stored query with its parameters bound; False when the
 // query failed (the database interface has shown why).
 bool consultar(const char* consulta, std::initializer_list<std::pair<const char*, std::string>> parametros,
                CollectionPtr& filas)
 {
+    clsInterfazAlmacDAO36& idl = lectura();
+    RespuestasLectura* guardadas = RespuestasLectura::de(idl);
+    std::string clave;
+    if (guardadas) {
+        clave = RespuestasLectura::clave({consulta});
+        for (const auto& [nombre, valor] : parametros)
+            clave += RespuestasLectura::clave({nombre, valor});
+        if (auto kept = guardadas->filas(clave)) {
+            filas = std::move(*kept);
+            return true;
+        }
+    }
     auto col = Collection::create();
     for (const auto& [nombre, valor] : parametros) {
         auto p = Collection::create();
@@ -56,7 +171,10 @@ bool consultar(const char* consulta, std::initializer_list<std::pair<const char*
         col->add(p);
     }
     filas = Collection::create();
-    return lectura().booObtenerDatosQuery(consulta, col, filas);
+    const bool hecha = idl.booObtenerDatosQuery(consulta, col, filas);
+    if (hecha && guardadas)
+        guardadas->guardarFilas(clave, filas);
+    return hecha;
 }
 
 // The row of the period, else the row of "-"; nullptr when neither (or a
@@ -94,18 +212,40 @@ bool valorTemporada(const std::string& tabla, const char* columna, std::int32_t 
 {
     if (!tablaTemporada(tabla))
         return false;
-    auto filas = Collection::create();
+    clsInterfazAlmacDAO36& idl = lectura();
+    RespuestasLectura* guardadas = RespuestasLectura::de(idl);
     const std::string sql =
         std::string("SELECT ") + columna + " FROM " + tabla + " WHERE CODIGO = " + std::to_string(codigo);
-    if (!lectura().booRecuperarDatosSQL(sql, filas, false) || filas->count() == 0)
+    if (guardadas) {
+        if (auto kept = guardadas->valor(sql)) {
+            if (!*kept)
+                return false;
+            valor = **kept;
+            return true;
+        }
+    }
+    auto filas = Collection::create();
+    if (!idl.booRecuperarDatosSQL(sql, filas, false))
         return false;
-    valor = filas->collection(1)->item(1).toText();
+    std::optional<std::string> hallado;
+    if (filas->count() > 0)
+        hallado = filas->collection(1)->item(1).toText();
+    if (guardadas)
+        guardadas->guardarValor(sql, hallado);
+    if (!hallado)
+        return false;
+    valor = *hallado;
     return true;
 }
 
 } // namespace
 
 namespace CalculosIVA {
+
+void OlvidarRespuestasLectura()
+{
+    RespuestasLectura::olvidar();
+}
 
 std::int32_t lngCodigoTemporada(const std::string& p_strTexto)
 {

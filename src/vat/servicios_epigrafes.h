@@ -15,6 +15,10 @@
 // Failures: a failed or empty query gives the empty answer silently (the
 // database interface shows its own box); a run-time failure is shown under
 // the procedure's title and the procedure goes on with its next step.
+//
+// Answers kept: on a read-only connection each lookup's answer is read once
+// and kept while the engine reads that connection (see RespuestasLectura in
+// the source); a writable connection is asked every time.
 #pragma once
 
 #include "platform/collection.h"
@@ -24,6 +28,10 @@
 #include <string>
 
 namespace CalculosIVA {
+
+// Drops every answer kept of the read database; the next lookups ask it
+// again. The engine calls it whenever it is given its read connection.
+void OlvidarRespuestasLectura();
 
 // The module n (1 to 7) of a heading for a year and period; the period's row
 // wins over the "-" row of that year. Module 1 keeps three decimals, the

@@ -135,7 +135,10 @@ void recorrerImportes(Reglas& r, const std::string& p_strObjeto, const Collectio
         definidos = nullptr;
     }
     if (definidos && instancia) {
-        for (const auto& [propiedad, admiteNegativo] : definidos->importes) {
+        // Plain names, not structured bindings: clang 14 cannot capture those in the lambda.
+        for (const auto& importe : definidos->importes) {
+            const auto& propiedad = importe.first;
+            const bool admiteNegativo = importe.second;
             Currency valor{};
             r.paso([&] {
                 const kovel::Value* v = instancia->find(propiedad);

@@ -78,6 +78,34 @@ TEST(DatosImpresionAdjuntos, EveryFieldPrintsACounterOfItsDocumentsObjectInsideT
     }
 }
 
+// An amount prints with its sign, a point every three whole digits and its
+// decimals: the field is as wide as the widest amount its box accepts, so
+// no character is dropped on paper.
+TEST(DatosImpresionAdjuntos, EveryPrintedAmountFieldHoldsTheWidestAmountItsBoxAccepts)
+{
+    auto bd = kovel::testing::openBuilt("_DA/ZE09.MDB");
+    int importes = 0;
+    for (const TipoDocumento* t : {&kRequerimiento, &kRectificacion, &kRecurso}) {
+        kovel::db::DbError err;
+        auto filas = bd->openRecordset("SELECT o.CAMPO, o.NUM, o.DECIMALES, c.NUM FROM MI_DEFIMP_CAMPOS c JOIN OBJETOS o "
+                                       "ON o.CONTADOR = c.CONTADORPARTIDA AND o.OBJETO = " +
+                                       qi(t->strObjeto) + " WHERE c.ID_DOCUMENTO = " + qi(t->strCodigo) +
+                                       " AND o.TIPO_DATO = 'IMPORTE'",
+                                       kovel::db::RecordsetType::Snapshot, err);
+        ASSERT_TRUE(filas) << err.description;
+        for (; !filas->eof(); filas->moveNext()) {
+            const std::string campo = filas->field(0).toText();
+            const long digitos = filas->field(1).toLong().value_or(0);
+            const long decimales = filas->field(2).toLong().value_or(0);
+            const long enteros = digitos - decimales;
+            const long mas_ancho = 1 + enteros + (enteros - 1) / 3 + (decimales > 0 ? 1 + decimales : 0);
+            EXPECT_GE(filas->field(3).toLong().value_or(0), mas_ancho) << t->strCodigo << " " << campo;
+            ++importes;
+        }
+    }
+    EXPECT_EQ(importes, 2);
+}
+
 TEST(DatosImpresionAdjuntos, EachOverflowingListHasAnAnnexPageOfItsOwnWithTheSameCapacity)
 {
     auto bd = kovel::testing::openBuilt("_DA/ZE09.MDB");

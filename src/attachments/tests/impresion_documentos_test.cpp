@@ -63,6 +63,8 @@ void dejarCampo(QLineEdit* campo)
     QApplication::sendEvent(campo, &fuera);
 }
 
+std::string textoPdf(const fs::path& pdf);
+
 class ImpresionAdjuntos : public EntornoAdjuntos {
 protected:
     std::string mensajePAN(int codigo, const std::string& idioma)
@@ -112,6 +114,26 @@ protected:
         doc.lngSecuencia = 1;
     }
     std::string concepto(clsDocumento& doc) { return doc.objPeriodo->colConceptos()->collection(1)->item("CAS").toText(); }
+    // Prints a stored appeal of the sequence to "PDF", signed in Getxo, from
+    // its main window; the text of the one PDF file made ("" when none).
+    std::string imprimirRecursoEnPdf(clsRecurso& doc, std::int32_t secuencia)
+    {
+        doc.lngSecuencia = secuencia;
+        QDialog principal;
+        principal.setWindowTitle("Recurso de Reposición");
+        clsImpresion impresion;
+        kovel::testing::onModalWindow<F_IMPRESORA>([&](F_IMPRESORA* v) {
+            campoOpciones(v, 0)->setText("Getxo");
+            auto* impresoras = v->findChild<QComboBox*>("cboImpresoras");
+            impresoras->setCurrentIndex(impresoras->findText("PDF"));
+            v->cmd_Click(0);
+        });
+        ImprimirDocumento(&principal, doc, impresion, "C");
+        for (const auto& c : cajas.boxes()) ADD_FAILURE() << c.title << ": " << c.text;
+        const auto ficheros = pdfs();
+        EXPECT_EQ(ficheros.size(), 1u);
+        return ficheros.size() == 1 ? textoPdf(ficheros[0]) : std::string();
+    }
 
     fs::path carpetaPdf = fs::path(datos / "PDF");
     kovel::testing::ScopedEnv envPdf{"KOVEL_PDF_DIR", datos / "PDF"};
@@ -480,21 +502,9 @@ TEST_F(ImpresionAdjuntos, AnAppealPrintsItsMarksAccountAndGuarantee)
                                 err))
             << err.description;
     }
-    doc.lngSecuencia = 1;
-    QDialog principal;
-    principal.setWindowTitle("Recurso de Reposición");
-    clsImpresion impresion;
-    kovel::testing::onModalWindow<F_IMPRESORA>([&](F_IMPRESORA* v) {
-        campoOpciones(v, 0)->setText("Getxo");
-        auto* impresoras = v->findChild<QComboBox*>("cboImpresoras");
-        impresoras->setCurrentIndex(impresoras->findText("PDF"));
-        v->cmd_Click(0);
-    });
-    ImprimirDocumento(&principal, doc, impresion, "C");
-    for (const auto& c : cajas.boxes()) ADD_FAILURE() << c.title << ": " << c.text;
+    const std::string texto = imprimirRecursoEnPdf(doc, 1);
     const auto ficheros = pdfs();
     ASSERT_EQ(ficheros.size(), 1u);
-    const std::string texto = textoPdf(ficheros[0]);
     EXPECT_THAT(texto, HasSubstr("GETXO " + QDate::currentDate().toString("dd/MM/yyyy").toStdString()));
     EXPECT_THAT(texto, HasSubstr("L-77"));
     EXPECT_THAT(texto, ::testing::ContainsRegex("2095 +0001 +12 +1234567890"));
@@ -510,6 +520,55 @@ TEST_F(ImpresionAdjuntos, AnAppealPrintsItsMarksAccountAndGuarantee)
                                    (artefactos / "impreso_REP").string()})
                   .value_or(-1),
               0);
+}
+
+// The widest amounts the appeal's boxes take (13 whole digits and a sign)
+// come out on paper whole, as they are stored.
+TEST_F(ImpresionAdjuntos, AnAppealPrintsItsWidestAmountsWhole)
+{
+    struct Caso {
+        const char* importe;
+        const char* garantia;
+        const char* importeImpreso;
+        const char* garantiaImpresa;
+    };
+    const Caso casos[] = {
+        {"9876543210123.45", "-9999999999999.99", "9.876.543.210.123,45", "-9.999.999.999.999,99"},
+        {"-9999999999999.99", "9999999999999.99", "-9.999.999.999.999,99", "9.999.999.999.999,99"},
+    };
+    clsRecurso doc;
+    ASSERT_TRUE(arrancar(doc));
+    int secuencia = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.importe);
+        fs::remove_all(carpetaPdf);
+        cajas.clear();
+        ++secuencia;
+        {
+            auto bd = bdUsuario();
+            kovel::db::DbError err;
+            ASSERT_TRUE(bd->execute(
+                "INSERT INTO RECURSO (SECUENCIA, CON_NIF, CON_NOM, CODENT, CODSUC, DIGCON, NUMCTA, NUM_LIQ, CONC_IMP, "
+                "EJERCICIO, PERIODO, LIQ_ING_DEV, PROV_APRE, EMBARGOS, VALORACION, COMPENSA, SANCION, OTROS, DEPOSITO, "
+                "AVAL, FIANZA, SEGURO, IMPORTE, IMP_GARAN, ALEGACION, DOCUMENTACION) VALUES (?, '12345678Z', "
+                "'GARAI URRUTIA, ANE', '2095', '0001', '12', '1234567890', 'L-77', ?, 2009, '2', 'N', 'N', 'S', 'N', "
+                "'N', 'N', 'N', 'N', 'S', 'N', 'N', ?, ?, 'El acto no procede.', 'Escritura del aval.')",
+                err,
+                std::vector<kovel::Value>{kovel::Value(secuencia), kovel::Value(concepto(doc)),
+                                          kovel::Value(*kovel::Currency::parse(c.importe)),
+                                          kovel::Value(*kovel::Currency::parse(c.garantia))}))
+                << err.description;
+            if (secuencia == 1)
+                ASSERT_TRUE(bd->execute("INSERT INTO PERSONAS (NIF, NOMBRE, VIA, COD_POSTAL, MUNICIPIO, PROVINCIA) "
+                                        "VALUES ('12345678Z', 'GARAI URRUTIA, ANE', 'Kale Nagusia', '48001', 'Bilbao', "
+                                        "'Bizkaia')",
+                                        err))
+                    << err.description;
+        }
+        const std::string texto = imprimirRecursoEnPdf(doc, secuencia);
+        EXPECT_THAT(texto, ::testing::ContainsRegex(std::string("(^|[ \n])") + c.importeImpreso)) << texto;
+        EXPECT_THAT(texto, ::testing::ContainsRegex(std::string("(^|[ \n])") + c.garantiaImpresa)) << texto;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Adjuntos, ImpresionDocumentos,

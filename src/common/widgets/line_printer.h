@@ -50,6 +50,10 @@ public:
     // Finishes the document: the job goes to the printer, the file is
     // closed. Nothing happens when the document never began.
     virtual void end() = 0;
+    // The file a finished document went to, when the printer writes one
+    // (the "PDF" printer), so that the user can be told where it is; empty
+    // for a printer of the system or a document never finished.
+    virtual std::string fileWritten() const { return {}; }
 };
 
 // Writes the lines to a text file, each followed by a carriage return and a
@@ -99,6 +103,7 @@ public:
     void printLine(std::string_view line) override;
     void newPage() override;
     void end() override;
+    std::string fileWritten() const override { return ended ? file : std::string(); }
 
     // The text of every line, in order.
     std::vector<std::string> texts() const;
@@ -113,6 +118,8 @@ public:
     bool ended = false;
     int page = 1;
     std::vector<Line> lines;
+    // The file the document "went to" (a test's stand-in for a PDF file).
+    std::string file;
 
 private:
     int m_linesOnPage = 0;

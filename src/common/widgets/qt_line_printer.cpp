@@ -124,6 +124,14 @@ void QtLinePrinter::end()
         return;
     if (!m_painter.end())
         printerError();
+    m_ended = true;
+}
+
+std::string QtLinePrinter::fileWritten() const
+{
+    if (!m_ended || m_printer->outputFormat() != QPrinter::PdfFormat)
+        return std::string();
+    return m_printer->outputFileName().toStdString();
 }
 
 } // namespace kovel

@@ -36,6 +36,8 @@ public:
     void printLine(std::string_view line) override;
     void newPage() override;
     void end() override;
+    // The PDF file of a finished document on a PDF printer.
+    std::string fileWritten() const override;
 
     // The family actually drawn for a font name.
     static QString familyFor(const std::string& name);
@@ -48,6 +50,7 @@ private:
     double m_lineHeight = 0;
     double m_ascent = 0;
     double m_pageHeight = 0;
+    bool m_ended = false;
 };
 
 } // namespace kovel

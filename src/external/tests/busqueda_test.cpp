@@ -114,6 +114,10 @@ TEST_F(Busqueda, SilentRefusalsRecordNothing)
         {"[CURRENT VERSION]\r\nCHECK=0000\r\n"},                                       // damaged
         {descriptorDe(2, 0, 0, "http://127.0.0.1:1/SETUP.BIN", 300, "ABC")},         // another port
         {descriptorDe(2, 0, 0, "https://127.0.0.1/SETUP.BIN", 300, "ABC")},          // another scheme
+        // A path that climbs out of its folder, as written or encoded.
+        {descriptorDe(2, 0, 0, servidor.url("kovel/../../../../x/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/%2E%2e/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel\\..\\SETUP.BIN"), 300, "ABC")},
     };
     for (const auto& c : casos) {
         servidor.publicar("ACT.IAV", c.descriptor);

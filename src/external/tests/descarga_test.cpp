@@ -142,6 +142,31 @@ TEST_F(Descargas, TruncatedTransferAndSizeLimitFail)
     EXPECT_EQ(error, "Error de Ejecución: El archivo es mayor que el tamaño esperado");
 }
 
+// What failed is told in the user's language, never in libcurl's English.
+TEST_F(Descargas, FailuresAreToldInTheUsersLanguage)
+{
+    servidor.publicar("G.BIN", std::string(200000, 'g'));
+    const std::string sinServidor = "http://127.0.0.1:" + std::to_string(servidor.puerto() + 1) + "/A.BIN";
+    struct Caso {
+        std::string url, idioma, texto;
+    } casos[] = {
+        {servidor.url("CORTADO/G.BIN"), "C", "Error de Ejecución: La transferencia se cortó: el archivo llegó incompleto."},
+        {servidor.url("CORTADO/G.BIN"), "E",
+         "Exekuzio-errorea: Transferentzia eten egin da: fitxategia osatu gabe iritsi da."},
+        {sinServidor, "C", "No se pudo conectar con el servidor."},
+        {sinServidor, "E", "Ezin izan da zerbitzariarekin konektatu."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.url + " " + c.idioma);
+        mensajes->strIdioma = c.idioma;
+        std::string error;
+        EXPECT_FALSE(bajar(c.url, error));
+        EXPECT_NE(error.find(c.texto), std::string::npos) << error;
+        for (const char* ingles : {"Failed", "transfer closed", "Couldn't", "bytes remaining"})
+            EXPECT_EQ(error.find(ingles), std::string::npos) << error;
+    }
+}
+
 TEST_F(Descargas, CancelAnsweredNoThenYes)
 {
     servidor.publicar("G.BIN", std::string(300000, 'g'));

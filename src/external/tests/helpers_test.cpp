@@ -20,12 +20,14 @@ namespace fs = std::filesystem;
 
 class Helpers : public ExternalTest {};
 
-TEST_F(Helpers, DeletingAFolderTreeRemovesLinksWithoutFollowingThem)
+TEST_F(Helpers, DeletingAFolderTreeRemovesLinksWithoutFollowingThemAndNamesEndingInBlanks)
 {
     put("tree/a.txt", "1");
     put("tree/l1/b.txt", "2");
     put("tree/l1/l2/c.txt", "3");
     put("tree/l1/l2/l3/d.txt", "4");
+    // Names inside that begin or end with blanks are names as they are.
+    put("tree/ blancos  / e.txt  ", "5");
     const std::string keep = put("outside/keep.txt", "keep");
     fs::create_directory_symlink(scratch / "outside", scratch / "tree/l1/to-outside");
     fs::create_symlink(keep, scratch / "tree/l1/l2/to-file");

@@ -92,6 +92,51 @@ TEST(DatosPresentacion, ColumnsReadPlainViewColumnsOncePerLanguage)
     }
 }
 
+// A 310 has no result-type box: the list reads its type from the sign of
+// its result unless one is stored, so its result column is never empty
+// while other models show theirs.
+TEST(DatosPresentacion, ASimplifiedReturnShowsTheTypeOfItsResult)
+{
+    kovel::testing::ScratchFolder carpeta;
+    auto w = kovel::testing::openOrFail(kovel::testing::copyOfWorkDatabase(carpeta));
+    kovel::db::DbError e;
+    ASSERT_TRUE(w->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'GARCIA LOPEZ ANA')", e))
+        << e.description;
+    const struct {
+        const char* periodo;
+        const char* resultado;
+        const char* tipo;
+        const char* tipoEsperado;
+        const char* texto;
+    } casos[] = {
+        {"1T", "179.31", "", "I", "A ingresar"},
+        {"2T", "238", "", "I", "A ingresar"},
+        {"3T", "-50.5", "", "C", "A compensar"},
+        {"4T", "0", "", "", ""},
+        {"1M", "0", "S", "S", "Sin actividad"},
+    };
+    for (const auto& c : casos) {
+        for (const char* tabla : {"DECLARACIONES", "DEC_310"})
+            ASSERT_TRUE(w->execute(std::string("INSERT INTO ") + tabla +
+                                       " (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES "
+                                       "('12345678Z', '310', '2010', '" + c.periodo + "', 1)",
+                                   e))
+                << tabla << ": " << e.description;
+        ASSERT_TRUE(w->execute(std::string("UPDATE DEC_310 SET RESULTADO = '") + c.resultado + "', TIPO_RES = '" +
+                                   c.tipo + "' WHERE PERIODO = '" + c.periodo + "'",
+                               e))
+            << e.description;
+    }
+    for (const auto& c : casos) {
+        const auto f = filas(*w, std::string("SELECT TIPO_RDO, RDO_CAS, IMPORTE FROM LST03 WHERE PERIODO = '") +
+                                     c.periodo + "'");
+        ASSERT_EQ(f.size(), 1u) << c.periodo;
+        EXPECT_EQ(f[0][0], c.tipoEsperado) << c.periodo;
+        EXPECT_EQ(f[0][1], c.texto) << c.periodo;
+        EXPECT_EQ(f[0][2], c.resultado) << c.periodo;
+    }
+}
+
 TEST(DatosPresentacion, TheShippedConfigurationLoadsWithoutABox)
 {
     kovel::testing::RecordingMessageBoxes cajas;

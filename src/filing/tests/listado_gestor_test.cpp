@@ -94,6 +94,43 @@ TEST_F(ListadoGestor, TheManagersListPrintsTheQueryAndPutsThePositionBack)
     EXPECT_EQ(impresos.size(), 2u);
 }
 
+// A listing that went to a file (the "PDF" printer) says which, in the
+// manager's language, as the draft listing does; one on a printer of the
+// system says nothing.
+TEST_F(ListadoGestor, AListingPrintedToAFileNamesIt)
+{
+    std::string fichero;
+    gpre::InstalarImpresoraListado([&]() -> std::unique_ptr<kovel::LinePrinter> {
+        auto p = std::make_unique<Registro>(this);
+        p->file = fichero;
+        return p;
+    });
+    const struct {
+        const char* idioma;
+        const char* fichero;
+        const char* dicho;
+    } casos[] = {
+        {"C", "/datos/kovel-20100305-091500-1.pdf",
+         "El listado se ha guardado en el fichero PDF: /datos/kovel-20100305-091500-1.pdf"},
+        {"E", "/datos/kovel-20100305-091500-2.pdf",
+         "Zerrenda PDF fitxategi honetan gorde da: /datos/kovel-20100305-091500-2.pdf"},
+        {"C", "", nullptr},
+    };
+    for (const auto& c : casos) {
+        fichero = c.fichero;
+        cajas.clear();
+        auto g = gestor(lecturaNormal(), nullptr, c.idioma);
+        g->ImprimirLista();
+        if (!c.dicho) {
+            EXPECT_TRUE(cajas.boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(cajas.boxes().size(), 1u) << c.idioma;
+        EXPECT_EQ(cajas.boxes()[0].title, "Imprimir Lista");
+        EXPECT_EQ(cajas.boxes()[0].text, c.dicho);
+    }
+}
+
 TEST_F(ListadoGestor, MoreThanFiveHundredRecordsAskFirst)
 {
     std::string filas;

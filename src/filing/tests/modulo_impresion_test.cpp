@@ -3,13 +3,16 @@
 // gives its box and False; the notice of direct debits and payment letters.
 #include "filing/operaciones_presentacion.h"
 
+#include "platform/paths.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,47 @@ TEST(ModuloImpresion, ReturnsOnlyAfterTheProgramHasEndedWhateverItsExitCode)
     t::RecordingMessageBoxes cajas;
     EXPECT_TRUE(gpre::booLlamarModuloImpresion("\"" + programa + "\" \"" + marca + "\""));
     EXPECT_EQ(t::readFile(marca), "hecho");
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+// Whatever way the print module ends, its working files (tax numbers and
+// amounts of returns) do not outlive the call: here it is killed half-way,
+// after writing them where it writes them, in its temporary folder.
+TEST(ModuloImpresion, AKilledProgramLeavesNothingInTheTemporaryFolder)
+{
+    t::ScratchFolder raiz;
+    const std::string temporal = raiz / "tmp";
+    std::filesystem::create_directories(temporal);
+    const t::ScopedEnv tmpdir("TMPDIR", temporal);
+    const auto listado = [&] {
+        std::vector<std::string> r;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(temporal))
+            r.push_back(e.path().string());
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const std::string nuestra = kovel::paths::tempFolder();
+    t::writeFile(nuestra + "/ZEV0001.TMP", "parámetros de la ejecución");
+    const auto antes = listado();
+
+    const std::string programa = raiz / "modulo";
+    t::writeFile(programa, "#!/bin/sh\n"
+                           "w=\"$TMPDIR/kovel-$(id -u)\"\n"
+                           "mkdir -p -m 700 \"$w/ZEV/P961000\"\n"
+                           "printf '12345678Z 303 160,00' > \"$w/ZEV/P961000/T0000001.TMP\"\n"
+                           "printf 'traza' > \"$w/TORMIK09.TXT\"\n"
+                           "printf 'datos' > \"$w/ZEV9F31.TMP\"\n"
+                           "printf \"$w\" > \"$1\"\n"
+                           "kill -9 $$\n");
+    ::chmod(programa.c_str(), 0700);
+    const std::string marca = raiz / "carpeta del modulo";
+    t::RecordingMessageBoxes cajas;
+    EXPECT_TRUE(gpre::booLlamarModuloImpresion("\"" + programa + "\" \"" + marca + "\""));
+    // It did work in a folder of its own inside ours, and that is gone.
+    const std::string suya = t::readFile(marca);
+    EXPECT_EQ(suya.rfind(nuestra + "/ZEVMOD-", 0), 0u) << suya;
+    EXPECT_FALSE(std::filesystem::exists(suya));
+    EXPECT_EQ(listado(), antes);
     EXPECT_TRUE(cajas.boxes().empty());
 }
 

@@ -6,6 +6,7 @@
 #include "filing/windows/iconos_seleccion.h"
 #include "filing/windows/ventana_comun.h"
 #include "platform/error_trap.h"
+#include "platform/message_box.h"
 #include "platform/value.h"
 
 #include <QComboBox>
@@ -190,7 +191,8 @@ void F_MOSTRAR::Imprimir()
     silencioso.step("", [&] { impresora->setJobName(strTitulo); });
     for (const auto& [clave, valor] : *colMensajes)
         silencioso.step("", [&] { impresora->printLine(valor.toText()); });
-    silencioso.step("", [&] { impresora->end(); });
+    if (silencioso.step("", [&] { impresora->end(); }))
+        AvisarFicheroImpreso(*impresora, kovel::messageLanguageIsBasque() ? "E" : "C", strTitulo);
 }
 
 void F_MOSTRAR::resizeEvent(QResizeEvent* p_Evento)

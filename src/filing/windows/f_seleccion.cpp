@@ -474,7 +474,8 @@ void F_SELECCION::ImprimirLista()
         clsGesMSG* mensajes = g.objGestorMensajes();
         ImprimirListado(LineasListado(mensajes ? mensajes->strMensaje("M_IMPRESO_TITULO") : std::string(),
                                       mensajes ? mensajes->strMensaje("M_IMPRESO_NUMERO") : std::string(),
-                                      strLineaCabecera(), filas));
+                                      strLineaCabecera(), filas),
+                        g.strIdioma());
     });
 }
 

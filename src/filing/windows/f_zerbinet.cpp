@@ -35,7 +35,7 @@ void Esperar(int p_intMilisegundos)
 
 } // namespace
 
-bool booAbrirDireccion(const std::string& p_strDireccion)
+bool booAbrirDireccion(const std::string& p_strDireccion, const std::string& p_strIdioma)
 {
     const std::string direccion = text::trim(p_strDireccion);
     const std::string minusculas = text::lcase(direccion);
@@ -44,7 +44,8 @@ bool booAbrirDireccion(const std::string& p_strDireccion)
     if (process::shellOpen(direccion))
         return true;
     showMessage(MsgIcon::Information, MsgButtons::OK, "Abrir con programa asociado",
-                "No se pudo abrir la dirección " + direccion);
+                (p_strIdioma == "E" ? "Ezin izan da helbide hau ireki: " : "No se pudo abrir la dirección ") +
+                    direccion);
     return false;
 }
 
@@ -160,7 +161,7 @@ void F_ZERBINET::Pulsar(int p_intIndice)
 {
     if (p_intIndice == 0) {
         hide();
-        booAbrirDireccion(strDireccion());
+        booAbrirDireccion(strDireccion(), m_strIdioma);
         Esperar(100);
         booSiPulsado = true;
     }

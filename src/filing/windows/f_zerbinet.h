@@ -82,6 +82,8 @@ private:
 // not opened, silently, as the desktop refuses it. A failed start shows
 // its box titled "Abrir con programa asociado". True when the opening
 // was started.
-bool booAbrirDireccion(const std::string& p_strDireccion);
+// The box speaks the language given ("E" Basque, else Spanish) and names
+// the address, so that the user can open it by hand.
+bool booAbrirDireccion(const std::string& p_strDireccion, const std::string& p_strIdioma = "C");
 
 } // namespace gpre

@@ -137,6 +137,8 @@ void RecuperarCopiaSeguridad(VentanaPrincipal& p_ventana)
     const char* titulo = "Recuperar Copia Seguridad";
     kovel::ErrorTrap trap;
     bool exclusivo = false;
+    bool restaurado = false;
+    bool cancelado = false;
     trap.step(titulo, [&] { exclusivo = red_declarantes::booConectarAccesoExclusivo(); });
     if (!exclusivo) {
         trap.step(titulo, [&] { informarMensaje(p_ventana, 6); });
@@ -158,8 +160,6 @@ void RecuperarCopiaSeguridad(VentanaPrincipal& p_ventana)
             trap.step(titulo, [&] { gestor->colConsultas()->add(kovel::Value(std::string("RESUMEN_DECLARANTES"))); });
             trap.step(titulo, [&] { gestor->objConversorBD(KOVEL_MAIN::objConversionBD); });
             trap.step(titulo, [&] { p_ventana.Habilitar(false); });
-            bool cancelado = false;
-            bool restaurado = false;
             if (trap.step(titulo, [&] { restaurado = gestor->booRestaurar(cancelado, true); })) {
                 // The success is not claimed after any error box of the
                 // command.
@@ -176,6 +176,9 @@ void RecuperarCopiaSeguridad(VentanaPrincipal& p_ventana)
     // Whether or not anything was restored.
     trap.step(titulo, [&] { reconectar(); });
     trap.step(titulo, [&] { KOVEL_MAIN::ActualizarTablasBDL_BDE(); });
+    // The lists open underneath show the restored returns.
+    if (restaurado && !cancelado)
+        trap.step(titulo, [&] { p_ventana.RefrescarListas(); });
 }
 
 void ExportarDeclaraciones(VentanaPrincipal& p_ventana)
@@ -217,12 +220,17 @@ void ImportarDeclaraciones(VentanaPrincipal& p_ventana)
     });
     if (iniciada) trap.step(titulo, [&] { ventana->MostrarModal(); });
     trap.step(titulo, [&] { ventana.reset(); });
+    bool reconectada = false;
     trap.step(titulo, [&] {
-        if (!bdEscritura().booConectar(fichero, false, false))
+        reconectada = bdEscritura().booConectar(fichero, false, false);
+        if (!reconectada)
             kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, programa::kTituloPrograma,
                                "No se pudo abrir '" + fichero + "'.");
     });
     trap.step(titulo, [&] { red_declarantes::booConectarAccesoCompartido(); });
+    // The lists open underneath show the returns the import brought.
+    if (iniciada && reconectada)
+        trap.step(titulo, [&] { p_ventana.RefrescarListas(); });
 }
 
 void ImpresionInternet(VentanaPrincipal& p_ventana)
@@ -264,6 +272,8 @@ void ImpresionInternet(VentanaPrincipal& p_ventana)
                 p_ventana.Habilitar(true);
                 p_ventana.Enfocar();
             });
+            // The runs stamped returns: the lists open underneath show it.
+            trap.step(titulo, [&] { p_ventana.RefrescarListas(); });
         }
     }
     trap.step(titulo, [&] {

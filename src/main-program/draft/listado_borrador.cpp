@@ -63,9 +63,10 @@ std::unique_ptr<kovel::LinePrinter> impresoraBorrador(std::string p_strNombre, s
 {
     p_strPdf.clear();
     const std::string nombre = p_strNombre.empty() ? kovel::printers::defaultName() : p_strNombre;
-    std::unique_ptr<QPrinter> impresora = kovel::printers::make(nombre, &p_strPdf);
+    std::string fallo;
+    std::unique_ptr<QPrinter> impresora = kovel::printers::make(nombre, &p_strPdf, &fallo);
     if (!impresora)
-        throw kovel::RuntimeError(482, "Printer error");
+        throw kovel::RuntimeError(482, fallo);
     impresora->setPageMargins(QMarginsF(8, 6, 6, 6), QPageLayout::Millimeter);
     return std::make_unique<kovel::QtLinePrinter>(std::move(impresora));
 }
@@ -102,6 +103,7 @@ void clsListadoBorrador::GenerarBorrador(const CollectionPtr& p_colDeclaracion, 
     kovel::ErrorTrap trap;
     const bool impresora = p_strDestino == "IMPRESORA";
     m_strFicheroPdf.clear();
+    m_booImpresoraFallida = false;
 
     std::string fecha;
     std::string hora;
@@ -302,8 +304,15 @@ void clsListadoBorrador::GenerarCabecera(const CollectionPtr& p_colDeclaracion, 
         nif = declarante->item("NIF").toText();
         nombre = declarante->item("NOMBRE").toText();
     });
-    if (text::trim(perDes).empty())
-        trap.step(titulo, [&] { perDes = borradorExigir(KOVEL_MAIN::objGestorIVA).strDesPeriodo(periodo); });
+    // The period in the listing's language; the description the return
+    // carries was written in the language of its last calculation.
+    std::string enIdioma;
+    if (!text::trim(periodo).empty())
+        trap.step(titulo, [&] {
+            enIdioma = borradorExigir(KOVEL_MAIN::objGestorIVA).strDesPeriodo(periodo, p_strIdioma);
+        });
+    if (!text::trim(enIdioma).empty())
+        perDes = enIdioma;
 
     const std::string separador = strLineaSeparacion();
     std::string lineas[11];
@@ -373,7 +382,9 @@ void clsListadoBorrador::EnviarPagina(const CollectionPtr& p_colLineas, const st
     const char* titulo = "GenerarBorrador";
     kovel::ErrorTrap trap;
     if (p_strDestino == "IMPRESORA") {
-        trap.step(titulo, [&] {
+        if (m_booImpresoraFallida)
+            return;
+        m_booImpresoraFallida = !trap.step(titulo, [&] {
             const bool primera = !m_impresora;
             if (primera)
                 m_impresora = fnImpresora ? fnImpresora() : impresoraBorrador(strImpresora, m_strFicheroPdf);

@@ -98,4 +98,7 @@ private:
     std::string m_strDesApartadoActual;
     std::unique_ptr<kovel::LinePrinter> m_impresora;
     std::string m_strFicheroPdf;
+    // The printer failed (its box shown): the listing's later pages are not
+    // sent, so that one failure gives one box.
+    bool m_booImpresoraFallida = false;
 };

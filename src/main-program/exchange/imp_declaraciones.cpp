@@ -522,9 +522,19 @@ bool clsImpDeclaraciones::booCargarDatosImportacion(const std::string& p_strBD_O
     if (!carpeta.empty()) {
         paso([&] {
             clsCompresorZip zip;
-            if (!zip.booDescomprimir(m_strBDOrigen, carpeta))
-                fallo(strMensajeControl(63) + "\r\n\r\n" + m_strBDOrigen +
-                      (zip.strError.empty() ? "" : "\r\n\r\n" + zip.strError));
+            if (!zip.booDescomprimir(m_strBDOrigen, carpeta)) {
+                // The reason the archive was refused, and the entry that made it.
+                std::string motivo = zip.strError;
+                switch (zip.enmRechazo) {
+                case clsCompresorZip::Rechazo::NombreFuera: motivo = strMensajeControl(65); break;
+                case clsCompresorZip::Rechazo::EnlaceODispositivo: motivo = strMensajeControl(66); break;
+                case clsCompresorZip::Rechazo::Limite: motivo = strMensajeControl(67); break;
+                case clsCompresorZip::Rechazo::Ninguno: break;
+                }
+                if (zip.enmRechazo != clsCompresorZip::Rechazo::Ninguno && !zip.strEntradaRechazada.empty())
+                    motivo += " " + kovel::text::left(zip.strEntradaRechazada, 200);
+                fallo(strMensajeControl(63) + "\r\n\r\n" + m_strBDOrigen + (motivo.empty() ? "" : "\r\n\r\n" + motivo));
+            }
         });
         paso([&] {
             std::string error;

@@ -10,7 +10,10 @@
 // and appended to the data file, the parameter file, the print module
 // started and waited for, and the completion (error file, stamping). After
 // every run the three files are kept beside the program as ZEVDAT.TXT,
-// ZEVERR.TXT and ZEVPAR.TXT.
+// ZEVERR.TXT and ZEVPAR.TXT. A paper selection may mix returns of both
+// halves of 2010: each is recalculated, checked and written with its own
+// mid-2010 flag and box table; the program-wide flag ends a run with the
+// first return's value.
 //
 // The print options, the internet file's name, the payment decisions and
 // the completion are virtual members of their own (the "pending" block
@@ -197,7 +200,8 @@ protected:
     // ---- Box records ----
 
     // The box records of the return, in the box table's order (the
-    // second-half table under the mid-2010 flag); the box rules loaded for
+    // second-half table for a return of the second half of 2010, whatever
+    // the program-wide flag holds); the box rules loaded for
     // them replace the program's. None when any box fails.
     bool booCargarPartidas(const kovel::CollectionPtr& p_colDatos, const kovel::CollectionPtr& p_colRegistros,
                            const kovel::CollectionPtr& p_colAvisos = nullptr);

@@ -11,6 +11,7 @@
 #include "errors/lista_errores.h"
 #include "main-program/declarations/declaraciones.h"
 #include "main-program/declarations/declaraciones_interno.h"
+#include "main-program/declarations/semestre.h"
 #include "main-program/startup/kovel_main.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
@@ -18,6 +19,7 @@
 #include "vat/gestor_iva.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 using kovel::Collection;
 using kovel::CollectionPtr;
@@ -38,9 +40,34 @@ bool booAvisoPapel(const std::string& p_strModelo)
     return p_strModelo == "390" || p_strModelo == "391" || p_strModelo == "303";
 }
 
+// The run's window, always on top, is out of sight while a notice of the
+// run is up, so that the notice shows whole; it comes back afterwards.
+class ProgresoOculto {
+public:
+    explicit ProgresoOculto(componentes::Progreso* p_frmProgreso)
+        : m_ventana(dynamic_cast<QWidget*>(p_frmProgreso))
+    {
+        if (m_ventana && m_ventana->isVisible())
+            m_ventana->setVisible(false);
+        else
+            m_ventana = nullptr;
+    }
+    ~ProgresoOculto()
+    {
+        if (m_ventana)
+            m_ventana->setVisible(true);
+    }
+    ProgresoOculto(const ProgresoOculto&) = delete;
+    ProgresoOculto& operator=(const ProgresoOculto&) = delete;
+
+private:
+    QWidget* m_ventana;
+};
+
 // The paper notice (VAL 27 for one return, 28 for a selection).
-void MostrarAvisoPapel(std::int32_t p_lngCodigo, const std::string& p_strIdioma)
+void MostrarAvisoPapel(std::int32_t p_lngCodigo, const std::string& p_strIdioma, componentes::Progreso* p_frmProgreso)
 {
+    const ProgresoOculto oculto(p_frmProgreso);
     kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, p_strIdioma == "E" ? "Oharra" : "Aviso",
                        KOVEL_MAIN::strObtenerMensaje("VAL", p_lngCodigo, p_strIdioma));
 }
@@ -118,13 +145,13 @@ bool ClsPresentacion::booTratamientoComunErrores(const CollectionPtr& p_colDatos
         }
     });
 
-    // The whole return.
+    // The whole return, under its own half of 2010.
     if (trap.ok())
         trap.step(titulo, [&] {
             auto lista = exigir(KOVEL_MAIN::objGestorErrores).objCrearListaErrores();
             exigir(KOVEL_MAIN::objGestorIVA)
                 .ActualizarCalculos_MEM(p_colDatos, lista, p_strTipo, KOVEL_MAIN::colCargarProrrata(p_colDatos),
-                                        KOVEL_MAIN::boo2Semestre2010);
+                                        KOVEL_MAIN::booSegundoSemestre(p_colDatos));
             if (exigir(lista).lngNumErroresGraves(KOVEL_MAIN::objGestorErrores) > 0) {
                 p_booErrorDeclaracion = true;
                 agrupar(lista, p_strGrupo + kSufijoGrupoModelo);
@@ -150,7 +177,7 @@ bool ClsPresentacion::booPresentacionIndividual(const std::string& p_strTipo, co
         arbolDelGestor(p_objPresentacion).strModelo(strModeloEjecucion());
     });
     if (p_strTipo == "P" && booAvisoPapel(strModeloEjecucion()))
-        trap.step(titulo, [&] { MostrarAvisoPapel(27, strIdioma()); });
+        trap.step(titulo, [&] { MostrarAvisoPapel(27, strIdioma(), p_frmProgreso); });
 
     std::string nif, nombre;
     trap.step(titulo, [&] {
@@ -248,7 +275,7 @@ bool ClsPresentacion::booPresentacionConjunta(const std::string& p_strTipo, cons
 
         if (p_strTipo == "P" && !avisoMostrado && booAvisoPapel(modelo)) {
             avisoMostrado = true;
-            trap.step(titulo, [&] { MostrarAvisoPapel(28, strIdioma()); });
+            trap.step(titulo, [&] { MostrarAvisoPapel(28, strIdioma(), p_frmProgreso); });
         }
         trap.step(titulo, [&] {
             std::string texto = nombre;
@@ -256,7 +283,8 @@ bool ClsPresentacion::booPresentacionConjunta(const std::string& p_strTipo, cons
             QCoreApplication::processEvents();
         });
 
-        // The return as stored, recalculated.
+        // The return as stored, recalculated under its own half of 2010: a
+        // paper run may mix both halves.
         auto datos = Collection::create();
         if (trap.ok() && !booRecuperarDeclaracion(fila, datos))
             trap.markFailed();
@@ -264,7 +292,7 @@ bool ClsPresentacion::booPresentacionConjunta(const std::string& p_strTipo, cons
             trap.step(titulo, [&] {
                 exigir(KOVEL_MAIN::objGestorIVA)
                     .ActualizarCalculos_MEM(datos, nullptr, p_strTipo, KOVEL_MAIN::colCargarProrrata(datos),
-                                            KOVEL_MAIN::boo2Semestre2010);
+                                            KOVEL_MAIN::booSegundoSemestre(datos));
             });
 
         if (trap.ok()) {
@@ -294,7 +322,7 @@ bool ClsPresentacion::booPresentacionConjunta(const std::string& p_strTipo, cons
                 trap.step(titulo, [&] {
                     exigir(p_objPresentacion)
                         .MostrarMensajeDomiciliacionCartaPago(p_intDomiciliaciones, p_intCartasPago, cancelado,
-                                                              nullptr);
+                                                              dynamic_cast<QWidget*>(p_frmProgreso));
                 });
             }
             if (cancelado)

@@ -14,11 +14,18 @@
 #include "periods/control_periodo.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
+#include "platform/gui/printer_list.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
 #include "platform/text.h"
 #include "validation/unique_files.h"
 #include "vat/gestor_iva.h"
 
+#include <filesystem>
 #include <memory>
+#include <set>
+#include <system_error>
+#include <vector>
 
 using kovel::CollectionPtr;
 using kovel::ErrorTrap;
@@ -39,9 +46,27 @@ std::string strArgumentoComando(const std::string& p_strRuta)
     return p_strRuta.find_first_of(" \t") == std::string::npos ? p_strRuta : "\"" + p_strRuta + "\"";
 }
 
+// The PDF files in the "PDF" printer's folder, by name.
+std::set<std::string> ficherosPdf()
+{
+    std::set<std::string> r;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(kovel::printers::pdfFolder(), ec)) {
+        const std::string nombre = e.path().filename().string();
+        if (nombre.size() > 4 && text::equalsNoCase(nombre.substr(nombre.size() - 4), ".pdf"))
+            r.insert(e.path().string());
+    }
+    return r;
+}
+
 } // namespace
 
 namespace presentacion {
+
+std::string strFicheroGuardado(const std::string& p_strNombre)
+{
+    return programa::strRuta(programa::strCarpetaDatos(), p_strNombre);
+}
 
 std::string strProgramaImpresion()
 {
@@ -170,12 +195,17 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
     componentes::Progreso* progreso = nullptr;
     trap.step(titulo, [&] {
         progreso = &exigir(exigir(gestor).frmProgreso());
+        // The window keeps its step text between runs: emptied, so that no
+        // taxpayer of an earlier run shows before the first return.
+        progreso->strMensaje("");
         progreso->lngIncremento(1);
         progreso->lngTotal(numero);
         gestor->MostrarFormularioProgreso();
     });
 
-    // 9: the mid-2010 flag from the first return; it stays after the run.
+    // 9: the program-wide mid-2010 flag from the first return; it stays
+    // after the run. Each return is recalculated, checked and written under
+    // its own flag all the same (a paper run may mix both halves of 2010).
     trap.step(titulo, [&] {
         periodos.Inicializar(kEjercicioReglas, KOVEL_MAIN::booModelo310Disponible,
                              exigir(KOVEL_MAIN::objBDLectura).Dtb, rdm, situacion == "S");
@@ -218,25 +248,60 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
                                          impresora, previsualizar))
             trap.markFailed();
     });
+    // On the "PDF" printer the print module writes one file a return: the
+    // files that were not there before it ran are this run's, named to the
+    // user afterwards.
+    const bool aPdf = p_strTipo == "P" && kovel::printers::isPdf(impresora);
+    std::set<std::string> pdfsAntes;
+    if (aPdf)
+        guardado([&] { pdfsAntes = ficherosPdf(); });
+    bool moduloEjecutado = false;
     guardado([&] {
         // The print module's exit code is not looked at: its error file
         // tells how the run went.
         if (!exigir(gestor).booLlamarModuloImpresion(presentacion::strComandoImpresion(ficheroParametros)))
             trap.markFailed();
+        else
+            moduloEjecutado = true;
     });
     guardado([&] {
         if (!booFinalizarImpresion(p_strTipo, gestor, ficheroErrores, conjunta, p_colDatos, p_booRefrescar, entidad))
             trap.markFailed();
     });
+    if (moduloEjecutado && aPdf)
+        trap.step(titulo, [&] {
+            std::vector<std::string> nuevos;
+            for (const std::string& f : ficherosPdf())
+                if (!pdfsAntes.count(f))
+                    nuevos.push_back(f);
+            if (nuevos.empty())
+                return;
+            std::string texto = KOVEL_MAIN::strObtenerMensaje("FIC", nuevos.size() == 1 ? 23 : 24, strIdioma());
+            for (const std::string& f : nuevos)
+                texto += (nuevos.size() == 1 ? " " : "\n") + f;
+            kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, titulo, texto);
+        });
+    // An internet file the print module wrote on a run that did not end
+    // clean stays where it is, but files nothing: the user is told which
+    // file it is and that it must not be uploaded.
+    if (moduloEjecutado && !trap.ok() && p_strTipo != "P")
+        trap.step(titulo, [&] {
+            if (!text::trim(ficheroInternet).empty() && kovel::files::exists(ficheroInternet))
+                presentacion::Avisar(titulo, 22, strIdioma(), ficheroInternet);
+        });
 
     // 15: the three files beside the program, on every road.
     trap.step(titulo, [&] {
-        const std::string carpeta = programa::strCarpetaDatos();
         const std::pair<const std::string*, const char*> ficheros[] = {
             {&ficheroDatos, "ZEVDAT.TXT"}, {&ficheroErrores, "ZEVERR.TXT"}, {&ficheroParametros, "ZEVPAR.TXT"}};
         for (const auto& [fichero, nombre] : ficheros)
             if (!fichero->empty())
-                MoverFichero(*fichero, programa::strRuta(carpeta, nombre));
+                MoverFichero(*fichero, presentacion::strFicheroGuardado(nombre));
+        // The parameter file was written key by key under a lock file of its
+        // own; no one writes that file again once it is moved, so its lock
+        // file goes too.
+        if (!ficheroParametros.empty())
+            kovel::ini::removeLockFile(ficheroParametros);
     });
 
     // 16: an individual run's own manager closed; the selection back.

@@ -108,8 +108,9 @@ bool ClsPresentacion::booFinalizarImpresion(const std::string& p_strTipo,
     if (grave) {
         // Beside the viewer, a box says that nothing was stamped: a run that
         // was not closed clean (a serious error, or no closing entry at all).
+        // It names the file that stays, where the run keeps the error file.
         if (!cierre)
-            presentacion::Avisar(titulo, 20, strIdioma(), p_strFicheroErrores);
+            presentacion::Avisar(titulo, 20, strIdioma(), presentacion::strFicheroGuardado("ZEVERR.TXT"));
         trap.step(titulo, [&] { exigir(p_objPresentacion).booMostrarFichero(p_strFicheroErrores); });
         return false;
     }

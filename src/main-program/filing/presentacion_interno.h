@@ -31,6 +31,11 @@ T& exigir(T* p)
 void Avisar(const std::string& p_strTitulo, std::int32_t p_lngCodigo, const std::string& p_strIdioma,
             const std::string& p_strDetalle);
 
+// Where a run's file is kept after the run ("ZEVDAT.TXT", "ZEVERR.TXT",
+// "ZEVPAR.TXT"): the data folder, since the install folder may be
+// read-only.
+std::string strFicheroGuardado(const std::string& p_strNombre);
+
 // The print module's program: MODIMP/TORMIK09 in the install folder.
 std::string strProgramaImpresion();
 // Its command line: the program and the parameter file, each quoted when

@@ -11,6 +11,7 @@
 #include "main-program/declarations/declaracion.h"
 #include "main-program/declarations/declaraciones.h"
 #include "main-program/declarations/declaraciones_interno.h"
+#include "main-program/declarations/semestre.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/opciones_desarrollo.h"
 #include "main-program/taxpayers/declarante.h"
@@ -122,13 +123,14 @@ bool ClsPresentacion::booValidarSeleccion(const CollectionPtr& p_colDatos, const
                 });
         }
 
-        // The return recalculated and validated as a whole.
+        // The return recalculated and validated as a whole, under its own
+        // half of 2010: a paper selection may mix both halves.
         if (!fallo)
             paso([&] {
                 auto lista = exigir(KOVEL_MAIN::objGestorErrores).objCrearListaErrores();
                 exigir(KOVEL_MAIN::objGestorIVA)
                     .ActualizarCalculos_MEM(datos, lista, p_strTipo, KOVEL_MAIN::colCargarProrrata(datos),
-                                            KOVEL_MAIN::boo2Semestre2010);
+                                            KOVEL_MAIN::booSegundoSemestre(datos));
                 if (exigir(lista).lngNumErroresGraves(KOVEL_MAIN::objGestorErrores) > 0) {
                     fallo = true;
                     auto registros = Collection::create();

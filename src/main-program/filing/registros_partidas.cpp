@@ -6,6 +6,7 @@
 
 #include "common/fcc.h"
 #include "database/interfaz_almac_dao36.h"
+#include "main-program/declarations/semestre.h"
 #include "main-program/startup/kovel_main.h"
 #include "objects/gestor_objetos.h"
 #include "periods/control_partidas.h"
@@ -92,9 +93,13 @@ bool ClsPresentacion::booCargarPartidas(const CollectionPtr& p_colDatos, const C
         modelo = strModeloDeclaracion(p_colDatos);
     });
 
-    const std::string tabla = KOVEL_MAIN::boo2Semestre2010 ? "MODELO_PARTIDAS_AUX" : "MODELO_PARTIDAS";
+    // The boxes of the return's own half of 2010: the two tables number
+    // some of the same properties differently, so a return written under
+    // the other half's table would lose its amounts.
     std::shared_ptr<kovel::periods::clsControlPartidas> partidas;
     trap.step(titulo, [&] {
+        const std::string tabla =
+            KOVEL_MAIN::booSegundoSemestre(p_colDatos) ? "MODELO_PARTIDAS_AUX" : "MODELO_PARTIDAS";
         partidas = std::make_shared<kovel::periods::clsControlPartidas>();
         KOVEL_MAIN::objControlPartidas = partidas;
         if (!partidas->booCargar(exigir(KOVEL_MAIN::objBDLectura).Dtb, "OBJETOS", "OBJETO", "PROPIEDAD", tabla))

@@ -14,6 +14,9 @@
 #include "main-program/commands/proc_dec.h"
 #include "platform/error_trap.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace shell {
 
 std::string VentanaMdi::strIdioma() const { return m_mdi.strIdioma(); }
@@ -25,6 +28,16 @@ void VentanaMdi::Enfocar()
     m_mdi.setFocus();
 }
 void VentanaMdi::Descargar() { m_mdi.close(); }
+void VentanaMdi::RefrescarListas()
+{
+    if (!m_mdi.mdiArea())
+        return;
+    for (QMdiSubWindow* sub : m_mdi.mdiArea()->subWindowList()) {
+        QWidget* hija = sub ? sub->widget() : nullptr;
+        if (hija && hija->metaObject()->indexOfMethod("RefrescarLista()") >= 0)
+            QMetaObject::invokeMethod(hija, "RefrescarLista");
+    }
+}
 
 namespace {
 

@@ -25,6 +25,8 @@ public:
     void Habilitar(bool p_booHabilitada) override;
     void Enfocar() override;
     void Descargar() override;
+    // Each child window that offers "RefrescarLista" reloads its list.
+    void RefrescarListas() override;
 
 private:
     Mdi& m_mdi;

@@ -160,6 +160,7 @@ void Mdi::Cargar()
 {
     kovel::ErrorTrap trap;
     const char* titulo = "MDI:Load";
+    m_booPoniendoTitulo = true;
     trap.step(titulo, [&] { KOVEL_MAIN::pantallas::AplicarDefinicion(this, "MDI", m_strIdioma, false); });
     trap.step(titulo, [&] { B_Utilidades_Comun::PonerTituloConVersion(this); });
     trap.step(titulo, [&] {
@@ -168,6 +169,7 @@ void Mdi::Cargar()
             setWindowTitle(windowTitle() + " (" +
                            QString::fromStdString(ZEG_FINI::strLeerINI(ini, "Instalacion", "CarpetaRed", "")) + ")");
     });
+    FijarTitulo();
     trap.step(titulo, [&] {
         entrada("mnuIdCas", 0)->setChecked(m_strIdioma == "C");
         entrada("mnuIdEus", 0)->setChecked(m_strIdioma != "C");
@@ -176,8 +178,37 @@ void Mdi::Cargar()
     trap.step(titulo, [&] { kovel::installQtTranslations(m_strIdioma); });
 }
 
+void Mdi::FijarTitulo()
+{
+    m_strTitulo = windowTitle();
+    m_booPoniendoTitulo = false;
+    MantenerTitulo();
+}
+
+void Mdi::MantenerTitulo()
+{
+    if (m_booPoniendoTitulo || m_strTitulo.isEmpty())
+        return;
+    const QString actual = windowTitle();
+    if (actual == m_strTitulo)
+        return;
+    // A maximised child's title after the own one, as Qt writes it, stays.
+    QString propio = m_strTitulo;
+    QMdiSubWindow* activa = ui->mdiArea->currentSubWindow();
+    if (activa && activa->isVisible() && activa->isMaximized() && !activa->windowTitle().isEmpty() &&
+        actual.endsWith("[" + activa->windowTitle() + "]"))
+        propio = QMdiSubWindow::tr("%1 - [%2]").arg(m_strTitulo, activa->windowTitle());
+    if (actual == propio)
+        return;
+    m_booPoniendoTitulo = true;
+    setWindowTitle(propio);
+    m_booPoniendoTitulo = false;
+}
+
 bool Mdi::event(QEvent* event)
 {
+    if (event->type() == QEvent::WindowTitleChange)
+        MantenerTitulo();
     if (event->type() == QEvent::WindowActivate && !m_booActivado) {
         m_booActivado = true;
         // After the activation has been handled, so that the notice opens
@@ -266,11 +297,13 @@ void Mdi::CambiarIdioma(const std::string& p_strNuevo)
     // Only a real change touches the captions; the network folder is not
     // put back into the title.
     if (m_strIdioma != p_strNuevo) {
+        m_booPoniendoTitulo = true;
         trap.step(titulo, [&] {
             m_strIdioma = p_strNuevo;
             KOVEL_MAIN::pantallas::AplicarDefinicion(this, "MDI", m_strIdioma, false);
         });
         trap.step(titulo, [&] { B_Utilidades_Comun::PonerTituloConVersion(this); });
+        FijarTitulo();
         trap.step(titulo, [&] { KOVEL_MAIN::motor::PonerIdioma(m_strIdioma); });
         trap.step(titulo, [&] { kovel::installQtTranslations(m_strIdioma); });
     }

@@ -15,6 +15,13 @@
 // form (QMetaObject::invokeMethod on Mdi::principal()): ListaDeclarantes
 // and MostrarAyuda.
 //
+// The title is the window's own (caption, version, network folder) in the
+// language, followed by " - [child]" while a maximised child window shows
+// its title there. A child window keeps the title it found when it was
+// maximised and puts it back when it goes: after a language switch that
+// would be the other language's title, so any title that is not the own
+// one (alone or with a child's) is put right at once.
+//
 // A child window that owns the menu (the dynamic property "MenuPropio" set
 // True) takes it while it is the active child: the menu bar then shows no
 // entry and every entry of the main window is disabled, so none of its
@@ -77,6 +84,10 @@ private:
     // it back otherwise.
     void MenusSegunVentana();
     QAction* entrada(const char* nombre, long indice) const;
+    // Takes the title just set as the window's own.
+    void FijarTitulo();
+    // Puts the own title back when something else set another.
+    void MantenerTitulo();
 
     std::unique_ptr<Ui::Mdi> ui;
     std::string m_strIdioma = "C";
@@ -88,6 +99,8 @@ private:
     // The entries disabled while a child owns the menu, to enable again.
     std::vector<QPointer<QAction>> m_menusRetirados;
     bool m_booMenuCedido = false;
+    QString m_strTitulo;
+    bool m_booPoniendoTitulo = false;
 };
 
 Q_DECLARE_METATYPE(kovel::CollectionPtr)

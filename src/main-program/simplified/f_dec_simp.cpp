@@ -15,7 +15,7 @@
 #include "main-program/declarations/window/f_lista_errores.h"
 #include "main-program/declarations/window/pantalla_modelo.h"
 #include "main-program/declarations/window/registro_pantallas.h"
-#include "main-program/declarations/window/semestre.h"
+#include "main-program/declarations/semestre.h"
 #include "main-program/shell/matrices.h"
 #include "main-program/shell/mdi.h"
 #include "main-program/simplified/eleccion_pantalla_simplificado.h"

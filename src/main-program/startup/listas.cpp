@@ -82,7 +82,7 @@ bool booCargarListas(clsInterfazAlmacDAO36& p_BDL, const kovel::CollectionPtr& p
         trap.step("booCargarListas", [&] {
             respuesta = p_BDL
                             .booAgregarLista(l.nombre, l.codigo, l.codigoNumerico, l.desCas, l.desEus, l.orden,
-                                             l.tabla, p_colListas, false)
+                                             l.tabla, p_colListas, l.ordenada)
                             .toBool()
                             .value_or(false);
         });

@@ -154,12 +154,13 @@ TEST(ReferenceData, BoxTablesLoadForTheMainProgram)
     comprobarCajas(t, "310", k310, true);
     comprobarCajas(t, "391", k391, true);
     std::string obj, prop;
-    // The older 310 form ends at box 90, and its heading codes (box 2) are
-    // codes that no box record carries.
+    // The older 310 form ends at box 90, and a heading's box (box 2) carries
+    // the whole heading, not the code the screen shows in it.
     EXPECT_TRUE(t.booObtenerObjetoPropiedad("310", 80, obj, prop));
     EXPECT_EQ(prop, "ENTREGAS_INTRA");
     EXPECT_FALSE(t.booObtenerObjetoPropiedad("310", 91, obj, prop));
-    EXPECT_FALSE(t.booObtenerObjetoPropiedad("310", 2, obj, prop));
+    EXPECT_TRUE(t.booObtenerObjetoPropiedad("310", 2, obj, prop));
+    EXPECT_EQ(prop, "EPIGRAFE_1");
     // The 391 form numbers no box 122.
     EXPECT_FALSE(t.booObtenerObjetoPropiedad("391", 122, obj, prop));
 

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 namespace kovel::printers {
@@ -24,11 +25,11 @@ bool sameName(const std::string& a, const std::string& b)
 }
 
 // A PDF sheet has no unprintable margin: positions count from its corner.
-Job pdfJob()
+Job pdfJob(const std::string& documentName)
 {
     Job job;
     int error = 0;
-    job.pdfPath = newPdfPath(&error);
+    job.pdfPath = newPdfPath(&error, documentName);
     if (job.pdfPath.empty()) {
         job.target = pdfFolder();
         job.error = error;
@@ -70,9 +71,49 @@ std::string pdfFolder()
     return folder;
 }
 
-std::string newPdfPath(int* error)
+std::string pdfBaseName(const std::string& documentName)
+{
+    std::string base;
+    for (const char c : text::trim(documentName)) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '_' || c == '.';
+        base += plain ? c : '_';
+    }
+    // No hidden file, no name of dots alone, and a name any file system takes.
+    while (!base.empty() && base.front() == '.')
+        base.front() = '_';
+    return base.substr(0, 120);
+}
+
+namespace {
+
+// Creates the file when nobody has it: 0 when created, else errno.
+int reserve(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
+} // namespace
+
+std::string newPdfPath(int* error, const std::string& documentName)
 {
     const std::string folder = pdfFolder();
+    if (const std::string base = pdfBaseName(documentName); !base.empty()) {
+        int last = EEXIST;
+        for (int n = 1; n < 10000 && last == EEXIST; ++n) {
+            const std::string path = folder + "/" + base + (n == 1 ? "" : "-" + std::to_string(n)) + ".pdf";
+            last = reserve(path);
+            if (last == 0)
+                return path;
+        }
+        if (error)
+            *error = last;
+        return std::string();
+    }
     const std::time_t now = std::time(nullptr);
     std::tm t {};
     ::localtime_r(&now, &t);
@@ -86,14 +127,12 @@ std::string newPdfPath(int* error)
     int last = EEXIST;
     for (int n = first; n < first + 10000; ++n) {
         const std::string path = folder + "/kovel-" + stamp + "-" + std::to_string(n) + ".pdf";
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
+        last = reserve(path);
+        if (last == 0) {
             lastStamp = stamp;
             lastNumber = n;
             return path;
         }
-        last = errno;
         if (last != EEXIST)
             break;
     }
@@ -102,12 +141,24 @@ std::string newPdfPath(int* error)
     return std::string();
 }
 
-std::unique_ptr<QPrinter> make(const std::string& name, std::string* pdfPath)
+std::string errorText(const std::string& target, int error)
+{
+    std::string text = "Printer error: '" + target + "'";
+    if (error != 0)
+        text += ": " + std::error_code(error, std::generic_category()).message();
+    return text;
+}
+
+std::unique_ptr<QPrinter> make(const std::string& name, std::string* pdfPath, std::string* failure)
 {
     if (isPdf(name)) {
-        const std::string path = newPdfPath();
-        if (path.empty())
+        int error = 0;
+        const std::string path = newPdfPath(&error);
+        if (path.empty()) {
+            if (failure)
+                *failure = errorText(pdfFolder(), error);
             return nullptr;
+        }
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setOutputFileName(QString::fromStdString(path));
@@ -120,6 +171,8 @@ std::unique_ptr<QPrinter> make(const std::string& name, std::string* pdfPath)
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
         if (sameName(info.printerName().toStdString(), name))
             return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (failure)
+        *failure = errorText(name, 0);
     return nullptr;
 }
 
@@ -150,10 +203,10 @@ std::string Snapshot::defaultName()
     return m_printers.isEmpty() ? std::string(kPdf) : m_printers.front().printerName().toStdString();
 }
 
-Job Snapshot::start(const std::string& name)
+Job Snapshot::start(const std::string& name, const std::string& documentName)
 {
     if (isPdf(name))
-        return pdfJob();
+        return pdfJob(documentName);
     ask();
     Job job;
     job.target = name;

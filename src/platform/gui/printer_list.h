@@ -38,12 +38,24 @@ bool isPdf(const std::string& name);
 std::string pdfFolder();
 // Reserves a new PDF file name there: an empty file created 0600, never an
 // existing one. Empty when the folder cannot take one; then `error` (when
-// given) gets the system's error number.
-std::string newPdfPath(int* error = nullptr);
+// given) gets the system's error number. With a document name the file is
+// "<name>.pdf" ("<name>-2.pdf"... when that is taken), the name reduced to
+// letters, digits, "-", "_" and "." (others become "_"), so that a person
+// can tell the files apart; without, "kovel-<date>-<time>-<n>.pdf".
+std::string newPdfPath(int* error = nullptr, const std::string& documentName = {});
+// The name a document's PDF file takes (see newPdfPath), without folder,
+// number or extension.
+std::string pdfBaseName(const std::string& documentName);
 // A printer for one of names(), ready for a job (for "PDF": writing to a
 // new file, whose path goes to `pdfPath`); nullptr when no printer has that
-// name or no file could be reserved.
-std::unique_ptr<QPrinter> make(const std::string& name, std::string* pdfPath = nullptr);
+// name or no file could be reserved, and then `failure` (when given) gets
+// the errorText() that says which and why.
+std::unique_ptr<QPrinter> make(const std::string& name, std::string* pdfPath = nullptr,
+                               std::string* failure = nullptr);
+// The run-time text of a printer, file or folder that could not take a job:
+// "Printer error: '<target>'", followed by ": <the system's reason>" when
+// there is an error number.
+std::string errorText(const std::string& target, int error);
 
 // One job's paint device: a QPdfWriter on a new file for "PDF", a QPrinter
 // for a system printer. Without a device, `target` and `error` say what
@@ -64,8 +76,9 @@ public:
     std::vector<std::string> names();
     // The system's default printer, else the first one, else "PDF".
     std::string defaultName();
-    // A device for a job on `name` (one of names()).
-    Job start(const std::string& name);
+    // A device for a job on `name` (one of names()); on "PDF" its file is
+    // named after the document when one is given.
+    Job start(const std::string& name, const std::string& documentName = {});
 
 private:
     void ask();

@@ -63,6 +63,16 @@ QMessageBox::Icon iconOf(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// True while a window of the program that stays above all others (a
+// progress window) is on screen.
+bool ventanaEncimaVisible()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
+    return false;
+}
+
 } // namespace
 
 MsgAnswer QtMessageBoxHandler::show(const MessageRequest& request)
@@ -74,6 +84,10 @@ MsgAnswer QtMessageBoxHandler::show(const MessageRequest& request)
     // The platform's run-time descriptions reach the user in the user's language.
     box.setText(QString::fromStdString(runTimeTextForUser(request.text, messageLanguageIsBasque())));
     box.setIcon(iconOf(request.icon));
+    // A box asked for while such a window is up joins it above the others,
+    // shown after it and so over it: the box is never covered.
+    if (ventanaEncimaVisible())
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     const ButtonSet set = buttonsOf(request.buttons);
     const bool basque = messageLanguageIsBasque();

@@ -4,6 +4,9 @@
 // (Basque). Qt ships no Basque translation of its own dialogs, so Basque
 // users get the Spanish one, the nearer of the two to them, rather than
 // English; a Basque file found beside the Spanish one would be taken first.
+// The dialogs' dates, month names and file types follow the same language
+// (the default locale, also in the file dialog's date column), and the few
+// texts Qt's file lacks ("Folder") are supplied.
 #pragma once
 
 #include <string>

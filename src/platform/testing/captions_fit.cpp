@@ -1,6 +1,8 @@
 // The caption-fit check of the window tests (see captions_fit.h).
 #include "platform/testing/captions_fit.h"
 
+#include "platform/gui/window_look.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +16,8 @@
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace kovel::testing {
 
@@ -40,6 +44,13 @@ void anotar(std::vector<std::string>& r, const QWidget* w, const QString& texto,
 {
     if (necesita <= tiene) return;
     r.push_back(nombre(w) + ": " + texto.toStdString() + " (needs " + std::to_string(necesita) + " px, has " +
+                std::to_string(tiene) + " px)");
+}
+
+void anotarAlto(std::vector<std::string>& r, const QWidget* w, const QString& texto, int necesita, int tiene)
+{
+    if (necesita <= tiene) return;
+    r.push_back(nombre(w) + ": " + texto.toStdString() + " (needs " + std::to_string(necesita) + " px high, has " +
                 std::to_string(tiene) + " px)");
 }
 
@@ -83,13 +94,26 @@ std::vector<std::string> captionsCut(QWidget* window)
 {
     std::vector<std::string> r;
     if (!window) return r;
+    // A window manager cuts a title wider than its window's bar.
+    if (window->isWindow() && window->isVisible() && !window->windowTitle().isEmpty())
+        anotar(r, window, QStringLiteral("title ") + window->windowTitle(), kovel::titleWidth(window->windowTitle()),
+               window->width());
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window)) continue;
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+            if (l->text().isEmpty() || l->textFormat() == Qt::RichText ||
                 (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
                 continue;
-            anotar(r, l, l->text(), anchoTexto(l->fontMetrics(), l->text()), l->contentsRect().width() - 2 * l->margin());
+            // A text that breaks into lines must have room for its last one,
+            // inside its label and inside the frame that holds the label.
+            if (l->wordWrap()) {
+                const QWidget* marco = l->parentWidget();
+                const int alto = marco && !l->isWindow() ? std::min(l->height(), marco->height() - l->y()) : l->height();
+                anotarAlto(r, l, l->text(), l->heightForWidth(l->width()), alto);
+            } else {
+                anotar(r, l, l->text(), anchoTexto(l->fontMetrics(), l->text()),
+                       l->contentsRect().width() - 2 * l->margin());
+            }
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (b->text().isEmpty() || qobject_cast<QComboBox*>(b->parentWidget())) continue;
             // The room the style leaves for the text: the button's width

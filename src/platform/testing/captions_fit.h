@@ -1,8 +1,10 @@
 // captionsCut(): the window tests' check that nothing is cut. It walks a
 // window (shown, laid out) and names every caption wider than the room its
-// control gives it: a label on one line, a button, a check or radio box, a
+// control gives it: a label on one line (or, when it breaks its text into
+// lines, the height of its lines), a button, a check or radio box, a
 // frame's title, and the column headings of a list or grid; a list column
-// that lies wholly outside the list's view counts as cut too. Each finding
+// that lies wholly outside the list's view counts as cut too, and so does the
+// title of a shown window narrower than the title (titleWidth). Each finding
 // reads "control: text (needs N px, has M px)". Run it in each language.
 #pragma once
 

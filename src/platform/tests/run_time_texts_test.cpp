@@ -1,5 +1,6 @@
-// A box never shows the platform's English run-time descriptions: they reach
-// the user in Spanish or Basque, details kept; other texts pass unchanged.
+// A box never shows the platform's English run-time descriptions, the
+// database layer's or the system's error texts: they reach the user in
+// Spanish or Basque, details and paths kept; other texts pass unchanged.
 #include "platform/run_time_texts.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,27 @@ TEST(RunTimeTexts, StandardDescriptionsReachTheUserInTheirLanguage)
         // the longer description is not taken for the shorter one it begins with
         {"Object variable or With block variable not set", "Variable de objeto o bloque With no establecida",
          "Objektu-aldagaia edo With blokea ezarri gabe dago"},
+        // the database layer's descriptions, the file or table named kept
+        {"Unrecognized database format '/home/ane/.local/share/kovel/ZEVF961.TMP'.",
+         "No se reconoce el formato de la base de datos '/home/ane/.local/share/kovel/ZEVF961.TMP'.",
+         "Ez da ezagutzen '/home/ane/.local/share/kovel/ZEVF961.TMP' datu-basearen formatua."},
+        {"The database engine cannot find the input table or query 'T_VERSION'. Make sure it exists and that its "
+         "name is spelled correctly.",
+         "El motor de base de datos no encuentra la tabla o consulta de entrada 'T_VERSION'. Compruebe que existe y "
+         "que su nombre está bien escrito.",
+         "Datu-basearen motorrak ez du aurkitzen 'T_VERSION' sarrerako taula edo kontsulta. Egiaztatu badagoela eta "
+         "izena ondo idatzita dagoela."},
+        // the system's reasons after a path, the path kept
+        {"Printer error: '/tmp/ro-pdf': Operation not permitted", "Error de impresora: '/tmp/ro-pdf': Operación no permitida",
+         "Inprimagailuaren errorea: '/tmp/ro-pdf': Eragiketa ez dago baimenduta"},
+        {"No se pudo crear la carpeta '/tmp/a/b': Not a directory.", "No se pudo crear la carpeta '/tmp/a/b': No es una carpeta.",
+         "No se pudo crear la carpeta '/tmp/a/b': Ez da karpeta bat."},
+        {"filesystem error: cannot create directories: Read-only file system [/srv/pdf]",
+         "error del sistema de archivos: no se pueden crear las carpetas: Sistema de archivos de solo lectura [/srv/pdf]",
+         "fitxategi-sistemaren errorea: ezin dira karpetak sortu: Irakurtzeko soilik den fitxategi-sistema [/srv/pdf]"},
+        // a reason's words inside a sentence of ours are not a reason
+        {"El fichero 'Not a directory.txt' no existe", "El fichero 'Not a directory.txt' no existe",
+         "El fichero 'Not a directory.txt' no existe"},
         // not a description: unchanged
         {"Overflowing", "Overflowing", "Overflowing"},
         {"El importe no es válido.", "El importe no es válido.", "El importe no es válido."},

@@ -5,6 +5,7 @@
 #include "print-module/programa/ventanas_programa.h"
 
 #include "platform/gui/qt_platform.h"
+#include "platform/gui/window_look.h"
 #include "platform/memory.h"
 #include "platform/message_box.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     // The first page printed needs the fonts and reads pictures: both are
     // made ready on the side while the run loads its definitions.
     auto fuentes = kovel::readFontsAndImageFormatsAhead();
+    kovel::applyWindowLook();
     kovel::setDefaultMessageTitle("TORMIK09");
     const bool pantalla = tormik::programa::booHayPantalla();
     tormik::programa::InstalarVentanas(pantalla);

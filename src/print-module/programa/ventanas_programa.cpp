@@ -3,6 +3,7 @@
 #include "print-module/programa/ventanas_programa.h"
 
 #include "platform/gui/qt_platform.h"
+#include "platform/gui/qt_translations.h"
 #include "print-module/core/progreso.h"
 #include "print-support/gmi/window/frm_cargar_parametros.h"
 #include "print-support/progreso/gestor_progreso.h"
@@ -20,7 +21,12 @@ namespace {
 
 class ProgresoVentana : public Progreso {
 public:
-    void strIdioma(const std::string& p_str) override { m_ventana.strIdioma(p_str); }
+    void strIdioma(const std::string& p_str) override
+    {
+        m_ventana.strIdioma(p_str);
+        // Qt's own dialogs (a printer's, a file's) speak the run's language.
+        kovel::installQtTranslations(p_str);
+    }
     void strTituloProceso(const std::string& p_str) override { m_ventana.strTituloProceso(p_str); }
     void strProcesoGeneral(const std::string& p_str) override { m_ventana.strProcesoGeneral(p_str); }
     void strProcesoEnCurso(const std::string& p_str) override { m_ventana.strProcesoEnCurso(p_str); }
@@ -61,6 +67,8 @@ void InstalarVentanas(bool p_booPantalla)
     }
     if (p_booPantalla) {
         kovel::installQtPlatform();
+        // Spanish until a run's parameters give its language.
+        kovel::installQtTranslations("C");
         gmi::instalarVentanasParametros();
     }
 }

@@ -3,7 +3,9 @@
 
 #include "common/zeg_fic.h"
 #include "print-module/salidas/acceso_valores.h"
+#include "objects/gestor_objetos.h"
 #include "platform/error_trap.h"
+#include "platform/message_box.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 #include "print-support/gmi/gestor_mensajes.h"
@@ -60,6 +62,28 @@ std::int16_t intCopias(const std::string& p_strTexto)
     return static_cast<std::int16_t>(n);
 }
 
+std::string strNombreDocumento(Contexto& p_ctx, const CollectionPtr& p_colValores, const std::string& p_strModelo)
+{
+    // Read without a box: a value that cannot be read leaves the printer's
+    // own name, and the declaration prints as it did.
+    if (!p_ctx.objGestorObjetos)
+        return std::string();
+    kovel::UnshownBoxes sinCajas;
+    std::string nombre;
+    const bool leido = kovel::ErrorTrap::silent().step("", [&] {
+        const auto parte = [](std::string p_strTexto) {
+            p_strTexto = text::trim(p_strTexto);
+            if (p_strTexto.empty())
+                throw kovel::RuntimeError(kovel::err::InvalidArgument, "Invalid procedure call or argument");
+            return p_strTexto;
+        };
+        nombre = parte(valores::texto(p_ctx, p_colValores, "DECLARANTE", "NIF")) + "-" + parte(p_strModelo) + "-" +
+                 std::to_string(valores::entero(p_ctx, p_colValores, "DECLARACION", "EJERCICIO")) + "-" +
+                 parte(valores::texto(p_ctx, p_colValores, "DECLARACION", "PERIODO"));
+    });
+    return leido && sinCajas.count() == 0 ? nombre : std::string();
+}
+
 bool booImprimirDeclaracion(Contexto& p_ctx, const CollectionPtr& p_colValores, const std::string& p_strReferencia,
                             bool p_booInternet, const std::string& p_strFicheroDestino,
                             const std::string& p_strModelo)
@@ -98,6 +122,11 @@ bool booImprimirDeclaracion(Contexto& p_ctx, const CollectionPtr& p_colValores, 
     }
     bool retenido = false;
     p_ctx.falloImpresion.reset();
+    // A paper declaration's document is named after the return (a PDF file
+    // "<tax number>-<model>-<year>-<period>.pdf"), so that a person can tell
+    // which return each file holds.
+    if (!p_booInternet)
+        B_PRINTER::NombreDocumento(strNombreDocumento(p_ctx, p_colValores, p_strModelo));
     // 4. Administration copies.
     if (trap.ok() && administracion > 0) {
         if (!booImprimirEjemplar(p_ctx, p_colValores, "A", p_strReferencia, administracion, false, retenido,
@@ -122,6 +151,8 @@ bool booImprimirDeclaracion(Contexto& p_ctx, const CollectionPtr& p_colValores, 
             p_ctx.falloImpresion = B_PRINTER::FalloDocumento();
         });
     }
+    if (!p_booInternet)
+        B_PRINTER::NombreDocumento("");
     // A declined preview sent nothing to paper: the declaration is not
     // printed and must not be closed as if it were.
     if (trap.ok() && retenido)

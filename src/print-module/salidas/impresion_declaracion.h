@@ -19,6 +19,12 @@ namespace salidas {
 // Tables the print engine reads the documents from.
 inline constexpr const char* kCarpetaFondos = "_WMF";
 
+// The name a paper declaration's printed document takes: tax number,
+// model, year and period, joined by "-" (the printer keeps what a file name
+// can hold); empty, without a box, when one of them cannot be read.
+std::string strNombreDocumento(Contexto& p_ctx, const kovel::CollectionPtr& p_colValores,
+                               const std::string& p_strModelo);
+
 bool booImprimirDeclaracion(Contexto& p_ctx, const kovel::CollectionPtr& p_colValores,
                             const std::string& p_strReferencia, bool p_booInternet,
                             const std::string& p_strFicheroDestino, const std::string& p_strModelo);

@@ -3,11 +3,13 @@
 #include "common/zeg_bas.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "print-support/gmi/ventana_parametros.h"
 #include "validation/general.h"
 
 #include <cctype>
+#include <sys/stat.h>
 
 namespace gmi {
 
@@ -117,7 +119,24 @@ bool clsGestorParametros::BooZev() const
         showPlain("", "No se puede recupera Zev antes de cargar el fichero de parámetros");
         return false;
     }
-    return text::ucaseTrim(FuncionesBasicas::INI_strLeerString(strFicheroParametros, "Parametros", "ZEV", "N")) == "S";
+    // A bare name is looked for where the INI layer looks; such a file is
+    // read every time.
+    std::string leido = strFicheroParametros;
+    const bool conCarpeta = strFicheroParametros.find_first_of("/\\") != std::string::npos;
+    struct stat st {};
+    if (conCarpeta && ::stat(kovel::paths::nativePath(strFicheroParametros).c_str(), &st) == 0)
+        leido += '\n' + std::to_string(st.st_size) + ' ' + std::to_string(st.st_mtim.tv_sec) + '.' +
+                 std::to_string(st.st_mtim.tv_nsec) + ' ' + std::to_string(st.st_ino);
+    else
+        m_zevLeido.reset();
+    if (!m_zevLeido || m_zevLeido->first != leido) {
+        const bool zev =
+            text::ucaseTrim(FuncionesBasicas::INI_strLeerString(strFicheroParametros, "Parametros", "ZEV", "N")) == "S";
+        if (leido == strFicheroParametros)
+            return zev;
+        m_zevLeido.emplace(leido, zev);
+    }
+    return m_zevLeido->second;
 }
 
 std::string clsGestorParametros::strParametroCont(std::int16_t p_intContador) const

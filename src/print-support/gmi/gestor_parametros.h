@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace gmi {
 
@@ -27,7 +29,10 @@ public:
     std::int32_t lngParametro(const std::string& p_strNombre) const;
     void strParametro(const std::string& p_strNombre, const std::string& p_strValor);
     std::string strParametro(const std::string& p_strNombre) const;
-    // Entry "ZEV" of section "Parametros", read anew from the parameter file.
+    // Entry "ZEV" of section "Parametros" of the parameter file. Every
+    // return of a run asks, and the file does not change while the run it
+    // drives goes on: it is read again only when its name, size or time of
+    // change differ from the last reading.
     bool BooZev() const;
     std::string strParametroCont(std::int16_t p_intContador) const;
 
@@ -42,6 +47,9 @@ public:
 
 private:
     std::string m_strFicheroINI;
+    // The ZEV entry and the parameter file it was read from (name, size,
+    // time of change).
+    mutable std::optional<std::pair<std::string, bool>> m_zevLeido;
     kovel::CollectionPtr m_colDefiniciones = kovel::Collection::create();
     kovel::CollectionPtr m_colValoresParametros = kovel::Collection::create();
 };

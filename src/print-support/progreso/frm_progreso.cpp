@@ -93,9 +93,12 @@ frmProgreso::frmProgreso()
 void frmProgreso::Construir()
 {
     m_cmdCancelar->setText(text::ucaseTrim(strIdioma) == "C" ? "&Cancelar" : "&Ezeztatu");
+    // Centred across the screen, from its middle down: the main program's
+    // filing window sits above the middle (and its picture may stay there
+    // while the main program waits for this one), so the two never overlap.
     if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
         const QRect zona = pantalla->geometry();
-        move(zona.x() + (zona.width() - width()) / 2, zona.y() + (zona.height() - height()) / 2);
+        move(zona.x() + (zona.width() - width()) / 2, zona.y() + zona.height() / 2);
     }
     setWindowTitle(QString());
     m_lblProceso->clear();

@@ -171,16 +171,13 @@ bool SalidaImpresoraQt::booDocumentoFallido()
 void SalidaImpresoraQt::fallar(const std::string& p_strDestino, int p_lngErrno)
 {
     m_fallo = FalloDocumento{p_strDestino, p_lngErrno};
-    std::string texto = "Printer error: '" + p_strDestino + "'";
-    if (p_lngErrno != 0)
-        texto += ": " + std::error_code(p_lngErrno, std::generic_category()).message();
-    throw kovel::RuntimeError(482, texto);
+    throw kovel::RuntimeError(482, kovel::printers::errorText(p_strDestino, p_lngErrno));
 }
 
 void SalidaImpresoraQt::asegurarPagina()
 {
     if (!m_painter.isActive()) {
-        kovel::printers::Job trabajo = m_sistema.start(strImpresoraActual());
+        kovel::printers::Job trabajo = m_sistema.start(strImpresoraActual(), m_strNombreDocumento);
         m_strPdf = trabajo.pdfPath;
         m_booSaltoPendiente = false;
         if (!trabajo.device)

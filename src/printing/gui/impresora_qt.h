@@ -52,6 +52,7 @@ public:
     void Impresora_NuevaPagina() override;
     void Impresora_FinDocumento() override;
     std::optional<FalloDocumento> falloDocumento() const override { return m_fallo; }
+    void NombreDocumento(const std::string& p_strNombre) override { m_strNombreDocumento = p_strNombre; }
 
     const std::string& strImpresoraActual();
     std::int32_t lngOrientacion() const { return m_lngOrientacion; }
@@ -80,6 +81,7 @@ private:
     bool m_booSaltoPendiente = false;
     std::string m_strPdf;
     std::vector<std::string> m_colPdf;
+    std::string m_strNombreDocumento;
 };
 
 // Installs a SalidaImpresoraQt as the printer output of the process, ended

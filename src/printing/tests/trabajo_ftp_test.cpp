@@ -164,8 +164,10 @@ TEST_F(TrabajoFTPPrueba, AFailedTransferKeepsTheEarlierFileAndReportsWithoutCred
         const char* nombre;
         std::string paquete, carpetaFTP, clave;
         std::string linea;
+        std::int64_t maximo = 0;   // the download cap, when lowered
     };
     servidor.publicar("AB/CORTADO.ZEL", std::string(200000, 'c'));
+    servidor.publicar("AB/GRANDE.ZEL", std::string(300001, 'g'));
     servidor.publicar("AB/LENTO.ZEL", "nunca");
     const std::vector<Caso> casos = {
         {"missing folder", "AB_R2.ZEL", "NOHAY", ServidorFTPPrueba::kClave, "550"},
@@ -173,6 +175,9 @@ TEST_F(TrabajoFTPPrueba, AFailedTransferKeepsTheEarlierFileAndReportsWithoutCred
         {"wrong password", "AB_R2.ZEL", "AB", "otra-clave-mala", "530"},
         {"stalled", "LENTO.ZEL", "AB", ServidorFTPPrueba::kClave, "Tiempo de espera agotado."},
         {"cut half way", "CORTADO.ZEL", "AB", ServidorFTPPrueba::kClave, "El archivo llegó incompleto."},
+        // A small cap stands for the 1 GiB one.
+        {"larger than the cap", "GRANDE.ZEL", "AB", ServidorFTPPrueba::kClave,
+         "El archivo supera el tamaño máximo admitido (300000 bytes).", 300000},
     };
     const std::regex forma(R"(^\[ERR\]:\[FTP\]:\d{4}-\d{2}-\d{2},\d{2}:\d{2}:\d{2} => .+)");
     for (const auto& c : casos) {
@@ -182,6 +187,8 @@ TEST_F(TrabajoFTPPrueba, AFailedTransferKeepsTheEarlierFileAndReportsWithoutCred
         servidor.olvidarComandos();
         traza.reset();
         clsFTP t = trabajo(c.clave);
+        if (c.maximo > 0)
+            t.lngTamanoMaximo = c.maximo;
         agregarFondos(t);
         t.AgregarArchivo(c.paquete, c.carpetaFTP, local + "\\AB", true);
         bool realizado = false;

@@ -6,6 +6,12 @@
 
 #include "simplificado_prueba.h"
 
+#include "database/interfaz_almac_dao36.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
+
+#include <algorithm>
+
 namespace {
 
 using namespace simplificado_prueba;
@@ -242,6 +248,135 @@ TEST_F(ServiciosEpigrafes, MainActivityIntoANewReturn)
         EXPECT_FALSE(motor->booEsActividadPpal(datos, seccion == "0", seccion == "1", "00000", ""));
         EXPECT_TRUE(motor->booEsActividadPpal(datos, seccion == "0", seccion == "1", "00000", "S"));
     }
+    EXPECT_EQ(cajasMostradas(), std::vector<std::string>{});
+}
+
+// Everything the lookups answer for a heading in a period, as one text: its
+// module row, commission, special descriptions and, for the season codes
+// that follow the heading in the list, both seasons' marks and index.
+std::string respuestas(const std::string& epigrafe, const std::string& tabla, const std::string& ejercicio,
+                       const std::string& periodo)
+{
+    std::string r;
+    if (const CollectionPtr fila = colFilaModulos(epigrafe, tabla, ejercicio, periodo))
+        for (const auto& [clave, valor] : *fila)
+            r += clave + "=" + valor.toText() + ";";
+    else
+        r += "no row;";
+    Currency comision = money("-1");
+    bool m1 = false, otro = false;
+    r += booRecuperarEpiComisiones(epigrafe, comision, m1, otro, periodo) ? "commission " : "none ";
+    r += comision.toString() + (m1 ? " m1" : "") + (otro ? " other" : "") + ";";
+    for (const char* extension : {"", "A"})
+        r += ObtenerDescripcionActEspecial(epigrafe, extension, "C") + "|" +
+             ObtenerDescripcionActEspecial(epigrafe, extension, "E") + ";";
+    return r;
+}
+
+std::string temporadas(std::int32_t codigo)
+{
+    Currency indice = money("-1");
+    ObtenerIndiceTemporada(codigo, indice);
+    std::int32_t m310 = -1, m391 = -1;
+    ObtenerMarcaPDFTemporada(codigo, m310, "LISTA_TEMPORADA_310");
+    ObtenerMarcaPDFTemporada(codigo, m391, "LISTA_TEMPORADA_391");
+    return indice.toString() + "/" + std::to_string(m310) + "/" + std::to_string(m391);
+}
+
+// The answers kept of a read-only connection are those of the queries:
+// every heading of both module tables (and a heading none has), asked for a
+// period with rows of its own, one without and "-", and every season code, through the read-only connection
+// twice (read, then kept) and through a writable one on the same file,
+// which is asked every time.
+TEST_F(ServiciosEpigrafes, KeptAnswersAreThoseOfTheQueries)
+{
+    auto& e = estadoIVA();
+    const auto leida = e.IDL;
+    ASSERT_TRUE(leida && leida->Dtb->isReadOnly());
+    auto escrita = std::make_shared<clsInterfazAlmacDAO36>();
+    ASSERT_TRUE(escrita->booConectar(leida->Dtb->path(), false, false));
+
+    struct Pregunta {
+        std::string epigrafe, tabla, ejercicio, periodo;
+    };
+    std::vector<Pregunta> preguntas;
+    for (const char* tabla : {"EPIG_310", "EPIG_391"}) {
+        auto filas = Collection::create();
+        ASSERT_TRUE(escrita->booRecuperarDatosSQL(
+            std::string("SELECT DISTINCT EPIGRAFE, EJERCICIO FROM ") + tabla + " UNION SELECT '177777', '2009'",
+            filas, false));
+        for (const auto& f : *filas)
+            for (const char* periodo : {"0", "2", "-"})
+                preguntas.push_back({f.value.objectAs<Collection>()->item(1).toText(), tabla,
+                                     f.value.objectAs<Collection>()->item(2).toText(), periodo});
+    }
+    ASSERT_GT(preguntas.size(), 400u);
+    const std::vector<std::int32_t> codigos = {0, 1, 2, 3, 91, 92, 999};
+
+    auto todas = [&] {
+        std::vector<std::string> r;
+        for (const Pregunta& p : preguntas)
+            r.push_back(p.tabla + " " + p.epigrafe + " " + p.ejercicio + " " + p.periodo + ": " +
+                        respuestas(p.epigrafe, p.tabla, p.ejercicio, p.periodo));
+        for (const std::int32_t c : codigos)
+            r.push_back("season " + std::to_string(c) + ": " + temporadas(c));
+        return r;
+    };
+    e.IDL = escrita;
+    const std::vector<std::string> consultadas = todas();
+    e.IDL = leida;
+    const std::vector<std::string> leidas = todas();
+    const std::vector<std::string> guardadas = todas();
+    EXPECT_EQ(leidas, consultadas);
+    EXPECT_EQ(guardadas, consultadas);
+    // The fixture's own rows are among them, with their values.
+    EXPECT_NE(std::find(consultadas.begin(), consultadas.end(), "season 92: 1.25/0/8"), consultadas.end());
+    EXPECT_EQ(cajasMostradas(), std::vector<std::string>{});
+}
+
+// What is kept belongs to one read-only connection: another connection
+// (or the engine given one) is asked anew, a writable one every time, and
+// what a caller does to the rows it is handed changes nothing kept.
+TEST_F(ServiciosEpigrafes, KeptAnswersFollowTheConnection)
+{
+    kovel::testing::ScratchFolder carpeta;
+    const std::string ruta = kovel::testing::copyOfReadDatabase(carpeta);
+    auto conectar = [&](bool soloLectura) {
+        auto i = std::make_shared<clsInterfazAlmacDAO36>();
+        EXPECT_TRUE(i->booConectar(ruta, false, soloLectura));
+        return i;
+    };
+    auto& e = estadoIVA();
+    const auto primera = conectar(true);
+    const auto escrita = conectar(false);
+    auto modulo1 = [] {
+        const CollectionPtr fila = colFilaModulos("169190", "EPIG_391", "2010", "0");
+        return fila ? fila->item("MOD1").toText() : std::string("no row");
+    };
+    auto cambiar = [&](const char* valor) {
+        kovel::testing::run(*escrita->Dtb,
+                            std::string("UPDATE EPIG_391 SET MOD1 = '") + valor + "' WHERE EPIGRAFE = '169190'");
+    };
+    e.IDL = primera;
+    const std::string enviado = modulo1();
+    ASSERT_NE(enviado, "no row");
+    colFilaModulos("169190", "EPIG_391", "2010", "0")->item("MOD1") = Value("handed out");
+    EXPECT_EQ(modulo1(), enviado);
+
+    e.IDL = escrita;
+    cambiar("7.5");
+    EXPECT_EQ(modulo1(), "7.5");
+    cambiar("8.25");
+    EXPECT_EQ(modulo1(), "8.25");
+
+    e.IDL = conectar(true);
+    EXPECT_EQ(modulo1(), "8.25");
+    cambiar("9");
+    e.IDL = primera;
+    EXPECT_EQ(modulo1(), "9");
+    cambiar("10");
+    OlvidarRespuestasLectura();
+    EXPECT_EQ(modulo1(), "10");
     EXPECT_EQ(cajasMostradas(), std::vector<std::string>{});
 }
 

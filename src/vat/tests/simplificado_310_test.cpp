@@ -38,12 +38,20 @@ TEST_F(Simplificado310, GeneralRegimeActivityAfterTheChange)
 {
     probarSimp(
         {
-            {"100.05 at 18 %: the row keeps 18.009, the sum 18.01 and an effective rate of 18.00",
+            {"100.05 at 18 %: the row rounded to 18.01, the sum 18.01 and an effective rate of 18.00",
              "310",
              {{"DEC_310", "BASE_IMP_05", "100.05"}, {"DEC_310", "CUOTA_IVA_DEDU", "1"}},
-             {{"DEC_310", "CUOTA_IVA_DEV_05", "18.009"}, {"DEC_310", "BASE_IMP", "100.05"},
+             {{"DEC_310", "CUOTA_IVA_DEV_05", "18.01"}, {"DEC_310", "BASE_IMP", "100.05"},
               {"DEC_310", "CUOTA_IVA_DEV", "18.01"}, {"DEC_310", "TIPO", "18"},
               {"DEC_310", "CUOTA_RES_REG_GEN", "17.01"}}},
+            {"each row to the cent before the sum: 0.63 + 0 + 71.44 is 72.07, not 72.08 of the unrounded rows",
+             "310",
+             {{"DEC_310", "BASE_IMP_02", "9.01"}, {"DEC_310", "BASE_IMP_04", "0.02"},
+              {"DEC_310", "BASE_IMP_05", "396.90"}},
+             {{"DEC_310", "CUOTA_IVA_DEV_02", "0.63"}, {"DEC_310", "CUOTA_IVA_DEV_04", "0"},
+              {"DEC_310", "CUOTA_IVA_DEV_05", "71.44"}, {"DEC_310", "BASE_IMP", "405.93"},
+              {"DEC_310", "CUOTA_IVA_DEV", "72.07"}, {"DEC_310", "TIPO", "17.75"},
+              {"DEC_310", "CUOTA_RES_REG_GEN", "72.07"}}},
             {"every row and the effective rate of the mix",
              "310",
              {{"DEC_310", "BASE_IMP_01", "100"}, {"DEC_310", "BASE_IMP_02", "100"}, {"DEC_310", "BASE_IMP_03", "100"},

@@ -34,7 +34,7 @@ Base cargar(const std::string& ruta)
     for (const auto& l : KOVEL_MAIN::kListas)
         EXPECT_TRUE(b.lectura
                         ->booAgregarLista(l.nombre, l.codigo, l.codigoNumerico, l.desCas, l.desEus, l.orden, l.tabla,
-                                          b.listas, false)
+                                          b.listas, l.ordenada)
                         .toBool()
                         .value_or(false))
             << l.nombre;

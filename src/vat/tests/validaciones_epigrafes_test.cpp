@@ -74,19 +74,20 @@ TEST_F(BuscarEpigrafe, TheHeadingsOfASection)
 {
     auto conSeccion = Collection::create();
     EXPECT_TRUE(booCargarEpigrafes("1", conSeccion, false, false));
-    // The special headings, then the SAMPLE agricultural heading of section 1.
-    EXPECT_EQ(codigos(conSeccion), (std::vector<std::string>{"145300", "168320", "169190", "172200", "106950"}));
+    // In code order (the list is read so): the SAMPLE agricultural heading
+    // of section 1 among the special headings, though its row came last.
+    EXPECT_EQ(codigos(conSeccion), (std::vector<std::string>{"106950", "145300", "168320", "169190", "172200"}));
 
     auto sinSeccion = Collection::create();
     EXPECT_TRUE(booCargarEpigrafes("1", sinSeccion, true, false));
-    EXPECT_EQ(codigos(sinSeccion), (std::vector<std::string>{"45300", "68320", "69190", "72200", "06950"}));
+    EXPECT_EQ(codigos(sinSeccion), (std::vector<std::string>{"06950", "45300", "68320", "69190", "72200"}));
     // Entries keep their descriptions and are added without keys.
-    EXPECT_EQ(sinSeccion->collection(1)->item("DES_CAS").toText(), "Epígrafe 45300");
+    EXPECT_EQ(sinSeccion->collection(2)->item("DES_CAS").toText(), "Epígrafe 45300");
     EXPECT_EQ(sinSeccion->keyAt(1), "");
 
     auto simplificados = Collection::create();
     EXPECT_TRUE(booCargarEpigrafes("7", simplificados, true, true));
-    EXPECT_EQ(codigos(simplificados), (std::vector<std::string>{"45300", "68320", "69190", "72200", "06950"}));
+    EXPECT_EQ(codigos(simplificados), (std::vector<std::string>{"06950", "45300", "68320", "69190", "72200"}));
 
     auto nada = Collection::create();
     EXPECT_FALSE(booCargarEpigrafes("10", nada, true, false));

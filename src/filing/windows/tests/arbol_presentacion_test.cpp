@@ -131,6 +131,13 @@ TEST_F(ArbolPresentacion, FindingsAreShownPrintedAndTheErrorFileViewed)
     auto textos = pdfsNuevos();
     ASSERT_EQ(textos.size(), 1u);
     const std::string& listado = textos[0];
+    // The user is told which file the listing went to.
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].title, "Lista de errores");
+    EXPECT_EQ(cajas.boxes()[0].text.rfind("El listado se ha guardado en el fichero PDF: " + (carpeta / "pdf/"), 0),
+              0u)
+        << cajas.boxes()[0].text;
+    cajas.clear();
     // 29 groups of three lines each: 87 lines, two pages.
     EXPECT_EQ(vecesEn(listado, "Lista de errores"), 2);
     EXPECT_EQ(vecesEn(listado, "Página 1/2"), 1);
@@ -164,7 +171,9 @@ TEST_F(ArbolPresentacion, FindingsAreShownPrintedAndTheErrorFileViewed)
     ASSERT_EQ(textos.size(), 1u);
     EXPECT_NE(textos[0].find("REF0000001 186 GRV Longitud de casilla errónea"), std::string::npos) << textos[0];
     EXPECT_NE(textos[0].find("716 GRV Proceso terminado con errores"), std::string::npos);
-    EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().title << ": " << cajas.boxes().front().text;
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].text.rfind("El listado se ha guardado en el fichero PDF: " + (carpeta / "pdf/"), 0), 0u)
+        << cajas.boxes()[0].text;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "common/b_utilidades_comun.h"
 #include "filing/windows/ventana_comun.h"
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
@@ -235,6 +236,8 @@ TEST_F(OpcionesImpresion, PicturesOfBothModesInBothLanguages)
             f.Cargar();
             f.show();
             QApplication::processEvents();
+            // Its title too ("Obtener fichero para presentar por Internet").
+            EXPECT_EQ(t::captionsCut(&f), std::vector<std::string>{}) << idioma;
             EXPECT_TRUE(t::saveWindowPicture(&f, std::string("F_IMPRESORA_") + (impresion ? "impresion_" : "internet_") +
                                                      idioma));
             f.hide();

@@ -156,12 +156,18 @@ TEST_F(OfertaZerbinet, OnlyWebAddressesOpenAndAFailedOpenStillCountsAsYes)
     }
     EXPECT_TRUE(cajas.boxes().empty());
 
+    // A page that cannot be opened is said, naming it, in the user's language.
     abrirBien = false;
     ponerIni("Mostrar", "S");
     EXPECT_TRUE(ofrecer("C", [](gpre::F_ZERBINET& v) { v.boton(0)->click(); }));
     ASSERT_EQ(cajas.boxes().size(), 1u);
     EXPECT_EQ(cajas.boxes()[0].title, "Abrir con programa asociado");
+    EXPECT_EQ(cajas.boxes()[0].text, "No se pudo abrir la dirección http://oficina.example/a");
     EXPECT_EQ(ini("Mostrar"), "S");
+    ponerIni("WWWEus", "https://bulegoa.example/eu");
+    EXPECT_TRUE(ofrecer("E", [](gpre::F_ZERBINET& v) { v.boton(0)->click(); }));
+    ASSERT_EQ(cajas.boxes().size(), 2u);
+    EXPECT_EQ(cajas.boxes()[1].text, "Ezin izan da helbide hau ireki: https://bulegoa.example/eu");
 }
 
 TEST_F(OfertaZerbinet, ClosingAnswersNothingAndTextsReplaceTheBuiltInOnes)

@@ -158,6 +158,8 @@ TEST_F(EjecucionSeleccion, ThePrintListButtonPrintsEveryLoadedReturnToPdf)
     gpre::InstalarImpresoraListado({});
 
     ASSERT_FALSE(ruta.empty());
+    // The user is told which file the list went to.
+    EXPECT_EQ(cajasVistas(), std::vector<std::string>{"Imprimir Lista"});
     const std::string texto = carpeta / "lista.txt";
     ASSERT_EQ(kovel::process::run({"pdftotext", "-layout", ruta, texto}).value_or(-1), 0);
     const std::string leido = kovel::testing::readFile(texto);

@@ -8,9 +8,14 @@
 #include "filing/windows/ventana_comun.h"
 
 #include "platform/testing/window_picture.h"
+#include "print-support/progreso/frm_progreso.h"
+#include "print-support/progreso/gestor_progreso.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -273,6 +278,51 @@ TEST(VentanasProgreso, Pictures)
     progreso.Avanzar(m);
     EXPECT_TRUE(t::saveWindowPicture(&progreso, "frmProgreso"));
     progreso.hide();
+}
+
+// The print module's window comes up while the main program waits for it,
+// and the filing-run window, or its picture, may still be on the screen:
+// the two never overlap, and both stay across the screen's middle.
+TEST(VentanaProgreso, ThePrintModulesWindowDoesNotOverlapTheFilingRunsWindow)
+{
+    gpre::frmProgreso progreso;
+    progreso.strTitulo("Procesando las declaraciones...");
+    progreso.strCancelar("&Cancelar");
+    progreso.lngTotal(1);
+    progreso.Mostrar();
+    std::string m = "GARCIA LOPEZ ANA";
+    progreso.Avanzar(m);
+
+    gpro::clsGestorProgreso modulo;
+    modulo.strIdioma("C");
+    modulo.strTituloProceso("Impresión de declaraciones");
+    modulo.Mostrar();
+    QWidget* impresion = modulo.ventana();
+    ASSERT_NE(impresion, nullptr);
+    QApplication::processEvents();
+
+    const QRect arriba = progreso.frameGeometry();
+    const QRect abajo = impresion->frameGeometry();
+    EXPECT_FALSE(arriba.intersects(abajo)) << arriba.y() << "+" << arriba.height() << " / " << abajo.y();
+    const QRect pantalla = progreso.screen()->geometry();
+    EXPECT_LE(arriba.bottom(), pantalla.center().y());
+    EXPECT_GE(abajo.top(), pantalla.center().y());
+    EXPECT_NEAR(arriba.center().x(), pantalla.center().x(), 2);
+    EXPECT_NEAR(abajo.center().x(), pantalla.center().x(), 2);
+
+    // Both on one picture of the screen, as the user sees them.
+    QPixmap imagen(pantalla.size());
+    imagen.fill(Qt::darkCyan);
+    {
+        QPainter pintor(&imagen);
+        pintor.drawPixmap(arriba.topLeft() - pantalla.topLeft(), progreso.grab());
+        pintor.drawPixmap(abajo.topLeft() - pantalla.topLeft(), impresion->grab());
+    }
+    QLabel vista;
+    vista.setPixmap(imagen);
+    vista.resize(imagen.size());
+    EXPECT_TRUE(t::saveWindowPicture(&vista, "progreso_principal_y_modulo"));
+    progreso.Descargar();
 }
 
 } // namespace

@@ -206,6 +206,9 @@ TEST_F(Comandos, RestoreThroughRefusalCancelFailureErrorsAndSuccess)
             esperado = preparacion;
             esperado.insert(esperado.end(), cierre.begin(), cierre.end());
         }
+        // Once something was restored, the lists open underneath show it.
+        if (c.exclusivo && c.restaurar == Fin::Hecho)
+            esperado.push_back("ventana: listas refrescadas");
         EXPECT_EQ(falsos::diario, esperado);
         EXPECT_EQ(cajas(), c.cajas(*this));
         estadoFinalSano();
@@ -249,7 +252,8 @@ TEST_F(Comandos, ImportClosesTheWorkDatabaseAndReopensTheSameFile)
     EXPECT_EQ(falsos::diario,
               (Pasos{"red: exclusivo concedido", "intercambio: creado",
                      "intercambio: importacion C lectura " + fichero + ", bd cerrada",
-                     "intercambio: mostrar, bd cerrada", "intercambio: liberado", "red: compartido"}));
+                     "intercambio: mostrar, bd cerrada", "intercambio: liberado", "red: compartido",
+                     "ventana: listas refrescadas"}));
     EXPECT_TRUE(m_cajas.boxes().empty());
     estadoFinalSano();
 
@@ -298,7 +302,7 @@ TEST_F(Comandos, FilingSelectionDisablesTheWindowOnlyWhileItIsShown)
     comandos::ImpresionInternet(m_ventana);
     Pasos esperado = preparacion;
     for (const char* p : {"ventana: deshabilitada", "filing: seleccion, bd abierta", "ventana: habilitada",
-                          "ventana: enfocada"})
+                          "ventana: enfocada", "ventana: listas refrescadas"})
         esperado.push_back(p);
     esperado.insert(esperado.end(), cierre.begin(), cierre.end());
     EXPECT_EQ(falsos::diario, esperado);

@@ -86,6 +86,7 @@ public:
     }
     void Enfocar() override { anotar("ventana: enfocada"); }
     void Descargar() override { anotar("ventana: descargar"); }
+    void RefrescarListas() override { anotar("ventana: listas refrescadas"); }
 };
 
 class Copia : public componentes::GestorCopiaSeguridad {

@@ -199,6 +199,14 @@ void F_DECLARACION_LISTA::Form_Load()
     m_booCargando = false;
 }
 
+void F_DECLARACION_LISTA::RefrescarLista()
+{
+    // A list still loading reloads by itself; the return opened last (the
+    // taxpayer alone until one was) is selected again when still there.
+    if (m_intCargas == 0)
+        CargarGridDeclaracion(colDatos && colDatos->count() > 1);
+}
+
 void F_DECLARACION_LISTA::CargarGridDeclaracion(bool p_booReseleccionar)
 {
     kovel::ErrorTrap trap;

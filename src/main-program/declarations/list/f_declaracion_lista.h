@@ -51,6 +51,10 @@ public:
     void cbo_Click(std::int16_t p_intIndex);
     void grdDeclaraciones_SelChange();
     void CargarGridDeclaracion(bool p_booReseleccionar);
+    // Reloads the returns from the work database, the one shown selected
+    // again when it is still there (the main window asks it after a command
+    // changed the database: a restore, an import, a filing run).
+    Q_INVOKABLE void RefrescarLista();
     void QuitarSeleccion();
     void MostrarDeclaracion(const kovel::CollectionPtr& p_colFila);
     bool booDeclaracionPresentada(clsDeclaracion& p_objDeclaracion, std::int32_t p_lngSecuencia);

@@ -131,6 +131,18 @@ std::vector<std::string> ConDeclaraciones::cajas() const
     return r;
 }
 
+void SeriesFacturas(const CollectionPtr& datos)
+{
+    auto& o = *KOVEL_MAIN::objGestorObjetos;
+    const auto facturas = datos->collection("FACTURAS");
+    o.AsignarValor("FACTURAS", "EMI_SERIE_01", Value("A"), facturas);
+    o.AsignarValor("FACTURAS", "EMI_INICIO_01", Value(std::int32_t(1)), facturas);
+    o.AsignarValor("FACTURAS", "EMI_FIN_01", Value(std::int32_t(120)), facturas);
+    o.AsignarValor("FACTURAS", "REC_SERIE_01", Value("R"), facturas);
+    o.AsignarValor("FACTURAS", "REC_INICIO_01", Value(std::int32_t(1)), facturas);
+    o.AsignarValor("FACTURAS", "REC_FIN_01", Value(std::int32_t(80)), facturas);
+}
+
 bool SoloMemoria(const std::string& objeto, const std::string& propiedad)
 {
     for (const auto& [o, p, porque] : kSoloMemoria)

@@ -91,4 +91,8 @@ std::vector<std::string> Diferencias(const kovel::CollectionPtr& a, const kovel:
 // A currency amount from its text ("12.34").
 kovel::Currency Importe(const std::string& texto);
 
+// One series in each invoice book of a 390 or 391, as its books screen
+// takes them: issued "A" 1 to 120, received "R" 1 to 80.
+void SeriesFacturas(const kovel::CollectionPtr& datos);
+
 } // namespace pruebas_declaraciones

@@ -16,7 +16,7 @@
 #include "main-program/declarations/window/formato_contenedor.h"
 #include "main-program/declarations/window/pantalla_modelo.h"
 #include "main-program/declarations/window/registro_pantallas.h"
-#include "main-program/declarations/window/semestre.h"
+#include "main-program/declarations/semestre.h"
 #include "main-program/shell/matrices.h"
 #include "main-program/shell/mdi.h"
 #include "main-program/startup/kovel_main.h"

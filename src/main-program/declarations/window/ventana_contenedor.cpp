@@ -7,7 +7,7 @@
 #include "main-program/declarations/window/acciones_declaracion.h"
 #include "main-program/declarations/window/estado_errores.h"
 #include "main-program/declarations/window/f_lista_errores.h"
-#include "main-program/declarations/window/semestre.h"
+#include "main-program/declarations/semestre.h"
 #include "main-program/shell/matrices.h"
 #include "main-program/shell/mdi.h"
 #include "periods/control_periodo.h"

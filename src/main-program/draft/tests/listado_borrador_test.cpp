@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -199,6 +200,35 @@ TEST_F(ConBorrador, BasqueListingTakesBasqueTexts)
     EXPECT_EQ(lineas.size(), 11u + 3u + 13u);
 }
 
+// The period and the column headings come in the listing's language, also
+// for a return whose period description was written in the other one.
+TEST_F(ConBorrador, TheHeaderSpeaksTheListingsLanguageWhateverTheReturnCarries)
+{
+    struct Caso {
+        const char* modelo;
+        const char* periodo;
+        const char* idioma;
+        const char* periodoEscrito;
+        const char* casilla;
+    };
+    const Caso casos[] = {
+        {"390", "0", "E", "Urtekoa", "Laukia"},
+        {"390", "0", "C", "Anual", "Casilla"},
+        {"303", "2", "E", "Bigarren hiruhilekoa", "Laukia"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modelo) + " " + c.idioma);
+        auto datos = devolucion(c.modelo, 2009, c.periodo);
+        // As a return last calculated in the other language carries it.
+        poner(datos, "DECLARACION", "PER_DES", Value(std::string(c.idioma) == "E" ? "Otro texto" : "Beste testua"));
+        const auto lineas = lineasDe(listar(datos, c.idioma));
+        ASSERT_GE(lineas.size(), 11u);
+        EXPECT_NE(lineas[4].find(std::string("2009 - ") + c.periodoEscrito), std::string::npos) << lineas[4];
+        EXPECT_EQ(lineas[9].find(c.casilla), std::string(lineas[9]).find_first_not_of(' ')) << lineas[9];
+        EXPECT_EQ(lineas[9].find("Kasilla"), std::string::npos) << lineas[9];
+    }
+}
+
 TEST_F(ConBorrador, SmallListingEqualsItsGoldenText)
 {
     auto datos = devolucion("353", 2009, "1T");
@@ -261,12 +291,12 @@ TEST_F(ConBorrador, PrinterGetsPortraitCourierSevenOnePageAfterAnother)
     EXPECT_EQ(orientacion, kovel::kOrientacionVertical);
     EXPECT_EQ(fuente, "Courier New");
     EXPECT_EQ(puntos, 7);
-    // 123 boxes in 5 sections: 138 body lines, two pages of 100 and 60.
+    // 132 boxes in 5 sections: 147 body lines, two pages of 100 and 69.
     std::map<int, int> porPagina;
     for (const auto& l : impresas) ++porPagina[l.page];
     ASSERT_EQ(porPagina.size(), 2u);
     EXPECT_EQ(porPagina[1], 100);
-    EXPECT_EQ(porPagina[2], 11 + 138 - 89);
+    EXPECT_EQ(porPagina[2], 11 + 147 - 89);
     EXPECT_TRUE(cajas().empty());
 }
 
@@ -316,6 +346,28 @@ TEST_F(ConBorrador, PdfPrinterMakesOneSheetPerListingPageAndNamesItsFile)
                                     QString::fromStdString(std::string(carpeta) + "/borrador_303")});
         imagenes.waitForFinished(30000);
     }
+}
+
+// A "PDF" printer whose folder takes no file: one box for the whole
+// listing, naming the folder and why, and no file anywhere.
+TEST_F(ConBorrador, AnUnwritablePdfFolderGivesOneBoxWithThePathAndTheReason)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes anywhere";
+    const std::string carpeta = m_carpeta / "solo lectura";
+    std::filesystem::create_directories(carpeta);
+    std::filesystem::permissions(carpeta, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    kovel::testing::ScopedEnv pdf("KOVEL_PDF_DIR", carpeta);
+    auto datos = devolucion("303", 2009, "1T");
+    poner(datos, "DEC_303", "TOTAL", Value(Importe("1234.56")));
+    clsListadoBorrador listado;
+    listado.strImpresora = "PDF";
+    listado.GenerarBorrador(datos, "C", "IMPRESORA");
+    std::filesystem::permissions(carpeta, std::filesystem::perms::owner_all);
+    EXPECT_EQ(listado.strFicheroPdf(), "");
+    ASSERT_EQ(cajas().size(), 1u) << ::testing::PrintToString(cajas());
+    EXPECT_NE(cajas()[0].find("Printer error: '" + carpeta + "': Permission denied"), std::string::npos) << cajas()[0];
+    EXPECT_TRUE(std::filesystem::is_empty(carpeta));
 }
 
 // The rows the listing reads: every box in one section of its model, every

@@ -235,10 +235,10 @@ TEST_F(Intercambio, AFileFromOutsideThatCannotBeTakenChangesNothing)
         {"no entry", Archivo("empty"), "Error de contenido del archivo"},
         {"two entries", Archivo("two", sana), "Error de contenido del archivo"},
         {"in a sub-folder", Archivo("subfolder", sana), "Error de contenido del archivo"},
-        {"climbing name", Archivo("climb", sana), "IE63"},
-        {"absolute name", Archivo("absolute", sana), "IE63"},
-        {"link", Archivo("link"), "IE63"},
-        {"past the limits", Archivo("bomb"), "IE63", true},
+        {"climbing name", Archivo("climb", sana), "IE63\r\n\r\n@\r\n\r\nIE65 ../BD1.TMP"},
+        {"absolute name", Archivo("absolute", sana), "IE63\r\n\r\n@\r\n\r\nIE65 /tmp/BD1.TMP"},
+        {"link", Archivo("link"), "IE63\r\n\r\n@\r\n\r\nIE66 BD1.TMP"},
+        {"past the limits", Archivo("bomb"), "IE63\r\n\r\n@\r\n\r\nIE67 BD1.TMP", true},
         {"not a database", Archivo("one", basura), "IE59"},
         {"damaged database", Archivo("one", danada), "IE59"},
         {"damaged database in write-ahead mode", Archivo("one", wal), "IE59"},
@@ -276,7 +276,10 @@ TEST_F(Intercambio, AFileFromOutsideThatCannotBeTakenChangesNothing)
         ASSERT_FALSE(boxes.boxes().empty());
         std::string todo;
         for (const auto& b : boxes.boxes()) todo += b.title + ": " + b.text + "\n";
-        EXPECT_NE(todo.find(c.texto), std::string::npos) << todo;
+        // "@" stands for the refused file's path.
+        std::string esperado = c.texto;
+        if (const auto arroba = esperado.find('@'); arroba != std::string::npos) esperado.replace(arroba, 1, c.fichero);
+        EXPECT_NE(todo.find(esperado), std::string::npos) << todo;
         EXPECT_TRUE(imp.colDeclaraciones()->count() == 0);
         EXPECT_TRUE(Restos().empty()) << Restos().front();
         EXPECT_EQ(readFile(bd), antes);
@@ -445,7 +448,7 @@ TEST(DatosIntercambio, EveryMessageHasBothTexts)
 {
     auto base = kovel::testing::openBuilt("KOVELR09.MDB");
     std::vector<int> codigos;
-    for (int i = 1; i <= 64; ++i)
+    for (int i = 1; i <= 67; ++i)
         if (i != 42 && i != 49) codigos.push_back(i);
     for (int c : codigos) {
         SCOPED_TRACE(c);

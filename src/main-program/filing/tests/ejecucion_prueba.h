@@ -12,6 +12,8 @@
 #include "main-program/commands/ventanas_presentacion.h"
 #include "platform/testing/scratch_folder.h"
 
+#include <QWidget>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,8 +25,10 @@ namespace pruebas_presentacion {
 // Every recorded step of a run, in order ("progreso: Mostrar", "modulo: ...").
 inline std::vector<std::string> diarioEjecucion;
 
-// The filing-run window, recording.
-class ProgresoGrabado : public componentes::Progreso {
+// The filing-run window, recording; a window of its own, shown and hidden
+// as the real one is, so that what a run does with it while a notice is up
+// can be seen. Mostrar records the step text it comes up with, if any.
+class ProgresoGrabado : public QWidget, public componentes::Progreso {
 public:
     bool booHabilitarCancelar() const override { return false; }
     void booHabilitarCancelar(bool) override {}
@@ -37,16 +41,30 @@ public:
     void strTitulo(const std::string&) override {}
     void strProceso(const std::string&) override {}
     void strCancelar(const std::string&) override {}
-    void strMensaje(const std::string&) override {}
-    void Avanzar(std::string& p) override { diarioEjecucion.push_back("progreso: Avanzar " + p); }
-    void Descargar() override { diarioEjecucion.push_back("progreso: Descargar"); }
+    void strMensaje(const std::string& p) override { m_mensaje = p; }
+    void Avanzar(std::string& p) override
+    {
+        m_mensaje = p;
+        diarioEjecucion.push_back("progreso: Avanzar " + p);
+    }
+    void Descargar() override
+    {
+        diarioEjecucion.push_back("progreso: Descargar");
+        hide();
+    }
     void Incrementar(std::int32_t, std::string&) override {}
     void Clear() override {}
-    void Mostrar() override { diarioEjecucion.push_back("progreso: Mostrar " + std::to_string(m_total)); }
+    void Mostrar() override
+    {
+        diarioEjecucion.push_back("progreso: Mostrar " + std::to_string(m_total) +
+                                  (m_mensaje.empty() ? "" : " [" + m_mensaje + "]"));
+        show();
+    }
 
 private:
     std::int32_t m_incremento = 0;
     std::int32_t m_total = 0;
+    std::string m_mensaje;
 };
 
 // The print options dialog, closed with Cancel at once.
@@ -129,10 +147,11 @@ public:
         return false;
     }
     void MostrarMensajeDomiciliacionCartaPago(std::int16_t p_intDomi, std::int16_t p_intCP, bool& p_booCancelado,
-                                              QWidget*) override
+                                              QWidget* p_Formulario) override
     {
         diarioEjecucion.push_back("gestor: domiciliaciones " + std::to_string(p_intDomi) + " cartas " +
-                                  std::to_string(p_intCP));
+                                  std::to_string(p_intCP) +
+                                  (dynamic_cast<ProgresoGrabado*>(p_Formulario) ? ", ventana de la ejecucion" : ""));
         p_booCancelado = cancelarMensajePago;
     }
 

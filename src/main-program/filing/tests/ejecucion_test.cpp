@@ -10,9 +10,12 @@
 #include "main-program/startup/kovel_main.h"
 #include "objects/gestor_objetos.h"
 #include "platform/codepage.h"
+#include "platform/message_box.h"
 #include "platform/text.h"
 #include "print-support/gmi/gestor_parametros.h"
 #include "database/interfaz_almac_dao36.h"
+
+#include <QApplication>
 
 #include <gmock/gmock.h>
 
@@ -294,7 +297,9 @@ TEST_F(EjecucionPresentacion, AJointInternetRunOfSeveralRowsAnnouncesThePayments
     // Rows of two periods pass the run (the selection's check refuses them).
     EXPECT_TRUE(conjunta(filas({fila(a, "I"), fila(b, "I")}), "I", gestor, refrescar));
     EXPECT_TRUE(refrescar);
-    EXPECT_THAT(pasos("gestor: domiciliaciones"), ElementsAre("gestor: domiciliaciones 1 cartas 1"));
+    // The notice is handed the run's window, which it hides while it is up.
+    EXPECT_THAT(pasos("gestor: domiciliaciones"),
+                ElementsAre("gestor: domiciliaciones 1 cartas 1, ventana de la ejecucion"));
     EXPECT_EQ(pasos("forma de pago").size(), 1u);
     EXPECT_EQ(contar(registrosGuardados(), "R01"), 2);
 
@@ -303,6 +308,48 @@ TEST_F(EjecucionPresentacion, AJointInternetRunOfSeveralRowsAnnouncesThePayments
     EXPECT_FALSE(conjunta(filas({fila(a, "I"), fila(b, "I")}), "I", gestor, refrescar));
     EXPECT_EQ(leer(guardado("ZEVDAT.TXT")), "") << "cancelled: nothing written";
     EXPECT_THAT(pasos("modulo: "), ::testing::IsEmpty());
+}
+
+// Boxes as the user sees them: whether the run's window, which stays above
+// every other window, was on the screen when each came up.
+class CajasSobreVentana : public kovel::MessageBoxHandler {
+public:
+    kovel::MsgAnswer show(const kovel::MessageRequest& p_caja) override
+    {
+        bool cubierta = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            cubierta = cubierta || (dynamic_cast<ProgresoGrabado*>(w) && w->isVisible());
+        vistas.push_back(p_caja.title + (cubierta ? " bajo la ventana de la ejecucion" : " a la vista"));
+        return kovel::MsgAnswer::OK;
+    }
+    std::vector<std::string> vistas;
+};
+
+// The paper notices come up with the run's window out of the way, and the
+// window is back afterwards; a second run on the same window shows no
+// taxpayer of the first before its own first return.
+TEST_F(EjecucionPresentacion, TheNoticesOfARunAreNotCoveredAndTheWindowStartsEmpty)
+{
+    auto cajas = std::make_shared<CajasSobreVentana>();
+    auto anterior = kovel::installMessageBoxHandler(cajas);
+    EXPECT_TRUE(individual(trimestral()));
+    EXPECT_EQ(cajas->vistas, std::vector<std::string>{"Aviso a la vista"});
+
+    cajas->vistas.clear();
+    auto general = trimestral("1", true);
+    auto otra = guardada("303", 2010, "2", "01-04-2010", "30-06-2010");
+    GestorGrabado gestor;
+    configurar(gestor);
+    bool refrescar = false;
+    for (int vez = 0; vez < 2; ++vez) {
+        diarioEjecucion.clear();
+        conjunta(filas({fila(general), fila(otra)}), "P", gestor, refrescar);
+        EXPECT_THAT(pasos("progreso: "), ElementsAre("progreso: Mostrar 2", "progreso: Avanzar GARCIA LOPEZ ANA",
+                                                     "progreso: Avanzar GARCIA LOPEZ ANA", "progreso: Descargar"))
+            << vez;
+    }
+    EXPECT_EQ(cajas->vistas, (std::vector<std::string>{"Aviso a la vista", "Aviso a la vista"}));
+    kovel::installMessageBoxHandler(anterior);
 }
 
 TEST_F(EjecucionPresentacion, AJointInternetRunOfOneRowHandsItsBankEntityToTheCompletion)
@@ -394,6 +441,58 @@ TEST_F(EjecucionPresentacion, TwoRunsOnOneObjectEachWriteByTheirOwnModel)
     const auto r01 = deTipo("R01");
     ASSERT_EQ(r01.size(), 1u) << ::testing::PrintToString(diarioEjecucion);
     EXPECT_EQ(campo(r01.front(), "MODELO"), "390");
+}
+
+// One paper run may hold returns of both halves of 2010 (1,000 at 16 % in
+// the first quarter, at 18 % in the third: boxes 07 and 08 on either form,
+// the total to pay in box 44 of the older form and 43 of the newer). Each
+// return is recalculated and written with its own boxes, in either order
+// and whatever the program-wide flag held before; the flag ends with the
+// first return's.
+TEST_F(EjecucionPresentacion, AJointPaperRunOfBothHalvesOf2010WritesEachReturnWithItsOwnBoxes)
+{
+    auto deLaMitad = [&](const char* periodo, bool segunda) {
+        auto datos = correcta("303", 2010, periodo, segunda ? "01-07-2010" : "01-01-2010",
+                              segunda ? "30-09-2010" : "31-03-2010");
+        poner(datos, "DECLARACION", segunda ? "RG_BI18" : "RG_BI16", dinero("1000"));
+        poner(datos, "DECLARACION", segunda ? "RG_CT18" : "RG_CT16", dinero(segunda ? "180" : "160"));
+        poner(datos, "DECLARACION", "POR_NRV", dinero("100"));
+        // Stored as its container stores it, under its own half.
+        KOVEL_MAIN::boo2Semestre2010 = segunda;
+        guardarConDeclarante(datos);
+        return datos;
+    };
+    const auto primera = deLaMitad("1", false);
+    const auto tercera = deLaMitad("3", true);
+    const std::string dePrimera = "7=000000000100000 8=000000000016000 23=000000000016000 44=000000000016000";
+    const std::string deTercera = "7=000000000100000 8=000000000018000 23=000000000018000 43=000000000018000";
+
+    for (const bool terceraAntes : {false, true}) {
+        SCOPED_TRACE(terceraAntes ? "third quarter first" : "first quarter first");
+        GestorGrabado gestor;
+        configurar(gestor);
+        bool refrescar = false;
+        KOVEL_MAIN::boo2Semestre2010 = !terceraAntes;
+        const auto seleccion =
+            terceraAntes ? filas({fila(tercera), fila(primera)}) : filas({fila(primera), fila(tercera)});
+        EXPECT_TRUE(conjunta(seleccion, "P", gestor, refrescar)) << ::testing::PrintToString(cajas());
+        EXPECT_EQ(KOVEL_MAIN::boo2Semestre2010, terceraAntes) << "the first return's flag";
+
+        // The amount of boxes 7, 8, 23, 43 and 44 of each return, in file order.
+        m_fichero = guardado("ZEVDAT.TXT");
+        std::vector<std::string> declaraciones;
+        for (const auto& linea : lineas()) {
+            const std::string tipo = campo(linea, "TIPO_REG");
+            if (tipo == "R01")
+                declaraciones.emplace_back();
+            const std::string partida = tipo == "P00IM" ? std::to_string(std::stoi(campo(linea, "PARTIDA"))) : "";
+            if (!declaraciones.empty() && (partida == "7" || partida == "8" || partida == "23" || partida == "43" ||
+                                           partida == "44"))
+                declaraciones.back() += (declaraciones.back().empty() ? "" : " ") + partida + "=" +
+                                        campo(linea, "IMPORTE");
+        }
+        EXPECT_THAT(declaraciones, terceraAntes ? ElementsAre(deTercera, dePrimera) : ElementsAre(dePrimera, deTercera));
+    }
 }
 
 // The built print module, started from MODIMP with the parameter file the

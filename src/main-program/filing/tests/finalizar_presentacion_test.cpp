@@ -8,6 +8,7 @@
 
 #include "database/interfaz_almac_dao36.h"
 #include "main-program/filing/grabar_datos_banco.h"
+#include "main-program/filing/presentacion_interno.h"
 #include "main-program/startup/kovel_main.h"
 #include "objects/gestor_objetos.h"
 #include "platform/codepage.h"
@@ -628,10 +629,13 @@ TEST_F(FinalPresentacion, SeriousOrUnfinishedErrorFileGoesToTheViewerAndStampsNo
         EXPECT_FALSE(refrescar);
         EXPECT_EQ(m_gestor.llamadas, std::vector<std::string>{"fichero " + fichero});
         EXPECT_EQ(sello(filas->collection(1)), "");
-        // Our box says that nothing was stamped, beside the viewer.
+        // Our box says that nothing was stamped, beside the viewer, and
+        // names the error file where the run keeps it, not the temporary
+        // file the run moves there.
         ASSERT_EQ(cajas().size(), 1u);
         EXPECT_EQ(cajas()[0].rfind("Finalizar Impresion|", 0), 0u);
-        EXPECT_NE(cajas()[0].find(fichero), std::string::npos);
+        EXPECT_NE(cajas()[0].find(presentacion::strFicheroGuardado("ZEVERR.TXT")), std::string::npos) << cajas()[0];
+        EXPECT_EQ(cajas()[0].find(fichero), std::string::npos) << cajas()[0];
     }
 }
 
@@ -647,7 +651,7 @@ TEST_F(FinalPresentacion, TextsAskedForExistInBothLanguages)
         EXPECT_FALSE(filas->collection(1)->item(1).toText().empty()) << codigo;
         EXPECT_FALSE(filas->collection(1)->item(2).toText().empty()) << codigo;
     }
-    for (int codigo : {20, 21})
+    for (int codigo : {20, 21, 22, 23, 24})
         for (const char* idioma : {"C", "E"})
             EXPECT_FALSE(KOVEL_MAIN::strObtenerMensaje("FIC", codigo, idioma).empty()) << codigo << idioma;
     EXPECT_TRUE(cajas().empty());

@@ -106,13 +106,22 @@ TEST_F(Partidas, OneRecordPerBoxWithAValueInTableOrder)
     EXPECT_TRUE(KOVEL_MAIN::objControlPartidas->booModeloTratable("303"));
 }
 
-TEST_F(Partidas, SecondHalfOf2010TakesItsOwnBoxTable)
+// A return of the second half of 2010 is numbered by the newer forms, one
+// of the first half by the older ones, whatever the program-wide flag
+// holds: one paper run may hold both.
+TEST_F(Partidas, EachReturnTakesTheBoxTableOfItsOwnHalfOf2010)
 {
-    auto datos = declaracion("303", 2010, "4");
-    poner(datos, "DECLARACION", "POR_NRV", dinero("100"));
-    EXPECT_THAT(casillas(datos), ElementsAre("P00P3:31", "P00MR:101", "P00MR:102"));
-    KOVEL_MAIN::boo2Semestre2010 = true;
-    EXPECT_THAT(casillas(datos), ElementsAre("P00P3:32", "P00MR:37", "P00MR:101", "P00MR:102"));
+    for (const bool programa : {false, true}) {
+        SCOPED_TRACE(programa);
+        KOVEL_MAIN::boo2Semestre2010 = programa;
+        auto cuarto = declaracion("303", 2010, "4");
+        poner(cuarto, "DECLARACION", "POR_NRV", dinero("100"));
+        EXPECT_THAT(casillas(cuarto), ElementsAre("P00P3:32", "P00MR:37", "P00MR:101", "P00MR:102"));
+        auto primero = declaracion("303", 2010, "1");
+        poner(primero, "DECLARACION", "POR_NRV", dinero("100"));
+        EXPECT_THAT(casillas(primero), ElementsAre("P00P3:31", "P00MR:101", "P00MR:102"));
+        EXPECT_EQ(KOVEL_MAIN::boo2Semestre2010, programa) << "left as it was";
+    }
 }
 
 TEST_F(Partidas, BoxTableThatCannotLoadGivesNoRecord)

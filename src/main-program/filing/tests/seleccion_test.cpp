@@ -126,6 +126,28 @@ TEST_F(ValidacionSeleccion, TheContainersReturnByModelTypeAndPeriod)
     }
 }
 
+// Each return is recalculated under its own half of 2010, whatever the
+// program-wide flag holds: a third quarter of 2010 keeps its 18 % quota
+// in its total (the older rules know no 18 % row and would total nothing).
+TEST_F(ValidacionSeleccion, EachReturnIsRecalculatedUnderItsOwnHalfOf2010)
+{
+    for (const bool programa : {false, true}) {
+        SCOPED_TRACE(programa);
+        auto datos = correcta("303", 2010, "3", "01-07-2010", "30-09-2010");
+        poner(datos, "DECLARACION", "RG_BI18", dinero("1000"));
+        poner(datos, "DECLARACION", "RG_CT18", dinero("180"));
+        poner(datos, "DECLARACION", "POR_NRV", dinero("100"));
+        KOVEL_MAIN::boo2Semestre2010 = programa;
+        bool valida = false;
+        EXPECT_THAT(deContenedor(datos, "P", valida), ::testing::IsEmpty());
+        EXPECT_TRUE(valida);
+        kovel::Currency total;
+        KOVEL_MAIN::objGestorObjetos->RecuperarValor("DECLARACION", "TOT_CT", total, datos->collection("DECLARACION"));
+        EXPECT_EQ(total, *kovel::Currency::parse("180"));
+        EXPECT_EQ(KOVEL_MAIN::boo2Semestre2010, programa) << "left as it was";
+    }
+}
+
 TEST_F(ValidacionSeleccion, TheDevelopmentOptionLiftsThePaperRefusals)
 {
     opcionImprimirGrupo();

@@ -4,12 +4,13 @@
 // control exists on its form, every bound property is defined, every
 // property the screens name is bound, every label and button carries a
 // caption in both languages, and the box table of model 390 carries the
-// number each screen shows beside its box. A picture of each screen is
-// left in both languages.
+// number each of its screens (a group member's too) shows beside its box.
+// A picture of each screen is left in both languages.
 #include "entorno_390.h"
 
 #include "common/widgets/controls.h"
 #include "database/interfaz_almac_dao36.h"
+#include "main-program/model322/pantallas_322.h"
 #include "main-program/startup/kovel_main.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
@@ -64,7 +65,11 @@ std::string listaClaves()
     return s;
 }
 
-class DatosPantallas390 : public Entorno390 {};
+class DatosPantallas390 : public Entorno390 {
+protected:
+    // A group member's 390 borrows the 322's accrued and deductible pages.
+    DatosPantallas390() { model322::RegistrarPantallas(); }
+};
 
 TEST_F(DatosPantallas390, EveryRowHoldsToItsWindowAndPreparingShowsNoBox)
 {
@@ -135,16 +140,59 @@ TEST_F(DatosPantallas390, EveryBoundPropertyIsDefinedAndEveryNamedOneBound)
 
 TEST_F(DatosPantallas390, TheBoxTableCarriesTheNumbersTheScreensShow)
 {
-    std::map<std::string, std::string> mostrados;
-    for (const auto& p : pantallas()) {
-        // The additional information's boxes are held by its own test: the
-        // box table carries what the data file and the printed form carry.
-        if (std::string(p.clave) == "F390_INFA")
-            continue;
-        auto f = abrir(p.clave, nueva("390", 2009, "0"));
-        ASSERT_TRUE(f);
-        for (const auto& [k, v] : numerosMostrados(f.get(), p.clave, {"txt", "lbl"})) mostrados[k] = v;
+    // Every screen of a 390: the accrued and deductible pages it shares with
+    // the 303, its own pages, and the accrued and deductible pages a group
+    // member's 390 borrows from the 322.
+    struct Abierta {
+        const char* formulario;
+        bool miembro;
+        std::vector<std::string> controles;
+    };
+    const Abierta abiertas[] = {
+        {"F_DEVEN", false, {"txt", "lbl"}},          {"F_DEDU", false, {"txt", "lbl"}},
+        {"F390_OTROS_DATOS", false, {"txt", "lbl"}}, {"F390_RESUL", false, {"txt", "lbl"}},
+        {"F390_OPER_ESP", false, {"txt", "lbl"}},    {"F390_INFA", false, {"txt", "chk"}},
+        {"F322_DEVEN", true, {"txt", "lbl"}},        {"F322_DEDU", true, {"txt", "lbl"}},
+    };
+    std::map<std::string, std::string> propios, delMiembro;
+    for (const Abierta& a : abiertas) {
+        auto datos = nueva("390", 2009, "0");
+        if (a.miembro)
+            for (const auto& [p, v] : {std::pair{"NUM_GRP", "G0001"}, {"MR_DEPENDIENTE", "S"}, {"REG_ESPECIAL", "S"},
+                                       {"SIT_TRIB_GRUPO", "S"}})
+                asignar(datos, "DECLARANTE", p, kovel::Value(v));
+        auto f = abrir(a.formulario, datos);
+        ASSERT_TRUE(f) << a.formulario;
+        for (const auto& [k, v] : numerosMostrados(f.get(), f->strPantalla(), a.controles))
+            (a.miembro ? delMiembro : propios)[k] = v;
     }
+    // Box 130 shows the whole-number copy of the stored percentage that the
+    // box table carries.
+    ASSERT_TRUE(propios.count("DEC_390.POR_PRORR_ENT"));
+    propios["DEC_390.POR_PRORR"] = propios["DEC_390.POR_PRORR_ENT"];
+    propios.erase("DEC_390.POR_PRORR_ENT");
+    // The group member's pages show the ordinary boxes under the member's
+    // form numbers; the table keeps the ordinary ones. Of their own boxes,
+    // the intragroup deductible VAT keeps its number (34, which no ordinary
+    // box uses); the intragroup bases and quotas, which the member's page
+    // shows as 07 to 12, numbers of ordinary boxes, are ours: 144 to 149.
+    const std::map<std::string, std::pair<std::string, std::string>> nuestras = {
+        {"DEC_390.OI_BI4", {"07", "144"}}, {"DEC_390.OI_CT4", {"08", "145"}},  {"DEC_390.OI_BI7", {"09", "146"}},
+        {"DEC_390.OI_CT7", {"10", "147"}}, {"DEC_390.OI_BI16", {"11", "148"}}, {"DEC_390.OI_CT16", {"12", "149"}},
+    };
+    std::map<std::string, std::string> esperados = propios;
+    for (const auto& [nombre, numero] : delMiembro) {
+        if (propios.count(nombre))
+            continue;
+        const auto n = nuestras.find(nombre);
+        if (n == nuestras.end()) {
+            esperados[nombre] = numero;
+            continue;
+        }
+        EXPECT_EQ(numero, n->second.first) << nombre << " on the member's page";
+        esperados[nombre] = n->second.second;
+    }
+    EXPECT_EQ(esperados.at("DEC_390.ID_OGRP"), "34");
     std::set<std::string> enTabla;
     for (const auto& r :
          filas("SELECT PARTIDA, OBJETO, PROPIEDAD FROM MODELO_PARTIDAS WHERE MODELO = '390' ORDER BY ORDEN")) {
@@ -156,14 +204,18 @@ TEST_F(DatosPantallas390, TheBoxTableCarriesTheNumbersTheScreensShow)
                           .size(),
                       1u)
                 << nombre << " in " << definiciones;
-        const auto it = mostrados.find(nombre);
-        ASSERT_NE(it, mostrados.end()) << "box " << r.at("PARTIDA") << " (" << nombre << ") shown on no screen";
+        const auto it = esperados.find(nombre);
+        if (it == esperados.end()) {
+            ADD_FAILURE() << "box " << r.at("PARTIDA") << " (" << nombre << ") shown on no screen";
+            continue;
+        }
         EXPECT_EQ(it->second, r.at("PARTIDA")) << nombre;
     }
-    EXPECT_EQ(mostrados.size(), enTabla.size());
-    EXPECT_EQ(enTabla.size(), 40u) << "boxes 45 to 70, 73 and 131 to 143";
-    for (const auto& [nombre, numero] : mostrados)
+    for (const auto& [nombre, numero] : esperados)
         EXPECT_TRUE(enTabla.count(nombre)) << "box " << numero << " (" << nombre << ") has no row";
+    EXPECT_EQ(enTabla.size(), 130u) << "boxes 03 to 29, 34, 45 to 70, 73, 75 to 143 and 144 to 149";
+    // The 390 has one form: no second table.
+    EXPECT_TRUE(filas("SELECT 1 AS X FROM MODELO_PARTIDAS_AUX WHERE MODELO = '390'").empty());
 }
 
 // A caption that computes ("Diferencia (23-29)", "(57 x 52)") names the

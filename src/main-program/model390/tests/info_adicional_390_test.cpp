@@ -51,9 +51,8 @@ protected:
 TEST_F(InfoAdicionalPantalla390, RowsAndBoxNumbersFollowThe390BoxTableInBothLanguages)
 {
     // The form's numbers of the additional information, boxes 75 to 130 in
-    // form order. They are not rows of the 390's box table: the data file
-    // carries no additional information of a 390 and the print module's
-    // 390 form has no place for it.
+    // form order, as the 390's box table carries them (box 130 as the
+    // stored percentage).
     static const char* const enOrden[] = {
         "IA_EXIS_INI", "IA_EXIS_FIN", "IA_BC_BI4", "IA_BC_CS4", "IA_BC_CD4", "IA_BC_BI7", "IA_BC_CS7",
         "IA_BC_CD7", "IA_BC_BI16", "IA_BC_CS16", "IA_BC_CD16", "IA_BC_BI45", "IA_BC_CS45", "IA_BC_CD45",

@@ -25,10 +25,14 @@
 #include "database/interfaz_almac_dao36.h"
 #include "errors/gestor_errores.h"
 #include "messages/gestor_mensajes.h"
+#include "main-program/declarations/semestre.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/motor.h"
 #include "main-program/taxpayers/declarante.h"
 #include "objects/gestor_objetos.h"
+#include "periods/control_partidas.h"
+#include "platform/codepage.h"
+#include "platform/currency.h"
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/scratch_folder.h"
@@ -47,9 +51,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <gmock/gmock.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -64,6 +73,79 @@ struct ContribuyenteExtremo {
     std::string nombre = "GARCIA LOPEZ ANA";
     std::array<std::string, 4> cuenta{};
 };
+
+// One return of the end-to-end table: its model and period, what the user
+// types on its screens (amounts, and texts such as headings), and whether
+// it prints on paper (the 322 and the 353 go by internet only).
+struct DeclaracionExtremo {
+    const char* nombre;
+    const char* modelo;
+    std::int32_t ejercicio;
+    const char* periodo;
+    const char* desde;
+    const char* hasta;
+    std::vector<std::pair<const char*, const char*>> importes;  // "OBJECT.PROPERTY", amount
+    std::vector<std::pair<const char*, const char*>> textos;    // "OBJECT.PROPERTY", text
+    bool papel = true;
+    // Other figures typed as amounts whose box record is not an amount
+    // (rates, module units) or that the form shows without a box number
+    // (the rate rows of the 310's newer general regime): they reach the
+    // form through the amounts worked out from them.
+    std::vector<std::pair<const char*, const char*>> otros = {};
+    // Amounts the internet file carries besides the boxes (the 353's
+    // entity results), as printed.
+    std::vector<const char*> enInternet = {};
+    // What the case waits for while the program cannot file it yet (it runs
+    // by itself once the program has it, see disponible); empty when it
+    // runs.
+    const char* espera = "";
+};
+
+// What the simplified regime's cases wait for: their headings in the data
+// file, as heading records (the heading properties of data type
+// EPIGRAFE); without them the print module refuses every 310 and 391 with
+// an activity.
+constexpr const char* kEsperaEpigrafes = "the headings in the data file (heading properties of data type EPIGRAFE)";
+
+// Whether the program has what a case waits for: nothing, or the headings'
+// records once their properties are of data type EPIGRAFE.
+bool disponible(const char* p_strEspera)
+{
+    if (!*p_strEspera)
+        return true;
+    return p_strEspera == std::string(kEsperaEpigrafes) &&
+           KOVEL_MAIN::objGestorObjetos->strTipoDato("DEC_310", "EPIGRAFE_1") == "EPIGRAFE" &&
+           KOVEL_MAIN::objGestorObjetos->strTipoDato("DEC_391", "EPIGRAFE_1") == "EPIGRAFE";
+}
+
+// The most boxes a return's barcode carries.
+constexpr std::size_t kCasillasBarras = 98;
+
+// The box records of one return in a data file: box number to the signed
+// amount in cents ("-1250").
+using ImportesCasillas = std::map<int, std::string>;
+
+// An amount as the forms and the internet file print it: "1.000,00".
+std::string importeImpreso(const std::string& p_strCentimos)
+{
+    const bool negativo = p_strCentimos.rfind('-', 0) == 0;
+    std::string cifras = negativo ? p_strCentimos.substr(1) : p_strCentimos;
+    while (cifras.size() < 3)
+        cifras.insert(0, "0");
+    std::string entero = cifras.substr(0, cifras.size() - 2);
+    for (auto i = static_cast<std::ptrdiff_t>(entero.size()) - 3; i > 0; i -= 3)
+        entero.insert(static_cast<std::size_t>(i), ".");
+    return (negativo ? "-" : "") + entero + "," + cifras.substr(cifras.size() - 2);
+}
+
+// An amount typed as "1000.5" in cents, signed: "100050".
+std::string centimos(const char* p_strImporte)
+{
+    const auto importe = kovel::Currency::parse(p_strImporte);
+    EXPECT_TRUE(importe.has_value()) << p_strImporte;
+    const std::int64_t c = importe ? importe->raw() / (kovel::Currency::kScale / 100) : 0;
+    return std::to_string(c);
+}
 
 class ExtremoPresentacion : public pruebas_declaraciones::ConDeclaraciones {
 protected:
@@ -106,31 +188,12 @@ protected:
     // and its taxpayer's data stored with it (a new taxpayer added).
     CollectionPtr limpia(const ContribuyenteExtremo& p_contribuyente = {})
     {
-        clsDeclaracion decl;
-        auto datos = nueva(decl, "303", 2010, "1", declarante(p_contribuyente.nif));
-        const std::pair<const char*, const char*> declarante[] = {
-            {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},           {"PISO", "2"},        {"MANO", "A"},
-            {"MUN_COD", "001"},      {"MUN_DES", "GASTEIZ"},   {"COD_POS", "01001"}, {"PROVINCIA", "NORVELA"},
-            {"TELEFONO", "945000000"}, {"ACT_CL", "0"},        {"ACT_EPI", "000000"}, {"ACT_DES", "COMERCIO"},
-        };
-        for (const auto& [p, v] : declarante)
-            poner(datos, "DECLARANTE", p, Value(v));
-        poner(datos, "DECLARANTE", "NOMBRE", Value(p_contribuyente.nombre));
-        const char* partes[] = {"CODENT", "CODSUC", "DIGCON", "NUMCTA"};
-        for (std::size_t i = 0; i < 4; ++i)
-            poner(datos, "DECLARANTE", partes[i], Value(p_contribuyente.cuenta[i]));
-        const bool alta = p_contribuyente.nif != pruebas_declaraciones::kNif;
-        EXPECT_TRUE(clsDeclarante().booMEM_BAS(datos, alta, "C")) << p_contribuyente.nif;
-        poner(datos, "DECLARACION", "ST_RES", Value("S"));
-        poner(datos, "DECLARACION", "FEC_INI", Value("01-01-2010"));
-        poner(datos, "DECLARACION", "FEC_FIN", Value("31-03-2010"));
-        poner(datos, "DECLARACION", "RG_BI16", Value(pruebas_declaraciones::Importe("1000")));
-        poner(datos, "DECLARACION", "RG_CT16", Value(pruebas_declaraciones::Importe("160")));
-        poner(datos, "DECLARACION", "POR_NRV", Value(pruebas_declaraciones::Importe("100")));
-        KOVEL_MAIN::objGestorIVA->ActualizarCalculos_MEM(datos, nullptr, "P", KOVEL_MAIN::colCargarProrrata(datos),
-                                                         false);
-        guardar(decl, datos);
-        return datos;
+        return conContenido({"", "303", 2010, "1", "01-01-2010", "31-03-2010",
+                             {{"DECLARACION.RG_BI16", "1000"}, {"DECLARACION.RG_CT16", "160"}},
+                             {},
+                             true,
+                             {{"DECLARACION.POR_NRV", "100"}}},
+                            p_contribuyente);
     }
     // Every modal window but the options dialog, as a user answers it: the
     // payment notice accepted, the online-office prompt answered No, any
@@ -202,6 +265,7 @@ protected:
             void Habilitar(bool p_booHabilitada) override { habilitada = p_booHabilitada; }
             void Enfocar() override {}
             void Descargar() override {}
+            void RefrescarListas() override {}
             bool habilitada = true;
         } principal;
         QTimer reloj;
@@ -241,17 +305,25 @@ protected:
     std::string textoPdfs(int& p_pdfs)
     {
         std::string texto;
-        p_pdfs = 0;
+        const auto textos = textosPdfs();
+        p_pdfs = static_cast<int>(textos.size());
+        for (const auto& t : textos)
+            texto += t;
+        return texto;
+    }
+    // The text of each PDF printed.
+    std::vector<std::string> textosPdfs()
+    {
+        std::vector<std::string> textos;
         for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "pdf")) {
-            ++p_pdfs;
             const std::string salida = m_carpeta / "pdf.txt";
             kovel::process::run({"pdftotext", "-layout", f.path().string(), salida});
             std::ifstream in(salida);
             std::stringstream s;
             s << in.rdbuf();
-            texto += s.str();
+            textos.push_back(s.str());
         }
-        return texto;
+        return textos;
     }
     // The internet files in "Zerbinet", each checked with unzip.
     int zipsComprobados()
@@ -268,6 +340,260 @@ protected:
             EXPECT_EQ(kovel::process::run({"unzip", "-tq", f.path().string()}).value_or(-1), 0) << f.path();
         }
         return zips;
+    }
+
+    // ---- Returns with content ----
+
+    // A return of the table for the taxpayer (its data stored with it, a
+    // new taxpayer added), typed, recalculated and stored as its container
+    // does: under its own half of 2010.
+    CollectionPtr conContenido(const DeclaracionExtremo& p_caso, const ContribuyenteExtremo& p_contribuyente)
+    {
+        clsDeclaracion decl;
+        auto datos = nueva(decl, p_caso.modelo, p_caso.ejercicio, p_caso.periodo, declarante(p_contribuyente.nif));
+        const std::pair<const char*, const char*> declarante[] = {
+            {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},           {"PISO", "2"},        {"MANO", "A"},
+            {"MUN_COD", "001"},      {"MUN_DES", "GASTEIZ"},   {"COD_POS", "01001"}, {"PROVINCIA", "NORVELA"},
+            {"TELEFONO", "945000000"}, {"ACT_CL", "1"},        {"ACT_EPI", "68320"}, {"ACT_DES", "COMERCIO"},
+        };
+        for (const auto& [p, v] : declarante)
+            poner(datos, "DECLARANTE", p, Value(v));
+        poner(datos, "DECLARANTE", "NOMBRE", Value(p_contribuyente.nombre));
+        const char* partes[] = {"CODENT", "CODSUC", "DIGCON", "NUMCTA"};
+        for (std::size_t i = 0; i < 4; ++i)
+            poner(datos, "DECLARANTE", partes[i], Value(p_contribuyente.cuenta[i]));
+        const std::string modelo = p_caso.modelo;
+        if (modelo == "322" || modelo == "353") {
+            const std::pair<const char*, const char*> grupo[] = {
+                {"MR_DOMINANTE", "S"}, {"SIT_TRIB_GRUPO", "S"}, {"NUM_GRP", "0123/2010"},
+                {"CON_NOMBRE", "ANA GARCIA"}, {"CON_TELEFONO", "945000000"}};
+            for (const auto& [p, v] : grupo)
+                poner(datos, "DECLARANTE", p, Value(v));
+            // In the group's special regime: it declares intragroup operations.
+            poner(datos, "DECLARANTE", "REG_ESPECIAL", Value("S"));
+        }
+        EXPECT_TRUE(clsDeclarante().booMEM_BAS(datos, p_contribuyente.nif != pruebas_declaraciones::kNif, "C"))
+            << p_contribuyente.nif;
+        const bool grupo = modelo == "322" || modelo == "353";
+        poner(datos, "DECLARACION", "ST_RES", Value(grupo ? "N" : "S"));
+        if (grupo)
+            poner(datos, "DECLARACION", "ST_GRUPO", Value("S"));
+        poner(datos, "DECLARACION", "FEC_INI", Value(p_caso.desde));
+        poner(datos, "DECLARACION", "FEC_FIN", Value(p_caso.hasta));
+        for (const auto& [donde, texto] : p_caso.textos)
+            poner(datos, objetoDe(donde), propiedadDe(donde), Value(std::string(texto)));
+        for (const auto& lista : {p_caso.importes, p_caso.otros})
+            for (const auto& [donde, importe] : lista)
+                poner(datos, objetoDe(donde), propiedadDe(donde), Value(pruebas_declaraciones::Importe(importe)));
+        if (modelo == "390" || modelo == "391")
+            pruebas_declaraciones::SeriesFacturas(datos);
+        KOVEL_MAIN::boo2Semestre2010 = KOVEL_MAIN::booSegundoSemestre(datos);
+        if (modelo == "310" || modelo == "391") {
+            // The general-regime screen works out its totals as the user
+            // types; the whole-return recalculation leaves them.
+            const char* pantalla = modelo == "391"                   ? "F391_ACT_RG"
+                                   : KOVEL_MAIN::boo2Semestre2010 ? "F310_ACT_RGENERAL"
+                                                                  : "F310_ACT_RG";
+            KOVEL_MAIN::objGestorIVA->Calculos(datos, pantalla, KOVEL_MAIN::boo2Semestre2010);
+        }
+        const bool alta = modelo != "353";
+        if (!alta) {
+            // A new group return is stored with its taxpayer as dominant
+            // entity; the entities are stored one by one, as its list
+            // window stores them: the taxpayer with the result of its own
+            // 322 (the table's 322), and two more.
+            guardar(decl, datos);
+            auto lista = datos->collection("LISTA_ENTIDADES");
+            auto& o = *KOVEL_MAIN::objGestorObjetos;
+            for (const auto& [nif, dominante, participacion, resultado, liquidacion] :
+                 {std::tuple{p_contribuyente.nif.c_str(), "X", "100", "220", "W10000000"},
+                  std::tuple{"87654321X", "", "75", "2500", "W10000001"},
+                  std::tuple{"11111111H", "", "60", "-123.45", "W10000002"}}) {
+                auto sentencia = kovel::Collection::create();
+                sentencia->add(datos->item("DECLARANTE"), "DECLARANTE");
+                sentencia->add(datos->item("DECLARACION"), "DECLARACION");
+                const std::string clave = std::string("ENTIDAD_") + nif;
+                if (lista->contains(clave)) {
+                    sentencia->add(lista->item(clave), "ENTIDAD_353");
+                    EXPECT_TRUE(decl.booBajaEntidad353(sentencia)) << nif;
+                    sentencia->remove("ENTIDAD_353");
+                    lista->remove(clave);
+                }
+                auto e = kovel::Collection::create();
+                o.booCrearObjeto("ENTIDAD_353", e);
+                o.AsignarValor("ENTIDAD_353", "NIF", Value(nif), e);
+                o.AsignarValor("ENTIDAD_353", "DOMINANTE", Value(dominante), e);
+                o.AsignarValor("ENTIDAD_353", "PARTICIP", Value(pruebas_declaraciones::Importe(participacion)), e);
+                o.AsignarValor("ENTIDAD_353", "RDO_322", Value(pruebas_declaraciones::Importe(resultado)), e);
+                o.AsignarValor("ENTIDAD_353", "NUM_LIQ", Value(liquidacion), e);
+                sentencia->add(e, "ENTIDAD_353");
+                EXPECT_TRUE(decl.booAltaEntidad353(sentencia)) << nif;
+                lista->add(e, clave);
+            }
+        }
+        guardar(decl, datos, alta);
+        return datos;
+    }
+    static std::string objetoDe(const std::string& p_strDonde) { return p_strDonde.substr(0, p_strDonde.find('.')); }
+    static std::string propiedadDe(const std::string& p_strDonde) { return p_strDonde.substr(p_strDonde.find('.') + 1); }
+
+    // The container's road: the return checked as its print or internet
+    // button checks it, then filed. The texts of a refused check come back.
+    bool presentarContenedor(const CollectionPtr& p_colDatos, const std::string& p_strTipo,
+                             std::vector<std::string>& p_textos)
+    {
+        for (const char* carpeta : {"pdf", "datos/Zerbinet"})
+            std::filesystem::remove_all(m_carpeta / carpeta);
+        std::filesystem::create_directories(m_carpeta / "pdf");
+        auto presentacion = componentes::CrearPresentacion();
+        presentacion->strIdioma("C");
+        auto seleccion = kovel::Collection::create();
+        seleccion->add(p_colDatos);
+        auto textos = kovel::Collection::create();
+        if (!presentacion->booValidarSeleccion(seleccion, p_strTipo, textos, true)) {
+            for (const auto& e : *textos)
+                p_textos.push_back(e.value.toText());
+            return false;
+        }
+        if (p_strTipo == "P")
+            opciones({{0, "GASTEIZ"}, {1, "1"}, {2, "1"}, {3, "05/03/2010"}});
+        else
+            opciones({});
+        bool refrescar = false;
+        return presentacion->booRealizarPresentacion(p_colDatos, p_strTipo, refrescar, nullptr);
+    }
+
+    // The box records of each return of the last run's data file, in the
+    // file's order. P00IM: type (5), box (5), sign (1), cents (15).
+    std::vector<ImportesCasillas> importesDatos()
+    {
+        std::vector<ImportesCasillas> declaraciones;
+        const std::string bytes = t::readFile(m_carpeta / "datos/ZEVDAT.TXT");
+        std::size_t inicio = 0;
+        while (inicio < bytes.size()) {
+            std::size_t fin = bytes.find("\r\n", inicio);
+            if (fin == std::string::npos)
+                fin = bytes.size();
+            const std::string linea = bytes.substr(inicio, fin - inicio);
+            inicio = fin + 2;
+            if (linea.rfind("R01", 0) == 0)
+                declaraciones.emplace_back();
+            if (linea.rfind("P00IM", 0) != 0 || declaraciones.empty() || linea.size() < 26)
+                continue;
+            std::string cifras = linea.substr(11, 15);
+            cifras.erase(0, std::min(cifras.find_first_not_of('0'), cifras.size() - 1));
+            declaraciones.back()[std::stoi(linea.substr(5, 5))] = (linea[10] == '-' ? "-" : "") + cifras;
+        }
+        return declaraciones;
+    }
+
+    // The place of each box among the box records of the last run's data
+    // file (its first return), from 0.
+    std::map<int, int> ordenCasillas()
+    {
+        std::map<int, int> orden;
+        std::istringstream lineas(t::readFile(m_carpeta / "datos/ZEVDAT.TXT"));
+        int posicion = 0;
+        for (std::string linea; std::getline(lineas, linea);)
+            if (linea.rfind("P00", 0) == 0 && linea.size() >= 10)
+                orden.emplace(std::stoi(linea.substr(5, 5)), posicion++);
+        return orden;
+    }
+
+    // The boxes of the model in the box table of the return's half of
+    // 2010: box number to "OBJECT.PROPERTY".
+    static std::map<int, std::string> casillasModelo(const std::string& p_strModelo, bool p_booSegundoSemestre)
+    {
+        kovel::periods::clsControlPartidas partidas;
+        EXPECT_TRUE(partidas.booCargar(KOVEL_MAIN::objBDLectura->Dtb, "OBJETOS", "OBJETO", "PROPIEDAD",
+                                       p_booSegundoSemestre ? "MODELO_PARTIDAS_AUX" : "MODELO_PARTIDAS"));
+        auto lista = kovel::Collection::create();
+        partidas.booObtenerListaGeneracionPA(p_strModelo, lista);
+        std::map<int, std::string> casillas;
+        for (const auto& e : *lista) {
+            const CollectionPtr fila = e.value.objectAs<kovel::Collection>();
+            casillas[std::stoi(fila->item("PARTIDA").toText())] =
+                fila->item("OBJETO").toText() + "." + fila->item("PROPIEDAD").toText();
+        }
+        return casillas;
+    }
+
+    // The text of every file of the internet files of the last run.
+    std::string contenidoInternet()
+    {
+        std::string texto;
+        const std::string carpeta = m_carpeta / "datos/Zerbinet";
+        if (!std::filesystem::is_directory(carpeta))
+            return texto;
+        for (const auto& f : std::filesystem::directory_iterator(carpeta)) {
+            const std::string extraido = m_carpeta / "extraido";
+            std::filesystem::remove_all(extraido);
+            EXPECT_EQ(kovel::process::run({"unzip", "-qo", f.path().string(), "-d", extraido}).value_or(-1), 0);
+            for (const auto& g : std::filesystem::recursive_directory_iterator(extraido))
+                if (g.is_regular_file())
+                    texto += kovel::codepage::toUtf8Lossy(t::readFile(g.path().string()),
+                                                          kovel::codepage::CodePage::Windows1252);
+        }
+        return texto;
+    }
+
+    // What one run of a return must show: a clean close of the print
+    // module, every typed amount in the data file under its box, and every
+    // box amount of the data file on the printed form and in the barcode
+    // data (paper) or in the internet file (internet).
+    void comprobarEjecucion(const DeclaracionExtremo& p_caso, bool p_booSegundoSemestre, const std::string& p_strTipo)
+    {
+        const std::string errores = t::readFile(m_carpeta / "datos/ZEVERR.TXT");
+        EXPECT_THAT(errores, ::testing::HasSubstr(" 715 ")) << errores;
+        EXPECT_THAT(errores, ::testing::Not(::testing::HasSubstr("GRV"))) << errores;
+        const auto declaraciones = importesDatos();
+        ASSERT_EQ(declaraciones.size(), 1u);
+        const ImportesCasillas& casillas = declaraciones.front();
+        if (std::string(p_caso.modelo) == "390")
+            EXPECT_GT(ordenCasillas().size(), kCasillasBarras) << "the 390 of the table fills more than 98 boxes";
+        const auto propiedades = casillasModelo(p_caso.modelo, p_booSegundoSemestre);
+        for (const auto& [donde, importe] : p_caso.importes) {
+            int casilla = 0;
+            for (const auto& [numero, propiedad] : propiedades)
+                if (propiedad == donde)
+                    casilla = numero;
+            EXPECT_NE(casilla, 0) << donde << " has no box on the form";
+            const auto hallada = casillas.find(casilla);
+            EXPECT_TRUE(hallada != casillas.end() && hallada->second == centimos(importe))
+                << donde << " in box " << casilla << ": " << importe;
+        }
+        if (p_strTipo == "P") {
+            int pdfs = 0;
+            const std::string impreso = textoPdfs(pdfs);
+            EXPECT_GE(pdfs, 1);
+            const std::string barras = kovel::codepage::toUtf8Lossy(t::readFile(m_carpeta / "datos/ZEVPDF.TXT"),
+                                                                    kovel::codepage::CodePage::Windows1252);
+            // The barcode takes the first 98 boxes; a return with more is
+            // marked "X" before its first box.
+            const auto orden = ordenCasillas();
+            if (orden.size() > kCasillasBarras)
+                EXPECT_THAT(barras, ::testing::HasSubstr("X003")) << "the mark of more than 98 boxes";
+            for (const auto& [casilla, importe] : casillas) {
+                EXPECT_THAT(impreso, ::testing::HasSubstr(importeImpreso(importe))) << "box " << casilla;
+                char numero[8];
+                std::snprintf(numero, sizeof numero, "%03d", casilla);
+                if (orden.at(casilla) < static_cast<int>(kCasillasBarras))
+                    EXPECT_THAT(barras, ::testing::HasSubstr(numero + importe)) << "box " << casilla;
+            }
+        } else {
+            const std::string internet = contenidoInternet();
+            // An element named after the box, or after its property where
+            // the model's section names its amounts.
+            for (const auto& [casilla, importe] : casillas) {
+                const std::string cantidad = std::regex_replace(importeImpreso(importe), std::regex("\\."), "\\.");
+                const std::string propiedad = propiedadDe(propiedades.count(casilla) ? propiedades.at(casilla) : "");
+                const std::regex campo("<CMP ID='(P0*" + std::to_string(casilla) + "|" + propiedad + ")'[^>]*>" +
+                                       cantidad + "</CMP>");
+                EXPECT_TRUE(std::regex_search(internet, campo)) << "box " << casilla << " " << importe;
+            }
+            for (const char* cantidad : p_caso.enInternet)
+                EXPECT_THAT(internet, ::testing::HasSubstr(std::string(">") + cantidad + "</CMP>"));
+        }
     }
 
     QTimer m_vigia;
@@ -304,6 +630,20 @@ TEST_F(ExtremoPresentacion, A303PrintedFromItsContainerIsStampedOnPaper)
     EXPECT_NE(texto.find(pruebas_declaraciones::kNif), std::string::npos);
     EXPECT_NE(texto.find("160,00"), std::string::npos);
     EXPECT_NE(texto.find("GASTEIZ"), std::string::npos);
+    // The return's PDF is named after it, and the user is told where it is,
+    // as the draft tells where it went.
+    const std::string pdf = m_carpeta / ("pdf/" + std::string(pruebas_declaraciones::kNif) + "-303-2010-1.pdf");
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    ASSERT_FALSE(cajas().empty());
+    EXPECT_EQ(cajas().back(),
+              "Declaración Conjunta|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 23, "C") + " " + pdf);
+    // Nothing of the run is left in the temporary folder: not the files of
+    // the print module, not the lock file of the parameter file.
+    std::vector<std::string> temporales;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(m_carpeta / "tmp"))
+        if (!e.is_directory())
+            temporales.push_back(e.path().string());
+    EXPECT_TRUE(temporales.empty()) << ::testing::PrintToString(temporales);
     // The run's files are kept in the data folder, private to the user.
     for (const char* f : {"ZEVDAT.TXT", "ZEVERR.TXT", "ZEVPAR.TXT"}) {
         const std::string ruta = m_carpeta / "datos" + "/" + f;
@@ -331,6 +671,41 @@ TEST_F(ExtremoPresentacion, A303FiledByInternetFromItsContainerGivesTheZipAndIsS
     EXPECT_EQ(valor("SELECT DESTINO || DOMICILIACION FROM DECLARACIONES"), "IN");
 
     EXPECT_EQ(zipsComprobados(), 1);
+}
+
+// The information sheet of an internet run cannot be printed: the print
+// module ends the run as failed and nothing is stamped. The internet file it
+// already wrote stays where it is, a sound zip, so the closing box names it
+// and says that its returns were not presented and that it must not be
+// uploaded.
+TEST_F(ExtremoPresentacion, AnInternetFileOfARunThatFailedIsNamedAsNotPresented)
+{
+    auto datos = limpia();
+    t::writeFile(m_carpeta / "fichero", "un fichero donde iría la carpeta");
+    t::ScopedEnv pdf("KOVEL_PDF_DIR", m_carpeta / "fichero/pdf");
+    opciones({});
+    vigilar();
+    auto presentacion = componentes::CrearPresentacion();
+    presentacion->strIdioma("C");
+    bool refrescar = false;
+    EXPECT_FALSE(presentacion->booRealizarPresentacion(datos, "I", refrescar, nullptr));
+    m_vigia.stop();
+    EXPECT_EQ(valor("SELECT DESTINO FROM DECLARACIONES"), "-");
+    ASSERT_EQ(zipsComprobados(), 1);
+    std::string zip;
+    for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "datos/Zerbinet"))
+        zip = f.path().string();
+    const auto dichas = cajas();
+    ASSERT_FALSE(dichas.empty());
+    EXPECT_EQ(dichas.back(), "Declaración Conjunta|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 22, "C") +
+                                 " " + zip)
+        << ::testing::PrintToString(dichas);
+    for (const char* idioma : {"C", "E"}) {
+        const std::string texto = KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 22, idioma);
+        EXPECT_NE(texto.find(idioma == std::string("C") ? "NO se han presentado" : "EZ dira aurkeztu"),
+                  std::string::npos)
+            << texto;
+    }
 }
 
 TEST_F(ExtremoPresentacion, WithoutThePrintModuleNothingIsStamped)
@@ -398,8 +773,13 @@ TEST_F(ExtremoPresentacion, FourReturnsFromTheSelectionTwoByInternetTwoOnPaperAl
     EXPECT_EQ(cajasInternet[0], "Forma de pago|Declaraciones con domiciliación bancaria: 1\r\n"
                                 "Declaraciones con carta de pago: 1");
     EXPECT_EQ(m_ventanas, (std::vector<std::string>{"zerbinet"}));
-    ASSERT_EQ(cajasPapel.size(), 1u) << ::testing::PrintToString(cajasPapel);
+    ASSERT_EQ(cajasPapel.size(), 2u) << ::testing::PrintToString(cajasPapel);
     EXPECT_EQ(cajasPapel[0], "Aviso|" + KOVEL_MAIN::objGestorMensajes->strMensaje("VAL", 28, "C"));
+    // The user is told where the two returns went: one PDF each, named
+    // after the return, one a line.
+    EXPECT_EQ(cajasPapel[1], "Declaración Conjunta|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 24, "C") +
+                                 "\n" + (m_carpeta / "pdf/22222222J-303-2010-1.pdf") + "\n" +
+                                 (m_carpeta / "pdf/33333333P-303-2010-1.pdf"));
 
     // Every row stamped with its destination; a joint run of several rows
     // marks none as direct debit.
@@ -426,6 +806,287 @@ TEST_F(ExtremoPresentacion, FourReturnsFromTheSelectionTwoByInternetTwoOnPaperAl
         EXPECT_NE(texto.find(nif), std::string::npos) << nif;
     for (const char* nif : {"11111111H", pruebas_declaraciones::kNif})
         EXPECT_EQ(texto.find(nif), std::string::npos) << nif << "\n" << texto;
+}
+
+// Every model the program files, with amounts on every screen, from its
+// container to the print module: on paper (where the model prints) the
+// error file closes clean, every amount the user typed is in the data file
+// under its box, and every box amount of the data file is on the printed
+// form and in the barcode data; by internet the same box amounts are in the
+// internet file. The returns of either half of 2010 each with their own
+// boxes.
+TEST_F(ExtremoPresentacion, EveryModelReachesItsFormBarcodeAndInternetFileWithItsAmounts)
+{
+    const DeclaracionExtremo casos[] = {
+        {"303 first quarter of 2010",
+         "303", 2010, "1", "01-01-2010", "31-03-2010",
+         {{"DECLARACION.RG_BI4", "500"}, {"DECLARACION.RG_CT4", "20"}, {"DECLARACION.RG_BI7", "200"},
+          {"DECLARACION.RG_CT7", "14"}, {"DECLARACION.RG_BI16", "1000"}, {"DECLARACION.RG_CT16", "160"},
+          {"DECLARACION.AI_BI", "300"}, {"DECLARACION.AI_CT", "48"}, {"DECLARACION.ISP_BI", "250"},
+          {"DECLARACION.ISP_CT", "40"}, {"DECLARACION.ID_OI", "64"}, {"DECLARACION.ID_IM", "32"},
+          {"DECLARACION.ID_AI", "48"}, {"DECLARACION.ID_RI", "7"}, {"DEC_303.IA_BC_BI16", "400"},
+          {"DEC_303.IA_GS_BI7", "100"}, {"DEC_303.IA_BI_BI4", "50"}},
+         {},
+         true,
+         {{"DECLARACION.POR_NRV", "100"}}},
+        {"303 third quarter of 2010",
+         "303", 2010, "3", "01-07-2010", "30-09-2010",
+         {{"DECLARACION.RG_BI4", "500"}, {"DECLARACION.RG_CT4", "20"}, {"DECLARACION.RG_BI8", "200"},
+          {"DECLARACION.RG_CT8", "16"}, {"DECLARACION.RG_BI18", "1000"}, {"DECLARACION.RG_CT18", "180"},
+          {"DECLARACION.AI_BI", "300"}, {"DECLARACION.AI_CT", "54"}, {"DECLARACION.ISP_BI", "250"},
+          {"DECLARACION.ISP_CT", "45"}, {"DECLARACION.ID_OI", "72"}, {"DECLARACION.ID_IM", "36"},
+          {"DECLARACION.ID_AI", "54"}, {"DECLARACION.ID_RI", "7"}, {"DECLARACION.ID_REGUL_PRO", "3"},
+          {"DEC_303.IA_BC_BI18", "400"}, {"DEC_303.IA_GS_BI8", "100"}, {"DEC_303.IA_BI_BI4", "50"}},
+         {},
+         true,
+         {{"DECLARACION.POR_NRV", "100"}}},
+        {"322 of a group member, January 2010",
+         "322", 2010, "E", "01-01-2010", "31-01-2010",
+         {{"DEC_322.OI_BI16", "800"}, {"DEC_322.OI_CT16", "128"}, {"DECLARACION.RG_BI4", "500"},
+          {"DECLARACION.RG_CT4", "20"}, {"DECLARACION.RG_BI16", "1000"}, {"DECLARACION.RG_CT16", "160"},
+          {"DECLARACION.AI_BI", "300"}, {"DECLARACION.AI_CT", "48"}, {"DEC_322.ID_OGRP", "40"},
+          {"DECLARACION.ID_OI", "64"}, {"DECLARACION.ID_IM", "32"}, {"DEC_322.IA_BC_BI16", "400"},
+          {"DEC_322.IA_GS_BI7", "100"}},
+         {},
+         false,
+         {{"DECLARACION.POR_NRV", "100"}}},
+        {"353 of the group, January 2010",
+         "353", 2010, "E", "01-01-2010", "31-01-2010",
+         {{"DEC_353.COMP_ANTERIOR", "100"}},
+         {},
+         false,
+         {},
+         {"220,00", "2.500,00", "-123,45"}},
+        // Every section, more than 98 boxes with a value: the deductible VAT
+        // of the interior operations is what the additional information
+        // deducts (314.10) less the other deductible amounts.
+        {"390 of 2009, more than 98 boxes",
+         "390", 2009, "0", "01-01-2009", "31-12-2009",
+         {{"DEC_390.RG_BI4", "1000"}, {"DEC_390.RG_BI7", "2000"}, {"DEC_390.RG_BI16", "10000"},
+          {"DEC_390.RE_BI05", "600"}, {"DEC_390.RE_BI1", "500"}, {"DEC_390.RE_BI4", "400"},
+          {"DEC_390.RE_BI175", "200"}, {"DEC_390.AI_BI", "300"}, {"DEC_390.AI_CT", "48"}, {"DEC_390.ISP_BI", "250"},
+          {"DEC_390.ISP_CT", "40"}, {"DEC_390.MBC_BI", "100"}, {"DEC_390.MBC_CT", "16"}, {"DEC_390.ID_OI", "146.10"},
+          {"DEC_390.ID_IM", "100"}, {"DEC_390.ID_AI", "48"}, {"DEC_390.ID_RE", "20"}, {"DEC_390.ID_RI", "10"},
+          {"DEC_390.VOL_OPER_NV", "500000"}, {"DEC_390.VOL_OPER_TT", "500000"}, {"DEC_390.IA_EXIS_INI", "5000"},
+          {"DEC_390.IA_EXIS_FIN", "6000"}, {"DEC_390.IA_BC_BI4", "100"}, {"DEC_390.IA_BC_BI7", "200"},
+          {"DEC_390.IA_BC_BI16", "300"}, {"DEC_390.IA_BC_BI45", "400"}, {"DEC_390.IA_BC_CS45", "18"},
+          {"DEC_390.IA_BC_BI", "500"}, {"DEC_390.IA_BC_CS", "25"}, {"DEC_390.IA_GS_BI4", "110"},
+          {"DEC_390.IA_GS_BI7", "210"}, {"DEC_390.IA_GS_BI16", "310"}, {"DEC_390.IA_GS_BI", "510"},
+          {"DEC_390.IA_GS_CS", "30"}, {"DEC_390.IA_BI_BI4", "120"}, {"DEC_390.IA_BI_BI7", "220"},
+          {"DEC_390.IA_BI_BI16", "320"}, {"DEC_390.IA_BI_BI", "520"}, {"DEC_390.IA_BI_CS", "35"},
+          {"DEC_390.OE_EN_INT", "100"}, {"DEC_390.OE_RG_VI", "200"}, {"DEC_390.OE_EX_DEF", "300"},
+          {"DEC_390.OE_EN_DEF", "400"}, {"DEC_390.OE_AR_EX", "500"}, {"DEC_390.OE_DER_DED", "600"},
+          {"DEC_390.OE_SIN_DER_DED", "700"}, {"DEC_390.OE_INV_SP", "800"}, {"DEC_390.OE_RE_AGR", "900"},
+          {"DEC_390.OE_RE_EQ", "1000"}, {"DEC_390.OE_SB_EX", "1100"}, {"DEC_390.OE_SB_PER", "1200"}},
+         {},
+         true,
+         {{"DEC_390.POR_NORV", "100"}, {"DEC_390.POR_TOT", "100"}}},
+        {"310 second quarter of 2010",
+         "310", 2010, "2", "01-04-2010", "30-06-2010",
+         {{"DEC_310.INGR_TRIM_1", "5000"}, {"DEC_310.IMP_TRIM_COM", "1000"}, {"DEC_310.ADQ_INTR_BIENES", "50"},
+          {"DEC_310.TRANS_ACT_FIJOS", "30"}, {"DEC_310.IVA_DEV_SUJ_PAS", "20"}, {"DEC_310.IVA_DEDUCIBLE", "40"},
+          {"DEC_310.BASE_IMP", "1000"}, {"DEC_310.CUOTA_IVA_DEV", "160"}, {"DEC_310.CUOTA_IVA_DEDU", "45"}},
+         {{"DEC_310.EPIGRAFE_1", "145300"}, {"DEC_310.EPIGRAFE_6", "169190"}, {"DEC_310.EPI_ACT_1", "06910"},
+          {"DEC_310.ACT_RG_MANUAL", "N"}},
+         true,
+         {{"DEC_310.MODULO_1_1", "2"}, {"DEC_310.MODULO_2_1", "3"}, {"DEC_310.IND_CORR_1", "1"},
+          {"DEC_310.TIPO", "16"}},
+         {},
+         kEsperaEpigrafes},
+        {"310 third quarter of 2010",
+         "310", 2010, "3", "01-07-2010", "30-09-2010",
+         {{"DEC_310.INGR_TRIM_1", "5000"}, {"DEC_310.IMP_TRIM_COM", "1000"}, {"DEC_310.ADQ_INTR_BIENES", "50"},
+          {"DEC_310.TRANS_ACT_FIJOS", "30"}, {"DEC_310.IVA_DEV_SUJ_PAS", "20"}, {"DEC_310.IVA_DEDUCIBLE", "40"},
+          {"DEC_310.BASE_IMP", "405.93"}, {"DEC_310.CUOTA_IVA_DEV", "72.07"}, {"DEC_310.CUOTA_IVA_DEDU", "45"}},
+         {{"DEC_310.EPIGRAFE_1", "145300"}, {"DEC_310.EPIGRAFE_6", "169190"}, {"DEC_310.EPI_ACT_1", "06910"},
+          {"DEC_310.ACT_RG_MANUAL", "N"}},
+         true,
+         {{"DEC_310.MODULO_1_1", "2"}, {"DEC_310.MODULO_2_1", "3"}, {"DEC_310.IND_CORR_1", "1"},
+          {"DEC_310.BASE_IMP_02", "9.01"}, {"DEC_310.BASE_IMP_04", "0.02"}, {"DEC_310.BASE_IMP_05", "396.90"}},
+         {},
+         kEsperaEpigrafes},
+        {"391 of 2009",
+         "391", 2009, "0", "01-01-2009", "31-12-2009",
+         {{"DEC_391.VOL_INGR_ACT_1", "20000"}, {"DEC_391.ADQ_INTRAC_BIENES", "50"},
+          {"DEC_391.ENTREGAS_ACT_FIJOS", "30"}, {"DEC_391.OPER_SUJ_PAS_DEST", "20"},
+          {"DEC_391.ADQ_IMP_ACT_FIJOS", "25"}, {"DEC_391.BASE_IVA_DEVENGADO", "1000"},
+          {"DEC_391.CUOTA_IVA_DEVENGADO", "160"}, {"DEC_391.IVA_DED_OPER_INT", "40"},
+          {"DEC_391.IVA_DED_IMPORT", "10"}, {"DEC_391.IVA_DED_ADQ_INTR", "5"},
+          {"DEC_391.CUOTA_SOPORT_RS_1", "35"}},
+         {{"DEC_391.EPIGRAFE_1", "145300"}, {"DEC_391.EPI_ACT_1", "06950"}, {"DEC_391.ACT_RG_MANUAL", "N"}},
+         true,
+         {{"DEC_391.MODULO_1_1", "2"}, {"DEC_391.MODULO_2_1", "3"}, {"DEC_391.IND_CORR_1", "1"},
+          {"DEC_391.TIPO_IVA_DEVENGADO", "16"}},
+         {},
+         kEsperaEpigrafes},
+    };
+    vigilar();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        if (!disponible(caso.espera)) {
+            std::cout << "[ DISABLED ] " << caso.nombre << ": waits for " << caso.espera << "\n";
+            continue;
+        }
+        auto datos = conContenido(caso, {});
+        const bool segundo = KOVEL_MAIN::booSegundoSemestre(datos);
+        for (const std::string tipo : {"P", "I"}) {
+            if (tipo == "P" && !caso.papel)
+                continue;
+            SCOPED_TRACE(tipo);
+            m_ventanas.clear();
+            std::vector<std::string> textos;
+            const bool presentada = presentarContenedor(datos, tipo, textos);
+            EXPECT_TRUE(presentada) << ::testing::PrintToString(textos) << ::testing::PrintToString(m_ventanas)
+                                    << ::testing::PrintToString(cajas());
+            if (presentada)
+                comprobarEjecucion(caso, segundo, tipo);
+        }
+    }
+    m_vigia.stop();
+}
+
+// A paper selection of returns of both halves of 2010, in either order:
+// each return is written with its own boxes and printed with its own
+// amounts. The 303 of the first quarter has 1,000 at 16 %, that of the third
+// at 18 %: boxes 07 and 08 on either form, the total to pay in box 44 of the
+// older form and 43 of the newer. The 310's general regime shifts by one
+// box: the older form numbers the rate 76, the quota 77, the deductible VAT
+// 78 and the result 79, the newer one the quota 76, the deductible VAT 77
+// and the result 78.
+struct MitadesExtremo {
+    const char* nombre;
+    DeclaracionExtremo primera;  // of the first half of 2010
+    DeclaracionExtremo segunda;  // of the second half
+    // Boxes that tell the two forms apart, as each return must write them.
+    ImportesCasillas casillasPrimera;
+    ImportesCasillas casillasSegunda;
+    // An amount only each form prints.
+    const char* impresoPrimera;
+    const char* impresoSegunda;
+    // Four taxpayers, by tax number: the first pair starts with the first
+    // half, the second pair with the second half.
+    std::array<ContribuyenteExtremo, 4> contribuyentes;
+    // What the case waits for while the program cannot file it yet.
+    const char* espera = "";
+};
+
+TEST_F(ExtremoPresentacion, AMixedPaperSelectionOfBothHalvesOf2010PrintsEachWithItsOwnAmounts)
+{
+    const DeclaracionExtremo simplificado{"", "310", 2010, "", "", "",
+                                          {{"DEC_310.CUOTA_IVA_DEDU", "45"}},
+                                          {{"DEC_310.EPIGRAFE_1", "145300"}, {"DEC_310.ACT_RG_MANUAL", "N"}},
+                                          true,
+                                          {{"DEC_310.MODULO_1_1", "2"}, {"DEC_310.MODULO_2_1", "3"},
+                                           {"DEC_310.IND_CORR_1", "1"}}};
+    auto del310 = [&](const char* periodo, const char* desde, const char* hasta,
+                      std::vector<std::pair<const char*, const char*>> otros) {
+        DeclaracionExtremo d = simplificado;
+        d.periodo = periodo;
+        d.desde = desde;
+        d.hasta = hasta;
+        d.otros.insert(d.otros.end(), otros.begin(), otros.end());
+        return d;
+    };
+    const MitadesExtremo casos[] = {
+        {"303",
+         {"first quarter", "303", 2010, "1", "01-01-2010", "31-03-2010",
+          {{"DECLARACION.RG_BI16", "1000"}, {"DECLARACION.RG_CT16", "160"}}, {}, true,
+          {{"DECLARACION.POR_NRV", "100"}}},
+         {"third quarter", "303", 2010, "3", "01-07-2010", "30-09-2010",
+          {{"DECLARACION.RG_BI18", "1000"}, {"DECLARACION.RG_CT18", "180"}}, {}, true,
+          {{"DECLARACION.POR_NRV", "100"}}},
+         {{7, "100000"}, {8, "16000"}, {44, "16000"}},
+         {{7, "100000"}, {8, "18000"}, {43, "18000"}},
+         "160,00",
+         "180,00",
+         {{{"11111111H", "MARTIN RUIZ JON"},
+           {"22222222J", "PEREZ SANZ MIREN"},
+           {"33333333P", "LOPEZ DIAZ IKER"},
+           {"44444444A", "ORTIZ GIL NEREA"}}}},
+        {"310",
+         del310("2", "01-04-2010", "30-06-2010",
+                {{"DEC_310.BASE_IMP", "1000"}, {"DEC_310.TIPO", "16"}, {"DEC_310.CUOTA_IVA_DEV", "160"}}),
+         del310("3", "01-07-2010", "30-09-2010", {{"DEC_310.BASE_IMP_03", "200"}, {"DEC_310.BASE_IMP_05", "1000"}}),
+         {{75, "100000"}, {77, "16000"}, {78, "4500"}, {79, "11500"}},
+         {{75, "120000"}, {76, "19600"}, {77, "4500"}, {78, "15100"}},
+         "160,00",
+         "196,00",
+         {{{"55555555K", "ARANA SOLA UNAI"},
+           {"66666666Q", "BILBAO ROS ANE"},
+           {"77777777B", "CALVO PUJOL ASIER"},
+           {"99999999R", "DIEZ MORA LEIRE"}}},
+         kEsperaEpigrafes},
+    };
+
+    vigilar();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        if (!disponible(caso.espera)) {
+            std::cout << "[ DISABLED ] the mixed " << caso.nombre << ": waits for " << caso.espera << "\n";
+            continue;
+        }
+        const auto& [primero, segundo, tercero, cuarto] = caso.contribuyentes;
+        conContenido(caso.primera, primero);
+        conContenido(caso.segunda, segundo);
+        conContenido(caso.segunda, tercero);
+        conContenido(caso.primera, cuarto);
+        // The boxes that tell the forms apart, of a return of the data file.
+        const auto distintivas = [&](const ImportesCasillas& casillas) {
+            ImportesCasillas r;
+            for (const auto* propias : {&caso.casillasPrimera, &caso.casillasSegunda})
+                for (const auto& [casilla, importe] : *propias)
+                    if (casillas.count(casilla))
+                        r[casilla] = casillas.at(casilla);
+            return r;
+        };
+        const std::vector<std::string> parejas[] = {{primero.nif, segundo.nif}, {tercero.nif, cuarto.nif}};
+        const std::vector<ImportesCasillas> esperados[] = {{caso.casillasPrimera, caso.casillasSegunda},
+                                                           {caso.casillasSegunda, caso.casillasPrimera}};
+
+        m_ventanas.clear();
+        std::vector<std::vector<ImportesCasillas>> escritos;
+        std::vector<std::vector<std::string>> impresos;
+        impresionInternet([&](gpre::F_SELECCION& w) {
+            for (const auto& pareja : parejas) {
+                std::filesystem::remove_all(m_carpeta / "pdf");
+                std::filesystem::create_directories(m_carpeta / "pdf");
+                elegir(w, pareja);
+                opciones({{0, "GASTEIZ"}, {1, "1"}, {2, "1"}, {3, "05/03/2010"}});
+                w.cmd_Click(1);
+                std::vector<ImportesCasillas> casillas;
+                for (const auto& d : importesDatos())
+                    casillas.push_back(distintivas(d));
+                escritos.push_back(casillas);
+                impresos.push_back(textosPdfs());
+            }
+        });
+        EXPECT_THAT(m_ventanas, ::testing::IsEmpty());
+
+        ASSERT_EQ(escritos.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i == 0 ? "first half first" : "second half first");
+            EXPECT_EQ(escritos[i], esperados[i]);
+            // One form each, with its own amount and not the other's.
+            ASSERT_EQ(impresos[i].size(), 2u);
+            int dePrimera = 0;
+            int deSegunda = 0;
+            for (const auto& texto : impresos[i]) {
+                const bool primera = texto.find(caso.impresoPrimera) != std::string::npos;
+                const bool segunda = texto.find(caso.impresoSegunda) != std::string::npos;
+                EXPECT_NE(primera, segunda) << texto;
+                dePrimera += primera;
+                deSegunda += segunda;
+            }
+            EXPECT_EQ(dePrimera, 1);
+            EXPECT_EQ(deSegunda, 1);
+        }
+        std::string nifs;
+        for (const auto& c : caso.contribuyentes)
+            nifs += (nifs.empty() ? "'" : ", '") + c.nif + "'";
+        EXPECT_EQ(valor("SELECT count(*) FROM DECLARACIONES WHERE DESTINO = 'P' AND DEC_NIF IN (" + nifs + ")"), "4")
+            << "every return stamped";
+    }
+    m_vigia.stop();
 }
 
 TEST_F(ExtremoPresentacion, AReturnThePrintModuleRefusesShowsItsErrorFileAndIsNotStamped)

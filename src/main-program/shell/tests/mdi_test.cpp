@@ -184,6 +184,46 @@ TEST_F(VentanaPrincipal, StartsInSpanishSwitchesToBasqueRefusesToCloseWithAChild
     EXPECT_TRUE(esperar([] { return Mdi::principal() == nullptr; }));
 }
 
+// Child windows maximised before and after a switch to Basque come and go:
+// the main window's title stays Basque, alone or with the child's title,
+// never the Spanish one a child saw when it opened.
+TEST_F(VentanaPrincipal, TheTitleStaysInTheLanguageWhileChildWindowsComeAndGo)
+{
+    Mdi* mdi = arrancar();
+    ASSERT_NE(mdi, nullptr);
+    const std::string castellano = "I.V.A. - Ejercicio 2006 - 2010 (v9.0)";
+    const std::string vasco = "B.E.Z. - 2006 - 2010 Ekitaldia (v9.0)";
+    auto titulo = [&] { return mdi->windowTitle().toStdString(); };
+    auto abrir = [&](const QString& titulo) {
+        auto* hijo = mdi->mdiArea()->addSubWindow(new QLabel(titulo),
+                                                  Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        hijo->setWindowTitle(titulo);
+        hijo->showMaximized();
+        mdi->mdiArea()->setActiveSubWindow(hijo);
+        QApplication::processEvents();
+        return hijo;
+    };
+    auto* primero = abrir("Declarantes");
+    EXPECT_EQ(titulo().rfind(castellano, 0), 0u) << titulo();
+    kovel::controls::findAction(mdi, "mnuIdEus", 0)->trigger();
+    EXPECT_EQ(titulo(), vasco);
+    auto* segundo = abrir("Aitortzaileak");
+    EXPECT_EQ(titulo(), vasco + " - [Aitortzaileak]");
+    saveWindowPicture(mdi, "Mdi_euskera_leiho_umearekin");
+    segundo->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(titulo() == vasco || titulo() == vasco + " - [Declarantes]") << titulo();
+    primero->close();
+    QApplication::processEvents();
+    EXPECT_EQ(titulo(), vasco);
+    auto* tercero = abrir("Aitorpenak");
+    EXPECT_EQ(titulo(), vasco + " - [Aitorpenak]");
+    delete tercero;
+    QApplication::processEvents();
+    EXPECT_EQ(titulo(), vasco);
+    saveWindowPicture(mdi, "Mdi_euskera_leihoak_itxita");
+}
+
 TEST_F(VentanaPrincipal, ANetworkInstallationInBasqueShowsItsFolderUntilTheLanguageChanges)
 {
     // The shared folder is the data folder itself, which holds the databases.

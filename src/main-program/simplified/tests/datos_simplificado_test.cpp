@@ -2,7 +2,8 @@
 // windows and to what their code names: each screen opened offscreen on a
 // new return of the generated databases finds every bound and every
 // captioned control, shows every box number the forms print beside the box
-// bound to its property, has every property its code names bound, and every
+// bound to its property (which the box tables carry), has every property
+// its code names bound, and every
 // label and button captioned in both languages; the module windows' list
 // objects, connections and work view give 14 and 12 columns with the
 // conditions last; the messages the windows ask for exist in both languages.
@@ -157,6 +158,9 @@ TEST_F(DatosSimplificado, EveryScreenRowFindsItsControlAndEveryBoxItsNumber)
             EXPECT_EQ(ctl::caption(numero), it->second) << r.at("PROPIEDAD");
         }
         for (const auto& [p, numero] : numeros(clave)) EXPECT_TRUE(ligadas.count("DEC_" + modelo + "." + p)) << p;
+        std::map<std::string, std::string> casillas;
+        for (const auto& [p, numero] : numeros(clave)) casillas["DEC_" + modelo + "." + p] = numero;
+        comprobarTablasPartidas(clave, casillas);
         for (const std::string& p : nombradas(clave)) EXPECT_TRUE(ligadas.count("DEC_" + modelo + "." + p)) << p;
         for (const Fila& r : lectura(std::string("SELECT * FROM DEFINICIONES_PAN WHERE PANTALLA = '") + clave + "'")) {
             EXPECT_FALSE(r.at("DES_CAS").empty() || r.at("DES_EUS").empty()) << r.at("CONTROL") << r.at("INDICE");

@@ -4,7 +4,9 @@
 #include "database/interfaz_almac_dao36.h"
 #include "main-program/simplified/pantallas_simplificado.h"
 #include "main-program/startup/kovel_main.h"
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/window_picture.h"
 #include "screens/f_lista.h"
 
 #include <QApplication>
@@ -56,12 +58,46 @@ void EntornoSimplificado::salir(FrmPantallaModelo& f, const std::string& objeto,
     if (QWidget* c = control(f, objeto, propiedad)) QMetaObject::invokeMethod(c, "LostFocus");
 }
 
+void EntornoSimplificado::comprobarTablasPartidas(const std::string& p_strClave,
+                                                  const std::map<std::string, std::string>& p_colNumeros)
+{
+    const std::string modelo = p_strClave.substr(1, 3);
+    std::vector<const char*> tablas = {"MODELO_PARTIDAS"};
+    if (modelo == "310") {
+        const bool nueva = p_strClave == "F310_ACT_RGENERAL" || p_strClave == "F310_OTROS_DATOS_NUEVOS" ||
+                           p_strClave == "F310_RESULTADO";
+        const bool antigua = p_strClave == "F310_ACT_RG" || p_strClave == "F310_OTROS_DATOS" ||
+                             p_strClave == "F310_RESUL";
+        tablas = nueva ? std::vector<const char*>{"MODELO_PARTIDAS_AUX"}
+                 : antigua ? std::vector<const char*>{"MODELO_PARTIDAS"}
+                           : std::vector<const char*>{"MODELO_PARTIDAS", "MODELO_PARTIDAS_AUX"};
+    }
+    for (const auto& [nombre, numero] : p_colNumeros) {
+        const auto punto = nombre.find('.');
+        const std::string objeto = nombre.substr(0, punto), propiedad = nombre.substr(punto + 1);
+        if (numero == "T" || propiedad.rfind("EPI_COD_", 0) == 0 || propiedad.rfind("EPI_ACT_", 0) == 0)
+            continue;
+        for (const char* tabla : tablas) {
+            const auto r = pruebas303::filas(std::string("SELECT PARTIDA FROM ") + tabla + " WHERE MODELO = " +
+                                             pruebas303::q(modelo) + " AND OBJETO = " + pruebas303::q(objeto) +
+                                             " AND PROPIEDAD = " + pruebas303::q(propiedad));
+            ASSERT_EQ(r.size(), 1u) << p_strClave << ": box " << numero << " (" << nombre << ") has no row in "
+                                    << tabla;
+            EXPECT_EQ(std::stol(r[0].at("PARTIDA")), std::stol(numero)) << p_strClave << " " << nombre << " in "
+                                                                        << tabla;
+        }
+    }
+}
+
 void EntornoSimplificado::Atender()
 {
     auto* lista = qobject_cast<F_LISTA*>(QApplication::activeModalWidget());
     if (!lista || !lista->isVisible() || lista->property("atendida").toBool()) return;
     lista->setProperty("atendida", true);
     m_listas.push_back(lista->strTitulo);
+    // Every list shows whole, its title too.
+    EXPECT_EQ(kovel::testing::captionsCut(lista), std::vector<std::string>{}) << lista->strTitulo;
+    kovel::testing::saveWindowPicture(lista, "F_LISTA_" + lista->strTitulo);
     m_filas = lista->Lista ? lista->Lista->count() : -1;
     const std::string respuesta = m_respuestas.empty() ? std::string() : m_respuestas.front();
     if (!m_respuestas.empty()) m_respuestas.pop_front();

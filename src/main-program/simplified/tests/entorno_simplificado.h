@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,15 @@ protected:
     int filasUltimaLista() const { return m_filas; }
     // Leaves the box bound to the property as the user does after typing.
     void salir(FrmPantallaModelo& f, const std::string& objeto, const std::string& propiedad);
+
+    // The box tables carry the numbers a screen shows ("OBJECT.PROPERTY" to
+    // the number beside its box): the 391's table and, for a 310 screen, the
+    // table of each layout the screen serves (the older layout's
+    // MODELO_PARTIDAS, the newer one's MODELO_PARTIDAS_AUX, both for the
+    // activity screens). A heading's code and a season's mark are left out:
+    // no amount box carries them.
+    static void comprobarTablasPartidas(const std::string& p_strClave,
+                                        const std::map<std::string, std::string>& p_colNumeros);
 
 private:
     void Atender();

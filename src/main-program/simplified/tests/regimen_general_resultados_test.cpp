@@ -5,7 +5,8 @@
 // activation changing nothing), the other data (computed boxes and the
 // informative note), the results (391 by result type and complementary
 // box, 310 by state and layout), and every screen's rows held to its open
-// window in both languages, with a picture of each.
+// window in both languages and its box numbers to the box tables, with a
+// picture of each.
 #include "entorno_simplificado.h"
 
 #include "common/widgets/controls.h"
@@ -155,10 +156,11 @@ TEST_F(RegimenGeneralResultados, TheRateRowsOfTheNewerLayout)
     EXPECT_EQ(texto(*f, "DEC_310", "CUOTA_RES_REG_GEN"), "500,00");
     for (const char* p : {"BASE_IMP", "CUOTA_IVA_DEV", "CUOTA_RES_REG_GEN", "CUOTA_IVA_DEV_01"})
         EXPECT_FALSE(habilitada(*f, "DEC_310", p)) << p;
-    // Four decimals kept in the row, two in the sum.
+    // The row is rounded to the cent (0.7385 to 0.74), and the sum is
+    // that of the rounded rows.
     for (const char* b : {"BASE_IMP_01", "BASE_IMP_03", "BASE_IMP_04", "BASE_IMP_05"}) teclear(*f, "DEC_310", b, "0");
     teclear(*f, "DEC_310", "BASE_IMP_02", "10.55");
-    EXPECT_EQ(importe(datos, "DEC_310", "CUOTA_IVA_DEV_02"), importeDe("0.7385"));
+    EXPECT_EQ(importe(datos, "DEC_310", "CUOTA_IVA_DEV_02"), importeDe("0.74"));
     EXPECT_EQ(importe(datos, "DEC_310", "CUOTA_IVA_DEV"), importeDe("0.74"));
     // With everything at zero the rate is zero.
     teclear(*f, "DEC_310", "BASE_IMP_02", "0");
@@ -391,6 +393,7 @@ TEST_F(RegimenGeneralResultados, EveryScreenRowFindsItsControlInBothLanguages)
             for (const auto& [prop, numero] : p.numeros) EXPECT_EQ(mostrados[prop], numero) << prop;
             for (const auto& [prop, numero] : mostrados)
                 EXPECT_EQ(p.numeros.count(prop), 1u) << prop << " shows " << numero;
+            comprobarTablasPartidas(p.clave, p.numeros);
             EXPECT_EQ(kovel::testing::captionsCut(f.get()), std::vector<std::string>{});
             kovel::testing::saveWindowPicture(f.get(), std::string(p.clave) + "_" + idioma);
             f->reject();

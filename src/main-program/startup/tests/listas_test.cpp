@@ -4,6 +4,10 @@
 
 #include "periods/actualizador.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using pruebas_arranque::ConGlobales;
@@ -37,6 +41,33 @@ TEST_F(Listas, LoadsTheNineteenListsWithTheirKeys)
     EXPECT_EQ(des("PAISES", "K_032", "DES_CAS"), "Argentina");
     EXPECT_EQ(des("TIPO_PRORRATA", "K_E", "DES_EUS"), "Berezia");
     EXPECT_EQ(des("RES_DEC", "K_I", "DES_CAS"), "A ingresar");
+}
+
+// The heading lists are read in code order, whatever order their rows lie
+// in: the pick list shows them as read, under "Ordenar por código".
+TEST_F(Listas, TheHeadingListsAreInCodeOrder)
+{
+    Preparar("INSERT INTO LISTA_EPIGRAFES_SIMPLIFICADOS (CODIGO, DESCRIC, DESCRIE) VALUES "
+             "('06955', 'Añadido después', 'Geroago gehitua');"
+             "INSERT INTO LISTA_EPIGRAFES (CODIGO, DESCRIC, DESCRIE) VALUES ('006945', 'Añadido', 'Gehitua');");
+    KOVEL_MAIN::colListas = kovel::Collection::create();
+    ASSERT_TRUE(KOVEL_MAIN::booCargarListas());
+    for (const char* nombre : {"EPIGRAFES", "EPIGRAFES_SIMP"}) {
+        const auto lista = KOVEL_MAIN::colListas->collection(nombre);
+        std::vector<std::string> codigos;
+        for (int i = 1; i <= lista->count(); ++i)
+            codigos.push_back(lista->collection(i)->item("CODIGO").toText());
+        ASSERT_GT(codigos.size(), 5u) << nombre;
+        EXPECT_TRUE(std::is_sorted(codigos.begin(), codigos.end())) << nombre << ::testing::PrintToString(codigos);
+    }
+    const auto simp = KOVEL_MAIN::colListas->collection("EPIGRAFES_SIMP");
+    std::vector<std::string> codigos;
+    for (int i = 1; i <= simp->count(); ++i)
+        codigos.push_back(simp->collection(i)->item("CODIGO").toText());
+    const auto pos = [&](const char* c) { return std::find(codigos.begin(), codigos.end(), c) - codigos.begin(); };
+    EXPECT_LT(pos("06950"), pos("06955"));
+    EXPECT_LT(pos("06955"), pos("45300"));
+    EXPECT_EQ(des("EPIGRAFES_SIMP", "K_06955", "DES_CAS"), "Añadido después");
 }
 
 TEST_F(Listas, AFailingThirdListStopsTheLoading)

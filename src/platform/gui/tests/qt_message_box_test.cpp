@@ -4,6 +4,7 @@
 #include "platform/gui/qt_message_box.h"
 #include "platform/gui/qt_platform.h"
 #include "platform/process.h"
+#include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 namespace kovel {
@@ -29,6 +32,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    bool staysOnTop = false;
 };
 
 // Shows the box through `show` and, once it is up, records it and then
@@ -53,6 +57,7 @@ MsgAnswer answerBox(const std::function<MsgAnswer()>& show, SeenBox& seen,
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
         seen.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        seen.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         if (picture) {
             EXPECT_TRUE(testing::saveWindowPicture(box, picture));
         }
@@ -111,6 +116,34 @@ TEST(QtMessageBoxHandler, ShowsTheRequestedBoxAndGivesTheDefaultButtonsAnswer)
         EXPECT_EQ(seen.text, QStringLiteral("Declaración <b>303</b> & más"));
         EXPECT_EQ(seen.format, Qt::PlainText);   // shown as written, never as markup
     }
+}
+
+// A progress window stays above every other window: a box asked for while
+// one is up must come above it, not under it; without one, a box is an
+// ordinary window.
+TEST(QtMessageBoxHandler, ABoxShownWhileAWindowStaysOnTopStaysOnTopToo)
+{
+    QtMessageBoxHandler handler;
+    MessageRequest r;
+    r.title = "Aviso";
+    r.text = "Compruebe que la impresora tiene papel: la declaración ocupa varias hojas.";
+    SeenBox seen;
+    answerBox([&] { return handler.show(r); }, seen);
+    ASSERT_TRUE(seen.found);
+    EXPECT_FALSE(seen.staysOnTop);
+
+    QWidget encima(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    encima.resize(349, 124);
+    encima.show();
+    SeenBox conVentana;
+    answerBox([&] { return handler.show(r); }, conVentana, {}, "caja_sobre_ventana_encima");
+    ASSERT_TRUE(conVentana.found);
+    EXPECT_TRUE(conVentana.staysOnTop);
+
+    encima.hide();
+    SeenBox despues;
+    answerBox([&] { return handler.show(r); }, despues);
+    EXPECT_FALSE(despues.staysOnTop);
 }
 
 TEST(QtMessageBoxHandler, GivesTheAnswerOfTheButtonClicked)
@@ -224,6 +257,35 @@ TEST(QtPlatform, InstallMakesShowMessageUseQtBoxesAndQtShellOpen)
     EXPECT_TRUE(static_cast<bool>(process::installShellOpenHandler(nullptr)));
 
     installMessageBoxHandler(previousBoxes);
+    process::installShellOpenHandler(previousShell);
+}
+
+// A web page that no program can open is told as a failure (xdg-open ends
+// with an error at once); one that opens, or whose browser keeps xdg-open
+// running, is opened.
+TEST(QtPlatform, AWebPageNoProgramCanOpenIsAFailure)
+{
+    testing::ScratchFolder carpeta;
+    const std::string bin = carpeta / "bin";
+    std::filesystem::create_directories(bin);
+    const char* pathAntes = std::getenv("PATH");
+    const testing::ScopedEnv path("PATH", bin + ":" + (pathAntes ? pathAntes : "/usr/bin:/bin"));
+    auto previousShell = process::installShellOpenHandler(nullptr);
+    installQtPlatform();
+    const struct {
+        const char* guion;
+        bool abierta;
+    } casos[] = {
+        {"#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n", false},
+        {"#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/abierta\"\nexit 0\n", true},
+        {"#!/bin/sh\nsleep 5\nexit 4\n", true},
+    };
+    for (const auto& c : casos) {
+        testing::writeFile(bin + "/xdg-open", c.guion);
+        std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+        EXPECT_EQ(process::shellOpen("https://oficina.example/login?idioma=es"), c.abierta) << c.guion;
+    }
+    EXPECT_EQ(testing::readFile(bin + "/abierta"), "https://oficina.example/login?idioma=es");
     process::installShellOpenHandler(previousShell);
 }
 

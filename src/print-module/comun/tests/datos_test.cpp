@@ -1,10 +1,10 @@
 // The shipped rows the loading relies on, held to the code: every mapped
 // field of the data file names a property of the twelve objects, every box
 // lands in a property whose TIPO_EXT accepts the kind the main program
-// writes for it, the box kinds have their value widths, implied-decimal
-// fields are wider than their decimals, counters are unique across the
-// twelve objects, and every message the loading enters exists in both
-// languages.
+// writes for it, the simplified regime's headings travel in heading
+// records, the box kinds have their value widths, implied-decimal fields are
+// wider than their decimals, counters are unique across the twelve objects,
+// and every message the loading enters exists in both languages.
 #include "platform/recordset.h"
 #include "platform/testing/databases.h"
 #include "platform/text.h"
@@ -330,11 +330,12 @@ TEST(DatosCarga, The353BoxTablesHoldEveryBoxOfItsForms)
 }
 
 // The boxes of the 310 screens: five activity headings of ten boxes from
-// box 2 (the code, six modules, the corrector index, the percentage and the
-// payment on account), the commission heading 52-55, three agricultural rows
-// of four boxes from 56, the other data 68-74; then the general regime, the
-// rest of the other data and the result, which the newer form numbers lower
-// (no rate box, no interest, surcharge or amount still to pay).
+// box 2 (the heading, six modules, the corrector index, the percentage and
+// the payment on account), the commission heading 52-55, three agricultural
+// rows of four boxes from 56, the other data 68-74; then the general regime,
+// the rest of the other data and the result, which the newer form numbers
+// lower (no rate box, no interest, surcharge or amount still to pay). A
+// heading's box carries the whole heading key, not the code the screen shows.
 std::set<std::string> casillasEsperadas310(bool segunda)
 {
     std::set<std::string> r;
@@ -343,12 +344,14 @@ std::set<std::string> casillasEsperadas310(bool segunda)
     };
     for (int i = 1; i <= 5; ++i) {
         const int codigo = 2 + 10 * (i - 1);
+        add(codigo, "EPIGRAFE_" + std::to_string(i));
         for (int j = 1; j <= 6; ++j)
             add(codigo + j, "MODULO_" + std::to_string(j) + "_" + std::to_string(i));
         add(codigo + 7, "IND_CORR_" + std::to_string(i));
         add(codigo + 8, "PORCEN_EPI_" + std::to_string(i));
         add(codigo + 9, "INGR_EPI_" + std::to_string(i));
     }
+    add(52, "EPIGRAFE_6");
     add(53, "IMP_TRIM_COM");
     add(54, "PORCEN_EPI_6");
     add(55, "INGR_EPI_6");
@@ -384,11 +387,12 @@ TEST(DatosCarga, The310BoxTablesHoldEveryBoxOfItsForms)
     EXPECT_EQ(primera, casillasEsperadas310(false));
     EXPECT_EQ(segunda, casillasEsperadas310(true));
     // Spot checks that the expectation itself follows the screens.
-    for (const char* c : {"3 DEC_310.MODULO_1_1", "11 DEC_310.INGR_EPI_1", "49 DEC_310.IND_CORR_5",
-                          "54 DEC_310.PORCEN_EPI_6", "67 DEC_310.INGR_ACT_3", "79 DEC_310.CUOTA_RES_REG_GEN",
+    for (const char* c : {"2 DEC_310.EPIGRAFE_1", "52 DEC_310.EPIGRAFE_6", "3 DEC_310.MODULO_1_1",
+                          "11 DEC_310.INGR_EPI_1", "49 DEC_310.IND_CORR_5", "54 DEC_310.PORCEN_EPI_6", "67 DEC_310.INGR_ACT_3", "79 DEC_310.CUOTA_RES_REG_GEN",
                           "90 DEC_310.TOTAL_DEUDA"})
         EXPECT_TRUE(primera.count(c)) << c;
-    for (const char* c : {"78 DEC_310.CUOTA_RES_REG_GEN", "80 DEC_310.CUOTA_COMPENSAR", "86 DEC_310.TOTAL_DEUDA"})
+    for (const char* c : {"42 DEC_310.EPIGRAFE_5", "78 DEC_310.CUOTA_RES_REG_GEN", "80 DEC_310.CUOTA_COMPENSAR",
+                          "86 DEC_310.TOTAL_DEUDA"})
         EXPECT_TRUE(segunda.count(c)) << c;
     // Every box of the older form is the property's number in the definitions.
     for (auto& f : consulta(*base, "SELECT CAMPO, PARTIDA FROM MI_OBJETOS WHERE OBJETO = 'DEC_310' AND PARTIDA > 0",
@@ -406,14 +410,57 @@ TEST(DatosCarga, The391BoxTableHoldsEveryNumberedProperty)
                             {"CAMPO", "PARTIDA"}))
         numeradas.insert(std::to_string(std::atol(f["PARTIDA"].c_str()) - 5000) + " DEC_391." +
                          text::ucaseTrim(f["CAMPO"]));
-    // Beyond the amounts: the corrector indexes, minimum-quota percentages,
-    // agricultural quota indexes and the general regime's rate.
-    for (const char* c : {"9 DEC_391.IND_CORR_1", "73 DEC_391.IND_CORR_5", "14 DEC_391.PORCENT_CUOTA_MIN_1",
-                          "78 DEC_391.PORCENT_CUOTA_MIN_5", "83 DEC_391.IND_CUOTA_1", "95 DEC_391.IND_CUOTA_3",
-                          "109 DEC_391.TIPO_IVA_DEVENGADO", "2 DEC_391.MODULO_1_1", "118 DEC_391.CUOTA_COMP_EJ_AN_ANT"})
+    // Beyond the amounts: the headings, the corrector indexes, minimum-quota
+    // percentages, agricultural headings and quota indexes and the general
+    // regime's rate.
+    for (const char* c : {"1 DEC_391.EPIGRAFE_1", "65 DEC_391.EPIGRAFE_5", "81 DEC_391.EPI_ACT_1",
+                          "93 DEC_391.EPI_ACT_3", "9 DEC_391.IND_CORR_1", "73 DEC_391.IND_CORR_5",
+                          "14 DEC_391.PORCENT_CUOTA_MIN_1", "78 DEC_391.PORCENT_CUOTA_MIN_5", "83 DEC_391.IND_CUOTA_1",
+                          "95 DEC_391.IND_CUOTA_3", "109 DEC_391.TIPO_IVA_DEVENGADO", "2 DEC_391.MODULO_1_1",
+                          "118 DEC_391.CUOTA_COMP_EJ_AN_ANT"})
         EXPECT_TRUE(numeradas.count(c)) << c;
     EXPECT_EQ(casillasEnTabla(*base, "MODELO_PARTIDAS", "391"), numeradas);
     EXPECT_TRUE(casillasEnTabla(*base, "MODELO_PARTIDAS_AUX", "391").empty());
+}
+
+// The simplified regime's headings are of the heading kind, so that the
+// main program writes them in heading records; the print module holds them
+// as texts, which print as they came and which its box-table maps know. The
+// code a screen shows in a heading's box is part of the key that box
+// carries: it has no row, and no property of a model has two.
+TEST(DatosCarga, TheSimplifiedHeadingsTravelWholeInHeadingRecords)
+{
+    auto base = openBuilt("KOVELR09.MDB");
+    const auto props = propiedades(*base);
+    std::map<std::string, std::string> tipos;
+    for (auto& f : consulta(*base, "SELECT OBJETO, CAMPO, TIPO_DATO FROM OBJETOS WHERE OBJETO IN ('DEC_310', 'DEC_391')",
+                            {"OBJETO", "CAMPO", "TIPO_DATO"}))
+        tipos[text::ucaseTrim(f["OBJETO"]) + "." + text::ucaseTrim(f["CAMPO"])] = text::ucaseTrim(f["TIPO_DATO"]);
+    const std::pair<const char*, int> filas[] = {{"DEC_310", 6}, {"DEC_391", 5}};
+    for (const auto& [objeto, epigrafes] : filas) {
+        std::vector<std::string> nombres;
+        for (int n = 1; n <= epigrafes; ++n)
+            nombres.push_back(std::string(objeto) + ".EPIGRAFE_" + std::to_string(n));
+        for (int n = 1; n <= 3; ++n)
+            nombres.push_back(std::string(objeto) + ".EPI_ACT_" + std::to_string(n));
+        for (const auto& nombre : nombres) {
+            EXPECT_EQ(tipos[nombre], "EPIGRAFE") << nombre;
+            ASSERT_TRUE(props.count(nombre)) << nombre;
+            EXPECT_EQ(props.at(nombre).tipoDato, "TEXTO") << nombre;
+        }
+    }
+    for (const char* tabla : {"MODELO_PARTIDAS", "MODELO_PARTIDAS_AUX"}) {
+        std::set<std::string> vistas;
+        for (auto& f : consulta(*base,
+                                std::string("SELECT MODELO, PARTIDA, COALESCE(MI_OBJETO, OBJETO) AS O, "
+                                            "COALESCE(MI_PROPIEDAD, PROPIEDAD) AS P FROM ") + tabla,
+                                {"MODELO", "PARTIDA", "O", "P"})) {
+            const std::string propiedad = text::ucaseTrim(f["P"]);
+            EXPECT_TRUE(vistas.insert(f["MODELO"] + " " + text::ucaseTrim(f["O"]) + "." + propiedad).second)
+                << tabla << " " << f["MODELO"] << "/" << f["PARTIDA"] << " " << propiedad;
+            EXPECT_NE(propiedad.rfind("EPI_COD_", 0), 0u) << tabla << " " << f["MODELO"] << "/" << f["PARTIDA"];
+        }
+    }
 }
 
 TEST(DatosCarga, BoxKindsHaveTheirValueWidths)

@@ -5,6 +5,7 @@
 #include "entorno.h"
 
 #include "platform/testing/values.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,37 @@ TEST(CasillasDelModelo, A322DeclarationLoadsItsAmountsIntoThe322Return)
     EXPECT_TRUE(e.cajas.boxes().empty());
 }
 
+TEST(CasillasDelModelo, A390DeclarationLoadsItsAccruedDeductibleAndAdditionalInformationBoxes)
+{
+    Entorno e;
+    auto g = e.grupo({r01Partidas(e, "390", "0A"), r05Partidas(e),
+                      e.registro("P00IM", {"7", "+", "1000000"}),      // general regime base at 16 %
+                      e.registro("P00IM", {"23", "+", "160000"}),      // total accrued quota
+                      e.registro("P00IM", {"24", "+", "50000"}),       // deductible VAT, interior operations
+                      e.registro("P00IM", {"29", "+", "50000"}),       // total to deduct
+                      e.registro("P00IM", {"34", "+", "1200"}),        // intragroup deductible VAT
+                      e.registro("P00IM", {"75", "+", "500000"}),      // inventories at 1 January
+                      e.registro("P00IM", {"127", "+", "50000"}),      // additional information deductible total
+                      e.registro("P00MR", {"128", "X"}),               // general prorrata
+                      e.registro("P00P3", {"130", "87", ".", "000"}),  // applied prorrata
+                      e.registro("P00IM", {"144", "+", "30000"})});    // intragroup base at 4 %
+    EXPECT_TRUE(e.cargar(g, "390"));
+    EXPECT_EQ(e.codigos(), std::vector<std::string>{});
+    EXPECT_EQ(e.valor("DEC_390", "RG_BI16"), Value(money("10000.00")));
+    EXPECT_EQ(e.valor("DEC_390", "TOT_CT"), Value(money("1600.00")));
+    EXPECT_EQ(e.valor("DEC_390", "ID_OI"), Value(money("500.00")));
+    EXPECT_EQ(e.valor("DEC_390", "ID_TOT"), Value(money("500.00")));
+    EXPECT_EQ(e.valor("DEC_390", "ID_OGRP"), Value(money("12.00")));
+    EXPECT_EQ(e.valor("DEC_390", "IA_EXIS_INI"), Value(money("5000.00")));
+    EXPECT_EQ(e.valor("DEC_390", "IA_TOT_CD"), Value(money("500.00")));
+    EXPECT_EQ(e.valor("DEC_390", "PR_GNAL"), Value(true));
+    EXPECT_EQ(e.valor("DEC_390", "POR_PRORR"), Value(money("87")));
+    EXPECT_EQ(e.valor("DEC_390", "OI_BI4"), Value(money("300.00")));
+    // Nothing reached the common declaration's boxes of the same names.
+    EXPECT_EQ(e.valor("DECLARACION", "RG_BI16"), Value(money("0")));
+    EXPECT_TRUE(e.cajas.boxes().empty());
+}
+
 TEST(CasillasDelModelo, A322BoxOfAnotherModelsNumberIsRefusedNotLoadedElsewhere)
 {
     Entorno e;
@@ -292,9 +324,9 @@ TEST(CasillasDelModelo, A310DeclarationLoadsItsActivityOtherDataAndResultBoxes)
     // its own; the 391 meaning of box 3 (module 2 of heading 1) is not loaded.
     EXPECT_EQ(e.valor("DEC_310", "IMP_TEMP_1"), Value(money("0")));
     EXPECT_EQ(e.valor("DEC_391", "MODULO_2_1"), Value(money("0")));
-    // A heading code is not a box record.
+    // A heading's box takes a heading record only.
     EXPECT_FALSE(cargarPartida(e, e.registro("P00IM", {"2", "+", "1"}), "310"));
-    EXPECT_EQ(e.codigos(), std::vector<std::string>{"159"});
+    EXPECT_EQ(e.codigos(), std::vector<std::string>{"183"});
 
     // The newer form numbers the general regime, other data and result one or
     // more lower: box 80 is the quotas to compensate, 86 the total debt, and
@@ -310,6 +342,38 @@ TEST(CasillasDelModelo, A310DeclarationLoadsItsActivityOtherDataAndResultBoxes)
     EXPECT_EQ(nueva.valor("DEC_310", "MODULO_1_1"), Value(money("12.00")));
     EXPECT_FALSE(cargarPartida(nueva, nueva.registro("P00IM", {"90", "+", "7000"}), "310"));
     EXPECT_EQ(nueva.codigos(), std::vector<std::string>{"159"});
+}
+
+// The heading boxes of the simplified-regime forms carry the whole heading
+// key (section, code and extension cut to six characters) into the heading
+// the print module checks and prints, on both 310 forms.
+TEST(CasillasDelModelo, HeadingBoxesLoadTheWholeHeadingKey)
+{
+    const struct {
+        const char* modelo;
+        bool segunda;
+        const char* casilla;
+        const char* valor;
+        const char* propiedad;
+    } casos[] = {
+        {"310", false, "2", "168320", "EPIGRAFE_1"},  {"310", false, "42", "145300", "EPIGRAFE_5"},
+        {"310", false, "52", "169190", "EPIGRAFE_6"}, {"310", true, "2", "168320", "EPIGRAFE_1"},
+        {"310", true, "52", "172200", "EPIGRAFE_6"},  {"391", false, "1", "145300", "EPIGRAFE_1"},
+        {"391", false, "65", "168320", "EPIGRAFE_5"}, {"391", false, "81", "06950", "EPI_ACT_1"},
+        {"391", false, "93", "06910", "EPI_ACT_3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.modelo) + "/" + c.casilla + (c.segunda ? " newer form" : ""));
+        Entorno e;
+        if (c.segunda) {
+            ASSERT_TRUE(e.s.objControlPartidas->booCargar2Semestre(e.base));
+        }
+        EXPECT_TRUE(cargarPartida(e, e.registro("P00EP", {c.casilla, c.valor}), c.modelo));
+        EXPECT_EQ(e.codigos(), std::vector<std::string>{});
+        EXPECT_EQ(kovel::text::trim(e.valor(std::string("DEC_") + c.modelo, c.propiedad).toText()), c.valor);
+        // The code the screen shows stays the print module's to derive.
+        EXPECT_EQ(e.valor(std::string("DEC_") + c.modelo, "EPI_COD_1").toText(), "");
+    }
 }
 
 TEST(CasillasDelModelo, A353DeclarationLoadsItsResultBoxes)

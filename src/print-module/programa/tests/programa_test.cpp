@@ -5,6 +5,7 @@
 // cancelled once its first page-record file exists.
 #include "print-module/core/tests/entorno_ejecucion.h"
 
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 #include "print-module/core/pasos_declaracion.h"
 #include "print-module/core/principal.h"
@@ -214,6 +215,7 @@ TEST(Programa, CancellingOnTheProgressWindowClosesTheRunAsFailed)
         ASSERT_NE(ventana, nullptr);
         EXPECT_TRUE(ventana->isVisible());
         EXPECT_EQ(ventana->windowTitle().toStdString().rfind("Norvelako Zudu Rudaveda (2010) V.", 0), 0u);
+        EXPECT_EQ(kovel::testing::captionsCut(ventana), std::vector<std::string>{});   // the title whole too
         kovel::testing::saveWindowPicture(ventana, "tormik09_progreso");
         e.cajas.answer(kovel::MsgAnswer::Yes);
         ventana->botonCancelar()->click();

@@ -106,7 +106,7 @@ TEST(DatosSalidas, EachModelsRecordsAtTheirWidestFitItsBlocks)
     // The boxes a full return of each model fills, and a group of 19
     // entities (the dominant one included: a main page and an annex).
     const std::pair<const char*, long> modelos[] = {{"303", 60}, {"310", 20}, {"322", 60},
-                                                    {"353", 20}, {"390", 60}, {"391", 20}};
+                                                    {"353", 20}, {"390", 98}, {"391", 20}};
     for (const auto& [modelo, casillas] : modelos) {
         const salidas::FormatoPDF* f = salidas::formatoPDF(modelo);
         kovel::registros::clsProcesadorFicheros p;
@@ -149,11 +149,22 @@ TEST(DatosSalidas, EveryBoxOfTheBoxTablesHasItsPlaceInTheBarcodeAndOnTheForm)
     for (const char* modelo : {"303", "310", "322", "353", "390", "391"}) {
         SCOPED_TRACE(modelo);
         const std::string m = std::string("'") + modelo + "'";
-        // The barcode's box table has a row for every box a return can carry.
+        // The barcode's box table has a row for every box a return can carry
+        // in it: texts, the headings among them, never go there (the
+        // headings travel in fields of their own).
         long casillas = 0;
         for (const char* tabla : {"MODELO_PARTIDAS", "MODELO_PARTIDAS_AUX"})
             casillas = std::max(casillas, numero(db, std::string("SELECT COUNT(*) FROM ") + tabla +
-                                                         " WHERE MODELO = " + m));
+                                                         " b JOIN MI_OBJETOS o ON o.OBJETO = IFNULL(NULLIF(TRIM("
+                                                         "b.MI_OBJETO), ''), b.OBJETO) AND o.CAMPO = IFNULL(NULLIF("
+                                                         "TRIM(b.MI_PROPIEDAD), ''), b.PROPIEDAD) WHERE b.MODELO = " +
+                                                         m + " AND UPPER(o.TIPO) <> 'STR'"));
+        // A 390 holds more boxes than its barcode's blocks can take: the
+        // barcode carries its first 98 and marks a return of more as an
+        // excess (MR_EXC_PART); the form and the internet file carry all.
+        if (std::string(modelo) == "390")
+            casillas = 98;
+        EXPECT_GT(casillas, 0);
         const salidas::FormatoPDF* f = salidas::formatoPDF(modelo);
         EXPECT_GE(numero(db, std::string("SELECT TIPO_DATO FROM ") + f->strTabla +
                                  " WHERE TIPO_REG = 'PDFIVA' AND CONTADOR = 'TAB'"),

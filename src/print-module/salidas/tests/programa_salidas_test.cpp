@@ -168,13 +168,21 @@ TEST_F(Programa, ThreeReturnsPrintedToPdfWithTheirBarcodes)
     EXPECT_EQ(ejecutar(), 0) << leerProgramaSalidas(carpeta / "ZEVERRORES.TXT");
     EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "098", "098", "098", "715"}));
 
-    // One PDF job per return, in the order printed: two copies each, a first
-    // page and two box pages a copy.
-    std::vector<std::string> pdfs;
+    // One PDF job per return, named after the return (tax number, model,
+    // year, period): two copies each, a first page and two box pages a copy.
+    std::vector<std::string> hechos;
     for (const auto& e : std::filesystem::directory_iterator(carpeta / "pdf"))
-        pdfs.push_back(e.path().string());
-    std::sort(pdfs.begin(), pdfs.end());
-    ASSERT_EQ(pdfs.size(), 3u);
+        hechos.push_back(e.path().filename().string());
+    std::sort(hechos.begin(), hechos.end());
+    const std::string nif = kNif;
+    EXPECT_EQ(hechos, (std::vector<std::string>{nif + "-303-2010-1.pdf", nif + "-303-2010-2.pdf",
+                                                nif + "-303-2010-3.pdf"}));
+    // In the order printed.
+    std::vector<std::string> pdfs;
+    for (const char* periodo : {"3", "2", "1"})
+        pdfs.push_back(carpeta / ("pdf/" + nif + "-303-2010-" + periodo + ".pdf"));
+    for (const auto& pdf : pdfs)
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
     const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
     const std::string salida = std::string(artefactos ? artefactos : "test-artifacts") + "/tormik09";
     std::filesystem::create_directories(salida);
@@ -316,6 +324,94 @@ TEST_F(Programa, NoPdfNoSuccess)
             EXPECT_TRUE(std::filesystem::is_empty(carpetaPdf));
         EXPECT_FALSE(std::filesystem::exists(carpeta / "pdf") && !std::filesystem::is_empty(carpeta / "pdf"));
     }
+}
+
+// What a run reads once and keeps (the parameters, the backgrounds found,
+// the fonts, the code-page converters) changes nothing printed: a return
+// printed third in a run gives the same pages, text and barcode as the
+// same return printed alone, and the error file the same entries.
+TEST_F(Programa, AReturnPrintedAfterOthersPrintsAsItPrintsAlone)
+{
+    const auto segundo = [&] {
+        declaracion("2T", "01-04-2010", "30-06-2010", "REF-SEGUNDO", "00031",
+                    {{7, '+', 250050}, {8, '+', 40008}, {23, '+', 40008}, {30, '+', 40008}, {32, '+', 40008},
+                     {34, '+', 40008}, {38, '+', 40008}, {41, '+', 40008}, {44, '+', 40008}});
+    };
+    // Each page of a run's last PDF: its text and its picture in grey.
+    const auto paginas = [&](const std::string& nombre) {
+        std::vector<std::string> pdfs;
+        for (const auto& e : std::filesystem::directory_iterator(carpetaPdf))
+            pdfs.push_back(e.path().string());
+        std::sort(pdfs.begin(), pdfs.end());
+        std::vector<std::string> r;
+        if (pdfs.empty())
+            return r;
+        for (int p = 1; p <= 6; ++p) {
+            const std::string base = carpeta / (nombre + std::to_string(p));
+            const std::string n = std::to_string(p);
+            EXPECT_EQ(kovel::process::run({"pdftotext", "-layout", "-f", n, "-l", n, pdfs.back(), base + ".txt"})
+                          .value_or(-1), 0);
+            EXPECT_EQ(kovel::process::run({"pdftoppm", "-r", "100", "-gray", "-singlefile", "-f", n, "-l", n,
+                                           pdfs.back(), base}).value_or(-1), 0);
+            r.push_back(leerProgramaSalidas(base + ".txt"));
+            r.push_back(leerProgramaSalidas(base + ".pgm"));
+        }
+        EXPECT_EQ(kovel::process::run({"pdftoppm", "-r", "200", "-singlefile", "-png", "-f", "1", "-l", "1",
+                                       pdfs.back(), carpeta / (nombre + "-codigo")}).value_or(-1), 0);
+        for (const auto& pdf : pdfs)
+            std::filesystem::remove(pdf);
+        return r;
+    };
+    // The error file's entries after the return's number in the run.
+    const auto entradas = [&] {
+        std::vector<std::string> r;
+        std::istringstream f(leerProgramaSalidas(carpeta / "ZEVERRORES.TXT"));
+        for (std::string l; std::getline(f, l);)
+            r.push_back(l.size() > 8 ? l.substr(8) : l);
+        return r;
+    };
+
+    segundo();
+    ASSERT_EQ(ejecutar(), 0);
+    const std::vector<std::string> sola = paginas("sola");
+    const std::vector<std::string> entradasSola = entradas();
+    ASSERT_EQ(sola.size(), 12u);
+    const std::string zevpdfSola = leerProgramaSalidas(carpeta / "datos/ZEVPDF.TXT");
+
+    lineas.clear();
+    declaracion("3T", "01-07-2010", "30-09-2010", "REF-TERCERO", "00032",
+                {{7, '+', 100000}, {8, '+', 18000}, {23, '+', 18000}, {31, '+', 18000}, {33, '+', 18000},
+                 {36, '+', 18000}, {40, '+', 18000}, {43, '+', 18000}});
+    segundo();
+    segundo();
+    ASSERT_EQ(ejecutar(), 0);
+    const std::vector<std::string> tercera = paginas("tercera");
+    ASSERT_EQ(tercera.size(), sola.size());
+    // The administration copy's first page carries the barcode, which holds
+    // the return's own identifier (new for every return printed): its
+    // declaration record is compared without it instead of its picture.
+    for (std::size_t i = 0; i < sola.size(); ++i)
+        if (i != 1)
+            EXPECT_TRUE(tercera[i] == sola[i]) << "page " << i / 2 + 1 << (i % 2 ? " picture" : " text");
+    const auto registroCodigo = [&](const std::string& nombre) {
+        const Codigo codigo = leerCodigo(carpeta / (nombre + "-codigo.png"));
+        EXPECT_TRUE(codigo.valido) << nombre;
+        const std::string datos = dcl::expand(codigo.bytes).value_or("");
+        std::string registro = datos.size() > 100 ? datos.substr(100) : std::string();
+        if (const auto zev = registro.find("ZEV "); zev != std::string::npos && zev + 13 <= registro.size())
+            registro.replace(zev + 4, 9, 9, '*');
+        return registro;
+    };
+    const std::string registroSola = registroCodigo("sola");
+    EXPECT_FALSE(registroSola.empty());
+    EXPECT_EQ(registroCodigo("tercera"), registroSola);
+    // The same return's entries close the run the same way.
+    const std::vector<std::string> entradasTercera = entradas();
+    ASSERT_GE(entradasTercera.size(), entradasSola.size());
+    EXPECT_EQ(std::vector<std::string>(entradasTercera.end() - 2, entradasTercera.end()),
+              std::vector<std::string>(entradasSola.end() - 2, entradasSola.end()));
+    const std::string zevpdf = leerProgramaSalidas(carpeta / "datos/ZEVPDF.TXT");
+    EXPECT_EQ(zevpdf.size(), zevpdfSola.size());
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+// applyWindowLook(): what makes every window look the same on every machine.
+// The windows are laid out in pixels for one font, DejaVu Sans of 12 pixels
+// (the project's setup installs it); left to the desktop, another family or
+// size would cut their captions. Both programs and the window tests call it
+// right after making their QApplication.
+//
+// It also keeps every dialog at least as wide as its title: a window manager
+// cuts a title that does not fit its bar ("Obtener fichero…ar por Internet"),
+// so a dialog narrower than titleWidth() of its title is widened as it shows.
+// A message box is widened from inside (its own layout decides its size).
+#pragma once
+
+class QString;
+
+namespace kovel {
+
+inline constexpr const char* kWindowFontFamily = "DejaVu Sans";
+inline constexpr int kWindowFontPixels = 12;
+
+void applyWindowLook();
+
+// The width a window needs for its title bar to show `title` whole: the
+// title in the bold window font, and the room of the window's icon and its
+// three title-bar buttons.
+int titleWidth(const QString& title);
+
+} // namespace kovel
