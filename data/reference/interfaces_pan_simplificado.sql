@@ -484,7 +484,7 @@ INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCO
     ('F391_ACT_AG', 'DEC_391', 'NO_ACT_PPAL', 'chk', 0, 'CHECK', '', '');
 
 INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
-    ('F391_ACT_AG', 'F391_ACT_AG', -1, 'Actividades agrícolas, ganarderas y forestales en régimen simplificado anual', 'Araubide erraztu urtekoko nekazaritza, abeltzaintza eta basogintzako jarduerak', 'FORM'),
+    ('F391_ACT_AG', 'F391_ACT_AG', -1, 'Actividades agrícolas, ganaderas y forestales en régimen simplificado anual', 'Araubide erraztu urtekoko nekazaritza, abeltzaintza eta basogintzako jarduerak', 'FORM'),
     ('F391_ACT_AG', 'lblCab', 1, 'Declarante:', 'Aitortzailea:', 'LABEL'),
     ('F391_ACT_AG', 'lblCab', 3, 'Situación tributaria:', 'Zerga-egoera:', 'LABEL'),
     ('F391_ACT_AG', 'lblCab', 4, 'Actividad principal:', 'Jarduera nagusia:', 'LABEL'),

@@ -101,7 +101,7 @@ INSERT INTO PRESENTACION_MENSAJES VALUES
     ('M_MENSAJE5', 'El declarante no tiene cuenta bancaria para la devolución. Indíquela en los datos del declarante.',
                    'Aitortzaileak ez du itzulketarako banku-konturik. Adierazi aitortzailearen datuetan.'),
     ('M_IMPRESO_TITULO', 'Relación de declaraciones', 'Aitorpenen zerrenda'),
-    ('M_IMPRESO_NUMERO', 'Número de declaraciones: ', 'Aitorpen kopurua: '),
+    ('M_IMPRESO_NUMERO', 'Número de declaraciones', 'Aitorpen kopurua'),
     ('M_FP_SELUNA', 'Seleccione una sola declaración para cambiar su forma de pago.',
                     'Hautatu aitorpen bakar bat haren ordainketa modua aldatzeko.'),
     ('M_IMPRIMIR_LISTA', 'Imprimir la lista de declaraciones', 'Aitorpenen zerrenda inprimatu'),

@@ -192,6 +192,28 @@ bool clsDocumento::booMEM_BAS(const CollectionPtr& p_colDatos, const std::string
                                            Value(lngSecuencia), p_colDatos->collection(m_tipo.strObjeto));
         }))
         error = true;
+    // The two long texts are stored whole or not at all: the windows stop
+    // typing at their length, but a caller could hand in more, which the
+    // statement would cut without a word.
+    for (const char* prop : {m_tipo.strPropAlegacion, m_tipo.strPropDocumentacion}) {
+        if (error) break;
+        trap.step(titulo, [&] {
+            const Value* valor = p_colDatos->collection(m_tipo.strObjeto)->find(prop);
+            const std::int32_t maximo = objGestorObjetos->lngNumero(m_tipo.strObjeto, prop);
+            if (!valor || !valor->asString() || maximo < 1) return;
+            const long largo = kovel::text::len(kovel::text::trim(*valor->asString()));
+            if (largo <= maximo) return;
+            const std::string nombre = objGestorObjetos->strDescripcion(m_tipo.strObjeto, prop, p_strIdioma);
+            kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, titulo,
+                               p_strIdioma == "E"
+                                   ? "'" + nombre + "' testuak " + std::to_string(largo) + " karaktere ditu, eta " +
+                                         std::to_string(maximo) + " baino ez dira sartzen: ez da gorde."
+                                   : "El texto de '" + nombre + "' tiene " + std::to_string(largo) +
+                                         " caracteres y sólo caben " + std::to_string(maximo) +
+                                         ": no se ha guardado.");
+            error = true;
+        });
+    }
     if (!error && !generar(p_booAlta)) error = true;
     if (!error && !ejecutar()) {
         if (!objBD->booClaveDuplicada()) {

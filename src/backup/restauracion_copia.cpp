@@ -5,6 +5,7 @@
 
 #include "backup/conversion_bd.h"
 #include "backup/ficheros_copia.h"
+#include "backup/lectura_copia.h"
 #include "backup/llamar_informe.h"
 #include "backup/reemplazo_bd.h"
 #include "backup/ventanas_copia.h"
@@ -48,6 +49,21 @@ std::string mensajeCarpeta(const std::string& idioma, const std::string& carpeta
 {
     return idioma == "C" ? "La carpeta '" + carpeta + "' no es una carpeta de la carpeta de trabajo: no se usa."
                          : "'" + carpeta + "' karpeta ez da lan-karpetako karpeta bat: ez da erabiltzen.";
+}
+
+// True when the database expanded from a backup carries no view or trigger
+// that the work database does not carry word for word; otherwise the user
+// is told which, and nothing of it is shown or restored.
+bool soloObjetosPropios(const std::string& idioma, const std::string& bd, const std::string& trabajo)
+{
+    std::string ajeno;
+    if (backup::booSoloObjetosPropios(bd, trabajo, ajeno)) return true;
+    kovel::showInformation("ZEV", idioma == "C"
+                                      ? "La copia de seguridad no se ha restaurado: su base de datos contiene '" + ajeno +
+                                            "', que no es de este programa. Sus datos actuales siguen como estaban."
+                                      : "Segurtasun kopia ez da berreskuratu: bere datu-baseak '" + ajeno +
+                                            "' dauka, eta ez da programa honena. Zure oraingo datuak lehen bezala daude.");
+    return false;
 }
 
 } // namespace
@@ -127,7 +143,9 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                                                    : "Segurtasun kopiako datu-basea hondatuta dago; ez da ezer "
                                                      "berreskuratu eta zure oraingo datuak lehen bezala daude.");
                 trap.markFailed();
+                return;
             }
+            if (!soloObjetosPropios(strIdioma, expandido, destino)) trap.markFailed();
         });
         if (trap.ok()) {
             backup::RelojArena reloj;
@@ -149,7 +167,18 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         }
     }
 
-    if (carpetaPropia) trap.step(titulo, [&] { ZEG_FIC::booEliminarCarpeta(carpetaR, true); });
+    // The folder is ours (a real folder inside the work folder, checked
+    // above): it goes with everything in it, whatever names the backup gave
+    // its files and folders. A link inside is removed, never followed.
+    if (carpetaPropia) {
+        std::error_code ec;
+        fs::remove_all(carpetaR, ec);
+        if (ec)
+            kovel::showInformation("", strIdioma == "C"
+                                           ? "No se pudo borrar la carpeta de trabajo de la restauración: '" +
+                                                 carpetaR + "'."
+                                           : "Ezin izan da berreskuratzearen lan-karpeta ezabatu: '" + carpetaR + "'.");
+    }
     return trap.ok();
 }
 
@@ -223,6 +252,10 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& p_strCopia,
         const bool hayConsultas = colConsultas && colConsultas->count() > 0;
         long tipo = 2;
         if (ZEG_BAS::booComprobarBaseDatos(temporal, tipo, "RESUMEN_DECLARANTES")) {
+            const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
+            const std::string propia = backup::strRutaSinMayusculas(
+                trabajo, ZEG_FIC::strExtraerNombreFichero(text::trim(m_indice.entradas.front().NOMBRE)));
+            if (!soloObjetosPropios(strIdioma, temporal, propia)) return;
             if (!hayConsultas) {
                 aceptado = true;
                 return;
@@ -250,11 +283,8 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& p_strCopia,
                                           : "Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak "
                                             "segurtasun-kopia");
     });
-    if (!temporal.empty()) {
-        ZEG_FIC::booBorrarFichero(temporal);
-        // The database layer's lock file beside it.
-        ZEG_FIC::booBorrarFichero(ZEG_FIC::strCambiarExtension(temporal, "ldb"));
-    }
+    // With the lock file and any journal the database left beside it.
+    if (!temporal.empty()) kovel::db::removePrivateCopy(temporal);
     return aceptado && trap.ok();
 }
 

@@ -79,6 +79,13 @@ std::string standardErrorText(long number);
 // a failure is thrown and the trap shows it.
 [[noreturn]] void raise(const DbError& err);
 
+// Deletes a private database file that nobody else opens (a caller's own
+// temporary copy) with what lies beside it: its lock file and the engine's
+// journal files ("-wal", "-shm", "-journal"), which a file in write-ahead
+// mode leaves behind after a read-only open. Never for a shared database,
+// whose lock file must stay (see above). Missing files are no failure.
+void removePrivateCopy(const std::string& path);
+
 // Named parameter values, keyed by the parameter's name without its ':'.
 // Names are matched without regard to letter case.
 using NamedParams = std::map<std::string, Value>;

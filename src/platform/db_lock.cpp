@@ -30,6 +30,21 @@ std::string sidecarPath(const std::string& databaseFile)
     return p.string();
 }
 
+} // namespace kovel::db::detail
+
+namespace kovel::db {
+
+void removePrivateCopy(const std::string& path)
+{
+    std::error_code ec;
+    for (const std::string& f : {path, path + "-wal", path + "-shm", path + "-journal", detail::sidecarPath(path)})
+        std::filesystem::remove(f, ec);
+}
+
+} // namespace kovel::db
+
+namespace kovel::db::detail {
+
 namespace {
 
 int openLockFile(const std::string& path)

@@ -3,6 +3,7 @@
 
 #include "common/zeg_fic.h"
 #include "digest/cls_b64.h"
+#include "platform/codepage.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -143,6 +144,24 @@ bool clsDocZEV::booAgregarRegistroImpresion(const std::string& p_strRegistro)
 bool clsDocZEV::booGenerarFicheroRIM(std::string& p_strFichero, kovel::CollectionPtr& p_colInforme)
 {
     try {
+        // The file is Windows-1252: a value holding a character it lacks
+        // would come back as "?", so the document is refused, naming it.
+        for (const auto& linea : colRegistrosRIM) {
+            std::string bytes;
+            if (kovel::codepage::fromUtf8(linea, kovel::codepage::CodePage::Windows1252, bytes))
+                continue;
+            std::string tipo, resto, valor = linea;
+            if (B_FUN_IMAGEN::booDescomponerRegistroImpresion(linea, tipo, resto))
+                if (const auto lista = B_FUN_IMAGEN::colObtenerValoresRegistro(resto))
+                    for (const auto& p : lista->items())
+                        if (!kovel::codepage::fromUtf8(p.VALOR, kovel::codepage::CodePage::Windows1252, bytes)) {
+                            valor = p.VALOR;
+                            break;
+                        }
+            B_FUN_IMAGEN::LogAgregarError("El valor '" + valor + "' tiene caracteres que Windows-1252 no puede guardar.",
+                                          "booGenerarFicheroRIM", p_colInforme, false);
+            return false;
+        }
         if (p_strFichero.empty())
             p_strFichero = ZEG_FIC::strNombreFicheroTemporal("ZEV");
         impresion::FicheroTexto fichero;

@@ -4,6 +4,7 @@
 #include "common/zeg_adicionales.h"
 #include "common/zeg_fic.h"
 #include "digest/cls_zev_md5.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
@@ -25,7 +26,8 @@ using ValoresCabeceraIMP = std::vector<std::pair<std::string, std::string>>;
 // naming the field when a value would not read back: a number with more
 // digits, or a text with more characters, than its field holds (the field
 // would keep only a part of it), or a text holding a line break (it would
-// split the line).
+// split the line), or a character Windows-1252 lacks (it would come back as
+// "?").
 bool booLineaCabeceraIMP(const CollectionPtr& p_colFormato, const std::string& p_strRegistro,
                          const ValoresCabeceraIMP& p_valores, std::string& p_strLinea, const char* p_strProc,
                          CollectionPtr& p_colInforme)
@@ -59,6 +61,15 @@ bool booLineaCabeceraIMP(const CollectionPtr& p_colFormato, const std::string& p
                                               p_strProc, p_colInforme, false);
                 return false;
             }
+        }
+        // The container is Windows-1252: a character it lacks would come
+        // back as "?".
+        std::string bytes;
+        if (!kovel::codepage::fromUtf8(texto, kovel::codepage::CodePage::Windows1252, bytes)) {
+            B_FUN_IMAGEN::LogAgregarError("El valor '" + texto + "' del campo " + nombre + " del registro " +
+                                              p_strRegistro + " tiene caracteres que Windows-1252 no puede guardar.",
+                                          p_strProc, p_colInforme, false);
+            return false;
         }
         if (ancho >= 1 && largo > ancho) {
             B_FUN_IMAGEN::LogAgregarError("El valor del campo " + nombre + " del registro " + p_strRegistro +

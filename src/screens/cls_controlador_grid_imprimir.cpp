@@ -27,6 +27,7 @@
 
 #include "common/fcc.h"
 #include "common/widgets/line_printer.h"
+#include "common/widgets/nombre_aplicacion.h"
 #include "common/widgets/zeg_imp.h"
 #include "common/zeg_str.h"
 #include "objects/definicion_objeto.h"
@@ -94,7 +95,7 @@ void clsControladorGrid::ImprimirFlexGrid(const std::string& p_strTitulo, const 
     std::int32_t tamano = p_lngTama;
 
     // 1. The job's name.
-    std::string trabajo = QGuiApplication::applicationDisplayName().toStdString();
+    std::string trabajo = kovel::strNombreVisibleAplicacion().toStdString();
     if (!text::trim(p_strTitulo).empty())
         trabajo = p_strTitulo;
     if (!text::trim(p_strTitulo2).empty())

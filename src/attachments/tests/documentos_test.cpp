@@ -192,6 +192,51 @@ TEST_F(RegistrosAdjuntos, ADocumentSavedBySectionsLoadsWhole)
     EXPECT_TRUE(cajas.boxes().empty());
 }
 
+TEST_F(RegistrosAdjuntos, ALongTextIsStoredWholeOrRefusedNeverCut)
+{
+    clsRequerimiento doc;
+    ASSERT_TRUE(arrancar(doc));
+    doc.CalcularSecuencia();
+    auto cab = nuevo(doc, {{"CONT_NUM_REQ", Value("R-2009/15")}});
+    ASSERT_TRUE(doc.booMEM_BAS(datosDe(doc, cab), "C", "CABECERA_REQUERIMIENTO", true, false));
+    const struct {
+        const char* prop;
+        const char* conexion;
+        const char* idioma;
+        std::string texto;
+        const char* caja;   // "" when stored
+    } casos[] = {
+        {"CONT_CON_ALEG", "REQ_ALEGACION", "C", std::string(64999, 'a') + "ñ", ""},
+        {"CONT_CON_ALEG", "REQ_ALEGACION", "C", std::string(65000, 'b') + "ñ",
+         "El texto de 'Alegaciones' tiene 65001 caracteres y sólo caben 65000: no se ha guardado."},
+        {"CONT_CON_DOC", "REQ_DOCUMENTACION", "E", std::string(70000, 'c'),
+         "'Dokumentazioa' testuak 70000 karaktere ditu, eta 65000 baino ez dira sartzen: ez da gorde."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.prop + std::string(" ") + c.idioma);
+        cajas.clear();
+        const std::string antes = kovel::testing::scalar(*bdUsuario(), "SELECT COALESCE(ALEGACION, '') || '|' || "
+                                                                       "COALESCE(DOCUMENTACION, '') FROM REQUERIMIENTO")
+                                      .toText();
+        auto texto = nuevo(doc, {{c.prop, Value(c.texto)}});
+        const bool guardado = doc.booMEM_BAS(datosDe(doc, texto), c.idioma, c.conexion, false, false);
+        EXPECT_EQ(guardado, std::string(c.caja).empty());
+        auto leidos = Collection::create();
+        ASSERT_TRUE(doc.booBAS_MEM(leidos));
+        if (guardado) {
+            EXPECT_TRUE(cajas.boxes().empty());
+            EXPECT_EQ(valor(doc, objeto(leidos, doc), c.prop), c.texto);
+        } else {
+            ASSERT_EQ(cajas.boxes().size(), 1u);
+            EXPECT_EQ(cajas.boxes()[0].text, c.caja);
+            EXPECT_EQ(kovel::testing::scalar(*bdUsuario(), "SELECT COALESCE(ALEGACION, '') || '|' || "
+                                                           "COALESCE(DOCUMENTACION, '') FROM REQUERIMIENTO")
+                          .toText(),
+                      antes);
+        }
+    }
+}
+
 TEST_F(RegistrosAdjuntos, DuplicatesOfADocumentAreRefusedAndOfAPersonUpdateIt)
 {
     clsRectificacion doc;

@@ -257,14 +257,25 @@ TEST_F(ImpresionAdjuntos, TheOptionsWindowInBothLanguages)
 {
     clsRequerimiento doc;
     ASSERT_TRUE(arrancar(doc));
-    for (const char* idioma : {"C", "E"}) {
+    for (const char* idioma : {"C", "E", "C+"}) {
         F_IMPRESORA ventana;
-        ventana.strIdioma = idioma;
-        ventana.booAdministracion = false;
+        ventana.strIdioma = std::string(idioma, 1);
+        ventana.booAdministracion = std::string(idioma) == "C+";
         ventana.show();
-        EXPECT_EQ(ventana.windowTitle().toStdString(), mensajePAN(24, idioma));
+        EXPECT_EQ(ventana.windowTitle().toStdString(), mensajePAN(24, ventana.strIdioma));
         EXPECT_EQ(qobject_cast<QLabel*>(kovel::controls::find(&ventana, "lbl", 1))->text().toStdString(),
-                  mensajePAN(17, idioma));
+                  mensajePAN(ventana.booAdministracion ? 16 : 17, ventana.strIdioma));
+        // The frame holds its rows whole: none runs through its edge, and
+        // the buttons stay below it.
+        const QWidget* marco = ventana.findChild<QWidget*>("fra");
+        ASSERT_NE(marco, nullptr);
+        for (const QWidget* w : ventana.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w == marco || !w->isVisible()) continue;
+            const bool boton = w->objectName().startsWith("cmd");
+            EXPECT_TRUE(boton ? w->geometry().top() > marco->geometry().bottom()
+                              : marco->geometry().contains(w->geometry()))
+                << idioma << " " << w->objectName().toStdString();
+        }
         EXPECT_TRUE(kovel::testing::saveWindowPicture(&ventana, std::string("F_IMPRESORA_") + idioma));
         EXPECT_THAT(kovel::testing::captionsCut(&ventana), ::testing::IsEmpty()) << idioma;
         ventana.cmd_Click(1);

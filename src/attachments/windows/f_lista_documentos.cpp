@@ -7,6 +7,7 @@
 #include "attachments/windows/ventana_comun.h"
 
 #include "common/widgets/flex_grid.h"
+#include "common/widgets/nombre_aplicacion.h"
 #include "database/interfaz_almac_dao36.h"
 #include "messages/gestor_mensajes.h"
 #include "objects/gestor_objetos.h"
@@ -21,6 +22,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+
+#include <optional>
 
 using kovel::Collection;
 using kovel::CollectionPtr;
@@ -211,7 +214,7 @@ void F_LISTA::ImprimirLista()
                               : booRecurso       ? &kListaRecurso
                                                  : nullptr;
     if (!clase) return;
-    const QString tituloAplicacion = QGuiApplication::applicationDisplayName();
+    std::optional<kovel::NombreAplicacionTemporal> nombre;
     trap.step(titulo, [&] {
         FlexGrid* g = grid();
         const int fijas = g->FixedRows();
@@ -219,12 +222,11 @@ void F_LISTA::ImprimirLista()
         auto copia = Collection::create();
         for (int i = fijas; i <= g->Rows() - 1; ++i) copia->add(m_controlador->Datos()->item(i));
         auto mensaje = [&](int codigo) { return objGestorMensajes->strMensaje("PAN", codigo, strIdioma); };
-        QGuiApplication::setApplicationDisplayName(QString::fromStdString(mensaje(25) + " " + strTitulo));
+        nombre.emplace(QString::fromStdString(mensaje(25) + " " + strTitulo));
         m_controlador->ImprimirFlexGrid(mensaje(clase->lngTitulo), mensaje(clase->lngCuenta) + " " + std::to_string(filas),
                                         g, copia, *objGestorObjetos, clase->strObjeto, strIdioma, Collection::create(),
                                         true, 7);
     });
-    QGuiApplication::setApplicationDisplayName(tituloAplicacion);
 }
 
 } // namespace adjuntos

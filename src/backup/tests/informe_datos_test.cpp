@@ -1,18 +1,25 @@
 // The report's rows against its columns: the read database's column
 // definitions and the work database's summary view agree one to one, in
-// order; and the heap sort of the report, ascending, descending, by amount
-// or by text.
+// order, and our own statement reads the same columns and rows as that view,
+// bounded; a database carrying a view or trigger of its own is told apart;
+// and the heap sort of the report, ascending, descending, by amount or by
+// text.
+#include "backup/lectura_copia.h"
 #include "backup/llamar_informe.h"
 #include "backup/ordenacion.h"
 #include "backup/ventanas_copia.h"
 #include "platform/testing/recording_message_boxes.h"
 
 #include "platform/recordset.h"
+#include "platform/runtime_error.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
 #include "platform/testing/values.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -41,6 +48,109 @@ TEST(DatosInformeCopia, SummaryViewHoldsOneFieldPerColumnDefinitionInOrder)
     for (int i = 0; i < vista->fieldCount(); ++i) leidos.push_back(kovel::text::ucaseTrim(vista->fieldName(i)));
     EXPECT_EQ(leidos, definidos);
     EXPECT_EQ(definidos, (std::vector<std::string>{"NIF", "NOMBRE", "DECLARACIONES"}));
+}
+
+// Every row of a statement, each field as its text and kind.
+std::vector<std::vector<std::string>> filas(db::Database& base, const std::string& sql,
+                                            std::vector<std::string>* columnas = nullptr)
+{
+    db::DbError err;
+    auto rst = base.openRecordset(sql, db::RecordsetType::Snapshot, err);
+    EXPECT_TRUE(rst) << err.description;
+    std::vector<std::vector<std::string>> r;
+    if (!rst) return r;
+    if (columnas)
+        for (int i = 0; i < rst->fieldCount(); ++i) columnas->push_back(rst->fieldName(i));
+    for (; !rst->eof(); rst->moveNext()) {
+        std::vector<std::string> fila;
+        for (int i = 0; i < rst->fieldCount(); ++i)
+            fila.push_back(std::to_string(static_cast<int>(rst->field(i).type())) + ":" + rst->field(i).toText());
+        r.push_back(fila);
+    }
+    return r;
+}
+
+TEST(DatosInformeCopia, OurOwnStatementReadsTheSameColumnsAndRowsAsTheShippedView)
+{
+    kovel::testing::ScratchFolder dir;
+    auto base = openOrFail(copyOfWorkDatabase(dir));
+    // Tax numbers in either case, a name missing, a taxpayer without returns
+    // and returns whose tax number differs from the taxpayer's only in case.
+    run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'Zubiri Etxeberria, Miren'), "
+               "('00000001R', NULL), ('b95000001', 'aldazabal sociedad limitada'), ('X0000000T', '')");
+    run(*base, "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES "
+               "('12345678Z', '303', '2010', '1T', 1), ('12345678z', '303', '2010', '2T', 1), "
+               "('B95000001', '390', '2010', '0A', 1), ('12345678Z', '303', '2010', '1T', 2)");
+    std::vector<std::string> deLaVista, nuestras;
+    const auto vista = filas(*base, "SELECT * FROM RESUMEN_DECLARANTES", &deLaVista);
+    const auto propias = filas(*base, kovel::backup::strConsultaResumen("resumen_declarantes"), &nuestras);
+    EXPECT_EQ(nuestras, deLaVista);
+    EXPECT_EQ(propias, vista);
+    ASSERT_EQ(propias.size(), 4u);
+    EXPECT_EQ(propias[1][1].substr(propias[1][1].find(':')), ":Zubiri Etxeberria, Miren");
+    EXPECT_EQ(propias[1][2].substr(propias[1][2].find(':')), ":3");
+    // Counted without regard to case, as the view counts.
+    EXPECT_EQ(propias[2][2].substr(propias[2][2].find(':')), ":1");
+    EXPECT_EQ(scalar(*base, kovel::backup::strConsultaTotalDeclarantes()).toText(), "4");
+    // No statement of ours for any other name: the report reads nothing.
+    EXPECT_EQ(kovel::backup::strConsultaResumen("RESUMEN_PRESENTADOR"), "");
+}
+
+TEST(DatosInformeCopia, OurOwnStatementIsBoundedInRowsAndTextLength)
+{
+    kovel::testing::ScratchFolder dir;
+    auto base = openOrFail(copyOfWorkDatabase(dir));
+    const int filasDeMas = 5;
+    run(*base, "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " +
+                   std::to_string(kovel::backup::kMaxFilasResumen + filasDeMas) +
+                   ") INSERT INTO PERSONAS (NIF, NOMBRE) SELECT printf('%09d', I), "
+                   "CASE WHEN I = 1 THEN printf('%.500c', 'x') ELSE 'n' END FROM N");
+    db::DbError err;
+    auto rst = base->openRecordset(kovel::backup::strConsultaResumen("RESUMEN_DECLARANTES"),
+                                   db::RecordsetType::Snapshot, err);
+    ASSERT_TRUE(rst) << err.description;
+    EXPECT_EQ(rst->recordCount(), kovel::backup::kMaxFilasResumen);
+    EXPECT_EQ(rst->field(1).toText(), std::string(kovel::backup::kMaxTextoResumen, 'x'));
+    EXPECT_EQ(scalar(*base, kovel::backup::strConsultaTotalDeclarantes()).toText(),
+              std::to_string(kovel::backup::kMaxFilasResumen + filasDeMas));
+}
+
+TEST(DatosInformeCopia, ADatabaseCarryingAViewOrTriggerOfItsOwnIsToldApart)
+{
+    const std::string recursiva =
+        "CREATE VIEW RESUMEN_DECLARANTES AS WITH RECURSIVE R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R) "
+        "SELECT 'x' AS NIF, 'y' AS NOMBRE, N AS DECLARACIONES FROM R ORDER BY N";
+    const struct {
+        const char* caso;
+        std::string sql;
+        const char* ajeno;   // "" when the database is ours
+    } casos[] = {
+        {"the shipped database", "", ""},
+        {"rows only", "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'A')", ""},
+        {"one of ours dropped", "DROP VIEW RESUMEN_DECLARANTES", ""},
+        {"an endless view under our name", "DROP VIEW RESUMEN_DECLARANTES; " + recursiva, "RESUMEN_DECLARANTES"},
+        {"a view of its own", "CREATE VIEW OTRA AS SELECT NIF FROM PERSONAS", "OTRA"},
+        {"a trigger of its own",
+         "CREATE TRIGGER T_AJENO AFTER INSERT ON PERSONAS BEGIN DELETE FROM DECLARACIONES; END", "T_AJENO"},
+    };
+    kovel::testing::ScratchFolder dir;
+    const std::string propia = copyOfWorkDatabase(dir);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string ruta = dir / "copia.mdb";
+        std::filesystem::remove(ruta);
+        std::filesystem::copy_file(propia, ruta);
+        if (!c.sql.empty()) {
+            auto base = openOrFail(ruta);
+            run(*base, c.sql);
+            base->close();
+        }
+        std::string ajeno = "?";
+        EXPECT_EQ(kovel::backup::booSoloObjetosPropios(ruta, propia, ajeno), std::string(c.ajeno).empty());
+        EXPECT_EQ(ajeno, c.ajeno);
+    }
+    std::string ajeno;
+    EXPECT_THROW(kovel::backup::booSoloObjetosPropios(dir / "no-existe.mdb", propia, ajeno), kovel::RuntimeError);
 }
 
 kovel::CollectionPtr filasDe(std::initializer_list<std::pair<const char*, const char*>> filas)

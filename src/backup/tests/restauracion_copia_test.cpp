@@ -273,6 +273,50 @@ TEST_F(RestauracionCopia, HostileAndDamagedBackupsAreRefusedLeavingEverythingAsI
     }
 }
 
+TEST_F(RestauracionCopia, ABackupWhoseDatabaseCarriesAViewOfItsOwnIsRefusedWithoutRunningIt)
+{
+    // The backup's database is ours but for its summary view, an endless
+    // recursive query: run, it would never end and its memory would grow.
+    {
+        auto base = kovel::testing::openOrFail(carpeta.bd);
+        kovel::testing::run(*base, "DROP VIEW RESUMEN_DECLARANTES; CREATE VIEW RESUMEN_DECLARANTES AS WITH RECURSIVE "
+                                   "R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R) SELECT 'x' AS NIF, 'y' AS NOMBRE, "
+                                   "N AS DECLARACIONES FROM R ORDER BY N");
+        base->close();
+    }
+    guardar();
+    const std::string bd = readFile(copia).substr(185);
+    const std::string otra = comprimir("otro fichero");
+    fs::copy_file(kovel::testing::builtDatabase("DEDIVE09VB.MDB"), carpeta.bd, fs::copy_options::overwrite_existing);
+    const std::string antes = readFile(carpeta.bd);
+    const struct {
+        const char* caso;
+        bool conInforme;
+        bool variosFicheros;   // no report: the restore's own check refuses it
+    } casos[] = {{"with the report", true, false}, {"without it", false, false}, {"among other files", true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.variosFicheros)
+            escribirCopia({{"", "OTRO.TXT", std::to_string(otra.size()), "1"},
+                           {"", "DEDIVE09.MDB", std::to_string(bd.size()), "1"}},
+                          otra + bd);
+        cajas.clear();
+        clsGestorCopiaSeguridad g;
+        carpeta.preparar(g, c.conInforme);
+        g.strFIni = carpeta.dir / "KOVEL09.INI";
+        bool cancelado = false;
+        const bool bien = restaurar(g, cancelado);
+        EXPECT_TRUE(!bien || cancelado);
+        EXPECT_EQ(ventanas.informes, 0);
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        EXPECT_EQ(cajas.boxes()[0].text, "La copia de seguridad no se ha restaurado: su base de datos contiene "
+                                         "'RESUMEN_DECLARANTES', que no es de este programa. Sus datos actuales "
+                                         "siguen como estaban.");
+        EXPECT_EQ(readFile(carpeta.bd), antes);
+        EXPECT_FALSE(fs::exists(carpeta.trabajo + "/_TMPCS"));
+    }
+}
+
 TEST_F(RestauracionCopia, ATemporaryFolderThatIsALinkIsNotUsed)
 {
     guardar();

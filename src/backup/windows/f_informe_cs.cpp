@@ -1,6 +1,7 @@
 // F_INFORME_CS (see f_informe_cs.h).
 #include "backup/windows/f_informe_cs.h"
 
+#include "backup/lectura_copia.h"
 #include "backup/ordenacion.h"
 #include "backup/windows/unidades_carpetas.h"
 #include "common/widgets/cls_list_view.h"
@@ -259,24 +260,16 @@ std::string F_INFORME_CS::strNombreConsulta(const std::string& p_strClave) const
     return colConsultas->item(p_strClave).toText();
 }
 
-// Stored query names come from the program, never from the backup; they
-// still go into the statement only as one plain bracketed name.
-static std::string consultaPorNombre(const std::string& nombre)
-{
-    if (nombre.find_first_of("[]\r\n;") != std::string::npos)
-        throw kovel::RuntimeError(3075, "Nombre de consulta no válido: " + nombre);
-    return "SELECT * FROM [" + text::trim(nombre) + "]";
-}
-
 bool F_INFORME_CS::booCargarPresentador(const std::shared_ptr<db::Database>& p_base)
 {
     kovel::ErrorTrap trap;
     bool bien = false;
     trap.step("Cargar Presentador", [&] {
-        const std::string nombre = strNombreConsulta("RESUMEN_PRESENTADOR");
+        // Only a summary we have our own statement for is read: nothing the
+        // backup's database defines runs.
+        const std::string consulta = kovel::backup::strConsultaResumen(strNombreConsulta("RESUMEN_PRESENTADOR"));
         auto filas = kovel::Collection::create();
-        if (text::trim(nombre).empty() ||
-            !ZEG_BAS::booConsultaBaseDatos(p_base, filas, consultaPorNombre(nombre), 0, "", false, false)) {
+        if (consulta.empty() || !ZEG_BAS::booConsultaBaseDatos(p_base, filas, consulta, 0, "", false, false)) {
             // No presenter: its row goes and the list takes its place.
             LblDato[2]->setVisible(false);
             Lbl[3]->setVisible(false);
@@ -303,12 +296,22 @@ bool F_INFORME_CS::booCargarDeclaraciones(const std::shared_ptr<db::Database>& p
             kovel::showPlain("", "Falta la Consulta RESUMEN_DECLARANTES en la base de Datos");
             return;
         }
+        // The backup's tables are read with our own statement, never with
+        // the view its database carries under that name; the count is of
+        // every taxpayer, whatever the bound on the rows listed.
         auto filas = kovel::Collection::create();
-        if (!ZEG_BAS::booConsultaBaseDatos(p_base, filas, consultaPorNombre(nombre), 0, "", false, false)) return;
+        auto total = kovel::Collection::create();
+        if (!ZEG_BAS::booConsultaBaseDatos(p_base, filas, kovel::backup::strConsultaResumen("RESUMEN_DECLARANTES"), 0,
+                                           "", false, false) ||
+            !ZEG_BAS::booConsultaBaseDatos(p_base, total, kovel::backup::strConsultaTotalDeclarantes(), 1, "", false,
+                                           false) ||
+            total->count() != 1)
+            return;
         LblDato[0]->setText(QString::fromStdString(strRutaCs));
         LblDato[1]->setText(
             QFileInfo(QString::fromStdString(strRutaCs)).lastModified().toString("dd/MM/yyyy HH:mm:ss"));
-        Lbl[4]->setText(Lbl[4]->text() + " " + QString::number(filas->count()));
+        Lbl[4]->setText(Lbl[4]->text() + " " +
+                        QString::fromStdString(total->item(1).objectAs<kovel::Collection>()->item(1).toText()));
         m_colDeclarantes = filas;
         LLenarLista();
         bien = true;

@@ -1,9 +1,12 @@
 // F_INFORME_CS: the contents report of a backup before a restore replaces
 // the user's data: the backup file and its date, the presenter (when its
-// query is registered), and the declarants in the backup with their number,
-// sortable by any column (ascending, then descending, then ascending). The
-// columns come from COPIASEGURIDAD_CAMPOS of the read database, the rows
-// from the stored queries of the database expanded from the backup. Accept
+// summary is registered and we have a statement of our own for it), and the
+// declarants in the backup with their number, sortable by any column
+// (ascending, then descending, then ascending). The columns come from
+// COPIASEGURIDAD_CAMPOS of the read database; the rows are read from the
+// tables of the database expanded from the backup with our own bounded
+// statement for each registered summary (backup/lectura_copia.h), never
+// with a query that database defines. Accept
 // asks for a confirmation; the caller reads booAceptar after the window has
 // closed.
 #pragma once

@@ -11,6 +11,7 @@
 #include "main-program/controls/ctrl_lista_textos.h"
 #include "main-program/controls/frm_lista_buscar.h"
 #include "main-program/controls/frm_lista_ordenar.h"
+#include "common/widgets/nombre_aplicacion.h"
 #include "common/widgets/qt_line_printer.h"
 #include "platform/date.h"
 #include "platform/ini_file.h"
@@ -409,11 +410,8 @@ void ctrlLista::cmdImprimirLista_Click()
         if (!filas)
             filas = kovel::Collection::create();
     });
-    const QString tituloAnterior = QGuiApplication::applicationDisplayName();
-    if (!text::trim(strTituloImpresion).empty())
-        QGuiApplication::setApplicationDisplayName(QString::fromStdString(strTituloImpresion));
-    else if (!text::trim(strSubTituloImpresion).empty())
-        QGuiApplication::setApplicationDisplayName(QString::fromStdString(strSubTituloImpresion));
+    const kovel::NombreAplicacionTemporal nombre(QString::fromStdString(
+        !text::trim(strTituloImpresion).empty() ? strTituloImpresion : strSubTituloImpresion));
     interno::paso("ctrlLista.cmdImprimirLista_Click", [&] {
         std::unique_ptr<kovel::LinePrinter> impresora =
             fnImpresora ? fnImpresora() : std::make_unique<kovel::QtLinePrinter>();
@@ -437,5 +435,4 @@ void ctrlLista::cmdImprimirLista_Click()
         kovel::lista::ImprimirListView(*impresora, p);
         QApplication::restoreOverrideCursor();
     });
-    QGuiApplication::setApplicationDisplayName(tituloAnterior);
 }

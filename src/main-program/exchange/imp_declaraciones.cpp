@@ -153,20 +153,9 @@ bool copiaPrivada(const std::string& p_strOrigen, const std::string& p_strDestin
     return true;
 }
 
-// Removes a private database copy with the lock file the database layer
-// kept beside it (nobody else ever opens these copies).
-void BorrarCopia(const std::string& p_strRuta)
-{
-    kovel::files::removeFile(p_strRuta);
-    // A copy whose header asks for a write-ahead log gets the engine's
-    // companion files when it is opened: they go with it.
-    for (const char* companero : {"-wal", "-shm", "-journal"})
-        kovel::files::removeFile(p_strRuta + companero);
-    const auto punto = p_strRuta.find_last_of('.');
-    const auto barra = p_strRuta.find_last_of('/');
-    if (punto != std::string::npos && (barra == std::string::npos || punto > barra))
-        kovel::files::removeFile(p_strRuta.substr(0, punto) + ".ldb");
-}
+// Removes a private database copy with everything beside it (nobody else
+// ever opens these copies).
+void BorrarCopia(const std::string& p_strRuta) { db::removePrivateCopy(p_strRuta); }
 
 } // namespace
 
@@ -752,9 +741,15 @@ bool clsImpDeclaraciones::booTransferirDeclaraciones(intercambio::ControlInterca
             });
             MostrarProgreso(strMensajeControl(36) + " ...", 0);
             if (bien && trap.ok()) {
-                const std::string copia = carpetaBak + "/" + marcaTiempo(false) + ".BTD";
+                // Each import keeps its own safety copy: a second import
+                // within the same second takes the next free name, and no
+                // copy is ever written over another.
+                const std::string nombre = carpetaBak + "/" + marcaTiempo(false);
+                std::string copia = nombre + ".BTD";
+                for (int n = 2; kovel::files::exists(copia); ++n) copia = nombre + "_" + std::to_string(n) + ".BTD";
                 std::string e;
-                if (!copiaPrivada(m_strBDDestino, copia, e)) {
+                if (!kovel::files::copyFile(m_strBDDestino, copia, false, &e) ||
+                    ::chmod(copia.c_str(), S_IRUSR | S_IWUSR) != 0) {
                     kovel::showInformation("booCopiarFichero",
                                            "Origen: " + m_strBDDestino + "\r\nDestino: " + copia + "\r\nError: " + e);
                     bien = false;

@@ -370,6 +370,9 @@ TEST_F(ContenedorIMPPrueba, AValueItsHeaderFieldCannotHoldIsRefused)
          "El valor del campo COD_WMF del registro CAW tiene 41 caracteres y el campo sólo 40."},
         {"a value that splits its line", "", 1, "P1", "C\r\nVR:URL=otro",
          "El valor del campo VARIABLE del registro VR: contiene un salto de línea."},
+        {"characters Windows-1252 lacks", "", 1, "P1", "Łódź Ωmega 中",
+         "El valor 'IDIOMA=Łódź Ωmega 中' del campo VARIABLE del registro VR: tiene caracteres que Windows-1252 no "
+         "puede guardar."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -87,6 +87,26 @@ TEST_F(DocumentoZEV, LinesBecomePagesAndFieldsAsTheyArrive)
     std::filesystem::remove(rim);
 }
 
+TEST_F(DocumentoZEV, AValueWindows1252CannotHoldIsRefusedNamingItAndNothingIsWritten)
+{
+    auto d = documento({});
+    ASSERT_TRUE(d->booAgregarRegistroImpresion(lineaDOC("ab", "r1")));
+    ASSERT_TRUE(d->booAgregarRegistroImpresion(lineaPAG("P1", "p1.wmf")));
+    ASSERT_TRUE(d->booAgregarRegistroImpresion(lineaCAM("1", "2", "Señora Äbi")));
+    ASSERT_TRUE(d->booAgregarRegistroImpresion(lineaCAM("3", "4", "Łódź Ωmega 中")));
+    std::string rim;
+    kovel::CollectionPtr informe;
+    EXPECT_FALSE(d->booGenerarFicheroRIM(rim, informe));
+    ASSERT_TRUE(informe);
+    bool nombrado = false;
+    for (const auto& l : *informe)
+        nombrado = nombrado || l.value.toText().find("[ERR]:[booGenerarFicheroRIM]:El valor 'Łódź Ωmega 中' tiene "
+                                                     "caracteres que Windows-1252 no puede guardar.") != std::string::npos;
+    EXPECT_TRUE(nombrado);
+    // Refused before any file was named or written.
+    EXPECT_EQ(rim, "");
+}
+
 TEST_F(DocumentoZEV, DraftMarksFollowBorradorAndIdioma)
 {
     struct CasoBorrador {

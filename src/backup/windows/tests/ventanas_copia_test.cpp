@@ -293,12 +293,14 @@ TEST(InformeCopiaImportes, AnAmountColumnFormatsEveryNumberAndSortsByValue)
     t::makeDatabase(bdl, "CREATE TABLE COPIASEGURIDAD_CAMPOS (ORDEN INTEGER, CAMPO TEXT, TIPO TEXT, LONGITUD INTEGER, "
                          "ALINEACION TEXT, DES_CAS TEXT, DES_EUS TEXT, VISIBLE TEXT, TIT_CAS TEXT, TIT_EUS TEXT);"
                          "INSERT INTO COPIASEGURIDAD_CAMPOS VALUES (1, 'NIF', 'STR', -1, 'I', '', '', 'S', 'NIF', 'IFZ'),"
-                         "(2, 'ANO', 'NUM', 900, 'C', '', '', 'S', 'Año', 'Urtea'),"
-                         "(3, 'IMPORTE', 'IMP', 1500, 'D', '', '', 'N', 'Importe', 'Zenbatekoa');")
+                         "(2, 'NOMBRE', 'NUM', 900, 'C', '', '', 'S', 'Año', 'Urtea'),"
+                         "(3, 'DECLARACIONES', 'IMP', 1500, 'D', '', '', 'N', 'Importe', 'Zenbatekoa');")
         ->close();
-    t::makeDatabase(bde, "CREATE TABLE T (NIF TEXT, ANO TEXT, IMPORTE TEXT);"
-                         "INSERT INTO T VALUES ('A', '2010', '999'), ('B', '2009', '1000,5'), ('C', '0', '-3');"
-                         "CREATE VIEW RESUMEN AS SELECT NIF, ANO, IMPORTE FROM T;")
+    t::makeDatabase(bde, "CREATE TABLE PERSONAS (NIF TEXT, NOMBRE TEXT);"
+                         "CREATE TABLE DECLARACIONES (DEC_NIF TEXT);"
+                         "INSERT INTO PERSONAS VALUES ('A', '2010'), ('B', '2009'), ('C', '0');"
+                         "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1999) "
+                         "INSERT INTO DECLARACIONES SELECT CASE WHEN I <= 999 THEN 'A' ELSE 'B' END FROM N;")
         ->close();
     t::RecordingMessageBoxes cajas;
     F_INFORME_CS f;
@@ -308,7 +310,7 @@ TEST(InformeCopiaImportes, AnAmountColumnFormatsEveryNumberAndSortsByValue)
     f.strRutaCs = dir / "x.ZEV";
     f.strIdioma("E");
     f.colConsultas = kovel::Collection::create();
-    f.colConsultas->add(kovel::Value(std::string("RESUMEN")), "RESUMEN_DECLARANTES");
+    f.colConsultas->add(kovel::Value(std::string("RESUMEN_DECLARANTES")), "RESUMEN_DECLARANTES");
     f.show();
     EXPECT_TRUE(cajas.boxes().empty());
     // "E" takes the Basque titles; every column is shown, hidden or not.
@@ -317,13 +319,37 @@ TEST(InformeCopiaImportes, AnAmountColumnFormatsEveryNumberAndSortsByValue)
     // Amounts mode: numbers of any column, not zero, in the amount form.
     const auto importes = InformeCopiaVentana::columna(f.LtCS, 2);
     EXPECT_EQ(importes[0], "999,00");
-    EXPECT_EQ(importes[1], "1.000,50");
+    EXPECT_EQ(importes[1], "1.000,00");
+    EXPECT_EQ(importes[2], "0,00");
     EXPECT_EQ(InformeCopiaVentana::columna(f.LtCS, 1)[0], "2.010,00");
     EXPECT_EQ(InformeCopiaVentana::columna(f.LtCS, 1)[2], "0");
     f.ColumnClick(2);
     EXPECT_EQ(InformeCopiaVentana::columna(f.LtCS, 0), (std::vector<std::string>{"C", "A", "B"}));
     f.ColumnClick(2);
     EXPECT_EQ(InformeCopiaVentana::columna(f.LtCS, 0), (std::vector<std::string>{"B", "A", "C"}));
+}
+
+TEST_F(InformeCopiaVentana, TheBackupsOwnViewNeverRunsItsTablesAreReadInstead)
+{
+    // An endless recursive query under the summary's name: were it run, the
+    // window would never open and its memory would grow without end.
+    {
+        auto base = t::openOrFail(bde);
+        t::run(*base, "DROP VIEW RESUMEN_DECLARANTES; CREATE VIEW RESUMEN_DECLARANTES AS WITH RECURSIVE R(N) AS "
+                      "(SELECT 1 UNION ALL SELECT N + 1 FROM R) SELECT 'x' AS NIF, 'y' AS NOMBRE, N AS DECLARACIONES "
+                      "FROM R ORDER BY N; CREATE VIEW RESUMEN_PRESENTADOR AS SELECT * FROM RESUMEN_DECLARANTES");
+        base->close();
+    }
+    F_INFORME_CS f;
+    preparar(f, "C");
+    f.colConsultas->add(kovel::Value(std::string("RESUMEN_PRESENTADOR")), "RESUMEN_PRESENTADOR");
+    f.show();
+    EXPECT_TRUE(cajas.boxes().empty()) << (cajas.boxes().empty() ? "" : cajas.boxes()[0].text);
+    EXPECT_EQ(f.Lbl[4]->text().toStdString(), "Nº Declarantes: 3");
+    EXPECT_EQ(columna(f.LtCS, 0), (std::vector<std::string>{"00000001R", "12345678Z", "B95000001"}));
+    EXPECT_EQ(columna(f.LtCS, 2), (std::vector<std::string>{"0", "2", "0"}));
+    // No statement of ours for a presenter: its row stays hidden.
+    EXPECT_FALSE(f.LblDato[2]->isVisible());
 }
 
 } // namespace

@@ -81,7 +81,11 @@ TEST(CtrlListaImprimir, EveryRecordGoesToTheListingAfterTheQuestion)
     boton->click();
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(tituloDurante.toStdString(), "Relación de declarantes");   // the print job's name
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), tituloPrograma);
+    // The display name goes back as it was: none, when none had been set
+    // (Qt answers the application name then), so no window title gains
+    // " — <name>" afterwards.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(),
+              tituloPrograma == QCoreApplication::applicationName() ? QString() : tituloPrograma);
     const std::string texto = textoPdf(pdf);
     EXPECT_NE(texto.find("RELACIÓN DE DECLARANTES"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Modelo:"), std::string::npos);

@@ -6,6 +6,8 @@
 #include "platform/recordset.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <set>
 
@@ -215,6 +217,12 @@ TEST_F(Intercambio, AFileFromOutsideThatCannotBeTakenChangesNothing)
         for (std::size_t i = 5000; i < b.size(); i += 997) b[i] = static_cast<char>(~b[i]);
         kovel::testing::writeFile(danada, b);
     }
+    // The start of a database in write-ahead mode, cut short: opening it
+    // leaves the engine's journal files beside the copy that is opened.
+    const std::string wal = scratch.write(
+        "wal.bin", std::string("SQLite format 3\0\x10\x02\x00\x02\x00\x00\x00\x3a\0\0\0\0\0\0\0"
+                               "\0\0\0\x41\xa6\x2d\x0f\xfb\x0f\0\0",
+                               42));
     std::string truncado = Archivo("one", sana);
     kovel::testing::writeFile(truncado, readFile(truncado).substr(0, 2000));
     struct Caso {
@@ -233,6 +241,7 @@ TEST_F(Intercambio, AFileFromOutsideThatCannotBeTakenChangesNothing)
         {"past the limits", Archivo("bomb"), "IE63\r\n\r\n@\r\n\r\nIE67 BD1.TMP", true},
         {"not a database", Archivo("one", basura), "IE59"},
         {"damaged database", Archivo("one", danada), "IE59"},
+        {"damaged database in write-ahead mode", Archivo("one", wal), "IE59"},
         {"another program's", Archivo("one", Origen("DROP TABLE T_IMPORTACION")), "IE57"},
         {"name in lower case", Archivo("one", Origen("UPDATE T_IMPORTACION SET NOMBRE_BD = 'dedive09'")), "IE57"},
         {"another version", Archivo("one", Origen("UPDATE T_VERSION SET NUMERO = 3")), "IE38"},
@@ -328,6 +337,45 @@ TEST_F(Intercambio, AFailedReplacementLeavesTheWorkDatabaseAsItWas)
     ASSERT_FALSE(boxes.boxes().empty());
     EXPECT_EQ(boxes.boxes().back().text, "IE35: " + scratch / "datos/_BAK");
     EXPECT_EQ(readFile(bd), antes);
+}
+
+// Every import keeps its own safety copy of the work database: one made in
+// a second that already has a copy takes another name, and no earlier copy
+// is written over, however quickly the imports follow each other.
+TEST_F(Intercambio, AnImportNeverWritesOverAnEarlierSafetyCopy)
+{
+    const std::string a = Origen(""), bd = NuevaBD("TRABAJO");
+    const std::string fichero = scratch / "A.QMX";
+    ASSERT_TRUE(Exportar(a, fichero));
+    // Copies already there under the names of this second and the next ones.
+    const std::string bak = scratch / "datos/_BAK";
+    fs::create_directories(bak);
+    std::set<std::string> anteriores;
+    const std::time_t ahora = std::time(nullptr);
+    for (int s = 0; s < 30; ++s) {
+        const std::time_t t = ahora + s;
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char nombre[32];
+        std::strftime(nombre, sizeof nombre, "%y%m%d%H%M%S.BTD", &tm);
+        anteriores.insert(bak + "/" + nombre);
+        kovel::testing::writeFile(bak + "/" + nombre, "anterior");
+    }
+    const std::string primera = readFile(bd);
+    ASSERT_TRUE(Importar(fichero, bd));
+    const std::string segunda = readFile(bd);
+    ASSERT_TRUE(Importar(fichero, bd));
+    std::vector<std::string> nuevas;
+    for (const auto& e : fs::directory_iterator(bak)) {
+        const std::string ruta = e.path().string();
+        if (anteriores.count(ruta)) EXPECT_EQ(readFile(ruta), "anterior") << ruta;
+        else nuevas.push_back(ruta);
+    }
+    std::sort(nuevas.begin(), nuevas.end());
+    ASSERT_EQ(nuevas.size(), 2u);
+    std::set<std::string> copias{readFile(nuevas[0]), readFile(nuevas[1])};
+    EXPECT_EQ(copias, (std::set<std::string>{primera, segunda}));
+    for (const auto& n : nuevas) EXPECT_EQ(kovel::testing::fileMode(n), 0600u) << n;
 }
 
 TEST_F(Intercambio, NothingTickedImportsNothingAndReleasesTheDatabase)

@@ -353,6 +353,13 @@ void F_DECLARANTE::opt_Click(int p_intIndice)
         break;
     case 4:
         trap.step(titulo, [&] { kovel::controls::find(this, "fra", 4)->setEnabled(true); });
+        // A group entity is dominant unless the user says otherwise; a role
+        // already chosen (a stored taxpayer's) stays.
+        trap.step(titulo, [&] {
+            if (boton("optTipo", 0)->isChecked() || boton("optTipo", 1)->isChecked()) return;
+            boton("optTipo", 0)->setChecked(true);
+            optTipo_Click();
+        });
         break;
     default:
         VaciarDatosGrupo();

@@ -101,6 +101,36 @@ TEST_F(VentanaDeclarante, ANewTaxpayerIsCheckedFieldByFieldValidatedAndSaved)
     EXPECT_TRUE(nifBloqueado);
 }
 
+TEST_F(VentanaDeclarante, ChoosingAGroupMakesTheEntityDominantUnlessARoleIsChosenAlready)
+{
+    bool visto = false;
+    std::vector<std::string> pasos;
+    cuandoModal<F_DECLARANTE>([&](F_DECLARANTE* d) {
+        visto = true;
+        auto estado = [&](const char* paso) {
+            pasos.push_back(std::string(paso) + (d->boton("optTipo", 0)->isChecked() ? " dominante" : "") +
+                            (d->boton("optTipo", 1)->isChecked() ? " dominada" : "") +
+                            (d->txt(9)->property("Enabled").toBool() ? " nif_dom" : ""));
+        };
+        escribir(d, 0, "12345678Z");
+        estado("nuevo");
+        d->boton("opt", 4)->click();
+        estado("grupo");
+        saveWindowPicture(d, "F_DECLARANTE_grupo");
+        d->boton("optTipo", 1)->click();
+        estado("dominada");
+        // Another situation and the group again: the role chosen stays.
+        d->boton("opt", 2)->click();
+        d->boton("opt", 4)->click();
+        estado("otra vez");
+        d->cmd_Click(1);
+    });
+    kovel::controls::findAction(m_mdi, "mnuDec", 0)->trigger();
+    ASSERT_TRUE(esperar([&] { return visto && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(pasos, (std::vector<std::string>{"nuevo", "grupo dominante", "dominada dominada nif_dom",
+                                               "otra vez dominada nif_dom"}));
+}
+
 TEST_F(VentanaDeclarante, SectionZeroTakesAFreeDescriptionAndInBasqueTheCaptionsAreBasque)
 {
     m_mdi->strIdioma("E");
