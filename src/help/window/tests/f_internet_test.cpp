@@ -509,14 +509,16 @@ TEST_F(VentanaAyudaTest, ResizingKeepsTheLayout)
     EXPECT_TRUE(kovel::testing::saveWindowPicture(&w, "help_window_C_larger"));
 
     // Shrunk so far that the page's height and the status bar's top would
-    // be 0 or less: those stay as they were; the width still follows.
+    // be 0 or less: those stay as they were; the width still follows, as far
+    // as the window narrows (never below the width of its title).
     const int alto = b->height();
     const int top = barra->y();
     w.resize(ventana.width() - 100, 20);
     ASSERT_TRUE(esperar([&] { return w.height() == 20; }));
+    EXPECT_LT(w.width(), ventana.width());
     EXPECT_EQ(b->height(), alto);
     EXPECT_EQ(barra->y(), top);
-    EXPECT_EQ(b->width(), inicial.width() - 100);
+    EXPECT_EQ(b->width(), inicial.width() - (ventana.width() - w.width()));
     EXPECT_TRUE(boxes.boxes().empty());
 }
 

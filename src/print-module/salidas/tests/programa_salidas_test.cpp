@@ -337,12 +337,16 @@ TEST_F(Programa, AReturnPrintedAfterOthersPrintsAsItPrintsAlone)
                     {{7, '+', 250050}, {8, '+', 40008}, {23, '+', 40008}, {30, '+', 40008}, {32, '+', 40008},
                      {34, '+', 40008}, {38, '+', 40008}, {41, '+', 40008}, {44, '+', 40008}});
     };
-    // Each page of a run's last PDF: its text and its picture in grey.
+    // Each page of a run's last PDF (the last written: the files are named
+    // after their returns, not in the order of the run): its text and its
+    // picture in grey.
     const auto paginas = [&](const std::string& nombre) {
         std::vector<std::string> pdfs;
         for (const auto& e : std::filesystem::directory_iterator(carpetaPdf))
             pdfs.push_back(e.path().string());
-        std::sort(pdfs.begin(), pdfs.end());
+        std::sort(pdfs.begin(), pdfs.end(), [](const std::string& a, const std::string& b) {
+            return std::filesystem::last_write_time(a) < std::filesystem::last_write_time(b);
+        });
         std::vector<std::string> r;
         if (pdfs.empty())
             return r;
