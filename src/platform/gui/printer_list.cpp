@@ -7,11 +7,13 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <unistd.h>
 
@@ -103,16 +105,30 @@ std::string newPdfPath(int* error, const std::string& documentName)
 {
     const std::string folder = pdfFolder();
     if (const std::string base = pdfBaseName(documentName); !base.empty()) {
-        int last = EEXIST;
-        for (int n = 1; n < 10000 && last == EEXIST; ++n) {
-            const std::string path = folder + "/" + base + (n == 1 ? "" : "-" + std::to_string(n)) + ".pdf";
+        // The plain name first; then the numbers go on from the last one
+        // taken for the same name, so that a run printing one return many
+        // times does not try every taken name again.
+        static std::map<std::string, int> lastNumbers;
+        int& lastTaken = lastNumbers[folder + "/" + base];
+        int last = reserve(folder + "/" + base + ".pdf");
+        if (last == 0)
+            return folder + "/" + base + ".pdf";
+        const int first = std::max(2, lastTaken + 1);
+        for (int n = first; n < first + 10000 && last == EEXIST; ++n) {
+            const std::string path = folder + "/" + base + "-" + std::to_string(n) + ".pdf";
             last = reserve(path);
-            if (last == 0)
+            if (last == 0) {
+                lastTaken = n;
                 return path;
+            }
         }
-        if (error)
-            *error = last;
-        return std::string();
+        if (last != EEXIST) {
+            if (error)
+                *error = last;
+            return std::string();
+        }
+        // Every numbered name tried is taken: the dated names below still
+        // give the job a file of its own.
     }
     const std::time_t now = std::time(nullptr);
     std::tm t {};

@@ -60,4 +60,24 @@ TEST(PdfPrinterNames, EachJobGetsItsOwnPrivateFileInTheFolder)
     ::chmod((carpeta / "pdf").c_str(), 0700);
 }
 
+TEST(PdfPrinterNames, OneReturnPrintedMoreTimesThanTheNumberedNamesStillGetsAFileEachTime)
+{
+    t::ScratchFolder carpeta;
+    const t::ScopedEnv pdf("KOVEL_PDF_DIR", std::string(carpeta / "pdf"));
+    // Another process left names up to -10001 of this return in the folder.
+    std::filesystem::create_directories(carpeta / "pdf");
+    for (int n = 1; n <= 10001; ++n)
+        t::writeFile(carpeta / ("pdf/B48123459-303-2010-1" + (n == 1 ? std::string() : "-" + std::to_string(n)) +
+                                ".pdf"), "");
+    int error = 0;
+    const std::string fuera = printers::newPdfPath(&error, "B48123459-303-2010-1");
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(std::filesystem::path(fuera).filename().string().rfind("kovel-", 0), 0u) << fuera;
+    // Within a run, each new file of one return takes the next number.
+    const std::string otro = printers::newPdfPath(&error, "B48123459-303-2010-2");
+    EXPECT_EQ(otro, carpeta / "pdf/B48123459-303-2010-2.pdf");
+    EXPECT_EQ(printers::newPdfPath(&error, "B48123459-303-2010-2"), carpeta / "pdf/B48123459-303-2010-2-2.pdf");
+    EXPECT_EQ(printers::newPdfPath(&error, "B48123459-303-2010-2"), carpeta / "pdf/B48123459-303-2010-2-3.pdf");
+}
+
 } // namespace
