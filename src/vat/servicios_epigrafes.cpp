@@ -101,7 +101,7 @@ public:
         m_valores[clave] = std::move(valor);
     }
 
-    // A key that no two different lookups share: each piece is written
+    // A key that no two different lookups share: each component is written
     // with its length in front.
     static std::string clave(std::initializer_list<std::string_view> piezas)
     {
