@@ -223,7 +223,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATORIO
     ('DEC_310', 110, 'PORCEN_EPI_6', 'CUR', 'PORCENTAJE', '0', 'N', 'N', 2, 2, 8, 8,
      'Porcentaje del epígrafe 6', '6. epigrafearen ehunekoa'),
     ('DEC_310', 111, 'IMP_TRIM_COM', 'CUR', 'IMPORTE', '0', 'N', 'N', 2, 2, 15, 15,
-     'Importe trimestral de las comisiones', 'Batzordeen hiruhileko zenbatekoa'),
+     'Importe trimestral de las comisiones', 'Komisioen hiruhileko zenbatekoa'),
     ('DEC_310', 112, 'EPI_ACT_1', 'STR', 'EPIGRAFE', '', 'N', 'N', 5, 0, 5, 5,
      'Actividad agrícola 1', '1. nekazaritza-jarduera'),
     ('DEC_310', 113, 'ACT_EXT_1', 'STR', 'TEXTO', '', 'N', 'N', 1, 0, 1, 1,

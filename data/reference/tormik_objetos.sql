@@ -319,7 +319,7 @@ INSERT INTO MI_OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, TIPO_DATO, VAL_DEF, OBLIGATO
     ('DEC_310', 103, 'PORCEN_EPI_5', 'CUR', 'PORCENTAJE', '0', 'N', 'N', 'N', 15, 2, 15, '', 15, '', 3103, 0, 0, '', '', 'Porcentaje del epígrafe 5', '5. epigrafearen ehunekoa', ''),
     ('DEC_310', 104, 'INGR_EPI_6', 'CUR', 'IMPORTE', '0', 'N', 'N', 'N', 15, 2, 15, '', 15, '', 3104, 0, 0, '', '', 'Ingreso a cuenta del epígrafe 6', '6. epigrafearen konturako sarrera', ''),
     ('DEC_310', 105, 'PORCEN_EPI_6', 'CUR', 'PORCENTAJE', '0', 'N', 'N', 'N', 15, 2, 15, '', 15, '', 3105, 0, 0, '', '', 'Porcentaje del epígrafe 6', '6. epigrafearen ehunekoa', ''),
-    ('DEC_310', 106, 'IMP_TRIM_COM', 'CUR', 'IMPORTE', '0', 'N', 'N', 'N', 15, 2, 15, '', 15, '', 3106, 0, 0, '', '', 'Importe trimestral de las comisiones', 'Batzordeen hiruhileko zenbatekoa', ''),
+    ('DEC_310', 106, 'IMP_TRIM_COM', 'CUR', 'IMPORTE', '0', 'N', 'N', 'N', 15, 2, 15, '', 15, '', 3106, 0, 0, '', '', 'Importe trimestral de las comisiones', 'Komisioen hiruhileko zenbatekoa', ''),
     ('DEC_310', 107, 'EPI_ACT_1', 'STR', 'TEXTO', '', 'N', 'N', 'N', 5, 0, 5, '', 5, '', 3107, 0, 0, '', '', 'Actividad agrícola 1', '1. nekazaritza-jarduera', ''),
     ('DEC_310', 108, 'ACT_EXT_1', 'STR', 'TEXTO', '', 'N', 'N', 'N', 1, 0, 1, '', 1, '', 3108, 0, 0, '', '', 'Extensión de la actividad agrícola 1', '1. nekazaritza-jardueraren luzapena', ''),
     ('DEC_310', 109, 'INGR_TRIM_1', 'CUR', 'IMPORTE', '0', 'N', 'N', 'N', 15, 2, 15, '', 15, '', 3109, 0, 0, '', '', 'Ingresos trimestrales de la actividad agrícola 1', '1. nekazaritza-jardueraren hiruhileko sarrerak', ''),

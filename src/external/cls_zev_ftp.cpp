@@ -31,10 +31,50 @@ std::string parte(const curl::Funciones& c, CURLU* u, CURLUPart p, unsigned flag
     return r;
 }
 
-// True when the address's path, as written, has a ".." step (also
-// percent-encoded, or after a backslash): an FTP server would follow it
-// with a folder change out of the folder the address names.
-bool rutaSube(const std::string& direccion)
+// `texto` with every valid percent escape decoded once.
+std::string decodificado(const std::string& texto)
+{
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '%' && i + 2 < texto.size() &&
+            std::isxdigit(static_cast<unsigned char>(texto[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(texto[i + 2]))) {
+            r += static_cast<char>(std::stoi(texto.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            r += texto[i];
+        }
+    }
+    return r;
+}
+
+bool esControl(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+}
+
+// A step a server could take for "..": ".." itself, also with parameters
+// after ";" (or a query or fragment that was encoded), and dots and blanks
+// alone, which a Windows server reads as ".." once it drops the trailing
+// ones.
+bool pasoSube(const std::string& paso)
+{
+    const std::string raiz = paso.substr(0, paso.find_first_of(";?#"));
+    return std::count(raiz.begin(), raiz.end(), '.') >= 2 &&
+           raiz.find_first_not_of(". ") == std::string::npos;
+}
+
+// "C:" and the like: a Windows server takes the step for another drive.
+bool pasoUnidad(const std::string& paso)
+{
+    return paso.size() >= 2 && std::isalpha(static_cast<unsigned char>(paso[0])) && paso[1] == ':';
+}
+
+} // namespace
+
+bool booRutaInsegura(const std::string& direccion, std::string* p_strRuta)
 {
     const auto esquema = direccion.find("://");
     const std::size_t desde = esquema == std::string::npos ? 0 : esquema + 3;
@@ -42,26 +82,39 @@ bool rutaSube(const std::string& direccion)
     if (inicio == std::string::npos)
         return false;
     const std::size_t fin = direccion.find_first_of("?#", inicio);
-    const std::string ruta = direccion.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
-    std::string paso;
-    auto subePaso = [&] { return paso == ".."; };
-    for (std::size_t i = 0; i <= ruta.size(); ++i) {
-        if (i == ruta.size() || ruta[i] == '/' || ruta[i] == '\\') {
-            if (subePaso())
-                return true;
-            paso.clear();
-        } else if (ruta[i] == '%' && i + 2 < ruta.size() && std::isxdigit(static_cast<unsigned char>(ruta[i + 1])) &&
-                   std::isxdigit(static_cast<unsigned char>(ruta[i + 2]))) {
-            paso += static_cast<char>(std::stoi(ruta.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            paso += ruta[i];
+    const std::string escrita = direccion.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+    // As the server could read it: escapes decoded until none is left (a
+    // server, or a proxy before it, may decode more than once), and "\"
+    // taken for "/".
+    std::string ruta = escrita;
+    for (std::string siguiente = decodificado(ruta); siguiente != ruta; siguiente = decodificado(ruta))
+        ruta = siguiente;
+    std::replace(ruta.begin(), ruta.end(), '\\', '/');
+
+    bool insegura = std::any_of(ruta.begin(), ruta.end(), esControl) || ruta.rfind("//", 0) == 0;
+    for (std::size_t i = 1; !insegura && i <= ruta.size();) {
+        const std::size_t barra = std::min(ruta.find('/', i), ruta.size());
+        const std::string paso = ruta.substr(i, barra - i);
+        insegura = pasoSube(paso) || pasoUnidad(paso);
+        i = barra + 1;
+    }
+    if (insegura && p_strRuta) {
+        // Named as written; a control character would cut or garble a box.
+        static const char kHex[] = "0123456789ABCDEF";
+        p_strRuta->clear();
+        for (char c : escrita) {
+            if (esControl(c)) {
+                const auto u = static_cast<unsigned char>(c);
+                *p_strRuta += '%';
+                *p_strRuta += kHex[u >> 4];
+                *p_strRuta += kHex[u & 0xf];
+            } else {
+                *p_strRuta += c;
+            }
         }
     }
-    return false;
+    return insegura;
 }
-
-} // namespace
 
 bool booEsquemaPermitido(const std::string& esquema)
 {
@@ -78,6 +131,7 @@ bool booOrigenDireccion(const std::string& direccion, OrigenDireccion& origen, s
             *p_strErrorBiblioteca = error;
         return false;
     }
+    origen.rutaSube = booRutaInsegura(direccion);
     CURLU* u = c->url();
     if (!u)
         return false;
@@ -88,7 +142,6 @@ bool booOrigenDireccion(const std::string& direccion, OrigenDireccion& origen, s
         origen.puerto = parte(*c, u, CURLUPART_PORT, CURLU_DEFAULT_PORT);
         origen.conCredenciales = !parte(*c, u, CURLUPART_USER).empty() || !parte(*c, u, CURLUPART_PASSWORD).empty() ||
                                  !parte(*c, u, CURLUPART_OPTIONS).empty();
-        origen.rutaSube = rutaSube(direccion);
     }
     c->url_cleanup(u);
     return bien;
@@ -332,7 +385,11 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
         if (booPruebas)
             direccion = strDireccionPruebas(p_strFile_FTP);
         OrigenDireccion origen;
-        if (!booOrigenDireccion(direccion, origen))
+        std::string rutaInsegura;
+        if (booRutaInsegura(direccion, &rutaInsegura))
+            noConecta(strTextoIdioma("La ruta de la dirección no es segura: '", "Helbideko bidea ez da segurua: '") +
+                      rutaInsegura + "'.");
+        else if (!booOrigenDireccion(direccion, origen))
             noConecta("");
         else if (!booEsquemaPermitido(origen.esquema))
             noConecta(strTextoIdioma("Sólo se admiten direcciones http, https, ftp y ftps.",
@@ -340,9 +397,6 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
         else if (origen.conCredenciales)
             noConecta(strTextoIdioma("La dirección no puede llevar usuario ni contraseña.",
                                      "Helbideak ezin du erabiltzailerik edo pasahitzik eraman."));
-        else if (origen.rutaSube)
-            noConecta(strTextoIdioma("La dirección no puede salir de su carpeta con \"..\".",
-                                     "Helbideak ezin du bere karpetatik irten \"..\" erabiliz."));
         t.esHttp = origen.esquema == "http" || origen.esquema == "https";
     }
 

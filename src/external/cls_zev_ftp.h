@@ -64,8 +64,15 @@ struct OrigenDireccion {
     std::string servidor;  // lower case
     std::string puerto;    // as given, or the scheme's own
     bool conCredenciales = false;
-    bool rutaSube = false;   // a ".." step in the path as written
+    bool rutaSube = false;   // a path a server could read as leaving its folder (booRutaInsegura)
 };
+// True when the address's path, read as a server could read it (percent
+// escapes decoded until none is left, "\" taken for "/"), could leave the
+// folder it names: a ".." step (also "..;x" and the like), an empty first
+// step ("//": the root), a drive letter, or a NUL or control character.
+// `p_strRuta`, when given, then receives the path as written (control
+// characters as percent escapes), to name it to the user.
+bool booRutaInsegura(const std::string& direccion, std::string* p_strRuta = nullptr);
 // False when the text is no address libcurl can read, or when libcurl
 // cannot be loaded: then `p_strErrorBiblioteca`, when given, says why (it
 // is left alone otherwise).

@@ -363,12 +363,19 @@ void ProcesoZevFtp::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNueva
             // from, by a path that does not climb out of its folder: the
             // descriptor could otherwise send the program anywhere.
             kovel::externo::OrigenDireccion a, b;
-            std::string errorBiblioteca;
+            std::string errorBiblioteca, rutaInsegura;
+            const bool segura = !kovel::externo::booRutaInsegura(lector->strFile, &rutaInsegura);
             const bool mismo = kovel::externo::booOrigenDireccion(strArchivoActualizaciones, a, &errorBiblioteca) &&
                                kovel::externo::booOrigenDireccion(lector->strFile, b, &errorBiblioteca) &&
                                a.esquema == b.esquema && a.servidor == b.servidor && a.puerto == b.puerto &&
                                !b.conCredenciales && !b.rutaSube && kovel::externo::booEsquemaPermitido(b.esquema);
-            if (!mismo) {
+            if (!segura) {
+                cargado = false;
+                lector->strMensajeError =
+                    (strIdioma() == "E" ? "Instalazio-fitxategiaren helbideko bidea ez da segurua: '"
+                                        : "La ruta de la dirección del archivo de instalación no es segura: '") +
+                    rutaInsegura + "'.";
+            } else if (!mismo) {
                 cargado = false;
                 lector->strMensajeError = !errorBiblioteca.empty()
                                               ? errorBiblioteca

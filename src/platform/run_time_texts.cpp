@@ -52,7 +52,16 @@ constexpr std::array<RunTimeText, 25> kRunTimeTexts{{
 
 // The database layer's descriptions a box can show; "%1" stands for the
 // name (a file, a table) the failure gives, which is kept.
-constexpr std::array<RunTimeText, 9> kDatabaseTexts{{
+constexpr std::array<RunTimeText, 10> kDatabaseTexts{{
+    {"The changes you requested to the table were not successful because they would create duplicate values in "
+     "the index, primary key, or relationship. Change the data in the field or fields that contain duplicate data, "
+     "remove the index, or redefine the index to permit duplicate entries and try again.",
+     "Los cambios solicitados en la tabla no se han podido hacer porque crearían valores duplicados en el índice, la "
+     "clave principal o la relación. Cambie los datos del campo o los campos que contienen datos duplicados, quite el "
+     "índice o vuelva a definirlo para que admita entradas duplicadas, e inténtelo de nuevo.",
+     "Taulan eskatutako aldaketak ezin izan dira egin, indizean, gako nagusian edo erlazioan balio bikoiztuak sortuko "
+     "lituzketelako. Aldatu datu bikoiztuak dituzten eremuko edo eremuetako datuak, kendu indizea edo definitu "
+     "berriro sarrera bikoiztuak onar ditzan, eta saiatu berriro."},
     {"Unrecognized database format '%1'.", "No se reconoce el formato de la base de datos '%1'.",
      "Ez da ezagutzen '%1' datu-basearen formatua."},
     {"Unrecognized database format.", "No se reconoce el formato de la base de datos.",

@@ -118,6 +118,21 @@ TEST_F(Busqueda, SilentRefusalsRecordNothing)
         {descriptorDe(2, 0, 0, servidor.url("kovel/../../../../x/SETUP.BIN"), 300, "ABC")},
         {descriptorDe(2, 0, 0, servidor.url("kovel/%2E%2e/SETUP.BIN"), 300, "ABC")},
         {descriptorDe(2, 0, 0, servidor.url("kovel\\..\\SETUP.BIN"), 300, "ABC")},
+        // ... and every other spelling a server could read so: escapes
+        // decoded as often as they nest, "\" as "/", "..;", a control
+        // character, the root, a drive.
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..%2fSETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..%5cSETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/%2e%2e%5cSETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/%252e%252e/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..;/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/%00../SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/SETUP%01.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/\tSETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("/etc/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("%2fetc/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("C:/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("c%3a%5cSETUP.BIN"), 300, "ABC")},
     };
     for (const auto& c : casos) {
         servidor.publicar("ACT.IAV", c.descriptor);
@@ -138,6 +153,61 @@ TEST_F(Busqueda, SilentRefusalsRecordNothing)
     EXPECT_TRUE(boxes.boxes().empty());
     const std::string log = kovel::testing::readFile(data + "/QELDA09_GDLL.LOG");
     EXPECT_NE(log.find("Error en Descarga del archivo de Actualizaciones"), std::string::npos);
+    // Only the descriptors were asked for.
+    for (const std::string& p : servidor.peticiones())
+        EXPECT_TRUE(p == "/ACT.IAV" || p == "/FALTA.IAV") << p;
+}
+
+// Asked for from the menu, a descriptor whose installer path could leave
+// its folder is refused with a box that names that path, in the user's
+// language; the window stays on its first step, nothing is fetched or
+// recorded. A sound path in a folder of the same server is offered.
+TEST_F(Busqueda, InteractiveUnsafePathIsNamed)
+{
+    struct Caso {
+        std::string ruta, idioma, texto;
+    } casos[] = {
+        {"kovel/..%2fSETUP.BIN", "C",
+         "La ruta de la dirección del archivo de instalación no es segura: '/kovel/..%2fSETUP.BIN'."},
+        {"kovel/%252e%252e/SETUP.BIN", "E",
+         "Instalazio-fitxategiaren helbideko bidea ez da segurua: '/kovel/%252e%252e/SETUP.BIN'."},
+        {"kovel/..;/SETUP.BIN", "C",
+         "La ruta de la dirección del archivo de instalación no es segura: '/kovel/..;/SETUP.BIN'."},
+        {"kovel/SETUP\x01.BIN", "E",
+         "Instalazio-fitxategiaren helbideko bidea ez da segurua: '/kovel/SETUP%01.BIN'."},
+        {"C:/SETUP.BIN", "C", "La ruta de la dirección del archivo de instalación no es segura: '/C:/SETUP.BIN'."},
+    };
+    fs::create_directories(servidor.carpeta() + "/kovel");
+    servidor.publicar("kovel/SETUP.BIN", instalador);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta);
+        boxes.clear();
+        publicar(2, 0, 0, instalador, -1, "?", servidor.url(c.ruta));
+        nuevo();
+        auto m = std::make_shared<clsGesMsgDll>();
+        m->strIdioma = c.idioma;
+        kovel::externo::CargarMensajesGESACTS(*m);
+        proceso->objGesMsg = m;
+        proceso->Siguiente();
+        EXPECT_EQ(proceso->lngPaso(), 1);
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text,
+                  (c.idioma == "E" ? "Egunerapen fitxategia hondatuta dago; saiatu berriro deskargatzen"
+                                   : "El archivo de actualizaciones está dañado, pruebe a descargarlo de nuevo") +
+                      std::string("\r\n\r\nError: ") + c.texto);
+    }
+    EXPECT_EQ(kovel::ini::readString(ini, "Actualizacion", "FechaUltimaComprobacion", "<no>"), "<no>");
+    EXPECT_FALSE(fs::exists(descargas() + "/ACT.IAV"));
+    EXPECT_FALSE(fs::exists(descargas() + "/SETUP.BIN"));
+    for (const std::string& p : servidor.peticiones())
+        EXPECT_EQ(p, "/ACT.IAV");
+
+    boxes.clear();
+    publicar(2, 0, 0, instalador, -1, "?", servidor.url("kovel/SETUP.BIN"));
+    nuevo();
+    proceso->Siguiente();
+    EXPECT_EQ(proceso->lngPaso(), 2);
+    EXPECT_TRUE(boxes.boxes().empty());
 }
 
 TEST_F(Busqueda, InteractiveSameOlderAndDamaged)

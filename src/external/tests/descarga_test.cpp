@@ -129,6 +129,105 @@ TEST_F(Descargas, RefusedAddressesLeaveNoFile)
     EXPECT_NE(error.find("No se pudo conectar con el archivo"), std::string::npos);
 }
 
+// Every spelling of a path that a server could read as leaving its folder:
+// escapes decoded as often as they nest, "\" as "/", "..;x", a control
+// character, the root and a drive. Each is named as written.
+TEST(RutasInseguras, EverySpellingOfLeavingTheFolderIsRefusedAndNamed)
+{
+    struct Caso {
+        std::string ruta;   // after "http://127.0.0.1:8000"
+        bool insegura;
+    } casos[] = {
+        {"/kovel/../SETUP.BIN", true},
+        {"/kovel/..%2fSETUP.BIN", true},
+        {"/kovel/..%5cSETUP.BIN", true},
+        {"/kovel/%2e%2e%5cSETUP.BIN", true},
+        {"/kovel/%2E%2e/SETUP.BIN", true},
+        {"/kovel/%252e%252e/SETUP.BIN", true},
+        {"/kovel/%25252e%25252e%25255cSETUP.BIN", true},
+        {"/kovel\\..\\SETUP.BIN", true},
+        {"/kovel/..;/SETUP.BIN", true},
+        {"/kovel/..;jsessionid=1/SETUP.BIN", true},
+        {"/kovel/..%3b/SETUP.BIN", true},
+        {"/kovel/.. /SETUP.BIN", true},
+        {"/kovel/.../SETUP.BIN", true},
+        {"/kovel/..", true},
+        {"/kovel/%00../SETUP.BIN", true},
+        {"/kovel/SETUP.BIN%00.txt", true},
+        {"/kovel/SETUP%0d%0a.BIN", true},
+        {"/kovel/SETUP%7f.BIN", true},
+        {std::string("/kovel/\x01/SETUP.BIN"), true},
+        {std::string("/kovel/\0../SETUP.BIN", 20), true},
+        {"//etc/SETUP.BIN", true},
+        {"/%2fetc/SETUP.BIN", true},
+        {"/%5cetc/SETUP.BIN", true},
+        {"/%252fetc/SETUP.BIN", true},
+        {"/C:/SETUP.BIN", true},
+        {"/c%3a/SETUP.BIN", true},
+        {"/kovel/D:SETUP.BIN", true},
+        // sound paths pass
+        {"/kovel/SETUP.BIN", false},
+        {"/SETUP.BIN", false},
+        {"/kovel/./v2..0/SETUP..BIN", false},
+        {"/kovel/v%202/SETUP.BIN", false},
+        {"/kovel/SETUP.BIN?a=../b", false},
+        {"/kovel/100%/SETUP.BIN", false},
+        {"", false},
+    };
+    for (const auto& c : casos) {
+        const std::string direccion = "http://127.0.0.1:8000" + c.ruta;
+        std::string nombrada = "<sin nombrar>";
+        EXPECT_EQ(kovel::externo::booRutaInsegura(direccion, &nombrada), c.insegura) << c.ruta;
+        if (!c.insegura) {
+            EXPECT_EQ(nombrada, "<sin nombrar>") << c.ruta;
+            continue;
+        }
+        std::string esperada = c.ruta;
+        for (std::size_t p = 0; (p = esperada.find_first_of(std::string("\0\x01", 2), p)) != std::string::npos;)
+            esperada.replace(p, 1, esperada[p] ? "%01" : "%00");
+        EXPECT_EQ(nombrada, esperada) << c.ruta;
+        kovel::externo::OrigenDireccion origen;
+        kovel::externo::booOrigenDireccion(direccion, origen);
+        EXPECT_TRUE(origen.rutaSube) << c.ruta;
+    }
+}
+
+// The download itself refuses such a path, in the user's language, naming
+// it: nothing is asked of the server and no file is left.
+TEST_F(Descargas, AnUnsafePathIsNeverFetched)
+{
+    servidor.publicar("SETUP.BIN", "instalador");
+    fs::create_directories(servidor.carpeta() + "/kovel");
+    servidor.publicar("kovel/SETUP.BIN", "instalador");
+    struct Caso {
+        std::string ruta, idioma, texto;
+    } casos[] = {
+        {"kovel/..%2fSETUP.BIN", "C", "La ruta de la dirección no es segura: '/kovel/..%2fSETUP.BIN'."},
+        {"kovel/%252e%252e/SETUP.BIN", "E", "Helbideko bidea ez da segurua: '/kovel/%252e%252e/SETUP.BIN'."},
+        {"kovel/..;/SETUP.BIN", "C", "La ruta de la dirección no es segura: '/kovel/..;/SETUP.BIN'."},
+        {"%2fSETUP.BIN", "E", "Helbideko bidea ez da segurua: '/%2fSETUP.BIN'."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta);
+        mensajes = std::make_shared<clsGesMsgDll>();
+        mensajes->strIdioma = c.idioma;
+        kovel::externo::CargarMensajesGESACTS(*mensajes);
+        kovel::testing::writeFile(local, "viejo");
+        std::string error;
+        EXPECT_FALSE(bajar(servidor.url(c.ruta), error));
+        EXPECT_EQ(error, (c.idioma == "E" ? "Ezin izan da fitxategiarekin konektatu.\r\n\r\n"
+                                          : "No se pudo conectar con el archivo.\r\n\r\n") +
+                             servidor.url(c.ruta) + "\r\n\r\n" + c.texto);
+        EXPECT_FALSE(fs::exists(local));
+    }
+    EXPECT_TRUE(servidor.peticiones().empty());
+    // A sound path in a folder is fetched.
+    std::string error;
+    EXPECT_TRUE(bajar(servidor.url("kovel/SETUP.BIN"), error)) << error;
+    EXPECT_EQ(kovel::testing::readFile(local), "instalador");
+    EXPECT_EQ(servidor.peticiones(), std::vector<std::string>{"/kovel/SETUP.BIN"});
+}
+
 TEST_F(Descargas, TruncatedTransferAndSizeLimitFail)
 {
     servidor.publicar("G.BIN", std::string(200000, 'g'));

@@ -16,6 +16,7 @@ ServidorActualizaciones::ServidorActualizaciones(const std::string& carpeta) : m
     std::filesystem::create_directories(carpeta);
     const std::string fichero = carpeta + ".puerto";
     std::filesystem::remove(fichero);
+    std::filesystem::remove(fichero + ".peticiones");
     const std::string script = std::string(KOVEL_SOURCE_DIR) + "/src/external/tests/servidor_pruebas.py";
     if (auto pid = kovel::process::start({"python3", script, carpeta, fichero}))
         m_pid = *pid;
@@ -42,6 +43,15 @@ std::string ServidorActualizaciones::url(const std::string& ruta) const
 void ServidorActualizaciones::publicar(const std::string& nombre, const std::string& contenido) const
 {
     kovel::testing::writeFile(m_carpeta + "/" + nombre, contenido);
+}
+
+std::vector<std::string> ServidorActualizaciones::peticiones() const
+{
+    std::vector<std::string> r;
+    std::ifstream f(m_carpeta + ".puerto.peticiones");
+    for (std::string linea; std::getline(f, linea);)
+        r.push_back(linea);
+    return r;
 }
 
 std::string instaladorDePrueba(const std::string& marcador, std::size_t longitud)

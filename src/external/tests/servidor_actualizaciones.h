@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ServidorActualizaciones {
 public:
@@ -21,6 +22,8 @@ public:
     const std::string& carpeta() const { return m_carpeta; }
     // Writes a file the server serves.
     void publicar(const std::string& nombre, const std::string& contenido) const;
+    // The path of every request the server got, in order.
+    std::vector<std::string> peticiones() const;
 
 private:
     std::string m_carpeta;

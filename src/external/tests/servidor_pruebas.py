@@ -2,7 +2,8 @@
 """Loopback HTTP server of the update tests.
 
 Serves the files of a folder on 127.0.0.1 at a free port, which it writes
-to a file once it listens. Two paths behave on purpose like a bad server:
+to a file once it listens, and adds the path of every request it gets, one
+a line, to PORT_FILE.peticiones. Two paths behave on purpose like a bad server:
   /CORTADO/<name>   announces the whole file but closes after half of it
   /REDIRIGE/<name>  answers 302 to /<name>
 Usage: servidor_pruebas.py FOLDER PORT_FILE
@@ -22,6 +23,8 @@ class Manejador(http.server.SimpleHTTPRequestHandler):
         pass
 
     def do_GET(self):
+        with open(fichero_puerto + '.peticiones', 'a', encoding='utf-8', errors='backslashreplace') as f:
+            f.write(self.path + '\n')
         if self.path.startswith('/CORTADO/'):
             ruta = os.path.join(carpeta, self.path[len('/CORTADO/'):])
             with open(ruta, 'rb') as f:

@@ -37,6 +37,19 @@ TEST(RunTimeTexts, StandardDescriptionsReachTheUserInTheirLanguage)
          "que su nombre está bien escrito.",
          "Datu-basearen motorrak ez du aurkitzen 'T_VERSION' sarrerako taula edo kontsulta. Egiaztatu badagoela eta "
          "izena ondo idatzita dagoela."},
+        // a duplicate key, the statement that met it kept
+        {"The changes you requested to the table were not successful because they would create duplicate values in "
+         "the index, primary key, or relationship. Change the data in the field or fields that contain duplicate "
+         "data, remove the index, or redefine the index to permit duplicate entries and try again.\r\n\r\n"
+         "SQL=UPDATE [DECLARACIONES] SET SECUENCIA = 5000",
+         "Los cambios solicitados en la tabla no se han podido hacer porque crearían valores duplicados en el índice, "
+         "la clave principal o la relación. Cambie los datos del campo o los campos que contienen datos duplicados, "
+         "quite el índice o vuelva a definirlo para que admita entradas duplicadas, e inténtelo de nuevo.\r\n\r\n"
+         "SQL=UPDATE [DECLARACIONES] SET SECUENCIA = 5000",
+         "Taulan eskatutako aldaketak ezin izan dira egin, indizean, gako nagusian edo erlazioan balio bikoiztuak "
+         "sortuko lituzketelako. Aldatu datu bikoiztuak dituzten eremuko edo eremuetako datuak, kendu indizea edo "
+         "definitu berriro sarrera bikoiztuak onar ditzan, eta saiatu berriro.\r\n\r\n"
+         "SQL=UPDATE [DECLARACIONES] SET SECUENCIA = 5000"},
         // the system's reasons after a path, the path kept
         {"Printer error: '/tmp/ro-pdf': Operation not permitted", "Error de impresora: '/tmp/ro-pdf': Operación no permitida",
          "Inprimagailuaren errorea: '/tmp/ro-pdf': Eragiketa ez dago baimenduta"},

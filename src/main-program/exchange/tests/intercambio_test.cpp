@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/recordset.h"
+#include "platform/run_time_texts.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -337,6 +338,49 @@ TEST_F(Intercambio, AFailedReplacementLeavesTheWorkDatabaseAsItWas)
     ASSERT_FALSE(boxes.boxes().empty());
     EXPECT_EQ(boxes.boxes().back().text, "IE35: " + scratch / "datos/_BAK");
     EXPECT_EQ(readFile(bd), antes);
+}
+
+// A file holding sequences 1 and 5000 of one return: numbering them on
+// arrival runs into the file's own 5000, and the engine refuses the
+// duplicate. The box says so in the user's language (the statement after
+// "SQL=" as it is), and the work database is as it was.
+TEST_F(Intercambio, ADuplicateOnArrivalIsToldInTheUsersLanguage)
+{
+    const std::string a = NuevaBD("ORIGEN"), bd = NuevaBD("TRABAJO");
+    {
+        auto base = openOrFail(a);
+        AnadirDeclarante(*base, "11111111H", "ANA");
+        AnadirDeclaracion(*base, "11111111H", "303", "2010", "1", 1);
+        AnadirDeclaracion(*base, "11111111H", "303", "2010", "1", 5000);
+    }
+    const std::string fichero = scratch / "DUPLICADA.QMX";
+    ASSERT_TRUE(Exportar(a, fichero));
+    const std::string antes = readFile(bd);
+    EXPECT_FALSE(Importar(fichero, bd));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    const auto& caja = boxes.boxes()[0];
+    EXPECT_EQ(caja.title, "booBAS_Ejecutar");
+    const std::size_t sql = caja.text.find("\r\n\r\nSQL=");
+    ASSERT_NE(sql, std::string::npos) << caja.text;
+    const std::string sentencia = caja.text.substr(sql);
+    EXPECT_NE(sentencia.find("SECUENCIA"), std::string::npos) << sentencia;
+    struct Idioma {
+        bool euskera;
+        std::string texto;
+    } idiomas[] = {
+        {false, "Los cambios solicitados en la tabla no se han podido hacer porque crearían valores duplicados en el "
+                "índice, la clave principal o la relación. Cambie los datos del campo o los campos que contienen datos "
+                "duplicados, quite el índice o vuelva a definirlo para que admita entradas duplicadas, e inténtelo de "
+                "nuevo."},
+        {true, "Taulan eskatutako aldaketak ezin izan dira egin, indizean, gako nagusian edo erlazioan balio "
+               "bikoiztuak sortuko lituzketelako. Aldatu datu bikoiztuak dituzten eremuko edo eremuetako datuak, "
+               "kendu indizea edo definitu berriro sarrera bikoiztuak onar ditzan, eta saiatu berriro."},
+    };
+    // What the box shows is the text as the user's language gives it.
+    for (const Idioma& i : idiomas)
+        EXPECT_EQ(kovel::runTimeTextForUser(caja.text, i.euskera), i.texto + sentencia);
+    EXPECT_EQ(readFile(bd), antes);
+    EXPECT_TRUE(Restos().empty());
 }
 
 // Every import keeps its own safety copy of the work database: one made in

@@ -4,6 +4,7 @@
 // writes for it, the simplified regime's headings travel in heading
 // records, the box kinds have their value widths, implied-decimal fields are
 // wider than their decimals, counters are unique across the twelve objects,
+// a model's properties are described as the main program describes them,
 // and every message the loading enters exists in both languages.
 #include "platform/recordset.h"
 #include "platform/testing/databases.h"
@@ -481,6 +482,42 @@ TEST(DatosCarga, BoxKindsHaveTheirValueWidths)
         for (std::size_t i = 2; i < filas.size(); ++i)
             suma += std::atol(filas[i].at("LONGITUD").c_str());
         EXPECT_EQ(suma, ancho) << tipo;
+    }
+}
+
+// The print module describes a model's property as the main program does,
+// in both languages; and the 310's commissions amount is named as the
+// message that asks for it (72) names it.
+TEST(DatosCarga, TheModelPropertiesAreDescribedAsTheMainProgramDescribesThem)
+{
+    auto base = openBuilt("KOVELR09.MDB");
+    for (const char* tabla : {"MI_OBJETOS", "MI_OBJETOS1"}) {
+        const auto filas = consulta(*base,
+                                    std::string("SELECT m.OBJETO, m.CAMPO, m.DES_CAS, m.DES_EUS, o.DES_CAS AS CAS, "
+                                                "o.DES_EUS AS EUS FROM ") +
+                                        tabla +
+                                        " m JOIN OBJETOS o ON o.OBJETO = m.OBJETO AND o.CAMPO = m.CAMPO "
+                                        "WHERE m.OBJETO LIKE 'DEC^_%' ESCAPE '^'",
+                                    {"OBJETO", "CAMPO", "DES_CAS", "DES_EUS", "CAS", "EUS"});
+        EXPECT_GT(filas.size(), 500u) << tabla;
+        for (const auto& f : filas) {
+            EXPECT_EQ(f.at("DES_CAS"), f.at("CAS")) << tabla << " " << f.at("OBJETO") << "." << f.at("CAMPO");
+            EXPECT_EQ(f.at("DES_EUS"), f.at("EUS")) << tabla << " " << f.at("OBJETO") << "." << f.at("CAMPO");
+        }
+    }
+    const auto mensaje = consulta(*base, "SELECT TXT_CAS, TXT_EUS FROM LISTA_ERRORES WHERE CODIGO = 72",
+                                  {"TXT_CAS", "TXT_EUS"});
+    ASSERT_EQ(mensaje.size(), 1u);
+    for (const char* tabla : {"OBJETOS", "MI_OBJETOS", "MI_OBJETOS1"}) {
+        const auto filas = consulta(*base,
+                                    std::string("SELECT DES_CAS, DES_EUS FROM ") + tabla +
+                                        " WHERE OBJETO = 'DEC_310' AND CAMPO = 'IMP_TRIM_COM'",
+                                    {"DES_CAS", "DES_EUS"});
+        ASSERT_EQ(filas.size(), 1u) << tabla;
+        EXPECT_EQ(filas[0].at("DES_CAS"), "Importe trimestral de las comisiones") << tabla;
+        EXPECT_EQ(filas[0].at("DES_EUS"), "Komisioen hiruhileko zenbatekoa") << tabla;
+        EXPECT_NE(mensaje[0].at("TXT_CAS").find(text::lcase(filas[0].at("DES_CAS"))), std::string::npos) << tabla;
+        EXPECT_NE(mensaje[0].at("TXT_EUS").find(text::lcase(filas[0].at("DES_EUS"))), std::string::npos) << tabla;
     }
 }
 
