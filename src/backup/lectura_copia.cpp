@@ -3,6 +3,7 @@
 
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "platform/runtime_error.h"
 #include "platform/text.h"
 
 #include <set>
@@ -37,6 +38,38 @@ std::set<std::pair<std::string, std::string>> vistasYDesencadenadores(db::Databa
     if (!rst) db::raise(err);
     std::set<std::pair<std::string, std::string>> r;
     for (; !rst->eof(); rst->moveNext()) r.emplace(rst->field(0).toText(), rst->field(1).toText());
+    return r;
+}
+
+// The names of the tables or views of a database, in the order they were
+// made (the engine's own tables and the stored-query catalogue aside).
+std::vector<std::string> objetos(db::Database& base, const char* tipo)
+{
+    db::DbError err;
+    auto rst = base.openRecordset(std::string("SELECT name FROM sqlite_master WHERE type = '") + tipo +
+                                      "' AND substr(name, 1, 7) <> 'sqlite_' AND name <> 'KOVEL_CONSULTAS' "
+                                      "COLLATE NOCASE ORDER BY rowid",
+                                  db::RecordsetType::ForwardOnly, err);
+    if (!rst) db::raise(err);
+    std::vector<std::string> r;
+    for (; !rst->eof(); rst->moveNext()) r.push_back(rst->field(0).toText());
+    return r;
+}
+
+std::set<std::string> mayusculas(const std::vector<std::string>& nombres)
+{
+    std::set<std::string> r;
+    for (const auto& n : nombres) r.insert(text::ucase(n));
+    return r;
+}
+
+std::vector<std::string> columnas(db::Database& base, const std::string& tabla)
+{
+    db::DbError err;
+    std::vector<db::FieldDef> campos;
+    if (!base.tableFields(tabla, campos, err)) db::raise(err);
+    std::vector<std::string> r;
+    for (const auto& c : campos) r.push_back(c.name);
     return r;
 }
 
@@ -75,6 +108,58 @@ bool booSoloObjetosPropios(const std::string& p_strBD, const std::string& p_strP
             return false;
         }
     return true;
+}
+
+} // namespace kovel::backup
+
+namespace kovel::backup {
+
+FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::string& p_strPropia)
+{
+    using Clase = FaltaEstructura::Clase;
+    auto propia = abrir(p_strPropia);
+    auto base = abrir(p_strBD);
+    const auto suyas = mayusculas(objetos(*base, "table"));
+    FaltaEstructura falta;
+    for (const std::string& tabla : objetos(*propia, "table")) {
+        if (!suyas.count(text::ucase(tabla))) {
+            falta = {Clase::Tabla, tabla, {}};
+            break;
+        }
+        const auto suyasColumnas = mayusculas(columnas(*base, tabla));
+        for (const std::string& columna : columnas(*propia, tabla))
+            if (!suyasColumnas.count(text::ucase(columna))) {
+                falta = {Clase::Columna, tabla, columna};
+                break;
+            }
+        if (falta.clase != Clase::Ninguna) break;
+    }
+    if (falta.clase == Clase::Ninguna) {
+        const auto suyasVistas = mayusculas(objetos(*base, "view"));
+        for (const std::string& vista : objetos(*propia, "view"))
+            if (!suyasVistas.count(text::ucase(vista))) {
+                falta = {Clase::Vista, vista, {}};
+                break;
+            }
+    }
+    base->close();
+    propia->close();
+    return falta;
+}
+
+long lngVersionSinAviso(const std::string& p_strBD)
+{
+    try {
+        db::DbError err;
+        auto base = db::Database::open(p_strBD, false, true, err);
+        if (!base) return 0;
+        auto rst = base->openRecordset("SELECT MAX(NUMERO) FROM T_VERSION", db::RecordsetType::ForwardOnly, err);
+        if (!rst || rst->eof()) return 0;
+        const auto n = rst->field(0).toLong();
+        return n ? *n : 0;
+    } catch (...) {
+        return 0;
+    }
 }
 
 } // namespace kovel::backup

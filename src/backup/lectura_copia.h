@@ -4,7 +4,10 @@
 // rows as the summary view the work database carries), bounded in rows and
 // in the length of each text; and a database that carries a view or a
 // trigger the work database does not carry word for word is refused before
-// anything of it is shown or restored.
+// anything of it is shown or restored. A backup of the work database's own
+// design version goes in whole, so it must also hold every table, column
+// and view of the work database it replaces, or the program could not open
+// it afterwards.
 #pragma once
 
 #include <string>
@@ -32,5 +35,24 @@ std::string strConsultaTotalDeclarantes();
 // same name and the very same text; true otherwise. Throws RuntimeError when
 // either cannot be read.
 bool booSoloObjetosPropios(const std::string& p_strBD, const std::string& p_strPropia, std::string& p_strAjeno);
+
+// The first object of the database `p_strPropia` that the database
+// `p_strBD` lacks: its tables in the order they were made, each with its
+// columns in order, then its views. Names as `p_strPropia` spells them,
+// compared case aside. Nothing of `p_strBD` is run: only its catalogue and
+// the column names of its tables are read.
+struct FaltaEstructura {
+    enum class Clase { Ninguna, Tabla, Columna, Vista };
+    Clase clase = Clase::Ninguna;
+    std::string objeto;  // the table or view
+    std::string columna; // the column, for Clase::Columna
+};
+// Throws RuntimeError when either database cannot be read.
+FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::string& p_strPropia);
+
+// The design version of a database (the largest NUMERO of T_VERSION), read
+// as the table transfer reads it to choose between copying the file whole
+// and carrying its rows, but without a box: 0 when it cannot be read.
+long lngVersionSinAviso(const std::string& p_strBD);
 
 } // namespace kovel::backup

@@ -66,6 +66,51 @@ bool soloObjetosPropios(const std::string& idioma, const std::string& bd, const 
     return false;
 }
 
+// The text of a missing object, as the box names it.
+std::string faltaNombrada(const std::string& idioma, const backup::FaltaEstructura& f)
+{
+    using Clase = backup::FaltaEstructura::Clase;
+    const bool c = idioma == "C";
+    switch (f.clase) {
+    case Clase::Tabla: return c ? "la tabla '" + f.objeto + "'" : "'" + f.objeto + "' taula";
+    case Clase::Columna:
+        return c ? "la columna '" + f.columna + "' de la tabla '" + f.objeto + "'"
+                 : "'" + f.objeto + "' taulako '" + f.columna + "' zutabea";
+    case Clase::Vista: return c ? "la consulta '" + f.objeto + "'" : "'" + f.objeto + "' kontsulta";
+    case Clase::Ninguna: break;
+    }
+    return {};
+}
+
+// A database of the work database's own design version takes the work
+// database's place whole (the transfer copies it as it is), so it must hold
+// every table, column and view that the work database holds; otherwise the
+// user is told the first one missing, and nothing of it is shown or
+// restored. A backup of another version has its rows carried into the work
+// database's design by the transfer, which checks what it needs itself.
+bool estructuraCompleta(const std::string& idioma, const std::string& bd, const std::string& trabajo)
+{
+    if (backup::lngVersionSinAviso(bd) != backup::lngVersionSinAviso(trabajo)) return true;
+    const auto falta = backup::FaltaEstructuraPropia(bd, trabajo);
+    if (falta.clase == backup::FaltaEstructura::Clase::Ninguna) return true;
+    const std::string nombre = faltaNombrada(idioma, falta);
+    kovel::showInformation("ZEV", idioma == "C"
+                                      ? "La copia de seguridad no se ha restaurado: a su base de datos le falta " +
+                                            nombre + ", que el programa necesita. Sus datos actuales siguen como "
+                                                     "estaban."
+                                      : "Segurtasun kopia ez da berreskuratu: bere datu-baseari programak behar duen " +
+                                            nombre + " falta zaio. Zure oraingo datuak lehen bezala daude.");
+    return false;
+}
+
+// Spanish and Basque both group thousands with a full stop.
+std::string conMillares(long long n)
+{
+    std::string cifras = std::to_string(n);
+    for (int i = static_cast<int>(cifras.size()) - 3; i > 0; i -= 3) cifras.insert(static_cast<std::size_t>(i), ".");
+    return cifras;
+}
+
 } // namespace
 
 bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor)
@@ -145,7 +190,9 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                 trap.markFailed();
                 return;
             }
-            if (!soloObjetosPropios(strIdioma, expandido, destino)) trap.markFailed();
+            if (!soloObjetosPropios(strIdioma, expandido, destino) ||
+                !estructuraCompleta(strIdioma, expandido, destino))
+                trap.markFailed();
         });
         if (trap.ok()) {
             backup::RelojArena reloj;
@@ -226,8 +273,14 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
         clsCompresorPkware compresor;
         compresor.lngLimiteExpansion = lngLimiteExpansion();
         if (!compresor.bPKWExtract(p_strBloque, p_strDestino)) {
-            kovel::showInformation("ZEV", strIdioma == "C" ? "No se ha podido descomprimir el fichero"
-                                                           : "Fitxategia ezin izan da deskonprimatu");
+            std::string texto = strIdioma == "C" ? "No se ha podido descomprimir el fichero"
+                                                 : "Fitxategia ezin izan da deskonprimatu";
+            if (compresor.booLimiteExcedido) {
+                const std::string limite = conMillares(compresor.lngLimiteExpansion);
+                texto += strIdioma == "C" ? ": su contenido pasa del límite de " + limite + " bytes."
+                                          : ": bere edukiak " + limite + " byteko muga gainditzen du.";
+            }
+            kovel::showInformation("ZEV", texto);
             trap.markFailed();
         }
     }
@@ -255,7 +308,8 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& p_strCopia,
             const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
             const std::string propia = backup::strRutaSinMayusculas(
                 trabajo, ZEG_FIC::strExtraerNombreFichero(text::trim(m_indice.entradas.front().NOMBRE)));
-            if (!soloObjetosPropios(strIdioma, temporal, propia)) return;
+            if (!soloObjetosPropios(strIdioma, temporal, propia) || !estructuraCompleta(strIdioma, temporal, propia))
+                return;
             if (!hayConsultas) {
                 aceptado = true;
                 return;

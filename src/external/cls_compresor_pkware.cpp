@@ -163,6 +163,7 @@ bool clsCompresorPkware::bPKWCompress(const std::string& sSource, const std::str
         unsigned tipo = kovel::pkware::kTipoAscii, diccionario = 4096;
         const unsigned estado = implode(leer, escribir, area.data(), &f, &tipo, &diccionario);
         const bool cerrado = std::fclose(salida.release()) == 0;
+        booLimiteExcedido = f.excedido;
         return estado == 0 && cerrado && !f.falloEscritura && !f.falloLectura;
     } catch (const std::exception& e) {
         kovel::showMessage(kovel::MsgIcon::None, kovel::MsgButtons::OK, "", e.what());
@@ -172,6 +173,7 @@ bool clsCompresorPkware::bPKWCompress(const std::string& sSource, const std::str
 
 bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::string& sDestiny)
 {
+    booLimiteExcedido = false;
     try {
         Fichero entrada(std::fopen(nativa(sSource).c_str(), "rb"));
         if (!entrada)
@@ -192,6 +194,7 @@ bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::stri
             f.limite = static_cast<unsigned long long>(lngLimiteExpansion);
         const unsigned estado = explode(leer, escribir, area.data(), &f);
         const bool cerrado = std::fclose(salida.release()) == 0;
+        booLimiteExcedido = f.excedido;
         return estado == 0 && cerrado && !f.falloEscritura && !f.falloLectura && !f.excedido;
     } catch (const std::exception& e) {
         kovel::showMessage(kovel::MsgIcon::None, kovel::MsgButtons::OK, "", e.what());

@@ -17,6 +17,9 @@ public:
     // expansion stops, and fails, before writing more: a small hostile block
     // cannot fill the disk.
     long long lngLimiteExpansion = 0;
+    // Set by each expansion: True when it stopped at that limit, so that a
+    // caller can tell the user why it failed.
+    bool booLimiteExcedido = false;
 
     bool bPKWExtract(const std::string& sSource, const std::string& sDestiny);
     bool bPKWCompress(const std::string& sSource, const std::string& sDestiny);

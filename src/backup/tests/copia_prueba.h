@@ -1,11 +1,15 @@
 // Fixtures of the backup tests: a work folder holding a copy of the empty
 // work database, the backup manager set up as the main program sets it, the
 // file windows answered by the test (the chosen file, or a cancel), the
-// report answered by the test, and the boxes recorded.
+// report answered by the test, and the boxes recorded; and backups made
+// here from a work database that lacks one thing the program needs.
 #pragma once
 
 #include "backup/gestor_copia_seguridad.h"
+#include "backup/indice_copia.h"
 #include "backup/ventanas_copia.h"
+#include "external/cls_compresor_pkware.h"
+#include "platform/recordset.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
@@ -13,9 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace copia_prueba {
 
@@ -96,6 +102,84 @@ inline std::map<std::string, std::string> contenido(const std::string& carpeta)
         else r[p.string()] = "<dir>";
     }
     return r;
+}
+
+// A one-file backup of the database `bd` as the program writes one: its
+// key, one entry DEDIVE09.MDB directly in the work folder.
+inline void escribirCopiaDe(const std::string& bd, const std::string& copia)
+{
+    const std::string datos = kovel::testing::readFile(bd);
+    std::string bloque;
+    ASSERT_EQ(kovel::pkware::comprimir(datos, bloque), 0u);
+    const auto indice = kovel::backup::TextoIndice(
+        "IFE_KSD_2010", "18/12/2026", "10:00:00",
+        {{"", "DEDIVE09.MDB", std::to_string(bloque.size()), std::to_string(datos.size())}});
+    ASSERT_TRUE(indice.has_value());
+    kovel::testing::writeFile(copia, *indice + bloque);
+}
+
+// Drops a column that views read: the engine refuses while they stand, so
+// they go first and come back word for word.
+inline void quitarColumna(kovel::db::Database& base, const std::string& tabla, const std::string& columna)
+{
+    std::vector<std::pair<std::string, std::string>> vistas;
+    {
+        kovel::db::DbError err;
+        auto rst = base.openRecordset("SELECT name, sql FROM sqlite_master WHERE type = 'view'",
+                                      kovel::db::RecordsetType::ForwardOnly, err);
+        ASSERT_TRUE(rst) << err.description;
+        for (; !rst->eof(); rst->moveNext()) vistas.emplace_back(rst->field(0).toText(), rst->field(1).toText());
+    }
+    for (const auto& v : vistas) kovel::testing::run(base, "DROP VIEW [" + v.first + "]");
+    kovel::testing::run(base, "ALTER TABLE [" + tabla + "] DROP COLUMN [" + columna + "]");
+    for (const auto& v : vistas) kovel::testing::run(base, v.second);
+}
+
+// A work database less one thing the program needs, and how the refusal
+// names it in each language.
+struct CopiaIncompleta {
+    const char* caso;
+    std::function<void(kovel::db::Database&)> quitar;
+    const char* faltaC;
+    const char* faltaE;
+};
+
+inline std::vector<CopiaIncompleta> copiasIncompletas()
+{
+    using kovel::db::Database;
+    return {
+        {"without the returns table", [](Database& b) { kovel::testing::run(b, "DROP TABLE DECLARACIONES"); },
+         "la tabla 'DECLARACIONES'", "'DECLARACIONES' taula"},
+        {"without the 303 table", [](Database& b) { kovel::testing::run(b, "DROP TABLE DEC_303"); },
+         "la tabla 'DEC_303'", "'DEC_303' taula"},
+        {"without the taxpayer's name", [](Database& b) { quitarColumna(b, "PERSONAS", "NOMBRE"); },
+         "la columna 'NOMBRE' de la tabla 'PERSONAS'", "'PERSONAS' taulako 'NOMBRE' zutabea"},
+        {"without the returns list view", [](Database& b) { kovel::testing::run(b, "DROP VIEW LISTA_DECLARACIONES"); },
+         "la consulta 'LISTA_DECLARACIONES'", "'LISTA_DECLARACIONES' kontsulta"},
+    };
+}
+
+// The one box of the refusal.
+inline std::string textoIncompleta(const CopiaIncompleta& c, const std::string& idioma)
+{
+    return idioma == "C" ? std::string("La copia de seguridad no se ha restaurado: a su base de datos le falta ") +
+                               c.faltaC + ", que el programa necesita. Sus datos actuales siguen como estaban."
+                         : std::string("Segurtasun kopia ez da berreskuratu: bere datu-baseari programak behar duen ") +
+                               c.faltaE + " falta zaio. Zure oraingo datuak lehen bezala daude.";
+}
+
+// A copy of the database `bd` at `destino` less what the case takes away,
+// and its backup at `copia`.
+inline void escribirCopiaIncompleta(const CopiaIncompleta& c, const std::string& bd, const std::string& destino,
+                                    const std::string& copia)
+{
+    fs::copy_file(bd, destino, fs::copy_options::overwrite_existing);
+    {
+        auto base = kovel::testing::openOrFail(destino);
+        c.quitar(*base);
+        base->close();
+    }
+    escribirCopiaDe(destino, copia);
 }
 
 } // namespace copia_prueba

@@ -71,6 +71,19 @@ struct RestauracionCopia : ::testing::Test {
         EXPECT_EQ(kovel::pkware::comprimir(datos, salida), 0u);
         return salida;
     }
+
+    // The converter as the main program registers its tables at start-up.
+    static std::shared_ptr<ClsConversionBD> conversorDelPrograma()
+    {
+        auto conversor = std::make_shared<ClsConversionBD>();
+        for (const char* t : {"PERSONAS", "DECLARACIONES", "DEC_303", "DEC_310", "DEC_390", "DEC_391", "DEC_322",
+                              "DEC_353", "DEC_353_ENTIDADES", "LIBROS_FACTURAS", "PRORRATA", "T_IMPORTACION"})
+            conversor->booAgregarTabla(t, true);
+        for (const char* t : {"ABECEDARIO", "EPIG_310", "EPIG_391", "LISTA_PERIODOS", "MOD_SS", "T_DESTINOS",
+                              "TIPO_RES", "T_VERSION", "CAMBIO_VERSION"})
+            conversor->booAgregarTabla(t, false);
+        return conversor;
+    }
 };
 
 TEST_F(RestauracionCopia, SavedDatabaseComesBackAndTheFoldersAreTidied)
@@ -100,16 +113,9 @@ TEST_F(RestauracionCopia, ThroughTheConverterTheRowsAreTransferred)
 {
     guardar();
     anadirDeclarante("00000001R");
-    auto conversor = std::make_shared<ClsConversionBD>();
-    for (const char* t : {"PERSONAS", "DECLARACIONES", "DEC_303", "DEC_310", "DEC_390", "DEC_391", "DEC_322",
-                          "DEC_353", "DEC_353_ENTIDADES", "LIBROS_FACTURAS", "PRORRATA", "T_IMPORTACION"})
-        conversor->booAgregarTabla(t, true);
-    for (const char* t : {"ABECEDARIO", "EPIG_310", "EPIG_391", "LISTA_PERIODOS", "MOD_SS", "T_DESTINOS",
-                          "TIPO_RES", "T_VERSION", "CAMBIO_VERSION"})
-        conversor->booAgregarTabla(t, false);
     clsGestorCopiaSeguridad g;
     carpeta.preparar(g);
-    g.objConversorBD = conversor;
+    g.objConversorBD = conversorDelPrograma();
     bool cancelado = true;
     EXPECT_TRUE(restaurar(g, cancelado, true));
     EXPECT_FALSE(cancelado);
@@ -364,6 +370,130 @@ TEST_F(RestauracionCopia, OnlyTheLastEntryOfSeveralReachesTheWorkFolder)
     // The name is found in the work folder without regard to case.
     EXPECT_EQ(declarantes(), 0);
     EXPECT_FALSE(fs::exists(carpeta.trabajo + "/OTRO.TXT"));
+}
+
+TEST_F(RestauracionCopia, ABackupLackingWhatTheProgramNeedsIsRefusedNamingItAndNothingIsReplaced)
+{
+    // A good backup first, then the user's work goes on.
+    guardar();
+    const std::string buena = readFile(copia);
+    anadirDeclarante("00000001R");
+    const std::string antes = readFile(carpeta.bd);
+    const std::string rota = carpeta.dir / "rota.mdb";
+    for (const auto& c : copiasIncompletas())
+        for (const std::string idioma : {"C", "E"})
+            for (const bool variosFicheros : {false, true}) {
+                SCOPED_TRACE(std::string(c.caso) + " " + idioma + (variosFicheros ? " among other files" : ""));
+                escribirCopiaIncompleta(c, carpeta.bd, rota, copia);
+                if (variosFicheros) {
+                    // No contents report: the restore's own check refuses it.
+                    const std::string bloque = readFile(copia).substr(185);
+                    const std::string otra = comprimir("otro fichero");
+                    escribirCopia({{"", "OTRO.TXT", std::to_string(otra.size()), "1"},
+                                   {"", "DEDIVE09.MDB", std::to_string(bloque.size()), "1"}},
+                                  otra + bloque);
+                }
+                cajas.clear();
+                ventanas.informes = 0;
+                clsGestorCopiaSeguridad g;
+                carpeta.preparar(g, true);
+                g.strIdioma = idioma;
+                g.strFIni = carpeta.dir / "KOVEL09.INI";
+                g.objConversorBD = conversorDelPrograma();
+                bool cancelado = false;
+                const bool bien = restaurar(g, cancelado, true);
+                // Refused before the report, as the user's own refusal of
+                // it; among other files, as a failed restore.
+                EXPECT_EQ(bien, !variosFicheros);
+                EXPECT_EQ(cancelado, !variosFicheros);
+                EXPECT_EQ(ventanas.informes, 0);
+                ASSERT_EQ(cajas.boxes().size(), 1u);
+                EXPECT_EQ(cajas.boxes()[0].text, textoIncompleta(c, idioma));
+                EXPECT_EQ(cajas.boxes()[0].title, "ZEV");
+                EXPECT_EQ(readFile(carpeta.bd), antes);
+                EXPECT_FALSE(fs::exists(carpeta.trabajo + "/_TMPCS"));
+            }
+
+    // The good backup still comes back, through the report.
+    writeFile(copia, buena);
+    cajas.clear();
+    clsGestorCopiaSeguridad g;
+    carpeta.preparar(g, true);
+    g.strFIni = carpeta.dir / "KOVEL09.INI";
+    g.objConversorBD = conversorDelPrograma();
+    bool cancelado = true;
+    EXPECT_TRUE(restaurar(g, cancelado, true));
+    EXPECT_FALSE(cancelado);
+    EXPECT_TRUE(cajas.boxes().empty());
+    EXPECT_EQ(ventanas.informes, 1);
+    EXPECT_EQ(declarantes(), 0);
+}
+
+TEST_F(RestauracionCopia, ABackupOfAnEarlierDesignStillHasItsRowsCarriedIntoTheWorkDesign)
+{
+    // An earlier design lacked a column the work database has now: the
+    // transfer carries the rows it has and the work database keeps its own
+    // design.
+    const std::string vieja = carpeta.dir / "vieja.mdb";
+    fs::copy_file(carpeta.bd, vieja);
+    {
+        auto base = kovel::testing::openOrFail(vieja);
+        kovel::testing::run(*base, "UPDATE T_VERSION SET NUMERO = NUMERO - 1");
+        kovel::testing::run(*base,
+                            "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000002W', 'De la versión anterior')");
+        quitarColumna(*base, "PERSONAS", "EMAIL");
+        base->close();
+    }
+    escribirCopiaDe(vieja, copia);
+    anadirDeclarante("00000001R");
+    clsGestorCopiaSeguridad g;
+    carpeta.preparar(g, true);
+    g.strFIni = carpeta.dir / "KOVEL09.INI";
+    g.objConversorBD = conversorDelPrograma();
+    bool cancelado = true;
+    EXPECT_TRUE(restaurar(g, cancelado, true));
+    EXPECT_FALSE(cancelado);
+    EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
+    auto base = kovel::testing::openOrFail(carpeta.bd, false, true);
+    EXPECT_EQ(kovel::testing::scalar(*base, "SELECT GROUP_CONCAT(NIF) FROM PERSONAS").toText(), "00000002W");
+    EXPECT_EQ(kovel::testing::scalar(*base, "SELECT COUNT(EMAIL) FROM PERSONAS").toText(), "0");
+}
+
+TEST_F(RestauracionCopia, ABackupThatExpandsPastTheLimitSaysWhichLimit)
+{
+    // Ten megabytes of zeros squeeze into a few kilobytes.
+    const std::string bomba = comprimir(std::string(10 << 20, '\0'));
+    // A block of no known compression type.
+    const std::string danado = "\x05\x05" + std::string(3000, 'x');
+    fs::create_directories(carpeta.dir / "win");
+    writeFile(carpeta.dir / "win/ZEV.INI", "[COPIA SEGURIDAD]\r\nLimiteBytes=1048576\r\n");
+    kovel::testing::ScopedEnv windows("KOVEL_WINDOWS_DIR", carpeta.dir / "win");
+    const struct {
+        const char* idioma;
+        const std::string& bloque;
+        const char* texto;
+    } casos[] = {
+        {"C", bomba, "No se ha podido descomprimir el fichero: su contenido pasa del límite de 1.048.576 bytes."},
+        {"E", bomba, "Fitxategia ezin izan da deskonprimatu: bere edukiak 1.048.576 byteko muga gainditzen du."},
+        // A block that fails for another reason keeps the bare text.
+        {"C", danado, "No se ha podido descomprimir el fichero"},
+        {"E", danado, "Fitxategia ezin izan da deskonprimatu"},
+    };
+    const std::string antes = readFile(carpeta.bd);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        escribirCopia({{"", "DEDIVE09.MDB", std::to_string(c.bloque.size()), "1"}}, c.bloque);
+        cajas.clear();
+        clsGestorCopiaSeguridad g;
+        carpeta.preparar(g, true);
+        g.strIdioma = c.idioma;
+        bool cancelado = false;
+        EXPECT_TRUE(restaurar(g, cancelado));
+        EXPECT_TRUE(cancelado);
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        EXPECT_EQ(cajas.boxes()[0].text, c.texto);
+        EXPECT_EQ(readFile(carpeta.bd), antes);
+    }
 }
 
 } // namespace

@@ -107,3 +107,30 @@ TEST_F(Pkware, FailuresLeaveNoUsableOutput)
     EXPECT_FALSE(pk.bPKWExtract(scratch / "missing", scratch / "out"));
     EXPECT_TRUE(boxes.boxes().empty());
 }
+
+TEST_F(Pkware, AnExpansionTellsWhetherItStoppedAtTheLimit)
+{
+    const std::string src = scratch.write("src", text(100000));
+    clsCompresorPkware pk;
+    ASSERT_TRUE(pk.bPKWCompress(src, scratch / "z"));
+    writeFile(scratch / "dañado", "\x05\x05" + std::string(100, 'x'));
+    const struct {
+        const char* caso;
+        std::string bloque;
+        long long limite;
+        bool bien;
+        bool excedido;
+    } casos[] = {
+        {"within the limit", scratch / "z", 100000, true, false},
+        {"without a limit", scratch / "z", 0, true, false},
+        {"one byte past it", scratch / "z", 99999, false, true},
+        {"damaged, not stopped", scratch / "dañado", 10, false, false},
+    };
+    // One object for every row: each expansion answers for itself.
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        pk.lngLimiteExpansion = c.limite;
+        EXPECT_EQ(pk.bPKWExtract(c.bloque, scratch / "out"), c.bien);
+        EXPECT_EQ(pk.booLimiteExcedido, c.excedido);
+    }
+}

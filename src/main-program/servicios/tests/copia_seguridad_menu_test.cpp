@@ -2,7 +2,10 @@
 // window's "Hacer copia" item, a taxpayer added afterwards, and the restore
 // through "Recuperar copia" (file window, contents report, Yes to its
 // question) taking the work database back to the backup: the taxpayer is
-// gone and the program says so with its "PAN" 34 text.
+// gone and the program says so with its "PAN" 34 text. Backups that lack a
+// table, a column or a view the program needs are refused on the way, each
+// with one box that names what is missing, and the work database stays as
+// it was to the byte.
 #include "build_paths.h"
 #include "main-program/shell/tests/ventana_principal_prueba.h"
 #include "main-program/commands/componentes.h"
@@ -12,12 +15,14 @@
 #include "main-program/shell/ventanas.h"
 #include "main-program/startup/kovel_main.h"
 
+#include "backup/tests/copia_prueba.h"
 #include "backup/ventanas_copia.h"
 #include "backup/windows/f_elegir.h"
 #include "backup/windows/f_guardar.h"
 #include "backup/windows/f_informe_cs.h"
 #include "common/widgets/controls.h"
 #include "common/zeg_fini.h"
+#include "platform/gui/qt_message_box.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
@@ -29,6 +34,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,6 +50,30 @@ using kovel::testing::ScratchFolder;
 bool esperarCopia(const std::function<bool()>& hecho)
 {
     return ventana_principal_prueba::esperarHasta(hecho, 10000);
+}
+
+// The box of a request as the program shows it, pictured, then accepted.
+void retratarCaja(const kovel::MessageRequest& caja, const std::string& idioma, const std::string& nombre)
+{
+    kovel::setMessageLanguage(idioma);
+    QTimer reloj;
+    int intentos = 0;
+    bool vista = false;
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (++intentos > 500) reloj.stop();
+            return;
+        }
+        reloj.stop();
+        vista = true;
+        EXPECT_TRUE(kovel::testing::saveWindowPicture(box, nombre));
+        box->defaultButton()->click();
+    });
+    reloj.start(10);
+    kovel::QtMessageBoxHandler().show(caja);
+    kovel::setMessageLanguage("C");
+    EXPECT_TRUE(vista) << nombre;
 }
 
 class MenuCopiaSeguridad : public ::testing::Test {
@@ -153,6 +183,85 @@ TEST_F(MenuCopiaSeguridad, SaveAddRestoreTakesTheWorkDatabaseBack)
     EXPECT_EQ(kovel::testing::countRows(*base, "PERSONAS"), 0);
     EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
     EXPECT_TRUE(mdi->isEnabled());
+}
+
+TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxAndNothingReplaced)
+{
+    ZEG_FINI::booEscribirINI(m_carpeta / "KOVEL09.INI", "Instalacion", "Mostrar", "N");
+    ASSERT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+    Mdi* mdi = Mdi::principal();
+    ASSERT_NE(mdi, nullptr);
+    auto* recuperar = kovel::controls::findAction(mdi, "mnuRecuperarCop", 0);
+    ASSERT_TRUE(recuperar->isEnabled());
+    const std::string trabajo = KOVEL_MAIN::strCarpetaTrabajo;
+    const std::string bd = trabajo + "/DEDIVE09.MDB";
+
+    // A good backup of the work database as the program left it, then a
+    // taxpayer added.
+    copia_prueba::escribirCopiaDe(bd, trabajo + "/Buena.ZEV");
+    {
+        auto base = kovel::testing::openOrFail(bd);
+        kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000001R', 'Después de la copia')");
+        base->close();
+    }
+    const std::string antes = kovel::testing::readFile(bd);
+
+    // The file chosen in F_ELEGIR; a report, were one shown, is cancelled.
+    std::string elegida;
+    m_accion = [&](QWidget* w) {
+        if (auto* e = qobject_cast<F_ELEGIR*>(w)) {
+            for (int i = 0; i < e->Archivo->count(); ++i)
+                if (e->Archivo->item(i)->text().toStdString() == elegida) {
+                    e->Archivo->setCurrentRow(i);
+                    emit e->Archivo->itemClicked(e->Archivo->item(i));
+                }
+            e->cmdAceptar->click();
+        } else if (auto* r = qobject_cast<F_INFORME_CS*>(w)) {
+            if (elegida == "Buena.ZEV") m_cajas.answer(kovel::MsgAnswer::Yes);
+            r->Cmd[elegida == "Buena.ZEV" ? 0 : 1]->click();
+        }
+    };
+    auto restaurar = [&](const std::string& fichero) {
+        elegida = fichero;
+        m_cajas.clear();
+        m_vistas.clear();
+        recuperar->trigger();
+        EXPECT_TRUE(esperarCopia([&] { return !m_cajas.boxes().empty() && mdi->isEnabled(); }));
+        // Time for a second box, were there one.
+        ventana_principal_prueba::esperarHasta([] { return false; }, 300);
+    };
+
+    bool retratada = false;
+    for (const auto& c : copia_prueba::copiasIncompletas()) {
+        SCOPED_TRACE(c.caso);
+        copia_prueba::escribirCopiaIncompleta(c, bd, m_carpeta / "incompleta.mdb", trabajo + "/Incompleta.ZEV");
+        restaurar("Incompleta.ZEV");
+        EXPECT_EQ(m_vistas, std::vector<std::string>{"F_ELEGIR"});
+        ASSERT_EQ(m_cajas.boxes().size(), 1u);
+        EXPECT_EQ(m_cajas.boxes()[0].text, copia_prueba::textoIncompleta(c, "C"));
+        EXPECT_EQ(kovel::testing::readFile(bd), antes);
+        EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
+        EXPECT_TRUE(mdi->isEnabled());
+        if (!retratada) {
+            retratada = true;
+            kovel::MessageRequest caja = m_cajas.boxes()[0];
+            retratarCaja(caja, "C", "restaurar_copia_incompleta_C");
+            caja.text = copia_prueba::textoIncompleta(c, "E");
+            retratarCaja(caja, "E", "restaurar_copia_incompleta_E");
+        }
+    }
+    {
+        auto base = kovel::testing::openOrFail(bd, false, true);
+        EXPECT_EQ(kovel::testing::countRows(*base, "PERSONAS"), 1);
+    }
+
+    // The good backup still comes back.
+    restaurar("Buena.ZEV");
+    EXPECT_EQ(m_vistas, (std::vector<std::string>{"F_ELEGIR", "F_INFORME_CS"}));
+    ASSERT_FALSE(m_cajas.boxes().empty());
+    EXPECT_EQ(m_cajas.boxes().back().text, "La copia de seguridad se ha recuperado correctamente.");
+    auto base = kovel::testing::openOrFail(bd, false, true);
+    EXPECT_EQ(kovel::testing::countRows(*base, "PERSONAS"), 0);
 }
 
 } // namespace
