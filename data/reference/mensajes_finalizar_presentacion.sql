@@ -3,8 +3,9 @@
 -- so nothing was stamped; and a stamp that
 -- found no stored return; and an internet file written by a run that did
 -- not end clean, which stays but files nothing; the PDF files a paper run
--- on the "PDF" printer wrote. Each names, after the text, the file or the
--- return (the PDF files one a line).
+-- on the "PDF" printer wrote, and the information sheets an internet run
+-- wrote there. Each names, after the text, the file or the return (the PDF
+-- files one a line).
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('FIC', 20,
      'La presentación no se ha completado: el módulo de impresión terminó con errores graves o no terminó su trabajo. Ninguna declaración se ha marcado como presentada. Fichero de errores:',
@@ -20,4 +21,10 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
      'Inprimatutako aitorpena PDF fitxategi honetan gorde da:'),
     ('FIC', 24,
      'Las declaraciones impresas se han guardado en los ficheros PDF:',
-     'Inprimatutako aitorpenak PDF fitxategi hauetan gorde dira:');
+     'Inprimatutako aitorpenak PDF fitxategi hauetan gorde dira:'),
+    ('FIC', 25,
+     'La hoja informativa se ha guardado en el fichero PDF:',
+     'Informazio orria PDF fitxategi honetan gorde da:'),
+    ('FIC', 26,
+     'Las hojas informativas se han guardado en los ficheros PDF:',
+     'Informazio orriak PDF fitxategi hauetan gorde dira:');

@@ -8,6 +8,7 @@
 #include "attachments/windows/ventana_comun.h"
 
 #include "common/widgets/controls.h"
+#include "common/widgets/texto_limitado.h"
 #include "messages/gestor_mensajes.h"
 #include "platform/error_trap.h"
 
@@ -33,16 +34,6 @@ F_ALEG_DOCU::F_ALEG_DOCU(QWidget* parent) : QDialog(parent)
     PrepararVentana(this, false);
     for (int i : {0, 1})
         connect(boton(this, "cmd", i), &QAbstractButton::clicked, this, [this, i] { cmd_Click(i); });
-    // Typing or pasting stops at the longest text the document stores.
-    QPlainTextEdit* texto = memo(this);
-    connect(texto, &QPlainTextEdit::textChanged, this, [texto] {
-        if (texto->document()->characterCount() - 1 <= kMaximoCaracteres) return;
-        QString t = texto->toPlainText();
-        t.truncate(kMaximoCaracteres);
-        const QSignalBlocker bloqueo(texto);
-        texto->setPlainText(t);
-        texto->moveCursor(QTextCursor::End);
-    });
 }
 
 F_ALEG_DOCU::~F_ALEG_DOCU() = default;
@@ -61,6 +52,10 @@ void F_ALEG_DOCU::showEvent(QShowEvent* event)
             boton(this, "cmd", 1)->setText(mensaje(14));
         });
         trap.step("Form load", [&] { memo(this)->setPlainText(QString::fromStdString(strTexto)); });
+        // Typing or pasting stops at the longest text the document stores:
+        // what does not fit at the cursor is left out, nothing already
+        // written goes.
+        kovel::controls::limitCharacters(memo(this), kMaximoCaracteres);
     }
     QDialog::showEvent(event);
 }

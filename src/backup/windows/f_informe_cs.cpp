@@ -18,9 +18,12 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include <map>
 
@@ -183,6 +186,17 @@ void F_INFORME_CS::Cargar()
             booCargarDeclaraciones(base);
         });
     trap.step("Load", [&] { base.reset(); });
+    // The columns keep their widths when the scroll bar shows: the list is
+    // at least as wide as them, the last one's heading and the bar, so no
+    // heading is cut however many declarants the backup holds.
+    trap.step("Load", [&] {
+        QHeaderView* cabecera = LtCS->header();
+        const int ultima = cabecera->count() - 1;
+        int ancho = 2 * LtCS->frameWidth() + LtCS->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, LtCS);
+        for (int i = 0; i < ultima; ++i) ancho += cabecera->sectionSize(i);
+        if (ultima >= 0) ancho += std::max(cabecera->sectionSize(ultima), cabecera->sectionSizeHint(ultima));
+        LtCS->setMinimumWidth(ancho);
+    });
     kovel::backup::ventanas::RehacerDisposicion(this);
 }
 

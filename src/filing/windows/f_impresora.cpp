@@ -21,8 +21,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gpre {
@@ -207,6 +209,14 @@ void F_IMPRESORA::Disenar()
     m_Fra[0]->setGeometry(twips(0, 0, kAnchoBase, 1545));
     m_Lbl[3]->setGeometry(twips(120, 105, 1215, 255));
     m_Txt[3]->setGeometry(twips(120, 360, 1215, 330));
+    // The date box as designed is a few pixels short of a whole date in the
+    // windows' font: it takes what the date needs, short of the place box.
+    {
+        const int marco = m_Txt[3]->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_Txt[3]);
+        const int fecha = m_Txt[3]->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000"));
+        const int ancho = fecha + 2 * marco + 2 * 2 + 1;   // frame, the box's own text margins, the caret
+        if (m_Txt[3]->width() < ancho) m_Txt[3]->resize(std::min(ancho, px(1470 - 120) - 2), m_Txt[3]->height());
+    }
     m_Lbl[0]->setGeometry(twips(1470, 105, 3060, 255));
     m_Txt[0]->setGeometry(twips(1470, 360, 3060, 330));
     m_Lbl[1]->setGeometry(twips(1470, 810, 2460, 255));

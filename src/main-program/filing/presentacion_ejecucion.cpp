@@ -248,10 +248,11 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
                                          impresora, previsualizar))
             trap.markFailed();
     });
-    // On the "PDF" printer the print module writes one file a return: the
-    // files that were not there before it ran are this run's, named to the
-    // user afterwards.
-    const bool aPdf = p_strTipo == "P" && kovel::printers::isPdf(impresora);
+    // On the "PDF" printer the print module writes one file a return (on
+    // paper the return, by internet its information sheet): the files that
+    // were not there before it ran are this run's, named to the user
+    // afterwards.
+    const bool aPdf = kovel::printers::isPdf(impresora);
     std::set<std::string> pdfsAntes;
     if (aPdf)
         guardado([&] { pdfsAntes = ficherosPdf(); });
@@ -264,19 +265,24 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
         else
             moduloEjecutado = true;
     });
+    // Taken before the completion, which may print a listing of its own
+    // (and tells where that went itself).
+    std::vector<std::string> pdfsModulo;
+    if (moduloEjecutado && aPdf)
+        guardado([&] {
+            for (const std::string& f : ficherosPdf())
+                if (!pdfsAntes.count(f))
+                    pdfsModulo.push_back(f);
+        });
     guardado([&] {
         if (!booFinalizarImpresion(p_strTipo, gestor, ficheroErrores, conjunta, p_colDatos, p_booRefrescar, entidad))
             trap.markFailed();
     });
-    if (moduloEjecutado && aPdf)
+    if (!pdfsModulo.empty())
         trap.step(titulo, [&] {
-            std::vector<std::string> nuevos;
-            for (const std::string& f : ficherosPdf())
-                if (!pdfsAntes.count(f))
-                    nuevos.push_back(f);
-            if (nuevos.empty())
-                return;
-            std::string texto = KOVEL_MAIN::strObtenerMensaje("FIC", nuevos.size() == 1 ? 23 : 24, strIdioma());
+            const std::vector<std::string>& nuevos = pdfsModulo;
+            const int codigo = (p_strTipo == "P" ? 23 : 25) + (nuevos.size() == 1 ? 0 : 1);
+            std::string texto = KOVEL_MAIN::strObtenerMensaje("FIC", codigo, strIdioma());
             for (const std::string& f : nuevos)
                 texto += (nuevos.size() == 1 ? " " : "\n") + f;
             kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, titulo, texto);

@@ -7,7 +7,11 @@
 // It also keeps every dialog at least as wide as its title: a window manager
 // cuts a title that does not fit its bar ("Obtener fichero…ar por Internet"),
 // so a dialog narrower than titleWidth() of its title is widened as it shows.
-// A message box is widened from inside (its own layout decides its size).
+// A message box is widened from inside (its own layout decides its size). A
+// dialog laid out at fixed positions (no layout) has its contents spread
+// into the room: a child spanning its width (within a few pixels of both
+// edges) widens with it, the others move by half the added width, so the
+// design shows whole and centred rather than beside an empty strip.
 #pragma once
 
 class QString;

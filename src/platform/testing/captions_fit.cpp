@@ -151,4 +151,18 @@ std::vector<std::string> captionsCut(QWidget* window)
     return r;
 }
 
+int emptyStripOnTheRight(const QWidget* window)
+{
+    int left = window->width();
+    int right = 0;
+    for (QObject* o : window->children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child || child->isWindow() || child->isHidden()) continue;
+        left = std::min(left, child->geometry().left());
+        right = std::max(right, child->geometry().right() + 1);
+    }
+    if (right <= 0) return 0;
+    return (window->width() - right) - std::max(left, 0);
+}
+
 } // namespace kovel::testing

@@ -17,4 +17,11 @@ namespace kovel::testing {
 
 std::vector<std::string> captionsCut(QWidget* window);
 
+// How much wider the empty margin on the right of a window's contents is
+// than the one on their left: its shown child controls, from the leftmost
+// left edge to the rightmost right edge, against the window's width. About
+// 0 for contents that fill the window or stand centred in it; a window made
+// wider than its fixed-position contents shows the added width here.
+int emptyStripOnTheRight(const QWidget* window);
+
 } // namespace kovel::testing

@@ -13,6 +13,8 @@
 #include "print-module/core/cls_qorika.h"
 #include "print-module/core/principal.h"
 #include "print-module/core/progreso.h"
+#include "print-module/salidas/contexto_salidas.h"
+#include "print-module/salidas/impresion_declaracion.h"
 #include "print-support/gmi/gestor_parametros.h"
 #include "printing/pagina_impresion.h"
 #include "printing/procesador_impresion.h"
@@ -216,9 +218,20 @@ bool booImprimirHojaInternet(clsQORIKA& q, clsDeclaracionModelo* p_objDeclaracio
             });
         // 10. Nothing printed after a cancel or a declined preview.
         const bool cancelado = Principal::objProgreso && Principal::objProgreso->booCancelado();
+        // The sheet of one return is named after it, as its paper form is
+        // (a PDF file "<tax number>-<model>-<year>-<period>.pdf").
+        std::string nombre;
+        if (p_colValores && p_colValores->count() == 1)
+            trap.step(titulo, [&] {
+                salidas::Contexto contexto;
+                contexto.objGestorObjetos = q.objGestorObjetos.get();
+                nombre = salidas::strNombreDocumento(contexto, p_colValores->item(1).objectAs<Collection>(), m);
+            });
         if (!cancelado && solicitada)
             trap.step(titulo, [&] {
+                B_PRINTER::NombreDocumento(nombre);
                 const bool impresa = documento->booImprimir_DocFichero(documento->strFicheroDOC(), impresora, false);
+                B_PRINTER::NombreDocumento("");
                 // The sheet's job ends here: a job the printer could not make
                 // fails the run instead of being lost.
                 if (!documento->booFinImpresionDocFichero() || !impresa)

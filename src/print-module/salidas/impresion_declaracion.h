@@ -19,7 +19,8 @@ namespace salidas {
 // Tables the print engine reads the documents from.
 inline constexpr const char* kCarpetaFondos = "_WMF";
 
-// The name a paper declaration's printed document takes: tax number,
+// The name a declaration's printed document (its paper form, or the
+// internet sheet of a run of that one return) takes: tax number,
 // model, year and period, joined by "-" (the printer keeps what a file name
 // can hold); empty, without a box, when one of them cannot be read.
 std::string strNombreDocumento(Contexto& p_ctx, const kovel::CollectionPtr& p_colValores,

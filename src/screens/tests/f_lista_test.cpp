@@ -10,6 +10,7 @@
 #include "screens/f_lista.h"
 
 #include "common/widgets/flex_grid.h"
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/window_picture.h"
 
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -150,6 +152,24 @@ TEST(F_LISTA, ShowsTheEntriesInTheListOrderWithTheSpanishTexts)
         EXPECT_TRUE(kovel::testing::saveWindowPicture(&f, "f_lista_castellano"));
         f.cmd[1]->click();
     }, "Actividades");
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+// A title wider than the designed window widens it: the list, the options
+// and the buttons stand centred in it, no empty strip on the right.
+TEST(F_LISTA, WidenedForALongTitleTheListFillsIt)
+{
+    RecordingMessageBoxes cajas;
+    desplegar(lista(), "C", [](F_LISTA& f) {
+        QApplication::processEvents();
+        ASSERT_GT(f.width(), 364) << "the title widens the window";
+        EXPECT_LE(kovel::testing::emptyStripOnTheRight(&f), 2);
+        const QRect lista = f.grdLista->geometry();
+        EXPECT_LE(std::abs((f.width() - lista.right() - 1) - lista.left()), 2) << "the list stands centred";
+        EXPECT_EQ(kovel::testing::captionsCut(&f), std::vector<std::string>{});
+        EXPECT_TRUE(kovel::testing::saveWindowPicture(&f, "f_lista_titulo_largo"));
+        f.cmd[1]->click();
+    }, "Seleccionar la descripción de la actividad económica");
     EXPECT_TRUE(cajas.boxes().empty());
 }
 

@@ -16,12 +16,14 @@
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -218,6 +220,35 @@ TEST_F(InformeCopiaVentana, ShowsTheBackupItsDeclarantsAndHidesThePresenter)
         t::saveWindowPicture(&f, std::string("F_INFORME_CS_") + idioma);
         f.close();
         EXPECT_FALSE(f.BooActivo);
+    }
+}
+
+// More declarants than the list shows at once: its scroll bar shows, and
+// every heading, the last one too, is still whole.
+TEST_F(InformeCopiaVentana, WithItsScrollBarShownNoHeadingIsCut)
+{
+    {
+        auto base = t::openOrFail(bde);
+        for (int i = 0; i < 40; ++i) {
+            char nif[16];
+            std::snprintf(nif, sizeof nif, "%08dT", 100 + i);
+            t::run(*base, std::string("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('") + nif + "', 'Declarante " +
+                              std::to_string(i) + "')");
+        }
+        base->close();
+    }
+    for (const char* idioma : {"C", "E"}) {
+        F_INFORME_CS f;
+        preparar(f, idioma);
+        f.show();
+        QApplication::processEvents();
+        ASSERT_EQ(f.LtCS->topLevelItemCount(), 43);
+        EXPECT_TRUE(f.LtCS->verticalScrollBar()->isVisible());
+        const int ultima = f.LtCS->columnCount() - 1;
+        EXPECT_GE(f.LtCS->header()->sectionSize(ultima), f.LtCS->header()->sectionSizeHint(ultima)) << idioma;
+        EXPECT_EQ(t::captionsCut(&f), std::vector<std::string>{}) << idioma;
+        t::saveWindowPicture(&f, std::string("F_INFORME_CS_barra_") + idioma);
+        f.close();
     }
 }
 

@@ -24,6 +24,9 @@
 #include <QPushButton>
 #include <QKeyEvent>
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -238,6 +241,21 @@ TEST_F(OpcionesImpresion, PicturesOfBothModesInBothLanguages)
             QApplication::processEvents();
             // Its title too ("Obtener fichero para presentar por Internet").
             EXPECT_EQ(t::captionsCut(&f), std::vector<std::string>{}) << idioma;
+            // Widened for its title, the contents stand centred in it.
+            EXPECT_LE(t::emptyStripOnTheRight(&f), 2) << idioma << impresion;
+            // The date shows whole: the box's text area takes it.
+            if (impresion) {
+                QLineEdit* fecha = f.Txt(3);
+                fecha->setText(QStringLiteral("28/02/2010"));
+                QStyleOptionFrame opcion;
+                opcion.initFrom(fecha);
+                opcion.rect = fecha->rect();
+                opcion.lineWidth = fecha->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, fecha);
+                const int area =
+                    fecha->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, fecha).width() - 2 * 2;
+                EXPECT_GE(area, fecha->fontMetrics().horizontalAdvance(fecha->text())) << idioma;
+                EXPECT_LE(fecha->geometry().right(), f.Txt(0)->geometry().left()) << "the date box overlaps the place";
+            }
             EXPECT_TRUE(t::saveWindowPicture(&f, std::string("F_IMPRESORA_") + (impresion ? "impresion_" : "internet_") +
                                                      idioma));
             f.hide();

@@ -7,6 +7,7 @@
 #include "filing/windows/frm_progreso.h"
 #include "filing/windows/ventana_comun.h"
 
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 #include "print-support/progreso/frm_progreso.h"
 #include "print-support/progreso/gestor_progreso.h"
@@ -278,6 +279,42 @@ TEST(VentanasProgreso, Pictures)
     progreso.Avanzar(m);
     EXPECT_TRUE(t::saveWindowPicture(&progreso, "frmProgreso"));
     progreso.hide();
+}
+
+// A title longer than the windows are designed for widens them; their
+// contents widen or stand centred with them, and the bar still fills its
+// track.
+TEST(VentanasProgreso, WidenedForALongTitleTheContentsFollow)
+{
+    const std::string titulo = "Obtener fichero para presentar por Internet";
+    gpre::frmProgreso progreso;
+    progreso.lngIncremento(1);
+    progreso.lngTotal(2);
+    progreso.strTitulo(titulo);
+    progreso.strCancelar("&Cancelar");
+    progreso.Mostrar();
+    QApplication::processEvents();
+    ASSERT_GT(progreso.width(), gpre::px(5235)) << "the title widens the window";
+    std::string m = "B48123459 - 390 2009 0A";
+    progreso.Avanzar(m);
+    progreso.Avanzar(m);
+    EXPECT_LE(t::emptyStripOnTheRight(&progreso), 2);
+    EXPECT_EQ(t::captionsCut(&progreso), std::vector<std::string>{});
+    EXPECT_TRUE(t::saveWindowPicture(&progreso, "frmProgreso_titulo_largo"));
+    progreso.hide();
+
+    gpro::frmProgreso modulo;
+    modulo.strIdioma = "C";
+    modulo.Construir();
+    modulo.show();
+    modulo.Titulo(titulo);
+    modulo.Proceso("Impresión de declaraciones");
+    modulo.Progreso(*kovel::Currency::fromUnits(100));
+    QApplication::processEvents();
+    ASSERT_GT(modulo.width(), 349) << "the title widens the window";
+    EXPECT_LE(t::emptyStripOnTheRight(&modulo), 2);
+    EXPECT_TRUE(t::saveWindowPicture(&modulo, "frmProgreso_modulo_titulo_largo"));
+    modulo.Liberar();
 }
 
 // The print module's window comes up while the main program waits for it,

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 using kovel::Collection;
@@ -332,6 +333,17 @@ void F_PROC_DEC::CargarListaDeclaraciones()
                     entradas->item(clave).objectAs<Collection>()->item("EXISTE").toBool().value_or(false))
                     item->setIcon(2, existe);
             }
+            // The tax number shows whole beside its tick box, whatever width
+            // was designed or kept; the name, the one column whose texts
+            // run long anyway, gives up the room, so the columns still fit
+            // the list.
+            QTreeWidget* lista = ui->lvDeclaraciones;
+            const int ancho = lista->columnWidth(0);
+            lista->resizeColumnToContents(0);
+            if (lista->columnWidth(0) < ancho) lista->setColumnWidth(0, ancho);
+            const int ganado = lista->columnWidth(0) - ancho;
+            if (ganado > 0 && lista->columnCount() > 1)
+                lista->setColumnWidth(1, std::max(lista->columnWidth(1) - ganado, lista->columnWidth(1) / 2));
         }
         ui->lblNumero->setText(QLocale(QLocale::Spanish).toString(ui->lvDeclaraciones->topLevelItemCount()));
         Ocupado(false);

@@ -221,6 +221,9 @@ void Recorrido353::enero(const std::string& idioma)
             EXPECT_EQ(filaLista(lv, 2)[3], KOVEL_MAIN::strObtenerMensaje("PAN", 108, idioma));
             for (int r = 0; r < 3; ++r) EXPECT_EQ(lv->topLevelItem(r)->checkState(0), Qt::Checked) << r;
             saveWindowPicture(f, "F353_IMPORTAR" + sufijo);
+            // Widened for its title, its bands and list widen with it.
+            EXPECT_LE(kovel::testing::emptyStripOnTheRight(f), 2);
+            EXPECT_GE(lv->geometry().right(), lv->parentWidget()->width() - 6);
             EXPECT_TRUE(kovel::testing::captionsCut(f).empty()) << ::testing::PrintToString(kovel::testing::captionsCut(f));
             m_cajas.clear();
             i->Cmd_Click(0);

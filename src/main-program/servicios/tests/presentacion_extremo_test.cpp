@@ -593,6 +593,27 @@ protected:
             }
             for (const char* cantidad : p_caso.enInternet)
                 EXPECT_THAT(internet, ::testing::HasSubstr(std::string(">") + cantidad + "</CMP>"));
+            // The information sheet of the models that print one is named
+            // after its return, and the user is told where it went.
+            const std::string modelo = p_caso.modelo;
+            if (modelo == "390" || modelo == "310" || modelo == "391") {
+                std::vector<std::string> hojas;
+                for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "pdf"))
+                    hojas.push_back(f.path().string());
+                ASSERT_EQ(hojas.size(), 1u) << ::testing::PrintToString(hojas);
+                const std::string nombre = std::filesystem::path(hojas[0]).filename().string();
+                EXPECT_EQ(nombre.rfind(std::string(pruebas_declaraciones::kNif) + "-" + modelo + "-" +
+                                           std::to_string(p_caso.ejercicio) + "-",
+                                       0),
+                          0u)
+                    << nombre;
+                EXPECT_THAT(nombre, ::testing::EndsWith(".pdf"));
+                const std::string aviso = KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 25, "C") + " " + hojas[0];
+                const auto c = cajas();
+                EXPECT_TRUE(std::any_of(c.begin(), c.end(),
+                                        [&](const std::string& caja) { return caja.find("|" + aviso) != std::string::npos; }))
+                    << ::testing::PrintToString(c);
+            }
         }
     }
 
@@ -769,9 +790,14 @@ TEST_F(ExtremoPresentacion, FourReturnsFromTheSelectionTwoByInternetTwoOnPaperAl
     });
     m_vigia.stop();
 
-    ASSERT_EQ(cajasInternet.size(), 1u) << ::testing::PrintToString(cajasInternet);
+    ASSERT_EQ(cajasInternet.size(), 2u) << ::testing::PrintToString(cajasInternet);
     EXPECT_EQ(cajasInternet[0], "Forma de pago|Declaraciones con domiciliación bancaria: 1\r\n"
                                 "Declaraciones con carta de pago: 1");
+    // The user is told where the sheet of the collective filing went.
+    EXPECT_EQ(cajasInternet[1].find("|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 25, "C") + " " +
+                                    (m_carpeta / "pdf/kovel-")),
+              cajasInternet[1].find('|'))
+        << cajasInternet[1];
     EXPECT_EQ(m_ventanas, (std::vector<std::string>{"zerbinet"}));
     ASSERT_EQ(cajasPapel.size(), 2u) << ::testing::PrintToString(cajasPapel);
     EXPECT_EQ(cajasPapel[0], "Aviso|" + KOVEL_MAIN::objGestorMensajes->strMensaje("VAL", 28, "C"));

@@ -81,6 +81,42 @@ TEST(WindowLook, EveryKindOfDialogShowsAsWideAsItsTitle)
     }
 }
 
+// A dialog laid out at fixed positions, made wider for its title: its band
+// and list widen with it, the rest stands centred; no empty strip.
+TEST(WindowLook, AFixedPositionDialogWidenedForItsTitleSpreadsItsContents)
+{
+    QDialog d;
+    d.setFixedSize(300, 160);
+    auto* band = new QFrame(&d);
+    band->setGeometry(0, 0, 300, 40);
+    auto* heading = new QLabel(QStringLiteral("Resultados"), band);
+    heading->setGeometry(10, 10, 120, 20);
+    auto* list = new QFrame(&d);
+    list->setFrameShape(QFrame::Box);
+    list->setGeometry(3, 44, 295, 70);
+    auto* button = new QLabel(QStringLiteral("Salir"), &d);
+    button->setGeometry(200, 124, 90, 24);
+    const QString title = QStringLiteral("Importación/actualización de resultados del modelo 322 de las entidades");
+    d.setWindowTitle(title);
+    d.show();
+    QApplication::processEvents();
+    const int added = d.width() - 300;
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(band->width(), d.width());
+    EXPECT_EQ(list->geometry().left(), 3);
+    EXPECT_EQ(list->width(), 295 + added);
+    EXPECT_EQ(heading->x(), 10 + added / 2) << "centred within its widened band";
+    EXPECT_EQ(button->x(), 200 + added / 2);
+    EXPECT_LE(testing::emptyStripOnTheRight(&d), 2);
+    EXPECT_TRUE(testing::saveWindowPicture(&d, "window_look_fixed_positions_widened"));
+    // A longer title again: spread by what it adds, nothing twice.
+    const int before = d.width();
+    d.setWindowTitle(title + QStringLiteral(" del grupo - KOVEL09"));
+    QApplication::processEvents();
+    EXPECT_EQ(band->width(), d.width());
+    EXPECT_EQ(button->x(), 200 + added / 2 + (d.width() - before) / 2);
+}
+
 TEST(WindowLook, TheCaptionCheckNamesATitleItsWindowCuts)
 {
     QDialog d;

@@ -16,6 +16,7 @@
 #include "platform/testing/window_picture.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -53,6 +54,26 @@ protected:
         return fichero;
     }
     static int filas(QWidget* w) { return static_cast<F_PROC_DEC*>(w)->lvDeclaraciones()->topLevelItemCount(); }
+    // The NIF column shows each tax number whole beside its tick box: the
+    // column is as wide as its rows' own measure, and no text is elided.
+    static void nifEntero(QTreeWidget* lista)
+    {
+        ASSERT_GT(lista->topLevelItemCount(), 0);
+        const int ancho = lista->columnWidth(0);
+        lista->resizeColumnToContents(0);   // the width its rows need
+        EXPECT_GE(ancho, lista->columnWidth(0));
+        lista->setColumnWidth(0, ancho);
+        // And the columns still fit the list: the last heading is not cut.
+        int total = 0;
+        for (int c = 0; c < lista->columnCount(); ++c) total += lista->columnWidth(c);
+        EXPECT_LE(total, lista->viewport()->width());
+        const QFontMetrics medida(lista->font());
+        for (int r = 0; r < lista->topLevelItemCount(); ++r) {
+            const QRect celda = lista->visualRect(lista->indexFromItem(lista->topLevelItem(r), 0));
+            EXPECT_GT(celda.width(), medida.horizontalAdvance(lista->topLevelItem(r)->text(0)))
+                << lista->topLevelItem(r)->text(0).toStdString();
+        }
+    }
 };
 
 TEST_F(VentanaIntercambio, ExportWritesTheTickedReturnsToTheChosenFile)
@@ -70,6 +91,7 @@ TEST_F(VentanaIntercambio, ExportWritesTheTickedReturnsToTheChosenFile)
         esperar([&] { return filas(w) == 2 && !v->lblProgreso()->isVisible(); });
         EXPECT_EQ(v->intModo(), 0);
         EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(0), "NIF");
+        nifEntero(v->lvDeclaraciones());
         EXPECT_EQ(v->cmd(10)->text(), "&Exportar");
         // Nothing ticked: the action says so and does nothing.
         v->cmd_Click(10);
@@ -106,6 +128,7 @@ TEST_F(VentanaIntercambio, ImportInBasqueBringsTheReturnsIntoTheList)
         EXPECT_EQ(v->intModo(), 1);
         EXPECT_EQ(v->cmd(10)->text(), "&Inportatu");
         EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(1), "Izena");
+        nifEntero(v->lvDeclaraciones());
         kovel::testing::saveWindowPicture(w, "F_PROC_DEC_inportatu");
         v->cmd_Click(1);
         m_cajas.answer(kovel::MsgAnswer::Yes);
