@@ -103,8 +103,9 @@ void empaquetar(const std::string& contenedor, const std::string& zev)
 {
     const std::string miembro = fuzz::scratchFolder() + "/DOCUMENTO.B64";
     clsB64 b64;
-    std::string texto;
-    if (!b64.booInicializarModoKorvan() || !b64.booCodificarBytes(contenedor, texto, true, "fuzz"))
+    std::string texto;  // an empty container is an empty member
+    if (!b64.booInicializarModoKorvan() ||
+        (!contenedor.empty() && !b64.booCodificarBytes(contenedor, texto, true, "fuzz")))
         fuzz::broken("the container cannot be encoded");
     fuzz::writeBytes(miembro, texto);
     std::filesystem::remove(zev);
