@@ -1,33 +1,15 @@
-// What the external-services fuzz targets share: a private scratch folder
-// per process that stands for the temporary, Windows and data folders, so
-// that every file a target makes stays inside it.
+// What the external-services fuzz targets share besides fuzz_support.h (whose
+// scratch folder they all work in): whole files written and read, and a
+// check that a folder holds only plain files and folders.
 #pragma once
 
 #include "fuzz_support.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace kovel::fuzz {
-
-inline const std::string& scratchFolder()
-{
-    static const std::string folder = [] {
-        namespace fs = std::filesystem;
-        const fs::path p = fs::temp_directory_path() / ("kovel-fuzz-external-" + std::to_string(::getpid()));
-        fs::create_directories(p / "tmp");
-        fs::create_directories(p / "windows");
-        fs::create_directories(p / "data");
-        ::setenv("TMPDIR", (p / "tmp").c_str(), 1);
-        ::setenv("KOVEL_WINDOWS_DIR", (p / "windows").c_str(), 1);
-        ::setenv("KOVEL_DATA_DIR", (p / "data").c_str(), 1);
-        silenceBoxes();
-        return p.string();
-    }();
-    return folder;
-}
 
 inline void writeBytes(const std::string& path, const std::string& bytes)
 {

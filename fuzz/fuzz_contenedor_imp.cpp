@@ -1,11 +1,20 @@
 // Fuzz target: any bytes as a decoded document container, loaded with the
 // shipped header layout (data/reference/formato_zev.sql). The first byte
 // chooses whether the rest is sealed with the test key first, so that the
-// readers behind the mark check are reached. Whatever the bytes: no fault;
-// the container file is left as it was and nothing else appears beside it;
-// a successful load's metafile copies lie in the private temporary folder
-// and every working file is gone once the container object is released;
+// readers behind the mark check are reached, and whether it is read by the
+// IMP reader alone or packed as a document file (base64 in the library's own
+// alphabet, one zip member) and loaded whole by the container manager
+// (clsGesDocZEV::booCargar: unpacking, decoding, the IMP reader, the page
+// records taken into a document, its backgrounds put in the library).
+// Whatever the bytes: no fault; the container file is left as it was and
+// nothing else appears beside it; a successful load's metafile copies lie in
+// the private temporary folder and every working file is gone once the
+// container object is released; the manager writes only into its library;
 // the trace never shows a password.
+//
+// The seed "documento_entero" (remade by scripts/fuzz-seeds) is a whole
+// container that the manager loads; its replay must reach the marks of the
+// manager's load (CTest: fuzz_reach.fuzz_contenedor_imp).
 //
 // A URL variable would send the second form to the network: its name is
 // altered in the input, so the second form always takes the manager's FTP
@@ -17,8 +26,13 @@
 #include "platform/database.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "digest/cls_b64.h"
+#include "external/cls_compresor_zip.h"
+#include "printing/cls_doc_zev.h"
+#include "printing/cls_ftp.h"
 #include "printing/cls_ges_doc_zev.h"
 #include "printing/fic_imp.h"
+#include "printing/servicio_zip.h"
 #include "printing/traza.h"
 
 #include <algorithm>
@@ -59,6 +73,102 @@ std::vector<std::string> listaFicherosIMP(const std::string& carpeta)
     return r;
 }
 
+// The trace lines never show a password's value.
+void sinClaves(const std::vector<std::string>& lineas)
+{
+    // A variable's name and value are two trace lines of their own; a name
+    // line is the whole line, so a value that merely reads like one (a
+    // variable whose value ends in "- Nombre: PASSWORD") is not taken for it.
+    static const std::string kLineaNombreClave = "[INF]:[booCargarVariable]:- Nombre: PASSWORD";
+    static const std::string kLineaValorClave = "[INF]:[booCargarVariable]:- Valor: ****";
+    bool nombreClave = false;
+    for (const std::string& linea : lineas) {
+        if (nombreClave)
+            fuzz::check(linea == kLineaValorClave, "a password value in the trace", linea);
+        nombreClave = linea == kLineaNombreClave;
+        // The record line of the password variable shows "****" for its value.
+        static const std::string kRegistro = "[INF]:[booCargarRegistro]:Registro='VR:";
+        if (linea.rfind(kRegistro, 0) == 0) {
+            const std::string registro = linea.substr(kRegistro.size());
+            const std::size_t igual = registro.find('=');
+            if (igual != std::string::npos && text::ucaseTrim(registro.substr(0, igual)) == "PASSWORD")
+                fuzz::check(registro.substr(igual + 1) == "****'.", "a password value in the trace", linea);
+        }
+    }
+}
+
+// The decoded container as a document file: base64 in the library's own
+// alphabet, the one member of a zip archive at `zev`.
+void empaquetar(const std::string& contenedor, const std::string& zev)
+{
+    const std::string miembro = fuzz::scratchFolder() + "/DOCUMENTO.B64";
+    clsB64 b64;
+    std::string texto;  // an empty container is an empty member
+    if (!b64.booInicializarModoKorvan() ||
+        (!contenedor.empty() && !b64.booCodificarBytes(contenedor, texto, true, "fuzz")))
+        fuzz::broken("the container cannot be encoded");
+    fuzz::writeBytes(miembro, texto);
+    std::filesystem::remove(zev);
+    clsCompresorZip zip;
+    zip.AddFile(miembro);
+    if (!zip.booComprimir(zev))
+        fuzz::broken("the document file cannot be packed", zip.strError);
+    std::filesystem::remove(miembro);
+}
+
+// The container loaded whole by the manager, as a host loads a document file.
+void cargarConGestor(const std::shared_ptr<db::Database>& base, const std::string& contenedor)
+{
+    const std::string carpeta = fuzz::scratchFolder();
+    const std::string zev = carpeta + "/windows/entrada.zev";
+    const std::string biblioteca = carpeta + "/biblioteca";
+    std::filesystem::remove_all(biblioteca);
+    std::filesystem::create_directories(biblioteca);
+    empaquetar(contenedor, zev);
+    const std::string antes = fuzz::readBytes(zev);
+    const auto fuera = listaFicherosIMP(carpeta + "/windows");
+    const std::string temporal = paths::tempFolder();
+    const auto dentro = listaFicherosIMP(temporal);
+    {
+        clsGesDocZEV gestor;
+        gestor.objInterfaz = std::make_shared<clsServicioZip>();
+        gestor.objDTB = base;
+        gestor.strBiblioteca = biblioteca;
+        // A background the container lacks would be fetched: from nowhere.
+        gestor.objFTP = std::make_shared<clsFTP>();
+        gestor.objFTP->strURL = "127.0.0.1:1";
+        gestor.objFTP->intSegundosEspera = 1;
+        std::vector<std::shared_ptr<clsDocZEV>> documentos;
+        B_FUN_IMAGEN::booLogActivo(true);
+        const bool bien = gestor.booCargar(zev, documentos);
+        B_FUN_IMAGEN::booLogActivo(false);
+        if (bien) {
+            fuzz::reached("document file loaded by the manager");
+            fuzz::check(!documentos.empty(), "a load without its document");
+        }
+        for (const auto& d : documentos) {
+            fuzz::check(d != nullptr, "every document is made");
+            if (d->lngNumRegsRIM() > 0)
+                fuzz::reached("page records taken into a document");
+            if (!d->colPaginas.empty())
+                fuzz::reached("pages taken into a document");
+        }
+    }
+    fuzz::check(fuzz::readBytes(zev) == antes, "the document file was changed");
+    fuzz::check(listaFicherosIMP(carpeta + "/windows") == fuera, "a file appeared beside the document file");
+    fuzz::check(listaFicherosIMP(temporal) == dentro, "a working file was left in the temporary folder");
+    fuzz::check(fuzz::onlyPlainEntriesUnder(biblioteca), "a link or device in the library");
+    // The manager's trace file, in the library's own base64.
+    const std::string log = carpeta + "/data/ZEV-LOAD.LOG";
+    clsB64 b64;
+    std::string traza;
+    fuzz::check(b64.booInicializarModoKorvan() && b64.booDecodificarBytes(fuzz::readBytes(log), traza, "fuzz"),
+                "the load's trace file does not decode");
+    sinClaves(text::split(traza, "\r\n"));
+    std::filesystem::remove(log);
+    std::filesystem::remove(zev);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -71,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string bytes = fuzz::input(data, size);
     const bool sellar = !bytes.empty() && (static_cast<unsigned char>(bytes[0]) & 1) != 0;
+    const bool conGestor = !bytes.empty() && (static_cast<unsigned char>(bytes[0]) & 2) != 0;
     if (!bytes.empty())
         bytes.erase(0, 1);
     for (std::size_t p = 0; p + 3 <= bytes.size(); ++p)
@@ -81,6 +192,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         clsZevMD5 marca;
         marca.booUtilizarTemporal = false;
         fuzz::check(marca.booCodificarFichero(entrada), "the input cannot be sealed");
+    }
+    if (conGestor) {
+        cargarConGestor(base, fuzz::readBytes(entrada));
+        std::filesystem::remove(entrada);
+        return 0;
     }
     const std::string antes = fuzz::readBytes(entrada);
     const auto fuera = listaFicherosIMP(carpeta + "/windows");
@@ -107,27 +223,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(fuzz::readBytes(entrada) == antes, "the container file was changed");
     fuzz::check(listaFicherosIMP(carpeta + "/windows") == fuera, "a file appeared beside the container");
     fuzz::check(listaFicherosIMP(temporal) == dentro, "a working file was left in the temporary folder");
-    // A variable's name and value are two trace lines of their own; a name
-    // line is the whole line, so a value that merely reads like one (a
-    // variable whose value ends in "- Nombre: PASSWORD") is not taken for it.
-    static const std::string kLineaNombreClave = "[INF]:[booCargarVariable]:- Nombre: PASSWORD";
-    static const std::string kLineaValorClave = "[INF]:[booCargarVariable]:- Valor: ****";
-    bool nombreClave = false;
+    std::vector<std::string> lineas;
     if (informe)
-        for (const auto& l : *informe) {
-            const std::string linea = l.value.toText();
-            if (nombreClave)
-                fuzz::check(linea == kLineaValorClave, "a password value in the trace", linea);
-            nombreClave = linea == kLineaNombreClave;
-            // The record line of the password variable shows "****" for its value.
-            static const std::string kRegistro = "[INF]:[booCargarRegistro]:Registro='VR:";
-            if (linea.rfind(kRegistro, 0) == 0) {
-                const std::string registro = linea.substr(kRegistro.size());
-                const std::size_t igual = registro.find('=');
-                if (igual != std::string::npos && text::ucaseTrim(registro.substr(0, igual)) == "PASSWORD")
-                    fuzz::check(registro.substr(igual + 1) == "****'.", "a password value in the trace", linea);
-            }
-        }
+        for (const auto& l : *informe)
+            lineas.push_back(l.value.toText());
+    sinClaves(lineas);
     std::filesystem::remove(entrada);
     return 0;
 }

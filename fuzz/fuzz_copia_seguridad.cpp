@@ -29,11 +29,8 @@ struct Escenario {
 const Escenario& escenario()
 {
     static const Escenario e = [] {
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string folder = (base / "kovel-fuzz-copia-XXXXXX").string();
-        if (!::mkdtemp(folder.data())) fuzz::broken("no scratch folder");
-        Escenario r{folder, fs::path(folder) / "trabajo", fs::path(folder) / "copia.ZEV"};
+        const fs::path folder = fs::path(fuzz::scratchFolder()) / "copia";
+        Escenario r{folder, folder / "trabajo", folder / "copia.ZEV"};
         fs::create_directories(r.trabajo);
         fs::create_directories(r.raiz / "win");
         std::ofstream(r.raiz / "win" / "ZEV.INI") << "[COPIA SEGURIDAD]\r\nLimiteBytes=1048576\r\n";

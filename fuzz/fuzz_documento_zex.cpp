@@ -31,8 +31,7 @@ struct EntornoZEX {
 
     EntornoZEX()
     {
-        char plantilla[] = "/tmp/kovel-fuzz-XXXXXX";
-        carpeta = ::mkdtemp(plantilla);
+        carpeta = kovel::fuzz::scratchFolder() + "/zex";
         fichero = carpeta + "/DOCUMENTO.TXT";
         std::filesystem::create_directories(carpeta + "/biblioteca");
         gestor.strBiblioteca = carpeta + "/biblioteca";

@@ -29,9 +29,9 @@ public:
 std::string carpeta()
 {
     static const std::string c = [] {
-        auto p = std::filesystem::temp_directory_path() / ("kovel-fuzz-errores-" + std::to_string(::getpid()));
+        const std::string p = fuzz::scratchFolder() + "/errores";
         std::filesystem::create_directories(p);
-        return p.string();
+        return p;
     }();
     return c;
 }

@@ -19,12 +19,9 @@ namespace {
 const fs::path& scratchFile()
 {
     static const fs::path file = [] {
-        // In memory where the machine has it: every write syncs the file.
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string folder = (base / "kovel-fuzz-ini-XXXXXX").string();
-        if (!::mkdtemp(folder.data())) fuzz::broken("no scratch folder");
-        return fs::path(folder) / "ZEV.INI";
+        // Every write syncs the file: a campaign runs faster with TMPDIR in
+        // memory (/dev/shm).
+        return fs::path(fuzz::scratchFolder()) / "ZEV.INI";
     }();
     return file;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -46,8 +47,8 @@ struct Entorno {
 
     Entorno()
     {
-        char plantilla[] = "/tmp/kovel-fuzz-XXXXXX";
-        carpeta = ::mkdtemp(plantilla);
+        carpeta = kovel::fuzz::scratchFolder() + "/registros";
+        std::filesystem::create_directories(carpeta);
         fichero = carpeta + "/ENTRADA.TXT";
         destino = carpeta + "/DESTINO.TXT";
         kovel::fuzz::silenceBoxes();

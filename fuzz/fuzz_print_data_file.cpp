@@ -44,9 +44,9 @@ const std::string kFuente = KOVEL_SOURCE_DIR;
 std::string carpeta()
 {
     static const std::string c = [] {
-        auto p = std::filesystem::temp_directory_path() / ("kovel-fuzz-datos-" + std::to_string(::getpid()));
+        const std::string p = fuzz::scratchFolder() + "/datos";
         std::filesystem::create_directories(p);
-        return p.string();
+        return p;
     }();
     return c;
 }

@@ -22,9 +22,9 @@ namespace {
 std::string carpeta()
 {
     static const std::string c = [] {
-        auto p = std::filesystem::temp_directory_path() / ("kovel-fuzz-parametros-" + std::to_string(::getpid()));
+        const std::string p = fuzz::scratchFolder() + "/parametros";
         std::filesystem::create_directories(p);
-        return p.string();
+        return p;
     }();
     return c;
 }

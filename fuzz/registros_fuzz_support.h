@@ -1,16 +1,15 @@
 // What the record fuzz targets share: a scratch database of definitions
-// rows (one per process, in the private temporary folder) loaded into a
-// processor, and the definition rows given as text.
+// rows (one per process, in the scratch folder of fuzz_support.h) loaded
+// into a processor, and the definition rows given as text.
 #pragma once
 
+#include "fuzz_support.h"
 #include "records/procesador_ficheros.h"
 
 #include "platform/database.h"
 #include "platform/files.h"
 
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace kovel::fuzz {
@@ -23,8 +22,7 @@ class BaseDefiniciones {
 public:
     BaseDefiniciones()
     {
-        const char* tmp = std::getenv("TMPDIR");
-        m_ruta = std::string(tmp ? tmp : "/tmp") + "/kovel_fuzz_formatos_" + std::to_string(::getpid()) + ".db";
+        m_ruta = scratchFolder() + "/formatos.db";
         files::removeFile(m_ruta);
         db::DbError error;
         m_db = db::Database::create(m_ruta, error);
