@@ -15,7 +15,12 @@ holding MI_DEFIMP_PAGINAS, MI_DEFIMP_CAMPOS, MI_DEFIMP_LISTAS and
 FIC_CAS and FIC_EUS; a page whose two names are one file gets both titles.
 A box whose number is 0 gets no number. Where the sources leave a temporary
 table ROTULOS_FONDO (ID_PAGINA, PX, PY, DES_CAS, DES_EUS), its texts are
-written on their pages too (captions a document's own script supplies).
+written on their pages too (captions a document's own script supplies). A
+caption standing where a box's number would go is that box's label, alone:
+the script names the box as its form does, while the box number of the
+definitions is, for some models, the form's number plus a base that keeps
+the models apart (4002 for box 2 of a 310), which no reader of the form
+should see.
 """
 import os
 import sqlite3
@@ -90,17 +95,21 @@ def svg(ancho, alto, titulo, rotulo, cajas, textos=()):
         f'{escape(titulo)}</text>',
     ]
     rotuladas = set()
+    rotulados = {(x, y) for x, y, _ in textos}
     for x, y, num, partida, columna in cajas:
         alto_caja = (alto - 300 - (y - 40)) if columna else 211
         partes.append(
             f'<rect x="{x - MARGEN}" y="{y - 40 - MARGEN}" width="{96 * num + 2 * MARGEN}" '
             f'height="{alto_caja + 2 * MARGEN}" fill="#f2f6fa" stroke="#5a7896" stroke-width="10"/>')
-        # The box number once per box, above its first cell.
+        # The box number once per box, above its first cell, unless the
+        # page's own caption already labels that place.
+        lugar = (x - MARGEN, y - 40 - MARGEN - 15)
         if partida and partida not in rotuladas:
             rotuladas.add(partida)
-            partes.append(
-                f'<text x="{x - MARGEN}" y="{y - 40 - MARGEN - 15}" font-family="Liberation Sans" font-size="90" '
-                f'fill="#5a7896">{escape(rotulo)} {partida}</text>')
+            if lugar not in rotulados:
+                partes.append(
+                    f'<text x="{lugar[0]}" y="{lugar[1]}" font-family="Liberation Sans" font-size="90" '
+                    f'fill="#5a7896">{escape(rotulo)} {partida}</text>')
     for x, y, t in textos:
         partes.append(f'<text x="{x}" y="{y}" font-family="Liberation Sans" font-size="90" fill="#30506e">'
                       f'{escape(t)}</text>')

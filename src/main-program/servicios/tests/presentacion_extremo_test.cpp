@@ -54,11 +54,14 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -208,7 +211,7 @@ protected:
                 if (auto* z = dynamic_cast<gpre::F_ZERBINET*>(w); z && z->isVisible()) {
                     m_ventanas.push_back("zerbinet");
                     for (auto* b : z->findChildren<QPushButton*>())
-                        if (b->text() == "&No")
+                        if (b->text() == "&No" || b->text() == "&Ez")
                             b->click();
                     return;
                 }
@@ -438,15 +441,16 @@ protected:
     static std::string propiedadDe(const std::string& p_strDonde) { return p_strDonde.substr(p_strDonde.find('.') + 1); }
 
     // The container's road: the return checked as its print or internet
-    // button checks it, then filed. The texts of a refused check come back.
+    // button checks it, then filed, in the user's language. The texts of a
+    // refused check come back.
     bool presentarContenedor(const CollectionPtr& p_colDatos, const std::string& p_strTipo,
-                             std::vector<std::string>& p_textos)
+                             std::vector<std::string>& p_textos, const std::string& p_strIdioma = "C")
     {
         for (const char* carpeta : {"pdf", "datos/Zerbinet"})
             std::filesystem::remove_all(m_carpeta / carpeta);
         std::filesystem::create_directories(m_carpeta / "pdf");
         auto presentacion = componentes::CrearPresentacion();
-        presentacion->strIdioma("C");
+        presentacion->strIdioma(p_strIdioma);
         auto seleccion = kovel::Collection::create();
         seleccion->add(p_colDatos);
         auto textos = kovel::Collection::create();
@@ -834,16 +838,11 @@ TEST_F(ExtremoPresentacion, FourReturnsFromTheSelectionTwoByInternetTwoOnPaperAl
         EXPECT_EQ(texto.find(nif), std::string::npos) << nif << "\n" << texto;
 }
 
-// Every model the program files, with amounts on every screen, from its
-// container to the print module: on paper (where the model prints) the
-// error file closes clean, every amount the user typed is in the data file
-// under its box, and every box amount of the data file is on the printed
-// form and in the barcode data; by internet the same box amounts are in the
-// internet file. The returns of either half of 2010 each with their own
-// boxes.
-TEST_F(ExtremoPresentacion, EveryModelReachesItsFormBarcodeAndInternetFileWithItsAmounts)
+// A return of every model, of both halves of 2010 where the model's form
+// changed then, as a user fills it in.
+std::vector<DeclaracionExtremo> casosModelos()
 {
-    const DeclaracionExtremo casos[] = {
+    return {
         {"303 first quarter of 2010",
          "303", 2010, "1", "01-01-2010", "31-03-2010",
          {{"DECLARACION.RG_BI4", "500"}, {"DECLARACION.RG_CT4", "20"}, {"DECLARACION.RG_BI7", "200"},
@@ -946,6 +945,18 @@ TEST_F(ExtremoPresentacion, EveryModelReachesItsFormBarcodeAndInternetFileWithIt
          {},
          kEsperaEpigrafes},
     };
+}
+
+// Every model the program files, with amounts on every screen, from its
+// container to the print module: on paper (where the model prints) the
+// error file closes clean, every amount the user typed is in the data file
+// under its box, and every box amount of the data file is on the printed
+// form and in the barcode data; by internet the same box amounts are in the
+// internet file. The returns of either half of 2010 each with their own
+// boxes.
+TEST_F(ExtremoPresentacion, EveryModelReachesItsFormBarcodeAndInternetFileWithItsAmounts)
+{
+    const auto casos = casosModelos();
     vigilar();
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -966,6 +977,171 @@ TEST_F(ExtremoPresentacion, EveryModelReachesItsFormBarcodeAndInternetFileWithIt
                                     << ::testing::PrintToString(cajas());
             if (presentada)
                 comprobarEjecucion(caso, segundo, tipo);
+        }
+    }
+    m_vigia.stop();
+}
+
+// One word of a printed page as pdftotext -bbox reads it back: its corners
+// in points from the page's top-left corner, and its text.
+struct PalabraImpresa {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::string texto;
+};
+
+// The words of each page of a PDF.
+std::vector<std::vector<PalabraImpresa>> palabrasImpresas(const std::string& p_strPdf, const std::string& p_strHtml)
+{
+    std::vector<std::vector<PalabraImpresa>> paginas;
+    EXPECT_EQ(kovel::process::run({"pdftotext", "-bbox", p_strPdf, p_strHtml}).value_or(-1), 0) << p_strPdf;
+    const std::regex palabra(
+        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    const auto numero = [](const std::string& s) {
+        double d = 0;
+        std::from_chars(s.data(), s.data() + s.size(), d);
+        return d;
+    };
+    std::istringstream lineas(t::readFile(p_strHtml));
+    for (std::string linea; std::getline(lineas, linea);) {
+        if (linea.find("<page ") != std::string::npos)
+            paginas.emplace_back();
+        std::smatch m;
+        if (!paginas.empty() && std::regex_search(linea, m, palabra))
+            paginas.back().push_back({numero(m[1]), numero(m[2]), numero(m[3]), numero(m[4]), m[5]});
+    }
+    return paginas;
+}
+
+// The box labels of a printed page, in the page's language: "Casilla 7" in
+// Spanish, "7. laukia" in Basque. Each label gives the text that stands as
+// its number (every such text: two numbers drawn at one label's place are
+// two labels).
+std::vector<std::string> rotulosCasillas(const std::vector<PalabraImpresa>& p_pagina, const std::string& p_strIdioma)
+{
+    std::vector<std::string> rotulos;
+    const bool euskera = p_strIdioma == "E";
+    for (const auto& w : p_pagina) {
+        if (w.texto != (euskera ? "laukia" : "Casilla"))
+            continue;
+        // The number beside it on its line: after the word in Spanish,
+        // before it (with its full stop) in Basque.
+        for (const auto& v : p_pagina) {
+            const double hueco = euskera ? w.x0 - v.x1 : v.x0 - w.x1;
+            if (&v == &w || std::abs(v.y0 - w.y0) > 1 || hueco < 0 || hueco > 8)
+                continue;
+            std::string numero = v.texto;
+            if (euskera && !numero.empty() && numero.back() == '.')
+                numero.pop_back();
+            rotulos.push_back(numero);
+        }
+    }
+    return rotulos;
+}
+
+// Every model's printed form labels each box once, with the number its form
+// and its screens give it, on paper and on the internet filing sheet, in
+// both halves of 2010: no two words drawn at one place (a box number of the
+// print definitions, 4000 and up for a 310, 5000 and up for a 391, under
+// the form's), and the labels of a run are the boxes of the return's own
+// box table, each on as many pages as the run prints copies.
+TEST_F(ExtremoPresentacion, EveryModelsFormLabelsEachBoxOnceWithItsFormNumber)
+{
+    auto casos = casosModelos();
+    // The group models' forms of the second half of 2010 too.
+    casos.push_back({"322 of a group member, July 2010",
+                     "322", 2010, "U", "01-07-2010", "31-07-2010",
+                     {{"DEC_322.OI_BI18", "800"}, {"DEC_322.OI_CT18", "144"}, {"DECLARACION.RG_BI18", "1000"},
+                      {"DECLARACION.RG_CT18", "180"}},
+                     {},
+                     false,
+                     {{"DECLARACION.POR_NRV", "100"}}});
+    casos.push_back({"353 of the group, July 2010",
+                     "353", 2010, "U", "01-07-2010", "31-07-2010",
+                     {{"DEC_353.COMP_ANTERIOR", "100"}},
+                     {},
+                     false});
+    // The simplified regime's forms in Basque as well.
+    const std::map<std::string, std::vector<std::string>> idiomas = {{"310", {"C", "E"}}, {"391", {"C", "E"}}};
+    const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
+    const auto imagenes = std::filesystem::path(artefactos ? artefactos : "test-artifacts") / "kovel09";
+    std::filesystem::create_directories(imagenes);
+
+    vigilar();
+    std::set<std::string> probados;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        if (!disponible(caso.espera)) {
+            std::cout << "[ DISABLED ] " << caso.nombre << ": waits for " << caso.espera << "\n";
+            continue;
+        }
+        auto datos = conContenido(caso, {});
+        const bool segundo = KOVEL_MAIN::booSegundoSemestre(datos);
+        std::set<int> tabla;
+        for (const auto& [casilla, propiedad] : casillasModelo(caso.modelo, segundo))
+            tabla.insert(casilla);
+        ASSERT_FALSE(tabla.empty());
+        const auto lenguas = idiomas.count(caso.modelo) ? idiomas.at(caso.modelo) : std::vector<std::string>{"C"};
+        for (const std::string tipo : {"P", "I"}) {
+            if (tipo == "P" && !caso.papel)
+                continue;
+            for (const auto& idioma : lenguas) {
+                SCOPED_TRACE(tipo + " " + idioma);
+                m_ventanas.clear();
+                std::vector<std::string> textos;
+                ASSERT_TRUE(presentarContenedor(datos, tipo, textos, idioma))
+                    << ::testing::PrintToString(textos) << ::testing::PrintToString(m_ventanas);
+                std::map<int, int> veces;   // box number to the pages that label it
+                int pdfs = 0;
+                for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "pdf")) {
+                    ++pdfs;
+                    const auto paginas = palabrasImpresas(f.path().string(), m_carpeta / "pdf.html");
+                    int pagina = 0;
+                    for (const auto& palabras : paginas) {
+                        ++pagina;
+                        SCOPED_TRACE("page " + std::to_string(pagina));
+                        for (std::size_t i = 0; i < palabras.size(); ++i)
+                            for (std::size_t j = i + 1; j < palabras.size(); ++j)
+                                EXPECT_FALSE(std::abs(palabras[i].x0 - palabras[j].x0) < 1 &&
+                                             std::abs(palabras[i].y0 - palabras[j].y0) < 1)
+                                    << "\"" << palabras[i].texto << "\" and \"" << palabras[j].texto
+                                    << "\" at one place (" << palabras[i].x0 << ", " << palabras[i].y0 << ")";
+                        const auto rotulos = rotulosCasillas(palabras, idioma);
+                        std::set<int> enPagina;
+                        for (const auto& r : rotulos) {
+                            const bool cifras = !r.empty() && r.size() <= 3 &&
+                                                r.find_first_not_of("0123456789") == std::string::npos;
+                            EXPECT_TRUE(cifras) << "box label \"" << r << "\"";
+                            if (!cifras)
+                                continue;
+                            const int casilla = std::stoi(r);
+                            EXPECT_TRUE(tabla.count(casilla)) << "box " << r << " is not on the form";
+                            EXPECT_TRUE(enPagina.insert(casilla).second) << "box " << r << " labelled twice";
+                            ++veces[casilla];
+                        }
+                        // A page of boxes of each printed simplified form, to look at.
+                        const std::string nombre = std::string("formulario-") + caso.modelo + "-" +
+                                                   (segundo ? "2" : "1") + "-" + tipo + "-" + idioma;
+                        const std::string modelo = caso.modelo;
+                        const bool simplificado = modelo == "310" || modelo == "391";
+                        if (!rotulos.empty() && simplificado && probados.insert(nombre).second)
+                            kovel::process::run({"pdftoppm", "-r", "110", "-singlefile", "-png", "-f",
+                                                 std::to_string(pagina), "-l", std::to_string(pagina),
+                                                 f.path().string(), (imagenes / nombre).string()});
+                    }
+                }
+                EXPECT_GE(pdfs, 1);
+                // Every box of the form, each on as many pages as its first:
+                // on paper, and on the internet filing sheet of the models
+                // whose sheet carries the form (the quarterly 303 and 310
+                // file theirs on one page).
+                const std::set<std::string> hojaConFormulario = {"322", "353", "390", "391"};
+                if (tipo == "I" && !hojaConFormulario.count(caso.modelo))
+                    continue;
+                ASSERT_FALSE(veces.empty()) << "no box labels printed";
+                const int copias = veces.begin()->second;
+                for (const int casilla : tabla)
+                    EXPECT_EQ(veces.count(casilla) ? veces.at(casilla) : 0, copias) << "box " << casilla;
+            }
         }
     }
     m_vigia.stop();

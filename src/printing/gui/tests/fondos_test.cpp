@@ -13,6 +13,7 @@
 #include "printing/fun_imagen.h"
 
 #include <QFile>
+#include <QPointF>
 #include <QRectF>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -33,6 +34,8 @@ struct Fondo {
     double anchoMm = 0;
     double altoMm = 0;
     std::vector<QRectF> cajas;
+    // Where each text stands (its x and y), and what it says.
+    std::vector<std::pair<QPointF, QString>> textos;
 };
 
 Fondo leerFondo(const std::string& ruta)
@@ -55,6 +58,9 @@ Fondo leerFondo(const std::string& ruta)
         } else if (xml.name() == QStringLiteral("rect")) {
             f.cajas.emplace_back(a.value("x").toDouble(), a.value("y").toDouble(), a.value("width").toDouble(),
                                  a.value("height").toDouble());
+        } else if (xml.name() == QStringLiteral("text")) {
+            const QPointF donde(a.value("x").toDouble(), a.value("y").toDouble());
+            f.textos.emplace_back(donde, xml.readElementText());
         }
     }
     f.valido = !xml.hasError() && QSvgRenderer(QString::fromStdString(ruta)).isValid();
@@ -101,6 +107,30 @@ TEST(FondosPagina, EveryPageOfTheReadDatabaseHasItsTwoBackgrounds)
 {
     auto base = kovel::testing::openBuilt("KOVELR09.MDB");
     comprobarFilas(base, std::string(KOVEL_SOURCE_DIR) + "/data/wmf");
+}
+
+// A box is labelled once: no background of the read database or of the
+// attached documents draws two texts at one place (a document's caption
+// with the definitions' own box number under it).
+TEST(FondosPagina, NoBackgroundDrawsTwoTextsAtOnePlace)
+{
+    const std::pair<const char*, const char*> documentos[] = {
+        {"KOVELR09.MDB", "/data/wmf"}, {"_DA/ZE09.MDB", "/data/attachments/wmf"}};
+    int textos = 0;
+    for (const auto& [nombre, carpeta] : documentos) {
+        const auto fondos = comprobarFilas(kovel::testing::openBuilt(nombre), std::string(KOVEL_SOURCE_DIR) + carpeta);
+        EXPECT_FALSE(fondos.empty()) << nombre;
+        for (const auto& [fichero, f] : fondos) {
+            std::map<std::pair<double, double>, QString> vistos;
+            for (const auto& [donde, texto] : f.textos) {
+                ++textos;
+                const auto [previo, nuevo] = vistos.emplace(std::pair(donde.x(), donde.y()), texto);
+                EXPECT_TRUE(nuevo) << fichero << ": \"" << texto.toStdString() << "\" over \""
+                                   << previo->second.toStdString() << "\" at " << donde.x() << ", " << donde.y();
+            }
+        }
+    }
+    EXPECT_GT(textos, 1000);
 }
 
 using FondosDocumento = Impresion;
