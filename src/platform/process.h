@@ -25,6 +25,8 @@ namespace kovel::process {
 // when it could not be started (missing program, not executable, empty list).
 // The child gets this program's environment with the "NAME=value" entries
 // of `environment` set on top of it (this program's own is not changed).
+// A request to end this program (ending::endRequested) that comes while it
+// waits is passed on to the child.
 std::optional<int> run(const std::vector<std::string>& arguments, std::string* error = nullptr,
                        const std::vector<std::string>& environment = {});
 
