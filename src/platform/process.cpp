@@ -207,9 +207,10 @@ std::optional<int> run(const std::vector<std::string>& arguments, std::string* e
     return code;
 }
 
-std::optional<pid_t> start(const std::vector<std::string>& arguments, std::string* error)
+std::optional<pid_t> start(const std::vector<std::string>& arguments, std::string* error,
+                           const std::vector<std::string>& environment)
 {
-    std::optional<pid_t> pid = spawn(arguments, nullptr, error);
+    std::optional<pid_t> pid = spawn(arguments, nullptr, error, environment);
     if (!pid) return std::nullopt;
     const pid_t child = *pid;
     Registry& r = registry();
