@@ -21,7 +21,6 @@ namespace kovel::paths {
 namespace {
 
 constexpr const char* kPrefijo = "run-";
-constexpr const char* kCerrojo = ".lock";
 constexpr int kIntentos = 20;
 
 // A folder this process holds: its path, the descriptor that holds its
@@ -47,35 +46,45 @@ Registro& registro()
     return *r;
 }
 
-// True when `ruta` still names the file open as `fd`.
-bool mismoFichero(int fd, const std::string& ruta)
+bool esCarpetaReal(const std::string& ruta)
+{
+    struct stat st {};
+    return ::lstat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// True when `ruta` still names the folder open as `fd`.
+bool mismaCarpeta(int fd, const std::string& ruta)
 {
     struct stat a {}, b {};
     return ::fstat(fd, &a) == 0 && ::lstat(ruta.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The lock of a folder taken without waiting: its descriptor, or -1 when
-// it is held, missing (`falta`) or cannot be opened.
-int tomarCerrojo(const std::string& carpeta, bool& falta)
+enum class Cerrojo { Tomado, Ajeno, Ninguno };
+
+// The lock of a folder taken without waiting: Tomado with its descriptor in
+// `fd`; Ajeno when a live process holds it; Ninguno when the folder is gone
+// or cannot be opened.
+Cerrojo tomarCerrojo(const std::string& carpeta, int& fd)
 {
-    falta = false;
-    const std::string ruta = carpeta + "/" + kCerrojo;
-    const int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        falta = errno == ENOENT;
-        return -1;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !mismoFichero(fd, ruta)) {
+    fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return Cerrojo::Ninguno;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool ajeno = errno == EWOULDBLOCK;
         ::close(fd);
-        return -1;
+        fd = -1;
+        return ajeno ? Cerrojo::Ajeno : Cerrojo::Ninguno;
     }
-    return fd;
+    if (!mismaCarpeta(fd, carpeta)) {
+        ::close(fd);
+        fd = -1;
+        return Cerrojo::Ninguno;
+    }
+    return Cerrojo::Tomado;
 }
 
-bool esCarpetaReal(const std::string& ruta)
+bool esCarpetaDeTrabajo(const fs::path& ruta)
 {
-    struct stat st {};
-    return ::lstat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ruta.filename().string().rfind(kPrefijo, 0) == 0 && esCarpetaReal(ruta.string());
 }
 
 // True when some working folder below `carpeta` is held by a live process.
@@ -84,11 +93,11 @@ bool hayCarpetaViva(const std::string& carpeta)
     std::error_code ec;
     fs::recursive_directory_iterator it(carpeta, fs::directory_options::skip_permission_denied, ec), fin;
     for (; !ec && it != fin; it.increment(ec)) {
-        if (it->path().filename() != kCerrojo || it->path().parent_path() == fs::path(carpeta)) continue;
-        bool falta = false;
-        const int fd = tomarCerrojo(it->path().parent_path().string(), falta);
-        if (fd < 0 && !falta) return true;
+        if (!esCarpetaDeTrabajo(it->path())) continue;
+        int fd = -1;
+        const Cerrojo c = tomarCerrojo(it->path().string(), fd);
         if (fd >= 0) ::close(fd);
+        if (c == Cerrojo::Ajeno) return true;
     }
     return false;
 }
@@ -112,17 +121,15 @@ Carpeta crearCarpeta(const std::string& base)
     for (int intento = 0; intento < kIntentos; ++intento) {
         std::string plantilla = base + "/" + kPrefijo + std::to_string(::getpid()) + "-XXXXXX";
         if (!::mkdtemp(plantilla.data())) return {};   // 0700
-        const std::string cerrojo = plantilla + "/" + kCerrojo;
-        const int fd = ::open(cerrojo.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0) {
-            // Swept before its lock was made: another name.
-            ::rmdir(plantilla.c_str());
+        int fd = -1;
+        switch (tomarCerrojo(plantilla, fd)) {
+        case Cerrojo::Tomado: return {plantilla, fd, ::getpid()};
+        case Cerrojo::Ajeno: continue;   // a sweeper holds it and removes it
+        case Cerrojo::Ninguno:
+            // Gone already, or a file system that refuses the lock.
+            if (::rmdir(plantilla.c_str()) == 0) return {};
             continue;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && mismoFichero(fd, cerrojo)) return {plantilla, fd, ::getpid()};
-        // A sweeper took it between our open and our lock and is removing
-        // it, or has: another name.
-        ::close(fd);
     }
     return {};
 }
@@ -133,18 +140,11 @@ void removeEndedProcessFolders(const std::string& base)
 {
     std::vector<std::string> candidatas;
     std::error_code ec;
-    for (fs::directory_iterator it(base, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string nombre = it->path().filename().string();
-        if (nombre.rfind(kPrefijo, 0) == 0 && esCarpetaReal(it->path().string()))
-            candidatas.push_back(it->path().string());
-    }
+    for (fs::directory_iterator it(base, ec), fin; !ec && it != fin; it.increment(ec))
+        if (esCarpetaDeTrabajo(it->path())) candidatas.push_back(it->path().string());
     for (const std::string& carpeta : candidatas) {
-        bool falta = false;
-        const int fd = tomarCerrojo(carpeta, falta);
-        if (fd < 0) {
-            if (falta) ::rmdir(carpeta.c_str());   // only when empty
-            continue;
-        }
+        int fd = -1;
+        if (tomarCerrojo(carpeta, fd) != Cerrojo::Tomado) continue;
         if (!hayCarpetaViva(carpeta)) {
             std::error_code e;
             fs::remove_all(carpeta, e);
@@ -155,13 +155,10 @@ void removeEndedProcessFolders(const std::string& base)
 
 bool processFolderHeld(const std::string& folder)
 {
-    bool falta = false;
-    const int fd = tomarCerrojo(folder, falta);
-    if (fd >= 0) {
-        ::close(fd);
-        return false;
-    }
-    return !falta && esCarpetaReal(folder);
+    int fd = -1;
+    const Cerrojo c = tomarCerrojo(folder, fd);
+    if (fd >= 0) ::close(fd);
+    return c == Cerrojo::Ajeno;
 }
 
 std::string processFolderIn(const std::string& base)

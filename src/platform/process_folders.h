@@ -3,25 +3,26 @@
 // apart from what a live one is using, and removed by the next start.
 //
 // A working folder is "run-<pid>-XXXXXX" in the user's temporary folder
-// (paths::userTempFolder()), made 0700, with an empty file ".lock" in it on
-// which its program holds an exclusive flock() for its whole life. The
-// system lets go of the lock when the process ends, however it ends, so:
+// (paths::userTempFolder()), made 0700. Its program holds an exclusive
+// flock() on the folder itself for its whole life, so the folder holds
+// nothing but the program's own files. The system lets go of the lock when
+// the process ends, however it ends, so:
 //
 //   held     the lock is refused: a live program works there; untouched.
-//   free     the lock can be taken: its program is gone; the folder goes,
-//            removed under the lock taken, unless a folder below it is
-//            held (a print module started by a program that has since died
-//            works inside that program's folder until it notices).
-//   no lock  only between the folder's creation and its lock's: a folder
-//            found so is removed only when empty (a creator that loses it
-//            makes another).
+//   free     the lock can be taken: its program is gone (or has not taken
+//            it yet); the folder goes, removed under the lock taken, unless
+//            a working folder below it is held (a print module started by
+//            a program that has since died works inside that program's
+//            folder until it notices).
 //
 // A program makes its folder the first time it asks for its temporary
 // folder, after removing the free folders it finds there, and removes it
 // with everything in it when it ends normally (exit or a return from main).
-// A creator checks that the lock file it locked is still the one the path
-// names, as a sweeper may have taken and removed a folder between its
-// creation and its lock; it then makes another.
+// A creator checks, once it holds the lock, that the path still names the
+// folder it locked: a sweeper may have taken and removed the folder between
+// its creation and its lock; it then makes another. Where the file system
+// refuses a lock on a folder, no working folder is made and the program
+// works in the user's temporary folder itself.
 #pragma once
 
 #include <string>

@@ -75,6 +75,7 @@ TEST(ProcessFolders, ThisProcessWorksInAPrivateHeldFolderOfItsOwnInsideTheUsersT
     EXPECT_EQ(fs::path(propia).filename().string().rfind("run-" + std::to_string(::getpid()) + "-", 0), 0u) << propia;
     EXPECT_EQ(testing::fileMode(propia), 0700u);
     EXPECT_TRUE(paths::processFolderHeld(propia));
+    EXPECT_TRUE(fs::is_empty(propia)) << "it holds only what the program puts there";
     EXPECT_EQ(paths::tempFolder(), propia);   // the same folder for the process's life
     // Another program's sweep leaves it.
     paths::removeEndedProcessFolders(base);
@@ -104,7 +105,6 @@ TEST(ProcessFolders, ASweepRemovesOnlyFoldersWhoseProcessHasEnded)
     ScratchFolder base;
     auto muerta = [&](const std::string& nombre) {
         fs::create_directories(base / nombre + "/ZEV/P1");
-        testing::writeFile(base / nombre + "/.lock", "");
         testing::writeFile(base / nombre + "/ZEV/P1/T0000001.TMP", "12345678Z 303 160,00");
         return base / nombre;
     };
@@ -123,12 +123,10 @@ TEST(ProcessFolders, ASweepRemovesOnlyFoldersWhoseProcessHasEnded)
     OtroProceso hija(dentro);
     ASSERT_FALSE(hija.carpeta().empty());
     fs::create_directories(base / "run-4-dddddd");
-    fs::create_directories(base / "run-5-eeeeee");
-    testing::writeFile(base / "run-5-eeeeee/ZEV0002.TMP", "sin cerrojo");
+    testing::writeFile(base / "run-5-eeeeee", "a file");
     fs::create_directories(base / "WZSE0.TMP");
     testing::writeFile(base / "ZEV0003.TMP", "de otra versión");
     ScratchFolder fuera;
-    testing::writeFile(fuera / ".lock", "");
     testing::writeFile(fuera / "ajeno", "x");
     fs::create_directory_symlink(fuera.path(), base / "run-6-ffffff");
 
@@ -136,8 +134,8 @@ TEST(ProcessFolders, ASweepRemovesOnlyFoldersWhoseProcessHasEnded)
         {"dead, with files", muerta("run-1-aaaaaa"), false},
         {"live", viva.carpeta(), true},
         {"dead, holding a live one", madre, true},
-        {"no lock yet, empty", base / "run-4-dddddd", false},
-        {"no lock, not empty", base / "run-5-eeeeee", true},
+        {"dead, empty", base / "run-4-dddddd", false},
+        {"a file of that name", base / "run-5-eeeeee", true},
         {"not a working folder", base / "WZSE0.TMP", true},
         {"a file", base / "ZEV0003.TMP", true},
         {"a link", base / "run-6-ffffff", true},

@@ -79,19 +79,22 @@ public:
     }
     std::string ruta(const std::string& p_fichero) const { return m_carpeta + "/" + m_nombre + "-" + p_fichero; }
 
-    // Started on its own, or through a shell that stands for the main
-    // program: it names itself as the starter and waits.
-    void Arrancar(bool p_booConPrincipal = false)
+    // How the program is started: on its own; through a shell that stands
+    // for the main program (it names itself as the starter and waits); or
+    // through a shell that names nobody, under a starter variable set
+    // further up.
+    enum class Modo { Solo, ConPrincipal, BajoOtro };
+    void Arrancar(Modo p_modo = Modo::Solo)
     {
-        if (!p_booConPrincipal) {
+        if (p_modo == Modo::Solo) {
             m_pid = kovel::process::start({"sh", "-c", "exec \"$0\" \"$1\" 2>\"$2\"", TORMIK09_RUTA, ruta("PAR.TXT"),
                                            ruta("cajas.txt")})
                         .value_or(0);
             return;
         }
-        m_principal = kovel::process::start({"sh", "-c",
-                                              std::string(kovel::ending::kStarterVariable) +
-                                                  "=$$ \"$0\" \"$1\" 2>\"$2\" & echo $! >\"$3\"; wait",
+        const std::string nombra =
+            p_modo == Modo::ConPrincipal ? std::string(kovel::ending::kStarterVariable) + "=$$ " : std::string();
+        m_principal = kovel::process::start({"sh", "-c", nombra + "\"$0\" \"$1\" 2>\"$2\" & echo $! >\"$3\"; wait",
                                               TORMIK09_RUTA, ruta("PAR.TXT"), ruta("cajas.txt"), ruta("pid")})
                           .value_or(0);
         esperar([&] { return !leer(ruta("pid")).empty() && leer(ruta("pid")).back() == '\n'; });
@@ -208,7 +211,7 @@ TEST_F(Interrupcion, AStoppedRunLeavesNothingOfItselfInTheTemporaryFolder)
         ASSERT_GT(e.pid(), 0);
         const bool llegado = c.momento == Momento::TresPdf ? esperar([&] { return pdfs() >= 3; }) : esperar([&] {
             for (const std::string& f : contenido(temporal()))
-                if (f.find('/') != std::string::npos && fs::path(f).filename() != ".lock") return true;
+                if (f.find('/') != std::string::npos) return true;
             return false;
         });
         ASSERT_TRUE(llegado) << leer(e.ruta("cajas.txt"));
@@ -252,7 +255,7 @@ TEST_F(Interrupcion, AStoppedRunLeavesNothingOfItselfInTheTemporaryFolder)
 TEST_F(Interrupcion, AModuleWhoseStarterDiesEndsSoonAsCancelled)
 {
     Ejecucion e(carpeta.path(), "huerfana", datos(kDeclaraciones));
-    e.Arrancar(true);
+    e.Arrancar(Ejecucion::Modo::ConPrincipal);
     ASSERT_GT(e.pid(), 0);
     ASSERT_TRUE(esperar([&] { return pdfs() >= 2; })) << leer(e.ruta("cajas.txt"));
     ASSERT_EQ(::kill(e.principal(), SIGKILL), 0);
@@ -270,15 +273,22 @@ TEST_F(Interrupcion, AModuleWhoseStarterDiesEndsSoonAsCancelled)
 }
 
 // Run on its own, the module has no starter to watch: a starter variable it
-// inherits from further up changes nothing.
+// inherits from further up changes nothing, and the end of the shell that
+// started it does not stop it.
 TEST_F(Interrupcion, RunOnItsOwnTheModuleIgnoresAStarterFurtherUp)
 {
+    constexpr int kUnCentenar = 100;
     t::ScopedEnv principal{kovel::ending::kStarterVariable, std::to_string(::getpid())};
-    Ejecucion e(carpeta.path(), "sola", datos(3));
-    e.Arrancar();
-    EXPECT_EQ(e.Esperar(), 0) << leer(e.ruta("cajas.txt"));
-    EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "098", "098", "098", "715"}));
-    EXPECT_EQ(pdfs(), 3);
+    Ejecucion e(carpeta.path(), "sola", datos(kUnCentenar));
+    e.Arrancar(Ejecucion::Modo::BajoOtro);
+    ASSERT_GT(e.pid(), 0);
+    ASSERT_TRUE(esperar([&] { return pdfs() >= 1; })) << leer(e.ruta("cajas.txt"));
+    ASSERT_EQ(::kill(e.principal(), SIGKILL), 0);
+    kovel::process::waitFor(e.principal());
+    ASSERT_TRUE(esperar([&] { return e.Terminado(); }, 60));
+    ASSERT_FALSE(e.Codigos().empty());
+    EXPECT_EQ(e.Codigos().back(), "715");
+    EXPECT_EQ(pdfs(), kUnCentenar);
     EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
 }
 
