@@ -37,7 +37,7 @@ using kovel::Value;
 using Reloj = std::chrono::steady_clock;
 
 // Enough returns that a run lasts well past the moment it is stopped.
-constexpr int kDeclaraciones = 300;
+constexpr int kDeclaraciones = 800;
 
 std::string leer(const std::string& ruta)
 {
