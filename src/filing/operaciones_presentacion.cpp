@@ -1,12 +1,14 @@
 #include "filing/operaciones_presentacion.h"
 
 #include "common/b_utilidades_comun.h"
+#include "platform/end_request.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace gpre {
@@ -47,7 +49,8 @@ bool booLlamarModuloImpresion(const std::string& p_strComando)
     if (kovel::text::trim(p_strComando).empty())
         return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, kVentanaNormalConFoco);
     const CarpetaTrabajoModulo carpeta;
-    std::vector<std::string> entorno;
+    // The module cancels its run if this program ends before it does.
+    std::vector<std::string> entorno{std::string(kovel::ending::kStarterVariable) + "=" + std::to_string(::getpid())};
     if (!carpeta.strRuta().empty())
         entorno.push_back("TMPDIR=" + carpeta.strRuta());
     return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, kVentanaNormalConFoco, entorno);

@@ -23,7 +23,10 @@ inline constexpr std::int32_t kVentanaNormalConFoco = 1;
 // private inside this program's temporary folder and removed with
 // everything in it once the program has ended, however it ended: a print
 // module stopped half-way leaves none of its working files (which hold
-// returns' tax numbers and amounts) behind.
+// returns' tax numbers and amounts) behind. It is told this program's
+// process number (ending::kStarterVariable), so that it cancels its run
+// once this program is gone, and a request to end this program reaches it
+// while this one waits.
 bool booLlamarModuloImpresion(const std::string& p_strComando);
 
 // The notice of returns filed by direct debit and by payment letter: the

@@ -2,6 +2,15 @@
 // event loop until the main window closes. A failed start ends the program
 // with exit code 1.
 //
+// SIGTERM, SIGINT and SIGHUP end it as closing the main window does (the
+// managers released, the network locks and presence file let go, the
+// temporary folder removed), with exit code 128 + the signal. The request
+// is acted on from the event loop: every open window's loop is left, and
+// what was running when it came (a database being replaced or copied back,
+// a print module being waited for, which is asked to end too) finishes
+// first. A request during the start-up ends the program once the start-up
+// has finished.
+//
 // KOVEL_SALIR_AL_MOSTRAR set to any value ends the program as soon as the
 // main window has been shown (start-up measurements), and
 // KOVEL_RESPUESTA_INSTALACION answers the first-run installation windows
@@ -28,6 +37,7 @@
 #include "main-program/taxpayers/windows/ventanas_declarantes.h"
 
 #include "help/window/help_browser.h"
+#include "platform/end_request.h"
 #include "platform/gui/qt_platform.h"
 #include "platform/gui/window_look.h"
 #include "platform/memory.h"
@@ -38,6 +48,7 @@
 
 #include <cstdlib>
 #include <future>
+#include <optional>
 #include <string>
 
 namespace {
@@ -45,6 +56,16 @@ namespace {
 // About what the start-up's own thread takes from the heap up to the main
 // window shown.
 constexpr std::size_t kMemoriaArranque = 5 << 20;
+
+// After a request to end the program: the end the main window's closing
+// runs (nothing when it has run already), and the exit code.
+std::optional<int> finPedido()
+{
+    const int senal = kovel::ending::endRequested();
+    if (senal == 0) return std::nullopt;
+    KOVEL_MAIN::FinalizarAplicacion();
+    return kovel::ending::exitCodeFor(senal);
+}
 
 } // namespace
 
@@ -56,6 +77,8 @@ int main(int argc, char** argv)
     const auto monton = kovel::memory::reserveHeap(kMemoriaArranque);
     auto preparada = std::async(std::launch::async, [monton] { kovel::memory::makeReady(monton); });
     QApplication app(argc, argv);
+    kovel::ending::installEndRequest(
+        [](int senal) { QCoreApplication::exit(kovel::ending::exitCodeFor(senal)); });
     // The splash window needs the font database a few steps into the
     // start-up, and the main window's menu bar an icon from the style, for
     // which Qt loads every image-format plugin: both are read on the side
@@ -88,7 +111,9 @@ int main(int argc, char** argv)
 
     std::string linea;
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];
-    if (!KOVEL_MAIN::Main(linea)) return 1;
+    if (!KOVEL_MAIN::Main(linea)) return finPedido().value_or(1);
+    if (const auto fin = finPedido()) return *fin;
     if (std::getenv("KOVEL_SALIR_AL_MOSTRAR")) QTimer::singleShot(0, &app, [] { QApplication::exit(0); });
-    return QApplication::exec();
+    const int codigo = QApplication::exec();
+    return finPedido().value_or(codigo);
 }

@@ -2,6 +2,8 @@
 // paths.h for what each folder is for and how it is configured.
 #include "platform/paths.h"
 
+#include "platform/process_folders.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -116,7 +118,7 @@ std::string systemFolder()
     return configured.empty() ? windowsFolder() : withoutFinalSlash(configured);
 }
 
-std::string tempFolder()
+std::string userTempFolder()
 {
     std::string base = absoluteEnv("TMPDIR");
     if (base.empty()) base = "/tmp";
@@ -127,6 +129,13 @@ std::string tempFolder()
     folder = dataFolder() + "/tmp";
     makePrivateFolder(folder);
     return folder;
+}
+
+std::string tempFolder()
+{
+    const std::string base = userTempFolder();
+    const std::string propia = processFolderIn(base);
+    return propia.empty() ? base : propia;
 }
 
 std::string configFolder()

@@ -13,15 +13,21 @@
 //                    KOVEL_WINDOWS_DIR, else dataFolder().
 //   systemFolder()   the folder that stands for the Windows system folder.
 //                    KOVEL_SYSTEM_DIR, else windowsFolder().
-//   tempFolder()     a temporary folder private to the user:
-//                    $TMPDIR/kovel-<uid> (or /tmp/kovel-<uid>) when that is
-//                    a real folder owned by the user and closed to others,
-//                    else dataFolder()/tmp.
+//   userTempFolder() the user's private temporary folder, shared by all his
+//                    programs: $TMPDIR/kovel-<uid> (or /tmp/kovel-<uid>)
+//                    when that is a real folder owned by the user and
+//                    closed to others, else dataFolder()/tmp.
+//   tempFolder()     this process's own working folder inside it
+//                    (process_folders.h): held under a lock while the
+//                    process lives, removed with everything in it at its
+//                    normal end and, after any other end, by the next
+//                    program that asks for its own; userTempFolder() itself
+//                    when none can be made.
 //   configFolder()   the folder of the INI file that holds what a Windows
 //                    program keeps in the registry. $XDG_CONFIG_HOME/kovel,
 //                    else ~/.config/kovel.
 //
-// Folders are returned without a final "/". dataFolder(), tempFolder() and
+// Folders are returned without a final "/". dataFolder(), the temporary folders and
 // configFolder() are created on demand, private to the user (0700); when that
 // fails the path is still returned and the file operation that follows
 // reports the failure. The environment is read on every call, so a test can
@@ -36,6 +42,7 @@ std::string installFolder();
 std::string dataFolder();
 std::string windowsFolder();
 std::string systemFolder();
+std::string userTempFolder();
 std::string tempFolder();
 std::string configFolder();
 

@@ -3,6 +3,7 @@
 // lookup through xdg-utils.
 #include "platform/process.h"
 
+#include "platform/end_request.h"
 #include "platform/files.h"
 
 #include <QMimeDatabase>
@@ -196,14 +197,20 @@ std::optional<int> run(const std::vector<std::string>& arguments, std::string* e
 {
     std::optional<pid_t> pid = spawn(arguments, nullptr, error, environment);
     if (!pid) return std::nullopt;
+    // A request to end this program reaches the program it waits for, so
+    // that the wait ends as soon as that one can end.
+    ending::setWaitedChild(*pid);
     std::optional<int> code = reap(*pid);
-    if (!code) fail(error, std::strerror(errno));
+    const int reapErrno = errno;
+    ending::setWaitedChild(0);
+    if (!code) fail(error, std::strerror(reapErrno));
     return code;
 }
 
-std::optional<pid_t> start(const std::vector<std::string>& arguments, std::string* error)
+std::optional<pid_t> start(const std::vector<std::string>& arguments, std::string* error,
+                           const std::vector<std::string>& environment)
 {
-    std::optional<pid_t> pid = spawn(arguments, nullptr, error);
+    std::optional<pid_t> pid = spawn(arguments, nullptr, error, environment);
     if (!pid) return std::nullopt;
     const pid_t child = *pid;
     Registry& r = registry();

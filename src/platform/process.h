@@ -25,12 +25,15 @@ namespace kovel::process {
 // when it could not be started (missing program, not executable, empty list).
 // The child gets this program's environment with the "NAME=value" entries
 // of `environment` set on top of it (this program's own is not changed).
+// A request to end this program (ending::endRequested) that comes while it
+// waits is passed on to the child.
 std::optional<int> run(const std::vector<std::string>& arguments, std::string* error = nullptr,
                        const std::vector<std::string>& environment = {});
 
 // Starts the program without waiting and returns its process number, or
-// nothing when it could not be started.
-std::optional<pid_t> start(const std::vector<std::string>& arguments, std::string* error = nullptr);
+// nothing when it could not be started. `environment` as for run().
+std::optional<pid_t> start(const std::vector<std::string>& arguments, std::string* error = nullptr,
+                           const std::vector<std::string>& environment = {});
 
 // For a program started with start(): whether it is still running, and
 // waiting (without a time limit) for its end, giving its exit code as run()

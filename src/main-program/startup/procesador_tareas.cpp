@@ -119,7 +119,7 @@ void clsProcesadorTareas::ProcesarCarpetasWZSE()
 {
     kovel::ErrorTrap trap;
     trap.step("ProcesarCarpetasWZSE", [&] {
-        const std::string temporal = kovel::paths::tempFolder();
+        const std::string temporal = kovel::paths::userTempFolder();
         if (!esCarpeta(temporal)) return;
         auto lista = kovel::Collection::create();
         if (!booOLC_WZSE(temporal, lista) || lista->count() == 0) return;

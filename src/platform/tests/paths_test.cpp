@@ -93,9 +93,11 @@ TEST(Paths, TempFolderIsAPrivateFolderOfTheUserUnderTmpdir)
 {
     CleanEnvironment env;
     std::string expected = env.home / ("kovel-" + std::to_string(::getuid()));
-    EXPECT_EQ(paths::tempFolder(), expected);
+    EXPECT_EQ(paths::userTempFolder(), expected);
     EXPECT_EQ(fileMode(expected), 0700u);
-    EXPECT_EQ(paths::tempFolder(), expected);   // a second call takes the same folder
+    EXPECT_EQ(paths::userTempFolder(), expected);   // a second call takes the same folder
+    // This process works in a folder of its own inside it.
+    EXPECT_EQ(std::filesystem::path(paths::tempFolder()).parent_path(), std::filesystem::path(expected));
 }
 
 TEST(Paths, TempFolderRefusesAFolderOthersCouldHavePrepared)
@@ -108,7 +110,7 @@ TEST(Paths, TempFolderRefusesAFolderOthersCouldHavePrepared)
         std::string open = env.home / name;
         ASSERT_EQ(::mkdir(open.c_str(), 0755), 0);
         ::chmod(open.c_str(), 0755);
-        EXPECT_EQ(paths::tempFolder(), env.home / "data/tmp");
+        EXPECT_EQ(paths::userTempFolder(), env.home / "data/tmp");
         EXPECT_EQ(fileMode(env.home / "data/tmp"), 0700u);
         ::rmdir(open.c_str());
     }
@@ -117,7 +119,7 @@ TEST(Paths, TempFolderRefusesAFolderOthersCouldHavePrepared)
         ScratchFolder elsewhere;
         ::chmod(elsewhere.path().c_str(), 0700);
         ASSERT_EQ(::symlink(elsewhere.path().c_str(), (env.home / name).c_str()), 0);
-        EXPECT_EQ(paths::tempFolder(), env.home / "data/tmp");
+        EXPECT_EQ(paths::userTempFolder(), env.home / "data/tmp");
     }
 }
 

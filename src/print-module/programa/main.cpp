@@ -4,6 +4,7 @@
 #include "print-module/core/principal.h"
 #include "print-module/programa/ventanas_programa.h"
 
+#include "platform/end_request.h"
 #include "platform/gui/qt_platform.h"
 #include "platform/gui/window_look.h"
 #include "platform/memory.h"
@@ -26,6 +27,13 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // SIGTERM, SIGINT or SIGHUP cancel the run at its next cancel point
+    // (and leave a window waiting for the user); started by the main
+    // program, the run is cancelled too once that program is gone. Either
+    // way the program then ends as a cancelled run does, its temporary
+    // folder removed.
+    kovel::ending::installEndRequest([](int) { QCoreApplication::exit(0); });
+    kovel::ending::watchParent();
     // The first page printed needs the fonts and reads pictures: both are
     // made ready on the side while the run loads its definitions.
     auto fuentes = kovel::readFontsAndImageFormatsAhead();

@@ -2,6 +2,7 @@
 // program.
 #include "print-module/programa/ventanas_programa.h"
 
+#include "platform/end_request.h"
 #include "platform/gui/qt_platform.h"
 #include "platform/gui/qt_translations.h"
 #include "print-module/core/progreso.h"
@@ -34,7 +35,13 @@ public:
     void curProgreso(kovel::Currency p_cur) override { m_ventana.curProgreso(p_cur); }
     kovel::Currency curProgreso() override { return m_ventana.curProgreso(); }
     void Mostrar() override { m_ventana.Mostrar(); }
-    bool booCancelado() const override { return m_ventana.booCancelado(); }
+    // A request to end the program, or the end of the main program that
+    // started it and waits for its error file, cancels the run as the
+    // window's button does: nothing of it can then be stamped.
+    bool booCancelado() const override
+    {
+        return m_ventana.booCancelado() || kovel::ending::endRequested() != 0 || kovel::ending::parentGone();
+    }
 
 private:
     gpro::clsGestorProgreso m_ventana;

@@ -19,11 +19,18 @@ using kovel::Value;
 
 namespace {
 
-// The managers of the whole run, loaded once from the generated read
-// database; a failure is reported by every test.
+// The managers of the whole run, loaded from the generated read database
+// once, and again when a test that ran the program's own end (which
+// releases them) came in between; a failure is reported by every test.
 std::string& fallaCarga()
 {
-    static std::string fallo = [] {
+    static std::string fallo;
+    static bool cargados = false;
+    if (cargados && KOVEL_MAIN::objBDLectura && KOVEL_MAIN::objGestorObjetos && KOVEL_MAIN::objGestorConexSQL &&
+        KOVEL_MAIN::objGestorMensajes && KOVEL_MAIN::colListas)
+        return fallo;
+    cargados = true;
+    fallo = [] {
         using namespace KOVEL_MAIN;
         const std::string lectura = kovel::testing::builtDatabase("KOVELR09.MDB");
         objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();

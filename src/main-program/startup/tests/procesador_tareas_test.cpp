@@ -103,7 +103,7 @@ TEST_F(Tareas, InstallerFoldersAskedAboutOnlyWhenEmpty)
         std::string base;
         std::string operator/(const std::string& n) const { return base + "/" + n; }
         void write(const std::string& n, const std::string& c) const { writeFile(base + "/" + n, c); }
-    } temporal{kovel::paths::tempFolder()};
+    } temporal{kovel::paths::userTempFolder()};
     fs::create_directories(temporal / "WZSE0.TMP");
     fs::create_directories(temporal / "wzse1.tmp");
     fs::create_directories(temporal / "WZSE2.TMP");

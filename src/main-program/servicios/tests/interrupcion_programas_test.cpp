@@ -1,0 +1,341 @@
+// The built main program stopped at its main window and during a paper run
+// of many stored returns (the user's steps taken in its real windows by a
+// library loaded into it, the built print module printing to "PDF"),
+// headless: asked to end (SIGTERM, SIGINT, SIGHUP), it ends as closing its
+// main window does, the print module it waits for cancelled, nothing
+// stamped and nothing of either left in the temporary folder; killed
+// outright during the run, its print module ends soon as cancelled and the
+// next start removes what the main program left, while another copy
+// running meanwhile keeps its own.
+#include "declaraciones_prueba.h"
+
+#include "build_paths.h"
+
+#include "main-program/taxpayers/declarante.h"
+#include "objects/gestor_objetos.h"
+#include "platform/end_request.h"
+#include "platform/process.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace t = kovel::testing;
+using kovel::Value;
+using Reloj = std::chrono::steady_clock;
+
+// Enough returns that a run lasts well past the moment it is stopped.
+constexpr int kDeclaraciones = 800;
+
+std::string leer(const std::string& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+template <typename F>
+bool esperar(F condicion, int segundos = 60)
+{
+    const auto limite = Reloj::now() + std::chrono::seconds(segundos);
+    while (!condicion()) {
+        if (Reloj::now() > limite) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::vector<std::string> contenido(const std::string& carpeta)
+{
+    std::vector<std::string> r;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
+        r.push_back(fs::relative(it->path(), carpeta).string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+int ficheros(const std::string& carpeta)
+{
+    return static_cast<int>(contenido(carpeta).size());
+}
+
+// A process that is not our child has ended (or waits as a zombie of
+// whoever adopted it).
+bool terminado(pid_t p_pid)
+{
+    const std::string estado = leer("/proc/" + std::to_string(p_pid) + "/stat");
+    const auto cierre = estado.rfind(')');
+    return estado.empty() || (cierre != std::string::npos && estado.substr(cierre + 2, 1) == "Z");
+}
+
+// The print module a main program started: the process whose environment
+// names that program as its starter.
+pid_t moduloDe(pid_t p_principal)
+{
+    const std::string marca = std::string(kovel::ending::kStarterVariable) + "=" + std::to_string(p_principal);
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc", ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nombre = it->path().filename().string();
+        if (nombre.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string entorno = leer(it->path().string() + "/environ");
+        std::replace(entorno.begin(), entorno.end(), '\0', '\n');
+        if (("\n" + entorno).find("\n" + marca + "\n") != std::string::npos) return std::stoi(nombre);
+    }
+    return 0;
+}
+
+// The valid tax number of a national identity number.
+std::string nif(int p_intNumero)
+{
+    return std::to_string(p_intNumero) + "TRWAGMYFPDXBNJZSQVHLCKE"[p_intNumero % 23];
+}
+
+void sql(sqlite3* p_bd, const std::string& p_strSql)
+{
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(p_bd, p_strSql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "") << "\n" << p_strSql;
+}
+
+class Interrupcion : public pruebas_declaraciones::ConDeclaraciones {
+protected:
+    // One copy of the program: its data folder (set up by a first start and
+    // given a work database of many stored returns), its PDF folder; the
+    // temporary folder is every copy's.
+    struct Copia {
+        std::string datos, pdf, traza;
+        pid_t pid = 0;
+        std::string usuarios() const { return datos + "/red/_Usuarios"; }
+    };
+
+    // A local installation holding the many returns, or a network one
+    // (whose work folder is "red" in the data folder).
+    Copia Preparar(const std::string& p_strNombre, bool p_booRed = false)
+    {
+        Copia c{m_carpeta / (p_strNombre + "-datos"), m_carpeta / (p_strNombre + "-pdf"),
+                m_carpeta / (p_strNombre + "-traza.txt")};
+        fs::create_directories(c.datos);
+        fs::create_directories(c.pdf);
+        EXPECT_EQ(Ejecutar(c, {"KOVEL_SALIR_AL_MOSTRAR=1",
+                               "KOVEL_RESPUESTA_INSTALACION=" + (p_booRed ? "RED:" + c.datos + "/red" : "LOCAL")}),
+                  0);
+        if (!p_booRed)
+            fs::copy_file(m_trabajoLleno, c.datos + "/DEDIVE09.MDB", fs::copy_options::overwrite_existing);
+        return c;
+    }
+
+    std::vector<std::string> Entorno(const Copia& c, std::vector<std::string> p_colMas = {}) const
+    {
+        std::vector<std::string> e = {"KOVEL_DATA_DIR=" + c.datos, "KOVEL_WINDOWS_DIR=" + c.datos,
+                                      "KOVEL_INSTALL_DIR=" + std::string(KOVEL_INSTALL_FOLDER),
+                                      "KOVEL_PDF_DIR=" + c.pdf, "TMPDIR=" + (m_carpeta / "tmp"),
+                                      "QT_QPA_PLATFORM=offscreen", "KOVEL_RESPUESTA_INSTALACION=LOCAL",
+                                      "KOVEL_CONDUCTOR_TRAZA=" + c.traza};
+        for (const std::string& mas : p_colMas) {
+            const std::string nombre = mas.substr(0, mas.find('=') + 1);
+            e.erase(std::remove_if(e.begin(), e.end(), [&](const std::string& v) { return v.rfind(nombre, 0) == 0; }),
+                    e.end());
+            e.push_back(mas);
+        }
+        return e;
+    }
+    int Ejecutar(const Copia& c, std::vector<std::string> p_colMas)
+    {
+        return kovel::process::run({"sh", "-c", "exec \"$0\" 2>>\"$1\"", KOVEL_PROGRAMA, c.traza + ".err"}, nullptr,
+                                   Entorno(c, std::move(p_colMas)))
+            .value_or(-1);
+    }
+    // Started with the user's steps of a paper run of every return, or
+    // only watched until its main window shows.
+    void Arrancar(Copia& c, bool p_booPresentar)
+    {
+        c.pid = kovel::process::start(
+                    {"sh", "-c", "exec \"$0\" 2>>\"$1\"", KOVEL_PROGRAMA, c.traza + ".err"}, nullptr,
+                    Entorno(c, {"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR),
+                                std::string("KOVEL_CONDUCTOR_MODO=") + (p_booPresentar ? "papel" : "ver")}))
+                    .value_or(0);
+        ASSERT_GT(c.pid, 0);
+        m_iniciados.push_back(c.pid);
+        if (p_booPresentar)
+            ASSERT_TRUE(esperar([&] { return ficheros(c.pdf) >= 2; })) << leer(c.traza) << leer(c.traza + ".err");
+        else
+            ASSERT_TRUE(esperar([&] { return leer(c.traza).find("principal") != std::string::npos; }))
+                << leer(c.traza + ".err");
+    }
+
+    std::string temporal() const { return m_carpeta / ("tmp/kovel-" + std::to_string(::getuid())); }
+
+    // Returns presented by a run (stamped with their destination).
+    static int sellados(const Copia& c)
+    {
+        sqlite3* bd = nullptr;
+        int n = -1;
+        if (sqlite3_open_v2((c.datos + "/DEDIVE09.MDB").c_str(), &bd, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(bd, "SELECT COUNT(*) FROM DECLARACIONES WHERE DESTINO <> '-'", -1, &s, nullptr) ==
+                    SQLITE_OK &&
+                sqlite3_step(s) == SQLITE_ROW)
+                n = sqlite3_column_int(s, 0);
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(bd);
+        return n;
+    }
+    // Codes of the entries of the error file the print module left.
+    static std::vector<std::string> codigos(const Copia& c)
+    {
+        std::vector<std::string> r;
+        std::istringstream f(leer(c.datos + "/ZEVERR.TXT"));
+        std::string linea;
+        while (std::getline(f, linea))
+            if (linea.size() >= 40 && kovel::text::trim(linea.substr(33, 7)) != "-----") r.push_back(linea.substr(29, 3));
+        return r;
+    }
+
+    void SetUp() override
+    {
+        fs::create_directories(m_carpeta / "tmp");
+        // One clean 303 of the first quarter of 2010 with 160,00 to pay,
+        // stored as its container stores it, then given to as many
+        // taxpayers as the run needs.
+        clsDeclaracion decl;
+        auto datos = nueva(decl, "303", 2010, "1", declarante());
+        const std::pair<const char*, const char*> campos[] = {
+            {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},         {"PISO", "2"},          {"MANO", "A"},
+            {"MUN_COD", "001"},      {"MUN_DES", "GASTEIZ"}, {"COD_POS", "01001"},   {"PROVINCIA", "NORVELA"},
+            {"TELEFONO", "945000000"}, {"ACT_CL", "1"},      {"ACT_EPI", "68320"},   {"ACT_DES", "COMERCIO"},
+            {"NOMBRE", "GARCIA LOPEZ ANA"}};
+        auto& objetos = *KOVEL_MAIN::objGestorObjetos;
+        auto poner = [&](const char* o, const char* p, const Value& v) {
+            objetos.AsignarValor(o, p, v, datos->collection(o));
+        };
+        for (const auto& [p, v] : campos) poner("DECLARANTE", p, Value(v));
+        ASSERT_TRUE(clsDeclarante().booMEM_BAS(datos, false, "C"));
+        poner("DECLARACION", "ST_RES", Value("S"));
+        poner("DECLARACION", "FEC_INI", Value("01-01-2010"));
+        poner("DECLARACION", "FEC_FIN", Value("31-03-2010"));
+        poner("DECLARACION", "RG_BI16", Value(pruebas_declaraciones::Importe("1000")));
+        poner("DECLARACION", "RG_CT16", Value(pruebas_declaraciones::Importe("160")));
+        poner("DECLARACION", "POR_NRV", Value(pruebas_declaraciones::Importe("100")));
+        guardar(decl, datos);
+
+        m_trabajoLleno = m_carpeta / "DEDIVE09-lleno.MDB";
+        fs::copy_file(m_trabajo, m_trabajoLleno);
+        sqlite3* bd = nullptr;
+        ASSERT_EQ(sqlite3_open(m_trabajoLleno.c_str(), &bd), SQLITE_OK);
+        sql(bd, "BEGIN");
+        for (const auto& [tabla, columna] : {std::pair{"PERSONAS", "NIF"}, std::pair{"DECLARACIONES", "DEC_NIF"},
+                                             std::pair{"DEC_303", "DEC_NIF"}}) {
+            sql(bd, std::string("CREATE TEMP TABLE uno AS SELECT * FROM ") + tabla + " WHERE " + columna + " = '" +
+                        pruebas_declaraciones::kNif + "'");
+            for (int i = 1; i < kDeclaraciones; ++i)
+                sql(bd, std::string("UPDATE uno SET ") + columna + " = '" + nif(20000000 + i) + "'; INSERT INTO " +
+                            tabla + " SELECT * FROM uno");
+            sql(bd, "DROP TABLE uno");
+        }
+        sql(bd, "COMMIT");
+        sqlite3_close(bd);
+    }
+
+    // Whatever a failed case left running goes with the test.
+    void TearDown() override
+    {
+        for (const pid_t pid : m_iniciados)
+            if (kovel::process::isRunning(pid)) {
+                ::kill(pid, SIGKILL);
+                kovel::process::waitFor(pid);
+            }
+    }
+
+    std::string m_trabajoLleno;
+    std::vector<pid_t> m_iniciados;
+};
+
+// When the test stops the main program: at its main window, or once its
+// print module has printed two returns of the run.
+enum class Momento { VentanaPrincipal, Impresion };
+
+TEST_F(Interrupcion, AStoppedMainProgramLeavesNothingOfItselfOrItsPrintModule)
+{
+    const struct {
+        int senal;
+        Momento momento;
+    } casos[] = {
+        {SIGTERM, Momento::VentanaPrincipal}, {SIGINT, Momento::VentanaPrincipal}, {SIGHUP, Momento::VentanaPrincipal},
+        {SIGTERM, Momento::Impresion},        {SIGKILL, Momento::Impresion},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(strsignal(c.senal)) +
+                     (c.momento == Momento::Impresion ? ", printing" : ", at the main window"));
+        // At its main window the copy is a network installation's, whose
+        // presence file only its end lets go of.
+        Copia a = Preparar("a" + std::to_string(++n), c.momento == Momento::VentanaPrincipal);
+        Arrancar(a, c.momento == Momento::Impresion);
+        if (c.momento == Momento::VentanaPrincipal) EXPECT_EQ(ficheros(a.usuarios()), 1);
+        const pid_t modulo = c.momento == Momento::Impresion ? moduloDe(a.pid) : 0;
+        if (c.momento == Momento::Impresion) ASSERT_GT(modulo, 0);
+        ASSERT_EQ(::kill(a.pid, c.senal), 0);
+        const auto parada = Reloj::now();
+        const int codigo = kovel::process::waitFor(a.pid).value_or(-1);
+        if (modulo) {
+            // The print module ends soon, as a cancelled run: the rest is
+            // not printed and nothing can be stamped.
+            EXPECT_TRUE(esperar([&] { return terminado(modulo); }, 20));
+            EXPECT_LT(Reloj::now() - parada, std::chrono::seconds(10));
+            const int impresos = ficheros(a.pdf);
+            EXPECT_LT(impresos, kDeclaraciones);
+            ASSERT_FALSE(codigos(a).empty()) << leer(a.traza);
+            EXPECT_EQ(codigos(a).back(), "716");
+            EXPECT_EQ(sellados(a), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_EQ(ficheros(a.pdf), impresos) << "nothing printed after its end";
+        }
+        if (c.senal != SIGKILL) {
+            // Ended as closing the main window ends it; the code tells why.
+            EXPECT_EQ(codigo, kovel::ending::exitCodeFor(c.senal)) << leer(a.traza) << leer(a.traza + ".err");
+            EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
+            if (c.momento == Momento::VentanaPrincipal) EXPECT_EQ(ficheros(a.usuarios()), 0);
+            continue;
+        }
+        EXPECT_EQ(codigo, 128 + SIGKILL);
+        // The data file of the run and the print module's folder stay, the
+        // print module's own working files gone with it.
+        const auto restos = contenido(temporal());
+        EXPECT_TRUE(std::any_of(restos.begin(), restos.end(),
+                                [](const std::string& f) { return f.find("/ZEVMOD-") != std::string::npos; }));
+
+        // Another copy, in the middle of its own run when the next start
+        // comes, keeps its folder and its print module's.
+        Copia b = Preparar("b" + std::to_string(n));
+        Arrancar(b, true);
+        const std::string suya = "run-" + std::to_string(b.pid) + "-";
+        EXPECT_EQ(Ejecutar(a, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0);
+        const auto quedan = contenido(temporal());
+        ASSERT_FALSE(quedan.empty());
+        for (const std::string& f : quedan) EXPECT_EQ(f.rfind(suya, 0), 0u) << f << ": not the live copy's";
+        const int antes = ficheros(b.pdf);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_GT(ficheros(b.pdf), antes) << "the live copy's run went on";
+        ASSERT_EQ(::kill(b.pid, SIGTERM), 0);
+        EXPECT_EQ(kovel::process::waitFor(b.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM));
+        EXPECT_EQ(sellados(b), 0);
+        EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
+    }
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// The working folders of running programs: made and held under a lock,
+// removed at a normal end, swept after a process that ended otherwise. See
+// process_folders.h for the states a folder goes through.
+#include "platform/process_folders.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace kovel::paths {
+
+namespace {
+
+constexpr const char* kPrefijo = "run-";
+constexpr int kIntentos = 20;
+
+// A folder this process holds: its path, the descriptor that holds its
+// lock, and the process that made it (a child forked without exec keeps
+// the descriptor but must not remove its parent's folder at its own end).
+struct Carpeta {
+    std::string ruta;
+    int fd = -1;
+    pid_t dueño = 0;
+};
+
+struct Registro {
+    std::mutex mutex;
+    std::map<std::string, Carpeta> porBase;
+    bool alSalir = false;
+};
+
+// On the heap and never destroyed: the removal at exit runs after static
+// objects may be gone.
+Registro& registro()
+{
+    static Registro* r = new Registro;
+    return *r;
+}
+
+bool esCarpetaReal(const std::string& ruta)
+{
+    struct stat st {};
+    return ::lstat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// True when `ruta` still names the folder open as `fd`.
+bool mismaCarpeta(int fd, const std::string& ruta)
+{
+    struct stat a {}, b {};
+    return ::fstat(fd, &a) == 0 && ::lstat(ruta.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+enum class Cerrojo { Tomado, Ajeno, Ninguno };
+
+// The lock of a folder taken without waiting: Tomado with its descriptor in
+// `fd`; Ajeno when a live process holds it; Ninguno when the folder is gone
+// or cannot be opened.
+Cerrojo tomarCerrojo(const std::string& carpeta, int& fd)
+{
+    fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return Cerrojo::Ninguno;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool ajeno = errno == EWOULDBLOCK;
+        ::close(fd);
+        fd = -1;
+        return ajeno ? Cerrojo::Ajeno : Cerrojo::Ninguno;
+    }
+    if (!mismaCarpeta(fd, carpeta)) {
+        ::close(fd);
+        fd = -1;
+        return Cerrojo::Ninguno;
+    }
+    return Cerrojo::Tomado;
+}
+
+bool esCarpetaDeTrabajo(const fs::path& ruta)
+{
+    return ruta.filename().string().rfind(kPrefijo, 0) == 0 && esCarpetaReal(ruta.string());
+}
+
+// True when some working folder below `carpeta` is held by a live process.
+bool hayCarpetaViva(const std::string& carpeta)
+{
+    std::error_code ec;
+    fs::recursive_directory_iterator it(carpeta, fs::directory_options::skip_permission_denied, ec), fin;
+    for (; !ec && it != fin; it.increment(ec)) {
+        if (!esCarpetaDeTrabajo(it->path())) continue;
+        int fd = -1;
+        const Cerrojo c = tomarCerrojo(it->path().string(), fd);
+        if (fd >= 0) ::close(fd);
+        if (c == Cerrojo::Ajeno) return true;
+    }
+    return false;
+}
+
+void quitarCarpetas()
+{
+    Registro& r = registro();
+    std::lock_guard lock(r.mutex);
+    for (auto& [base, c] : r.porBase) {
+        if (c.dueño != ::getpid()) continue;
+        std::error_code ec;
+        fs::remove_all(c.ruta, ec);
+        ::close(c.fd);
+    }
+    r.porBase.clear();
+}
+
+// Makes a folder in `base` and locks it; empty when it could not.
+Carpeta crearCarpeta(const std::string& base)
+{
+    for (int intento = 0; intento < kIntentos; ++intento) {
+        std::string plantilla = base + "/" + kPrefijo + std::to_string(::getpid()) + "-XXXXXX";
+        if (!::mkdtemp(plantilla.data())) return {};   // 0700
+        int fd = -1;
+        switch (tomarCerrojo(plantilla, fd)) {
+        case Cerrojo::Tomado: return {plantilla, fd, ::getpid()};
+        case Cerrojo::Ajeno: continue;   // a sweeper holds it and removes it
+        case Cerrojo::Ninguno:
+            // Gone already, or a file system that refuses the lock.
+            if (::rmdir(plantilla.c_str()) == 0) return {};
+            continue;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void removeEndedProcessFolders(const std::string& base)
+{
+    std::vector<std::string> candidatas;
+    std::error_code ec;
+    for (fs::directory_iterator it(base, ec), fin; !ec && it != fin; it.increment(ec))
+        if (esCarpetaDeTrabajo(it->path())) candidatas.push_back(it->path().string());
+    for (const std::string& carpeta : candidatas) {
+        int fd = -1;
+        if (tomarCerrojo(carpeta, fd) != Cerrojo::Tomado) continue;
+        if (!hayCarpetaViva(carpeta)) {
+            std::error_code e;
+            fs::remove_all(carpeta, e);
+        }
+        ::close(fd);
+    }
+}
+
+bool processFolderHeld(const std::string& folder)
+{
+    int fd = -1;
+    const Cerrojo c = tomarCerrojo(folder, fd);
+    if (fd >= 0) ::close(fd);
+    return c == Cerrojo::Ajeno;
+}
+
+std::string processFolderIn(const std::string& base)
+{
+    Registro& r = registro();
+    std::lock_guard lock(r.mutex);
+    auto hecha = r.porBase.find(base);
+    if (hecha != r.porBase.end() && hecha->second.dueño == ::getpid()) return hecha->second.ruta;
+    removeEndedProcessFolders(base);
+    Carpeta nueva = crearCarpeta(base);
+    if (nueva.ruta.empty()) return {};
+    if (!r.alSalir) {
+        std::atexit(quitarCarpetas);
+        r.alSalir = true;
+    }
+    r.porBase[base] = nueva;
+    return nueva.ruta;
+}
+
+} // namespace kovel::paths

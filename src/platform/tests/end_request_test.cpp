@@ -1,0 +1,127 @@
+// A request to end the program: noted, passed on to the program being
+// waited for, acted on by the event loop; and the watch on the program that
+// started this one. Each case runs in a process of its own, since handlers
+// and the parent are the process's.
+#include "platform/end_request.h"
+#include "platform/process.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace kovel {
+namespace {
+
+// Runs `cuerpo` in a child process and gives its exit code (-1 when a
+// signal ended it).
+template <typename F>
+int enOtroProceso(F cuerpo)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(cuerpo());
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+// Each of the three signals, arriving while the program waits for another:
+// that one gets it and ends, the wait gives its end, and the event loop then
+// runs the program's reaction once, with the signal.
+TEST(EndRequest, ASignalReachesTheWaitedProgramAndThenTheEventLoop)
+{
+    for (int senal : {SIGTERM, SIGINT, SIGHUP}) {
+        const int codigo = enOtroProceso([senal] {
+            int argc = 1;
+            char nombre[] = "prueba";
+            char* argv[] = {nombre, nullptr};
+            QCoreApplication app(argc, argv);
+            int reacciones = 0;
+            ending::installEndRequest([&](int s) {
+                ++reacciones;
+                QCoreApplication::exit(ending::exitCodeFor(s));
+            });
+            if (ending::endRequested() != 0) return 10;
+            const pid_t yo = ::getpid();
+            std::thread([yo, senal] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                ::kill(yo, senal);
+            }).detach();
+            const auto inicio = std::chrono::steady_clock::now();
+            const auto espera = process::run({"sleep", "30"});
+            if (std::chrono::steady_clock::now() - inicio > std::chrono::seconds(10)) return 11;
+            if (espera != 128 + senal) return 12;
+            if (ending::endRequested() != senal) return 13;
+            const int salida = QCoreApplication::exec();
+            if (salida != 128 + senal || reacciones != 1) return 14;
+            // A request noted before a wait begins ends the new program at once.
+            if (process::run({"sleep", "30"}) != 128 + senal) return 15;
+            return 0;
+        });
+        EXPECT_EQ(codigo, 0) << strsignal(senal);
+    }
+}
+
+// The starter named in the environment is watched only when it is the
+// parent; once it is gone, parentGone() says so.
+TEST(EndRequest, TheStartingProgramIsWatchedUntilItIsGone)
+{
+    EXPECT_FALSE(ending::parentGone());
+    int resultado[2], listo[2];
+    ASSERT_EQ(::pipe(resultado), 0);
+    ASSERT_EQ(::pipe(listo), 0);
+    const pid_t starter = ::fork();
+    if (starter == 0) {
+        const pid_t yo = ::getpid();
+        if (::fork() == 0) {
+            // The started program: watching, then told its starter is gone.
+            ::setenv(ending::kStarterVariable, std::to_string(yo).c_str(), 1);
+            ending::watchParent();
+            const char antes = ending::parentGone() ? 'x' : 'a';
+            [[maybe_unused]] auto n = ::write(listo[1], &antes, 1);
+            char r = 'n';
+            for (int i = 0; i < 1000 && r == 'n'; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (ending::parentGone()) r = 'b';
+            }
+            n = ::write(resultado[1], &r, 1);
+            ::_exit(0);
+        }
+        // The starter dies as soon as the other watches it.
+        char antes = 0;
+        ::_exit(::read(listo[0], &antes, 1) == 1 && antes == 'a' ? 0 : 1);
+    }
+    ::close(resultado[1]);
+    ::close(listo[0]);
+    ::close(listo[1]);
+    int estado = 0;
+    ::waitpid(starter, &estado, 0);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "not watched while the starter lived";
+    char r = 0;
+    EXPECT_EQ(::read(resultado[0], &r, 1), 1);
+    EXPECT_EQ(r, 'b') << "the starter's end was not seen";
+    ::close(resultado[0]);
+}
+
+TEST(EndRequest, AVariableNamingAnotherProcessThanTheParentIsNotWatched)
+{
+    const int codigo = enOtroProceso([] {
+        ::setenv(ending::kStarterVariable, "1", 1);
+        ending::watchParent();
+        if (ending::parentGone()) return 1;
+        ::setenv(ending::kStarterVariable, std::to_string(::getpid()).c_str(), 1);
+        ending::watchParent();
+        return ending::parentGone() ? 2 : 0;
+    });
+    EXPECT_EQ(codigo, 0);
+}
+
+} // namespace
+} // namespace kovel

@@ -1,0 +1,295 @@
+// The built print module stopped part-way through a long paper run (many
+// clean 303 returns to the "PDF" printer), headless: asked to end
+// (SIGTERM, SIGINT, SIGHUP), it ends as a cancelled run, with nothing of it
+// left in the temporary folder; killed outright, what it left is removed by
+// the next start, while a second module running meanwhile keeps its own.
+// Started by a program that dies before it ends (as the main program it
+// waits for), it ends as cancelled soon after, without printing the rest.
+#include "platform/process.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/end_request.h"
+#include "platform/text.h"
+#include "records/procesador_ficheros.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace t = kovel::testing;
+using kovel::Value;
+using Reloj = std::chrono::steady_clock;
+
+constexpr int kDeclaraciones = 400;
+constexpr int kSalidaCancelada = 2;
+
+std::string leer(const std::string& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Waits up to `segundos` for `condicion`.
+template <typename F>
+bool esperar(F condicion, int segundos = 30)
+{
+    const auto limite = Reloj::now() + std::chrono::seconds(segundos);
+    while (!condicion()) {
+        if (Reloj::now() > limite) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// Everything under a folder, as paths relative to it.
+std::vector<std::string> contenido(const std::string& carpeta)
+{
+    std::vector<std::string> r;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
+        r.push_back(fs::relative(it->path(), carpeta).string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// One run of the program: its own parameter, data and error files, all
+// runs sharing the install, data, PDF and temporary folders.
+class Ejecucion {
+public:
+    Ejecucion(const std::string& p_carpeta, const std::string& p_nombre, const std::string& p_datos)
+        : m_carpeta(p_carpeta), m_nombre(p_nombre)
+    {
+        t::writeFile(ruta("DATOS.TXT"), p_datos);
+        t::writeFile(ruta("PAR.TXT"), "[Parametros]\r\nFICHERODATOS=" + ruta("DATOS.TXT") + "\r\nFICHEROERRORES=" +
+                                          ruta("ERR.TXT") +
+                                          "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
+                                          "IMPRESORA=PDF\r\nZEV=N\r\nIDIOMA=C\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
+    }
+    std::string ruta(const std::string& p_fichero) const { return m_carpeta + "/" + m_nombre + "-" + p_fichero; }
+
+    // How the program is started: on its own; through a shell that stands
+    // for the main program (it names itself as the starter and waits); or
+    // through a shell that names nobody, under a starter variable set
+    // further up.
+    enum class Modo { Solo, ConPrincipal, BajoOtro };
+    void Arrancar(Modo p_modo = Modo::Solo)
+    {
+        if (p_modo == Modo::Solo) {
+            m_pid = kovel::process::start({"sh", "-c", "exec \"$0\" \"$1\" 2>\"$2\"", TORMIK09_RUTA, ruta("PAR.TXT"),
+                                           ruta("cajas.txt")})
+                        .value_or(0);
+            return;
+        }
+        const std::string nombra =
+            p_modo == Modo::ConPrincipal ? std::string(kovel::ending::kStarterVariable) + "=$$ " : std::string();
+        m_principal = kovel::process::start({"sh", "-c", nombra + "\"$0\" \"$1\" 2>\"$2\" & echo $! >\"$3\"; wait",
+                                              TORMIK09_RUTA, ruta("PAR.TXT"), ruta("cajas.txt"), ruta("pid")})
+                          .value_or(0);
+        esperar([&] { return !leer(ruta("pid")).empty() && leer(ruta("pid")).back() == '\n'; });
+        m_pid = static_cast<pid_t>(std::stol(leer(ruta("pid"))));
+    }
+    // The exit code (128 + the signal that ended it).
+    int Esperar() { return m_principal ? -1 : kovel::process::waitFor(m_pid).value_or(-1); }
+    // For a module whose starter is gone: whether it has ended (it is not
+    // our child: it may stay a zombie of whoever adopted it).
+    bool Terminado() const
+    {
+        const std::string estado = leer("/proc/" + std::to_string(m_pid) + "/stat");
+        const auto cierre = estado.rfind(')');
+        return estado.empty() || (cierre != std::string::npos && estado.substr(cierre + 2, 1) == "Z");
+    }
+    pid_t pid() const { return m_pid; }
+    pid_t principal() const { return m_principal; }
+
+    // Codes of the error file's entries, in order.
+    std::vector<std::string> Codigos() const
+    {
+        std::vector<std::string> r;
+        std::istringstream f(leer(ruta("ERR.TXT")));
+        std::string linea;
+        while (std::getline(f, linea))
+            if (linea.size() >= 40 && kovel::text::trim(linea.substr(33, 7)) != "-----") r.push_back(linea.substr(29, 3));
+        return r;
+    }
+
+private:
+    std::string m_carpeta, m_nombre;
+    pid_t m_pid = 0;
+    pid_t m_principal = 0;
+};
+
+class Interrupcion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* c : {"instalacion", "datos", "pdf", "tmp"}) fs::create_directories(carpeta / c);
+        fs::copy_file(t::builtDatabase("KOVELR09.MDB"), carpeta / "instalacion/KOVELR09.MDB");
+        ASSERT_TRUE(formatos.booFormatos_Cargar(t::openBuilt("KOVELR09.MDB"), "MI_FORMATO_ENTRADA"));
+    }
+
+    std::string registro(const std::string& tipo, std::initializer_list<std::string> valores)
+    {
+        auto lista = kovel::Collection::create();
+        lista->add(Value(tipo));
+        for (const auto& v : valores) lista->add(Value(v));
+        auto avisos = kovel::Collection::create();
+        return formatos.strCOL_FTO(tipo, lista, avisos);
+    }
+
+    // A data file of `n` clean 303 returns of the second quarter of 2010.
+    std::string datos(int n)
+    {
+        std::string una;
+        for (const std::string& l :
+             {registro("R01", {"303", "2010", "2T", "1"}),
+              registro("R02", {"B48123459", "CONSTRUCCIONES ARRATIA SL", "KALE NAGUSIA", "3", "", "2", "A", "001",
+                               "GASTEIZ", "01001", "NORVELA", "", "945123456", ""}),
+              registro("R04", {"REF-SEGUNDO", ""}),
+              registro("R05", {"", "", "", "X", "", "", "01-04-2010", "30-06-2010", "", "Régimen general",
+                               "Araubide orokorra"}),
+              registro("R06", {"1165910", "COMERCIO", "", "", "", "", "", "", ""}),
+              registro("P00P3", {"00031", "100", ".", "000"})})
+            una += l + "\r\n";
+        for (const auto& [casilla, centimos] : std::initializer_list<std::pair<int, long long>>{
+                 {7, 250050}, {8, 40008}, {23, 40008}, {30, 40008}, {32, 40008}, {34, 40008}, {38, 40008},
+                 {41, 40008}, {44, 40008}}) {
+            char linea[40];
+            std::snprintf(linea, sizeof linea, "P00IM%05d+%015lld\r\n", casilla, centimos);
+            una += linea;
+        }
+        std::string todo;
+        for (int i = 0; i < n; ++i) todo += una;
+        return todo;
+    }
+
+    std::string temporal() const { return carpeta / ("tmp/kovel-" + std::to_string(::getuid())); }
+    int pdfs() const { return static_cast<int>(contenido(carpeta / "pdf").size()); }
+
+    t::ScratchFolder carpeta;
+    kovel::registros::clsProcesadorFicheros formatos;
+    t::ScopedEnv instalacion{"KOVEL_INSTALL_DIR", carpeta / "instalacion"};
+    t::ScopedEnv datosEnv{"KOVEL_DATA_DIR", carpeta / "datos"};
+    t::ScopedEnv pdf{"KOVEL_PDF_DIR", carpeta / "pdf"};
+    t::ScopedEnv tmp{"TMPDIR", carpeta / "tmp"};
+    t::ScopedEnv plataforma{"QT_QPA_PLATFORM", "offscreen"};
+};
+
+// When the test stops the run: once the run has a file in its temporary
+// folder (the first return in print), or once three returns are printed.
+enum class Momento { PrimerTemporal, TresPdf };
+
+TEST_F(Interrupcion, AStoppedRunLeavesNothingOfItselfInTheTemporaryFolder)
+{
+    const struct {
+        int senal;
+        Momento momento;
+    } casos[] = {
+        {SIGKILL, Momento::PrimerTemporal}, {SIGKILL, Momento::TresPdf}, {SIGTERM, Momento::PrimerTemporal},
+        {SIGTERM, Momento::TresPdf},        {SIGINT, Momento::TresPdf},  {SIGHUP, Momento::TresPdf},
+    };
+    const std::string larga = datos(kDeclaraciones);
+    int n = 0;
+    for (const auto& c : casos) {
+        const std::string nombre = std::to_string(++n);
+        SCOPED_TRACE(std::string(strsignal(c.senal)) + (c.momento == Momento::TresPdf ? ", three PDFs" : ", first file"));
+        fs::remove_all(carpeta / "pdf");
+        fs::create_directories(carpeta / "pdf");
+        Ejecucion e(carpeta.path(), nombre, larga);
+        e.Arrancar();
+        ASSERT_GT(e.pid(), 0);
+        const bool llegado = c.momento == Momento::TresPdf ? esperar([&] { return pdfs() >= 3; }) : esperar([&] {
+            for (const std::string& f : contenido(temporal()))
+                if (f.find('/') != std::string::npos) return true;
+            return false;
+        });
+        ASSERT_TRUE(llegado) << leer(e.ruta("cajas.txt"));
+        ASSERT_EQ(::kill(e.pid(), c.senal), 0);
+        const int codigo = e.Esperar();
+        if (c.senal != SIGKILL) {
+            // Ended as a cancelled run does: the error file closes with
+            // "716", so nothing can be stamped; the rest is not printed.
+            EXPECT_EQ(codigo, kSalidaCancelada) << leer(e.ruta("cajas.txt"));
+            ASSERT_FALSE(e.Codigos().empty());
+            EXPECT_EQ(e.Codigos().back(), "716");
+            EXPECT_LT(pdfs(), kDeclaraciones);
+            EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
+            continue;
+        }
+        EXPECT_EQ(codigo, 128 + SIGKILL);
+        // What the killed run was working on: its barcode image, its
+        // page-record files.
+        EXPECT_FALSE(contenido(temporal()).empty());
+
+        // A second module, running when the next one starts, keeps its own.
+        Ejecucion viva(carpeta.path(), nombre + "-viva", larga);
+        viva.Arrancar();
+        const std::string suya = "run-" + std::to_string(viva.pid()) + "-";
+        ASSERT_TRUE(esperar([&] {
+            for (const auto& f : contenido(temporal()))
+                if (f.rfind(suya, 0) == 0) return true;
+            return false;
+        }));
+        Ejecucion siguiente(carpeta.path(), nombre + "-siguiente", datos(1));
+        siguiente.Arrancar();
+        EXPECT_EQ(siguiente.Esperar(), 0) << leer(siguiente.ruta("cajas.txt"));
+        for (const std::string& f : contenido(temporal()))
+            EXPECT_EQ(f.rfind(suya, 0), 0u) << f << ": not the live module's";
+        ASSERT_EQ(::kill(viva.pid(), SIGTERM), 0);
+        EXPECT_EQ(viva.Esperar(), kSalidaCancelada);
+        EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
+    }
+}
+
+TEST_F(Interrupcion, AModuleWhoseStarterDiesEndsSoonAsCancelled)
+{
+    Ejecucion e(carpeta.path(), "huerfana", datos(kDeclaraciones));
+    e.Arrancar(Ejecucion::Modo::ConPrincipal);
+    ASSERT_GT(e.pid(), 0);
+    ASSERT_TRUE(esperar([&] { return pdfs() >= 2; })) << leer(e.ruta("cajas.txt"));
+    ASSERT_EQ(::kill(e.principal(), SIGKILL), 0);
+    kovel::process::waitFor(e.principal());
+    const auto muerte = Reloj::now();
+    ASSERT_TRUE(esperar([&] { return e.Terminado(); }, 20));
+    EXPECT_LT(Reloj::now() - muerte, std::chrono::seconds(5));
+    const int impresos = pdfs();
+    EXPECT_LT(impresos, kDeclaraciones);
+    ASSERT_FALSE(e.Codigos().empty());
+    EXPECT_EQ(e.Codigos().back(), "716");
+    EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(pdfs(), impresos) << "nothing printed after its end";
+}
+
+// Run on its own, the module has no starter to watch: a starter variable it
+// inherits from further up changes nothing, and the end of the shell that
+// started it does not stop it.
+TEST_F(Interrupcion, RunOnItsOwnTheModuleIgnoresAStarterFurtherUp)
+{
+    constexpr int kUnCentenar = 100;
+    t::ScopedEnv principal{kovel::ending::kStarterVariable, std::to_string(::getpid())};
+    Ejecucion e(carpeta.path(), "sola", datos(kUnCentenar));
+    e.Arrancar(Ejecucion::Modo::BajoOtro);
+    ASSERT_GT(e.pid(), 0);
+    ASSERT_TRUE(esperar([&] { return pdfs() >= 1; })) << leer(e.ruta("cajas.txt"));
+    ASSERT_EQ(::kill(e.principal(), SIGKILL), 0);
+    kovel::process::waitFor(e.principal());
+    ASSERT_TRUE(esperar([&] { return e.Terminado(); }, 60));
+    ASSERT_FALSE(e.Codigos().empty());
+    EXPECT_EQ(e.Codigos().back(), "715");
+    EXPECT_EQ(pdfs(), kUnCentenar);
+    EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
+}
+
+} // namespace
