@@ -5,6 +5,7 @@
 #pragma once
 
 #include "objects/gestor_objetos.h"
+#include "platform/currency.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 #include "print-module/salidas/contexto_salidas.h"
@@ -15,6 +16,9 @@
 #include <string>
 
 namespace salidas_prueba {
+
+// An amount written as the tests write it ("1234.56").
+inline kovel::Currency importe(const char* t) { return *kovel::Currency::parse(t); }
 
 class Entorno {
 public:

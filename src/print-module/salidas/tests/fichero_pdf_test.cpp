@@ -43,14 +43,6 @@ public:
     }
 };
 
-std::string leer(const std::string& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 class FicheroPDF : public ::testing::Test {
 protected:
     void SetUp() override
@@ -86,7 +78,7 @@ TEST_F(FicheroPDF, APaperReturnGetsHostBytesAndOneImage)
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->bytes, "PDFIVAA1234567B");
     // The copy holds the data file: no line end after the last record.
-    EXPECT_EQ(leer(zevpdf()), "PDFIVAA1234567B");
+    EXPECT_EQ(kovel::testing::readFile(zevpdf()), "PDFIVAA1234567B");
     struct stat st {};
     ASSERT_EQ(stat(zevpdf().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -107,7 +99,7 @@ TEST_F(FicheroPDF, TheGroupReturnWritesOneRecordPerEntity)
     ASSERT_EQ(registros->count(), 4);
     EXPECT_EQ(registros->item("1").toText(), "PDFIVAa1234567b");   // internet run: as built
     EXPECT_EQ(registros->item("4").toText(), "PDF353ent3");
-    EXPECT_EQ(leer(zevpdf()), "PDFIVAa1234567b\r\nPDF353ent1\r\nPDF353ent2\r\nPDF353ent3");
+    EXPECT_EQ(kovel::testing::readFile(zevpdf()), "PDFIVAa1234567b\r\nPDF353ent1\r\nPDF353ent2\r\nPDF353ent3");
     EXPECT_EQ(pdf.intFormato(), 40);
     EXPECT_EQ(pdf.intNum_Maximo_Bloques(), 2);
 }

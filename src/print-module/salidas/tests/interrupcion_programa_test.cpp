@@ -33,14 +33,6 @@ using Reloj = std::chrono::steady_clock;
 constexpr int kDeclaraciones = 400;
 constexpr int kSalidaCancelada = 2;
 
-std::string leer(const std::string& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 // Waits up to `segundos` for `condicion`.
 template <typename F>
 bool esperar(F condicion, int segundos = 30)
@@ -97,8 +89,8 @@ public:
         m_principal = kovel::process::start({"sh", "-c", nombra + "\"$0\" \"$1\" 2>\"$2\" & echo $! >\"$3\"; wait",
                                               TORMIK09_RUTA, ruta("PAR.TXT"), ruta("cajas.txt"), ruta("pid")})
                           .value_or(0);
-        esperar([&] { return !leer(ruta("pid")).empty() && leer(ruta("pid")).back() == '\n'; });
-        m_pid = static_cast<pid_t>(std::stol(leer(ruta("pid"))));
+        esperar([&] { return !kovel::testing::readFile(ruta("pid")).empty() && kovel::testing::readFile(ruta("pid")).back() == '\n'; });
+        m_pid = static_cast<pid_t>(std::stol(kovel::testing::readFile(ruta("pid"))));
     }
     // The exit code (128 + the signal that ended it).
     int Esperar() { return m_principal ? -1 : kovel::process::waitFor(m_pid).value_or(-1); }
@@ -106,7 +98,7 @@ public:
     // our child: it may stay a zombie of whoever adopted it).
     bool Terminado() const
     {
-        const std::string estado = leer("/proc/" + std::to_string(m_pid) + "/stat");
+        const std::string estado = kovel::testing::readFile("/proc/" + std::to_string(m_pid) + "/stat");
         const auto cierre = estado.rfind(')');
         return estado.empty() || (cierre != std::string::npos && estado.substr(cierre + 2, 1) == "Z");
     }
@@ -117,7 +109,7 @@ public:
     std::vector<std::string> Codigos() const
     {
         std::vector<std::string> r;
-        std::istringstream f(leer(ruta("ERR.TXT")));
+        std::istringstream f(kovel::testing::readFile(ruta("ERR.TXT")));
         std::string linea;
         while (std::getline(f, linea))
             if (linea.size() >= 40 && kovel::text::trim(linea.substr(33, 7)) != "-----") r.push_back(linea.substr(29, 3));
@@ -214,13 +206,13 @@ TEST_F(Interrupcion, AStoppedRunLeavesNothingOfItselfInTheTemporaryFolder)
                 if (f.find('/') != std::string::npos) return true;
             return false;
         });
-        ASSERT_TRUE(llegado) << leer(e.ruta("cajas.txt"));
+        ASSERT_TRUE(llegado) << kovel::testing::readFile(e.ruta("cajas.txt"));
         ASSERT_EQ(::kill(e.pid(), c.senal), 0);
         const int codigo = e.Esperar();
         if (c.senal != SIGKILL) {
             // Ended as a cancelled run does: the error file closes with
             // "716", so nothing can be stamped; the rest is not printed.
-            EXPECT_EQ(codigo, kSalidaCancelada) << leer(e.ruta("cajas.txt"));
+            EXPECT_EQ(codigo, kSalidaCancelada) << kovel::testing::readFile(e.ruta("cajas.txt"));
             ASSERT_FALSE(e.Codigos().empty());
             EXPECT_EQ(e.Codigos().back(), "716");
             EXPECT_LT(pdfs(), kDeclaraciones);
@@ -243,7 +235,7 @@ TEST_F(Interrupcion, AStoppedRunLeavesNothingOfItselfInTheTemporaryFolder)
         }));
         Ejecucion siguiente(carpeta.path(), nombre + "-siguiente", datos(1));
         siguiente.Arrancar();
-        EXPECT_EQ(siguiente.Esperar(), 0) << leer(siguiente.ruta("cajas.txt"));
+        EXPECT_EQ(siguiente.Esperar(), 0) << kovel::testing::readFile(siguiente.ruta("cajas.txt"));
         for (const std::string& f : contenido(temporal()))
             EXPECT_EQ(f.rfind(suya, 0), 0u) << f << ": not the live module's";
         ASSERT_EQ(::kill(viva.pid(), SIGTERM), 0);
@@ -257,7 +249,7 @@ TEST_F(Interrupcion, AModuleWhoseStarterDiesEndsSoonAsCancelled)
     Ejecucion e(carpeta.path(), "huerfana", datos(kDeclaraciones));
     e.Arrancar(Ejecucion::Modo::ConPrincipal);
     ASSERT_GT(e.pid(), 0);
-    ASSERT_TRUE(esperar([&] { return pdfs() >= 2; })) << leer(e.ruta("cajas.txt"));
+    ASSERT_TRUE(esperar([&] { return pdfs() >= 2; })) << kovel::testing::readFile(e.ruta("cajas.txt"));
     ASSERT_EQ(::kill(e.principal(), SIGKILL), 0);
     kovel::process::waitFor(e.principal());
     const auto muerte = Reloj::now();
@@ -282,7 +274,7 @@ TEST_F(Interrupcion, RunOnItsOwnTheModuleIgnoresAStarterFurtherUp)
     Ejecucion e(carpeta.path(), "sola", datos(kUnCentenar));
     e.Arrancar(Ejecucion::Modo::BajoOtro);
     ASSERT_GT(e.pid(), 0);
-    ASSERT_TRUE(esperar([&] { return pdfs() >= 1; })) << leer(e.ruta("cajas.txt"));
+    ASSERT_TRUE(esperar([&] { return pdfs() >= 1; })) << kovel::testing::readFile(e.ruta("cajas.txt"));
     ASSERT_EQ(::kill(e.principal(), SIGKILL), 0);
     kovel::process::waitFor(e.principal());
     ASSERT_TRUE(esperar([&] { return e.Terminado(); }, 60));

@@ -8,10 +8,9 @@
 using kovel::Currency;
 using kovel::Value;
 using salidas_prueba::Entorno;
+using salidas_prueba::importe;
 
 namespace {
-
-Currency importe(const char* t) { return *Currency::parse(t); }
 
 TEST(ValoresImpresion, SignatureLine)
 {
