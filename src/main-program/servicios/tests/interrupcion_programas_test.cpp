@@ -47,8 +47,10 @@ std::string leer(const std::string& ruta)
     return s.str();
 }
 
+// Polls for `condicion` without running this process's event loop: what it
+// waits for happens in the programs under test.
 template <typename F>
-bool esperar(F condicion, int segundos = 60)
+bool esperarFueraDelBucle(F condicion, int segundos = 60)
 {
     const auto limite = Reloj::now() + std::chrono::seconds(segundos);
     while (!condicion()) {
@@ -171,9 +173,9 @@ protected:
         ASSERT_GT(c.pid, 0);
         m_iniciados.push_back(c.pid);
         if (p_booPresentar)
-            ASSERT_TRUE(esperar([&] { return ficheros(c.pdf) >= 2; })) << leer(c.traza) << leer(c.traza + ".err");
+            ASSERT_TRUE(esperarFueraDelBucle([&] { return ficheros(c.pdf) >= 2; })) << leer(c.traza) << leer(c.traza + ".err");
         else
-            ASSERT_TRUE(esperar([&] { return leer(c.traza).find("principal") != std::string::npos; }))
+            ASSERT_TRUE(esperarFueraDelBucle([&] { return leer(c.traza).find("principal") != std::string::npos; }))
                 << leer(c.traza + ".err");
     }
 
@@ -295,7 +297,7 @@ TEST_F(Interrupcion, AStoppedMainProgramLeavesNothingOfItselfOrItsPrintModule)
         if (modulo) {
             // The print module ends soon, as a cancelled run: the rest is
             // not printed and nothing can be stamped.
-            EXPECT_TRUE(esperar([&] { return terminado(modulo); }, 20));
+            EXPECT_TRUE(esperarFueraDelBucle([&] { return terminado(modulo); }, 20));
             EXPECT_LT(Reloj::now() - parada, std::chrono::seconds(10));
             const int impresos = ficheros(a.pdf);
             EXPECT_LT(impresos, kDeclaraciones);
