@@ -45,13 +45,15 @@ bool esperar(F condicion, int segundos = 30)
     return true;
 }
 
-// Everything under a folder, as paths relative to it.
+// Everything under a folder, as paths relative to it, named without
+// asking the disk again: a program still running may remove a file as it
+// is listed.
 std::vector<std::string> contenido(const std::string& carpeta)
 {
     std::vector<std::string> r;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
-        r.push_back(fs::relative(it->path(), carpeta).string());
+        r.push_back(it->path().lexically_relative(carpeta).string());
     std::sort(r.begin(), r.end());
     return r;
 }
