@@ -29,18 +29,18 @@
 namespace {
 
 namespace text = kovel::text;
-using Fila = std::map<std::string, std::string>;
+using FilaPorColumna = std::map<std::string, std::string>;
 
-std::vector<Fila> filas(kovel::db::Database& db, const std::string& sql)
+std::vector<FilaPorColumna> filas(kovel::db::Database& db, const std::string& sql)
 {
-    std::vector<Fila> resultado;
+    std::vector<FilaPorColumna> resultado;
     kovel::db::DbError error;
     auto rs = db.openRecordset(sql, kovel::db::RecordsetType::ForwardOnly, error);
     EXPECT_TRUE(rs) << error.description;
     if (!rs)
         return resultado;
     for (; !rs->eof(); rs->moveNext()) {
-        Fila f;
+        FilaPorColumna f;
         for (int i = 0; i < rs->fieldCount(); ++i)
             f[rs->fieldName(i)] = rs->field(rs->fieldName(i)).toText();
         resultado.push_back(f);
@@ -69,8 +69,8 @@ std::vector<std::string> faltas(const std::string& ruta)
     static const std::set<std::string> genericos = {"FECHA", "HORA", "IMPORTE", "NUMERO", "CODIGO", "TEXTO"};
     auto bandera = [](const std::string& v) { return v.empty() || v == "S" || v == "N" || v == "X"; };
 
-    std::map<std::string, Fila> formatos;
-    for (const Fila& r : filas(*db, "SELECT * FROM INTERFACES_PAN_FORMATOS")) {
+    std::map<std::string, FilaPorColumna> formatos;
+    for (const FilaPorColumna& r : filas(*db, "SELECT * FROM INTERFACES_PAN_FORMATOS")) {
         const std::string nombre = r.at("FORMATO");
         if (!formatos.emplace(text::ucaseTrim(nombre), r).second)
             f.push_back("format " + nombre + " twice");
@@ -91,7 +91,7 @@ std::vector<std::string> faltas(const std::string& ruta)
     }
 
     std::map<std::string, std::string> memoria;   // OBJETO_CAMPO -> TIPO
-    for (const Fila& r : filas(*db, "SELECT OBJETO, CAMPO, TIPO FROM OBJETOS"))
+    for (const FilaPorColumna& r : filas(*db, "SELECT OBJETO, CAMPO, TIPO FROM OBJETOS"))
         memoria[text::ucaseTrim(r.at("OBJETO")) + "_" + text::ucaseTrim(r.at("CAMPO"))] = text::ucaseTrim(r.at("TIPO"));
 
     std::map<std::string, std::string> pantallas;   // folded name -> name as written
@@ -101,7 +101,7 @@ std::vector<std::string> faltas(const std::string& ruta)
             f.push_back(tabla + ": screens " + it->second + " and " + nombre);
     };
     std::set<std::string> claves;
-    for (const Fila& r : filas(*db, "SELECT * FROM INTERFACES_PAN")) {
+    for (const FilaPorColumna& r : filas(*db, "SELECT * FROM INTERFACES_PAN")) {
         const std::string donde = r.at("PANTALLA") + "." + r.at("CONTROL") + ": ";
         pantalla("INTERFACES_PAN", r.at("PANTALLA"));
         const std::string campo = text::ucaseTrim(r.at("OBJETO")) + "_" + text::ucaseTrim(r.at("PROPIEDAD"));
@@ -124,7 +124,7 @@ std::vector<std::string> faltas(const std::string& ruta)
                 f.push_back(donde + "LNG property with thousands separators");
         }
     }
-    for (const Fila& r : filas(*db, "SELECT * FROM DEFINICIONES_PAN")) {
+    for (const FilaPorColumna& r : filas(*db, "SELECT * FROM DEFINICIONES_PAN")) {
         const std::string donde = r.at("PANTALLA") + "." + r.at("CONTROL") + ": ";
         pantalla("DEFINICIONES_PAN", r.at("PANTALLA"));
         if (!tipos.count(r.at("TIPOCONTROL")))

@@ -38,6 +38,13 @@ Gestores& Gestores::compartidos()
     return g;
 }
 
+Cambio y(std::vector<Cambio> p_cambios)
+{
+    return [=](Declaracion& d) {
+        for (const auto& c : p_cambios) c(d);
+    };
+}
+
 std::string par(const char* p_strCodigo, const char* p_strTipo)
 {
     return std::string(p_strCodigo) + " " + p_strTipo;

@@ -11,6 +11,7 @@
 #include "platform/database.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,5 +95,9 @@ void comprobarValidacion(Declaracion& p_d, bool p_booNuevosPorcentajes, const st
 
 // "code type" of a finding, the form of codigos().
 std::string par(const char* p_strCodigo, const char* p_strTipo);
+
+// A change made to a return by a test case, and several of them in turn.
+using Cambio = std::function<void(Declaracion&)>;
+Cambio y(std::vector<Cambio> p_cambios);
 
 } // namespace modelos::prueba

@@ -16,7 +16,8 @@
 namespace {
 
 using modelos::prueba::Declaracion;
-using Cambio = std::function<void(Declaracion&)>;
+using modelos::prueba::Cambio;
+using modelos::prueba::y;
 
 struct Salida {
     std::int32_t lngFormaPago;
@@ -62,12 +63,6 @@ Salida calcular(const Caso& c)
 Cambio imp(const char* objeto, const char* propiedad, const char* valor)
 {
     return [=](Declaracion& d) { d.importe(objeto, propiedad, valor); };
-}
-Cambio y(std::vector<Cambio> cambios)
-{
-    return [=](Declaracion& d) {
-        for (const auto& c : cambios) c(d);
-    };
 }
 Cambio sinActividad(const char* objeto)
 {

@@ -20,6 +20,7 @@ namespace {
 
 using modelos::prueba::Declaracion;
 using modelos::prueba::limpia390;
+using modelos::prueba::y;
 using CodigosModelo390 = std::vector<std::string>;
 
 struct CasoModelo390 {
@@ -110,13 +111,6 @@ std::function<void(Declaracion&)> fila(const char* libro, int n, const char* ser
         d.texto("FACTURAS", std::string(libro) + "_SERIE_" + sufijo, serie);
         d.entero("FACTURAS", std::string(libro) + "_INICIO_" + sufijo, inicio);
         d.entero("FACTURAS", std::string(libro) + "_FIN_" + sufijo, fin);
-    };
-}
-
-std::function<void(Declaracion&)> y(std::vector<std::function<void(Declaracion&)>> cambios)
-{
-    return [=](Declaracion& d) {
-        for (const auto& c : cambios) c(d);
     };
 }
 
