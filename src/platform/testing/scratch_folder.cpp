@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +43,16 @@ std::string readFile(const std::string& path)
 void writeFile(const std::string& path, std::string_view bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<std::string> folderContents(const std::string& folder)
+{
+    std::vector<std::string> r;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        r.push_back(it->path().lexically_relative(folder).string());
+    std::sort(r.begin(), r.end());
+    return r;
 }
 
 unsigned fileMode(const std::string& path)

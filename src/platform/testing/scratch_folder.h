@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kovel::testing {
 
@@ -36,6 +37,11 @@ private:
 std::string readFile(const std::string& path);
 // Replaces the file's content with `bytes`.
 void writeFile(const std::string& path, std::string_view bytes);
+
+// Everything under a folder, as sorted paths relative to it; empty when
+// there is no such folder. Names are taken as listed, without asking the
+// disk again, so a program still running may remove a file as it is listed.
+std::vector<std::string> folderContents(const std::string& folder);
 
 // The permission bits (07777) of the file itself (a link is not followed);
 // 0 when there is no such file.

@@ -15,6 +15,7 @@
 #include "objects/gestor_objetos.h"
 #include "platform/end_request.h"
 #include "platform/process.h"
+#include "platform/testing/eventually.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/text.h"
 
@@ -38,53 +39,12 @@ using Reloj = std::chrono::steady_clock;
 
 // Enough returns that a run lasts well past the moment it is stopped.
 constexpr int kDeclaraciones = 800;
-
-std::string leer(const std::string& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// Polls for `condicion` without running this process's event loop: what it
-// waits for happens in the programs under test.
-template <typename F>
-bool esperarFueraDelBucle(F condicion, int segundos = 60)
-{
-    const auto limite = Reloj::now() + std::chrono::seconds(segundos);
-    while (!condicion()) {
-        if (Reloj::now() > limite) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
-// Everything under a folder, as paths relative to it, named without
-// asking the disk again: a program still running may remove a file as it
-// is listed.
-std::vector<std::string> contenido(const std::string& carpeta)
-{
-    std::vector<std::string> r;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
-        r.push_back(it->path().lexically_relative(carpeta).string());
-    std::sort(r.begin(), r.end());
-    return r;
-}
+// How long a step of a run may take on a loaded machine.
+constexpr std::chrono::seconds kEspera{60};
 
 int ficheros(const std::string& carpeta)
 {
-    return static_cast<int>(contenido(carpeta).size());
-}
-
-// A process that is not our child has ended (or waits as a zombie of
-// whoever adopted it).
-bool terminado(pid_t p_pid)
-{
-    const std::string estado = leer("/proc/" + std::to_string(p_pid) + "/stat");
-    const auto cierre = estado.rfind(')');
-    return estado.empty() || (cierre != std::string::npos && estado.substr(cierre + 2, 1) == "Z");
+    return static_cast<int>(t::folderContents(carpeta).size());
 }
 
 // The print module a main program started: the process whose environment
@@ -96,7 +56,7 @@ pid_t moduloDe(pid_t p_principal)
     for (fs::directory_iterator it("/proc", ec), fin; !ec && it != fin; it.increment(ec)) {
         const std::string nombre = it->path().filename().string();
         if (nombre.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::string entorno = leer(it->path().string() + "/environ");
+        std::string entorno = t::readFile(it->path().string() + "/environ");
         std::replace(entorno.begin(), entorno.end(), '\0', '\n');
         if (("\n" + entorno).find("\n" + marca + "\n") != std::string::npos) return std::stoi(nombre);
     }
@@ -176,10 +136,10 @@ protected:
         ASSERT_GT(c.pid, 0);
         m_iniciados.push_back(c.pid);
         if (p_booPresentar)
-            ASSERT_TRUE(esperarFueraDelBucle([&] { return ficheros(c.pdf) >= 2; })) << leer(c.traza) << leer(c.traza + ".err");
+            ASSERT_TRUE(t::eventually([&] { return ficheros(c.pdf) >= 2; }, kEspera)) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
         else
-            ASSERT_TRUE(esperarFueraDelBucle([&] { return leer(c.traza).find("principal") != std::string::npos; }))
-                << leer(c.traza + ".err");
+            ASSERT_TRUE(t::eventually([&] { return t::readFile(c.traza).find("principal") != std::string::npos; }, kEspera))
+                << t::readFile(c.traza + ".err");
     }
 
     std::string temporal() const { return m_carpeta / ("tmp/kovel-" + std::to_string(::getuid())); }
@@ -204,7 +164,7 @@ protected:
     static std::vector<std::string> codigos(const Copia& c)
     {
         std::vector<std::string> r;
-        std::istringstream f(leer(c.datos + "/ZEVERR.TXT"));
+        std::istringstream f(t::readFile(c.datos + "/ZEVERR.TXT"));
         std::string linea;
         while (std::getline(f, linea))
             if (linea.size() >= 40 && kovel::text::trim(linea.substr(33, 7)) != "-----") r.push_back(linea.substr(29, 3));
@@ -300,11 +260,11 @@ TEST_F(Interrupcion, AStoppedMainProgramLeavesNothingOfItselfOrItsPrintModule)
         if (modulo) {
             // The print module ends soon, as a cancelled run: the rest is
             // not printed and nothing can be stamped.
-            EXPECT_TRUE(esperarFueraDelBucle([&] { return terminado(modulo); }, 20));
+            EXPECT_TRUE(t::eventually([&] { return t::processEnded(modulo); }, std::chrono::seconds(20)));
             EXPECT_LT(Reloj::now() - parada, std::chrono::seconds(10));
             const int impresos = ficheros(a.pdf);
             EXPECT_LT(impresos, kDeclaraciones);
-            ASSERT_FALSE(codigos(a).empty()) << leer(a.traza);
+            ASSERT_FALSE(codigos(a).empty()) << t::readFile(a.traza);
             EXPECT_EQ(codigos(a).back(), "716");
             EXPECT_EQ(sellados(a), 0);
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -312,15 +272,15 @@ TEST_F(Interrupcion, AStoppedMainProgramLeavesNothingOfItselfOrItsPrintModule)
         }
         if (c.senal != SIGKILL) {
             // Ended as closing the main window ends it; the code tells why.
-            EXPECT_EQ(codigo, kovel::ending::exitCodeFor(c.senal)) << leer(a.traza) << leer(a.traza + ".err");
-            EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
+            EXPECT_EQ(codigo, kovel::ending::exitCodeFor(c.senal)) << t::readFile(a.traza) << t::readFile(a.traza + ".err");
+            EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
             if (c.momento == Momento::VentanaPrincipal) EXPECT_EQ(ficheros(a.usuarios()), 0);
             continue;
         }
         EXPECT_EQ(codigo, 128 + SIGKILL);
         // The data file of the run and the print module's folder stay, the
         // print module's own working files gone with it.
-        const auto restos = contenido(temporal());
+        const auto restos = t::folderContents(temporal());
         EXPECT_TRUE(std::any_of(restos.begin(), restos.end(),
                                 [](const std::string& f) { return f.find("/ZEVMOD-") != std::string::npos; }));
 
@@ -330,7 +290,7 @@ TEST_F(Interrupcion, AStoppedMainProgramLeavesNothingOfItselfOrItsPrintModule)
         Arrancar(b, true);
         const std::string suya = "run-" + std::to_string(b.pid) + "-";
         EXPECT_EQ(Ejecutar(a, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0);
-        const auto quedan = contenido(temporal());
+        const auto quedan = t::folderContents(temporal());
         ASSERT_FALSE(quedan.empty());
         for (const std::string& f : quedan) EXPECT_EQ(f.rfind(suya, 0), 0u) << f << ": not the live copy's";
         const int antes = ficheros(b.pdf);
@@ -339,7 +299,7 @@ TEST_F(Interrupcion, AStoppedMainProgramLeavesNothingOfItselfOrItsPrintModule)
         ASSERT_EQ(::kill(b.pid, SIGTERM), 0);
         EXPECT_EQ(kovel::process::waitFor(b.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM));
         EXPECT_EQ(sellados(b), 0);
-        EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
+        EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
     }
 }
 

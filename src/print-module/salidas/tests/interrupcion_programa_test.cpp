@@ -7,6 +7,7 @@
 // waits for), it ends as cancelled soon after, without printing the rest.
 #include "platform/process.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/eventually.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/end_request.h"
 #include "platform/text.h"
@@ -32,31 +33,8 @@ using Reloj = std::chrono::steady_clock;
 
 constexpr int kDeclaraciones = 400;
 constexpr int kSalidaCancelada = 2;
-
-// Waits up to `segundos` for `condicion`.
-template <typename F>
-bool esperar(F condicion, int segundos = 30)
-{
-    const auto limite = Reloj::now() + std::chrono::seconds(segundos);
-    while (!condicion()) {
-        if (Reloj::now() > limite) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
-// Everything under a folder, as paths relative to it, named without
-// asking the disk again: a program still running may remove a file as it
-// is listed.
-std::vector<std::string> contenido(const std::string& carpeta)
-{
-    std::vector<std::string> r;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
-        r.push_back(it->path().lexically_relative(carpeta).string());
-    std::sort(r.begin(), r.end());
-    return r;
-}
+// How long a step of a run may take on a loaded machine.
+constexpr std::chrono::seconds kEspera{30};
 
 // One run of the program: its own parameter, data and error files, all
 // runs sharing the install, data, PDF and temporary folders.
@@ -91,19 +69,19 @@ public:
         m_principal = kovel::process::start({"sh", "-c", nombra + "\"$0\" \"$1\" 2>\"$2\" & echo $! >\"$3\"; wait",
                                               TORMIK09_RUTA, ruta("PAR.TXT"), ruta("cajas.txt"), ruta("pid")})
                           .value_or(0);
-        esperar([&] { return !kovel::testing::readFile(ruta("pid")).empty() && kovel::testing::readFile(ruta("pid")).back() == '\n'; });
-        m_pid = static_cast<pid_t>(std::stol(kovel::testing::readFile(ruta("pid"))));
+        t::eventually(
+            [&] {
+                const std::string pid = t::readFile(ruta("pid"));
+                return !pid.empty() && pid.back() == '\n';
+            },
+            kEspera);
+        m_pid = static_cast<pid_t>(std::stol(t::readFile(ruta("pid"))));
     }
     // The exit code (128 + the signal that ended it).
     int Esperar() { return m_principal ? -1 : kovel::process::waitFor(m_pid).value_or(-1); }
     // For a module whose starter is gone: whether it has ended (it is not
     // our child: it may stay a zombie of whoever adopted it).
-    bool Terminado() const
-    {
-        const std::string estado = kovel::testing::readFile("/proc/" + std::to_string(m_pid) + "/stat");
-        const auto cierre = estado.rfind(')');
-        return estado.empty() || (cierre != std::string::npos && estado.substr(cierre + 2, 1) == "Z");
-    }
+    bool Terminado() const { return t::processEnded(m_pid); }
     pid_t pid() const { return m_pid; }
     pid_t principal() const { return m_principal; }
 
@@ -111,7 +89,7 @@ public:
     std::vector<std::string> Codigos() const
     {
         std::vector<std::string> r;
-        std::istringstream f(kovel::testing::readFile(ruta("ERR.TXT")));
+        std::istringstream f(t::readFile(ruta("ERR.TXT")));
         std::string linea;
         while (std::getline(f, linea))
             if (linea.size() >= 40 && kovel::text::trim(linea.substr(33, 7)) != "-----") r.push_back(linea.substr(29, 3));
@@ -169,7 +147,7 @@ protected:
     }
 
     std::string temporal() const { return carpeta / ("tmp/kovel-" + std::to_string(::getuid())); }
-    int pdfs() const { return static_cast<int>(contenido(carpeta / "pdf").size()); }
+    int pdfs() const { return static_cast<int>(t::folderContents(carpeta / "pdf").size()); }
 
     t::ScratchFolder carpeta;
     kovel::registros::clsProcesadorFicheros formatos;
@@ -203,46 +181,51 @@ TEST_F(Interrupcion, AStoppedRunLeavesNothingOfItselfInTheTemporaryFolder)
         Ejecucion e(carpeta.path(), nombre, larga);
         e.Arrancar();
         ASSERT_GT(e.pid(), 0);
-        const bool llegado = c.momento == Momento::TresPdf ? esperar([&] { return pdfs() >= 3; }) : esperar([&] {
-            for (const std::string& f : contenido(temporal()))
-                if (f.find('/') != std::string::npos) return true;
-            return false;
-        });
-        ASSERT_TRUE(llegado) << kovel::testing::readFile(e.ruta("cajas.txt"));
+        const bool llegado = t::eventually(
+            [&] {
+                if (c.momento == Momento::TresPdf) return pdfs() >= 3;
+                for (const std::string& f : t::folderContents(temporal()))
+                    if (f.find('/') != std::string::npos) return true;
+                return false;
+            },
+            kEspera);
+        ASSERT_TRUE(llegado) << t::readFile(e.ruta("cajas.txt"));
         ASSERT_EQ(::kill(e.pid(), c.senal), 0);
         const int codigo = e.Esperar();
         if (c.senal != SIGKILL) {
             // Ended as a cancelled run does: the error file closes with
             // "716", so nothing can be stamped; the rest is not printed.
-            EXPECT_EQ(codigo, kSalidaCancelada) << kovel::testing::readFile(e.ruta("cajas.txt"));
+            EXPECT_EQ(codigo, kSalidaCancelada) << t::readFile(e.ruta("cajas.txt"));
             ASSERT_FALSE(e.Codigos().empty());
             EXPECT_EQ(e.Codigos().back(), "716");
             EXPECT_LT(pdfs(), kDeclaraciones);
-            EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
+            EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
             continue;
         }
         EXPECT_EQ(codigo, 128 + SIGKILL);
         // What the killed run was working on: its barcode image, its
         // page-record files.
-        EXPECT_FALSE(contenido(temporal()).empty());
+        EXPECT_FALSE(t::folderContents(temporal()).empty());
 
         // A second module, running when the next one starts, keeps its own.
         Ejecucion viva(carpeta.path(), nombre + "-viva", larga);
         viva.Arrancar();
         const std::string suya = "run-" + std::to_string(viva.pid()) + "-";
-        ASSERT_TRUE(esperar([&] {
-            for (const auto& f : contenido(temporal()))
-                if (f.rfind(suya, 0) == 0) return true;
-            return false;
-        }));
+        ASSERT_TRUE(t::eventually(
+            [&] {
+                for (const auto& f : t::folderContents(temporal()))
+                    if (f.rfind(suya, 0) == 0) return true;
+                return false;
+            },
+            kEspera));
         Ejecucion siguiente(carpeta.path(), nombre + "-siguiente", datos(1));
         siguiente.Arrancar();
-        EXPECT_EQ(siguiente.Esperar(), 0) << kovel::testing::readFile(siguiente.ruta("cajas.txt"));
-        for (const std::string& f : contenido(temporal()))
+        EXPECT_EQ(siguiente.Esperar(), 0) << t::readFile(siguiente.ruta("cajas.txt"));
+        for (const std::string& f : t::folderContents(temporal()))
             EXPECT_EQ(f.rfind(suya, 0), 0u) << f << ": not the live module's";
         ASSERT_EQ(::kill(viva.pid(), SIGTERM), 0);
         EXPECT_EQ(viva.Esperar(), kSalidaCancelada);
-        EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
+        EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
     }
 }
 
@@ -251,17 +234,17 @@ TEST_F(Interrupcion, AModuleWhoseStarterDiesEndsSoonAsCancelled)
     Ejecucion e(carpeta.path(), "huerfana", datos(kDeclaraciones));
     e.Arrancar(Ejecucion::Modo::ConPrincipal);
     ASSERT_GT(e.pid(), 0);
-    ASSERT_TRUE(esperar([&] { return pdfs() >= 2; })) << kovel::testing::readFile(e.ruta("cajas.txt"));
+    ASSERT_TRUE(t::eventually([&] { return pdfs() >= 2; }, kEspera)) << t::readFile(e.ruta("cajas.txt"));
     ASSERT_EQ(::kill(e.principal(), SIGKILL), 0);
     kovel::process::waitFor(e.principal());
     const auto muerte = Reloj::now();
-    ASSERT_TRUE(esperar([&] { return e.Terminado(); }, 20));
+    ASSERT_TRUE(t::eventually([&] { return e.Terminado(); }, std::chrono::seconds(20)));
     EXPECT_LT(Reloj::now() - muerte, std::chrono::seconds(5));
     const int impresos = pdfs();
     EXPECT_LT(impresos, kDeclaraciones);
     ASSERT_FALSE(e.Codigos().empty());
     EXPECT_EQ(e.Codigos().back(), "716");
-    EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
+    EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(pdfs(), impresos) << "nothing printed after its end";
 }
@@ -276,14 +259,14 @@ TEST_F(Interrupcion, RunOnItsOwnTheModuleIgnoresAStarterFurtherUp)
     Ejecucion e(carpeta.path(), "sola", datos(kUnCentenar));
     e.Arrancar(Ejecucion::Modo::BajoOtro);
     ASSERT_GT(e.pid(), 0);
-    ASSERT_TRUE(esperar([&] { return pdfs() >= 1; })) << kovel::testing::readFile(e.ruta("cajas.txt"));
+    ASSERT_TRUE(t::eventually([&] { return pdfs() >= 1; }, kEspera)) << t::readFile(e.ruta("cajas.txt"));
     ASSERT_EQ(::kill(e.principal(), SIGKILL), 0);
     kovel::process::waitFor(e.principal());
-    ASSERT_TRUE(esperar([&] { return e.Terminado(); }, 60));
+    ASSERT_TRUE(t::eventually([&] { return e.Terminado(); }, std::chrono::seconds(60)));
     ASSERT_FALSE(e.Codigos().empty());
     EXPECT_EQ(e.Codigos().back(), "715");
     EXPECT_EQ(pdfs(), kUnCentenar);
-    EXPECT_EQ(contenido(temporal()), std::vector<std::string>{});
+    EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
 }
 
 } // namespace
