@@ -20,9 +20,10 @@
 // of the work database: both are checked before the report and again before
 // the work folder changes, where it must also open and pass the engine's
 // integrity check. Then the work folder changes only by one rename (the
-// converter's transfer, or the swap of booReemplazarBD). Every other outcome leaves the work database as it
-// was. Numbered copies of what an expansion would overwrite go to the
-// folder _bak of the work folder and are never removed.
+// converter's transfer, or the swap of booReemplazarBD). Every other
+// outcome leaves the work database as it was. Numbered copies of what an
+// expansion would overwrite go to the folder _bak of the work folder and
+// are never removed.
 //
 // Paths keep their case; names of the index are found in the work folder
 // without regard to case, as they were on the system that wrote them.

@@ -110,10 +110,6 @@ bool booSoloObjetosPropios(const std::string& p_strBD, const std::string& p_strP
     return true;
 }
 
-} // namespace kovel::backup
-
-namespace kovel::backup {
-
 FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::string& p_strPropia)
 {
     using Clase = FaltaEstructura::Clase;

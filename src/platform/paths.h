@@ -27,10 +27,10 @@
 //                    program keeps in the registry. $XDG_CONFIG_HOME/kovel,
 //                    else ~/.config/kovel.
 //
-// Folders are returned without a final "/". dataFolder(), the temporary folders and
-// configFolder() are created on demand, private to the user (0700); when that
-// fails the path is still returned and the file operation that follows
-// reports the failure. The environment is read on every call, so a test can
+// Folders are returned without a final "/". dataFolder(), the temporary
+// folders and configFolder() are created on demand, private to the user
+// (0700); when that fails the path is still returned and the file operation
+// that follows reports the failure. The environment is read on every call, so a test can
 // point a folder elsewhere with setenv().
 #pragma once
 

@@ -18,13 +18,12 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QStyle>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
-
 #include <map>
 
 namespace {

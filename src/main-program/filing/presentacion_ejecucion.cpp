@@ -280,11 +280,11 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
     });
     if (!pdfsModulo.empty())
         trap.step(titulo, [&] {
-            const std::vector<std::string>& nuevos = pdfsModulo;
-            const int codigo = (p_strTipo == "P" ? 23 : 25) + (nuevos.size() == 1 ? 0 : 1);
+            const bool uno = pdfsModulo.size() == 1;
+            const int codigo = (p_strTipo == "P" ? 23 : 25) + (uno ? 0 : 1);
             std::string texto = KOVEL_MAIN::strObtenerMensaje("FIC", codigo, strIdioma());
-            for (const std::string& f : nuevos)
-                texto += (nuevos.size() == 1 ? " " : "\n") + f;
+            for (const std::string& f : pdfsModulo)
+                texto += (uno ? " " : "\n") + f;
             kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, titulo, texto);
         });
     // An internet file the print module wrote on a run that did not end
