@@ -249,7 +249,7 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         ASSERT_EQ(m_cajas.boxes().size(), 1u) << m_cajas.boxes().back().text;
         EXPECT_EQ(m_cajas.boxes()[0].text, copia_prueba::textoIncompleta(c, "C"));
         EXPECT_EQ(m_cajas.boxes()[0].title, "ZEV");
-        EXPECT_EQ(kovel::testing::readFile(bd), antes);
+        EXPECT_TRUE(kovel::testing::readFile(bd) == antes) << "the work database changed";
         EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
         EXPECT_TRUE(mdi->isEnabled());
         // One picture of a missing object's refusal and one of a version's.
