@@ -74,6 +74,19 @@ std::vector<std::string> columnas(db::Database& base, const std::string& tabla)
     return r;
 }
 
+// The table of the database `base` (whose tables are `suyas`, in upper
+// case) missing, or the first of these columns it lacks.
+FaltaEstructura faltaEnTabla(db::Database& base, const std::set<std::string>& suyas, const std::string& tabla,
+                             const std::vector<std::string>& necesarias)
+{
+    using Clase = FaltaEstructura::Clase;
+    if (!suyas.count(text::ucase(tabla))) return {Clase::Tabla, tabla, {}};
+    const auto suyasColumnas = mayusculas(columnas(base, tabla));
+    for (const std::string& columna : necesarias)
+        if (!suyasColumnas.count(text::ucase(columna))) return {Clase::Columna, tabla, columna};
+    return {};
+}
+
 // One key of a table: a primary key or a unique index, and its columns as
 // the table spells them.
 struct Clave {
@@ -181,16 +194,7 @@ FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::str
     const auto suyas = mayusculas(objetos(*base, "table"));
     FaltaEstructura falta;
     for (const std::string& tabla : objetos(*propia, "table")) {
-        if (!suyas.count(text::ucase(tabla))) {
-            falta = {Clase::Tabla, tabla, {}};
-            break;
-        }
-        const auto suyasColumnas = mayusculas(columnas(*base, tabla));
-        for (const std::string& columna : columnas(*propia, tabla))
-            if (!suyasColumnas.count(text::ucase(columna))) {
-                falta = {Clase::Columna, tabla, columna};
-                break;
-            }
+        falta = faltaEnTabla(*base, suyas, tabla, columnas(*propia, tabla));
         if (falta.clase != Clase::Ninguna) break;
         std::set<std::string> suyasClaves;
         for (const Clave& c : claves(*base, tabla)) suyasClaves.insert(c.firma());
@@ -217,22 +221,12 @@ FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::str
 
 FaltaEstructura FaltaParaResumen(const std::string& p_strBD)
 {
-    using Clase = FaltaEstructura::Clase;
     auto base = abrir(p_strBD);
     const auto suyas = mayusculas(objetos(*base, "table"));
     FaltaEstructura falta;
     for (const auto& [tabla, necesarias] : columnasResumen()) {
-        if (!suyas.count(tabla)) {
-            falta = {Clase::Tabla, tabla, {}};
-            break;
-        }
-        const auto suyasColumnas = mayusculas(columnas(*base, tabla));
-        for (const std::string& columna : necesarias)
-            if (!suyasColumnas.count(columna)) {
-                falta = {Clase::Columna, tabla, columna};
-                break;
-            }
-        if (falta.clase != Clase::Ninguna) break;
+        falta = faltaEnTabla(*base, suyas, tabla, necesarias);
+        if (falta.clase != FaltaEstructura::Clase::Ninguna) break;
     }
     base->close();
     return falta;
