@@ -5,6 +5,7 @@
 #include "platform/recordset.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
+#include "platform/value.h"
 
 #include <set>
 #include <utility>
@@ -73,6 +74,81 @@ std::vector<std::string> columnas(db::Database& base, const std::string& tabla)
     return r;
 }
 
+// The table of the database `base` (whose tables are `suyas`, in upper
+// case) missing, or the first of these columns it lacks.
+FaltaEstructura faltaEnTabla(db::Database& base, const std::set<std::string>& suyas, const std::string& tabla,
+                             const std::vector<std::string>& necesarias)
+{
+    using Clase = FaltaEstructura::Clase;
+    if (!suyas.count(text::ucase(tabla))) return {Clase::Tabla, tabla, {}};
+    const auto suyasColumnas = mayusculas(columnas(base, tabla));
+    for (const std::string& columna : necesarias)
+        if (!suyasColumnas.count(text::ucase(columna))) return {Clase::Columna, tabla, columna};
+    return {};
+}
+
+// One key of a table: a primary key or a unique index, and its columns as
+// the table spells them.
+struct Clave {
+    bool principal = false;
+    bool parcial = false;
+    std::vector<std::string> columnas;
+
+    // What makes two keys the same: their columns, case and order aside.
+    std::string firma() const
+    {
+        std::set<std::string> nombres;
+        for (const auto& c : columnas) nombres.insert(text::ucase(c));
+        std::string r = parcial ? "P:" : "T:";
+        for (const auto& n : nombres) r += n + ",";
+        return r;
+    }
+};
+
+std::vector<Clave> claves(db::Database& base, const std::string& tabla)
+{
+    db::DbError err;
+    std::vector<Clave> r;
+    Clave principal{true, false, {}};
+    auto rst = base.openRecordset("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk",
+                                  db::RecordsetType::ForwardOnly, err, {Value(tabla)});
+    if (!rst) db::raise(err);
+    for (; !rst->eof(); rst->moveNext()) principal.columnas.push_back(rst->field(0).toText());
+    if (!principal.columnas.empty()) r.push_back(principal);
+    // The primary key's own index (origin 'pk') is that same key again.
+    rst = base.openRecordset("SELECT I.name, I.partial, C.name FROM pragma_index_list(?) I "
+                             "JOIN pragma_index_info(I.name) C WHERE I.\"unique\" = 1 AND I.origin <> 'pk' "
+                             "ORDER BY I.seq, C.seqno",
+                             db::RecordsetType::ForwardOnly, err, {Value(tabla)});
+    if (!rst) db::raise(err);
+    std::string indice;
+    for (; !rst->eof(); rst->moveNext()) {
+        if (rst->field(0).toText() != indice) {
+            indice = rst->field(0).toText();
+            r.push_back({false, rst->field(1).toLong().value_or(0) != 0, {}});
+        }
+        r.back().columnas.push_back(rst->field(2).toText());
+    }
+    return r;
+}
+
+std::string unidas(const std::vector<std::string>& nombres)
+{
+    std::string r;
+    for (const auto& n : nombres) r += (r.empty() ? "" : ", ") + n;
+    return r;
+}
+
+// The tables and columns the contents report's statements read.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& columnasResumen()
+{
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> r = {
+        {"PERSONAS", {"NIF", "NOMBRE"}},
+        {"DECLARACIONES", {"DEC_NIF"}},
+    };
+    return r;
+}
+
 } // namespace
 
 std::string strConsultaResumen(const std::string& p_strNombre)
@@ -118,23 +194,23 @@ FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::str
     const auto suyas = mayusculas(objetos(*base, "table"));
     FaltaEstructura falta;
     for (const std::string& tabla : objetos(*propia, "table")) {
-        if (!suyas.count(text::ucase(tabla))) {
-            falta = {Clase::Tabla, tabla, {}};
-            break;
-        }
-        const auto suyasColumnas = mayusculas(columnas(*base, tabla));
-        for (const std::string& columna : columnas(*propia, tabla))
-            if (!suyasColumnas.count(text::ucase(columna))) {
-                falta = {Clase::Columna, tabla, columna};
+        falta = faltaEnTabla(*base, suyas, tabla, columnas(*propia, tabla));
+        if (falta.clase != Clase::Ninguna) break;
+        std::set<std::string> suyasClaves;
+        for (const Clave& c : claves(*base, tabla)) suyasClaves.insert(c.firma());
+        for (const Clave& c : claves(*propia, tabla))
+            if (!suyasClaves.count(c.firma())) {
+                falta = {c.principal ? Clase::Clave : Clase::Indice, tabla, c.principal ? "" : unidas(c.columnas)};
                 break;
             }
         if (falta.clase != Clase::Ninguna) break;
     }
-    if (falta.clase == Clase::Ninguna) {
-        const auto suyasVistas = mayusculas(objetos(*base, "view"));
-        for (const std::string& vista : objetos(*propia, "view"))
-            if (!suyasVistas.count(text::ucase(vista))) {
-                falta = {Clase::Vista, vista, {}};
+    for (const auto& [tipo, clase] : {std::pair{"view", Clase::Vista}, std::pair{"trigger", Clase::Desencadenador}}) {
+        if (falta.clase != Clase::Ninguna) break;
+        const auto suyos = mayusculas(objetos(*base, tipo));
+        for (const std::string& objeto : objetos(*propia, tipo))
+            if (!suyos.count(text::ucase(objeto))) {
+                falta = {clase, objeto, {}};
                 break;
             }
     }
@@ -143,19 +219,30 @@ FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::str
     return falta;
 }
 
-long lngVersionSinAviso(const std::string& p_strBD)
+FaltaEstructura FaltaParaResumen(const std::string& p_strBD)
 {
-    try {
-        db::DbError err;
-        auto base = db::Database::open(p_strBD, false, true, err);
-        if (!base) return 0;
-        auto rst = base->openRecordset("SELECT MAX(NUMERO) FROM T_VERSION", db::RecordsetType::ForwardOnly, err);
-        if (!rst || rst->eof()) return 0;
-        const auto n = rst->field(0).toLong();
-        return n ? *n : 0;
-    } catch (...) {
-        return 0;
+    auto base = abrir(p_strBD);
+    const auto suyas = mayusculas(objetos(*base, "table"));
+    FaltaEstructura falta;
+    for (const auto& [tabla, necesarias] : columnasResumen()) {
+        falta = faltaEnTabla(*base, suyas, tabla, necesarias);
+        if (falta.clase != FaltaEstructura::Clase::Ninguna) break;
     }
+    base->close();
+    return falta;
+}
+
+std::optional<long> lngVersionLegible(const std::string& p_strBD)
+{
+    auto base = abrir(p_strBD);
+    db::DbError err;
+    auto rst = base->openRecordset("SELECT MAX(NUMERO) FROM T_VERSION", db::RecordsetType::ForwardOnly, err);
+    if (!rst || rst->eof()) return std::nullopt;
+    const Value v = rst->field(0);
+    const auto n = v.toLong();
+    // "4", never "4.5", " 4", "4x" or nothing.
+    if (v.isNull() || v.isEmpty() || !n || v.toText() != std::to_string(*n)) return std::nullopt;
+    return *n;
 }
 
 } // namespace kovel::backup

@@ -5,11 +5,12 @@
 // in the length of each text; and a database that carries a view or a
 // trigger the work database does not carry word for word is refused before
 // anything of it is shown or restored. A backup of the work database's own
-// design version goes in whole, so it must also hold every table, column
-// and view of the work database it replaces, or the program could not open
-// it afterwards.
+// design version goes in whole, so it must also hold every table, column,
+// key, view and trigger of the work database it replaces, or the program
+// could not open it, or keep its rules, afterwards.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace kovel::backup {
@@ -38,21 +39,33 @@ bool booSoloObjetosPropios(const std::string& p_strBD, const std::string& p_strP
 
 // The first object of the database `p_strPropia` that the database
 // `p_strBD` lacks: its tables in the order they were made, each with its
-// columns in order, then its views. Names as `p_strPropia` spells them,
-// compared case aside. Nothing of `p_strBD` is run: only its catalogue and
-// the column names of its tables are read.
+// columns in order and then its primary key and unique indexes (a key is
+// the set of its columns: the backup's table must have a primary key or
+// unique index on the same columns, a partial one only where ours is
+// partial), then its views, then its triggers. Names as `p_strPropia`
+// spells them, compared case aside. Nothing of `p_strBD` is run: only its
+// catalogue, the columns and the indexes of its tables are read.
 struct FaltaEstructura {
-    enum class Clase { Ninguna, Tabla, Columna, Vista };
+    enum class Clase { Ninguna, Tabla, Columna, Clave, Indice, Vista, Desencadenador };
     Clase clase = Clase::Ninguna;
-    std::string objeto;  // the table or view
-    std::string columna; // the column, for Clase::Columna
+    std::string objeto;  // the table, view or trigger
+    std::string columna; // the column (Clase::Columna); the columns of the index, ", " between them (Clase::Indice)
 };
 // Throws RuntimeError when either database cannot be read.
 FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::string& p_strPropia);
 
-// The design version of a database (the largest NUMERO of T_VERSION), read
-// as the table transfer reads it to choose between copying the file whole
-// and carrying its rows, but without a box: 0 when it cannot be read.
-long lngVersionSinAviso(const std::string& p_strBD);
+// The first table or column that the contents report's statements
+// (strConsultaResumen, strConsultaTotalDeclarantes) read and the database
+// `p_strBD` lacks; Clase::Ninguna when they can be run on it. Throws
+// RuntimeError when it cannot be read.
+FaltaEstructura FaltaParaResumen(const std::string& p_strBD);
+
+// The design version of a database: the largest NUMERO of T_VERSION, as
+// the table transfer reads it to choose between copying the file whole and
+// carrying its rows, but without a box. Nothing when it cannot be read: no
+// T_VERSION (or no NUMERO in it), no row, or a value that is not a whole
+// number written plainly. Throws RuntimeError when the database cannot be
+// opened.
+std::optional<long> lngVersionLegible(const std::string& p_strBD);
 
 } // namespace kovel::backup

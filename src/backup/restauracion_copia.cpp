@@ -51,6 +51,15 @@ std::string mensajeCarpeta(const std::string& idioma, const std::string& carpeta
                          : "'" + carpeta + "' karpeta ez da lan-karpetako karpeta bat: ez da erabiltzen.";
 }
 
+// The refusal of a backup's database, in one box: `motivo` says why.
+void rechazar(const std::string& idioma, const std::string& motivoC, const std::string& motivoE)
+{
+    kovel::showInformation("ZEV", idioma == "C" ? "La copia de seguridad no se ha restaurado: " + motivoC +
+                                                      " Sus datos actuales siguen como estaban."
+                                                : "Segurtasun kopia ez da berreskuratu: " + motivoE +
+                                                      " Zure oraingo datuak lehen bezala daude.");
+}
+
 // True when the database expanded from a backup carries no view or trigger
 // that the work database does not carry word for word; otherwise the user
 // is told which, and nothing of it is shown or restored.
@@ -58,11 +67,8 @@ bool soloObjetosPropios(const std::string& idioma, const std::string& bd, const 
 {
     std::string ajeno;
     if (backup::booSoloObjetosPropios(bd, trabajo, ajeno)) return true;
-    kovel::showInformation("ZEV", idioma == "C"
-                                      ? "La copia de seguridad no se ha restaurado: su base de datos contiene '" + ajeno +
-                                            "', que no es de este programa. Sus datos actuales siguen como estaban."
-                                      : "Segurtasun kopia ez da berreskuratu: bere datu-baseak '" + ajeno +
-                                            "' dauka, eta ez da programa honena. Zure oraingo datuak lehen bezala daude.");
+    rechazar(idioma, "su base de datos contiene '" + ajeno + "', que no es de este programa.",
+             "bere datu-baseak '" + ajeno + "' dauka, eta ez da programa honena.");
     return false;
 }
 
@@ -76,31 +82,59 @@ std::string faltaNombrada(const std::string& idioma, const backup::FaltaEstructu
     case Clase::Columna:
         return c ? "la columna '" + f.columna + "' de la tabla '" + f.objeto + "'"
                  : "'" + f.objeto + "' taulako '" + f.columna + "' zutabea";
+    case Clase::Clave:
+        return c ? "la clave principal de la tabla '" + f.objeto + "'" : "'" + f.objeto + "' taularen gako nagusia";
+    case Clase::Indice:
+        return c ? "el índice único (" + f.columna + ") de la tabla '" + f.objeto + "'"
+                 : "'" + f.objeto + "' taularen (" + f.columna + ") indize bakarra";
     case Clase::Vista: return c ? "la consulta '" + f.objeto + "'" : "'" + f.objeto + "' kontsulta";
+    case Clase::Desencadenador: return c ? "el desencadenador '" + f.objeto + "'" : "'" + f.objeto + "' abiarazlea";
     case Clase::Ninguna: break;
     }
     return {};
 }
 
-// A database of the work database's own design version takes the work
-// database's place whole (the transfer copies it as it is), so it must hold
-// every table, column and view that the work database holds; otherwise the
-// user is told the first one missing, and nothing of it is shown or
-// restored. A backup of another version has its rows carried into the work
-// database's design by the transfer, which checks what it needs itself.
-bool estructuraCompleta(const std::string& idioma, const std::string& bd, const std::string& trabajo)
+// True when nothing is missing; otherwise the user is told the first
+// thing missing.
+bool nadaFalta(const std::string& idioma, const backup::FaltaEstructura& falta)
 {
-    if (backup::lngVersionSinAviso(bd) != backup::lngVersionSinAviso(trabajo)) return true;
-    const auto falta = backup::FaltaEstructuraPropia(bd, trabajo);
     if (falta.clase == backup::FaltaEstructura::Clase::Ninguna) return true;
-    const std::string nombre = faltaNombrada(idioma, falta);
-    kovel::showInformation("ZEV", idioma == "C"
-                                      ? "La copia de seguridad no se ha restaurado: a su base de datos le falta " +
-                                            nombre + ", que el programa necesita. Sus datos actuales siguen como "
-                                                     "estaban."
-                                      : "Segurtasun kopia ez da berreskuratu: bere datu-baseari programak behar duen " +
-                                            nombre + " falta zaio. Zure oraingo datuak lehen bezala daude.");
+    rechazar(idioma, "a su base de datos le falta " + faltaNombrada("C", falta) + ", que el programa necesita.",
+             "bere datu-baseari programak behar duen " + faltaNombrada("E", falta) + " falta zaio.");
     return false;
+}
+
+// The checks of a backup's database before anything of it is shown and
+// again before it takes the work database's place; the first that fails
+// is told in one box, and nothing of it is shown or restored.
+// - It defines no view or trigger of its own (nothing of it ever runs).
+// - It names its design version: the program writes T_VERSION into every
+//   backup it makes, and without it the restore could not tell whether the
+//   file goes in whole or has its rows carried into the work design.
+// - Of the work database's own design version, it takes the work
+//   database's place whole (the transfer copies it as it is), so it must
+//   hold every table, column, key, view and trigger that the work database
+//   holds.
+// - Of another version, its rows are carried into the work database's
+//   design by the transfer, which checks what it needs itself; but it must
+//   hold the taxpayers' and returns' tables and columns that the contents
+//   report reads (every design has had them), so that the report can be
+//   built and no taxpayer comes without a name.
+bool copiaAceptable(const std::string& idioma, const std::string& bd, const std::string& trabajo)
+{
+    if (!soloObjetosPropios(idioma, bd, trabajo)) return false;
+    const auto version = backup::lngVersionLegible(bd);
+    if (!version) {
+        rechazar(idioma,
+                 "su base de datos no dice de qué versión es (la tabla 'T_VERSION' falta, está vacía o no tiene "
+                 "un número de versión).",
+                 "bere datu-baseak ez du esaten zein bertsiotakoa den ('T_VERSION' taula falta da, hutsik dago edo "
+                 "ez dauka bertsio-zenbakirik).");
+        return false;
+    }
+    if (version == backup::lngVersionLegible(trabajo))
+        return nadaFalta(idioma, backup::FaltaEstructuraPropia(bd, trabajo));
+    return nadaFalta(idioma, backup::FaltaParaResumen(bd));
 }
 
 // Spanish and Basque both group thousands with a full stop.
@@ -190,9 +224,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                 trap.markFailed();
                 return;
             }
-            if (!soloObjetosPropios(strIdioma, expandido, destino) ||
-                !estructuraCompleta(strIdioma, expandido, destino))
-                trap.markFailed();
+            if (!copiaAceptable(strIdioma, expandido, destino)) trap.markFailed();
         });
         if (trap.ok()) {
             backup::RelojArena reloj;
@@ -308,8 +340,7 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& p_strCopia,
             const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
             const std::string propia = backup::strRutaSinMayusculas(
                 trabajo, ZEG_FIC::strExtraerNombreFichero(text::trim(m_indice.entradas.front().NOMBRE)));
-            if (!soloObjetosPropios(strIdioma, temporal, propia) || !estructuraCompleta(strIdioma, temporal, propia))
-                return;
+            if (!copiaAceptable(strIdioma, temporal, propia)) return;
             if (!hayConsultas) {
                 aceptado = true;
                 return;

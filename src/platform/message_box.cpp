@@ -1,9 +1,11 @@
 // Message boxes: the one installed handler that every box goes through, the
-// default title, and the answer a box gives when its default button is
-// taken. With no handler installed (command-line tools, early start-up) a
-// box is written to standard error and answered with its default button, so
-// nothing ever waits for a user who cannot see it.
+// default title, the answer a box gives when its default button is taken,
+// and the count of the boxes that told (told_boxes.h). With no handler
+// installed (command-line tools, early start-up) a box is written to
+// standard error and answered with its default button, so nothing ever
+// waits for a user who cannot see it.
 #include "platform/message_box.h"
+#include "platform/told_boxes.h"
 
 #include <atomic>
 #include <iostream>
@@ -43,6 +45,18 @@ thread_local UnshownBoxes* t_unshown = nullptr;
 UnshownBoxes::UnshownBoxes() : m_outer(t_unshown) { t_unshown = this; }
 UnshownBoxes::~UnshownBoxes() { t_unshown = m_outer; }
 
+namespace {
+// The boxes shown on this thread so far that tell rather than ask.
+thread_local long long t_told = 0;
+
+bool asks(MsgButtons buttons)
+{
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel || buttons == MsgButtons::OKCancel;
+}
+} // namespace
+
+long long toldBoxesOnThisThread() { return t_told; }
+
 std::shared_ptr<MessageBoxHandler> installMessageBoxHandler(std::shared_ptr<MessageBoxHandler> handler)
 {
     std::lock_guard lock(stateMutex());
@@ -81,6 +95,7 @@ MsgAnswer showMessage(const MessageRequest& request)
         if (request.buttons == MsgButtons::AbortRetryIgnore) return MsgAnswer::Abort;
         return defaultAnswer(request.buttons, request.defaultButton);
     }
+    if (!asks(request.buttons)) ++t_told;
     std::shared_ptr<MessageBoxHandler> handler;
     {
         std::lock_guard lock(stateMutex());

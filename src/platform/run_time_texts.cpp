@@ -52,7 +52,7 @@ constexpr std::array<RunTimeText, 25> kRunTimeTexts{{
 
 // The database layer's descriptions a box can show; "%1" stands for the
 // name (a file, a table) the failure gives, which is kept.
-constexpr std::array<RunTimeText, 10> kDatabaseTexts{{
+constexpr std::array<RunTimeText, 11> kDatabaseTexts{{
     {"The changes you requested to the table were not successful because they would create duplicate values in "
      "the index, primary key, or relationship. Change the data in the field or fields that contain duplicate data, "
      "remove the index, or redefine the index to permit duplicate entries and try again.",
@@ -95,6 +95,9 @@ constexpr std::array<RunTimeText, 10> kDatabaseTexts{{
      "erabilgarri dagoenean."},
     {"Could not use the file; file already in use.", "No se pudo usar el archivo: ya está en uso.",
      "Ezin izan da fitxategia erabili: erabiltzen ari dira."},
+    {"Unknown field '%1': it is not a field of the tables of the statement. Too few parameters. Expected 1.",
+     "Campo desconocido '%1': no es un campo de las tablas de la instrucción. Pocos parámetros. Se esperaba 1.",
+     "'%1' eremu ezezaguna: ez da instrukzioaren taulen eremu bat. Parametro gutxiegi. 1 espero zen."},
 }};
 
 // The system's error texts (the C library's, also inside the file system

@@ -118,54 +118,126 @@ inline void escribirCopiaDe(const std::string& bd, const std::string& copia)
     kovel::testing::writeFile(copia, *indice + bloque);
 }
 
-// Drops a column that views read: the engine refuses while they stand, so
-// they go first and come back word for word.
-inline void quitarColumna(kovel::db::Database& base, const std::string& tabla, const std::string& columna)
+// Changes a table that views read: the engine refuses while they stand, so
+// they go first (and the triggers on them with them) and come back word for
+// word.
+inline void cambiarTabla(kovel::db::Database& base, const std::function<void()>& cambio)
 {
-    std::vector<std::pair<std::string, std::string>> vistas;
+    struct Objeto {
+        std::string tipo, nombre, sql;
+    };
+    std::vector<Objeto> objetos;   // the views first, then the triggers
     {
         kovel::db::DbError err;
-        auto rst = base.openRecordset("SELECT name, sql FROM sqlite_master WHERE type = 'view'",
+        auto rst = base.openRecordset("SELECT type, name, sql FROM sqlite_master WHERE type IN ('view', 'trigger') "
+                                      "ORDER BY type = 'trigger', rowid",
                                       kovel::db::RecordsetType::ForwardOnly, err);
         ASSERT_TRUE(rst) << err.description;
-        for (; !rst->eof(); rst->moveNext()) vistas.emplace_back(rst->field(0).toText(), rst->field(1).toText());
+        for (; !rst->eof(); rst->moveNext())
+            objetos.push_back({rst->field(0).toText(), rst->field(1).toText(), rst->field(2).toText()});
     }
-    for (const auto& v : vistas) kovel::testing::run(base, "DROP VIEW [" + v.first + "]");
-    kovel::testing::run(base, "ALTER TABLE [" + tabla + "] DROP COLUMN [" + columna + "]");
-    for (const auto& v : vistas) kovel::testing::run(base, v.second);
+    for (const auto& o : objetos)
+        if (o.tipo == "view") kovel::testing::run(base, "DROP VIEW [" + o.nombre + "]");
+    cambio();
+    for (const auto& o : objetos) kovel::testing::run(base, o.sql);
 }
 
-// A work database less one thing the program needs, and how the refusal
-// names it in each language.
+inline void quitarColumna(kovel::db::Database& base, const std::string& tabla, const std::string& columna)
+{
+    cambiarTabla(base, [&] { kovel::testing::run(base, "ALTER TABLE [" + tabla + "] DROP COLUMN [" + columna + "]"); });
+}
+
+// The taxpayers' table made again without its primary key, holding one
+// tax number twice.
+inline void personasSinClave(kovel::db::Database& base)
+{
+    cambiarTabla(base, [&] {
+        std::string ddl =
+            kovel::testing::scalar(base, "SELECT sql FROM sqlite_master WHERE name = 'PERSONAS'").toText();
+        for (const auto& [de, a] : {std::pair<std::string, std::string>{"NOT NULL PRIMARY KEY", "NOT NULL"},
+                                    {"CREATE TABLE PERSONAS", "CREATE TABLE PERSONAS_SIN_CLAVE"}}) {
+            const auto p = ddl.find(de);
+            ASSERT_NE(p, std::string::npos) << de;
+            ddl.replace(p, de.size(), a);
+        }
+        kovel::testing::run(base, ddl);
+        kovel::testing::run(base, "INSERT INTO PERSONAS_SIN_CLAVE SELECT * FROM PERSONAS");
+        // Before the returns' tables refer to it, which they could not do
+        // to a table without its key.
+        kovel::testing::run(base, "INSERT INTO PERSONAS_SIN_CLAVE (NIF, NOMBRE) VALUES ('00000009X', 'Una'), "
+                                  "('00000009X', 'Otra')");
+        kovel::testing::run(base, "DROP TABLE PERSONAS");
+        kovel::testing::run(base, "ALTER TABLE PERSONAS_SIN_CLAVE RENAME TO PERSONAS");
+    });
+    EXPECT_EQ(kovel::testing::scalar(base, "SELECT COUNT(*) FROM PERSONAS WHERE NIF = '00000009X'").toText(), "2");
+}
+
+// A work database less one thing the program needs (or with a design
+// version that cannot be read), and how the refusal names it in each
+// language.
 struct CopiaIncompleta {
     const char* caso;
     std::function<void(kovel::db::Database&)> quitar;
-    const char* faltaC;
+    const char* faltaC;   // nullptr: its design version cannot be read
     const char* faltaE;
 };
+
+// Of the design version before the work database's.
+inline void anterior(kovel::db::Database& b) { kovel::testing::run(b, "UPDATE T_VERSION SET NUMERO = NUMERO - 1"); }
 
 inline std::vector<CopiaIncompleta> copiasIncompletas()
 {
     using kovel::db::Database;
+    using kovel::testing::run;
     return {
-        {"without the returns table", [](Database& b) { kovel::testing::run(b, "DROP TABLE DECLARACIONES"); },
+        {"without the returns table", [](Database& b) { run(b, "DROP TABLE DECLARACIONES"); },
          "la tabla 'DECLARACIONES'", "'DECLARACIONES' taula"},
-        {"without the 303 table", [](Database& b) { kovel::testing::run(b, "DROP TABLE DEC_303"); },
-         "la tabla 'DEC_303'", "'DEC_303' taula"},
+        {"without the 303 table", [](Database& b) { run(b, "DROP TABLE DEC_303"); }, "la tabla 'DEC_303'",
+         "'DEC_303' taula"},
         {"without the taxpayer's name", [](Database& b) { quitarColumna(b, "PERSONAS", "NOMBRE"); },
          "la columna 'NOMBRE' de la tabla 'PERSONAS'", "'PERSONAS' taulako 'NOMBRE' zutabea"},
-        {"without the returns list view", [](Database& b) { kovel::testing::run(b, "DROP VIEW LISTA_DECLARACIONES"); },
+        {"without the returns list view", [](Database& b) { run(b, "DROP VIEW LISTA_DECLARACIONES"); },
          "la consulta 'LISTA_DECLARACIONES'", "'LISTA_DECLARACIONES' kontsulta"},
+        {"without the bank details trigger", [](Database& b) { run(b, "DROP TRIGGER DATOS_BANCARIOS_GRABAR"); },
+         "el desencadenador 'DATOS_BANCARIOS_GRABAR'", "'DATOS_BANCARIOS_GRABAR' abiarazlea"},
+        {"taxpayers without their key, one tax number twice", personasSinClave,
+         "la clave principal de la tabla 'PERSONAS'", "'PERSONAS' taularen gako nagusia"},
+        {"without its version table", [](Database& b) { run(b, "DROP TABLE T_VERSION"); }, nullptr, nullptr},
+        {"with an empty version table", [](Database& b) { run(b, "DELETE FROM T_VERSION"); }, nullptr, nullptr},
+        {"with a version in words", [](Database& b) { run(b, "UPDATE T_VERSION SET NUMERO = 'cuatro'"); }, nullptr,
+         nullptr},
+        {"with a version followed by letters", [](Database& b) { run(b, "UPDATE T_VERSION SET NUMERO = '4b'"); },
+         nullptr, nullptr},
+        // A backup of an earlier design has its rows carried into the work
+        // design, but what the contents report reads it must have.
+        {"of an earlier version without the taxpayer's name",
+         [](Database& b) {
+             anterior(b);
+             quitarColumna(b, "PERSONAS", "NOMBRE");
+         },
+         "la columna 'NOMBRE' de la tabla 'PERSONAS'", "'PERSONAS' taulako 'NOMBRE' zutabea"},
+        {"of an earlier version without the returns table",
+         [](Database& b) {
+             anterior(b);
+             run(b, "DROP TABLE DECLARACIONES");
+         },
+         "la tabla 'DECLARACIONES'", "'DECLARACIONES' taula"},
     };
 }
 
 // The one box of the refusal.
 inline std::string textoIncompleta(const CopiaIncompleta& c, const std::string& idioma)
 {
-    return idioma == "C" ? std::string("La copia de seguridad no se ha restaurado: a su base de datos le falta ") +
-                               c.faltaC + ", que el programa necesita. Sus datos actuales siguen como estaban."
-                         : std::string("Segurtasun kopia ez da berreskuratu: bere datu-baseari programak behar duen ") +
-                               c.faltaE + " falta zaio. Zure oraingo datuak lehen bezala daude.";
+    const bool es = idioma == "C";
+    const std::string motivo =
+        !c.faltaC ? (es ? "su base de datos no dice de qué versión es (la tabla 'T_VERSION' falta, está vacía o no "
+                          "tiene un número de versión)."
+                        : "bere datu-baseak ez du esaten zein bertsiotakoa den ('T_VERSION' taula falta da, hutsik "
+                          "dago edo ez dauka bertsio-zenbakirik).")
+        : es ? std::string("a su base de datos le falta ") + c.faltaC + ", que el programa necesita."
+             : std::string("bere datu-baseari programak behar duen ") + c.faltaE + " falta zaio.";
+    return es ? "La copia de seguridad no se ha restaurado: " + motivo + " Sus datos actuales siguen como estaban."
+              : "Segurtasun kopia ez da berreskuratu: " + motivo + " Zure oraingo datuak lehen bezala daude.";
 }
 
 // A copy of the database `bd` at `destino` less what the case takes away,

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -151,6 +152,157 @@ TEST(DatosInformeCopia, ADatabaseCarryingAViewOrTriggerOfItsOwnIsToldApart)
     }
     std::string ajeno;
     EXPECT_THROW(kovel::backup::booSoloObjetosPropios(dir / "no-existe.mdb", propia, ajeno), kovel::RuntimeError);
+}
+
+// A database made of `esquema` in the folder, anew.
+std::string baseDe(const kovel::testing::ScratchFolder& dir, const std::string& nombre, const std::string& esquema)
+{
+    const std::string ruta = dir / nombre;
+    std::filesystem::remove(ruta);
+    makeDatabase(ruta, esquema)->close();
+    return ruta;
+}
+
+std::string nombrada(const kovel::backup::FaltaEstructura& f)
+{
+    using Clase = kovel::backup::FaltaEstructura::Clase;
+    const char* clases[] = {"", "tabla", "columna", "clave", "indice", "vista", "desencadenador"};
+    return f.clase == Clase::Ninguna ? "" : std::string(clases[static_cast<int>(f.clase)]) + " " + f.objeto +
+                                                (f.columna.empty() ? "" : " " + f.columna);
+}
+
+TEST(DatosInformeCopia, TheReportsCheckNamesWhatItsStatementsReadAndNothingElse)
+{
+    // The tables and columns the check asks for are all the statements
+    // read: with them alone both run; without any one the check names it
+    // and the summary fails.
+    const struct {
+        const char* caso;
+        const char* esquema;
+        const char* falta;
+    } casos[] = {
+        {"just what they read", "CREATE TABLE PERSONAS (nif TEXT, Nombre TEXT); CREATE TABLE DECLARACIONES (DEC_NIF TEXT);",
+         ""},
+        {"no taxpayers", "CREATE TABLE DECLARACIONES (DEC_NIF TEXT);", "tabla PERSONAS"},
+        {"no tax number", "CREATE TABLE PERSONAS (NOMBRE TEXT); CREATE TABLE DECLARACIONES (DEC_NIF TEXT);",
+         "columna PERSONAS NIF"},
+        {"no name", "CREATE TABLE PERSONAS (NIF TEXT); CREATE TABLE DECLARACIONES (DEC_NIF TEXT);",
+         "columna PERSONAS NOMBRE"},
+        {"no returns", "CREATE TABLE PERSONAS (NIF TEXT, NOMBRE TEXT);", "tabla DECLARACIONES"},
+        {"returns without their tax number",
+         "CREATE TABLE PERSONAS (NIF TEXT, NOMBRE TEXT); CREATE TABLE DECLARACIONES (NIF TEXT);",
+         "columna DECLARACIONES DEC_NIF"},
+    };
+    kovel::testing::ScratchFolder dir;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string ruta = baseDe(dir, "copia.mdb", c.esquema);
+        EXPECT_EQ(nombrada(kovel::backup::FaltaParaResumen(ruta)), c.falta);
+        auto base = openOrFail(ruta, false, true);
+        db::DbError err;
+        const bool completa = std::string(c.falta).empty();
+        EXPECT_EQ(base->openRecordset(kovel::backup::strConsultaResumen("RESUMEN_DECLARANTES"),
+                                      db::RecordsetType::Snapshot, err) != nullptr,
+                  completa);
+        if (completa)
+            EXPECT_TRUE(base->openRecordset(kovel::backup::strConsultaTotalDeclarantes(), db::RecordsetType::Snapshot,
+                                            err));
+    }
+    EXPECT_EQ(nombrada(kovel::backup::FaltaParaResumen(copyOfWorkDatabase(dir))), "");
+    EXPECT_THROW(kovel::backup::FaltaParaResumen(dir / "no-existe.mdb"), kovel::RuntimeError);
+}
+
+TEST(DatosInformeCopia, TheDesignVersionIsAPlainWholeNumberOrNothing)
+{
+    const struct {
+        const char* esquema;
+        std::optional<long> version;
+    } casos[] = {
+        {"CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL); INSERT INTO T_VERSION VALUES (4);", 4},
+        {"CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL); INSERT INTO T_VERSION VALUES (2), (4), (3);", 4},
+        {"CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL); INSERT INTO T_VERSION VALUES (0);", 0},
+        {"CREATE TABLE T_VERSION (NUMERO TEXT); INSERT INTO T_VERSION VALUES ('4');", 4},
+        {"CREATE TABLE OTRA (NUMERO INTEGER);", std::nullopt},
+        {"CREATE TABLE T_VERSION (VERSION INTEGER); INSERT INTO T_VERSION VALUES (4);", std::nullopt},
+        {"CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL);", std::nullopt},
+        {"CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (NULL);", std::nullopt},
+        {"CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES ('cuatro');", std::nullopt},
+        {"CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (4), ('4b');", std::nullopt},
+        {"CREATE TABLE T_VERSION (NUMERO TEXT); INSERT INTO T_VERSION VALUES (' 4');", std::nullopt},
+        {"CREATE TABLE T_VERSION (NUMERO TEXT); INSERT INTO T_VERSION VALUES ('');", std::nullopt},
+        {"CREATE TABLE T_VERSION (NUMERO REAL); INSERT INTO T_VERSION VALUES (4.5);", std::nullopt},
+    };
+    kovel::testing::ScratchFolder dir;
+    for (const auto& c : casos)
+        EXPECT_EQ(kovel::backup::lngVersionLegible(baseDe(dir, "v.mdb", c.esquema)), c.version) << c.esquema;
+    EXPECT_EQ(kovel::backup::lngVersionLegible(copyOfWorkDatabase(dir)), 4);
+    EXPECT_THROW(kovel::backup::lngVersionLegible(dir / "no-existe.mdb"), kovel::RuntimeError);
+}
+
+TEST(DatosInformeCopia, AKeyIsMissingWhenNoKeyOnTheSameColumnsStandsInItsPlace)
+{
+    const std::string propio = "CREATE TABLE P (NIF TEXT NOT NULL PRIMARY KEY, NOMBRE TEXT);"
+                               "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER, UNIQUE (TIPO, ORDEN));"
+                               "CREATE VIEW V AS SELECT NIF FROM P;"
+                               "CREATE TRIGGER G INSTEAD OF UPDATE ON V BEGIN UPDATE P SET NIF = NEW.NIF; END;";
+    const struct {
+        const char* caso;
+        std::string esquema;
+        const char* falta;
+    } casos[] = {
+        {"the same", propio, ""},
+        {"the same keys written otherwise",
+         "CREATE TABLE P (NIF TEXT NOT NULL, NOMBRE TEXT, PRIMARY KEY (nif));"
+         "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER);"
+         "CREATE UNIQUE INDEX L_TO ON L (ORDEN, TIPO);"
+         "CREATE VIEW V AS SELECT NIF FROM P;"
+         "CREATE TRIGGER G INSTEAD OF UPDATE ON V BEGIN UPDATE P SET NIF = NEW.NIF; END;",
+         ""},
+        {"no primary key",
+         "CREATE TABLE P (NIF TEXT NOT NULL, NOMBRE TEXT);"
+         "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER, UNIQUE (TIPO, ORDEN));",
+         "clave P"},
+        {"a primary key on other columns",
+         "CREATE TABLE P (NIF TEXT NOT NULL, NOMBRE TEXT PRIMARY KEY);"
+         "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER, UNIQUE (TIPO, ORDEN));",
+         "clave P"},
+        {"a plain index in the key's place",
+         "CREATE TABLE P (NIF TEXT NOT NULL, NOMBRE TEXT); CREATE INDEX P_NIF ON P (NIF);"
+         "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER, UNIQUE (TIPO, ORDEN));",
+         "clave P"},
+        {"no unique index",
+         "CREATE TABLE P (NIF TEXT NOT NULL PRIMARY KEY, NOMBRE TEXT);"
+         "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER);",
+         "indice L TIPO, ORDEN"},
+        {"a unique index of part of the rows",
+         "CREATE TABLE P (NIF TEXT NOT NULL PRIMARY KEY, NOMBRE TEXT);"
+         "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER);"
+         "CREATE UNIQUE INDEX L_TO ON L (TIPO, ORDEN) WHERE ORDEN > 0;",
+         "indice L TIPO, ORDEN"},
+        {"a unique index of one of its columns only",
+         "CREATE TABLE P (NIF TEXT NOT NULL PRIMARY KEY, NOMBRE TEXT);"
+         "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT UNIQUE, ORDEN INTEGER);",
+         "indice L TIPO, ORDEN"},
+        {"no row id key",
+         "CREATE TABLE P (NIF TEXT NOT NULL PRIMARY KEY, NOMBRE TEXT);"
+         "CREATE TABLE L (ID INTEGER, TIPO TEXT, ORDEN INTEGER, UNIQUE (TIPO, ORDEN));",
+         "clave L"},
+        {"no view", "CREATE TABLE P (NIF TEXT NOT NULL PRIMARY KEY, NOMBRE TEXT);"
+                    "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER, UNIQUE (TIPO, ORDEN));",
+         "vista V"},
+        {"no trigger",
+         "CREATE TABLE P (NIF TEXT NOT NULL PRIMARY KEY, NOMBRE TEXT);"
+         "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER, UNIQUE (TIPO, ORDEN));"
+         "CREATE VIEW V AS SELECT NIF FROM P;",
+         "desencadenador G"},
+    };
+    kovel::testing::ScratchFolder dir;
+    const std::string propia = baseDe(dir, "propia.mdb", propio);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(baseDe(dir, "copia.mdb", c.esquema), propia)),
+                  c.falta);
+    }
 }
 
 kovel::CollectionPtr filasDe(std::initializer_list<std::pair<const char*, const char*>> filas)

@@ -410,7 +410,7 @@ TEST_F(RestauracionCopia, ABackupLackingWhatTheProgramNeedsIsRefusedNamingItAndN
                 ASSERT_EQ(cajas.boxes().size(), 1u);
                 EXPECT_EQ(cajas.boxes()[0].text, textoIncompleta(c, idioma));
                 EXPECT_EQ(cajas.boxes()[0].title, "ZEV");
-                EXPECT_EQ(readFile(carpeta.bd), antes);
+                EXPECT_TRUE(readFile(carpeta.bd) == antes) << "the work database changed";
                 EXPECT_FALSE(fs::exists(carpeta.trabajo + "/_TMPCS"));
             }
 

@@ -20,6 +20,7 @@
 #include "platform/database.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
+#include "platform/told_boxes.h"
 
 #include <QThread>
 
@@ -135,6 +136,9 @@ void HacerCopiaSeguridad(VentanaPrincipal& p_ventana)
 void RecuperarCopiaSeguridad(VentanaPrincipal& p_ventana)
 {
     const char* titulo = "Recuperar Copia Seguridad";
+    // Every box that told of a failure or a refusal on the way, the backup
+    // manager's and the converter's as well as this command's own.
+    const kovel::ToldBoxes avisos;
     kovel::ErrorTrap trap;
     bool exclusivo = false;
     bool restaurado = false;
@@ -162,8 +166,8 @@ void RecuperarCopiaSeguridad(VentanaPrincipal& p_ventana)
             trap.step(titulo, [&] { p_ventana.Habilitar(false); });
             if (trap.step(titulo, [&] { restaurado = gestor->booRestaurar(cancelado, true); })) {
                 // The success is not claimed after any error box of the
-                // command.
-                if (restaurado && !cancelado && trap.ok())
+                // command, whoever showed it.
+                if (restaurado && !cancelado && trap.ok() && avisos.count() == 0)
                     trap.step(titulo, [&] { informarMensaje(p_ventana, 34); });
                 else if (!restaurado && !cancelado)
                     trap.step(titulo, [&] { informarMensaje(p_ventana, 36); });

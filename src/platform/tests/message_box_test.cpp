@@ -2,6 +2,7 @@
 // standard error when no handler is installed, and the handler's part.
 #include "platform/message_box.h"
 #include "platform/testing/recording_message_boxes.h"
+#include "platform/told_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,40 @@ TEST(UnshownBoxes, BoxesOfItsThreadAreCountedAndGetTheirDefaultOthersAreShown)
     ASSERT_EQ(boxes.boxes().size(), 2u);
     EXPECT_EQ(boxes.boxes()[0].text, "otro hilo");
     EXPECT_EQ(boxes.boxes()[1].text, "tres");
+}
+
+TEST(ToldBoxes, EveryBoxThatTellsIsCountedQuestionsAndUnshownBoxesAreNot)
+{
+    testing::RecordingMessageBoxes boxes;
+    ToldBoxes fuera;
+    const struct {
+        MsgButtons buttons;
+        bool tells;
+    } casos[] = {
+        {MsgButtons::OK, true},           {MsgButtons::RetryCancel, true}, {MsgButtons::AbortRetryIgnore, true},
+        {MsgButtons::YesNo, false},       {MsgButtons::YesNoCancel, false}, {MsgButtons::OKCancel, false},
+    };
+    for (const auto& c : casos) {
+        ToldBoxes una;
+        showMessage(MsgIcon::Information, c.buttons, "", "caja");
+        EXPECT_EQ(una.count(), c.tells ? 1 : 0) << static_cast<int>(c.buttons);
+    }
+    EXPECT_EQ(fuera.count(), 3);
+    {
+        UnshownBoxes ocultas;
+        showInformation("", "no se ve");
+    }
+    // Another thread's boxes are its own.
+    std::thread([] { showInformation("", "otro hilo"); }).join();
+    EXPECT_EQ(fuera.count(), 3);
+    {
+        NoHandler none;
+        ::testing::internal::CaptureStderr();
+        showInformation("", "sin ventana");
+        ::testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(fuera.count(), 4);
+    EXPECT_EQ(ToldBoxes().count(), 0);
 }
 
 } // namespace

@@ -37,6 +37,11 @@ TEST(RunTimeTexts, StandardDescriptionsReachTheUserInTheirLanguage)
          "que su nombre está bien escrito.",
          "Datu-basearen motorrak ez du aurkitzen 'T_VERSION' sarrerako taula edo kontsulta. Egiaztatu badagoela eta "
          "izena ondo idatzita dagoela."},
+        // a field a statement names and its tables lack, the field kept
+        {"Unknown field 'P.NOMBRE': it is not a field of the tables of the statement. Too few parameters. Expected 1.",
+         "Campo desconocido 'P.NOMBRE': no es un campo de las tablas de la instrucción. Pocos parámetros. Se esperaba "
+         "1.",
+         "'P.NOMBRE' eremu ezezaguna: ez da instrukzioaren taulen eremu bat. Parametro gutxiegi. 1 espero zen."},
         // a duplicate key, the statement that met it kept
         {"The changes you requested to the table were not successful because they would create duplicate values in "
          "the index, primary key, or relationship. Change the data in the field or fields that contain duplicate "

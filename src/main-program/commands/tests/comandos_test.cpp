@@ -179,6 +179,10 @@ TEST_F(Comandos, RestoreThroughRefusalCancelFailureErrorsAndSuccess)
         Fin restaurar;
         bool ventanaFalla;
         std::function<Pasos(Comandos&)> cajas;
+        std::function<void()> alRestaurar = nullptr;
+    };
+    const auto caja = [](kovel::MsgButtons botones, const char* titulo, const char* texto) {
+        return [=] { kovel::showMessage(kovel::MsgIcon::Information, botones, titulo, texto); };
     };
     const Caso casos[] = {
         {"refused", false, Fin::Hecho, false, [](Comandos& t) { return Pasos{kTitulo + " | " + t.pan(6)}; }},
@@ -190,6 +194,16 @@ TEST_F(Comandos, RestoreThroughRefusalCancelFailureErrorsAndSuccess)
         {"restored after an error", true, Fin::Hecho, true,
          [](Comandos&) { return Pasos{"Recuperar Copia Seguridad | Invalid procedure call or argument"}; }},
         {"restored", true, Fin::Hecho, false, [](Comandos& t) { return Pasos{kTitulo + " | " + t.pan(34)}; }},
+        // Restored after an error box of the manager or its converter: no
+        // success message either; a question on the way is no error.
+        {"restored after an error box inside the manager", true, Fin::Hecho, false,
+         [](Comandos&) { return Pasos{"Nueva Versión | Uso no válido de Null"}; },
+         caja(kovel::MsgButtons::OK, "Nueva Versión", "Uso no válido de Null")},
+        {"restored after a retry box inside the manager", true, Fin::Hecho, false,
+         [](Comandos&) { return Pasos{"ZEV | Disco lleno"}; }, caja(kovel::MsgButtons::RetryCancel, "ZEV", "Disco lleno")},
+        {"restored after a question", true, Fin::Hecho, false,
+         [](Comandos& t) { return Pasos{"ZEV | ¿Desea continuar?", kTitulo + " | " + t.pan(34)}; },
+         caja(kovel::MsgButtons::YesNo, "ZEV", "¿Desea continuar?")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -198,6 +212,7 @@ TEST_F(Comandos, RestoreThroughRefusalCancelFailureErrorsAndSuccess)
         falsos::guion.concedeExclusivo = c.exclusivo;
         falsos::guion.restaurar = c.restaurar;
         falsos::guion.ventanaFallaAlDeshabilitar = c.ventanaFalla;
+        falsos::guion.alRestaurar = c.alRestaurar;
         falsos::diario.clear();
         m_cajas.clear();
         comandos::RecuperarCopiaSeguridad(m_ventana);

@@ -50,6 +50,7 @@ struct Guion {
     bool lanzarCopia = false;
     bool ventanaFallaAlDeshabilitar = false;
     std::function<void()> alMostrarIntercambio;
+    std::function<void()> alRestaurar;   // the boxes the manager shows on its way
 };
 inline Guion guion;
 
@@ -125,6 +126,7 @@ public:
         for (const auto& e : *consultas) consultasTexto += e.value.toText() + ";";
         anotar("copia: booRestaurar(" + std::string(conversor ? "conversor" : "sin conversor") + "), bd " + bd() +
                ", consultas " + consultasTexto);
+        if (guion.alRestaurar) guion.alRestaurar();
         return terminar(guion.restaurar, cancelado, [] {});
     }
 

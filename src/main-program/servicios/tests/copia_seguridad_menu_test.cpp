@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -81,9 +82,6 @@ protected:
     MenuCopiaSeguridad()
         : m_datos("KOVEL_DATA_DIR", m_carpeta.path()), m_programa("KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER))
     {
-        comandos_mdi::Vaciar();
-        shell::InstalarVentanas();
-        servicios_copia_seguridad::Registrar();
         // Every backup window that opens goes to the test's action.
         m_vigia.setInterval(10);
         QObject::connect(&m_vigia, &QTimer::timeout, [this] {
@@ -105,13 +103,26 @@ protected:
                 if (m_accion) m_accion(w);
             }
         });
-        m_vigia.start();
     }
     ~MenuCopiaSeguridad() override
     {
         ventana_principal_prueba::cerrarPrograma(m_vigia);
         kovel::backup::Ventanas() = {};
         KOVEL_MAIN::InstalarVentanaPrincipal({});
+    }
+
+    // The program started with its main window and the backup services,
+    // watched by the test.
+    bool arrancar()
+    {
+        comandos_mdi::Vaciar();
+        shell::InstalarVentanas();
+        servicios_copia_seguridad::Registrar();
+        m_vigia.start();
+        ZEG_FINI::booEscribirINI(m_carpeta / "KOVEL09.INI", "Instalacion", "Mostrar", "N");
+        const bool arrancado = KOVEL_MAIN::Main("");
+        EXPECT_TRUE(arrancado) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+        return arrancado && Mdi::principal();
     }
 
     ScratchFolder m_carpeta;
@@ -125,10 +136,8 @@ protected:
 
 TEST_F(MenuCopiaSeguridad, SaveAddRestoreTakesTheWorkDatabaseBack)
 {
-    ZEG_FINI::booEscribirINI(m_carpeta / "KOVEL09.INI", "Instalacion", "Mostrar", "N");
-    ASSERT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+    ASSERT_TRUE(arrancar());
     Mdi* mdi = Mdi::principal();
-    ASSERT_NE(mdi, nullptr);
     auto* hacer = kovel::controls::findAction(mdi, "mnuHacerCop", 0);
     auto* recuperar = kovel::controls::findAction(mdi, "mnuRecuperarCop", 0);
     ASSERT_TRUE(hacer->isEnabled());
@@ -187,10 +196,8 @@ TEST_F(MenuCopiaSeguridad, SaveAddRestoreTakesTheWorkDatabaseBack)
 
 TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxAndNothingReplaced)
 {
-    ZEG_FINI::booEscribirINI(m_carpeta / "KOVEL09.INI", "Instalacion", "Mostrar", "N");
-    ASSERT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+    ASSERT_TRUE(arrancar());
     Mdi* mdi = Mdi::principal();
-    ASSERT_NE(mdi, nullptr);
     auto* recuperar = kovel::controls::findAction(mdi, "mnuRecuperarCop", 0);
     ASSERT_TRUE(recuperar->isEnabled());
     const std::string trabajo = KOVEL_MAIN::strCarpetaTrabajo;
@@ -206,7 +213,8 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
     }
     const std::string antes = kovel::testing::readFile(bd);
 
-    // The file chosen in F_ELEGIR; a report, were one shown, is cancelled.
+    // The file chosen in F_ELEGIR; a report, were one shown, is accepted
+    // with Yes, as a user who trusts the backup would.
     std::string elegida;
     m_accion = [&](QWidget* w) {
         if (auto* e = qobject_cast<F_ELEGIR*>(w)) {
@@ -217,8 +225,8 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
                 }
             e->cmdAceptar->click();
         } else if (auto* r = qobject_cast<F_INFORME_CS*>(w)) {
-            if (elegida == "Buena.ZEV") m_cajas.answer(kovel::MsgAnswer::Yes);
-            r->Cmd[elegida == "Buena.ZEV" ? 0 : 1]->click();
+            m_cajas.answer(kovel::MsgAnswer::Yes);
+            r->Cmd[0]->click();
         }
     };
     auto restaurar = [&](const std::string& fichero) {
@@ -231,23 +239,26 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         ventana_principal_prueba::esperarHasta([] { return false; }, 300);
     };
 
-    bool retratada = false;
+    // Each refused with its one box (no report, no success after it).
+    std::set<std::string> retratadas;
     for (const auto& c : copia_prueba::copiasIncompletas()) {
         SCOPED_TRACE(c.caso);
         copia_prueba::escribirCopiaIncompleta(c, bd, m_carpeta / "incompleta.mdb", trabajo + "/Incompleta.ZEV");
         restaurar("Incompleta.ZEV");
         EXPECT_EQ(m_vistas, std::vector<std::string>{"F_ELEGIR"});
-        ASSERT_EQ(m_cajas.boxes().size(), 1u);
+        ASSERT_EQ(m_cajas.boxes().size(), 1u) << m_cajas.boxes().back().text;
         EXPECT_EQ(m_cajas.boxes()[0].text, copia_prueba::textoIncompleta(c, "C"));
-        EXPECT_EQ(kovel::testing::readFile(bd), antes);
+        EXPECT_EQ(m_cajas.boxes()[0].title, "ZEV");
+        EXPECT_TRUE(kovel::testing::readFile(bd) == antes) << "the work database changed";
         EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
         EXPECT_TRUE(mdi->isEnabled());
-        if (!retratada) {
-            retratada = true;
+        // One picture of a missing object's refusal and one of a version's.
+        const std::string retrato = c.faltaC ? "restaurar_copia_incompleta" : "restaurar_copia_sin_version";
+        if (retratadas.insert(retrato).second) {
             kovel::MessageRequest caja = m_cajas.boxes()[0];
-            retratarCaja(caja, "C", "restaurar_copia_incompleta_C");
+            retratarCaja(caja, "C", retrato + "_C");
             caja.text = copia_prueba::textoIncompleta(c, "E");
-            retratarCaja(caja, "E", "restaurar_copia_incompleta_E");
+            retratarCaja(caja, "E", retrato + "_E");
         }
     }
     {
@@ -255,13 +266,43 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         EXPECT_EQ(kovel::testing::countRows(*base, "PERSONAS"), 1);
     }
 
-    // The good backup still comes back.
-    restaurar("Buena.ZEV");
-    EXPECT_EQ(m_vistas, (std::vector<std::string>{"F_ELEGIR", "F_INFORME_CS"}));
-    ASSERT_FALSE(m_cajas.boxes().empty());
-    EXPECT_EQ(m_cajas.boxes().back().text, "La copia de seguridad se ha recuperado correctamente.");
-    auto base = kovel::testing::openOrFail(bd, false, true);
-    EXPECT_EQ(kovel::testing::countRows(*base, "PERSONAS"), 0);
+    // Good backups still come back: one of the work database's design, and
+    // one of the design before it (without a column added since), its rows
+    // carried into the work design.
+    {
+        const std::string vieja = m_carpeta / "anterior.mdb";
+        std::filesystem::copy_file(bd, vieja);
+        auto base = kovel::testing::openOrFail(vieja);
+        copia_prueba::anterior(*base);
+        kovel::testing::run(*base, "DELETE FROM PERSONAS");
+        kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000002W', 'De la versión anterior')");
+        copia_prueba::quitarColumna(*base, "PERSONAS", "EMAIL");
+        base->close();
+        copia_prueba::escribirCopiaDe(vieja, trabajo + "/Anterior.ZEV");
+    }
+    const struct {
+        const char* fichero;
+        const char* declarantes;
+    } buenas[] = {{"Buena.ZEV", ""}, {"Anterior.ZEV", "00000002W"}, {"Buena.ZEV", ""}};
+    for (const auto& b : buenas) {
+        SCOPED_TRACE(b.fichero);
+        restaurar(b.fichero);
+        EXPECT_EQ(m_vistas, (std::vector<std::string>{"F_ELEGIR", "F_INFORME_CS"}));
+        ASSERT_EQ(m_cajas.boxes().size(), 2u) << m_cajas.boxes().front().text;
+        EXPECT_EQ(m_cajas.boxes()[0].buttons, kovel::MsgButtons::YesNo);
+        EXPECT_EQ(m_cajas.boxes()[1].text, "La copia de seguridad se ha recuperado correctamente.");
+        auto base = kovel::testing::openOrFail(bd, false, true);
+        EXPECT_EQ(kovel::testing::scalar(*base, "SELECT COALESCE(GROUP_CONCAT(NIF), '') FROM PERSONAS").toText(),
+                  b.declarantes);
+    }
+
+    // And the program starts again on it without a word.
+    ventana_principal_prueba::cerrarPrograma(m_vigia);
+    m_cajas.clear();
+    ASSERT_TRUE(arrancar());
+    EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().text;
+    ASSERT_NE(Mdi::principal(), nullptr);
+    EXPECT_EQ(KOVEL_MAIN::strCarpetaTrabajo, trabajo);
 }
 
 } // namespace
