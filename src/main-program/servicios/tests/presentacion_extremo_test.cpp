@@ -56,7 +56,6 @@
 
 #include <array>
 #include <cmath>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -1136,58 +1135,40 @@ const t::PrintedWord* enCaja(const std::vector<t::PrintedWord>& p_pagina, const 
 // heading box shows the heading's code, as the screens show it in that box,
 // and beside it a box captioned "Sección" ("Atala") shows the heading's
 // section; never the stored key of both. A slot left without a heading
-// prints nothing in either box. Every slot of every copy, in both
-// languages; the headings are the distinct ones of the shipped catalogue
-// (four, so the fifth row stays empty), the 310's commission heading in its
-// own slot.
+// prints nothing in either box. Every heading slot of every copy, in both
+// languages, on paper and on the 391's internet filing sheet, which carries
+// the form. The headings are the ones a return gets through both programs'
+// checks with the shipped catalogue, which has no module values: the first
+// row's (a single activity may leave its modules at nothing) and the 310's
+// commission heading; a second row needs module amounts the catalogue does
+// not give.
 TEST_F(ExtremoPresentacion, TheSimplifiedFormsHeadingBoxesShowTheSectionAndTheCodeApart)
 {
     struct Caso {
         DeclaracionExtremo declaracion;
         std::map<int, std::string> epigrafes;   // heading box to the stored key ("" empty)
     };
-    const auto conEpigrafes = [](const std::string& p_strModelo, const char* p_strNombre) {
-        for (auto c : casosModelos())
-            if (c.nombre == std::string(p_strNombre)) {
-                c.textos.clear();
-                c.textos.push_back({p_strModelo == "310" ? "DEC_310.ACT_RG_MANUAL" : "DEC_391.ACT_RG_MANUAL", "N"});
-                return c;
-            }
-        ADD_FAILURE() << p_strNombre;
-        return DeclaracionExtremo{};
-    };
-    // A heading in slot n with its modules, corrector index and income, as
-    // the screen asks for a complete row.
-    static const char* const kClaves[] = {"145300", "172200", "1683200", "1683201"};
     std::vector<Caso> casos;
-    std::deque<std::string> nombres;   // the typed boxes' names, which the cases point into
-    for (const char* nombre : {"310 second quarter of 2010", "310 third quarter of 2010", "391 of 2009"}) {
-        Caso c{conEpigrafes(std::string(nombre).substr(0, 3), nombre), {}};
-        const std::string modelo = c.declaracion.modelo;
-        const std::string o = "DEC_" + modelo;
-        const auto guardar = [&nombres](const std::string& s) { return nombres.emplace_back(s).c_str(); };
-        for (int n = 1; n <= 5; ++n) {
-            const int casilla = modelo == "310" ? 2 + 10 * (n - 1) : 1 + 16 * (n - 1);
-            const std::string fila = std::to_string(n);
-            if (n > 4) {
-                c.epigrafes[casilla] = "";
+    for (const auto& c : casosModelos()) {
+        const std::string modelo = c.modelo;
+        if (modelo != "310" && modelo != "391")
+            continue;
+        Caso caso{c, {}};
+        for (int n = 1; n <= 5; ++n)
+            caso.epigrafes[modelo == "310" ? 2 + 10 * (n - 1) : 1 + 16 * (n - 1)] = "";
+        if (modelo == "310")
+            caso.epigrafes[52] = "";
+        // The keys the table's return types in, by their slot's box.
+        for (const auto& [donde, texto] : c.textos) {
+            const std::string propiedad = propiedadDe(donde);
+            if (propiedad.rfind("EPIGRAFE_", 0) != 0)
                 continue;
-            }
-            c.epigrafes[casilla] = kClaves[n - 1];
-            c.declaracion.textos.push_back({guardar(o + ".EPIGRAFE_" + fila), kClaves[n - 1]});
-            if (n == 1)
-                continue;   // the table's own row 1 already has its modules
-            for (const auto& [p, v] : std::vector<std::pair<std::string, const char*>>{
-                     {"MODULO_1_", "2"}, {"MODULO_2_", "3"}, {"IND_CORR_", "1"},
-                     {modelo == "310" ? "INGR_EPI_" : "CUOTA_SOPORT_RS_", "10"}})
-                c.declaracion.otros.push_back({guardar(o + "." + p + fila), v});
+            const int n = std::stoi(propiedad.substr(9));
+            caso.epigrafes[n == 6 ? 52 : modelo == "310" ? 2 + 10 * (n - 1) : 1 + 16 * (n - 1)] = texto;
         }
-        if (modelo == "310") {
-            c.epigrafes[52] = "169190";
-            c.declaracion.textos.push_back({"DEC_310.EPIGRAFE_6", "169190"});
-        }
-        casos.push_back(c);
+        casos.push_back(caso);
     }
+    ASSERT_EQ(casos.size(), 3u);
 
     vigilar();
     for (const auto& caso : casos) {

@@ -414,9 +414,10 @@ TEST_F(ProgramaInternet, ElListadoMuestraEnterosCadaNombreYCadaFormaDePago)
                 std::sort(renglon.begin(), renglon.end(), [](auto* a, auto* b) { return a->x0 < b->x0; });
                 std::string texto;
                 for (std::size_t i = 0; i < renglon.size(); ++i) {
-                    if (i > 0)
+                    if (i > 0) {
                         EXPECT_LE(renglon[i - 1]->x1, renglon[i]->x0 + 0.5)
                             << "\"" << renglon[i - 1]->text << "\" over \"" << renglon[i]->text << "\"";
+                    }
                     texto += (i > 0 ? " " : "") + renglon[i]->text;
                 }
                 textos.push_back(texto);
