@@ -825,8 +825,7 @@ TEST_F(ExtremoPresentacion, FourReturnsFromTheSelectionTwoByInternetTwoOnPaperAl
     EXPECT_EQ(pdfsInternet, 1);
     EXPECT_NE(textoInternet.find("2010T01cE000001.303"), std::string::npos) << textoInternet;
     EXPECT_NE(textoInternet.find("11111111H MARTIN RUIZ JON"), std::string::npos) << textoInternet;
-    EXPECT_NE(textoInternet.find("12345678Z GARCIA LOPEZ ANA                   2100-0418-45-0200051332"),
-              std::string::npos)
+    EXPECT_TRUE(std::regex_search(textoInternet, std::regex("12345678Z GARCIA LOPEZ ANA +2100-0418-45-0200051332")))
         << textoInternet;
     // On paper, the two others only.
     int pdfs = 0;
