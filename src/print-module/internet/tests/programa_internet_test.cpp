@@ -432,8 +432,8 @@ TEST_F(ProgramaInternet, ElListadoMuestraEnterosCadaNombreYCadaFormaDePago)
             const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
             const std::string destino = std::string(artefactos ? artefactos : "test-artifacts") + "/tormik09-internet";
             std::filesystem::create_directories(destino);
-            kovel::process::run({"pdftoppm", "-r", "80", "-singlefile", "-png", "-f", std::to_string(numeroPagina), "-l",
-                                 std::to_string(numeroPagina), hojas[0].string(),
+            const std::string n = std::to_string(numeroPagina);
+            kovel::process::run({"pdftoppm", "-r", "80", "-singlefile", "-png", "-f", n, "-l", n, hojas[0].string(),
                                  destino + "/listado-" + modelo + "-" + idioma});
         }
         EXPECT_EQ(listados, 1);

@@ -182,7 +182,8 @@ TEST(DatosSalidas, EveryBoxOfTheBoxTablesHasItsPlaceInTheBarcodeAndOnTheForm)
         // heading's code EPI_COD_n, which the screen shows there, and its
         // section EPI_SEC_n.
         const std::string propiedad = "IFNULL(NULLIF(TRIM(b.MI_PROPIEDAD), ''), b.PROPIEDAD)";
-        const std::string epigrafe = "b.MODELO IN ('310', '391') AND UPPER(" + propiedad + ") LIKE 'EPIGRAFE!_%' ESCAPE '!'";
+        const std::string epigrafe =
+            "b.MODELO IN ('310', '391') AND UPPER(" + propiedad + ") LIKE 'EPIGRAFE!_%' ESCAPE '!'";
         for (const char* tabla : {"MODELO_PARTIDAS", "MODELO_PARTIDAS_AUX"}) {
             const auto sin = kovel::testing::scalar(
                 *db, std::string("SELECT GROUP_CONCAT(b.PARTIDA) FROM ") + tabla +

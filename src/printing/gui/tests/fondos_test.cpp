@@ -149,7 +149,8 @@ ContenidoPagina contenidoPagina(const std::shared_ptr<kovel::db::Database>& p_ba
                                 const std::string& p_strPagina)
 {
     ContenidoPagina c;
-    const std::string donde = " WHERE C.ID_DOCUMENTO = '" + p_strDocumento + "' AND C.ID_PAGINA = '" + p_strPagina + "'";
+    const std::string donde =
+        " WHERE C.ID_DOCUMENTO = '" + p_strDocumento + "' AND C.ID_PAGINA = '" + p_strPagina + "'";
     const auto campos = ZEG_BAS::colConsultaDAO(
         p_base,
         "SELECT C.PX, C.PY, C.NUM, UPPER(TRIM(C.TIPO)) AS TIPO, IFNULL(L.NUM_LINEAS, 1) AS FILAS, "
@@ -161,7 +162,9 @@ ContenidoPagina contenidoPagina(const std::shared_ptr<kovel::db::Database>& p_ba
     EXPECT_NE(campos, nullptr);
     for (int i = 1; campos && i <= campos->count(); ++i) {
         const auto f = campos->collection(i);
-        const auto numero = [&](const char* p_strColumna) { return kovel::leadingNumber(f->item(p_strColumna).toText()); };
+        const auto numero = [&](const char* p_strColumna) {
+            return kovel::leadingNumber(f->item(p_strColumna).toText());
+        };
         const double x = numero("PX");
         const double y = numero("PY");
         const std::string tipo = f->item("TIPO").toText();
