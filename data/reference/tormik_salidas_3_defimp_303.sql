@@ -247,7 +247,6 @@ INSERT INTO ROTULOS_FONDO VALUES
     ('M303_DEC', 6990, 2835, 'Complementaria', 'Osagarria'),
     ('M303_DEC', 590, 4035, 'Teléfono', 'Telefonoa'),
     ('M303_DEC', 2390, 4035, 'Cuenta de domiciliación', 'Helbideratze-kontua'),
-    ('M303_DEC', 590, 4935, 'Código de barras', 'Barra-kodea'),
     ('M303_DEC', 590, 14535, 'Lugar y fecha', 'Lekua eta data'),
     ('M303_DEC', 590, 16035, 'Versión', 'Bertsioa'),
     ('M303_CA1', 1290, 1235, 'Casilla 03', '03. laukia'),

@@ -252,7 +252,6 @@ INSERT INTO ROTULOS_FONDO VALUES
     ('M322_DEC', 6990, 2835, 'Complementaria', 'Osagarria'),
     ('M322_DEC', 590, 4035, 'Teléfono', 'Telefonoa'),
     ('M322_DEC', 2390, 4035, 'Cuenta de domiciliación', 'Helbideratze-kontua'),
-    ('M322_DEC', 590, 4935, 'Código de barras', 'Barra-kodea'),
     ('M322_DEC', 590, 14535, 'Lugar y fecha', 'Lekua eta data'),
     ('M322_DEC', 590, 16035, 'Versión', 'Bertsioa'),
     ('M322_CA1', 1290, 1235, 'Casilla 07', '07. laukia'),

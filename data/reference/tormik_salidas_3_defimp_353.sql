@@ -91,7 +91,6 @@ INSERT INTO ROTULOS_FONDO VALUES
     ('M353_DEC', 6990, 2835, 'Complementaria', 'Osagarria'),
     ('M353_DEC', 590, 4035, 'Teléfono', 'Telefonoa'),
     ('M353_DEC', 2390, 4035, 'Cuenta de domiciliación', 'Helbideratze-kontua'),
-    ('M353_DEC', 590, 4935, 'Código de barras', 'Barra-kodea'),
     ('M353_DEC', 590, 14535, 'Lugar y fecha', 'Lekua eta data'),
     ('M353_DEC', 590, 16035, 'Versión', 'Bertsioa'),
     ('M353_CA1', 1290, 1235, 'Casilla 03', '03. laukia'),

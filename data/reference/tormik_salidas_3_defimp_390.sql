@@ -184,7 +184,6 @@ INSERT INTO ROTULOS_FONDO VALUES
     ('M390_DEC', 6990, 2835, 'Complementaria', 'Osagarria'),
     ('M390_DEC', 590, 4035, 'Teléfono', 'Telefonoa'),
     ('M390_DEC', 2390, 4035, 'Cuenta de domiciliación', 'Helbideratze-kontua'),
-    ('M390_DEC', 590, 4935, 'Código de barras', 'Barra-kodea'),
     ('M390_DEC', 590, 14535, 'Lugar y fecha', 'Lekua eta data'),
     ('M390_DEC', 590, 16035, 'Versión', 'Bertsioa'),
     ('M390_C1', 1290, 1235, 'Casilla 03', '03. laukia'),

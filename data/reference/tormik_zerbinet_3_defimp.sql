@@ -1,7 +1,10 @@
 -- The internet filing sheet's pages in each of the six print documents: the
 -- individual sheet (special mark "I", one declaration), the collective sheet
 -- ("C", several declarations) and the listing of the declarations ("L",
--- list COLINTERNET, continued on repeats of itself). Mark NET "N": they are
+-- list COLINTERNET, continued on repeats of itself; landscape, so that a
+-- row holds the whole name, 60 characters as the taxpayer's is stored, and
+-- the longest payment method, "Diru-sarrera erakunde laguntzailean", with
+-- the group's two columns beside them). Mark NET "N": they are
 -- never part of a declaration's own printed copy. Our own layout; the
 -- backgrounds (net_*.svg in data/wmf; the group models' listing has
 -- two more columns, net_lg_*.svg) are drawn from these rows by
@@ -13,7 +16,8 @@ INSERT INTO MI_DEFIMP_PAGINAS (ID_DOCUMENTO, ID_PAGINA, ORDEN, DES_CAS, DES_EUS,
                                ORIENTACION, ANEXO, ESPECIAL, VITAL, TAG, MARCAS)
 SELECT d.ID_DOCUMENTO, 'M' || d.ID_DOCUMENTO || '_' || p.ID_PAGINA, p.ORDEN, p.DES_CAS, p.DES_EUS,
        CASE WHEN p.ESPECIAL = 'L' AND d.GRUPO = 1 THEN 'net_lg_c.svg' ELSE p.FIC_CAS END,
-       CASE WHEN p.ESPECIAL = 'L' AND d.GRUPO = 1 THEN 'net_lg_e.svg' ELSE p.FIC_EUS END, '1', 'V', '', p.ESPECIAL,
+       CASE WHEN p.ESPECIAL = 'L' AND d.GRUPO = 1 THEN 'net_lg_e.svg' ELSE p.FIC_EUS END, '1',
+       CASE WHEN p.ESPECIAL = 'L' THEN 'H' ELSE 'V' END, '', p.ESPECIAL,
        'S', '', 'NET=N,GRP=N'
 FROM DOCUMENTOS_INTERNET d,
      (SELECT 'NETI' AS ID_PAGINA, 90 AS ORDEN, 'Hoja de presentación por Internet' AS DES_CAS,
@@ -54,12 +58,12 @@ INSERT INTO CAMPOS_INTERNET VALUES
     ('NETL', 3400, 1100, 40, 'XML_PERIODO', 'T', 'I', '', '', 0),
     ('NETL', 400, 2000, 3, 'NUM_LIST', 'N', 'D', 'COLINTERNET', 'DETALLE', 0),
     ('NETL', 800, 2000, 9, 'XML_NIF', 'T', 'I', 'COLINTERNET', 'DETALLE', 0),
-    ('NETL', 1750, 2000, 28, 'XML_NOMBRE', 'T', 'I', 'COLINTERNET', 'DETALLE', 0),
-    ('NETL', 4500, 2000, 31, 'FORMA_PAGO', 'T', 'I', 'COLINTERNET', 'DETALLE', 0),
-    ('NETL', 7550, 2000, 1, 'TIPO_RESULTADO', 'T', 'I', 'COLINTERNET', 'DETALLE', 0),
-    ('NETL', 7850, 2000, 15, 'RESULTADO', 'T', 'D', 'COLINTERNET', 'DETALLE', 0),
-    ('NETL', 9400, 2000, 10, 'NUM_GRUPO', 'T', 'I', 'COLINTERNET', 'DETALLE', 1),
-    ('NETL', 10450, 2000, 3, 'NUM_ENTIDADES', 'T', 'D', 'COLINTERNET', 'DETALLE', 1);
+    ('NETL', 1800, 2000, 60, 'XML_NOMBRE', 'T', 'I', 'COLINTERNET', 'DETALLE', 0),
+    ('NETL', 7700, 2000, 35, 'FORMA_PAGO', 'T', 'I', 'COLINTERNET', 'DETALLE', 0),
+    ('NETL', 11200, 2000, 1, 'TIPO_RESULTADO', 'T', 'I', 'COLINTERNET', 'DETALLE', 0),
+    ('NETL', 11500, 2000, 15, 'RESULTADO', 'T', 'D', 'COLINTERNET', 'DETALLE', 0),
+    ('NETL', 13100, 2000, 10, 'NUM_GRUPO', 'T', 'I', 'COLINTERNET', 'DETALLE', 1),
+    ('NETL', 14200, 2000, 3, 'NUM_ENTIDADES', 'T', 'D', 'COLINTERNET', 'DETALLE', 1);
 INSERT INTO MI_DEFIMP_CAMPOS (ID_DOCUMENTO, ID_PAGINA, PX, PY, NUM, CONTADORPARTIDA, TIPO, ALINEACION,
                               VITAL, TABLA, TAG, LST_ID, LST_TIPO, LST_FTO_COMUN, LST_VITAL)
 SELECT d.ID_DOCUMENTO, 'M' || d.ID_DOCUMENTO || '_' || c.ID_PAGINA, c.PX, c.PY, c.NUM, o.CONTADOR, c.TIPO, c.ALINEACION,
@@ -75,7 +79,7 @@ FROM CAMPOS_INTERNET c JOIN MI_OBJETOS o ON o.OBJETO = 'INTERNET' AND o.CAMPO = 
 INSERT INTO MI_DEFIMP_LISTAS (ID_DOCUMENTO, ID_PAGINA, ID_LISTA, CONTADOR, NUM_LINEAS, SALTO, ORIENTACION,
                               ID_PAGINA_ADICIONAL, ADI_PX, ADI_PY, ADI_NUM_LINEAS, SUBL_NUMERO, SUBL_SALTO, SUBL_TIPO,
                               CAMPO_LIBRE)
-SELECT d.ID_DOCUMENTO, 'M' || d.ID_DOCUMENTO || '_NETL', 'COLINTERNET', 0, 30, 430, 'F',
+SELECT d.ID_DOCUMENTO, 'M' || d.ID_DOCUMENTO || '_NETL', 'COLINTERNET', 0, 22, 430, 'F',
        'M' || d.ID_DOCUMENTO || '_NETL', 0, 0, 0, 0, 0, 'SIMPLE', ''
 FROM DOCUMENTOS_INTERNET d;
 DROP TABLE CAMPOS_INTERNET;
@@ -109,12 +113,12 @@ INSERT INTO ROTULOS_INTERNET (ID_PAGINA, PX, PY, DES_CAS, DES_EUS, GRUPO) VALUES
     ('NETL', 3390, 1035, 'Periodo', 'Aldia', 0),
     ('NETL', 390, 1800, 'Nº', 'Zk.', 0),
     ('NETL', 790, 1800, 'NIF', 'IFZ', 0),
-    ('NETL', 1740, 1800, 'Nombre o razón social', 'Izena edo sozietatearen izena', 0),
-    ('NETL', 4490, 1800, 'Forma de pago', 'Ordainketa modua', 0),
-    ('NETL', 7540, 1800, 'Tipo', 'Mota', 0),
-    ('NETL', 7840, 1800, 'Resultado', 'Emaitza', 0),
-    ('NETL', 9390, 1800, 'Grupo', 'Taldea', 1),
-    ('NETL', 10440, 1800, 'Entidades', 'Erakundeak', 1);
+    ('NETL', 1790, 1800, 'Nombre o razón social', 'Izena edo sozietatearen izena', 0),
+    ('NETL', 7690, 1800, 'Forma de pago', 'Ordainketa modua', 0),
+    ('NETL', 11190, 1800, 'Tipo', 'Mota', 0),
+    ('NETL', 11490, 1800, 'Resultado', 'Emaitza', 0),
+    ('NETL', 13090, 1800, 'Grupo', 'Taldea', 1),
+    ('NETL', 14190, 1800, 'Entidades', 'Erakundeak', 1);
 INSERT INTO ROTULOS_FONDO
 SELECT 'M' || d.ID_DOCUMENTO || '_' || r.ID_PAGINA, r.PX, r.PY, r.DES_CAS, r.DES_EUS
 FROM DOCUMENTOS_INTERNET d JOIN ROTULOS_INTERNET r ON r.GRUPO = 0 OR d.GRUPO = 1;

@@ -5,7 +5,8 @@ Our own drawings, not the authority's forms: an A4 sheet in the page's
 orientation whose viewBox is in twips, so that coordinates are the print
 definitions' own, with the page's title and a box around the text cell of
 every field and every list row (PX .. PX + 96 x NUM, PY - 40 .. PY + 171),
-each box labelled with its box number in the page's language.
+each box labelled with its box number in the page's language. A picture
+field (TIPO "B", a barcode) gets no box: what it prints is not a text cell.
 
     dibujar_fondos.py OUTPUT_FOLDER SQL_FILE...
 
@@ -31,6 +32,12 @@ A4 = (11906, 16838)          # twips
 MARGEN = 10                  # between a text cell and its box
 
 
+# A picture field (a barcode) prints its picture from its corner down, as
+# large as the picture is, or nothing at all (the interested party's copy):
+# it has no text cell, and a box drawn for it would stand empty or stick out.
+SIN_IMAGEN = "TRIM(UPPER(IFNULL(C.TIPO, ''))) NOT IN ('B', 'BMP')"
+
+
 def celdas(db, doc, pagina):
     """Every text cell printed on a page: (x, y, characters, box number)."""
     r = []
@@ -38,7 +45,7 @@ def celdas(db, doc, pagina):
             "SELECT C.PX, C.PY, C.NUM, M.PARTIDA, TRIM(UPPER(IFNULL(C.LST_ID, ''))), "
             "TRIM(UPPER(IFNULL(C.LST_TIPO, ''))), TRIM(UPPER(IFNULL(C.TABLA, ''))) "
             "FROM MI_DEFIMP_CAMPOS C JOIN [PARTIDAS MAESTRO] M ON C.CONTADORPARTIDA = M.CONTADOR "
-            "WHERE C.ID_DOCUMENTO = ? AND C.ID_PAGINA = ?", (doc, pagina)):
+            "WHERE C.ID_DOCUMENTO = ? AND C.ID_PAGINA = ? AND " + SIN_IMAGEN, (doc, pagina)):
         if not lst:
             # A listing column (TABLA 'S') repeats down the sheet: one tall box.
             r.append((px, py, num, partida, tabla == "S"))
@@ -52,7 +59,7 @@ def celdas(db, doc, pagina):
         campos = db.execute(
             "SELECT C.PX, C.PY, C.NUM, M.PARTIDA, TRIM(UPPER(C.LST_TIPO)) FROM MI_DEFIMP_CAMPOS C "
             "JOIN [PARTIDAS MAESTRO] M ON C.CONTADORPARTIDA = M.CONTADOR "
-            "WHERE C.ID_DOCUMENTO = ? AND C.ID_PAGINA = ? AND C.LST_ID = ? ORDER BY " +
+            "WHERE C.ID_DOCUMENTO = ? AND C.ID_PAGINA = ? AND C.LST_ID = ? AND " + SIN_IMAGEN + " ORDER BY " +
             ("C.PY" if orient == "C" else "C.PX"), (doc, lpag, lst)).fetchall()
         if not campos:
             continue

@@ -183,8 +183,9 @@ TEST_F(Programa, CleanReturnsOfTheMainProgramPrintAndCloseTheRun)
 // The simplified regime with its activities: each heading reaches the data
 // file in a heading record under its box (the whole key, cut to six
 // characters), the print module accepts the return, and the heading is in
-// its box on the printed form and in the internet file, and its code in the
-// barcode, on the 310's two forms of 2010 and on the 391 with an
+// its box in the internet file, its code in its box on the printed form (as
+// the screen shows it, the section in a box of its own, never the whole
+// key) and its code in the barcode, on the 310's two forms of 2010 and on the 391 with an
 // agricultural heading (the 310's agricultural headings have no box: their
 // activity travels by its name). The taxpayer's main activity is another heading, so
 // that nothing else can show these. The 68320 of the sample catalogue has no
@@ -194,8 +195,8 @@ TEST_F(Programa, SimplifiedReturnsCarryTheirHeadingsToFormBarcodeAndInternetFile
 {
     struct Epigrafe {
         const char* casilla;
-        const char* clave;    // in the heading record, on the form and in the internet file
-        const char* cifras;   // in the barcode
+        const char* clave;    // in the heading record and in the internet file
+        const char* cifras;   // on the form and in the barcode
     };
     using Valores = std::vector<std::pair<const char*, Value>>;
     const struct {
@@ -283,7 +284,10 @@ TEST_F(Programa, SimplifiedReturnsCarryTheirHeadingsToFormBarcodeAndInternetFile
                 const std::string barras = codigoBarras();
                 EXPECT_THAT(barras, ::testing::HasSubstr("12345678Z"));
                 for (const auto& e : c.epigrafes) {
-                    EXPECT_THAT(impreso, ::testing::HasSubstr(e.clave));
+                    EXPECT_THAT(impreso, ::testing::HasSubstr(e.cifras));
+                    if (std::string(e.clave) != e.cifras) {
+                        EXPECT_THAT(impreso, ::testing::Not(::testing::HasSubstr(e.clave)));
+                    }
                     EXPECT_THAT(barras, ::testing::HasSubstr(e.cifras));
                 }
             }

@@ -35,6 +35,7 @@
 #include "platform/currency.h"
 #include "platform/process.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/printed_words.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
 #include "records/procesador_ficheros.h"
@@ -54,7 +55,6 @@
 #include <gmock/gmock.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -825,8 +825,7 @@ TEST_F(ExtremoPresentacion, FourReturnsFromTheSelectionTwoByInternetTwoOnPaperAl
     EXPECT_EQ(pdfsInternet, 1);
     EXPECT_NE(textoInternet.find("2010T01cE000001.303"), std::string::npos) << textoInternet;
     EXPECT_NE(textoInternet.find("11111111H MARTIN RUIZ JON"), std::string::npos) << textoInternet;
-    EXPECT_NE(textoInternet.find("12345678Z GARCIA LOPEZ ANA                   2100-0418-45-0200051332"),
-              std::string::npos)
+    EXPECT_TRUE(std::regex_search(textoInternet, std::regex("12345678Z GARCIA LOPEZ ANA +2100-0418-45-0200051332")))
         << textoInternet;
     // On paper, the two others only.
     int pdfs = 0;
@@ -982,46 +981,16 @@ TEST_F(ExtremoPresentacion, EveryModelReachesItsFormBarcodeAndInternetFileWithIt
     m_vigia.stop();
 }
 
-// One word of a printed page as pdftotext -bbox reads it back: its corners
-// in points from the page's top-left corner, and its text.
-struct PalabraImpresa {
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    std::string texto;
-};
-
-// The words of each page of a PDF.
-std::vector<std::vector<PalabraImpresa>> palabrasImpresas(const std::string& p_strPdf, const std::string& p_strHtml)
-{
-    std::vector<std::vector<PalabraImpresa>> paginas;
-    EXPECT_EQ(kovel::process::run({"pdftotext", "-bbox", p_strPdf, p_strHtml}).value_or(-1), 0) << p_strPdf;
-    const std::regex palabra(
-        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
-    const auto numero = [](const std::string& s) {
-        double d = 0;
-        std::from_chars(s.data(), s.data() + s.size(), d);
-        return d;
-    };
-    std::istringstream lineas(t::readFile(p_strHtml));
-    for (std::string linea; std::getline(lineas, linea);) {
-        if (linea.find("<page ") != std::string::npos)
-            paginas.emplace_back();
-        std::smatch m;
-        if (!paginas.empty() && std::regex_search(linea, m, palabra))
-            paginas.back().push_back({numero(m[1]), numero(m[2]), numero(m[3]), numero(m[4]), m[5]});
-    }
-    return paginas;
-}
-
 // The box labels of a printed page, in the page's language: "Casilla 7" in
 // Spanish, "7. laukia" in Basque. Each label gives the text that stands as
 // its number (every such text: two numbers drawn at one label's place are
 // two labels).
-std::vector<std::string> rotulosCasillas(const std::vector<PalabraImpresa>& p_pagina, const std::string& p_strIdioma)
+std::vector<std::string> rotulosCasillas(const std::vector<t::PrintedWord>& p_pagina, const std::string& p_strIdioma)
 {
     std::vector<std::string> rotulos;
     const bool euskera = p_strIdioma == "E";
     for (const auto& w : p_pagina) {
-        if (w.texto != (euskera ? "laukia" : "Casilla"))
+        if (w.text != (euskera ? "laukia" : "Casilla"))
             continue;
         // The number beside it on its line: after the word in Spanish,
         // before it (with its full stop) in Basque.
@@ -1029,7 +998,7 @@ std::vector<std::string> rotulosCasillas(const std::vector<PalabraImpresa>& p_pa
             const double hueco = euskera ? w.x0 - v.x1 : v.x0 - w.x1;
             if (&v == &w || std::abs(v.y0 - w.y0) > 1 || hueco < 0 || hueco > 8)
                 continue;
-            std::string numero = v.texto;
+            std::string numero = v.text;
             if (euskera && !numero.empty() && numero.back() == '.')
                 numero.pop_back();
             rotulos.push_back(numero);
@@ -1094,16 +1063,17 @@ TEST_F(ExtremoPresentacion, EveryModelsFormLabelsEachBoxOnceWithItsFormNumber)
                 int pdfs = 0;
                 for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "pdf")) {
                     ++pdfs;
-                    const auto paginas = palabrasImpresas(f.path().string(), m_carpeta / "pdf.html");
+                    const auto paginas = t::printedWords(f.path().string(), m_carpeta / "pdf.html");
                     int pagina = 0;
-                    for (const auto& palabras : paginas) {
+                    for (const auto& impresa : paginas) {
+                        const auto& palabras = impresa.words;
                         ++pagina;
                         SCOPED_TRACE("page " + std::to_string(pagina));
                         for (std::size_t i = 0; i < palabras.size(); ++i)
                             for (std::size_t j = i + 1; j < palabras.size(); ++j)
                                 EXPECT_FALSE(std::abs(palabras[i].x0 - palabras[j].x0) < 1 &&
                                              std::abs(palabras[i].y0 - palabras[j].y0) < 1)
-                                    << "\"" << palabras[i].texto << "\" and \"" << palabras[j].texto
+                                    << "\"" << palabras[i].text << "\" and \"" << palabras[j].text
                                     << "\" at one place (" << palabras[i].x0 << ", " << palabras[i].y0 << ")";
                         const auto rotulos = rotulosCasillas(palabras, idioma);
                         std::set<int> enPagina;
@@ -1142,6 +1112,137 @@ TEST_F(ExtremoPresentacion, EveryModelsFormLabelsEachBoxOnceWithItsFormNumber)
                 for (const int casilla : tabla)
                     EXPECT_EQ(veces.count(casilla) ? veces.at(casilla) : 0, copias) << "box " << casilla;
             }
+        }
+    }
+    m_vigia.stop();
+}
+
+// The word a page prints in the box whose caption is `p_rotulo`: the
+// first word of the box's cell, just below the caption and at its left edge;
+// nullptr when the box is empty.
+const t::PrintedWord* enCaja(const std::vector<t::PrintedWord>& p_pagina, const t::PrintedWord& p_rotulo)
+{
+    for (const auto& w : p_pagina) {
+        const double bajo = w.y0 - p_rotulo.y1;
+        if (std::abs(w.x0 - p_rotulo.x0) < 3 && bajo > 0 && bajo < 12)
+            return &w;
+    }
+    return nullptr;
+}
+
+// A simplified-regime form's heading boxes as the taxpayer reads them. Each
+// heading box shows the heading's code, as the screens show it in that box,
+// and beside it a box captioned "Sección" ("Atala") shows the heading's
+// section; never the stored key of both. A slot left without a heading
+// prints nothing in either box. Every heading slot of every copy, in both
+// languages, on paper and on the 391's internet filing sheet, which carries
+// the form. The headings are the ones a return gets through both programs'
+// checks with the shipped catalogue, which has no module values: the first
+// row's (a single activity may leave its modules at nothing) and the 310's
+// commission heading; a second row needs module amounts the catalogue does
+// not give.
+TEST_F(ExtremoPresentacion, TheSimplifiedFormsHeadingBoxesShowTheSectionAndTheCodeApart)
+{
+    struct Caso {
+        DeclaracionExtremo declaracion;
+        std::map<int, std::string> epigrafes;   // heading box to the stored key ("" empty)
+    };
+    std::vector<Caso> casos;
+    for (const auto& c : casosModelos()) {
+        const std::string modelo = c.modelo;
+        if (modelo != "310" && modelo != "391")
+            continue;
+        Caso caso{c, {}};
+        for (int n = 1; n <= 5; ++n)
+            caso.epigrafes[modelo == "310" ? 2 + 10 * (n - 1) : 1 + 16 * (n - 1)] = "";
+        if (modelo == "310")
+            caso.epigrafes[52] = "";
+        // The keys the table's return types in, by their slot's box.
+        for (const auto& [donde, texto] : c.textos) {
+            const std::string propiedad = propiedadDe(donde);
+            if (propiedad.rfind("EPIGRAFE_", 0) != 0)
+                continue;
+            const int n = std::stoi(propiedad.substr(9));
+            caso.epigrafes[n == 6 ? 52 : modelo == "310" ? 2 + 10 * (n - 1) : 1 + 16 * (n - 1)] = texto;
+        }
+        casos.push_back(caso);
+    }
+    ASSERT_EQ(casos.size(), 3u);
+
+    vigilar();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.declaracion.nombre);
+        if (!disponible(caso.declaracion.espera)) {
+            std::cout << "[ DISABLED ] " << caso.declaracion.nombre << ": waits for " << caso.declaracion.espera
+                      << "\n";
+            continue;
+        }
+        auto datos = conContenido(caso.declaracion, {});
+        const std::string modelo = caso.declaracion.modelo;
+        // On paper, and on the internet filing sheet where it carries the
+        // form (the 391's).
+        for (const auto& [tipo, idioma] : std::vector<std::pair<std::string, std::string>>{
+                 {"P", "C"}, {"P", "E"}, {"I", "C"}, {"I", "E"}}) {
+            if (tipo == "I" && modelo != "391")
+                continue;
+            SCOPED_TRACE(tipo + " " + idioma);
+            const bool euskera = idioma == "E";
+            m_ventanas.clear();
+            std::vector<std::string> textos;
+            ASSERT_TRUE(presentarContenedor(datos, tipo, textos, idioma))
+                << ::testing::PrintToString(textos) << ::testing::PrintToString(m_ventanas);
+            std::map<int, int> vistas;   // heading box to the times its caption was read
+            for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "pdf"))
+                for (const auto& pagina : t::printedWords(f.path().string(), m_carpeta / "pdf.html")) {
+                    const auto& palabras = pagina.words;
+                    for (const auto& [casilla, clave] : caso.epigrafes) {
+                        const std::string numero = std::to_string(casilla);
+                        for (const auto& a : palabras) {
+                            // "Casilla 2" in Spanish, "2. laukia" in Basque:
+                            // the caption's first word and the one after it.
+                            if (a.text != (euskera ? numero + "." : std::string("Casilla")))
+                                continue;
+                            const bool rotulo = std::any_of(palabras.begin(), palabras.end(), [&](const auto& b) {
+                                const double hueco = b.x0 - a.x1;
+                                return std::abs(a.y0 - b.y0) < 1 && hueco >= 0 && hueco < 8 &&
+                                       b.text == (euskera ? std::string("laukia") : numero);
+                            });
+                            if (!rotulo)
+                                continue;
+                            SCOPED_TRACE("box " + numero);
+                            ++vistas[casilla];
+                            const t::PrintedWord* codigo = enCaja(palabras, a);
+                            // The section's caption stands on the caption's line, just before it.
+                            const t::PrintedWord* seccion = nullptr;
+                            for (const auto& w : palabras)
+                                if (w.text == (euskera ? "Atala" : "Sección") && std::abs(w.y0 - a.y0) < 1 &&
+                                    a.x0 - w.x0 > 0 && a.x0 - w.x0 < 40)
+                                    seccion = enCaja(palabras, w);
+                            if (clave.empty()) {
+                                EXPECT_EQ(codigo, nullptr) << codigo->text;
+                                EXPECT_EQ(seccion, nullptr) << seccion->text;
+                                continue;
+                            }
+                            ASSERT_NE(codigo, nullptr);
+                            EXPECT_EQ(codigo->text, clave.substr(1, 5));
+                            ASSERT_NE(seccion, nullptr) << "no section box beside it";
+                            EXPECT_EQ(seccion->text, clave.substr(0, 1));
+                        }
+                    }
+                }
+            // Each heading box on both paper copies, the administration's
+            // and the interested party's, and on the sheet.
+            for (const auto& [casilla, clave] : caso.epigrafes)
+                EXPECT_EQ(vistas[casilla], tipo == "P" ? 2 : 1) << "box " << casilla;
+            // One heading page of each form, to look at.
+            const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
+            const auto imagenes = std::filesystem::path(artefactos ? artefactos : "test-artifacts") / "kovel09";
+            std::filesystem::create_directories(imagenes);
+            for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "pdf"))
+                kovel::process::run({"pdftoppm", "-r", "80", "-png", "-f", "1", "-l", "2", f.path().string(),
+                                     (imagenes / ("epigrafes-" + modelo + "-" + caso.declaracion.periodo + "-" +
+                                                  tipo + "-" + idioma))
+                                         .string()});
         }
     }
     m_vigia.stop();

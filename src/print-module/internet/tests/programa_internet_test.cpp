@@ -9,6 +9,7 @@
 #include "platform/collection.h"
 #include "platform/process.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/printed_words.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/text.h"
 #include "platform/value.h"
@@ -16,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -73,6 +77,9 @@ protected:
         lineas.push_back(registro("R01", {modelo, "2010", periodo, "1"}));
         lineas.push_back(registro("R02", {nif, nombre, "KALE NAGUSIA", "3", "", "2", "A", "001", "GASTEIZ", "01001",
                                           "NORVELA", "", "945000000", ""}));
+        if (!cuenta.empty())
+            lineas.push_back(registro("R03", {cuenta.substr(0, 4), cuenta.substr(4, 4), cuenta.substr(8, 2),
+                                              cuenta.substr(10)}));
         lineas.push_back(registro("R04", {referencia, ""}));
         lineas.push_back(registro("R05", {"", "", "", grupo ? "" : "X", grupo ? "X" : "", "", desde, hasta, "", "", ""}));
         lineas.push_back(registro("R06", {"1165910", "COMERCIO", grupo ? "X" : "", "", "", grupo ? "0123/2010" : "", "",
@@ -124,8 +131,8 @@ protected:
         t::writeFile(carpeta / "ZEV0001.TMP",
                      "[Parametros]\r\nFICHERODATOS=" + (carpeta / "ZEVDATOS.TXT") + "\r\nFICHEROERRORES="
                          + (carpeta / "ZEVERRORES.TXT") + "\r\nFICHEROINTERNET=" + internet
-                         + "\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\nZEV=S\r\nIDIOMA=C\r\n"
-                           "TIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
+                         + "\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\nZEV=S\r\nIDIOMA="
+                         + idioma + "\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
         // From the build's own install folder: the one the program finds itself in.
         t::ScopedEnv instalacion("KOVEL_INSTALL_DIR", desdeInstalacion ? std::optional<std::string>()
                                                                         : std::optional<std::string>(carpeta / "instalacion"));
@@ -228,6 +235,9 @@ protected:
     bool sinClave = false;
     bool desdeInstalacion = false;
     std::string carpetaPdf;
+    std::string idioma = "C";
+    // The direct-debit account of the next returns written (20 digits), or none.
+    std::string cuenta;
 };
 
 TEST_F(ProgramaInternet, Dos303EnUnFicheroSelladoYSuHoja)
@@ -330,6 +340,104 @@ TEST_F(ProgramaInternet, Tres322ConSuListadoYSusFormularios)
     for (const char* fila : {"12345678Z", "87654321X", "11111111H", "ZUBIRI ARANA JON"})
         EXPECT_GE(veces(hoja, fila), 2u) << fila;   // the listing, then the return's own form
     EXPECT_NE(hoja.find("0123/2010"), std::string::npos);
+    sinTemporales();
+}
+
+// The listing of a collective filing as the taxpayer reads it, in both
+// languages, for the 303's listing and the group's (two more columns): each
+// name whole (the longest a taxpayer's name is stored, 60 characters, and one
+// of 40) and each payment method whole (the longest, the payment at a
+// collaborating entity, and a direct-debit account), on one line of the
+// page with the return's tax number; every word inside the page and none
+// over another.
+TEST_F(ProgramaInternet, ElListadoMuestraEnterosCadaNombreYCadaFormaDePago)
+{
+    const std::string largo = "ETXEBERRIA GOIKOETXEA ARANA ARRIZABALAGA MARIA JOSEFA ITZIAR";
+    const std::string medio = "ETXEBERRIA GOIKOETXEA ARANA MIREN ITZIAR";
+    ASSERT_EQ(largo.size(), 60u);
+    ASSERT_EQ(medio.size(), 40u);
+    struct Caso {
+        const char* modelo;
+        const char* idioma;
+        // tax number, name, account and the payment method its row shows
+        std::vector<std::array<std::string, 4>> filas;
+    };
+    const Caso casos[] = {
+        {"303", "C", {{"12345678Z", largo, "", "Ingreso en entidad colaboradora"},
+                      {"87654321X", medio, "21000418450200051332", "2100-0418-45-0200051332"}}},
+        {"303", "E", {{"12345678Z", largo, "", "Diru-sarrera erakunde laguntzailean"},
+                      {"87654321X", medio, "21000418450200051332", "2100-0418-45-0200051332"}}},
+        {"322", "C", {{"12345678Z", largo, "", ""}, {"87654321X", medio, "", ""}}},
+        {"322", "E", {{"12345678Z", largo, "", ""}, {"87654321X", medio, "", ""}}},
+    };
+    for (const auto& caso : casos) {
+        const std::string modelo = caso.modelo;
+        SCOPED_TRACE(modelo + " " + caso.idioma);
+        lineas.clear();
+        idioma = caso.idioma;
+        int n = 0;
+        for (const auto& [nif, nombre, numero, forma] : caso.filas) {
+            cuenta = numero;
+            const std::string referencia = "REFLISTADO" + std::to_string(++n);
+            if (modelo == "303")
+                declaracion303(nif, nombre, referencia);
+            else
+                declaracion322(nif, nombre, referencia, n);
+        }
+        cuenta.clear();
+        std::filesystem::remove_all(carpeta / "pdf");
+        std::filesystem::create_directories(carpeta / "pdf");
+        ASSERT_EQ(ejecutar(modelo), 0) << ::testing::PrintToString(codigos()) << t::readFile(carpeta / "salida.txt");
+        std::vector<std::filesystem::path> hojas;
+        for (const auto& f : std::filesystem::directory_iterator(carpeta / "pdf"))
+            hojas.push_back(f.path());
+        ASSERT_EQ(hojas.size(), 1u);
+        // The listing: the page with the payment method's column heading.
+        const std::string cabeceraPago = idioma == "E" ? "Ordainketa" : "Forma";
+        int listados = 0;
+        int numeroPagina = 0;
+        for (const auto& pagina : t::printedWords(hojas[0].string(), carpeta / "hoja.html")) {
+            ++numeroPagina;
+            const auto& palabras = pagina.words;
+            if (std::none_of(palabras.begin(), palabras.end(), [&](const auto& w) { return w.text == cabeceraPago; }))
+                continue;
+            ++listados;
+            // The page's lines, each word in its place from left to right.
+            std::map<long, std::vector<const t::PrintedWord*>> renglones;
+            for (const auto& w : palabras) {
+                EXPECT_TRUE(w.x0 >= 0 && w.x1 <= pagina.width && w.y0 >= 0 && w.y1 <= pagina.height)
+                    << "\"" << w.text << "\" outside the page";
+                renglones[std::lround(w.y0)].push_back(&w);
+            }
+            std::vector<std::string> textos;
+            for (auto& [y, renglon] : renglones) {
+                std::sort(renglon.begin(), renglon.end(), [](auto* a, auto* b) { return a->x0 < b->x0; });
+                std::string texto;
+                for (std::size_t i = 0; i < renglon.size(); ++i) {
+                    if (i > 0) {
+                        EXPECT_LE(renglon[i - 1]->x1, renglon[i]->x0 + 0.5)
+                            << "\"" << renglon[i - 1]->text << "\" over \"" << renglon[i]->text << "\"";
+                    }
+                    texto += (i > 0 ? " " : "") + renglon[i]->text;
+                }
+                textos.push_back(texto);
+            }
+            for (const auto& [nif, nombre, numero, forma] : caso.filas) {
+                const std::string fila = nif + " " + nombre + (forma.empty() ? "" : " " + forma);
+                EXPECT_TRUE(std::any_of(textos.begin(), textos.end(),
+                                        [&](const std::string& l) { return l.find(fila) != std::string::npos; }))
+                    << fila << "\n" << ::testing::PrintToString(textos);
+            }
+            // The listing page, to look at.
+            const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
+            const std::string destino = std::string(artefactos ? artefactos : "test-artifacts") + "/tormik09-internet";
+            std::filesystem::create_directories(destino);
+            const std::string n = std::to_string(numeroPagina);
+            kovel::process::run({"pdftoppm", "-r", "80", "-singlefile", "-png", "-f", n, "-l", n, hojas[0].string(),
+                                 destino + "/listado-" + modelo + "-" + idioma});
+        }
+        EXPECT_EQ(listados, 1);
+    }
     sinTemporales();
 }
 

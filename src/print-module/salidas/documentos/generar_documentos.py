@@ -13,7 +13,9 @@ MI_OBJETOS. For each model it writes tormik_salidas_3_defimp_<model>.sql:
   barcode pictures (PDF_BMP_01/02), the signature and the version line;
 - the box pages: the boxes of MODELO_PARTIDAS, and where the model has
   boxes in MODELO_PARTIDAS_AUX too, those pages tagged "ANTERIOR" and the
-  ones of the newer form tagged "NUEVO";
+  ones of the newer form tagged "NUEVO"; a simplified-regime heading box
+  (EPIGRAFE_n of a 310 or 391) prints the heading's code EPI_COD_n, as the
+  screen shows it, with its section EPI_SEC_n in a box of its own before it;
 - for model 353 the entity list: the main page (list ENTIDADESREGESP, 18
   rows, mark GRP "S") and its continuation page (ANEXO "S", list
   ANEXOENTIDADES, continued on repeats of itself, not vital).
@@ -39,6 +41,20 @@ ANCHO_CELDA = 96          # twips per character of a value
 FILAS = 34                # boxes per column on a box page
 PRIMERA_Y, SALTO_Y = 1300, 430
 COLUMNAS_X = (1300, 6700)  # the box label sits left of the value
+# A simplified-regime heading box carries the whole key (section, code and
+# extension); the print module splits it into EPI_SEC_n and EPI_COD_n.
+OBJETOS_EPIGRAFE = ("DEC_310", "DEC_391")
+SECCION_ANTES = 500        # twips from the section's cell to the code's
+ROTULO_SECCION = ("Sección", "Atala")
+
+
+def epigrafe(objeto, propiedad):
+    """The row n of a heading box EPIGRAFE_n of a simplified-regime model, or None."""
+    prefijo = "EPIGRAFE_"
+    if objeto.upper() in OBJETOS_EPIGRAFE and propiedad.upper().startswith(prefijo) \
+            and propiedad[len(prefijo):].isdigit():
+        return propiedad[len(prefijo):]
+    return None
 
 
 def tipo_campo(tipo_dato):
@@ -107,7 +123,9 @@ def main():
         campo(p1, 2900, 4100, "DECLARANTE", "CODSUC", num=4)
         campo(p1, 3400, 4100, "DECLARANTE", "DIGCON", num=2)
         campo(p1, 3700, 4100, "DECLARANTE", "NUMCTA", num=10)
-        campo(p1, 600, 5000, "OTROS", "PDF_BMP_01", tipo="B", num=1, rotulo=("Código de barras", "Barra-kodea"))
+        # The barcode pictures: no caption, since the interested party's
+        # copy prints none.
+        campo(p1, 600, 5000, "OTROS", "PDF_BMP_01", tipo="B", num=1)
         campo(p1, 600, 8600, "OTROS", "PDF_BMP_02", tipo="B", num=1)
         campo(p1, 600, 14600, "DECLARACION", "FIRMA_FEC", num=50, rotulo=("Lugar y fecha", "Lekua eta data"))
         campo(p1, 600, 16100, "OTROS", "VERSION_ORIGEN", num=30, rotulo=("Versión", "Bertsioa"))
@@ -135,8 +153,15 @@ def main():
                 for i, (partida, objeto, propiedad) in enumerate(filas[inicio:inicio + por_pagina]):
                     x = COLUMNAS_X[i // FILAS]
                     y = PRIMERA_Y + (i % FILAS) * SALTO_Y
-                    campo(codigo, x, y, objeto, propiedad,
-                          rotulo=(f"Casilla {partida}", f"{partida}. laukia"))
+                    rotulo = (f"Casilla {partida}", f"{partida}. laukia")
+                    fila = epigrafe(objeto, propiedad)
+                    if fila:
+                        # The box shows the code, as the screen does; the
+                        # section stands in a box of its own before it.
+                        campo(codigo, x, y, objeto, f"EPI_COD_{fila}", rotulo=rotulo)
+                        campo(codigo, x - SECCION_ANTES, y, objeto, f"EPI_SEC_{fila}", rotulo=ROTULO_SECCION)
+                    else:
+                        campo(codigo, x, y, objeto, propiedad, rotulo=rotulo)
 
         # The group's entities.
         if modelo == "353":

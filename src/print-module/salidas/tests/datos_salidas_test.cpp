@@ -177,12 +177,20 @@ TEST(DatosSalidas, EveryBoxOfTheBoxTablesHasItsPlaceInTheBarcodeAndOnTheForm)
         EXPECT_GE(numero(db, std::string("SELECT TIPO_DATO FROM ") + f->strTabla +
                                  " WHERE TIPO_REG = 'PDFIVA' AND CONTADOR = 'TAB'"),
                   casillas);
-        // Every box of both editions prints on a page of the model's document.
+        // Every box of both editions prints on a page of the model's document;
+        // a simplified-regime heading box (the whole key EPIGRAFE_n) as the
+        // heading's code EPI_COD_n, which the screen shows there, and its
+        // section EPI_SEC_n.
+        const std::string propiedad = "IFNULL(NULLIF(TRIM(b.MI_PROPIEDAD), ''), b.PROPIEDAD)";
+        const std::string epigrafe =
+            "b.MODELO IN ('310', '391') AND UPPER(" + propiedad + ") LIKE 'EPIGRAFE!_%' ESCAPE '!'";
         for (const char* tabla : {"MODELO_PARTIDAS", "MODELO_PARTIDAS_AUX"}) {
             const auto sin = kovel::testing::scalar(
                 *db, std::string("SELECT GROUP_CONCAT(b.PARTIDA) FROM ") + tabla +
                          " b JOIN MI_OBJETOS o ON o.OBJETO = IFNULL(NULLIF(TRIM(b.MI_OBJETO), ''), b.OBJETO) AND "
-                         "o.CAMPO = IFNULL(NULLIF(TRIM(b.MI_PROPIEDAD), ''), b.PROPIEDAD) WHERE b.MODELO = " +
+                         "o.CAMPO IN (SELECT CASE WHEN " + epigrafe + " THEN p || SUBSTR(" + propiedad +
+                         ", 10) ELSE " + propiedad + " END FROM (SELECT 'EPI_COD_' AS p UNION ALL SELECT 'EPI_SEC_')) "
+                         "WHERE b.MODELO = " +
                          m + " AND NOT EXISTS (SELECT 1 FROM MI_DEFIMP_CAMPOS c WHERE c.ID_DOCUMENTO = " + m +
                          " AND c.CONTADORPARTIDA = o.CONTADOR)");
             EXPECT_EQ(sin.toText(), "") << tabla;

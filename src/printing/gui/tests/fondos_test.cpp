@@ -10,6 +10,7 @@
 #include "common/zeg_fic.h"
 #include "platform/testing/databases.h"
 #include "platform/text.h"
+#include "platform/value.h"
 #include "printing/fun_imagen.h"
 
 #include <QFile>
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace impresion_prueba;
@@ -131,6 +134,108 @@ TEST(FondosPagina, NoBackgroundDrawsTwoTextsAtOnePlace)
         }
     }
     EXPECT_GT(textos, 1000);
+}
+
+// What a page prints, from its definition rows: the text cell of every
+// field (PX, PY - 40, 96 x NUM wide, 211 high), a list field's on every row
+// of its list, and the corner of every picture field (a barcode, which
+// prints its picture from there down, or nothing).
+struct ContenidoPagina {
+    std::vector<QRectF> celdas;
+    std::vector<QPointF> imagenes;
+};
+
+ContenidoPagina contenidoPagina(const std::shared_ptr<kovel::db::Database>& p_base, const std::string& p_strDocumento,
+                                const std::string& p_strPagina)
+{
+    ContenidoPagina c;
+    const std::string donde =
+        " WHERE C.ID_DOCUMENTO = '" + p_strDocumento + "' AND C.ID_PAGINA = '" + p_strPagina + "'";
+    const auto campos = ZEG_BAS::colConsultaDAO(
+        p_base,
+        "SELECT C.PX, C.PY, C.NUM, UPPER(TRIM(C.TIPO)) AS TIPO, IFNULL(L.NUM_LINEAS, 1) AS FILAS, "
+        "IFNULL(L.SALTO, 0) AS SALTO, IFNULL(UPPER(TRIM(L.ORIENTACION)), 'F') AS ORIENTACION, "
+        "IFNULL(UPPER(TRIM(L.ID_PAGINA_ADICIONAL)), '') AS ADICIONAL FROM MI_DEFIMP_CAMPOS C "
+        "LEFT JOIN MI_DEFIMP_LISTAS L ON L.ID_DOCUMENTO = C.ID_DOCUMENTO AND L.ID_PAGINA = C.ID_PAGINA AND "
+        "L.ID_LISTA = C.LST_ID" + donde,
+        0, "", true, false, false);
+    EXPECT_NE(campos, nullptr);
+    for (int i = 1; campos && i <= campos->count(); ++i) {
+        const auto f = campos->collection(i);
+        const auto numero = [&](const char* p_strColumna) {
+            return kovel::leadingNumber(f->item(p_strColumna).toText());
+        };
+        const double x = numero("PX");
+        const double y = numero("PY");
+        const std::string tipo = f->item("TIPO").toText();
+        if (tipo == "B" || tipo == "BMP") {
+            c.imagenes.emplace_back(x, y);
+            continue;
+        }
+        // These documents continue a list on repeats of its own page only.
+        const std::string adicional = f->item("ADICIONAL").toText();
+        EXPECT_TRUE(adicional.empty() || adicional == text::ucase(p_strPagina)) << p_strPagina << " " << adicional;
+        const double salto = numero("SALTO");
+        const bool columnas = f->item("ORIENTACION").toText() == "C";
+        for (int fila = 0; fila < numero("FILAS"); ++fila)
+            c.celdas.emplace_back(x + (columnas ? fila * salto : 0), y - 40 + (columnas ? 0 : fila * salto),
+                                  96.0 * numero("NUM"), 211);
+    }
+    return c;
+}
+
+// Every page of the read database as its background draws it, in both
+// languages: each frame holds a cell that prints (no empty frame where a
+// barcode goes, or that a barcode's picture would overlap), no frame stands
+// at a picture field's corner, and every caption stands over a frame (no
+// "Código de barras" over the nothing of the interested party's copy).
+TEST(FondosPagina, EveryFrameHoldsACellThatPrintsAndEveryCaptionAFrame)
+{
+    auto base = kovel::testing::openBuilt("KOVELR09.MDB");
+    const std::string carpeta = std::string(KOVEL_SOURCE_DIR) + "/data/wmf";
+    const auto paginas = ZEG_BAS::colConsultaDAO(
+        base, "SELECT ID_DOCUMENTO, ID_PAGINA, FIC_CAS, FIC_EUS FROM MI_DEFIMP_PAGINAS WHERE UPPER(ID_PAGINA) NOT LIKE "
+              "'%NULL:%'",
+        0, "", true, false, false);
+    ASSERT_NE(paginas, nullptr);
+    int marcos = 0;
+    int imagenes = 0;
+    for (int i = 1; i <= paginas->count(); ++i) {
+        const auto fila = paginas->collection(i);
+        const std::string pagina = fila->item("ID_PAGINA").toText();
+        const ContenidoPagina contenido = contenidoPagina(base, fila->item("ID_DOCUMENTO").toText(), pagina);
+        imagenes += static_cast<int>(contenido.imagenes.size());
+        for (const char* columna : {"FIC_CAS", "FIC_EUS"}) {
+            const std::string nombre = text::trim(fila->item(columna).toText());
+            SCOPED_TRACE(pagina + " " + nombre);
+            const auto ruta = B_FUN_IMAGEN::strFicheroImagen(carpeta + "/" + text::ucase(nombre));
+            ASSERT_TRUE(ruta.has_value());
+            const Fondo f = leerFondo(*ruta);
+            // The sheet and its border come first.
+            ASSERT_GE(f.cajas.size(), 2u);
+            const std::vector<QRectF> cajas(f.cajas.begin() + 2, f.cajas.end());
+            for (const QRectF& caja : cajas) {
+                ++marcos;
+                EXPECT_TRUE(std::any_of(contenido.celdas.begin(), contenido.celdas.end(),
+                                        [&](const QRectF& celda) { return caja.contains(celda); }))
+                    << "a frame with nothing in it at " << caja.x() << ", " << caja.y();
+                for (const QPointF& imagen : contenido.imagenes)
+                    EXPECT_FALSE(caja.contains(imagen)) << "a frame at the picture's corner " << imagen.x() << ", "
+                                                        << imagen.y();
+            }
+            // The page's title first, then the captions: each just above a
+            // frame (a list's column heading above its first row).
+            ASSERT_FALSE(f.textos.empty());
+            for (auto t = f.textos.begin() + 1; t != f.textos.end(); ++t) {
+                const QPointF donde = t->first;
+                EXPECT_TRUE(std::any_of(cajas.begin(), cajas.end(), [&](const QRectF& caja) {
+                    return std::abs(caja.x() - donde.x()) < 1 && caja.y() > donde.y() && caja.y() - donde.y() <= 200;
+                })) << "\"" << t->second.toStdString() << "\" over no frame at " << donde.x() << ", " << donde.y();
+            }
+        }
+    }
+    EXPECT_GT(marcos, 1000);
+    EXPECT_EQ(imagenes, 12) << "the two barcode pictures of each model's cover page";
 }
 
 using FondosDocumento = Impresion;
