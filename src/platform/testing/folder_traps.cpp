@@ -11,7 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFichero = "laid.txt";
+// A dead run's folder, as a program that worked there would remove it.
+constexpr const char* kCarpeta = "run-1-laid00";
+constexpr const char* kFichero = "run-1-laid00/laid.txt";
 constexpr const char* kContenido = "left here by someone else";
 
 // Somebody who is not this process's user.
@@ -49,12 +51,12 @@ LaidFolderTrap::LaidFolderTrap(FolderTrap trap, const std::string& path) : m_tra
         ::chmod(path.c_str(), m_mode);
         m_owner = ::getuid();
     }
+    fs::create_directory(folder() + "/" + kCarpeta);
     writeFile(folder() + "/" + kFichero, kContenido);
     if (trap == FolderTrap::OtherOwner) {
         m_owner = otherUser();
-        const std::string fichero = folder() + "/" + kFichero;
-        if (::chown(fichero.c_str(), m_owner, m_owner) != 0 || ::chown(path.c_str(), m_owner, m_owner) != 0)
-            ADD_FAILURE() << "cannot give " << path << " to another user";
+        for (const std::string& f : {folder() + "/" + kFichero, folder() + "/" + kCarpeta, path})
+            if (::chown(f.c_str(), m_owner, m_owner) != 0) ADD_FAILURE() << "cannot give " << f << " to another user";
     }
 }
 
@@ -82,8 +84,8 @@ std::string LaidFolderTrap::folder() const
                                              << (st.st_mode & 07777);
     }
     const std::vector<std::string> dentro = folderContents(folder());
-    if (dentro != std::vector<std::string>{kFichero} || readFile(folder() + "/" + kFichero) != kContenido) {
-        auto r = ::testing::AssertionFailure() << folder() << " was written into:";
+    if (dentro != std::vector<std::string>{kCarpeta, kFichero} || readFile(folder() + "/" + kFichero) != kContenido) {
+        auto r = ::testing::AssertionFailure() << folder() << " was worked in, it holds:";
         for (const std::string& f : dentro) r << " " << f;
         return r;
     }

@@ -1,8 +1,10 @@
 // What may stand where a program makes a private folder of its own, laid
 // there by another user or by mistake: a link to some other folder, a folder
-// of another user, a folder everybody may write in or read. Each holds a
-// file of its own (the link's target holds it), so that a test can tell
-// that what was laid stays as it was and that nothing was written into it.
+// of another user, a folder everybody may write in or read. Each holds what
+// looks like a dead run's working folder with a file in it (the link's
+// target holds it), so that a test can tell that what was laid stays as it
+// was and that no program worked there: one that did would have swept that
+// folder away, or left its own beside it.
 #pragma once
 
 #include "platform/testing/scratch_folder.h"
@@ -37,7 +39,7 @@ public:
     const std::string& path() const { return m_path; }
     // Success when the trap stands as it was laid (the same link to the same
     // folder, or the same folder with the same owner and permissions) and
-    // the folder it offers holds only the file it was laid with.
+    // the folder it offers holds only what it was laid with.
     ::testing::AssertionResult untouched() const;
 
 private:
