@@ -4,15 +4,13 @@
 #include "platform/paths.h"
 
 #include "platform/files.h"
-#include "platform/testing/folder_traps.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/temp_places.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,47 +103,33 @@ TEST(Paths, TempFolderIsAPrivateFolderOfTheUserUnderTmpdir)
     EXPECT_EQ(std::filesystem::path(paths::tempFolder()).parent_path(), std::filesystem::path(expected));
 }
 
-// What another user may have laid at either place of the user's temporary
-// folder is left as it is and never worked in: a trap at the first place
-// sends the program to the data folder's; a trap at both leaves it no
-// temporary folder at all, and its start says so in one box naming both.
+// Every layout of the two places of the user's temporary folder
+// (temp_places.h): a trap is left as it was and never worked in, a trap at
+// the first place sends the program to the data folder's, and a trap at
+// both leaves it no temporary folder at all: its start says so in one box
+// naming both places, and nothing else stands in.
 TEST(Paths, TempFolderIsNeverATrapLaidAtEitherPlace)
 {
-    for (const testing::FolderTrap trampa : testing::kEveryFolderTrap) {
-        for (const bool ambas : {false, true}) {
-            SCOPED_TRACE(std::string(testing::describe(trampa)) + (ambas ? " at both places" : " at the first"));
-            if (!testing::canLay(trampa)) {
-                std::cerr << "not laid by this user: " << testing::describe(trampa) << "\n";
-                continue;
-            }
-            CleanEnvironment env;
-            ScopedEnv own("KOVEL_DATA_DIR", env.home / "data");
-            const std::string primera = env.home / ("kovel-" + std::to_string(::getuid()));
-            const std::string segunda = env.home / "data/tmp";
-            testing::LaidFolderTrap enPrimera(trampa, primera);
-            std::optional<testing::LaidFolderTrap> enSegunda;
-            if (ambas) {
-                std::filesystem::create_directories(env.home / "data");
-                enSegunda.emplace(trampa, segunda);
-            }
-            testing::RecordingMessageBoxes cajas;
-            EXPECT_EQ(paths::prepareTempFolder(), !ambas);
-            if (!ambas) {
-                EXPECT_EQ(paths::userTempFolder(), segunda);
-                EXPECT_EQ(fileMode(segunda), 0700u);
-                EXPECT_EQ(std::filesystem::path(paths::tempFolder()).parent_path(), std::filesystem::path(segunda));
-                EXPECT_TRUE(cajas.boxes().empty());
-            } else {
-                EXPECT_EQ(paths::userTempFolder(), "");
-                EXPECT_EQ(paths::tempFolder(), "");
-                EXPECT_FALSE(files::uniqueTempName("", "ZEV")) << "no other folder stands in";
-                ASSERT_EQ(cajas.boxes().size(), 1u);
-                for (const std::string& lugar : {primera, segunda})
-                    EXPECT_NE(cajas.boxes()[0].text.find("'" + lugar + "'"), std::string::npos) << cajas.boxes()[0].text;
-                EXPECT_TRUE(enSegunda->untouched());
-            }
-            EXPECT_TRUE(enPrimera.untouched());
+    for (const testing::TempPlacesCase& c : testing::everyTempPlacesCase()) {
+        SCOPED_TRACE(testing::describe(c));
+        CleanEnvironment env;
+        ScopedEnv own("KOVEL_DATA_DIR", env.home / "data");
+        const testing::LaidTempPlaces lugares(c, env.home / ("kovel-" + std::to_string(::getuid())),
+                                              env.home / "data/tmp");
+        testing::RecordingMessageBoxes cajas;
+        EXPECT_EQ(paths::prepareTempFolder(), !lugares.refused());
+        EXPECT_EQ(paths::userTempFolder(), lugares.workPlace());
+        if (lugares.refused()) {
+            EXPECT_EQ(paths::tempFolder(), "");
+            EXPECT_FALSE(files::uniqueTempName("", "ZEV"));
+            ASSERT_EQ(cajas.boxes().size(), 1u);
+        } else {
+            EXPECT_EQ(fileMode(lugares.workPlace()), 0700u);
+            EXPECT_EQ(std::filesystem::path(paths::tempFolder()).parent_path(),
+                      std::filesystem::path(lugares.workPlace()));
+            EXPECT_TRUE(cajas.boxes().empty());
         }
+        lugares.expectAfterStart(cajas.boxes().empty() ? std::string() : cajas.boxes()[0].text);
     }
 }
 

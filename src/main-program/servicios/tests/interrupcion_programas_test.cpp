@@ -16,9 +16,8 @@
 #include "platform/end_request.h"
 #include "platform/process.h"
 #include "platform/testing/eventually.h"
-#include "platform/testing/folder_traps.h"
-#include "platform/testing/process_with_folder.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/temp_places.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +27,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <optional>
 #include <sstream>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -308,62 +304,23 @@ TEST_F(Interrupcion, AStoppedMainProgramLeavesNothingOfItselfOrItsPrintModule)
     }
 }
 
-// What may stand where the user's temporary folder goes, before a start that
-// reaches the main window and ends without presenting: nothing laid, the
-// first place holding a dead run's folder; a trap at the first place, the
-// data folder's then holding it; a trap at both places. The dead run's
-// folder is gone after the start; a trap is left as it was and never
-// worked in, and with one at both places the program does not start and
-// one box names both places.
+// Every layout of the user's temporary folder (temp_places.h) before a
+// start that reaches the main window and ends without presenting: the dead
+// run's folder is gone after it, nothing of the start left either; a trap
+// is left as it was and never worked in; with a trap at both places the
+// program does not start and one box names both places.
 TEST_F(Interrupcion, EveryStartRemovesADeadRunsFolderAndNeverWorksInATrap)
 {
     Copia a = Preparar("a");
-    const std::string primera = temporal();
-    const std::string segunda = a.datos + "/tmp";
-    struct Caso {
-        std::optional<t::FolderTrap> trampa;
-        bool ambas;
-    };
-    std::vector<Caso> casos = {{std::nullopt, false}};
-    for (const t::FolderTrap trampa : t::kEveryFolderTrap) {
-        casos.push_back({trampa, false});
-        casos.push_back({trampa, true});
-    }
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(!c.trampa ? std::string("nothing laid")
-                               : std::string(t::describe(*c.trampa)) + (c.ambas ? " at both places" : " at the first"));
-        if (c.trampa && !t::canLay(*c.trampa)) {
-            std::cerr << "not laid by this user: " << t::describe(*c.trampa) << "\n";
-            continue;
-        }
-        for (const std::string& lugar : {primera, segunda}) fs::remove_all(lugar);
-        std::optional<t::LaidFolderTrap> enPrimera, enSegunda;
-        if (c.trampa) enPrimera.emplace(*c.trampa, primera);
-        if (c.ambas) enSegunda.emplace(*c.trampa, segunda);
-        const std::string trabajo = c.trampa ? segunda : primera;
-        std::string muerta;
-        if (!c.ambas) {
-            ASSERT_EQ(::mkdir(trabajo.c_str(), 0700), 0);
-            t::ProcessWithFolder muerto(trabajo);
-            muerta = muerto.folder();
-            ASSERT_FALSE(muerta.empty());
-            muerto.kill();
-            ASSERT_TRUE(fs::exists(muerta + "/ZEV0001.TMP"));
-        }
+    for (const t::TempPlacesCase& c : t::everyTempPlacesCase()) {
+        SCOPED_TRACE(t::describe(c));
+        const t::LaidTempPlaces lugares(c, temporal(), a.datos + "/tmp");
         fs::remove(a.traza + ".err");
-
         const int codigo = Ejecutar(a, {"KOVEL_SALIR_AL_MOSTRAR=1"});
         const std::string cajas = t::readFile(a.traza + ".err");
-        if (c.ambas) {
-            EXPECT_EQ(codigo, 1) << cajas;
-            for (const std::string& lugar : {primera, segunda})
-                EXPECT_NE(cajas.find("'" + lugar + "'"), std::string::npos) << cajas;
-            EXPECT_TRUE(enSegunda->untouched());
-        } else {
-            EXPECT_EQ(codigo, 0) << cajas;
-            EXPECT_EQ(t::folderContents(trabajo), std::vector<std::string>{}) << "the dead run's folder is gone";
-        }
-        if (enPrimera) EXPECT_TRUE(enPrimera->untouched());
+        EXPECT_EQ(codigo, lugares.refused() ? 1 : 0) << cajas;
+        lugares.expectAfterStart(cajas);
+        if (!lugares.refused()) EXPECT_EQ(t::folderContents(lugares.workPlace()), std::vector<std::string>{});
     }
 }
 

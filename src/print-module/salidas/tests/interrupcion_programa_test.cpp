@@ -8,9 +8,8 @@
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
-#include "platform/testing/folder_traps.h"
-#include "platform/testing/process_with_folder.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/temp_places.h"
 #include "platform/end_request.h"
 #include "platform/text.h"
 #include "print-module/core/principal.h"
@@ -22,10 +21,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <optional>
 #include <sstream>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -275,65 +271,30 @@ TEST_F(Interrupcion, RunOnItsOwnTheModuleIgnoresAStarterFurtherUp)
     EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
 }
 
-// What may stand where the user's temporary folder goes, before two starts
-// that end without printing: one with no parameter file (headless, nothing
-// can ask for one) and a run whose data file holds no return. Nothing laid,
-// the first place holds a dead run's folder; a trap at the first place, the
-// data folder's holds it; a trap at both places. The dead run's folder is
-// gone after the start; a trap is left as it was and never worked in, and
-// with one at both places the program does not start its work and one box
-// names both places.
+// Every layout of the user's temporary folder (temp_places.h) before a start
+// that ends without printing: with no parameter file (headless, nothing can
+// ask for one) or a run whose data file holds no return. The dead run's
+// folder is gone after it, nothing of the start left either; a trap is left
+// as it was and never worked in; with a trap at both places the program
+// does not start its work and one box names both places.
 TEST_F(Interrupcion, EveryStartRemovesADeadRunsFolderAndNeverWorksInATrap)
 {
-    const std::string primera = temporal();
-    const std::string segunda = carpeta / "datos/tmp";
-    struct Caso {
-        std::optional<t::FolderTrap> trampa;
-        bool ambas;
-    };
-    std::vector<Caso> casos = {{std::nullopt, false}};
-    for (const t::FolderTrap trampa : t::kEveryFolderTrap) {
-        casos.push_back({trampa, false});
-        casos.push_back({trampa, true});
-    }
     int n = 0;
-    for (const Caso& c : casos) {
-        if (c.trampa && !t::canLay(*c.trampa)) {
-            std::cerr << "not laid by this user: " << t::describe(*c.trampa) << "\n";
-            continue;
-        }
+    for (const t::TempPlacesCase& c : t::everyTempPlacesCase()) {
         for (const bool conParametros : {false, true}) {
-            SCOPED_TRACE((!c.trampa ? std::string("nothing laid")
-                                    : std::string(t::describe(*c.trampa)) + (c.ambas ? " at both places" : " at the first")) +
-                         (conParametros ? ", a run of no return" : ", no parameter file"));
-            for (const std::string& lugar : {primera, segunda}) fs::remove_all(lugar);
-            std::optional<t::LaidFolderTrap> enPrimera, enSegunda;
-            if (c.trampa) enPrimera.emplace(*c.trampa, primera);
-            if (c.ambas) enSegunda.emplace(*c.trampa, segunda);
-            const std::string trabajo = c.trampa ? segunda : primera;
-            if (!c.ambas) {
-                ASSERT_EQ(::mkdir(trabajo.c_str(), 0700), 0);
-                t::ProcessWithFolder muerto(trabajo);
-                ASSERT_FALSE(muerto.folder().empty());
-                muerto.kill();
-                ASSERT_TRUE(fs::exists(muerto.folder() + "/ZEV0001.TMP"));
-            }
-
+            SCOPED_TRACE(t::describe(c) + (conParametros ? ", a run of no return" : ", no parameter file"));
+            const t::LaidTempPlaces lugares(c, temporal(), carpeta / "datos/tmp");
             Ejecucion e(carpeta.path(), "arranque" + std::to_string(++n), "");
             const int codigo = kovel::process::run({"sh", "-c", "exec \"$0\" ${1:+\"$1\"} 2>\"$2\"", TORMIK09_RUTA,
                                                     conParametros ? e.ruta("PAR.TXT") : "", e.ruta("cajas.txt")})
                                    .value_or(-1);
             const std::string cajas = t::readFile(e.ruta("cajas.txt"));
-            if (c.ambas) {
-                EXPECT_EQ(codigo, tormik::SalidaSinArranque) << cajas;
-                for (const std::string& lugar : {primera, segunda})
-                    EXPECT_NE(cajas.find("'" + lugar + "'"), std::string::npos) << cajas;
-                EXPECT_TRUE(enSegunda->untouched());
-            } else {
-                EXPECT_EQ(codigo, conParametros ? tormik::SalidaFallida : tormik::SalidaNoInicializada) << cajas;
-                EXPECT_EQ(t::folderContents(trabajo), std::vector<std::string>{}) << "the dead run's folder is gone";
-            }
-            if (enPrimera) EXPECT_TRUE(enPrimera->untouched());
+            EXPECT_EQ(codigo, lugares.refused()   ? tormik::SalidaSinArranque
+                              : conParametros     ? tormik::SalidaFallida
+                                                  : tormik::SalidaNoInicializada)
+                << cajas;
+            lugares.expectAfterStart(cajas);
+            if (!lugares.refused()) EXPECT_EQ(t::folderContents(lugares.workPlace()), std::vector<std::string>{});
         }
     }
 }
