@@ -122,7 +122,7 @@ TEST(Paths, TempFolderIsNeverATrapLaidAtEitherPlace)
         if (lugares.refused()) {
             EXPECT_EQ(paths::tempFolder(), "");
             EXPECT_FALSE(files::uniqueTempName("", "ZEV"));
-            ASSERT_EQ(cajas.boxes().size(), 1u);
+            EXPECT_EQ(cajas.boxes().size(), 1u);
         } else {
             EXPECT_EQ(fileMode(lugares.workPlace()), 0700u);
             EXPECT_EQ(std::filesystem::path(paths::tempFolder()).parent_path(),
