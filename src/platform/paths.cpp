@@ -167,12 +167,12 @@ bool prepareTempFolder()
     showMessage(MsgIcon::Critical, MsgButtons::OK, "",
                 "No se puede trabajar con seguridad en ninguna carpeta temporal. Para ello " + compartida +
                     " o, si no, " + datos +
-                    " ha de ser una carpeta del propio usuario (no un enlace) en la que nadie más pueda escribir. "
-                    "El programa no se iniciará.\n\n"
+                    " ha de ser una carpeta del propio usuario (no un enlace) cerrada a los demás usuarios. El "
+                    "programa no se iniciará.\n\n"
                     "Ez dago segurtasunez lan egiteko aldi baterako karpetarik. Horretarako, " + compartida +
                     " edo, bestela, " + datos +
-                    " erabiltzailearen beraren karpeta izan behar da (ez esteka bat), beste inork idatzi ezin "
-                    "duena. Programa ez da abiaraziko.");
+                    " erabiltzailearen beraren karpeta izan behar da (ez esteka bat), beste erabiltzaileentzat "
+                    "itxia. Programa ez da abiaraziko.");
     return false;
 }
 
