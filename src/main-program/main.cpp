@@ -42,6 +42,7 @@
 #include "platform/gui/window_look.h"
 #include "platform/memory.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
     // standard error) instead of showing it.
     if (!std::getenv("KOVEL_RESPUESTA_INSTALACION")) kovel::installQtPlatform();
     kovel::setDefaultMessageTitle(programa::kTituloPrograma);
+    // The working folder first: every start clears what ended runs left.
+    if (!kovel::paths::prepareTempFolder()) return 1;
     kovel::help::installHelpBrowser();
     shell::InstalarVentanas();
     shell::InstalarVentanasInstalacion();

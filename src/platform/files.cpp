@@ -351,6 +351,11 @@ std::optional<std::string> createUniqueTempFile(const std::string& folder, std::
 {
     fd = -1;
     std::string dir = folder.empty() ? paths::tempFolder() : folder;
+    // No private temporary folder: nowhere else will do.
+    if (dir.empty()) {
+        failWith(error, kPathNotFound);
+        return std::nullopt;
+    }
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     std::string ext(extension);
     if (!ext.empty() && ext.front() != '.') ext.insert(ext.begin(), '.');

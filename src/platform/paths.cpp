@@ -2,6 +2,7 @@
 // paths.h for what each folder is for and how it is configured.
 #include "platform/paths.h"
 
+#include "platform/message_box.h"
 #include "platform/process_folders.h"
 
 #include <cerrno>
@@ -74,6 +75,30 @@ bool isPrivateFolder(const std::string& path)
     return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
 
+// Makes the temporary folder `path` (0700) unless something stands there
+// already, and answers whether a private folder stands there now. Nothing
+// that stood there is changed, and a link is not followed.
+bool madePrivate(const std::string& path)
+{
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    return isPrivateFolder(path);
+}
+
+// The places of the user's temporary folder, in the order they are tried:
+// the one in the system's temporary folder, shared by every user, and the
+// one in the data folder.
+std::string sharedTempPlace()
+{
+    std::string base = absoluteEnv("TMPDIR");
+    if (base.empty()) base = "/tmp";
+    return withoutFinalSlash(base) + "/kovel-" + std::to_string(::getuid());
+}
+
+std::string dataTempPlace()
+{
+    return dataFolder() + "/tmp";
+}
+
 // "/a/b/" and "/a/b" name the same folder; the empty last component of the
 // first would only get in the way of comparing components.
 fs::path withoutFinalSeparator(const fs::path& p)
@@ -120,22 +145,35 @@ std::string systemFolder()
 
 std::string userTempFolder()
 {
-    std::string base = absoluteEnv("TMPDIR");
-    if (base.empty()) base = "/tmp";
-    std::string folder = withoutFinalSlash(base) + "/kovel-" + std::to_string(::getuid());
-    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) {
-        if (isPrivateFolder(folder)) return folder;
-    }
-    folder = dataFolder() + "/tmp";
-    makePrivateFolder(folder);
-    return folder;
+    if (std::string folder = sharedTempPlace(); madePrivate(folder)) return folder;
+    if (std::string folder = dataTempPlace(); madePrivate(folder)) return folder;
+    return {};
 }
 
 std::string tempFolder()
 {
     const std::string base = userTempFolder();
+    if (base.empty()) return {};
     const std::string propia = processFolderIn(base);
     return propia.empty() ? base : propia;
+}
+
+bool prepareTempFolder()
+{
+    if (!tempFolder().empty()) return true;
+    // The program's language is not known yet: both languages.
+    const std::string compartida = "'" + sharedTempPlace() + "'";
+    const std::string datos = "'" + dataTempPlace() + "'";
+    showMessage(MsgIcon::Critical, MsgButtons::OK, "",
+                "No se puede trabajar con seguridad en ninguna carpeta temporal. Para ello " + compartida +
+                    " o, si no, " + datos +
+                    " ha de ser una carpeta del propio usuario (no un enlace) cerrada a los demás usuarios. El "
+                    "programa no se iniciará.\n\n"
+                    "Ez dago segurtasunez lan egiteko aldi baterako karpetarik. Horretarako, " + compartida +
+                    " edo, bestela, " + datos +
+                    " erabiltzailearen beraren karpeta izan behar da (ez esteka bat), beste erabiltzaileentzat "
+                    "itxia. Programa ez da abiaraziko.");
+    return false;
 }
 
 std::string configFolder()

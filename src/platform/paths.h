@@ -16,22 +16,29 @@
 //   userTempFolder() the user's private temporary folder, shared by all his
 //                    programs: $TMPDIR/kovel-<uid> (or /tmp/kovel-<uid>)
 //                    when that is a real folder owned by the user and
-//                    closed to others, else dataFolder()/tmp.
+//                    closed to others, else dataFolder()/tmp when that one
+//                    is; each is made so when missing, and what stands
+//                    there otherwise (a link, a folder of another user or
+//                    open to others) is left as it is and not used. Empty
+//                    when neither place holds a private folder.
 //   tempFolder()     this process's own working folder inside it
 //                    (process_folders.h): held under a lock while the
 //                    process lives, removed with everything in it at its
 //                    normal end and, after any other end, by the next
-//                    program that asks for its own; userTempFolder() itself
-//                    when none can be made.
+//                    program that makes its own (every program makes its
+//                    own at its start, prepareTempFolder() below);
+//                    userTempFolder() itself when none can be made, empty
+//                    when that is.
 //   configFolder()   the folder of the INI file that holds what a Windows
 //                    program keeps in the registry. $XDG_CONFIG_HOME/kovel,
 //                    else ~/.config/kovel.
 //
 // Folders are returned without a final "/". dataFolder(), the temporary
 // folders and configFolder() are created on demand, private to the user
-// (0700); when that fails the path is still returned and the file operation
-// that follows reports the failure. The environment is read on every call, so a test can
-// point a folder elsewhere with setenv().
+// (0700); when that fails the path of dataFolder() and configFolder() is
+// still returned and the file operation that follows reports the failure.
+// The environment is read on every call, so a test can point a folder
+// elsewhere with setenv().
 #pragma once
 
 #include <string>
@@ -45,6 +52,14 @@ std::string systemFolder();
 std::string userTempFolder();
 std::string tempFolder();
 std::string configFolder();
+
+// A program's first step: makes this process's working folder, and so
+// removes what ended runs left in the user's temporary folder, whether or
+// not the run goes on to ask for a temporary file. When no private
+// temporary folder can be had, says so in one box naming both places (in
+// both languages: the program's own is not known yet) and answers false:
+// the program then ends without starting its work.
+bool prepareTempFolder();
 
 // Turns a path written the Windows way into a native one: every "\" becomes
 // "/", nothing else changes. A drive prefix is left as it is ("C:\x\y" gives

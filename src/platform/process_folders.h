@@ -15,9 +15,10 @@
 //            a program that has since died works inside that program's
 //            folder until it notices).
 //
-// A program makes its folder the first time it asks for its temporary
-// folder, after removing the free folders it finds there, and removes it
-// with everything in it when it ends normally (exit or a return from main).
+// A program makes its folder at its start (paths::prepareTempFolder()), or
+// else the first time it asks for its temporary folder, after removing the
+// free folders it finds there, and removes it with everything in it when it
+// ends normally (exit or a return from main).
 // A creator checks, once it holds the lock, that the path still names the
 // folder it locked: a sweeper may have taken and removed the folder between
 // its creation and its lock; it then makes another. Where the file system

@@ -3,7 +3,10 @@
 // Windows-style paths.
 #include "platform/paths.h"
 
+#include "platform/files.h"
+#include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/temp_places.h"
 
 #include <gtest/gtest.h>
 
@@ -100,26 +103,33 @@ TEST(Paths, TempFolderIsAPrivateFolderOfTheUserUnderTmpdir)
     EXPECT_EQ(std::filesystem::path(paths::tempFolder()).parent_path(), std::filesystem::path(expected));
 }
 
-TEST(Paths, TempFolderRefusesAFolderOthersCouldHavePrepared)
+// Every layout of the two places of the user's temporary folder
+// (temp_places.h): a trap is left as it was and never worked in, a trap at
+// the first place sends the program to the data folder's, and a trap at
+// both leaves it no temporary folder at all: its start says so in one box
+// naming both places, and nothing else stands in.
+TEST(Paths, TempFolderIsNeverATrapLaidAtEitherPlace)
 {
-    CleanEnvironment env;
-    ScopedEnv own("KOVEL_DATA_DIR", env.home / "data");
-    std::string name = "kovel-" + std::to_string(::getuid());
-    {
-        // Open to others.
-        std::string open = env.home / name;
-        ASSERT_EQ(::mkdir(open.c_str(), 0755), 0);
-        ::chmod(open.c_str(), 0755);
-        EXPECT_EQ(paths::userTempFolder(), env.home / "data/tmp");
-        EXPECT_EQ(fileMode(env.home / "data/tmp"), 0700u);
-        ::rmdir(open.c_str());
-    }
-    {
-        // A link to somewhere else.
-        ScratchFolder elsewhere;
-        ::chmod(elsewhere.path().c_str(), 0700);
-        ASSERT_EQ(::symlink(elsewhere.path().c_str(), (env.home / name).c_str()), 0);
-        EXPECT_EQ(paths::userTempFolder(), env.home / "data/tmp");
+    for (const testing::TempPlacesCase& c : testing::everyTempPlacesCase()) {
+        SCOPED_TRACE(testing::describe(c));
+        CleanEnvironment env;
+        ScopedEnv own("KOVEL_DATA_DIR", env.home / "data");
+        const testing::LaidTempPlaces lugares(c, env.home / ("kovel-" + std::to_string(::getuid())),
+                                              env.home / "data/tmp");
+        testing::RecordingMessageBoxes cajas;
+        EXPECT_EQ(paths::prepareTempFolder(), !lugares.refused());
+        EXPECT_EQ(paths::userTempFolder(), lugares.workPlace());
+        if (lugares.refused()) {
+            EXPECT_EQ(paths::tempFolder(), "");
+            EXPECT_FALSE(files::uniqueTempName("", "ZEV"));
+            EXPECT_EQ(cajas.boxes().size(), 1u);
+        } else {
+            EXPECT_EQ(fileMode(lugares.workPlace()), 0700u);
+            EXPECT_EQ(std::filesystem::path(paths::tempFolder()).parent_path(),
+                      std::filesystem::path(lugares.workPlace()));
+            EXPECT_TRUE(cajas.boxes().empty());
+        }
+        lugares.expectAfterStart(cajas.boxes().empty() ? std::string() : cajas.boxes()[0].text);
     }
 }
 

@@ -5,64 +5,22 @@
 #include "platform/paths.h"
 #include "platform/process_folders.h"
 
+#include "platform/testing/process_with_folder.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kovel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ProcessWithFolder;
 using testing::ScopedEnv;
 using testing::ScratchFolder;
-
-// A process of its own that makes its working folder in `base`, writes a
-// file there and waits to be killed.
-class OtroProceso {
-public:
-    explicit OtroProceso(const std::string& base)
-    {
-        int tubo[2];
-        if (::pipe(tubo) != 0) return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(tubo[0]);
-            const std::string propia = paths::processFolderIn(base);
-            testing::writeFile(propia + "/ZEV0001.TMP", "datos de la ejecución");
-            const std::size_t n = propia.size();
-            if (::write(tubo[1], &n, sizeof n) != sizeof n || ::write(tubo[1], propia.data(), n) != ssize_t(n))
-                ::_exit(3);
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(tubo[1]);
-        std::size_t n = 0;
-        if (::read(tubo[0], &n, sizeof n) == sizeof n) {
-            m_carpeta.resize(n);
-            if (::read(tubo[0], m_carpeta.data(), n) != ssize_t(n)) m_carpeta.clear();
-        }
-        ::close(tubo[0]);
-    }
-    ~OtroProceso() { Matar(); }
-    void Matar()
-    {
-        if (m_pid <= 0) return;
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-        m_pid = 0;
-    }
-    const std::string& carpeta() const { return m_carpeta; }
-
-private:
-    pid_t m_pid = 0;
-    std::string m_carpeta;
-};
 
 TEST(ProcessFolders, ThisProcessWorksInAPrivateHeldFolderOfItsOwnInsideTheUsersTemporaryFolder)
 {
@@ -85,17 +43,17 @@ TEST(ProcessFolders, ThisProcessWorksInAPrivateHeldFolderOfItsOwnInsideTheUsersT
 TEST(ProcessFolders, ALiveProcesssFolderIsKeptAndRemovedOnceItIsKilled)
 {
     ScratchFolder base;
-    OtroProceso otro(base.path());
-    ASSERT_FALSE(otro.carpeta().empty());
-    EXPECT_TRUE(paths::processFolderHeld(otro.carpeta()));
+    ProcessWithFolder otro(base.path());
+    ASSERT_FALSE(otro.folder().empty());
+    EXPECT_TRUE(paths::processFolderHeld(otro.folder()));
     paths::removeEndedProcessFolders(base.path());
-    EXPECT_TRUE(fs::exists(otro.carpeta() + "/ZEV0001.TMP"));
+    EXPECT_TRUE(fs::exists(otro.folder() + "/ZEV0001.TMP"));
 
-    otro.Matar();
-    EXPECT_FALSE(paths::processFolderHeld(otro.carpeta()));
+    otro.kill();
+    EXPECT_FALSE(paths::processFolderHeld(otro.folder()));
     // The next program that makes its own folder removes it.
     const std::string propia = paths::processFolderIn(base.path());
-    EXPECT_FALSE(fs::exists(otro.carpeta()));
+    EXPECT_FALSE(fs::exists(otro.folder()));
     EXPECT_TRUE(fs::is_directory(propia));
 }
 
@@ -113,15 +71,15 @@ TEST(ProcessFolders, ASweepRemovesOnlyFoldersWhoseProcessHasEnded)
         std::string ruta;
         bool queda;
     };
-    OtroProceso viva(base.path());
-    ASSERT_FALSE(viva.carpeta().empty());
+    ProcessWithFolder viva(base.path());
+    ASSERT_FALSE(viva.folder().empty());
     // A dead program's folder holding the folder of a live one (a print
     // module still running after the main program that started it died).
     const std::string madre = muerta("run-2-bbbbbb");
     const std::string dentro = madre + "/ZEVMOD-x/kovel-1";
     fs::create_directories(dentro);
-    OtroProceso hija(dentro);
-    ASSERT_FALSE(hija.carpeta().empty());
+    ProcessWithFolder hija(dentro);
+    ASSERT_FALSE(hija.folder().empty());
     fs::create_directories(base / "run-4-dddddd");
     testing::writeFile(base / "run-5-eeeeee", "a file");
     fs::create_directories(base / "WZSE0.TMP");
@@ -132,7 +90,7 @@ TEST(ProcessFolders, ASweepRemovesOnlyFoldersWhoseProcessHasEnded)
 
     const Caso casos[] = {
         {"dead, with files", muerta("run-1-aaaaaa"), false},
-        {"live", viva.carpeta(), true},
+        {"live", viva.folder(), true},
         {"dead, holding a live one", madre, true},
         {"dead, empty", base / "run-4-dddddd", false},
         {"a file of that name", base / "run-5-eeeeee", true},
@@ -143,12 +101,12 @@ TEST(ProcessFolders, ASweepRemovesOnlyFoldersWhoseProcessHasEnded)
     paths::removeEndedProcessFolders(base.path());
     for (const Caso& c : casos) EXPECT_EQ(fs::exists(fs::symlink_status(c.ruta)), c.queda) << c.nombre;
     EXPECT_TRUE(fs::exists(fuera / "ajeno")) << "a link is never followed";
-    EXPECT_TRUE(fs::exists(hija.carpeta() + "/ZEV0001.TMP"));
+    EXPECT_TRUE(fs::exists(hija.folder() + "/ZEV0001.TMP"));
 
-    hija.Matar();
+    hija.kill();
     paths::removeEndedProcessFolders(base.path());
     EXPECT_FALSE(fs::exists(madre));
-    EXPECT_TRUE(fs::exists(viva.carpeta()));
+    EXPECT_TRUE(fs::exists(viva.folder()));
 }
 
 } // namespace

@@ -51,7 +51,8 @@ enum CodigoSalida : int {
     SalidaFallida = 1,         // the run failed after its initialisation ("716")
     SalidaCancelada = 2,       // the user cancelled ("716")
     SalidaNoInicializada = 3,  // parameters refused, initialisation failed or not accepted
-    SalidaSinArranque = 4,     // read database, box rules or headings could not be loaded
+    SalidaSinArranque = 4,     // no private temporary folder, or read database, box rules or headings
+                               // could not be loaded
 };
 
 namespace Principal {

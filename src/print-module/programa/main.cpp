@@ -9,6 +9,7 @@
 #include "platform/gui/window_look.h"
 #include "platform/memory.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 
 #include <QApplication>
 
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
     kovel::setDefaultMessageTitle("TORMIK09");
     const bool pantalla = tormik::programa::booHayPantalla();
     tormik::programa::InstalarVentanas(pantalla);
+    // The working folder first: every start clears what ended runs left.
+    if (!kovel::paths::prepareTempFolder()) return tormik::SalidaSinArranque;
     tormik::programa::RegistrarBibliotecas();
 
     std::vector<std::string> argumentos;

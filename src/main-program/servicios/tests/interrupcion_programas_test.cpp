@@ -17,6 +17,7 @@
 #include "platform/process.h"
 #include "platform/testing/eventually.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/temp_places.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +301,26 @@ TEST_F(Interrupcion, AStoppedMainProgramLeavesNothingOfItselfOrItsPrintModule)
         EXPECT_EQ(kovel::process::waitFor(b.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM));
         EXPECT_EQ(sellados(b), 0);
         EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
+    }
+}
+
+// Every layout of the user's temporary folder (temp_places.h) before a
+// start that reaches the main window and ends without presenting: the dead
+// run's folder is gone after it, nothing of the start left either; a trap
+// is left as it was and never worked in; with a trap at both places the
+// program does not start and one box names both places.
+TEST_F(Interrupcion, EveryStartRemovesADeadRunsFolderAndNeverWorksInATrap)
+{
+    Copia a = Preparar("a");
+    for (const t::TempPlacesCase& c : t::everyTempPlacesCase()) {
+        SCOPED_TRACE(t::describe(c));
+        const t::LaidTempPlaces lugares(c, temporal(), a.datos + "/tmp");
+        fs::remove(a.traza + ".err");
+        const int codigo = Ejecutar(a, {"KOVEL_SALIR_AL_MOSTRAR=1"});
+        const std::string cajas = t::readFile(a.traza + ".err");
+        EXPECT_EQ(codigo, lugares.refused() ? 1 : 0) << cajas;
+        lugares.expectAfterStart(cajas);
+        if (!lugares.refused()) EXPECT_EQ(t::folderContents(lugares.workPlace()), std::vector<std::string>{});
     }
 }
 

@@ -9,8 +9,10 @@
 #include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/temp_places.h"
 #include "platform/end_request.h"
 #include "platform/text.h"
+#include "print-module/core/principal.h"
 #include "records/procesador_ficheros.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +269,34 @@ TEST_F(Interrupcion, RunOnItsOwnTheModuleIgnoresAStarterFurtherUp)
     EXPECT_EQ(e.Codigos().back(), "715");
     EXPECT_EQ(pdfs(), kUnCentenar);
     EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
+}
+
+// Every layout of the user's temporary folder (temp_places.h) before a start
+// that ends without printing: with no parameter file (headless, nothing can
+// ask for one) or a run whose data file holds no return. The dead run's
+// folder is gone after it, nothing of the start left either; a trap is left
+// as it was and never worked in; with a trap at both places the program
+// does not start its work and one box names both places.
+TEST_F(Interrupcion, EveryStartRemovesADeadRunsFolderAndNeverWorksInATrap)
+{
+    int n = 0;
+    for (const t::TempPlacesCase& c : t::everyTempPlacesCase()) {
+        for (const bool conParametros : {false, true}) {
+            SCOPED_TRACE(t::describe(c) + (conParametros ? ", a run of no return" : ", no parameter file"));
+            const t::LaidTempPlaces lugares(c, temporal(), carpeta / "datos/tmp");
+            Ejecucion e(carpeta.path(), "arranque" + std::to_string(++n), "");
+            const int codigo = kovel::process::run({"sh", "-c", "exec \"$0\" ${1:+\"$1\"} 2>\"$2\"", TORMIK09_RUTA,
+                                                    conParametros ? e.ruta("PAR.TXT") : "", e.ruta("cajas.txt")})
+                                   .value_or(-1);
+            const std::string cajas = t::readFile(e.ruta("cajas.txt"));
+            EXPECT_EQ(codigo, lugares.refused()   ? tormik::SalidaSinArranque
+                              : conParametros     ? tormik::SalidaFallida
+                                                  : tormik::SalidaNoInicializada)
+                << cajas;
+            lugares.expectAfterStart(cajas);
+            if (!lugares.refused()) EXPECT_EQ(t::folderContents(lugares.workPlace()), std::vector<std::string>{});
+        }
+    }
 }
 
 } // namespace
