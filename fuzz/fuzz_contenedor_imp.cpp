@@ -1,14 +1,14 @@
 // Fuzz target: any bytes as a decoded document container, loaded with the
 // shipped header layout (data/reference/formato_zev.sql). The first byte
 // chooses whether the rest is sealed with the test key first, so that the
-// readers behind the mark check are reached (and then, unless its bit 4
-// asks for the counts as written, the page-record block's counts are made
-// to match the block, so that a page record a mutation lengthened or
-// shortened reaches the record parser), and whether it is read by the
-// IMP reader alone or packed as a document file (base64 in the library's own
-// alphabet, one zip member) and loaded whole by the container manager
-// (clsGesDocZEV::booCargar: unpacking, decoding, the IMP reader, the page
-// records taken into a document, its backgrounds put in the library).
+// readers behind the mark check are reached (and then, unless the byte
+// also holds 4, which keeps the counts as written, the page-record block's
+// counts are made to match the block, so that a page record a mutation
+// lengthened or shortened reaches the record parser), and whether it is
+// read by the IMP reader alone or packed as a document file (base64 in the
+// library's own alphabet, one zip member) and loaded whole by the container
+// manager (clsGesDocZEV::booCargar: unpacking, decoding, the IMP reader, the
+// page records taken into a document, its backgrounds put in the library).
 // Whatever the bytes: no fault; the container file is left as it was and
 // nothing else appears beside it; a successful load's metafile copies lie in
 // the private temporary folder and every working file is gone once the
