@@ -1,11 +1,14 @@
 // Fuzz target: any bytes as a decoded document container, loaded with the
 // shipped header layout (data/reference/formato_zev.sql). The first byte
 // chooses whether the rest is sealed with the test key first, so that the
-// readers behind the mark check are reached, and whether it is read by the
-// IMP reader alone or packed as a document file (base64 in the library's own
-// alphabet, one zip member) and loaded whole by the container manager
-// (clsGesDocZEV::booCargar: unpacking, decoding, the IMP reader, the page
-// records taken into a document, its backgrounds put in the library).
+// readers behind the mark check are reached (and then, unless the byte
+// also holds 4, which keeps the counts as written, the page-record block's
+// counts are made to match the block, so that a page record a mutation
+// lengthened or shortened reaches the record parser), and whether it is
+// read by the IMP reader alone or packed as a document file (base64 in the
+// library's own alphabet, one zip member) and loaded whole by the container
+// manager (clsGesDocZEV::booCargar: unpacking, decoding, the IMP reader, the
+// page records taken into a document, its backgrounds put in the library).
 // Whatever the bytes: no fault; the container file is left as it was and
 // nothing else appears beside it; a successful load's metafile copies lie in
 // the private temporary folder and every working file is gone once the
@@ -25,19 +28,26 @@
 #include "digest/cls_zev_md5.h"
 #include "platform/database.h"
 #include "platform/paths.h"
+#include "platform/recordset.h"
 #include "platform/text.h"
+#include "platform/value.h"
 #include "digest/cls_b64.h"
 #include "external/cls_compresor_zip.h"
 #include "printing/cls_doc_zev.h"
 #include "printing/cls_ftp.h"
 #include "printing/cls_ges_doc_zev.h"
 #include "printing/fic_imp.h"
+#include "printing/fichero_texto.h"
 #include "printing/servicio_zip.h"
 #include "printing/traza.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 using namespace kovel;
@@ -71,6 +81,118 @@ std::vector<std::string> listaFicherosIMP(const std::string& carpeta)
         r.push_back(e.path().string());
     std::sort(r.begin(), r.end());
     return r;
+}
+
+// Where a field of a header record lies in its line, by the layout.
+struct CampoCabecera {
+    std::size_t desde = 0, ancho = 0;
+};
+
+CampoCabecera campoCabecera(const std::shared_ptr<db::Database>& base, const char* registro, const char* campo)
+{
+    db::DbError error;
+    auto filas = base->openRecordset("SELECT CAMPO, LONGITUD FROM FORMATO_ZEV WHERE REGISTRO = ? ORDER BY ORDEN",
+                                     db::RecordsetType::ForwardOnly, error, {Value(registro)});
+    if (!filas)
+        fuzz::broken("the shipped layout cannot be read", error.description);
+    CampoCabecera c;
+    for (; !filas->eof(); filas->moveNext()) {
+        c.ancho = static_cast<std::size_t>(kovel::leadingNumber(filas->field(1).toText()));
+        if (filas->field(0).toText() == campo)
+            return c;
+        c.desde += c.ancho;
+    }
+    fuzz::broken("a header field is missing from the shipped layout", campo);
+}
+
+// A count or size of a header line, as a whole number not above `tope`.
+std::optional<std::int64_t> cuentaCabecera(const std::string& linea, const CampoCabecera& c, std::int64_t tope)
+{
+    if (linea.size() < c.desde + c.ancho)
+        return std::nullopt;
+    const double v = kovel::leadingNumber(text::trim(linea.substr(c.desde, c.ancho)));
+    if (!(v >= 0 && v <= static_cast<double>(tope)))
+        return std::nullopt;
+    return static_cast<std::int64_t>(std::nearbyint(v));
+}
+
+// The page records of a block, counted as the loader counts them: the lines
+// that hold more than blanks.
+std::int64_t registrosDeBloque(const std::string& bloque)
+{
+    const std::string ruta = fuzz::scratchFolder() + "/bloque.rim";
+    fuzz::writeBytes(ruta, bloque);
+    std::int64_t n = 0;
+    impresion::FicheroTexto f;
+    f.abrir(ruta, impresion::FicheroTexto::Modo::Lectura);
+    for (std::string linea; f.leerLinea(linea);)
+        if (!text::trim(linea).empty())
+            ++n;
+    f.cerrar();
+    std::filesystem::remove(ruta);
+    return n;
+}
+
+// A first-form container's CF1 counts of its page-record block (LONG_RIM,
+// NUM_RIM) made to match the block as it stands, all the bytes after the
+// header lines and the backgrounds, as the harness seals what it is given:
+// a mutation that changes a page record's length then reaches the record
+// parser instead of failing the byte count. The header is read with the
+// loader's own line reader; a container whose header does not read so, or
+// whose new count would not fit its field, is left as it is.
+void recontarBloqueRegistros(const std::shared_ptr<db::Database>& base, std::string& contenedor)
+{
+    static const CampoCabecera numWMF = campoCabecera(base, "CF1", "NUM_WMF"),
+                               longRIM = campoCabecera(base, "CF1", "LONG_RIM"),
+                               numRIM = campoCabecera(base, "CF1", "NUM_RIM"),
+                               numVars = campoCabecera(base, "CF1", "NUM_VARS"),
+                               lonWMF = campoCabecera(base, "CAW", "LON_WMF");
+    const auto tope = static_cast<std::int64_t>(contenedor.size());
+    const std::string ruta = fuzz::scratchFolder() + "/cabecera.imp";
+    fuzz::writeBytes(ruta, contenedor);
+    std::int64_t inicioCF1 = 0;
+    std::string cf1;
+    // Where the block starts: after the header lines and the backgrounds.
+    const std::optional<std::int64_t> inicioBloque = [&]() -> std::optional<std::int64_t> {
+        impresion::FicheroTexto f;
+        f.abrir(ruta, impresion::FicheroTexto::Modo::Lectura);
+        std::string linea;
+        const auto leida = [&](const char* registro) { return f.leerLinea(linea) && linea.rfind(registro, 0) == 0; };
+        if (!leida("DEF"))
+            return std::nullopt;
+        inicioCF1 = f.posicion() - 1;
+        if (!leida("CF1"))
+            return std::nullopt;
+        cf1 = linea;
+        const auto fondos = cuentaCabecera(cf1, numWMF, tope), variables = cuentaCabecera(cf1, numVars, tope);
+        if (!fondos || !variables)
+            return std::nullopt;
+        std::int64_t bytesFondos = 0;
+        for (std::int64_t i = 0; i < *fondos; ++i) {
+            const auto bytes = leida("CAW") ? cuentaCabecera(linea, lonWMF, tope) : std::nullopt;
+            if (!bytes)
+                return std::nullopt;
+            bytesFondos += *bytes;
+        }
+        for (std::int64_t i = 0; i < *variables; ++i)
+            if (!f.leerLinea(linea))
+                return std::nullopt;
+        return f.posicion() - 1 + bytesFondos;
+    }();
+    std::filesystem::remove(ruta);
+    // Past the end, or a header line the reader changed (a byte past ASCII).
+    if (!inicioBloque || *inicioBloque > tope ||
+        contenedor.compare(static_cast<std::size_t>(inicioCF1), cf1.size(), cf1) != 0)
+        return;
+    const auto escribir = [&](const CampoCabecera& c, std::int64_t valor) {
+        char texto[32];
+        std::snprintf(texto, sizeof texto, "%0*lld", static_cast<int>(c.ancho), static_cast<long long>(valor));
+        if (std::strlen(texto) == c.ancho && c.desde + c.ancho <= cf1.size())
+            contenedor.replace(static_cast<std::size_t>(inicioCF1) + c.desde, c.ancho, texto);
+    };
+    const std::string bloque = contenedor.substr(static_cast<std::size_t>(*inicioBloque));
+    escribir(longRIM, static_cast<std::int64_t>(bloque.size()));
+    escribir(numRIM, registrosDeBloque(bloque));
 }
 
 // The trace lines never show a password's value.
@@ -182,11 +304,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string bytes = fuzz::input(data, size);
     const bool sellar = !bytes.empty() && (static_cast<unsigned char>(bytes[0]) & 1) != 0;
     const bool conGestor = !bytes.empty() && (static_cast<unsigned char>(bytes[0]) & 2) != 0;
+    const bool cuentasEscritas = !bytes.empty() && (static_cast<unsigned char>(bytes[0]) & 4) != 0;
     if (!bytes.empty())
         bytes.erase(0, 1);
     for (std::size_t p = 0; p + 3 <= bytes.size(); ++p)
         if (text::ucase(bytes.substr(p, 3)) == "URL")
             bytes[p + 2] = 'X';
+    if (sellar && !cuentasEscritas)
+        recontarBloqueRegistros(base, bytes);
     fuzz::writeBytes(entrada, bytes);
     if (sellar) {
         clsZevMD5 marca;

@@ -49,10 +49,27 @@ std::string decodificado(const std::string& texto)
     return r;
 }
 
-bool esControl(char c)
+// A byte a server could read as something else: a control character, and
+// every byte past ASCII. An overlong or full-width spelling of "." or "/"
+// ("%c0%ae", "%ef%bc%8e", "%c0%af") is such a byte, and an installer's path
+// on the update server needs none; a correctly encoded letter is refused
+// with them.
+bool fueraDeAscii(char c)
 {
     const auto u = static_cast<unsigned char>(c);
-    return u < 0x20 || u == 0x7f;
+    return u < 0x20 || u >= 0x7f;
+}
+
+// "%u002e" and the like: an escape some servers decode into any character,
+// "." and "/" among them.
+bool escapeUnicode(const std::string& ruta)
+{
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t p = ruta.find('%'); p != std::string::npos && p + 5 < ruta.size(); p = ruta.find('%', p + 1))
+        if ((ruta[p + 1] == 'u' || ruta[p + 1] == 'U') && hex(ruta[p + 2]) && hex(ruta[p + 3]) && hex(ruta[p + 4]) &&
+            hex(ruta[p + 5]))
+            return true;
+    return false;
 }
 
 // A step a server could take for "..": ".." itself, also with parameters
@@ -72,13 +89,28 @@ bool pasoUnidad(const std::string& paso)
     return paso.size() >= 2 && std::isalpha(static_cast<unsigned char>(paso[0])) && paso[1] == ':';
 }
 
+// The length of the address's scheme, as written before its "://"; 0 when
+// it starts with none (a letter, then letters, digits, "+", "-" or ".").
+std::size_t longitudEsquema(const std::string& direccion)
+{
+    const std::size_t fin = direccion.find("://");
+    if (fin == std::string::npos || fin == 0 || !std::isalpha(static_cast<unsigned char>(direccion[0])))
+        return 0;
+    const bool valido = std::all_of(direccion.begin(), direccion.begin() + static_cast<std::ptrdiff_t>(fin), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    });
+    return valido ? fin : 0;
+}
+
 } // namespace
 
 bool booRutaInsegura(const std::string& direccion, std::string* p_strRuta)
 {
-    const auto esquema = direccion.find("://");
-    const std::size_t desde = esquema == std::string::npos ? 0 : esquema + 3;
-    const std::size_t inicio = direccion.find_first_of("/\\", desde);
+    // With a scheme the path starts after the server; without one (a "://"
+    // further on, in a query, is none) the whole address is taken for the
+    // path, its first step examined as any other.
+    const std::size_t esquema = longitudEsquema(direccion);
+    const std::size_t inicio = esquema == 0 ? 0 : direccion.find_first_of("/\\", esquema + 3);
     if (inicio == std::string::npos)
         return false;
     const std::size_t fin = direccion.find_first_of("?#", inicio);
@@ -91,19 +123,21 @@ bool booRutaInsegura(const std::string& direccion, std::string* p_strRuta)
         ruta = siguiente;
     std::replace(ruta.begin(), ruta.end(), '\\', '/');
 
-    bool insegura = std::any_of(ruta.begin(), ruta.end(), esControl) || ruta.rfind("//", 0) == 0;
-    for (std::size_t i = 1; !insegura && i <= ruta.size();) {
+    bool insegura = std::any_of(ruta.begin(), ruta.end(), fueraDeAscii) || escapeUnicode(ruta) ||
+                    ruta.rfind("//", 0) == 0;
+    for (std::size_t i = 0; !insegura && i <= ruta.size();) {
         const std::size_t barra = std::min(ruta.find('/', i), ruta.size());
         const std::string paso = ruta.substr(i, barra - i);
         insegura = pasoSube(paso) || pasoUnidad(paso);
         i = barra + 1;
     }
     if (insegura && p_strRuta) {
-        // Named as written; a control character would cut or garble a box.
+        // Named as written; a control character would cut or garble a box,
+        // and a byte past ASCII may be no character at all.
         static const char kHex[] = "0123456789ABCDEF";
         p_strRuta->clear();
         for (char c : escrita) {
-            if (esControl(c)) {
+            if (fueraDeAscii(c)) {
                 const auto u = static_cast<unsigned char>(c);
                 *p_strRuta += '%';
                 *p_strRuta += kHex[u >> 4];

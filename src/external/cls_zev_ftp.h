@@ -69,9 +69,12 @@ struct OrigenDireccion {
 // True when the address's path, read as a server could read it (percent
 // escapes decoded until none is left, "\" taken for "/"), could leave the
 // folder it names: a ".." step (also "..;x" and the like), an empty first
-// step ("//": the root), a drive letter, or a NUL or control character.
+// step ("//": the root), a drive letter, a control character or any byte
+// past ASCII (an overlong or full-width "." or "/"), or a "%u" escape.
+// Without a scheme the whole address is the path, its first step included.
 // `p_strRuta`, when given, then receives the path as written (control
-// characters as percent escapes), to name it to the user.
+// characters and bytes past ASCII as percent escapes), to name it to the
+// user.
 bool booRutaInsegura(const std::string& direccion, std::string* p_strRuta = nullptr);
 // False when the text is no address libcurl can read, or when libcurl
 // cannot be loaded: then `p_strErrorBiblioteca`, when given, says why (it

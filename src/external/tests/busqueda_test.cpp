@@ -133,6 +133,18 @@ TEST_F(Busqueda, SilentRefusalsRecordNothing)
         {descriptorDe(2, 0, 0, servidor.url("%2fetc/SETUP.BIN"), 300, "ABC")},
         {descriptorDe(2, 0, 0, servidor.url("C:/SETUP.BIN"), 300, "ABC")},
         {descriptorDe(2, 0, 0, servidor.url("c%3a%5cSETUP.BIN"), 300, "ABC")},
+        // Dots and slashes a server may fold into "." and "/", and any other
+        // byte past ASCII.
+        {descriptorDe(2, 0, 0, servidor.url("kovel/%c0%ae%c0%ae/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/%e0%80%ae%e0%80%ae/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/%u002e%u002e/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/%ef%bc%8e%ef%bc%8e/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/\xef\xbc\x8e\xef\xbc\x8e/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..%c0%afSETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..%c0%80SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..%u2215SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..%ef%bc%8fSETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/se%c3%b1or/SETUP.BIN"), 300, "ABC")},
     };
     for (const auto& c : casos) {
         servidor.publicar("ACT.IAV", c.descriptor);
@@ -156,6 +168,23 @@ TEST_F(Busqueda, SilentRefusalsRecordNothing)
     // Only the descriptors were asked for.
     for (const std::string& p : servidor.peticiones())
         EXPECT_TRUE(p == "/ACT.IAV" || p == "/FALTA.IAV") << p;
+}
+
+// A sound path on the descriptor's own server is offered, in a folder, with
+// dots inside a name, a blank or a query.
+TEST_F(Busqueda, SoundPathsAreOffered)
+{
+    for (const std::string ruta : {"SETUP.BIN", "kovel/SETUP.BIN", "kovel/./v2..0/SETUP..BIN", "kovel/v%202/SETUP.BIN",
+                                   "kovel/v_1-2~3/SETUP.BIN", "kovel/SETUP.BIN?a=../b", "kovel/100%/SETUP.BIN"}) {
+        publicar(2, 0, 0, instalador, -1, "?", servidor.url(ruta));
+        nuevo();
+        bool hay = false;
+        std::string mensaje;
+        proceso->ProcesoBusqueda(true, hay, mensaje);
+        EXPECT_TRUE(hay) << ruta;
+        EXPECT_EQ(mensaje, "Versión: 2.0\r\n\r\nFecha de publicación: 15/12/2026") << ruta;
+    }
+    EXPECT_TRUE(boxes.boxes().empty());
 }
 
 // Asked for from the menu, a descriptor whose installer path could leave

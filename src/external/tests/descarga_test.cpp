@@ -131,12 +131,16 @@ TEST_F(Descargas, RefusedAddressesLeaveNoFile)
 
 // Every spelling of a path that a server could read as leaving its folder:
 // escapes decoded as often as they nest, "\" as "/", "..;x", a control
-// character, the root and a drive. Each is named as written.
+// character, the root and a drive; a byte past ASCII (overlong and
+// full-width dots and slashes, a correctly encoded letter too) and a "%u"
+// escape; without a scheme, the first step as well. Each is named as
+// written, a byte past ASCII as its escape.
 TEST(RutasInseguras, EverySpellingOfLeavingTheFolderIsRefusedAndNamed)
 {
     struct Caso {
-        std::string ruta;   // after "http://127.0.0.1:8000"
+        std::string ruta;   // after `servidor`
         bool insegura;
+        std::string servidor = "http://127.0.0.1:8000";
     } casos[] = {
         {"/kovel/../SETUP.BIN", true},
         {"/kovel/..%2fSETUP.BIN", true},
@@ -165,30 +169,67 @@ TEST(RutasInseguras, EverySpellingOfLeavingTheFolderIsRefusedAndNamed)
         {"/C:/SETUP.BIN", true},
         {"/c%3a/SETUP.BIN", true},
         {"/kovel/D:SETUP.BIN", true},
+        // dots and slashes a server may fold into "." and "/": overlong
+        // UTF-8, full width, "%u" escapes, also encoded once more
+        {"/kovel/%c0%ae%c0%ae/SETUP.BIN", true},
+        {"/kovel/%e0%80%ae%e0%80%ae/SETUP.BIN", true},
+        {"/kovel/%u002e%u002e/SETUP.BIN", true},
+        {"/kovel/%U002E%U002E/SETUP.BIN", true},
+        {"/kovel/%ef%bc%8e%ef%bc%8e/SETUP.BIN", true},
+        {"/kovel/\xef\xbc\x8e\xef\xbc\x8e/SETUP.BIN", true},   // "．．" as written
+        {"/kovel/..%c0%afSETUP.BIN", true},
+        {"/kovel/..%c0%80SETUP.BIN", true},
+        {"/kovel/..%u2215SETUP.BIN", true},
+        {"/kovel/..%ef%bc%8fSETUP.BIN", true},
+        {"/kovel/%25c0%25ae%25c0%25ae/SETUP.BIN", true},
+        {"/kovel/%25u002e%25u002e/SETUP.BIN", true},
+        // any byte past ASCII, a correctly encoded letter too
+        {"/kovel/se%c3%b1or/SETUP.BIN", true},
+        {"/kovel/se\xc3\xb1or/SETUP.BIN", true},
+        {"/kovel/SETUP%ff.BIN", true},
+        // without a scheme the first step is examined too
+        {"..", true, ""},
+        {"../SETUP.BIN", true, ""},
+        {"%2e%2e%2fSETUP.BIN", true, ""},
+        {"..\\SETUP.BIN", true, ""},
+        {"C:\\x", true, ""},
+        {"c%3a/x", true, ""},
+        {"%c0%ae%c0%ae/SETUP.BIN", true, ""},
+        {"../SETUP.BIN?a=http://127.0.0.1/", true, ""},   // a "://" in the query is no scheme
         // sound paths pass
         {"/kovel/SETUP.BIN", false},
         {"/SETUP.BIN", false},
         {"/kovel/./v2..0/SETUP..BIN", false},
         {"/kovel/v%202/SETUP.BIN", false},
+        {"/kovel/v_1-2~3+4/SETUP.BIN", false},
         {"/kovel/SETUP.BIN?a=../b", false},
+        {"/kovel/SETUP.BIN?a=%c0%ae%u002e", false},
         {"/kovel/100%/SETUP.BIN", false},
+        {"/kovel/100%u/SETUP.BIN", false},
+        {"/kovel/%75002e/SETUP.BIN", false},
         {"", false},
+        {"kovel/SETUP.BIN", false, ""},
+        {"SETUP.BIN", false, ""},
+        {"127.0.0.1:8000/kovel/SETUP.BIN", false, ""},
     };
     for (const auto& c : casos) {
-        const std::string direccion = "http://127.0.0.1:8000" + c.ruta;
+        const std::string direccion = c.servidor + c.ruta;
         std::string nombrada = "<sin nombrar>";
-        EXPECT_EQ(kovel::externo::booRutaInsegura(direccion, &nombrada), c.insegura) << c.ruta;
+        EXPECT_EQ(kovel::externo::booRutaInsegura(direccion, &nombrada), c.insegura) << direccion;
         if (!c.insegura) {
-            EXPECT_EQ(nombrada, "<sin nombrar>") << c.ruta;
+            EXPECT_EQ(nombrada, "<sin nombrar>") << direccion;
             continue;
         }
-        std::string esperada = c.ruta;
-        for (std::size_t p = 0; (p = esperada.find_first_of(std::string("\0\x01", 2), p)) != std::string::npos;)
-            esperada.replace(p, 1, esperada[p] ? "%01" : "%00");
-        EXPECT_EQ(nombrada, esperada) << c.ruta;
+        std::string esperada;
+        for (char ch : c.ruta.substr(0, c.ruta.find('?'))) {
+            const auto u = static_cast<unsigned char>(ch);
+            static const char kHex[] = "0123456789ABCDEF";
+            esperada += u >= 0x20 && u < 0x7f ? std::string(1, ch) : std::string{'%', kHex[u >> 4], kHex[u & 0xf]};
+        }
+        EXPECT_EQ(nombrada, esperada) << direccion;
         kovel::externo::OrigenDireccion origen;
         kovel::externo::booOrigenDireccion(direccion, origen);
-        EXPECT_TRUE(origen.rutaSube) << c.ruta;
+        EXPECT_TRUE(origen.rutaSube) << direccion;
     }
 }
 
