@@ -42,6 +42,13 @@ fuera() {
       \( -name 'run-*' ! -name "run-${propio:-none}-*" -prune \) -o -print 2>/dev/null
   done | sort
 }
+# Tests running beside the replay make the user's temporary folder in /tmp
+# when they first need one; made here first, as any program of the user
+# would make it, it is never taken for the replay's, and what appears inside
+# it is still counted.
+if [ -z "${KOVEL_REPLAY_OUTSIDE:-}" ] && [ ! -e "/tmp/kovel-$uid" ]; then
+  mkdir -m 700 "/tmp/kovel-$uid" 2>/dev/null || true
+fi
 antes="$(fuera)"
 
 TMPDIR="$vacia" "$@" &
