@@ -31,6 +31,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace text = kovel::text;
 using kovel::CollectionPtr;
@@ -40,8 +42,7 @@ using kovel::Value;
 
 namespace {
 
-// Item data of the wrapper.
-constexpr int kRolClave = Qt::UserRole + 1;         // row key / column key
+using kovel::listview::kRolClave;
 using kovel::listview::kRolAlineacion;
 using kovel::listview::kRolTag;
 
@@ -238,6 +239,100 @@ int compararCeldas(const QString& a, const QString& b)
 
 } // namespace kovel::listview
 
+// The rows of the connected control by key: each key's case fold to its
+// rows, fed by the model's signals, so that whatever changes the rows (the
+// wrapper, or the window on the control directly: deleting or taking a row,
+// clearing, giving a row another key) changes the index with them, and
+// sorting, which moves rows without changing them, leaves it as it is. Rows
+// without a key and child rows are not indexed. booAgregarFila never gives
+// two rows one key; a window that does so by hand finds the first of them in
+// the list's order, as a walk through the rows would.
+class clsListView::IndiceClaves {
+public:
+    explicit IndiceClaves(QTreeWidget* p_control) : m_control(p_control)
+    {
+        const QAbstractItemModel* modelo = p_control->model();
+        m_conexiones = {
+            QObject::connect(modelo, &QAbstractItemModel::rowsInserted, p_control,
+                             [this](const QModelIndex& padre, int primera, int ultima) {
+                                 if (padre.isValid()) return;
+                                 for (int i = primera; i <= ultima; ++i) agregar(m_control->topLevelItem(i));
+                             }),
+            QObject::connect(modelo, &QAbstractItemModel::rowsAboutToBeRemoved, p_control,
+                             [this](const QModelIndex& padre, int primera, int ultima) {
+                                 if (padre.isValid()) return;
+                                 for (int i = primera; i <= ultima; ++i) quitar(m_control->topLevelItem(i));
+                             }),
+            QObject::connect(modelo, &QAbstractItemModel::dataChanged, p_control,
+                             [this](const QModelIndex& desde, const QModelIndex& hasta, const QList<int>& roles) {
+                                 if (desde.parent().isValid() || desde.column() > 0) return;
+                                 if (!roles.isEmpty() && !roles.contains(kRolClave)) return;
+                                 for (int i = desde.row(); i <= hasta.row(); ++i) {
+                                     QTreeWidgetItem* fila = m_control->topLevelItem(i);
+                                     quitar(fila);
+                                     agregar(fila);
+                                 }
+                             }),
+            QObject::connect(modelo, &QAbstractItemModel::modelReset, p_control, [this] { reconstruir(); }),
+        };
+        reconstruir();
+    }
+    ~IndiceClaves()
+    {
+        for (const auto& c : m_conexiones) QObject::disconnect(c);
+    }
+    IndiceClaves(const IndiceClaves&) = delete;
+    IndiceClaves& operator=(const IndiceClaves&) = delete;
+
+    QTreeWidgetItem* fila(const std::string& p_strkey) const
+    {
+        if (p_strkey.empty()) return nullptr;
+        const auto [desde, hasta] = m_filas.equal_range(text::foldCase(p_strkey));
+        QTreeWidgetItem* primera = nullptr;
+        int posicion = 0;
+        for (auto it = desde; it != hasta; ++it) {
+            if (std::next(desde) == hasta) return it->second;
+            const int p = m_control->indexOfTopLevelItem(it->second);
+            if (!primera || p < posicion) primera = it->second, posicion = p;
+        }
+        return primera;
+    }
+
+private:
+    void agregar(QTreeWidgetItem* p_fila)
+    {
+        if (!p_fila) return;
+        const QString clave = p_fila->data(0, kRolClave).toString();
+        if (clave.isEmpty()) return;
+        std::string pliegue = text::foldCase(s(clave));
+        m_filas.emplace(pliegue, p_fila);
+        m_claves.emplace(p_fila, std::move(pliegue));
+    }
+    void quitar(QTreeWidgetItem* p_fila)
+    {
+        const auto clave = m_claves.find(p_fila);
+        if (clave == m_claves.end()) return;
+        const auto [desde, hasta] = m_filas.equal_range(clave->second);
+        for (auto it = desde; it != hasta; ++it)
+            if (it->second == p_fila) {
+                m_filas.erase(it);
+                break;
+            }
+        m_claves.erase(clave);
+    }
+    void reconstruir()
+    {
+        m_filas.clear();
+        m_claves.clear();
+        for (int i = 0; i < m_control->topLevelItemCount(); ++i) agregar(m_control->topLevelItem(i));
+    }
+
+    QTreeWidget* m_control;
+    std::unordered_multimap<std::string, QTreeWidgetItem*> m_filas;
+    std::unordered_map<const QTreeWidgetItem*, std::string> m_claves;
+    std::vector<QMetaObject::Connection> m_conexiones;
+};
+
 clsListView::clsListView() : m_colColumnas(kovel::Collection::create())
 {
     fnImpresora = [] { return std::make_unique<kovel::QtLinePrinter>(); };
@@ -266,8 +361,10 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
     ErrorTrap trap;
     const char* titulo = "Conectar";
     trap.step(titulo, [&] {
+        m_indice.reset();
         m_control = p_Control;
         QTreeWidget* t = control();
+        m_indice = std::make_unique<IndiceClaves>(t);
         // A QTreeWidget starts with one placeholder column headed "1"; the
         // list control it stands for starts with no column headers.
         if (t->columnCount() == 1 && t->headerItem()->text(0) == QLatin1String("1")
@@ -316,17 +413,9 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
     });
 }
 
-QTreeWidgetItem* clsListView::filaPorClave(const std::string& p_strkey) const
+QTreeWidgetItem* clsListView::FilaPorKey(const std::string& p_strkey) const
 {
-    if (!m_control || p_strkey.empty())
-        return nullptr;
-    for (int i = 0; i < m_control->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* fila = m_control->topLevelItem(i);
-        const QString k = fila->data(0, kRolClave).toString();
-        if (!k.isEmpty() && text::equalsNoCase(s(k), p_strkey))
-            return fila;
-    }
-    return nullptr;
+    return m_control && m_indice ? m_indice->fila(p_strkey) : nullptr;
 }
 
 bool clsListView::booAgregarFila(const CollectionPtr& p_colFila, const std::string& p_strkey,
@@ -383,7 +472,7 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
             QTreeWidget* t = m_control;
             const int columnaControl = visibles - 1;
             if (visibles == 1) {
-                if (filaPorClave(p_strkey))
+                if (FilaPorKey(p_strkey))
                     throw RuntimeError(35602, "Key is not unique in collection");
                 // The icon is part of adding the row: an unknown image adds
                 // no row.
@@ -435,39 +524,39 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
             }
         });
     }
-    // The row joins the list whole: a cell set on a row already in the list
-    // is one more change the list's view is told of, which for thousands of
-    // rows costs more than the rows themselves.
-    if (fila)
-        trap.step(titulo, [&] {
-            m_control->addTopLevelItem(fila);
-            fila->setSelected(false);
-        });
-    // A sorted list keeps the new row in its place.
+    // A sorted list takes the new row in its place, found by halving among
+    // the rows already in order, after the rows that order as it does.
+    int lugar = -1;
     if (fila && m_control && ordenado(m_control)) {
         ErrorTrap::silent().step("", [&] {
             QTreeWidget* t = m_control;
             const int columna = claveOrden(t);
             const bool descendente = sentidoOrden(t) == 1;
-            const int ultimo = t->indexOfTopLevelItem(fila);
-            int bajo = 0, alto = ultimo;
+            const QString propio = fila->text(columna);
+            int bajo = 0, alto = t->topLevelItemCount();
             while (bajo < alto) {
                 const int medio = (bajo + alto) / 2;
-                const QString otro = t->topLevelItem(medio)->text(columna);
-                const int c = kovel::listview::compararCeldas(fila->text(columna), otro);
+                const int c = kovel::listview::compararCeldas(propio, t->topLevelItem(medio)->text(columna));
                 const bool antes = descendente ? c > 0 : c < 0;
                 if (antes)
                     alto = medio;
                 else
                     bajo = medio + 1;
             }
-            if (bajo != ultimo) {
-                t->takeTopLevelItem(ultimo);
-                t->insertTopLevelItem(bajo, fila);
-                fila->setSelected(false);
-            }
+            lugar = bajo;
         });
     }
+    // The row joins the list whole: a cell set on a row already in the list
+    // is one more change the list's view is told of, which for thousands of
+    // rows costs more than the rows themselves.
+    if (fila)
+        trap.step(titulo, [&] {
+            if (lugar >= 0 && lugar < m_control->topLevelItemCount())
+                m_control->insertTopLevelItem(lugar, fila);
+            else
+                m_control->addTopLevelItem(fila);
+            fila->setSelected(false);
+        });
     return trap.ok();
 }
 
@@ -766,7 +855,7 @@ void clsListView::SeleccionarFilaPorKey(const std::string& p_strkey, bool p_booS
     ErrorTrap::silent().step("", [&] {
         QTreeWidget* t = control();
         const std::string clave = text::ucase(text::trim(p_strkey));
-        if (QTreeWidgetItem* fila = filaPorClave(clave)) {
+        if (QTreeWidgetItem* fila = FilaPorKey(clave)) {
             SeleccionarFila(t->indexOfTopLevelItem(fila) + 1);
             return;
         }
