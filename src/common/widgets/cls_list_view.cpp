@@ -67,6 +67,14 @@ Qt::Alignment alineacionQt(int codigo)
     }
 }
 
+// A cell's alignment by its column's code; a left-aligned cell is left as
+// every cell shows by itself.
+void alinear(QTreeWidgetItem* fila, int columna, int codigo)
+{
+    if (codigo != 0)
+        fila->setTextAlignment(columna, alineacionQt(codigo));
+}
+
 QColor colorRGB(std::int32_t rgb)
 {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
@@ -107,6 +115,11 @@ struct ValorCelda {
 
 std::optional<double> leerFecha(const QString& t)
 {
+    // What cannot start a date is not one: most cells are not, and the
+    // pattern below is the dearest step of comparing two cells.
+    const auto separador = [&](int i) { return t.size() > i && (t[i] == u'/' || t[i] == u'-'); };
+    if (t.size() < 8 || !t[0].isDigit() || !(separador(1) || (t[1].isDigit() && separador(2))))
+        return std::nullopt;
     static const QRegularExpression re(
         QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})(?: (\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
     const auto m = re.match(t);
@@ -133,6 +146,8 @@ ValorCelda valorCelda(const QString& celda)
         return {2, *f};
     return {3, 0};
 }
+
+int compararValorCelda(const ValorCelda& va, const QString& a, const QString& b);
 
 QCollator& cotejador()
 {
@@ -226,7 +241,17 @@ bool booFormatoNumerico(const std::string& p_strTexto, std::string& p_strMostrad
 
 int compararCeldas(const QString& a, const QString& b)
 {
-    const ValorCelda va = valorCelda(a), vb = valorCelda(b);
+    return compararValorCelda(valorCelda(a), a, b);
+}
+
+} // namespace kovel::listview
+
+namespace {
+
+// compararCeldas with the first cell's value already read.
+int compararValorCelda(const ValorCelda& va, const QString& a, const QString& b)
+{
+    const ValorCelda vb = valorCelda(b);
     if (va.clase != vb.clase)
         return va.clase < vb.clase ? -1 : 1;
     if (va.clase == 1 || va.clase == 2)
@@ -237,7 +262,7 @@ int compararCeldas(const QString& a, const QString& b)
     return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 
-} // namespace kovel::listview
+} // namespace
 
 // The rows of the connected control by key: each key's case fold to its
 // rows, fed by the model's signals, so that whatever changes the rows (the
@@ -447,6 +472,7 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
     QFont fuente;
     QBrush color;
     bool conColor = false;
+    bool conFuente = false;
 
     int valores = 0;
     trap.step(titulo, [&] {
@@ -487,22 +513,28 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
                 if (!imagen.isNull())
                     fila->setIcon(0, imagen);
                 if (columnaControl < t->columnCount())
-                    fila->setTextAlignment(0, alineacionQt(t->headerItem()->data(0, kRolAlineacion).toInt()));
+                    alinear(fila, 0, t->headerItem()->data(0, kRolAlineacion).toInt());
                 if (t->property("Checkboxes").toBool())
                     fila->setCheckState(0, Qt::Unchecked);
                 if (!trap.ok())
                     return;
                 fila->setData(0, kRolTag, q(p_strTag));
                 fuente = fila->font(0);
+                fuente.setBold(p_booBold);
+                // A row's font only makes its cells bold or not: where the
+                // list's own font already shows them so, the cells keep it
+                // (a cell's every setting is one more block of memory, and a
+                // list may hold tens of thousands of rows).
+                conFuente = p_booBold || t->font().bold();
                 if (p_edicion == Edicion::Anterior) {
                     // The earlier edition shows bold rows in dark blue.
                     if (p_booBold)
                         fila->setForeground(0, QBrush(QColor(0, 0, 128)));
-                    fuente.setBold(p_booBold);
-                    fila->setFont(0, fuente);
+                    if (conFuente)
+                        fila->setFont(0, fuente);
                 } else {
-                    fuente.setBold(p_booBold);
-                    fila->setFont(0, fuente);
+                    if (conFuente)
+                        fila->setFont(0, fuente);
                     if (p_lngForeColor != -1) {
                         color = QBrush(colorRGB(p_lngForeColor));
                         conColor = true;
@@ -514,10 +546,10 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
                     return;
                 fila->setText(columnaControl, q(valor));
                 if (columnaControl < t->columnCount())
-                    fila->setTextAlignment(columnaControl,
-                                           alineacionQt(t->headerItem()->data(columnaControl, kRolAlineacion).toInt()));
+                    alinear(fila, columnaControl, t->headerItem()->data(columnaControl, kRolAlineacion).toInt());
                 if (p_edicion == Edicion::Actual) {
-                    fila->setFont(columnaControl, fuente);
+                    if (conFuente)
+                        fila->setFont(columnaControl, fuente);
                     if (conColor)
                         fila->setForeground(columnaControl, color);
                 }
@@ -533,12 +565,21 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
             const int columna = claveOrden(t);
             const bool descendente = sentidoOrden(t) == 1;
             const QString propio = fila->text(columna);
+            const ValorCelda valor = valorCelda(propio);
+            const auto antesDe = [&](int k) {
+                const int c = compararValorCelda(valor, propio, t->topLevelItem(k)->text(columna));
+                return descendente ? c > 0 : c < 0;
+            };
+            // Rows mostly come in the list's own order: after the last row
+            // is tried first.
             int bajo = 0, alto = t->topLevelItemCount();
+            if (alto > 0 && !antesDe(alto - 1))
+                bajo = alto;
+            else if (alto > 0)
+                --alto;
             while (bajo < alto) {
                 const int medio = (bajo + alto) / 2;
-                const int c = kovel::listview::compararCeldas(propio, t->topLevelItem(medio)->text(columna));
-                const bool antes = descendente ? c > 0 : c < 0;
-                if (antes)
+                if (antesDe(medio))
                     alto = medio;
                 else
                     bajo = medio + 1;
@@ -555,7 +596,8 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
                 m_control->insertTopLevelItem(lugar, fila);
             else
                 m_control->addTopLevelItem(fila);
-            fila->setSelected(false);
+            if (fila->isSelected())
+                fila->setSelected(false);
         });
     return trap.ok();
 }
