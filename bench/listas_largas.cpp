@@ -273,36 +273,12 @@ void BM_ListaErrores(benchmark::State& state)
     });
 }
 
-// A new 353 of January 2010 whose group holds n entities.
-bench_programa::Abierta grupo353(int n)
-{
-    auto a = bench_programa::nueva("353", 2010, "E");
-    auto& o = *KOVEL_MAIN::objGestorObjetos;
-    o.AsignarValor("DECLARANTE", "NUM_GRP", Value("G0001"), a.datos->collection("DECLARANTE"));
-    if (!a.datos->contains("LISTA_ENTIDADES")) a.datos->add(kovel::Collection::create(), "LISTA_ENTIDADES");
-    auto lista = a.datos->collection("LISTA_ENTIDADES");
-    lista->clear();
-    for (int i = 0; i < n; ++i) {
-        auto e = kovel::Collection::create();
-        o.booCrearObjeto("ENTIDAD_353", e);
-        char nif[16];
-        std::snprintf(nif, sizeof nif, "E%08d", i);
-        const std::string clave = i == 0 ? "12345678Z" : nif;
-        o.AsignarValor("ENTIDAD_353", "NIF", Value(clave), e);
-        o.AsignarValor("ENTIDAD_353", "DOMINANTE", Value(i == 0 ? "X" : ""), e);
-        o.AsignarValor("ENTIDAD_353", "RDO_322", Value(*kovel::Currency::parse(std::to_string(100 * i))), e);
-        o.AsignarValor("ENTIDAD_353", "PARTICIP", Value(*kovel::Currency::parse(i == 0 ? "100" : "60")), e);
-        lista->add(e, "ENTIDAD_" + clave);
-    }
-    return a;
-}
-
 void BM_Entidades353(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     KOVEL_MAIN::boo2Semestre2010 = false;
     medir(state, "entidades353", n, [n] {
-        const auto a = grupo353(n);
+        const auto a = bench_programa::grupo353("E", n);
         F_DEC_353 ventana;
         ventana.colDatos(a.datos);
         ventana.show();
@@ -317,7 +293,7 @@ void BM_Importacion353(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     medir(state, "importacion353", n, [] {
-        const auto a = grupo353(1);
+        const auto a = bench_programa::grupo353("E", 1);
         F353_IMPORTAR ventana;
         ventana.colDatos = a.datos;
         ventana.show();
