@@ -147,7 +147,8 @@ void medir(benchmark::State& state, const char* nombre, int filasEsperadas,
         total += static_cast<double>(reloj.nsecsElapsed()) / 1e9;
         ++vueltas;
         if (filas != filasEsperadas) {
-            state.SkipWithError(("listed " + std::to_string(filas) + " rows of " + std::to_string(filasEsperadas)).c_str());
+            const std::string error = "listed " + std::to_string(filas) + " rows of " + std::to_string(filasEsperadas);
+            state.SkipWithError(error.c_str());
             return;
         }
     }
@@ -317,14 +318,19 @@ int main(int argc, char** argv)
     // Every window at one size, then the next size: the databases are made
     // once per size, and the smallest gives the times the others compare to.
     const std::pair<const char*, void (*)(benchmark::State&)> ventanas[] = {
-        {"exportacion", BM_Exportacion},   {"exportacion_carga", BM_CargaExportacion},
-        {"importacion", BM_Importacion},   {"importacion_carga", BM_CargaImportacion}, {"seleccion", BM_SeleccionPresentacion},
-        {"informe_copia", BM_InformeCopia}, {"lista_errores", BM_ListaErrores},  {"entidades_353", BM_Entidades353},
+        {"exportacion", BM_Exportacion},     {"exportacion_carga", BM_CargaExportacion},
+        {"importacion", BM_Importacion},     {"importacion_carga", BM_CargaImportacion},
+        {"seleccion", BM_SeleccionPresentacion}, {"informe_copia", BM_InformeCopia},
+        {"lista_errores", BM_ListaErrores},  {"entidades_353", BM_Entidades353},
         {"importacion_353", BM_Importacion353},
     };
     for (const int n : kTamanos)
         for (const auto& [nombre, funcion] : ventanas)
-            benchmark::RegisterBenchmark(nombre, funcion)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+            benchmark::RegisterBenchmark(nombre, funcion)
+                ->Arg(n)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     std::printf("Budget: 75,000 returns listed in under 3 s on one core; ten times the rows in at most twelve"
                 " times the time (x3k: the time over that of 3,000 returns).\n");

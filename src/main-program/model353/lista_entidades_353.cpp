@@ -53,7 +53,8 @@ void F_DEC_353::SeleccionarEntidad(const kovel::CollectionPtr& p_colEntidad)
     auto trap = kovel::ErrorTrap::silent();
     trap.step("SeleccionarEntidad", [&] {
         if (!p_colEntidad) return;
-        QTreeWidgetItem* fila = model353::requerido(m_objListView).FilaPorKey(KOVEL_MAIN::strClaveEntidad(p_colEntidad));
+        const std::string clave = KOVEL_MAIN::strClaveEntidad(p_colEntidad);
+        QTreeWidgetItem* fila = model353::requerido(m_objListView).FilaPorKey(clave);
         if (!fila) return;
         ui->lvEntidades->setCurrentItem(fila);
         ui->lvEntidades->scrollToItem(fila);
