@@ -14,6 +14,7 @@
 #include "main-program/startup/pantallas.h"
 #include "messages/gestor_mensajes.h"
 #include "objects/gestor_objetos.h"
+#include "platform/currency.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/scratch_folder.h"
 #include "screens/cls_gestor_pantallas.h"
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,6 +96,38 @@ inline Abierta nueva(const std::string& modelo, std::int32_t ejercicio, const st
     o.AsignarValor("DECLARACION", "MODELO", Value(modelo), dcion);
     o.AsignarValor("DECLARACION", "EJERCICIO", Value(ejercicio), dcion);
     o.AsignarValor("DECLARACION", "PERIODO", Value(periodo), dcion);
+    return a;
+}
+
+// The tax number of the group's i-th entity (the first is the taxpayer's).
+inline std::string nifEntidad353(int i)
+{
+    char nif[16];
+    std::snprintf(nif, sizeof nif, "E%08d", i);
+    return i == 0 ? "12345678Z" : nif;
+}
+
+// A new 353 of 2010 and the period whose group G0001 holds `entidades`
+// entities, the taxpayer dominant with all of it, the others with 60%.
+inline Abierta grupo353(const char* periodo, int entidades)
+{
+    using kovel::Value;
+    auto a = nueva("353", 2010, periodo);
+    auto& o = *KOVEL_MAIN::objGestorObjetos;
+    o.AsignarValor("DECLARANTE", "NUM_GRP", Value("G0001"), a.datos->collection("DECLARANTE"));
+    if (!a.datos->contains("LISTA_ENTIDADES")) a.datos->add(kovel::Collection::create(), "LISTA_ENTIDADES");
+    auto lista = a.datos->collection("LISTA_ENTIDADES");
+    lista->clear();
+    for (int i = 0; i < entidades; ++i) {
+        auto e = kovel::Collection::create();
+        o.booCrearObjeto("ENTIDAD_353", e);
+        const std::string nif = nifEntidad353(i);
+        o.AsignarValor("ENTIDAD_353", "NIF", Value(nif), e);
+        o.AsignarValor("ENTIDAD_353", "DOMINANTE", Value(i == 0 ? "X" : ""), e);
+        o.AsignarValor("ENTIDAD_353", "RDO_322", Value(*kovel::Currency::parse(std::to_string(100 * i))), e);
+        o.AsignarValor("ENTIDAD_353", "PARTICIP", Value(*kovel::Currency::parse(i == 0 ? "100" : "60")), e);
+        lista->add(e, "ENTIDAD_" + nif);
+    }
     return a;
 }
 

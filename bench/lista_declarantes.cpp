@@ -6,9 +6,16 @@
 //  - a filter reload: a letter chosen in "Nombre (desde)" and the list
 //    loaded again under the new condition; budget 300 ms.
 // The baseline reads the list's query over the same view in full, for the
-// ratio to the rows' own cost.
+// ratio to the rows' own cost. Last, over work databases of 3,000, 30,000
+// and 75,000 returns (one taxpayer per ten): the taxpayer list opened, and
+// one taxpayer's declaration list; the long-list budget, 75,000 returns in
+// under 3 s and ten times the rows in at most twelve times the time.
 #include "build_paths.h"
 #include "main-program/controls/ctrl_lista.h"
+#include "main-program/declarations/list/f_declaracion_lista.h"
+#include "filing/tests/declaraciones_generadas.h"
+#include "objects/gestor_objetos.h"
+#include "screens/cls_controlador_grid.h"
 #include "main-program/shell/comandos_mdi.h"
 #include "main-program/shell/f_escudo.h"
 #include "main-program/shell/mdi.h"
@@ -160,11 +167,66 @@ void Base_ConsultaLista(benchmark::State& state)
     }
 }
 
+// The work database holds n generated returns of n / 10 taxpayers instead.
+bool conDeclaraciones(int n)
+{
+    static int hechas = 0;
+    if (hechas == n) return true;
+    kovel::db::DbError err;
+    auto base = KOVEL_MAIN::objBDEscritura->Dtb;
+    if (!base->execute("DELETE FROM DEC_303; DELETE FROM DEC_390; DELETE FROM DECLARACIONES; DELETE FROM PERSONAS;",
+                       err))
+        return false;
+    if (!prueba_gestor::generarDeclaraciones(*base, n, n / 10).empty()) return false;
+    hechas = n;
+    return true;
+}
+
+void ListaDeclarantesLarga(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    if (!arrancar() || !conDeclaraciones(n)) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    for (auto _ : state) {
+        Mdi::principal()->ListaDeclarantes(false, QString());
+        if (!abierta() || abierta()->lista()->lngNumRegistros() != n / 10) state.SkipWithError("not loaded");
+        state.PauseTiming();
+        cerrar();
+        state.ResumeTiming();
+    }
+    state.counters["presupuesto_s"] = 3;
+}
+
+void ListaDeclaracionesLarga(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    if (!arrancar() || !conDeclaraciones(n)) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    for (auto _ : state) {
+        auto& o = *KOVEL_MAIN::objGestorObjetos;
+        auto d = kovel::Collection::create();
+        o.booCrearObjeto("DECLARANTE", d);
+        o.AsignarValor("DECLARANTE", "NIF", kovel::Value("00000001X"), d);
+        F_DECLARACION_LISTA lista;
+        lista.colDatos->add(d, "DECLARANTE");
+        lista.show();
+        // Taxpayer 1 holds every tenth return.
+        if (lista.controlador().lngFilas() != 10) state.SkipWithError("the taxpayer's returns are not listed");
+    }
+    state.counters["presupuesto_s"] = 3;
+}
+
 } // namespace
 
 BENCHMARK(Base_ConsultaLista)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(AbrirLista)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(RecargarFiltro)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(ListaDeclarantesLarga)->Arg(3000)->Arg(30000)->Arg(75000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ListaDeclaracionesLarga)->Arg(3000)->Arg(30000)->Arg(75000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {

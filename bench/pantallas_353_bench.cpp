@@ -26,12 +26,7 @@ namespace {
 
 constexpr int kEntidades = 50;
 
-std::string nifEntidad353(int i)
-{
-    char nif[16];
-    std::snprintf(nif, sizeof nif, "E%08d", i);
-    return nif;
-}
+using bench_programa::nifEntidad353;
 
 bool preparar353()
 {
@@ -40,7 +35,7 @@ bool preparar353()
         // The members of group G0001 with a 322 of January 2010 each.
         auto& bd = *KOVEL_MAIN::objBDEscritura;
         for (int i = 0; i < kEntidades; ++i) {
-            const std::string nif = i == 0 ? "12345678Z" : nifEntidad353(i);
+            const std::string nif = nifEntidad353(i);
             bd.booEjecutarSQL("INSERT INTO PERSONAS (NIF, NOMBRE, PROVINCIA, NUM_GRP) VALUES ('" + nif +
                                   "', 'Miembro', 'Norvela', 'G0001')",
                               true, false);
@@ -55,27 +50,8 @@ bool preparar353()
     });
 }
 
-// A new 353 of January 2010 whose group holds 50 entities.
-bench_programa::Abierta grupo353(const char* periodo)
-{
-    auto a = bench_programa::nueva("353", 2010, periodo);
-    auto& o = *KOVEL_MAIN::objGestorObjetos;
-    o.AsignarValor("DECLARANTE", "NUM_GRP", kovel::Value("G0001"), a.datos->collection("DECLARANTE"));
-    if (!a.datos->contains("LISTA_ENTIDADES")) a.datos->add(kovel::Collection::create(), "LISTA_ENTIDADES");
-    auto lista = a.datos->collection("LISTA_ENTIDADES");
-    lista->clear();
-    for (int i = 0; i < kEntidades; ++i) {
-        auto e = kovel::Collection::create();
-        o.booCrearObjeto("ENTIDAD_353", e);
-        const std::string nif = i == 0 ? "12345678Z" : nifEntidad353(i);
-        o.AsignarValor("ENTIDAD_353", "NIF", kovel::Value(nif), e);
-        o.AsignarValor("ENTIDAD_353", "DOMINANTE", kovel::Value(i == 0 ? "X" : ""), e);
-        o.AsignarValor("ENTIDAD_353", "RDO_322", kovel::Value(*kovel::Currency::parse(std::to_string(100 * i))), e);
-        o.AsignarValor("ENTIDAD_353", "PARTICIP", kovel::Value(*kovel::Currency::parse(i == 0 ? "100" : "60")), e);
-        lista->add(e, "ENTIDAD_" + nif);
-    }
-    return a;
-}
+// A new 353 of the period whose group holds 50 entities.
+bench_programa::Abierta grupo353(const char* periodo) { return bench_programa::grupo353(periodo, kEntidades); }
 
 void BM_Base_VentanaVacia(benchmark::State& state) { bench_programa::ventanaVacia(state); }
 

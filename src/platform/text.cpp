@@ -371,6 +371,11 @@ bool equalsNoCase(std::string_view a, std::string_view b)
     return compareNoCase(a, b) == 0;
 }
 
+std::string foldCase(std::string_view s)
+{
+    return mapChars(s, fold);
+}
+
 std::string space(long n)
 {
     if (n < 0) invalidArgument();

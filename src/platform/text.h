@@ -75,6 +75,10 @@ std::string replace(std::string_view s, std::string_view find, std::string_view 
 // order); equality is what callers rely on.
 int compareNoCase(std::string_view a, std::string_view b);
 bool equalsNoCase(std::string_view a, std::string_view b);
+// The text with every character case-folded as compareNoCase folds it: two
+// texts give the same fold exactly when equalsNoCase holds, so a fold can key
+// a hash table of texts compared without regard to case ("ÑANDÚ", "ñandú").
+std::string foldCase(std::string_view s);
 
 // n spaces; n copies of the first character of `ch`. Throw 5 when n < 0 or
 // `ch` is empty.

@@ -31,6 +31,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace text = kovel::text;
 using kovel::CollectionPtr;
@@ -40,8 +42,7 @@ using kovel::Value;
 
 namespace {
 
-// Item data of the wrapper.
-constexpr int kRolClave = Qt::UserRole + 1;         // row key / column key
+using kovel::listview::kRolClave;
 using kovel::listview::kRolAlineacion;
 using kovel::listview::kRolTag;
 
@@ -64,6 +65,14 @@ Qt::Alignment alineacionQt(int codigo)
     case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
+}
+
+// A cell's alignment by its column's code; a left-aligned cell is left as
+// every cell shows by itself.
+void alinear(QTreeWidgetItem* fila, int columna, int codigo)
+{
+    if (codigo != 0)
+        fila->setTextAlignment(columna, alineacionQt(codigo));
 }
 
 QColor colorRGB(std::int32_t rgb)
@@ -106,6 +115,11 @@ struct ValorCelda {
 
 std::optional<double> leerFecha(const QString& t)
 {
+    // What cannot start a date is not one: most cells are not, and the
+    // pattern below is the dearest step of comparing two cells.
+    const auto separador = [&](int i) { return t.size() > i && (t[i] == u'/' || t[i] == u'-'); };
+    if (t.size() < 8 || !t[0].isDigit() || !(separador(1) || (t[1].isDigit() && separador(2))))
+        return std::nullopt;
     static const QRegularExpression re(
         QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})(?: (\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
     const auto m = re.match(t);
@@ -132,6 +146,8 @@ ValorCelda valorCelda(const QString& celda)
         return {2, *f};
     return {3, 0};
 }
+
+int compararValorCelda(const ValorCelda& va, const QString& a, const QString& b);
 
 QCollator& cotejador()
 {
@@ -225,7 +241,17 @@ bool booFormatoNumerico(const std::string& p_strTexto, std::string& p_strMostrad
 
 int compararCeldas(const QString& a, const QString& b)
 {
-    const ValorCelda va = valorCelda(a), vb = valorCelda(b);
+    return compararValorCelda(valorCelda(a), a, b);
+}
+
+} // namespace kovel::listview
+
+namespace {
+
+// compararCeldas with the first cell's value already read.
+int compararValorCelda(const ValorCelda& va, const QString& a, const QString& b)
+{
+    const ValorCelda vb = valorCelda(b);
     if (va.clase != vb.clase)
         return va.clase < vb.clase ? -1 : 1;
     if (va.clase == 1 || va.clase == 2)
@@ -236,7 +262,101 @@ int compararCeldas(const QString& a, const QString& b)
     return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 
-} // namespace kovel::listview
+} // namespace
+
+// The rows of the connected control by key: each key's case fold to its
+// rows, fed by the model's signals, so that whatever changes the rows (the
+// wrapper, or the window on the control directly: deleting or taking a row,
+// clearing, giving a row another key) changes the index with them, and
+// sorting, which moves rows without changing them, leaves it as it is. Rows
+// without a key and child rows are not indexed. booAgregarFila never gives
+// two rows one key; a window that does so by hand finds the first of them in
+// the list's order, as a walk through the rows would.
+class clsListView::IndiceClaves {
+public:
+    explicit IndiceClaves(QTreeWidget* p_control) : m_control(p_control)
+    {
+        const QAbstractItemModel* modelo = p_control->model();
+        m_conexiones = {
+            QObject::connect(modelo, &QAbstractItemModel::rowsInserted, p_control,
+                             [this](const QModelIndex& padre, int primera, int ultima) {
+                                 if (padre.isValid()) return;
+                                 for (int i = primera; i <= ultima; ++i) agregar(m_control->topLevelItem(i));
+                             }),
+            QObject::connect(modelo, &QAbstractItemModel::rowsAboutToBeRemoved, p_control,
+                             [this](const QModelIndex& padre, int primera, int ultima) {
+                                 if (padre.isValid()) return;
+                                 for (int i = primera; i <= ultima; ++i) quitar(m_control->topLevelItem(i));
+                             }),
+            QObject::connect(modelo, &QAbstractItemModel::dataChanged, p_control,
+                             [this](const QModelIndex& desde, const QModelIndex& hasta, const QList<int>& roles) {
+                                 if (desde.parent().isValid() || desde.column() > 0) return;
+                                 if (!roles.isEmpty() && !roles.contains(kRolClave)) return;
+                                 for (int i = desde.row(); i <= hasta.row(); ++i) {
+                                     QTreeWidgetItem* fila = m_control->topLevelItem(i);
+                                     quitar(fila);
+                                     agregar(fila);
+                                 }
+                             }),
+            QObject::connect(modelo, &QAbstractItemModel::modelReset, p_control, [this] { reconstruir(); }),
+        };
+        reconstruir();
+    }
+    ~IndiceClaves()
+    {
+        for (const auto& c : m_conexiones) QObject::disconnect(c);
+    }
+    IndiceClaves(const IndiceClaves&) = delete;
+    IndiceClaves& operator=(const IndiceClaves&) = delete;
+
+    QTreeWidgetItem* fila(const std::string& p_strkey) const
+    {
+        if (p_strkey.empty()) return nullptr;
+        const auto [desde, hasta] = m_filas.equal_range(text::foldCase(p_strkey));
+        QTreeWidgetItem* primera = nullptr;
+        int posicion = 0;
+        for (auto it = desde; it != hasta; ++it) {
+            if (std::next(desde) == hasta) return it->second;
+            const int p = m_control->indexOfTopLevelItem(it->second);
+            if (!primera || p < posicion) primera = it->second, posicion = p;
+        }
+        return primera;
+    }
+
+private:
+    void agregar(QTreeWidgetItem* p_fila)
+    {
+        if (!p_fila) return;
+        const QString clave = p_fila->data(0, kRolClave).toString();
+        if (clave.isEmpty()) return;
+        std::string pliegue = text::foldCase(s(clave));
+        m_filas.emplace(pliegue, p_fila);
+        m_claves.emplace(p_fila, std::move(pliegue));
+    }
+    void quitar(QTreeWidgetItem* p_fila)
+    {
+        const auto clave = m_claves.find(p_fila);
+        if (clave == m_claves.end()) return;
+        const auto [desde, hasta] = m_filas.equal_range(clave->second);
+        for (auto it = desde; it != hasta; ++it)
+            if (it->second == p_fila) {
+                m_filas.erase(it);
+                break;
+            }
+        m_claves.erase(clave);
+    }
+    void reconstruir()
+    {
+        m_filas.clear();
+        m_claves.clear();
+        for (int i = 0; i < m_control->topLevelItemCount(); ++i) agregar(m_control->topLevelItem(i));
+    }
+
+    QTreeWidget* m_control;
+    std::unordered_multimap<std::string, QTreeWidgetItem*> m_filas;
+    std::unordered_map<const QTreeWidgetItem*, std::string> m_claves;
+    std::vector<QMetaObject::Connection> m_conexiones;
+};
 
 clsListView::clsListView() : m_colColumnas(kovel::Collection::create())
 {
@@ -266,8 +386,10 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
     ErrorTrap trap;
     const char* titulo = "Conectar";
     trap.step(titulo, [&] {
+        m_indice.reset();
         m_control = p_Control;
         QTreeWidget* t = control();
+        m_indice = std::make_unique<IndiceClaves>(t);
         // A QTreeWidget starts with one placeholder column headed "1"; the
         // list control it stands for starts with no column headers.
         if (t->columnCount() == 1 && t->headerItem()->text(0) == QLatin1String("1")
@@ -316,17 +438,9 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
     });
 }
 
-QTreeWidgetItem* clsListView::filaPorClave(const std::string& p_strkey) const
+QTreeWidgetItem* clsListView::FilaPorKey(const std::string& p_strkey) const
 {
-    if (!m_control || p_strkey.empty())
-        return nullptr;
-    for (int i = 0; i < m_control->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* fila = m_control->topLevelItem(i);
-        const QString k = fila->data(0, kRolClave).toString();
-        if (!k.isEmpty() && text::equalsNoCase(s(k), p_strkey))
-            return fila;
-    }
-    return nullptr;
+    return m_control && m_indice ? m_indice->fila(p_strkey) : nullptr;
 }
 
 bool clsListView::booAgregarFila(const CollectionPtr& p_colFila, const std::string& p_strkey,
@@ -358,6 +472,7 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
     QFont fuente;
     QBrush color;
     bool conColor = false;
+    bool conFuente = false;
 
     int valores = 0;
     trap.step(titulo, [&] {
@@ -383,7 +498,7 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
             QTreeWidget* t = m_control;
             const int columnaControl = visibles - 1;
             if (visibles == 1) {
-                if (filaPorClave(p_strkey))
+                if (FilaPorKey(p_strkey))
                     throw RuntimeError(35602, "Key is not unique in collection");
                 // The icon is part of adding the row: an unknown image adds
                 // no row.
@@ -398,22 +513,28 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
                 if (!imagen.isNull())
                     fila->setIcon(0, imagen);
                 if (columnaControl < t->columnCount())
-                    fila->setTextAlignment(0, alineacionQt(t->headerItem()->data(0, kRolAlineacion).toInt()));
+                    alinear(fila, 0, t->headerItem()->data(0, kRolAlineacion).toInt());
                 if (t->property("Checkboxes").toBool())
                     fila->setCheckState(0, Qt::Unchecked);
                 if (!trap.ok())
                     return;
                 fila->setData(0, kRolTag, q(p_strTag));
                 fuente = fila->font(0);
+                fuente.setBold(p_booBold);
+                // A row's font only makes its cells bold or not: where the
+                // list's own font already shows them so, the cells keep it
+                // (a cell's every setting is one more block of memory, and a
+                // list may hold tens of thousands of rows).
+                conFuente = p_booBold || t->font().bold();
                 if (p_edicion == Edicion::Anterior) {
                     // The earlier edition shows bold rows in dark blue.
                     if (p_booBold)
                         fila->setForeground(0, QBrush(QColor(0, 0, 128)));
-                    fuente.setBold(p_booBold);
-                    fila->setFont(0, fuente);
+                    if (conFuente)
+                        fila->setFont(0, fuente);
                 } else {
-                    fuente.setBold(p_booBold);
-                    fila->setFont(0, fuente);
+                    if (conFuente)
+                        fila->setFont(0, fuente);
                     if (p_lngForeColor != -1) {
                         color = QBrush(colorRGB(p_lngForeColor));
                         conColor = true;
@@ -425,14 +546,45 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
                     return;
                 fila->setText(columnaControl, q(valor));
                 if (columnaControl < t->columnCount())
-                    fila->setTextAlignment(columnaControl,
-                                           alineacionQt(t->headerItem()->data(columnaControl, kRolAlineacion).toInt()));
+                    alinear(fila, columnaControl, t->headerItem()->data(columnaControl, kRolAlineacion).toInt());
                 if (p_edicion == Edicion::Actual) {
-                    fila->setFont(columnaControl, fuente);
+                    if (conFuente)
+                        fila->setFont(columnaControl, fuente);
                     if (conColor)
                         fila->setForeground(columnaControl, color);
                 }
             }
+        });
+    }
+    // A sorted list takes the new row in its place, found by halving among
+    // the rows already in order, after the rows that order as it does.
+    int lugar = -1;
+    if (fila && m_control && ordenado(m_control)) {
+        ErrorTrap::silent().step("", [&] {
+            QTreeWidget* t = m_control;
+            const int columna = claveOrden(t);
+            const bool descendente = sentidoOrden(t) == 1;
+            const QString propio = fila->text(columna);
+            const ValorCelda valor = valorCelda(propio);
+            const auto antesDe = [&](int k) {
+                const int c = compararValorCelda(valor, propio, t->topLevelItem(k)->text(columna));
+                return descendente ? c > 0 : c < 0;
+            };
+            // Rows mostly come in the list's own order: after the last row
+            // is tried first.
+            int bajo = 0, alto = t->topLevelItemCount();
+            if (alto > 0 && !antesDe(alto - 1))
+                bajo = alto;
+            else if (alto > 0)
+                --alto;
+            while (bajo < alto) {
+                const int medio = (bajo + alto) / 2;
+                if (antesDe(medio))
+                    alto = medio;
+                else
+                    bajo = medio + 1;
+            }
+            lugar = bajo;
         });
     }
     // The row joins the list whole: a cell set on a row already in the list
@@ -440,34 +592,13 @@ bool clsListView::agregarFila(const CollectionPtr& p_colFila, const std::string&
     // rows costs more than the rows themselves.
     if (fila)
         trap.step(titulo, [&] {
-            m_control->addTopLevelItem(fila);
-            fila->setSelected(false);
-        });
-    // A sorted list keeps the new row in its place.
-    if (fila && m_control && ordenado(m_control)) {
-        ErrorTrap::silent().step("", [&] {
-            QTreeWidget* t = m_control;
-            const int columna = claveOrden(t);
-            const bool descendente = sentidoOrden(t) == 1;
-            const int ultimo = t->indexOfTopLevelItem(fila);
-            int bajo = 0, alto = ultimo;
-            while (bajo < alto) {
-                const int medio = (bajo + alto) / 2;
-                const QString otro = t->topLevelItem(medio)->text(columna);
-                const int c = kovel::listview::compararCeldas(fila->text(columna), otro);
-                const bool antes = descendente ? c > 0 : c < 0;
-                if (antes)
-                    alto = medio;
-                else
-                    bajo = medio + 1;
-            }
-            if (bajo != ultimo) {
-                t->takeTopLevelItem(ultimo);
-                t->insertTopLevelItem(bajo, fila);
+            if (lugar >= 0 && lugar < m_control->topLevelItemCount())
+                m_control->insertTopLevelItem(lugar, fila);
+            else
+                m_control->addTopLevelItem(fila);
+            if (fila->isSelected())
                 fila->setSelected(false);
-            }
         });
-    }
     return trap.ok();
 }
 
@@ -766,7 +897,7 @@ void clsListView::SeleccionarFilaPorKey(const std::string& p_strkey, bool p_booS
     ErrorTrap::silent().step("", [&] {
         QTreeWidget* t = control();
         const std::string clave = text::ucase(text::trim(p_strkey));
-        if (QTreeWidgetItem* fila = filaPorClave(clave)) {
+        if (QTreeWidgetItem* fila = FilaPorKey(clave)) {
             SeleccionarFila(t->indexOfTopLevelItem(fila) + 1);
             return;
         }

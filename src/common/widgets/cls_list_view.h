@@ -24,6 +24,11 @@
 //   case; empty cells come first, then numbers, dates and texts;
 // - each column header's key, print width (its tag) and alignment code (0
 //   left, 1 right, 2 centre), and each row's key and tag, as item data;
+//   the wrapper keeps an index of the row keys beside them (keys are unique
+//   without regard to case, and a load of tens of thousands of rows must not
+//   compare each new key with every row), fed by the control's own model:
+//   rows the window inserts, deletes, takes, clears or re-keys itself, and
+//   sorts, keep the index true;
 // - check boxes on the rows when the control's "Checkboxes" property is on;
 //   icons from the image lists the window attached (controls.h).
 //
@@ -110,6 +115,10 @@ public:
     void Clear();
     // The key a row was added under (booAgregarFila's p_strkey).
     static std::string strKeyFila(const QTreeWidgetItem* p_Fila);
+    // The row whose key equals p_strkey without regard to case, or null; an
+    // empty key names no row. Found through the key index, whatever the
+    // list's length.
+    QTreeWidgetItem* FilaPorKey(const std::string& p_strkey) const;
     void SeleccionarFila(std::int32_t p_lngFila);
     void SeleccionarFilaPorKey(const std::string& p_strkey, bool p_booSeleccionarSiempreAlgo);
     std::string strKeyElementoSeleccionado();
@@ -156,17 +165,21 @@ private:
     std::string strSeccionLista() const;
     std::string strSeccionColumna(int p_lngPosicion) const;
     void aplicarOrden();
-    QTreeWidgetItem* filaPorClave(const std::string& p_strkey) const;
 
+    class IndiceClaves;
     QPointer<QTreeWidget> m_control;
+    std::unique_ptr<IndiceClaves> m_indice;
     kovel::CollectionPtr m_colColumnas;
     std::int32_t m_lngContadorColumnas = 0;
 };
 
 namespace kovel::listview {
 
-// Item data of the wrapper, which its printing reads back: the row tag or
-// column print width, and the column alignment code.
+// Item data of the wrapper: the row key or column key (a window that gives
+// a row another key through it keeps the key index true); and, which its
+// printing reads back, the row tag or column print width, and the column
+// alignment code.
+inline constexpr int kRolClave = Qt::UserRole + 1;
 inline constexpr int kRolTag = Qt::UserRole + 2;
 inline constexpr int kRolAlineacion = Qt::UserRole + 3;
 

@@ -142,8 +142,7 @@ void F353_IMPORTAR::CargarListaEntidadesGrupo()
             // sequence, is the one listed.
             if (m_colFilas->contains(clave)) {
                 m_colFilas->remove(clave);
-                for (int j = ui->lvLista->topLevelItemCount() - 1; j >= 0; --j)
-                    if (clsListView::strKeyFila(ui->lvLista->topLevelItem(j)) == clave) delete ui->lvLista->takeTopLevelItem(j);
+                if (QTreeWidgetItem* anterior = m_objListView->FilaPorKey(clave)) delete anterior;
             }
             m_colFilas->add(miembro, clave);
             const int estado = importacion353::EstadoFila(entidades, clave, resultado);
@@ -155,11 +154,8 @@ void F353_IMPORTAR::CargarListaEntidadesGrupo()
             valores->add(kovel::Value(KOVEL_MAIN::strObtenerMensaje("PAN", importacion353::MensajeEstado(estado), strIdioma)));
             m_objListView->booAgregarFila(valores, clave, propia ? "DOMINANTE" : "DEPENDIENTE", propia,
                                           std::to_string(estado), false, -1);
-            for (int j = 0; j < ui->lvLista->topLevelItemCount(); ++j) {
-                QTreeWidgetItem* item = ui->lvLista->topLevelItem(j);
-                if (clsListView::strKeyFila(item) == clave)
-                    item->setCheckState(0, estado == 0 ? Qt::Unchecked : Qt::Checked);
-            }
+            if (QTreeWidgetItem* item = m_objListView->FilaPorKey(clave))
+                item->setCheckState(0, estado == 0 ? Qt::Unchecked : Qt::Checked);
         }
         ui->lvLista->sortItems(1, Qt::AscendingOrder);
     });

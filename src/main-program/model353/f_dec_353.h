@@ -60,6 +60,11 @@ private:
     void AlmacenarEtiquetas();
     void HabilitarBotones();
     void CargarListaEntidades();
+    // The entity's row added, with its cells, where the list's order puts
+    // it or at its end; AgregarEntidadEnListView and the whole list's load
+    // then sort the list.
+    void AgregarFilaEntidad(const kovel::CollectionPtr& p_colEntidad);
+    void OrdenarEntidades();
     void CargarDatosEntidad(QTreeWidgetItem* p_fila, const kovel::CollectionPtr& p_colEntidad);
     void MarcarPrimeraFila();
     // The collection booAltaEntidad353 and booBajaEntidad353 take.

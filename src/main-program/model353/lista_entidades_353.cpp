@@ -21,16 +21,7 @@
 #include <QTreeWidget>
 
 namespace {
-
 namespace ctl = kovel::controls;
-
-QTreeWidgetItem* filaEntidad353(QTreeWidget* p_lista, const std::string& p_strClave)
-{
-    for (int i = 0; i < p_lista->topLevelItemCount(); ++i)
-        if (clsListView::strKeyFila(p_lista->topLevelItem(i)) == p_strClave) return p_lista->topLevelItem(i);
-    return nullptr;
-}
-
 } // namespace
 
 kovel::CollectionPtr F_DEC_353::colListaEntidades() const
@@ -62,7 +53,8 @@ void F_DEC_353::SeleccionarEntidad(const kovel::CollectionPtr& p_colEntidad)
     auto trap = kovel::ErrorTrap::silent();
     trap.step("SeleccionarEntidad", [&] {
         if (!p_colEntidad) return;
-        QTreeWidgetItem* fila = filaEntidad353(ui->lvEntidades, KOVEL_MAIN::strClaveEntidad(p_colEntidad));
+        const std::string clave = KOVEL_MAIN::strClaveEntidad(p_colEntidad);
+        QTreeWidgetItem* fila = model353::requerido(m_objListView).FilaPorKey(clave);
         if (!fila) return;
         ui->lvEntidades->setCurrentItem(fila);
         ui->lvEntidades->scrollToItem(fila);
@@ -71,6 +63,13 @@ void F_DEC_353::SeleccionarEntidad(const kovel::CollectionPtr& p_colEntidad)
 
 void F_DEC_353::AgregarEntidadEnListView(const kovel::CollectionPtr& p_colEntidad)
 {
+    AgregarFilaEntidad(p_colEntidad);
+    // Every added row is sorted into place at once.
+    OrdenarEntidades();
+}
+
+void F_DEC_353::AgregarFilaEntidad(const kovel::CollectionPtr& p_colEntidad)
+{
     kovel::ErrorTrap trap;
     trap.step("AgregarEntidad", [&] {
         const bool dominante = KOVEL_MAIN::booEntidadDominante(p_colEntidad);
@@ -78,12 +77,18 @@ void F_DEC_353::AgregarEntidadEnListView(const kovel::CollectionPtr& p_colEntida
         auto valores = kovel::Collection::create();
         for (int i = 0; i < 5; ++i) valores->add(kovel::Value(std::string()));
         model353::requerido(m_objListView).booAgregarFila(valores, clave, "", dominante, "", false, -1);
-        QTreeWidgetItem* fila = filaEntidad353(ui->lvEntidades, clave);
+        QTreeWidgetItem* fila = model353::requerido(m_objListView).FilaPorKey(clave);
         if (!fila) throw kovel::RuntimeError(35601, "Element not found");
         if (dominante)
             fila->setIcon(1, ctl::imageListOf(ui->lvEntidades, "ImageList").byKey("DOMINANTE"));
         CargarDatosEntidad(fila, p_colEntidad);
-        // Every added row is sorted into place at once.
+    });
+}
+
+void F_DEC_353::OrdenarEntidades()
+{
+    kovel::ErrorTrap trap;
+    trap.step("AgregarEntidad", [&] {
         ui->lvEntidades->setProperty("SortOrder", 0);
         ui->lvEntidades->setProperty("SortKey", 0);
         ui->lvEntidades->setProperty("Sorted", true);
@@ -110,8 +115,12 @@ void F_DEC_353::CargarListaEntidades()
     trap.step("CargarListaEntidades", [&] {
         model353::requerido(m_objListView).Clear();
         auto lista = colListaEntidades();
-        if (!lista) return;
-        for (int i = 1; i <= lista->count(); ++i) AgregarEntidadEnListView(lista->collection(i));
+        if (!lista || lista->count() == 0) return;
+        // The rows join unsorted and are sorted once: a group of thousands
+        // of entities would otherwise sort the whole list per row.
+        ui->lvEntidades->setProperty("Sorted", false);
+        for (int i = 1; i <= lista->count(); ++i) AgregarFilaEntidad(lista->collection(i));
+        OrdenarEntidades();
     });
 }
 
@@ -200,7 +209,7 @@ void F_DEC_353::BorrarEntidad(const kovel::CollectionPtr& p_colEntidad, const st
     if (!m_objDeclaracion->booBajaEntidad353(colSentenciaEntidad(p_colEntidad))) return;
     const std::string clave = KOVEL_MAIN::strClaveEntidad(p_colEntidad);
     colListaEntidades()->remove(clave);
-    delete filaEntidad353(ui->lvEntidades, clave);
+    delete model353::requerido(m_objListView).FilaPorKey(clave);
     SeleccionarEntidad(colEntidadPorKey(p_strSiguiente));
 }
 
@@ -240,7 +249,7 @@ bool F_DEC_353::booActualizarEntidad(const kovel::CollectionPtr& p_colAnterior, 
     return trap.step(titulo, [&] {
         if (!nueva) lista->remove(claveAnterior);
         lista->add(p_colNueva, claveNueva);
-        if (!nueva) delete filaEntidad353(ui->lvEntidades, claveAnterior);
+        if (!nueva) delete model353::requerido(m_objListView).FilaPorKey(claveAnterior);
         AgregarEntidadEnListView(p_colNueva);
     });
 }

@@ -226,12 +226,18 @@ TEST(Text, CompareNoCase)
         {"abd", "ABC", 1},
         {"ab", "AB ", -1},
         {"", "", 0},
+        {"GOIKOETXEA-Ñ", "goikoetxea-ñ", 0},
+        {"\xC3", "\xC3\x83", 1},    // a stray byte is not the letter it starts
+        {"K", "\xE2\x84\xAA", 0},   // the Kelvin sign folds to k
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.a) + " / " + r.b);
         EXPECT_EQ(compareNoCase(r.a, r.b), r.sign);
         EXPECT_EQ(equalsNoCase(r.a, r.b), r.sign == 0);
+        // The fold keys a hash of texts: equal exactly when the texts are.
+        EXPECT_EQ(foldCase(r.a) == foldCase(r.b), r.sign == 0);
     }
+    EXPECT_EQ(foldCase("ÑANDÚ Pingüino"), "ñandú pingüino");
 }
 
 TEST(Text, SpaceAndString)

@@ -7,6 +7,7 @@
 #include "common/widgets/cls_list_view_anterior.h"
 #include "common/widgets/controls.h"
 #include "platform/ini_file.h"
+#include "platform/text.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/values.h"
 #include "ventanas_test_support.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,7 @@ using kovel::CollectionPtr;
 using kovel::Value;
 using kovel::testing::listOf;
 using kovel::testing::RecordingMessageBoxes;
+namespace text = kovel::text;
 
 std::vector<std::string> columnaListView(const QTreeWidget& t, int c)
 {
@@ -395,6 +398,70 @@ TEST(ListView, SeleccionarPorClave)
     Lista vacia(false);
     vacia.lv.SeleccionarFilaPorKey("", true);
     EXPECT_EQ(vacia.lv.lngElementoSeleccionado(), 0);
+}
+
+// The key index against what a window may do to the rows between two adds:
+// after each change, a key is refused exactly while a row holds it (case
+// aside, Spanish and Basque letters too), and every row is found by its key.
+TEST(ListView, ElIndiceDeClavesSigueALasFilas)
+{
+    using kovel::listview::kRolClave;
+    using Cambio = std::function<void(Lista&)>;
+    const auto fila = [](Lista& l, const char* clave) { return l.lv.FilaPorKey(clave); };
+    const struct {
+        const char* caso;
+        Cambio cambio;
+        const char* clave;
+        bool admitida;
+    } casos[] = {
+        {"a new key", [](Lista&) {}, "ZUBIA", true},
+        {"the same key", [](Lista&) {}, "ÑANDÚ-1", false},
+        {"the same key in other case", [](Lista&) {}, "ñandú-1", false},
+        {"in mixed case", [](Lista&) {}, "Ñandú-1", false},
+        {"no key twice", [](Lista&) {}, "", true},
+        {"the row deleted", [&](Lista& l) { delete fila(l, "ÑANDÚ-1"); }, "ñandú-1", true},
+        {"another row deleted", [&](Lista& l) { delete fila(l, "GOIKOETXEA"); }, "ñandú-1", false},
+        {"the row taken out",
+         [&](Lista& l) { delete l.arbol.takeTopLevelItem(l.arbol.indexOfTopLevelItem(fila(l, "ÑANDÚ-1"))); },
+         "ñandú-1", true},
+        {"the list cleared", [](Lista& l) { l.lv.Clear(); }, "ÑANDÚ-1", true},
+        {"the control cleared by the window", [](Lista& l) { l.arbol.clear(); }, "goikoetxea", true},
+        {"the row given another key, the old one",
+         [&](Lista& l) { fila(l, "ÑANDÚ-1")->setData(0, kRolClave, QStringLiteral("Ürdiñ")); }, "ñandú-1", true},
+        {"the row given another key, the new one",
+         [&](Lista& l) { fila(l, "ÑANDÚ-1")->setData(0, kRolClave, QStringLiteral("Ürdiñ")); }, "ÜRDIÑ", false},
+        {"the rows sorted the other way", [](Lista& l) { l.lv.OrdenarPorColumna(1, true); }, "goikoetxea", false},
+        {"a row inserted by the window",
+         [](Lista& l) {
+             auto* otra = new QTreeWidgetItem(QStringList{QStringLiteral("a mano")});
+             otra->setData(0, kRolClave, QStringLiteral("A MANO"));
+             l.arbol.insertTopLevelItem(1, otra);
+         },
+         "a mano", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        RecordingMessageBoxes cajas;
+        Lista l(true);
+        for (const char* k : {"ÑANDÚ-1", "Goikoetxea", "Bilbao"})
+            ASSERT_TRUE(l.lv.booAgregarFila(listOf({k, "1", ""}), k, "", false, "", false, -1));
+        c.cambio(l);
+        const int antes = l.arbol.topLevelItemCount();
+        EXPECT_EQ(l.lv.booAgregarFila(listOf({"nueva", "2", ""}), c.clave, "", false, "", false, -1), c.admitida);
+        EXPECT_EQ(l.arbol.topLevelItemCount(), antes + (c.admitida ? 1 : 0));
+        EXPECT_EQ(cajas.boxes().size(), c.admitida ? 0u : 1u);
+        if (c.admitida && *c.clave) {
+            EXPECT_EQ(l.lv.FilaPorKey(c.clave)->text(0).toStdString(), "nueva");
+        }
+        for (int i = 0; i < l.arbol.topLevelItemCount(); ++i) {
+            QTreeWidgetItem* f = l.arbol.topLevelItem(i);
+            const std::string clave = clsListView::strKeyFila(f);
+            if (!clave.empty()) {
+                EXPECT_EQ(l.lv.FilaPorKey(text::lcase(clave)), f) << clave;
+            }
+        }
+        EXPECT_EQ(l.lv.FilaPorKey("ÑANDÚ"), nullptr) << "a key is found whole";
+    }
 }
 
 TEST(ListView, Casillas)

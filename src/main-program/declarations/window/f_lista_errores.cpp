@@ -120,11 +120,14 @@ void F_LISTA_ERRORES::CargarErrores()
                                                         false, -1);
             });
             trap.step(titulo, [&] {
+                if (!anadida) return;
+                QTreeWidgetItem* ultima = ui->lvLista->topLevelItem(ui->lvLista->topLevelItemCount() - 1);
                 const std::string tipo = entrada->item("TIPO").toText();
-                if (anadida && !tipo.empty()) {
-                    QTreeWidgetItem* ultima = ui->lvLista->topLevelItem(ui->lvLista->topLevelItemCount() - 1);
-                    ultima->setIcon(0, ctl::imageListOf(this, "ImageList1").byKey(tipo));
-                }
+                if (!tipo.empty()) ultima->setIcon(0, ctl::imageListOf(this, "ImageList1").byKey(tipo));
+                // A description longer than its column is cut with "…" there:
+                // the cell's tip shows it whole.
+                for (int c = 0; c < ultima->columnCount(); ++c)
+                    if (const QString celda = ultima->text(c).trimmed(); !celda.isEmpty()) ultima->setToolTip(c, celda);
             });
         }
     }

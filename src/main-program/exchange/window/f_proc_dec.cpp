@@ -116,7 +116,12 @@ void F_PROC_DEC::MensajeProgreso(const std::string& p_strMensaje)
 {
     if (!ui->fraProgreso->isVisible()) ui->fraProgreso->setVisible(true);
     ui->lblProgreso->setText(q(p_strMensaje));
+    // The line is told once per return of a list of thousands: painting it
+    // at once every tenth of a second keeps it moving without a paint per
+    // return (the last text is painted with the window's next paint).
+    if (m_relojProgreso.isValid() && m_relojProgreso.elapsed() < 100) return;
     ui->lblProgreso->repaint();
+    m_relojProgreso.start();
 }
 
 void F_PROC_DEC::showEvent(QShowEvent* event)

@@ -10,6 +10,7 @@
 #include "platform/collection.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <cstdint>
 #include <functional>
@@ -87,6 +88,8 @@ private:
     bool m_booCargado = false;
     bool m_booPrimeraActivacion = true;
     bool m_booOcupado = false;
+    // When the progress line was last painted at once.
+    QElapsedTimer m_relojProgreso;
 };
 
 namespace intercambio {

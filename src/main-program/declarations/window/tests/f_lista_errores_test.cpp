@@ -14,8 +14,12 @@
 #include "platform/testing/window_picture.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -92,6 +96,54 @@ TEST_F(ListaErrores, CadaEntradaEnSuFilaConIconoYElMensajeCompletoAlPulsarDosVec
         EXPECT_EQ(t->headerItem()->text(0).toStdString(), eus ? "Deskribapena" : "Descripción");
         EXPECT_EQ(t->headerItem()->text(1).toStdString(), eus ? "Eremua" : "Campo");
         EXPECT_EQ(kovel::testing::captionsCut(&v), std::vector<std::string>{});
+    }
+}
+
+// A description longer than its column shows "…" in the cell; pointing at
+// the cell shows it whole in the tip, in either language, and a short one too.
+TEST_F(ListaErrores, LaDescripcionLargaSeLeeEnteraEnLaPuntaDeLaCelda)
+{
+    const struct {
+        const char* idioma;
+        std::int32_t codigo;
+        const char* texto;
+    } casos[] = {
+        {"C", 90, "Hay operaciones del régimen general, con inversión del sujeto pasivo y modificaciones de bases y "
+                  "cuotas: compruebe que hay al menos tres series de facturas emitidas."},
+        {"E", 90, "Araubide orokorreko eragiketak, subjektu pasiboaren inbertsiokoak eta oinarrien eta kuoten "
+                  "aldaketak daude: egiaztatu jaulkitako fakturen hiru serie gutxienez daudela."},
+        {"C", 99903, "Se ha recalculado el total"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        F_LISTA_ERRORES v;
+        v.strIdioma = c.idioma;
+        v.objListaErrores = lista({c.codigo});
+        v.show();
+        QCoreApplication::processEvents();
+        QTreeWidget* t = filas(v);
+        ASSERT_EQ(t->topLevelItemCount(), 1);
+        QTreeWidgetItem* fila = t->topLevelItem(0);
+        EXPECT_EQ(fila->text(0).trimmed().toStdString(), c.texto);
+        const QRect renglon = t->visualItemRect(fila);
+        const QRect celda(t->header()->sectionViewportPosition(0), renglon.y(), t->columnWidth(0), renglon.height());
+        ASSERT_FALSE(celda.isEmpty());
+        const bool cortada = t->fontMetrics().horizontalAdvance(fila->text(0)) > celda.width();
+        EXPECT_EQ(cortada, c.codigo == 90) << "the long description does not fit its column";
+        // The tip the list shows where the user points.
+        QHelpEvent punta(QEvent::ToolTip, celda.center(), t->viewport()->mapToGlobal(celda.center()));
+        QApplication::sendEvent(t->viewport(), &punta);
+        QCoreApplication::processEvents();
+        QLabel* tip = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible()) tip = qobject_cast<QLabel*>(w);
+        ASSERT_NE(tip, nullptr) << "no tip shown";
+        EXPECT_EQ(tip->text().toStdString(), c.texto);
+        if (cortada) {
+            kovel::testing::saveWindowPicture(&v, std::string("f_lista_errores_larga_") + c.idioma);
+            kovel::testing::saveWindowPicture(tip, std::string("f_lista_errores_larga_punta_") + c.idioma);
+        }
+        QToolTip::hideText();
     }
 }
 
