@@ -12,10 +12,12 @@
 // work database stays as it was to the byte.
 #include "declaraciones_prueba.h"
 #include "entorno_intercambio.h"
+#include "servidor_actualizaciones.h"
 
 #include "build_paths.h"
 
 #include "backup/tests/copia_prueba.h"
+#include "common/zeg_fini.h"
 #include "main-program/taxpayers/declarante.h"
 #include "objects/gestor_objetos.h"
 #include "platform/end_request.h"
@@ -403,11 +405,32 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         {"filing: the payment notice", internetUna, "F_AVISOFORMAPAGO"},
         {"filing: the internet notice",
          "menu,mnuInternet,0;fila,F_SELECCION,3;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,cmd,0;", "caja"},
+        // From here on a new version is on offer at every start.
+        {"update: the question at start-up", "", "caja"},
+        {"update: the wizard, the new version found",
+         "responder,Sí;esperar,F_ZEV_FTP,lblPaso,1/3;pulsar,F_ZEV_FTP,cmd,1;", "F_ZEV_FTP,lblPaso,2/3"},
+    };
+    // The update server, offering an installer that leaves a mark when it
+    // runs.
+    ServidorActualizaciones servidor(m_carpeta / "srv");
+    ASSERT_TRUE(servidor.enMarcha());
+    const std::string instalado = m_carpeta / "instalado";
+    const std::string instalador = instaladorDePrueba(instalado, 400);
+    servidor.publicar("SETUP.BIN", instalador);
+    servidor.publicar("ACT.IAV", descriptorDe(99, 0, 0, servidor.url("SETUP.BIN"), 400, digestDe(instalador)));
+    auto ofrecerVersion = [&] {
+        const std::string ini = a.datos + "/KOVEL09.INI";
+        ZEG_FINI::booEscribirINI(a.datos + "/ZEV.INI", "ACTUALIZACIONES", "Marca", kMarcaPruebas);
+        ZEG_FINI::booEscribirINI(ini, "Actualizacion", "Automatica", "S");
+        ZEG_FINI::booEscribirINI(ini, "Actualizacion", "Periodo", "0");
+        ZEG_FINI::booEscribirINI(ini, "Actualizacion", "CheckAuto", "S");
+        ZEG_FINI::booEscribirINI(ini, "GesAct", "Archivo", servidor.url("ACT.IAV"));
     };
     const std::string fotos = carpetaFotos(m_carpeta / "fotos");
     int n = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
+        if (std::string(c.caso).rfind("update:", 0) == 0) ofrecerVersion();
         t::writeFile(bd, arrancada);
         t::writeFile(existente, "an earlier export");
         fs::remove_all(a.pdf);
@@ -416,7 +439,8 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         const std::string foto = fotos + "/fin_pedido_" + std::to_string(++n) + ".png";
         ArrancarHasta(a, c.pasos + "abierta," + c.abierta, foto);
         const std::string traza = t::readFile(a.traza);
-        EXPECT_NE(traza.find(std::string("abierta ") + c.abierta), std::string::npos) << traza;
+        const std::string abierta = c.abierta;
+        EXPECT_NE(traza.find("abierta " + abierta.substr(0, abierta.find(',')) + ":"), std::string::npos) << traza;
         ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
         EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
             << traza << t::readFile(a.traza + ".err");
@@ -425,6 +449,7 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         EXPECT_TRUE(t::readFile(copia) == copiaAntes) << "the backup changed";
         EXPECT_TRUE(t::readFile(existente) == "an earlier export") << "the exchange file was overwritten";
         EXPECT_EQ(ficheros(a.pdf), 0) << "nothing printed";
+        EXPECT_FALSE(fs::exists(instalado)) << "the installer ran";
         EXPECT_TRUE(fs::exists(foto));
         EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
     }

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -78,8 +79,10 @@ bool soloVer()
 //   elegir,WINDOW,NAME,TEXT      the list's entry with that text clicked
 //   fichero,PATH                 the file window open: PATH chosen in it
 //   responder,CAPTION            the box open: its button pressed
-//   abierta,WINDOW               once WINDOW ("caja" for a message box) is
-//                                the window waiting for the user, it is
+//   esperar,WINDOW,NAME,TEXT     until the window's label shows TEXT
+//   abierta,WINDOW[,NAME,TEXT]   once WINDOW ("caja" for a message box) is
+//                                the window waiting for the user (its
+//                                label NAME showing TEXT), it is
 //                                noted ("abierta WINDOW: its text") and
 //                                pictured, and left open: the last step
 //                                ("fichero" for a file window).
@@ -122,6 +125,12 @@ void anotarAbierta(QWidget* p_w, const QString& p_strNombre)
     if (const char* foto = std::getenv("KOVEL_CONDUCTOR_FOTO")) p_w->grab().save(foto, "PNG");
 }
 
+bool muestra(QWidget* p_w, const QString& p_strNombre, const QString& p_strTexto)
+{
+    auto* etiqueta = p_w->findChild<QLabel*>(p_strNombre);
+    return etiqueta && etiqueta->text() == p_strTexto;
+}
+
 // Takes the next step if it can be taken now; true when it was.
 bool darPaso(const Paso& p_paso)
 {
@@ -155,11 +164,13 @@ bool darPaso(const Paso& p_paso)
                      : p_paso.p(1) == "fichero" ? qobject_cast<QFileDialog*>(modal)
                                                 : ventana(p_paso.p(1));
         if (!w || (modal && modal != w->window())) return false;
+        if (!p_paso.p(2).isEmpty() && !muestra(w, p_paso.p(2), p_paso.p(3))) return false;
         anotarAbierta(w, p_paso.p(1));
         return true;
     }
     QWidget* w = ventana(p_paso.p(1));
     if (!alcanzable(w) || !w->isEnabled()) return false;
+    if (verbo == "esperar") return muestra(w, p_paso.p(2), p_paso.p(3));
     if (verbo == "pulsar") {
         QAbstractButton* b = boton(w, p_paso.p(2), p_paso.p(3));
         if (!b || !b->isVisible() || !b->isEnabled()) return false;
