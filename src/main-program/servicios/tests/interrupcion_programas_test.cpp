@@ -409,6 +409,10 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         {"update: the question at start-up", "", "caja"},
         {"update: the wizard, the new version found",
          "responder,Sí;esperar,F_ZEV_FTP,lblPaso,1/3;pulsar,F_ZEV_FTP,cmd,1;", "F_ZEV_FTP,lblPaso,2/3"},
+        {"update: the installer downloaded, ready to install",
+         "responder,Sí;esperar,F_ZEV_FTP,lblPaso,1/3;pulsar,F_ZEV_FTP,cmd,1;esperar,F_ZEV_FTP,lblPaso,2/3;"
+         "pulsar,F_ZEV_FTP,cmd,1;responder,Aceptar;",
+         "F_ZEV_FTP,lblPaso,3/3"},
     };
     // The update server, offering an installer that leaves a mark when it
     // runs.
