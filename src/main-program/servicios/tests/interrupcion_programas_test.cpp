@@ -402,6 +402,11 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
          "caja"},
         {"filing: the selection", seleccion, "F_SELECCION"},
         {"filing: the options", seleccion + "pulsar,F_SELECCION,cmd,1;", "F_IMPRESORA"},
+        {"filing: the paper warning",
+         seleccion + "pulsar,F_SELECCION,cmd,1;texto,F_IMPRESORA,Txt,0,GASTEIZ;texto,F_IMPRESORA,Txt,1,1;"
+                     "texto,F_IMPRESORA,Txt,2,1;texto,F_IMPRESORA,Txt,3,05/03/2010;combo,F_IMPRESORA,cboImpresoras,PDF;"
+                     "pulsar,F_IMPRESORA,cmd,0;",
+         "caja"},
         {"filing: the payment notice", internetUna, "F_AVISOFORMAPAGO"},
         {"filing: the internet notice",
          "menu,mnuInternet,0;fila,F_SELECCION,3;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,cmd,0;", "caja"},
