@@ -361,9 +361,12 @@ std::string clsMD5::DigestFileToHexStr(const std::string& FileName, std::int32_t
             anotarError(e.number());
         }
         if (booSolicitudCancelacion) {
-            const auto respuesta = kovel::showMessage(kovel::MsgIcon::Question, kovel::MsgButtons::YesNo, "",
-                                                      strMensajeSolicitudCancelacion);
-            if (respuesta == kovel::MsgAnswer::Yes) {
+            kovel::MessageRequest pregunta;
+            pregunta.icon = kovel::MsgIcon::Question;
+            pregunta.buttons = kovel::MsgButtons::YesNo;
+            pregunta.text = strMensajeSolicitudCancelacion;
+            pregunta.asksToStop = true;
+            if (kovel::showMessage(pregunta) == kovel::MsgAnswer::Yes) {
                 cancelado = true;
                 break;
             }

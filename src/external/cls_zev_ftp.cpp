@@ -320,9 +320,12 @@ std::size_t clsZEV_FTP::alRecibir(char* datos, std::size_t tam, std::size_t n, v
     }
     t->total += static_cast<std::int64_t>(bytes);
     if (t->yo->m_booCancelar) {
-        const auto r = kovel::showMessage(kovel::MsgIcon::Question, kovel::MsgButtons::YesNo, "",
-                                          t->yo->strTextoMensaje(50, "¿Desea cancelar la descarga del archivo?"));
-        if (r == kovel::MsgAnswer::Yes) {
+        kovel::MessageRequest pregunta;
+        pregunta.icon = kovel::MsgIcon::Question;
+        pregunta.buttons = kovel::MsgButtons::YesNo;
+        pregunta.text = t->yo->strTextoMensaje(50, "¿Desea cancelar la descarga del archivo?");
+        pregunta.asksToStop = true;
+        if (kovel::showMessage(pregunta) == kovel::MsgAnswer::Yes) {
             t->motivo = Motivo::Cancelado;
             return 0;
         }

@@ -5,7 +5,10 @@
 // SIGTERM, SIGINT and SIGHUP end it as closing the main window does (the
 // managers released, the network locks and presence file let go, the
 // temporary folder removed), with exit code 128 + the signal. The request
-// is acted on from the event loop: every open window's loop is left, and
+// is acted on from the event loop: every open window's loop is left, every
+// question (the one open, and any asked while the program unwinds) gets
+// the answer that changes nothing, never its default, and a window left
+// this way counts as cancelled, so the step that asked goes no further;
 // what was running when it came (a database being replaced or copied back,
 // a print module being waited for, which is asked to end too) finishes
 // first. A request during the start-up ends the program once the start-up

@@ -7,10 +7,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace kovel::ending {
@@ -63,6 +65,14 @@ void installEndRequest(std::function<void(int signal)> reaction)
 int endRequested()
 {
     return g_senal;
+}
+
+void waitWhileOpen(const std::function<bool()>& open)
+{
+    while (open() && endRequested() == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QCoreApplication::processEvents();
+    }
 }
 
 int exitCodeFor(int signal)

@@ -24,6 +24,12 @@ void installEndRequest(std::function<void(int signal)> reaction);
 // The signal that asked the program to end, 0 while none has.
 int endRequested();
 
+// Waits, keeping the windows painted and answering the user, while a
+// window shown without a loop of its own is `open`, and no longer once the
+// program has been asked to end: the window is then left as its close
+// button leaves it, with nothing chosen in it.
+void waitWhileOpen(const std::function<bool()>& open);
+
 // The exit code of a program that ended on request: 128 + the signal, as a
 // shell reports a program the signal ended, so who sent it sees why.
 int exitCodeFor(int signal);

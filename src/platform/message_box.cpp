@@ -3,8 +3,12 @@
 // and the count of the boxes that told (told_boxes.h). With no handler
 // installed (command-line tools, early start-up) a box is written to
 // standard error and answered with its default button, so nothing ever
-// waits for a user who cannot see it.
+// waits for a user who cannot see it. Once the program has been asked to
+// end, every box is written there too and given the answer that changes
+// nothing.
 #include "platform/message_box.h"
+
+#include "platform/end_request.h"
 #include "platform/told_boxes.h"
 
 #include <atomic>
@@ -86,16 +90,31 @@ std::atomic<bool>& basqueButtons()
 void setMessageLanguage(const std::string& code) { basqueButtons() = code == "E"; }
 bool messageLanguageIsBasque() { return basqueButtons(); }
 
+namespace {
+void writeToStandardError(const MessageRequest& request)
+{
+    const std::string& title = request.title.empty() ? defaultMessageTitle() : request.title;
+    std::cerr << title << ": " << request.text << std::endl;
+}
+} // namespace
+
 MsgAnswer showMessage(const MessageRequest& request)
 {
     if (t_unshown) {
         ++t_unshown->m_count;
+        if (ending::endRequested() != 0) return safeAnswer(request);
         // Retrying would ask again for ever: a box that offers it gives up.
         if (request.buttons == MsgButtons::RetryCancel) return MsgAnswer::Cancel;
         if (request.buttons == MsgButtons::AbortRetryIgnore) return MsgAnswer::Abort;
         return defaultAnswer(request.buttons, request.defaultButton);
     }
     if (!asks(request.buttons)) ++t_told;
+    // A box asked for while the program unwinds after a request to end is
+    // not shown: nobody is there to answer it.
+    if (ending::endRequested() != 0) {
+        writeToStandardError(request);
+        return safeAnswer(request);
+    }
     std::shared_ptr<MessageBoxHandler> handler;
     {
         std::lock_guard lock(stateMutex());
@@ -103,8 +122,7 @@ MsgAnswer showMessage(const MessageRequest& request)
     }
     if (handler) return handler->show(request);
 
-    const std::string& title = request.title.empty() ? defaultMessageTitle() : request.title;
-    std::cerr << title << ": " << request.text << std::endl;
+    writeToStandardError(request);
     return defaultAnswer(request.buttons, request.defaultButton);
 }
 
@@ -156,6 +174,19 @@ MsgAnswer defaultAnswer(MsgButtons buttons, MsgDefault which)
     }
     if (index >= set->size()) index = 0;
     return (*set)[index];
+}
+
+MsgAnswer safeAnswer(const MessageRequest& request)
+{
+    switch (request.buttons) {
+    case MsgButtons::OK: return MsgAnswer::OK;
+    case MsgButtons::OKCancel:
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::RetryCancel: return MsgAnswer::Cancel;
+    case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
+    case MsgButtons::YesNo: return request.asksToStop ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+    return MsgAnswer::Cancel;
 }
 
 } // namespace kovel

@@ -2,7 +2,10 @@
 // programs install a handler that shows a Qt message box, tests install a
 // RecordingMessageBoxes (platform/testing) that records each box and gives a
 // scripted answer. With no handler installed the box is written to standard
-// error and answered with its default (first) button.
+// error and answered with its default (first) button. Once the program has
+// been asked to end (ending::endRequested()), no box is shown any more and
+// none is answered with its default: each gets the answer that changes
+// nothing (safeAnswer), the box open when the request came included.
 #pragma once
 
 #include <functional>
@@ -25,6 +28,9 @@ struct MessageRequest {
     std::string title;   // empty: the program's default title
     std::string text;
     MsgDefault defaultButton = MsgDefault::First;
+    // The question asks whether to stop what is running ("¿Desea cancelar
+    // la descarga?"): its Yes is the answer that changes nothing.
+    bool asksToStop = false;
 };
 
 class MessageBoxHandler {
@@ -53,6 +59,12 @@ void showPlain(const std::string& title, const std::string& text);
 
 // The answer a box would give when its default button is taken.
 MsgAnswer defaultAnswer(MsgButtons buttons, MsgDefault which = MsgDefault::First);
+
+// The answer that changes nothing, whatever the default: Cancel where the
+// box has it, Abort where it offers to abort, No to a question (Yes to one
+// that asks whether to stop), OK to a box that only tells. A program asked
+// to end gives it to every box, so the step that asked goes no further.
+MsgAnswer safeAnswer(const MessageRequest& request);
 
 // While one lives, the boxes asked for on its thread are not shown: they are
 // counted and answered with their default button, but for a box that offers

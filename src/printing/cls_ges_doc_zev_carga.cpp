@@ -5,6 +5,7 @@
 #include "common/zeg_adicionales.h"
 #include "common/zeg_fic.h"
 #include "digest/cls_b64.h"
+#include "platform/end_request.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -17,11 +18,6 @@
 #include "printing/salidas_impresion.h"
 #include "printing/servicio_zip.h"
 #include "printing/traza.h"
-
-#include <QCoreApplication>
-
-#include <chrono>
-#include <thread>
 
 namespace text = kovel::text;
 
@@ -279,11 +275,7 @@ void clsGesDocZEV::PrevisualizarDocumento(const std::string& p_strDocumento, con
     });
     trap.step(titulo, [&] { ventana->Mostrar(); });
     trap.step(titulo, [&] {
-        while (ventana->booActivo()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (QCoreApplication::instance())
-                QCoreApplication::processEvents();
-        }
+        kovel::ending::waitWhileOpen([&] { return ventana->booActivo(); });
     });
     trap.step(titulo, [&] { ventana.reset(); });
 }

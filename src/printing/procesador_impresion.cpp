@@ -8,6 +8,7 @@
 #include "common/widgets/cls_ges_msg.h"
 #include "common/zeg_fic.h"
 #include "database/sql_literal.h"
+#include "platform/end_request.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/runtime_error.h"
@@ -524,8 +525,9 @@ void ClsProcesadorImpresion::Preview(bool p_booMarcar, const std::string& p_strR
         ventana->Configurar(p_strImpresora, text::ucase(text::trim(p_strReferencia)), p_booMarcar, this, fichero,
                             p_lngTipoPreview);
         ventana->Mostrar();
-        while (ventana->booActivo())
-            esperar(200);
+        // A request to end the program leaves the preview unanswered:
+        // nothing is printed from it.
+        kovel::ending::waitWhileOpen([&] { return ventana->booActivo(); });
         p_booSolicitada = ventana->booImprimir();
         ventana.reset();
         esperar(100);

@@ -78,6 +78,10 @@ void F_AVISOFORMAPAGO::Cargar()
 
 void F_AVISOFORMAPAGO::Mostrar()
 {
+    // The run shows the same notice for each of its returns: each showing
+    // starts unanswered, so one left without a button (the program asked
+    // to end) is never taken for the previous one's acceptance.
+    m_booAceptar = false;
     m_booCerrar = false;
     Cargar();
     Centrar(this);

@@ -114,6 +114,8 @@ void F_CAMBIARFP::Cargar()
 
 void F_CAMBIARFP::Mostrar()
 {
+    // Each showing starts unanswered, as the notice's does.
+    m_booAceptar = false;
     m_booCerrar = false;
     Cargar();
     Centrar(this);

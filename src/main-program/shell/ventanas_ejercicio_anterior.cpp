@@ -7,6 +7,7 @@
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/pantallas.h"
 #include "main-program/startup/programa.h"
+#include "platform/end_request.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QThread>
 #include <QTimer>
 
 #include <cstdlib>
@@ -305,11 +305,10 @@ public:
                 qobject_cast<QPushButton*>(kovel::controls::find(&v, "cmdOpcion", boton))->click();
             });
         }
-        // Not modal: the start-up waits, yielding to the window system.
-        while (v.booActivo) {
-            QThread::msleep(100);
-            QApplication::processEvents();
-        }
+        // Not modal: the start-up waits, yielding to the window system,
+        // until a button closes it or the program is asked to end (nothing
+        // imported then).
+        kovel::ending::waitWhileOpen([&] { return v.booActivo; });
     }
 };
 

@@ -1,5 +1,6 @@
 // The Qt message box behind showMessage() in the window programs.
 #include "platform/gui/qt_message_box.h"
+#include "platform/end_request.h"
 #include "platform/run_time_texts.h"
 
 #include <QApplication>
@@ -98,6 +99,10 @@ MsgAnswer QtMessageBoxHandler::show(const MessageRequest& request)
 
     box.exec();
 
+    // A request to end the program leaves the box's loop: whatever its
+    // default, the box is answered so that the step that asked goes no
+    // further.
+    if (ending::endRequested() != 0) return safeAnswer(request);
     if (QAbstractButton* clicked = box.clickedButton()) {
         const QMessageBox::StandardButton which = box.standardButton(clicked);
         for (const auto& b : set)

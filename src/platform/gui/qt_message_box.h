@@ -13,7 +13,8 @@ public:
     // button and the request's title (defaultMessageTitle() when it has
     // none). The text is shown as plain text, never read as markup. A box
     // closed without a button (window close, Escape) answers Cancel when it
-    // has one, else its default button.
+    // has one, else its default button; one left because the program was
+    // asked to end answers safeAnswer(), whatever was pressed.
     MsgAnswer show(const MessageRequest& request) override;
 };
 

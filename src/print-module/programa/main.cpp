@@ -29,7 +29,8 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     // SIGTERM, SIGINT or SIGHUP cancel the run at its next cancel point
-    // (and leave a window waiting for the user); started by the main
+    // (and leave a window waiting for the user, the print preview among
+    // them, with nothing chosen in it); started by the main
     // program, the run is cancelled too once that program is gone. Either
     // way the program then ends as a cancelled run does, its temporary
     // folder removed.

@@ -183,8 +183,13 @@ void frmProgreso::Titulo(const std::string& p_str)
 
 bool frmProgreso::confirmarCancelacion()
 {
-    return showMessage(MsgIcon::Question, MsgButtons::YesNo, windowTitle().toStdString(), strMensajeCancelacion) ==
-           MsgAnswer::Yes;
+    MessageRequest pregunta;
+    pregunta.icon = MsgIcon::Question;
+    pregunta.buttons = MsgButtons::YesNo;
+    pregunta.title = windowTitle().toStdString();
+    pregunta.text = strMensajeCancelacion;
+    pregunta.asksToStop = true;
+    return showMessage(pregunta) == MsgAnswer::Yes;
 }
 
 void frmProgreso::reject()

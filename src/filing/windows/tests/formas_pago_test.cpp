@@ -346,6 +346,16 @@ TEST_F(FormasPagoPrueba, ChangeThenAcceptSwitchesTheNoticeAndCancelLeavesIt)
     v.Mostrar();
     EXPECT_FALSE(v.booAceptar());
     EXPECT_TRUE(v.booModificado());
+
+    // Accepted, then shown again for the next return and left without a
+    // button (its loop ended, as a request to end the program ends it):
+    // the earlier acceptance does not count for it.
+    enModal<F_AVISOFORMAPAGO>([](F_AVISOFORMAPAGO& d) { d.cmd(0)->click(); });
+    v.Mostrar();
+    EXPECT_TRUE(v.booAceptar());
+    enModal<F_AVISOFORMAPAGO>([](F_AVISOFORMAPAGO& d) { d.done(QDialog::Rejected); });
+    v.Mostrar();
+    EXPECT_FALSE(v.booAceptar());
 }
 
 } // namespace

@@ -6,15 +6,23 @@
 // stamped and nothing of either left in the temporary folder; killed
 // outright during the run, its print module ends soon as cancelled and the
 // next start removes what the main program left, while another copy
-// running meanwhile keeps its own.
+// running meanwhile keeps its own. Asked to end while a question or a
+// window that leads to a change waits for the user, it ends the same way
+// with the question answered and the window left as changing nothing: the
+// work database stays as it was to the byte.
 #include "declaraciones_prueba.h"
+#include "entorno_intercambio.h"
+#include "servidor_actualizaciones.h"
 
 #include "build_paths.h"
 
+#include "backup/tests/copia_prueba.h"
+#include "common/zeg_fini.h"
 #include "main-program/taxpayers/declarante.h"
 #include "objects/gestor_objetos.h"
 #include "platform/end_request.h"
 #include "platform/process.h"
+#include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/temp_places.h"
@@ -111,11 +119,14 @@ protected:
                                       "KOVEL_PDF_DIR=" + c.pdf, "TMPDIR=" + (m_carpeta / "tmp"),
                                       "QT_QPA_PLATFORM=offscreen", "KOVEL_RESPUESTA_INSTALACION=LOCAL",
                                       "KOVEL_CONDUCTOR_TRAZA=" + c.traza};
+        // A variable given again replaces the default; one given without a
+        // value is left out.
         for (const std::string& mas : p_colMas) {
-            const std::string nombre = mas.substr(0, mas.find('=') + 1);
+            const std::size_t igual = mas.find('=');
+            const std::string nombre = mas.substr(0, igual) + "=";
             e.erase(std::remove_if(e.begin(), e.end(), [&](const std::string& v) { return v.rfind(nombre, 0) == 0; }),
                     e.end());
-            e.push_back(mas);
+            if (igual != std::string::npos) e.push_back(mas);
         }
         return e;
     }
@@ -125,6 +136,24 @@ protected:
                                    Entorno(c, std::move(p_colMas)))
             .value_or(-1);
     }
+    // Started with the user's steps (see the library's KOVEL_CONDUCTOR_PASOS)
+    // up to a question or window it leaves open, pictured in `p_strFoto`;
+    // the boxes are the program's own, not answered for it.
+    void ArrancarHasta(Copia& c, const std::string& p_strPasos, const std::string& p_strFoto)
+    {
+        std::filesystem::remove(c.traza);
+        c.pid = kovel::process::start({"sh", "-c", "exec \"$0\" 2>>\"$1\"", KOVEL_PROGRAMA, c.traza + ".err"}, nullptr,
+                                      Entorno(c, {"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR),
+                                                  "KOVEL_CONDUCTOR_PASOS=" + p_strPasos,
+                                                  "KOVEL_CONDUCTOR_FOTO=" + p_strFoto,
+                                                  "KOVEL_RESPUESTA_INSTALACION"}))
+                    .value_or(0);
+        ASSERT_GT(c.pid, 0);
+        m_iniciados.push_back(c.pid);
+        ASSERT_TRUE(t::eventually([&] { return t::readFile(c.traza).find("abierta ") != std::string::npos; }, kEspera))
+            << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+    }
+
     // Started with the user's steps of a paper run of every return, or
     // only watched until its main window shows.
     void Arrancar(Copia& c, bool p_booPresentar)
@@ -231,6 +260,15 @@ protected:
     std::vector<pid_t> m_iniciados;
 };
 
+// Where the pictures of the test run go.
+std::string carpetaFotos(const std::string& p_strOtra)
+{
+    const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
+    const std::string carpeta = artefactos && *artefactos ? artefactos : p_strOtra;
+    fs::create_directories(carpeta);
+    return carpeta;
+}
+
 // When the test stops the main program: at its main window, or once its
 // print module has printed two returns of the run.
 enum class Momento { VentanaPrincipal, Impresion };
@@ -321,6 +359,129 @@ TEST_F(Interrupcion, EveryStartRemovesADeadRunsFolderAndNeverWorksInATrap)
         EXPECT_EQ(codigo, lugares.refused() ? 1 : 0) << cajas;
         lugares.expectAfterStart(cajas);
         if (!lugares.refused()) EXPECT_EQ(t::folderContents(lugares.workPlace()), std::vector<std::string>{});
+    }
+}
+
+// Every question and window that leads to a change, open when the request
+// comes: the program ends as it ends at its main window, the question
+// answered with what changes nothing (whatever its default: "Sí" on the
+// deletions, the restore, the import and export and the overwrite) and the
+// window left as its cancel leaves it; the work database, the backup and
+// the exchange file stay as they were to the byte, nothing is stamped.
+TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
+{
+    Copia a = Preparar("preguntas");
+    const std::string bd = a.datos + "/DEDIVE09.MDB";
+    // The work database as a first start with it leaves it (the start
+    // completes its heading tables once).
+    ASSERT_EQ(Ejecutar(a, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0);
+    const std::string arrancada = t::readFile(bd);
+    // A backup of the work database as it stood before the returns were
+    // added, and an exchange file holding one return, for the restore and
+    // the import; an exchange file an export would overwrite.
+    const std::string copia = a.datos + "/Copia.ZEV";
+    copia_prueba::escribirCopiaDe(m_trabajo, copia);
+    const std::string intercambio = a.datos + "/Intercambio.QMX";
+    {
+        pruebas_intercambio::ControlPrueba control;
+        auto base = kovel::testing::openOrFail(m_trabajo);
+        clsImpDeclaraciones exportacion;
+        ASSERT_TRUE(exportacion.booCargarDatosExportacion(base, &control));
+        ASSERT_TRUE(exportacion.booExportarDeclaraciones(base, intercambio, &control));
+    }
+    const std::string existente = a.datos + "/Existente.QMX";
+    const std::string otroNif = nif(30000001);
+
+    const std::string listaDeclarantes = "menu,mnuDec,1;fila,F_DECLARANTE_LISTA;";
+    const std::string recuperar = "menu,mnuRecuperarCop,0;elegir,F_ELEGIR,Archivo,Copia.ZEV;pulsar,F_ELEGIR,cmd,0;";
+    const std::string importar = "menu,mnuImportar,0;pulsar,F_PROC_DEC,cmd,0;fichero," + intercambio +
+                                 ";pulsar,F_PROC_DEC,cmd,1;pulsar,F_PROC_DEC,cmd,10;";
+    const std::string exportar = "menu,mnuExportar,0;pulsar,F_PROC_DEC,cmd,1;pulsar,F_PROC_DEC,cmd,10;";
+    const std::string seleccion = "menu,mnuInternet,0;pulsar,F_SELECCION,cmdSelAll,0;";
+    const std::string internetUna = "menu,mnuInternet,0;fila,F_SELECCION;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,cmd,0;";
+    const struct {
+        const char* caso;
+        std::string pasos;
+        const char* abierta;   // what is open when the request comes
+    } casos[] = {
+        {"taxpayer deletion", listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,2;", "caja"},
+        {"return deletion",
+         listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,3;fila,F_DECLARACION_LISTA;pulsar,F_DECLARACION_LISTA,cmd,2;",
+         "caja"},
+        {"NIF change", listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,5;texto,F_NIF,txt,0," + otroNif + ";",
+         "F_NIF"},
+        {"restore: the file window", "menu,mnuRecuperarCop,0;", "F_ELEGIR"},
+        {"restore: the report", recuperar, "F_INFORME_CS"},
+        {"restore: the question", recuperar + "pulsar,F_INFORME_CS,Cmd,0;", "caja"},
+        {"import: the file window", "menu,mnuImportar,0;pulsar,F_PROC_DEC,cmd,0;", "fichero"},
+        {"import: the question", importar, "caja"},
+        {"export: the question", exportar, "caja"},
+        {"export: the file window", exportar + "responder,Sí;", "fichero"},
+        {"export: the file window's own overwrite question", exportar + "responder,Sí;fichero," + existente + ";",
+         "caja"},
+        {"export: overwriting an exchange file", exportar + "responder,Sí;fichero," + existente + ";responder,Sí;",
+         "caja"},
+        {"filing: the selection", seleccion, "F_SELECCION"},
+        {"filing: the options", seleccion + "pulsar,F_SELECCION,cmd,1;", "F_IMPRESORA"},
+        {"filing: the paper warning",
+         seleccion + "pulsar,F_SELECCION,cmd,1;texto,F_IMPRESORA,Txt,0,GASTEIZ;texto,F_IMPRESORA,Txt,1,1;"
+                     "texto,F_IMPRESORA,Txt,2,1;texto,F_IMPRESORA,Txt,3,05/03/2010;combo,F_IMPRESORA,cboImpresoras,PDF;"
+                     "pulsar,F_IMPRESORA,cmd,0;",
+         "caja"},
+        {"filing: the payment notice", internetUna, "F_AVISOFORMAPAGO"},
+        {"filing: the internet notice",
+         "menu,mnuInternet,0;fila,F_SELECCION,3;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,cmd,0;", "caja"},
+        // From here on a new version is on offer at every start.
+        {"update: the question at start-up", "", "caja"},
+        {"update: the wizard, the new version found",
+         "responder,Sí;esperar,F_ZEV_FTP,lblPaso,1/3;pulsar,F_ZEV_FTP,cmd,1;", "F_ZEV_FTP,lblPaso,2/3"},
+        {"update: the installer downloaded, ready to install",
+         "responder,Sí;esperar,F_ZEV_FTP,lblPaso,1/3;pulsar,F_ZEV_FTP,cmd,1;esperar,F_ZEV_FTP,lblPaso,2/3;"
+         "pulsar,F_ZEV_FTP,cmd,1;responder,Aceptar;",
+         "F_ZEV_FTP,lblPaso,3/3"},
+    };
+    // The update server, offering an installer that leaves a mark when it
+    // runs.
+    ServidorActualizaciones servidor(m_carpeta / "srv");
+    ASSERT_TRUE(servidor.enMarcha());
+    const std::string instalado = m_carpeta / "instalado";
+    const std::string instalador = instaladorDePrueba(instalado, 400);
+    servidor.publicar("SETUP.BIN", instalador);
+    servidor.publicar("ACT.IAV", descriptorDe(99, 0, 0, servidor.url("SETUP.BIN"), 400, digestDe(instalador)));
+    auto ofrecerVersion = [&] {
+        const std::string ini = a.datos + "/KOVEL09.INI";
+        ZEG_FINI::booEscribirINI(a.datos + "/ZEV.INI", "ACTUALIZACIONES", "Marca", kMarcaPruebas);
+        ZEG_FINI::booEscribirINI(ini, "Actualizacion", "Automatica", "S");
+        ZEG_FINI::booEscribirINI(ini, "Actualizacion", "Periodo", "0");
+        ZEG_FINI::booEscribirINI(ini, "Actualizacion", "CheckAuto", "S");
+        ZEG_FINI::booEscribirINI(ini, "GesAct", "Archivo", servidor.url("ACT.IAV"));
+    };
+    const std::string fotos = carpetaFotos(m_carpeta / "fotos");
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (std::string(c.caso).rfind("update:", 0) == 0) ofrecerVersion();
+        t::writeFile(bd, arrancada);
+        t::writeFile(existente, "an earlier export");
+        fs::remove_all(a.pdf);
+        fs::create_directories(a.pdf);
+        const std::string copiaAntes = t::readFile(copia);
+        const std::string foto = fotos + "/fin_pedido_" + std::to_string(++n) + ".png";
+        ArrancarHasta(a, c.pasos + "abierta," + c.abierta, foto);
+        const std::string traza = t::readFile(a.traza);
+        const std::string abierta = c.abierta;
+        EXPECT_NE(traza.find("abierta " + abierta.substr(0, abierta.find(',')) + ":"), std::string::npos) << traza;
+        ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
+        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
+            << traza << t::readFile(a.traza + ".err");
+        EXPECT_TRUE(t::readFile(bd) == arrancada) << "the work database changed";
+        EXPECT_EQ(sellados(a), 0);
+        EXPECT_TRUE(t::readFile(copia) == copiaAntes) << "the backup changed";
+        EXPECT_TRUE(t::readFile(existente) == "an earlier export") << "the exchange file was overwritten";
+        EXPECT_EQ(ficheros(a.pdf), 0) << "nothing printed";
+        EXPECT_FALSE(fs::exists(instalado)) << "the installer ran";
+        EXPECT_TRUE(fs::exists(foto));
+        EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
     }
 }
 

@@ -1,6 +1,9 @@
 // The Qt side of the platform, driven for real on the offscreen platform:
 // boxes shown by QtMessageBoxHandler are found while they wait for the user,
 // checked, pictured and answered by clicking, and the answer comes back.
+// Asked to end while a box waits, the program gets the answer that changes
+// nothing from it and from every later box.
+#include "platform/end_request.h"
 #include "platform/gui/qt_message_box.h"
 #include "platform/gui/qt_platform.h"
 #include "platform/process.h"
@@ -9,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,9 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <unistd.h>
 
 namespace kovel {
 namespace {
@@ -303,6 +310,89 @@ TEST(WindowPicture, SavesANonEmptyPngInTheArtifactsFolder)
     }
     QFile::remove(file.absoluteFilePath());
     EXPECT_FALSE(testing::saveWindowPicture(nullptr, "nada"));
+}
+
+// One box of each kind open when a request to end the program comes (the
+// reaction of both programs: every event loop left), then the same box
+// asked for again while the program unwinds: both get the answer that
+// changes nothing, never the default button's. Exits 0 when they did.
+struct EndCase {
+    MsgButtons buttons;
+    MsgDefault which;
+    bool asksToStop;
+    MsgAnswer expected;
+};
+
+// Counts the message boxes shown while it lives.
+class ShownBoxes : public QObject {
+public:
+    ShownBoxes() { QApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o)) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+[[noreturn]] void answerAfterEndRequest(const EndCase& c)
+{
+    ending::installEndRequest([](int signal) { QCoreApplication::exit(ending::exitCodeFor(signal)); });
+    auto handler = std::make_shared<QtMessageBoxHandler>();
+    installMessageBoxHandler(handler);
+    MessageRequest r;
+    r.buttons = c.buttons;
+    r.defaultButton = c.which;
+    r.asksToStop = c.asksToStop;
+    r.text = "Se borrará el declarante y todas sus declaraciones. ¿Desea continuar?";
+    QTimer timer;
+    bool seen = false;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!seen && qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = true;
+            ::kill(::getpid(), SIGTERM);
+        }
+    });
+    timer.start(10);
+    const MsgAnswer open = showMessage(r);
+    timer.stop();
+    ShownBoxes shown;
+    const MsgAnswer later = showMessage(r);
+    const int boxesShownAfter = shown.count;
+    const MsgAnswer direct = handler->show(r);
+    std::cerr << "seen " << seen << ", open box " << static_cast<int>(open) << ", later box "
+              << static_cast<int>(later) << ", shown after " << boxesShownAfter << ", handler after "
+              << static_cast<int>(direct) << std::endl;
+    std::_Exit(seen && open == c.expected && later == c.expected && direct == c.expected && boxesShownAfter == 0
+                   ? 0
+                   : 1);
+}
+
+TEST(QtMessageBoxHandlerDeathTest, AnEndRequestAnswersEveryBoxWithWhatChangesNothing)
+{
+    // Each case in a process of its own started afresh: the request is the
+    // process's for the rest of its life.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const EndCase cases[] = {
+        {MsgButtons::YesNo, MsgDefault::First, false, MsgAnswer::No},
+        {MsgButtons::YesNo, MsgDefault::Second, false, MsgAnswer::No},
+        {MsgButtons::YesNo, MsgDefault::Second, true, MsgAnswer::Yes},
+        {MsgButtons::YesNoCancel, MsgDefault::First, false, MsgAnswer::Cancel},
+        {MsgButtons::OKCancel, MsgDefault::First, false, MsgAnswer::Cancel},
+        {MsgButtons::RetryCancel, MsgDefault::First, false, MsgAnswer::Cancel},
+        {MsgButtons::AbortRetryIgnore, MsgDefault::Third, false, MsgAnswer::Abort},
+        {MsgButtons::OK, MsgDefault::First, false, MsgAnswer::OK},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(answerAfterEndRequest(c), ::testing::ExitedWithCode(0), "seen 1")
+            << "buttons " << static_cast<int>(c.buttons) << ", default " << static_cast<int>(c.which)
+            << (c.asksToStop ? ", asks to stop" : "");
+        MessageRequest r;
+        r.buttons = c.buttons;
+        r.defaultButton = c.which;
+        r.asksToStop = c.asksToStop;
+        EXPECT_EQ(safeAnswer(r), c.expected);
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 // the next start, while a second module running meanwhile keeps its own.
 // Started by a program that dies before it ends (as the main program it
 // waits for), it ends as cancelled soon after, without printing the rest.
+// With a display, asked to end while its print preview waits for the user,
+// it ends as a cancelled run too, the previewed return not printed.
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
@@ -16,6 +18,10 @@
 #include "records/procesador_ficheros.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <csignal>
@@ -42,14 +48,16 @@ constexpr std::chrono::seconds kEspera{30};
 // runs sharing the install, data, PDF and temporary folders.
 class Ejecucion {
 public:
-    Ejecucion(const std::string& p_carpeta, const std::string& p_nombre, const std::string& p_datos)
+    Ejecucion(const std::string& p_carpeta, const std::string& p_nombre, const std::string& p_datos,
+              bool p_booPrevisualizar = false)
         : m_carpeta(p_carpeta), m_nombre(p_nombre)
     {
         t::writeFile(ruta("DATOS.TXT"), p_datos);
         t::writeFile(ruta("PAR.TXT"), "[Parametros]\r\nFICHERODATOS=" + ruta("DATOS.TXT") + "\r\nFICHEROERRORES=" +
                                           ruta("ERR.TXT") +
                                           "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
-                                          "IMPRESORA=PDF\r\nZEV=N\r\nIDIOMA=C\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
+                                          "IMPRESORA=PDF\r\nZEV=N\r\nIDIOMA=C\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=" +
+                                          (p_booPrevisualizar ? "X" : "") + "\r\n");
     }
     std::string ruta(const std::string& p_fichero) const { return m_carpeta + "/" + m_nombre + "-" + p_fichero; }
 
@@ -297,6 +305,55 @@ TEST_F(Interrupcion, EveryStartRemovesADeadRunsFolderAndNeverWorksInATrap)
             if (!lugares.refused()) EXPECT_EQ(t::folderContents(lugares.workPlace()), std::vector<std::string>{});
         }
     }
+}
+
+// A TCP port of this machine that nobody listens on now.
+int puertoLibre()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t largo = sizeof a;
+    int puerto = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &largo) == 0)
+        puerto = ntohs(a.sin_port);
+    ::close(s);
+    return puerto;
+}
+
+// The print preview needs a display: Qt's VNC platform is one that no
+// server has to provide. The library that drives the main program's windows
+// in tests notes the preview once it waits for the user, and pictures it.
+TEST_F(Interrupcion, AskedToEndAtItsPrintPreviewTheModuleEndsAsACancelledRun)
+{
+    const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
+    const std::string foto =
+        (artefactos && *artefactos ? std::string(artefactos) : carpeta.path()) + "/TORMIK09_preview_fin_pedido.png";
+    t::ScopedEnv pantalla{"QT_QPA_PLATFORM", "vnc:size=1024x768:port=" + std::to_string(puertoLibre())};
+    t::ScopedEnv conductor{"LD_PRELOAD", KOVEL_CONDUCTOR};
+    t::ScopedEnv pasos{"KOVEL_CONDUCTOR_PASOS", "abierta,F_PREVIEW"};
+    t::ScopedEnv traza{"KOVEL_CONDUCTOR_TRAZA", carpeta / "traza.txt"};
+    t::ScopedEnv retrato{"KOVEL_CONDUCTOR_FOTO", foto};
+    Ejecucion e(carpeta.path(), "preview", datos(1), true);
+    e.Arrancar();
+    ASSERT_GT(e.pid(), 0);
+    const bool abierta = t::eventually(
+        [&] { return t::readFile(carpeta / "traza.txt").find("abierta F_PREVIEW") != std::string::npos; }, kEspera);
+    const int antes = pdfs();
+    if (abierta) ASSERT_EQ(::kill(e.pid(), SIGTERM), 0);
+    const bool terminada = abierta && t::eventually([&] { return t::processEnded(e.pid()); }, std::chrono::seconds(20));
+    if (!terminada) ::kill(e.pid(), SIGKILL);
+    const int codigo = e.Esperar();
+    ASSERT_TRUE(abierta) << t::readFile(e.ruta("cajas.txt"));
+    ASSERT_TRUE(terminada) << "still waiting for the user at the preview";
+    EXPECT_EQ(codigo, kSalidaCancelada) << t::readFile(e.ruta("cajas.txt"));
+    ASSERT_FALSE(e.Codigos().empty());
+    EXPECT_EQ(e.Codigos().back(), "716");
+    EXPECT_EQ(pdfs(), antes) << "nothing printed from the preview";
+    EXPECT_TRUE(std::filesystem::exists(foto));
+    EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
 }
 
 } // namespace

@@ -8,20 +8,30 @@
 // Each step it takes is appended to the file KOVEL_CONDUCTOR_TRAZA, and so
 // is the class of any other modal dialog, which it closes. With
 // KOVEL_CONDUCTOR_MODO=ver it only notes "principal" once the main window
-// shows.
+// shows. With KOVEL_CONDUCTOR_PASOS set it takes the steps written there
+// instead (see Paso below), up to a question or a window that it leaves
+// open, pictured in KOVEL_CONDUCTOR_FOTO.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -57,8 +67,186 @@ bool soloVer()
     return modo && QString(modo) == "ver";
 }
 
+// A step of KOVEL_CONDUCTOR_PASOS: steps are separated by ';', the words of
+// a step by ','. Each is taken as soon as what it names can be used, in
+// order:
+//   menu,NAME,INDEX              the main window's menu entry
+//   pulsar,WINDOW,NAME,INDEX     a button of a window (by its name and
+//                                index, or by its caption without '&')
+//   fila,WINDOW[,N]              the first row (N rows) of its list chosen
+//   texto,WINDOW,NAME,INDEX,TEXT a text box filled
+//   combo,WINDOW,NAME,TEXT       the drop-down list's entry with that text
+//   elegir,WINDOW,NAME,TEXT      the list's entry with that text clicked
+//   fichero,PATH                 the file window open: PATH chosen in it
+//   responder,CAPTION            the box open: its button pressed
+//   esperar,WINDOW,NAME,TEXT     until the window's label shows TEXT
+//   abierta,WINDOW[,NAME,TEXT]   once WINDOW ("caja" for a message box) is
+//                                the window waiting for the user (its
+//                                label NAME showing TEXT), it is
+//                                noted ("abierta WINDOW: its text") and
+//                                pictured, and left open: the last step
+//                                ("fichero" for a file window).
+// WINDOW is an object name; a window shown inside the main window counts.
+struct Paso {
+    QStringList palabras;
+    QString verbo() const { return palabras.value(0); }
+    QString p(int i) const { return palabras.value(i); }
+};
+std::vector<Paso> g_pasos;
+std::size_t g_siguiente = 0;
+
+QWidget* ventana(const QString& p_strNombre)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == p_strNombre && w->isVisible()) return w;
+    return nullptr;
+}
+
+// Whether the user could reach the window now: no other window waits.
+bool alcanzable(QWidget* p_w)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return p_w && (!modal || modal == p_w->window());
+}
+
+QAbstractButton* boton(QWidget* p_w, const QString& p_strNombre, const QString& p_strIndice)
+{
+    if (auto* b = control<QAbstractButton>(p_w, p_strNombre, p_strIndice.toInt())) return b;
+    for (auto* b : p_w->findChildren<QAbstractButton*>())
+        if (b->objectName() == p_strNombre || QString(b->text()).remove('&') == p_strNombre) return b;
+    return nullptr;
+}
+
+void anotarAbierta(QWidget* p_w, const QString& p_strNombre)
+{
+    QString texto = p_w->windowTitle();
+    if (auto* caja = qobject_cast<QMessageBox*>(p_w)) texto += " / " + caja->text();
+    traza("abierta " + p_strNombre + ": " + texto.replace('\n', ' ').replace('\r', ' '));
+    if (const char* foto = std::getenv("KOVEL_CONDUCTOR_FOTO")) p_w->grab().save(foto, "PNG");
+}
+
+bool muestra(QWidget* p_w, const QString& p_strNombre, const QString& p_strTexto)
+{
+    auto* etiqueta = p_w->findChild<QLabel*>(p_strNombre);
+    return etiqueta && etiqueta->text() == p_strTexto;
+}
+
+// Takes the next step if it can be taken now; true when it was.
+bool darPaso(const Paso& p_paso)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    const QString verbo = p_paso.verbo();
+    if (verbo == "menu") {
+        QWidget* principal = ventana("Mdi");
+        auto* entrada = principal ? control<QAction>(principal, p_paso.p(1), p_paso.p(2).toInt()) : nullptr;
+        if (modal || !entrada || !entrada->isEnabled() || !principal->isEnabled()) return false;
+        QTimer::singleShot(0, entrada, &QAction::trigger);
+        return true;
+    }
+    if (verbo == "fichero" || verbo == "responder") {
+        if (auto* dialogo = qobject_cast<QFileDialog*>(modal); dialogo && verbo == "fichero") {
+            dialogo->selectFile(p_paso.p(1));
+            if (auto* nombre = dialogo->findChild<QLineEdit*>("fileNameEdit")) nombre->setText(p_paso.p(1));
+            QTimer::singleShot(0, dialogo, &QDialog::accept);
+            return true;
+        }
+        if (auto* caja = qobject_cast<QMessageBox*>(modal); caja && verbo == "responder") {
+            for (QAbstractButton* b : caja->buttons())
+                if (QString(b->text()).remove('&') == p_paso.p(1)) {
+                    pulsar(b);
+                    return true;
+                }
+        }
+        return false;
+    }
+    if (verbo == "abierta") {
+        QWidget* w = p_paso.p(1) == "caja"      ? qobject_cast<QMessageBox*>(modal)
+                     : p_paso.p(1) == "fichero" ? qobject_cast<QFileDialog*>(modal)
+                                                : ventana(p_paso.p(1));
+        if (!w || (modal && modal != w->window())) return false;
+        if (!p_paso.p(2).isEmpty() && !muestra(w, p_paso.p(2), p_paso.p(3))) return false;
+        anotarAbierta(w, p_paso.p(1));
+        return true;
+    }
+    QWidget* w = ventana(p_paso.p(1));
+    if (!alcanzable(w) || !w->isEnabled()) return false;
+    if (verbo == "esperar") return muestra(w, p_paso.p(2), p_paso.p(3));
+    if (verbo == "pulsar") {
+        QAbstractButton* b = boton(w, p_paso.p(2), p_paso.p(3));
+        if (!b || !b->isVisible() || !b->isEnabled()) return false;
+        pulsar(b);
+        return true;
+    }
+    if (verbo == "fila") {
+        const int filas = std::max(1, p_paso.p(2).toInt());
+        for (auto* lista : w->findChildren<QAbstractItemView*>()) {
+            if (!lista->isVisible() || !lista->model() || lista->model()->rowCount() < filas) continue;
+            const QModelIndex primera = lista->model()->index(0, 0);
+            lista->setCurrentIndex(primera);
+            const QItemSelection elegidas(primera, lista->model()->index(filas - 1, 0));
+            lista->selectionModel()->select(elegidas, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            emit lista->clicked(primera);
+            return true;
+        }
+        return false;
+    }
+    if (verbo == "texto") {
+        // A text box of the program's own holds a line edit.
+        QWidget* caja = control<QWidget>(w, p_paso.p(2), p_paso.p(3).toInt());
+        auto* t = qobject_cast<QLineEdit*>(caja);
+        if (!t && caja) t = caja->findChild<QLineEdit*>();
+        if (!t) return false;
+        t->setText(p_paso.p(4));
+        return true;
+    }
+    if (verbo == "combo") {
+        auto* lista = w->findChild<QComboBox*>(p_paso.p(2));
+        const int i = lista ? lista->findText(p_paso.p(3)) : -1;
+        if (i < 0) return false;
+        lista->setCurrentIndex(i);
+        return true;
+    }
+    if (verbo == "elegir") {
+        auto* lista = w->findChild<QListWidget*>(p_paso.p(2));
+        const auto entradas = lista ? lista->findItems(p_paso.p(3), Qt::MatchExactly) : QList<QListWidgetItem*>();
+        if (entradas.isEmpty()) return false;
+        lista->setCurrentItem(entradas.front());
+        emit lista->itemClicked(entradas.front());
+        return true;
+    }
+    return false;
+}
+
+void seguirPasos()
+{
+    // The start-up notice has only its button.
+    if (auto* aviso = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        aviso && QString(aviso->metaObject()->className()) == "F_ESCUDO") {
+        aviso->accept();
+        return;
+    }
+    if (g_siguiente >= g_pasos.size()) return;
+    if (darPaso(g_pasos[g_siguiente])) {
+        traza(g_pasos[g_siguiente++].palabras.join(','));
+        return;
+    }
+    // A window no step waits for is noted once, so that a run that stops
+    // short says why.
+    static QWidget* s_notada = nullptr;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != s_notada) {
+        s_notada = modal;
+        auto* caja = qobject_cast<QMessageBox*>(modal);
+        traza(QString("espera ") + modal->metaObject()->className() + " " + modal->objectName() + ": " +
+              modal->windowTitle() + (caja ? " / " + caja->text() : QString()));
+    }
+}
+
 void paso()
 {
+    if (!g_pasos.empty()) {
+        seguirPasos();
+        return;
+    }
     if (soloVer()) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (g_etapa == Etapa::Menu && w->objectName() == "Mdi" && w->isVisible()) {
@@ -111,6 +299,8 @@ void paso()
 
 void arrancar()
 {
+    if (const char* pasos = std::getenv("KOVEL_CONDUCTOR_PASOS"))
+        for (const QString& p : QString::fromUtf8(pasos).split(';', Qt::SkipEmptyParts)) g_pasos.push_back({p.split(',')});
     auto* reloj = new QTimer(QCoreApplication::instance());
     reloj->setInterval(100);
     QObject::connect(reloj, &QTimer::timeout, reloj, paso);
