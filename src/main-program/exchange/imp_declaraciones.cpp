@@ -449,17 +449,24 @@ bool clsImpDeclaraciones::booComprobarContenido(const std::string& p_strOrigen, 
             std::vector<db::FieldDef> campos;
             if (!origen->tableFields(t, campos, err)) db::raise(err);
             if (campos.empty()) continue;
+            // Only what can fail is read, as the engine stores it: a text
+            // whole, a binary value in a column of another kind as a 0, and
+            // anything else (numbers, nulls, binary values where they belong)
+            // as NULL, so no value goes through its column's type.
             std::string columnas;
-            for (const auto& f : campos)
-                columnas += (columnas.empty() ? "" : ", ") + corchetes(f.name) + ", typeof(" + corchetes(f.name) + ")";
+            for (const auto& f : campos) {
+                const bool binaria = text::ucase(f.type).find("BLOB") != std::string::npos;
+                const std::string c = corchetes(f.name);
+                columnas += std::string(columnas.empty() ? "" : ", ") + "CASE typeof(" + c + ") WHEN 'text' THEN " + c +
+                            (binaria ? "" : " WHEN 'blob' THEN 0") + " END";
+            }
             auto rst = consulta(*origen, "SELECT " + columnas + " FROM " + corchetes(t));
             for (; !rst->eof(); rst->moveNext())
                 for (std::size_t c = 0; c < campos.size(); ++c) {
-                    const std::string tipo = rst->field(static_cast<int>(2 * c + 1)).toText();
-                    const bool binaria = text::ucase(campos[c].type).find("BLOB") != std::string::npos;
-                    if ((tipo == "blob" && !binaria) ||
-                        (tipo == "text" && !esTextoValido(rst->field(static_cast<int>(2 * c)).toText())))
-                        return rechazo(62, t + "." + campos[c].name);
+                    const Value v = rst->field(static_cast<int>(c));
+                    if (v.isNull()) continue;
+                    const std::string* texto = v.asString();
+                    if (!texto || !esTextoValido(*texto)) return rechazo(62, t + "." + campos[c].name);
                 }
         }
         trabajo->close();
