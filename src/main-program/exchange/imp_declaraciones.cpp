@@ -453,14 +453,24 @@ bool clsImpDeclaraciones::booComprobarContenido(const std::string& p_strOrigen, 
             // whole, a binary value in a column of another kind as a 0, and
             // anything else (numbers, nulls, binary values where they belong)
             // as NULL, so no value goes through its column's type.
-            std::string columnas;
+            // Only rows that can fail are read: those holding such a binary
+            // value (the only values at or above an empty one) or a text (at
+            // or above an empty text) with a character outside printable
+            // ASCII (any byte from 0x80 up reads as one) or a NUL (the engine
+            // counts a text's characters up to its first NUL, its bytes to
+            // the end). Comparisons, not functions, pass over the rest, by
+            // byte whatever the column's own collation.
+            std::string columnas, dudosas;
             for (const auto& f : campos) {
                 const bool binaria = text::ucase(f.type).find("BLOB") != std::string::npos;
                 const std::string c = corchetes(f.name);
                 columnas += std::string(columnas.empty() ? "" : ", ") + "CASE typeof(" + c + ") WHEN 'text' THEN " + c +
                             (binaria ? "" : " WHEN 'blob' THEN 0") + " END";
+                dudosas += std::string(dudosas.empty() ? "" : " OR ") +
+                           (binaria ? "" : c + " >= x'' COLLATE BINARY OR ") + "(" + c + " >= '' COLLATE BINARY AND (" +
+                           c + " GLOB '*[^ -~]*' OR length(" + c + ") <> length(CAST(" + c + " AS BLOB))))";
             }
-            auto rst = consulta(*origen, "SELECT " + columnas + " FROM " + corchetes(t));
+            auto rst = consulta(*origen, "SELECT " + columnas + " FROM " + corchetes(t) + " WHERE " + dudosas);
             for (; !rst->eof(); rst->moveNext())
                 for (std::size_t c = 0; c < campos.size(); ++c) {
                     const Value v = rst->field(static_cast<int>(c));
