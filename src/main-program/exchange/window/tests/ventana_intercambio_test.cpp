@@ -129,6 +129,15 @@ TEST_F(VentanaIntercambio, ImportInBasqueBringsTheReturnsIntoTheList)
         EXPECT_EQ(v->cmd(10)->text(), "&Inportatu");
         EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(1), "Izena");
         nifEntero(v->lvDeclaraciones());
+        // Every row stands unticked with the notice on its year; none is
+        // marked as already held, the work database being empty.
+        for (int r = 0; r < v->lvDeclaraciones()->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* fila = v->lvDeclaraciones()->topLevelItem(r);
+            EXPECT_EQ(fila->checkState(0), Qt::Unchecked);
+            EXPECT_EQ(fila->toolTip(2).toStdString(), v->strMensaje(25));
+            EXPECT_FALSE(v->strMensaje(25).empty());
+            EXPECT_TRUE(fila->icon(2).isNull());
+        }
         kovel::testing::saveWindowPicture(w, "F_PROC_DEC_inportatu");
         v->cmd_Click(1);
         m_cajas.answer(kovel::MsgAnswer::Yes);
