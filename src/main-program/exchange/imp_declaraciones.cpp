@@ -449,17 +449,34 @@ bool clsImpDeclaraciones::booComprobarContenido(const std::string& p_strOrigen, 
             std::vector<db::FieldDef> campos;
             if (!origen->tableFields(t, campos, err)) db::raise(err);
             if (campos.empty()) continue;
-            std::string columnas;
-            for (const auto& f : campos)
-                columnas += (columnas.empty() ? "" : ", ") + corchetes(f.name) + ", typeof(" + corchetes(f.name) + ")";
-            auto rst = consulta(*origen, "SELECT " + columnas + " FROM " + corchetes(t));
+            // Only what can fail is read, as the engine stores it: a text
+            // whole, a binary value in a column of another kind as a 0, and
+            // anything else (numbers, nulls, binary values where they belong)
+            // as NULL, so no value goes through its column's type.
+            // Only rows that can fail are read: those holding such a binary
+            // value (the only values at or above an empty one) or a text (at
+            // or above an empty text) with a character outside printable
+            // ASCII (any byte from 0x80 up reads as one) or a NUL (the engine
+            // counts a text's characters up to its first NUL, its bytes to
+            // the end). Comparisons, not functions, pass over the rest, by
+            // byte whatever the column's own collation.
+            std::string columnas, dudosas;
+            for (const auto& f : campos) {
+                const bool binaria = text::ucase(f.type).find("BLOB") != std::string::npos;
+                const std::string c = corchetes(f.name);
+                columnas += std::string(columnas.empty() ? "" : ", ") + "CASE typeof(" + c + ") WHEN 'text' THEN " + c +
+                            (binaria ? "" : " WHEN 'blob' THEN 0") + " END";
+                dudosas += std::string(dudosas.empty() ? "" : " OR ") +
+                           (binaria ? "" : c + " >= x'' COLLATE BINARY OR ") + "(" + c + " >= '' COLLATE BINARY AND (" +
+                           c + " GLOB '*[^ -~]*' OR length(" + c + ") <> length(CAST(" + c + " AS BLOB))))";
+            }
+            auto rst = consulta(*origen, "SELECT " + columnas + " FROM " + corchetes(t) + " WHERE " + dudosas);
             for (; !rst->eof(); rst->moveNext())
                 for (std::size_t c = 0; c < campos.size(); ++c) {
-                    const std::string tipo = rst->field(static_cast<int>(2 * c + 1)).toText();
-                    const bool binaria = text::ucase(campos[c].type).find("BLOB") != std::string::npos;
-                    if ((tipo == "blob" && !binaria) ||
-                        (tipo == "text" && !esTextoValido(rst->field(static_cast<int>(2 * c)).toText())))
-                        return rechazo(62, t + "." + campos[c].name);
+                    const Value v = rst->field(static_cast<int>(c));
+                    if (v.isNull()) continue;
+                    const std::string* texto = v.asString();
+                    if (!texto || !esTextoValido(*texto)) return rechazo(62, t + "." + campos[c].name);
                 }
         }
         trabajo->close();

@@ -253,9 +253,21 @@ TEST_F(Intercambio, AFileFromOutsideThatCannotBeTakenChangesNothing)
          Archivo("one", Origen("DROP TRIGGER DATOS_BANCARIOS_GRABAR; CREATE TRIGGER DATOS_BANCARIOS_GRABAR INSTEAD OF "
                                "UPDATE ON DATOS_BANCARIOS BEGIN DELETE FROM PERSONAS; END")),
          "IE61"},
-        {"invalid UTF-8", Archivo("one", Origen("UPDATE PERSONAS SET NOMBRE = CAST(x'41FF42' AS TEXT)")), "IE62"},
-        {"a NUL in a text", Archivo("one", Origen("UPDATE PERSONAS SET NOMBRE = CAST(x'410042' AS TEXT)")), "IE62"},
-        {"a blob in a text", Archivo("one", Origen("UPDATE PERSONAS SET NOMBRE = x'0102'")), "IE62"},
+        {"invalid UTF-8", Archivo("one", Origen("UPDATE PERSONAS SET NOMBRE = CAST(x'41FF42' AS TEXT)")),
+         "IE62\r\n\r\nPERSONAS.NOMBRE"},
+        {"a NUL in a text", Archivo("one", Origen("UPDATE PERSONAS SET NOMBRE = CAST(x'410042' AS TEXT)")),
+         "IE62\r\n\r\nPERSONAS.NOMBRE"},
+        {"a blob in a text", Archivo("one", Origen("UPDATE PERSONAS SET NOMBRE = x'0102'")),
+         "IE62\r\n\r\nPERSONAS.NOMBRE"},
+        // Amounts and whole numbers stored as texts are checked as stored.
+        {"invalid UTF-8 in an amount", Archivo("one", Origen("UPDATE DEC_303 SET EXPOR = CAST(x'31FF' AS TEXT)")),
+         "IE62\r\n\r\nDEC_303.EXPOR"},
+        {"a NUL in an amount", Archivo("one", Origen("UPDATE DEC_303 SET EXPOR = CAST(x'310032' AS TEXT)")),
+         "IE62\r\n\r\nDEC_303.EXPOR"},
+        {"a blob in an amount", Archivo("one", Origen("UPDATE DEC_303 SET RESULTADO = x'31'")),
+         "IE62\r\n\r\nDEC_303.RESULTADO"},
+        {"invalid UTF-8 in a whole number",
+         Archivo("one", Origen("UPDATE DEC_303 SET SECUENCIA = CAST(x'31FF' AS TEXT)")), "IE62\r\n\r\nDEC_303.SECUENCIA"},
         {"keys colliding by case",
          Archivo("one", Origen("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (' 11111111h', 'OTRA');"
                                "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) "

@@ -325,18 +325,17 @@ void F_PROC_DEC::CargarListaDeclaraciones()
                 fila->add(Value(e->item("MODELO").toText()));
                 fila->add(Value(strTextoPeriodo(e->item("PERIODO").toText())));
                 fila->add(Value(e->item("SECUENCIA").toText()));
-                m_lista->booAgregarFila(fila, e->item("$KEY$").toText(), "", false, "", false, -1);
-            }
-            // Rows may stand in another order (a remembered sort): each is
-            // marked through its key.
-            for (int r = 0; r < ui->lvDeclaraciones->topLevelItemCount(); ++r) {
-                QTreeWidgetItem* item = ui->lvDeclaraciones->topLevelItem(r);
-                const std::string clave = clsListView::strKeyFila(item);
-                item->setCheckState(0, Qt::Unchecked);
-                item->setToolTip(2, aviso);
-                if (entradas->contains(clave) &&
-                    entradas->item(clave).objectAs<Collection>()->item("EXISTE").toBool().value_or(false))
-                    item->setIcon(2, existe);
+                const std::string clave = e->item("$KEY$").toText();
+                m_lista->booAgregarFila(fila, clave, "", false, "", false, -1);
+                // Each row is marked as soon as it stands in the list (where a
+                // remembered sort put it, found through its key): the list
+                // finds a row it has just placed at once, while one marked
+                // later is sought from the end of the list.
+                if (QTreeWidgetItem* item = m_lista->FilaPorKey(clave)) {
+                    item->setCheckState(0, Qt::Unchecked);
+                    item->setToolTip(2, aviso);
+                    if (e->item("EXISTE").toBool().value_or(false)) item->setIcon(2, existe);
+                }
             }
             // The tax number shows whole beside its tick box, whatever width
             // was designed or kept; the name, the one column whose texts

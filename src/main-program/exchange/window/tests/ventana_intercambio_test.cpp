@@ -129,6 +129,15 @@ TEST_F(VentanaIntercambio, ImportInBasqueBringsTheReturnsIntoTheList)
         EXPECT_EQ(v->cmd(10)->text(), "&Inportatu");
         EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(1), "Izena");
         nifEntero(v->lvDeclaraciones());
+        // Every row stands unticked with the notice on its year; none is
+        // marked as already held, the work database being empty.
+        for (int r = 0; r < v->lvDeclaraciones()->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* fila = v->lvDeclaraciones()->topLevelItem(r);
+            EXPECT_EQ(fila->checkState(0), Qt::Unchecked);
+            EXPECT_EQ(fila->toolTip(2).toStdString(), v->strMensaje(25));
+            EXPECT_FALSE(v->strMensaje(25).empty());
+            EXPECT_TRUE(fila->icon(2).isNull());
+        }
         kovel::testing::saveWindowPicture(w, "F_PROC_DEC_inportatu");
         v->cmd_Click(1);
         m_cajas.answer(kovel::MsgAnswer::Yes);
@@ -148,6 +157,20 @@ TEST_F(VentanaIntercambio, ImportInBasqueBringsTheReturnsIntoTheList)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARACIONES WHERE DEC_NIF = '" + std::string(kNif) + "'"), "2");
     EXPECT_EQ(valor("SELECT NOMBRE FROM PERSONAS"), "ARRATE GOIKOETXEA");
     EXPECT_FALSE(fs::is_empty(m_carpeta / "_BAK"));
+    // The same file again: both returns are held now, and each row says so.
+    bool otraVez = false;
+    paso("import window again", modal<F_PROC_DEC>(), [&](QWidget* w) {
+        auto* v = static_cast<F_PROC_DEC*>(w);
+        esperar([&] { return filas(w) == 2 && !v->lblProgreso()->isVisible(); });
+        for (int r = 0; r < filas(w); ++r) {
+            EXPECT_EQ(v->lvDeclaraciones()->topLevelItem(r)->checkState(0), Qt::Unchecked);
+            EXPECT_FALSE(v->lvDeclaraciones()->topLevelItem(r)->icon(2).isNull());
+        }
+        otraVez = true;
+        v->cmd_Click(11);
+    });
+    entrada("mnuImportar")->trigger();
+    EXPECT_TRUE(otraVez);
     F_DECLARACION_LISTA* lista = abrirLista(kNif, "E");
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->controlador().lngFilas(), 2);
