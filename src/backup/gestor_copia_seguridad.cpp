@@ -53,7 +53,8 @@ public:
     TemporalCopia()
     {
         m_ruta = clsFicTemporal().strCrear();
-        if (m_ruta.empty()) throw kovel::RuntimeError(75, "No se pudo crear un fichero temporal.");
+        if (m_ruta.empty())
+            throw kovel::RuntimeError(75, kovel::paths::tempFileFailure("No se pudo crear un fichero temporal."));
     }
     ~TemporalCopia() { ZEG_FIC::booBorrarFichero(m_ruta); }
     TemporalCopia(const TemporalCopia&) = delete;

@@ -332,7 +332,8 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& p_strCopia,
     std::string temporal;
     trap.step(titulo, [&] {
         temporal = clsFicTemporal().strCrear();
-        if (temporal.empty()) throw kovel::RuntimeError(75, "No se pudo crear un fichero temporal.");
+        if (temporal.empty())
+            throw kovel::RuntimeError(75, kovel::paths::tempFileFailure("No se pudo crear un fichero temporal."));
         if (!booDescomprimirFichero(temporal, p_strBloque)) return;
         const bool hayConsultas = colConsultas && colConsultas->count() > 0;
         long tipo = 2;

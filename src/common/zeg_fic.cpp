@@ -468,8 +468,9 @@ std::string strDirectorioSystem()
 
 std::string strDirectorioTemporal()
 {
-    std::string carpeta = text::trim(kovel::paths::tempFolder());
-    if (!carpeta.empty() && !esBarra(carpeta.back()))
+    // Never empty: a name joined to it would land in the current folder.
+    std::string carpeta = kovel::paths::workingFolder();
+    if (!esBarra(carpeta.back()))
         carpeta += '/';
     return carpeta;
 }
@@ -491,7 +492,7 @@ std::string strNombreFicheroTemporal(const std::string& p_strPrefijo)
         prefijo = "_$$";
     std::string error;
     const auto nombre =
-        files::uniqueTempName(nativa(strDirectorioTemporal()), text::left(prefijo, 3), ".TMP", &error);
+        files::uniqueTempName("", text::left(prefijo, 3), ".TMP", &error);   // the working folder
     if (!nombre) {
         kovel::showInformation("", error);
         return std::string();

@@ -15,21 +15,17 @@ std::string clsFicTemporal::strGetTempPath() const
     return carpeta;
 }
 
+// The file is made in the working folder itself (an empty folder to
+// createUniqueTempFile), checked as the name is taken.
 std::string clsFicTemporal::strCrear() const
 {
-    const std::string carpeta = strGetTempPath();
-    if (carpeta.empty())
-        return std::string();
-    const auto nombre = kovel::files::uniqueTempName(carpeta, "ZEV", ".TMP");
+    const auto nombre = kovel::files::uniqueTempName("", "ZEV", ".TMP");
     return nombre ? *nombre : std::string();
 }
 
 std::string clsFicTemporal::strCrear(int& p_intDescriptor) const
 {
     p_intDescriptor = -1;
-    const std::string carpeta = strGetTempPath();
-    if (carpeta.empty())
-        return std::string();
-    const auto nombre = kovel::files::createUniqueTempFile(carpeta, "ZEV", ".TMP", p_intDescriptor);
+    const auto nombre = kovel::files::createUniqueTempFile("", "ZEV", ".TMP", p_intDescriptor);
     return nombre ? *nombre : std::string();
 }

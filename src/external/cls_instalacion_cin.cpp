@@ -164,8 +164,13 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
     if (ok && ZEG_FIC::booExisteFichero(sello)
         && ZEG_FINI::strLeerINI(sello, "CIN", "HASH", "") == strSelloPaquete(P))
         return true;
+    const std::string temporal = ok ? kovel::paths::tempFolder() : std::string();
+    if (ok && temporal.empty()) {
+        aviso(kovel::paths::lostTempFolderText());
+        ok = false;
+    }
     if (ok) {
-        W = ZEG_FIC::strComponerRuta(ZEG_FIC::strDirectorioTemporal(), nombreTrabajo());
+        W = ZEG_FIC::strComponerRuta(temporal, nombreTrabajo());
         if (!ZEG_FIC::booCrearRuta(W)) {
             aviso("No se puede crear la carpeta '" + W + "'.");
             ok = false;
@@ -244,9 +249,14 @@ bool clsInstalacionCIN::booGenerarPaquete_CIN(const std::string& p_strArchivoCIN
         != kovel::MsgAnswer::Yes)
         return false;
 
+    const std::string temporal = kovel::paths::tempFolder();
+    if (temporal.empty()) {
+        aviso(kovel::paths::lostTempFolderText());
+        return false;
+    }
     bool ok = true;
-    const std::string W = ZEG_FIC::strComponerRuta(
-        ZEG_FIC::strComponerRuta(ZEG_FIC::strDirectorioTemporal(), "GenAyuda"), nombreTrabajo());
+    const std::string W =
+        ZEG_FIC::strComponerRuta(ZEG_FIC::strComponerRuta(temporal, "GenAyuda"), nombreTrabajo());
     if (!ZEG_FIC::booCrearRuta(W)) {
         aviso("No se pudo crear '" + W + "'.");
         ok = false;

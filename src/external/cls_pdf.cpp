@@ -75,8 +75,8 @@ void borrarTemporal(const std::string& ruta)
 std::string strTemporalAbierto(const char* prefijo, int& descriptor)
 {
     std::string error;
-    const auto nombre = kovel::files::createUniqueTempFile(kovel::paths::nativePath(ZEG_FIC::strDirectorioTemporal()),
-                                                           prefijo, ".TMP", descriptor, &error);
+    // In the working folder ("").
+    const auto nombre = kovel::files::createUniqueTempFile("", prefijo, ".TMP", descriptor, &error);
     if (!nombre) {
         kovel::showInformation("", error);
         return std::string();

@@ -2,6 +2,7 @@
 
 #include "common/b_utilidades_comun.h"
 #include "platform/end_request.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -20,9 +21,9 @@ namespace {
 // the program then works in the shared temporary folder.
 class CarpetaTrabajoModulo {
 public:
-    CarpetaTrabajoModulo()
+    explicit CarpetaTrabajoModulo(const std::string& p_strDentroDe)
     {
-        std::string plantilla = kovel::paths::tempFolder() + "/ZEVMOD-XXXXXX";
+        std::string plantilla = p_strDentroDe + "/ZEVMOD-XXXXXX";
         if (::mkdtemp(plantilla.data()))   // 0700
             m_strRuta = plantilla;
     }
@@ -48,7 +49,14 @@ bool booLlamarModuloImpresion(const std::string& p_strComando)
 {
     if (kovel::text::trim(p_strComando).empty())
         return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, kVentanaNormalConFoco);
-    const CarpetaTrabajoModulo carpeta;
+    // The module works inside this program's working folder: when that no
+    // longer holds, it is not started.
+    const std::string trabajo = kovel::paths::tempFolder();
+    if (trabajo.empty()) {
+        kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, "", kovel::paths::lostTempFolderText());
+        return false;
+    }
+    const CarpetaTrabajoModulo carpeta(trabajo);
     // The module cancels its run if this program ends before it does.
     std::vector<std::string> entorno{std::string(kovel::ending::kStarterVariable) + "=" + std::to_string(::getpid())};
     if (!carpeta.strRuta().empty())

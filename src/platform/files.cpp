@@ -351,9 +351,10 @@ std::optional<std::string> createUniqueTempFile(const std::string& folder, std::
 {
     fd = -1;
     std::string dir = folder.empty() ? paths::tempFolder() : folder;
-    // No private temporary folder: nowhere else will do.
-    if (dir.empty()) {
-        failWith(error, kPathNotFound);
+    // No working folder, or the one kept no longer holds: nowhere else will
+    // do, and the reason names the folder.
+    if (dir.empty() || paths::inLostTempFolder(dir)) {
+        failWith(error, paths::lostTempFolderText());
         return std::nullopt;
     }
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
@@ -408,7 +409,8 @@ bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t
     std::string temp = path + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return failErrno(error, errno, path);
-    const bool durable = !paths::isInside(paths::tempFolder(), path);
+    const std::string trabajo = paths::tempFolder();
+    const bool durable = trabajo.empty() || !paths::isInside(trabajo, path);
     int e = 0;
     if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || (durable && ::fsync(fd) != 0)) e = errno;
     if (::close(fd) != 0 && e == 0) e = errno;

@@ -85,7 +85,10 @@ bool createPrivateFile(const std::string& path, std::string* error = nullptr);
 // none), as GetTempFileName made them ("ZEV1A2F.TMP"). The file is created
 // empty with O_EXCL and 0600, so the name stays reserved and no other
 // process can have it; whoever asked removes it. The prefix is used as
-// given (callers that want GetTempFileName's three letters cut it).
+// given (callers that want GetTempFileName's three letters cut it). No
+// name is made where there is no working folder or in the working folder
+// once it no longer holds (paths.h): the error is then
+// paths::lostTempFolderText().
 std::optional<std::string> uniqueTempName(const std::string& folder, std::string_view prefix,
                                           std::string_view extension = ".TMP", std::string* error = nullptr);
 

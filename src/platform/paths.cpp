@@ -4,11 +4,16 @@
 
 #include "platform/message_box.h"
 #include "platform/process_folders.h"
+#include "platform/runtime_error.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <pwd.h>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -99,6 +104,88 @@ std::string dataTempPlace()
     return dataFolder() + "/tmp";
 }
 
+// The working folder this process settled on at its first tempFolder(),
+// kept for its whole life: its path, a descriptor of the folder itself, and
+// what each step of the path named then (device and inode of "/", "/a",
+// "/a/b"... as lstat() saw them), so that a folder swapped, moved or
+// reached through a link later is told from the one that was made.
+struct CarpetaGuardada {
+    std::string ruta;
+    int fd = -1;
+    std::vector<std::pair<dev_t, ino_t>> pasos;
+};
+
+struct Guardada {
+    std::mutex mutex;
+    CarpetaGuardada carpeta;   // ruta empty: none settled yet
+    // The kept folder is this process's run folder inside the user's one
+    // (not the user's folder itself, where no run folder can be made).
+    bool deCarpetaPropia = false;
+};
+
+// On the heap and never destroyed: files are still made by code that runs
+// after static objects may be gone.
+Guardada& guardada()
+{
+    static Guardada* g = new Guardada;
+    return *g;
+}
+
+// "/", "/a", "/a/b" of "/a/b".
+std::vector<std::string> pasosDe(const std::string& ruta)
+{
+    std::vector<std::string> r{"/"};
+    for (std::size_t i = 1; i <= ruta.size(); ++i)
+        if (i == ruta.size() || ruta[i] == '/') r.push_back(ruta.substr(0, i));
+    return r;
+}
+
+bool anotarPasos(const std::string& ruta, std::vector<std::pair<dev_t, ino_t>>& pasos)
+{
+    pasos.clear();
+    for (const std::string& paso : pasosDe(ruta)) {
+        struct stat st {};
+        if (::lstat(paso.c_str(), &st) != 0) return false;
+        pasos.emplace_back(st.st_dev, st.st_ino);
+    }
+    return true;
+}
+
+// True while the kept folder is what it was: a real folder of this user,
+// closed to others, that its path still names through the very same steps.
+bool sigueSiendo(const CarpetaGuardada& c)
+{
+    struct stat propia {};
+    if (c.fd < 0 || ::fstat(c.fd, &propia) != 0 || !S_ISDIR(propia.st_mode) || propia.st_uid != ::getuid() ||
+        (propia.st_mode & 077) != 0)
+        return false;
+    std::vector<std::pair<dev_t, ino_t>> ahora;
+    return anotarPasos(c.ruta, ahora) && ahora == c.pasos &&
+           c.pasos.back() == std::pair<dev_t, ino_t>(propia.st_dev, propia.st_ino);
+}
+
+// Settles this process's working folder in `base` (its own run folder, or
+// `base` itself where no run folder can be made). False when it cannot be
+// held.
+bool guardar(CarpetaGuardada& c, const std::string& base, bool& deCarpetaPropia)
+{
+    const std::string propia = processFolderIn(base);
+    deCarpetaPropia = !propia.empty();
+    std::error_code ec;
+    std::string ruta = fs::absolute(propia.empty() ? base : propia, ec).string();
+    if (ec || ruta.empty()) return false;
+    while (ruta.size() > 1 && ruta.back() == '/') ruta.pop_back();
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    CarpetaGuardada nueva{ruta, fd, {}};
+    if (!anotarPasos(ruta, nueva.pasos) || !sigueSiendo(nueva)) {
+        ::close(fd);
+        return false;
+    }
+    c = std::move(nueva);
+    return true;
+}
+
 // "/a/b/" and "/a/b" name the same folder; the empty last component of the
 // first would only get in the way of comparing components.
 fs::path withoutFinalSeparator(const fs::path& p)
@@ -152,10 +239,87 @@ std::string userTempFolder()
 
 std::string tempFolder()
 {
-    const std::string base = userTempFolder();
-    if (base.empty()) return {};
-    const std::string propia = processFolderIn(base);
-    return propia.empty() ? base : propia;
+    Guardada& g = guardada();
+    std::lock_guard lock(g.mutex);
+    if (g.carpeta.ruta.empty()) {
+        // Nothing settled yet: nothing was made, so the places may be tried.
+        const std::string base = userTempFolder();
+        if (base.empty() || !guardar(g.carpeta, base, g.deCarpetaPropia)) return {};
+    }
+    return sigueSiendo(g.carpeta) ? g.carpeta.ruta : std::string();
+}
+
+std::string userTempFolderOfRun()
+{
+    const std::string carpeta = tempFolder();
+    if (carpeta.empty()) return {};
+    Guardada& g = guardada();
+    std::lock_guard lock(g.mutex);
+    // The run folder's parent was checked with it, step by step.
+    return g.deCarpetaPropia ? fs::path(carpeta).parent_path().string() : carpeta;
+}
+
+std::string keptTempFolder()
+{
+    Guardada& g = guardada();
+    std::lock_guard lock(g.mutex);
+    return g.carpeta.ruta;
+}
+
+std::string workingFolder()
+{
+    const std::string carpeta = tempFolder();
+    if (carpeta.empty()) throw RuntimeError(err::PathFileAccess, lostTempFolderText());
+    return carpeta;
+}
+
+bool inLostTempFolder(const std::string& path)
+{
+    const std::string guardada = keptTempFolder();
+    if (guardada.empty()) return false;
+    return isInside(guardada, path) && tempFolder().empty();
+}
+
+std::string lostTempFolderText()
+{
+    const bool vasco = messageLanguageIsBasque();
+    const std::string guardada = keptTempFolder();
+    if (guardada.empty()) {
+        const std::string compartida = "'" + sharedTempPlace() + "'";
+        const std::string datos = "'" + dataTempPlace() + "'";
+        return vasco ? "Ez dago segurtasunez lan egiteko aldi baterako karpetarik. Horretarako, " + compartida +
+                           " edo, bestela, " + datos +
+                           " erabiltzailearen beraren karpeta izan behar da (ez esteka bat), beste erabiltzaileentzat "
+                           "itxia. Ez da fitxategirik idatzi."
+                     : "No se puede trabajar con seguridad en ninguna carpeta temporal. Para ello " + compartida +
+                           " o, si no, " + datos +
+                           " ha de ser una carpeta del propio usuario (no un enlace) cerrada a los demás usuarios. "
+                           "No se ha escrito ningún fichero.";
+    }
+    const std::string carpeta = "'" + guardada + "'";
+    return vasco ? "Programak abiaraztean sortu zuen lan-karpeta (" + carpeta +
+                       ") ez da jada lehengoa: erabiltzailearen beraren karpeta izan behar du (ez esteka bat), "
+                       "beste erabiltzaileentzat itxia, eta bide beretik iritsi behar da. Beste inon ez idazteko, "
+                       "ez da jarraituko. Itxi programa eta abiarazi berriro."
+                 : "La carpeta de trabajo " + carpeta +
+                       " ya no es la que el programa creó al iniciarse: ha de seguir siendo una carpeta del propio "
+                       "usuario (no un enlace) cerrada a los demás usuarios, a la que se llegue por el mismo camino. "
+                       "Para no escribir en ningún otro sitio, no se continuará. Cierre el programa y vuelva a "
+                       "iniciarlo.";
+}
+
+std::string tempFileFailure(const std::string& otherwise)
+{
+    return tempFolder().empty() ? lostTempFolderText() : otherwise;
+}
+
+void resetTempFolderForTests()
+{
+    Guardada& g = guardada();
+    std::lock_guard lock(g.mutex);
+    if (g.carpeta.fd >= 0) ::close(g.carpeta.fd);
+    g.carpeta = {};
+    allowAnotherProcessFolderForTests();
 }
 
 bool prepareTempFolder()

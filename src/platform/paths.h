@@ -28,7 +28,10 @@
 //                    program that makes its own (every program makes its
 //                    own at its start, prepareTempFolder() below);
 //                    userTempFolder() itself when none can be made, empty
-//                    when that is.
+//                    when that is. Settled once, at the first call, and
+//                    kept for the process's whole life: later calls never
+//                    look for a folder again, but check the kept one (see
+//                    below) and answer empty once it no longer holds.
 //   configFolder()   the folder of the INI file that holds what a Windows
 //                    program keeps in the registry. $XDG_CONFIG_HOME/kovel,
 //                    else ~/.config/kovel.
@@ -52,6 +55,40 @@ std::string systemFolder();
 std::string userTempFolder();
 std::string tempFolder();
 std::string configFolder();
+
+// The kept working folder holds while it is still a real folder of this
+// user, closed to others, that its path names through the very same steps
+// as when it was made (each of "/", "/a", "/a/b"... the same file as then,
+// the last one the folder held open since): a folder swapped for another,
+// moved away or reached through a link put in its way since does not.
+// Every new file or folder of the working folder is made only after this
+// check, and nothing is ever joined to an empty folder.
+//
+// workingFolder(): tempFolder(), or, when it is empty, a RuntimeError
+// (PathFileAccess) whose text is lostTempFolderText(): the step that needed
+// the folder stops with one box naming it.
+std::string workingFolder();
+// The box's text, in the language of the program's boxes: the kept folder
+// that no longer holds; where none was ever had, the two places.
+std::string lostTempFolderText();
+// The text of a failure to make a file in the working folder:
+// lostTempFolderText() when the folder no longer holds, else `otherwise`.
+std::string tempFileFailure(const std::string& otherwise);
+// The user's temporary folder the kept working folder was made in (the
+// folder itself where it is the user's), checked with it; empty when it no
+// longer holds. What the user's other programs leave there is looked for
+// here, not where userTempFolder() would look now.
+std::string userTempFolderOfRun();
+// The working folder settled on, as its path was then (empty before the
+// first tempFolder()), whether it still holds or not.
+std::string keptTempFolder();
+// True when `path` lies in the kept working folder and that no longer
+// holds: nothing may be made there.
+bool inLostTempFolder(const std::string& path);
+// For tests that point TMPDIR (or the data folder) elsewhere inside one
+// process: forgets the kept folder, so that the next tempFolder() settles
+// on one again.
+void resetTempFolderForTests();
 
 // A program's first step: makes this process's working folder, and so
 // removes what ended runs left in the user's temporary folder, whether or

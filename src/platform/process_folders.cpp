@@ -36,6 +36,9 @@ struct Registro {
     std::mutex mutex;
     std::map<std::string, Carpeta> porBase;
     bool alSalir = false;
+    // This process has made its working folder: it makes no other (unless
+    // a test lets it, allowAnotherProcessFolderForTests()).
+    pid_t hechaPor = 0;
 };
 
 // On the heap and never destroyed: the removal at exit runs after static
@@ -167,6 +170,9 @@ std::string processFolderIn(const std::string& base)
     std::lock_guard lock(r.mutex);
     auto hecha = r.porBase.find(base);
     if (hecha != r.porBase.end() && hecha->second.dueño == ::getpid()) return hecha->second.ruta;
+    // One run, one working folder: a second one would leave what the first
+    // was for (its files, its lock) behind a path nobody checks.
+    if (r.hechaPor == ::getpid()) return {};
     removeEndedProcessFolders(base);
     Carpeta nueva = crearCarpeta(base);
     if (nueva.ruta.empty()) return {};
@@ -175,7 +181,15 @@ std::string processFolderIn(const std::string& base)
         r.alSalir = true;
     }
     r.porBase[base] = nueva;
+    r.hechaPor = ::getpid();
     return nueva.ruta;
+}
+
+void allowAnotherProcessFolderForTests()
+{
+    Registro& r = registro();
+    std::lock_guard lock(r.mutex);
+    r.hechaPor = 0;
 }
 
 } // namespace kovel::paths

@@ -31,9 +31,15 @@
 namespace kovel::paths {
 
 // This process's working folder inside `base` (made, locked and swept for
-// on the first call for that base; the same folder afterwards). Empty when
-// none could be made.
+// on the first call for that base; the same folder afterwards). A process
+// makes one working folder in its life: once it has one, another base
+// gets none. Empty when none could be made.
 std::string processFolderIn(const std::string& base);
+
+// For tests that point the temporary folder elsewhere inside one process:
+// the next processFolderIn() for a base not asked before makes a folder
+// there. The folders made so far stay held and go at the process's end.
+void allowAnotherProcessFolderForTests();
 
 // Removes the folders in `base` whose program has ended (see above).
 void removeEndedProcessFolders(const std::string& base);

@@ -314,7 +314,7 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
         trap.step("Crear fichero", [&] {
             std::string extension;
             const std::string nombre = nombreSinExtension(p_strFicNet, extension);
-            terminado = kovel::paths::tempFolder() + "/" + nombre + "_" + extension + ".tmp";
+            terminado = kovel::paths::workingFolder() + "/" + nombre + "_" + extension + ".tmp";
             if (!crearExclusivo(terminado))
                 throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se pudo crear '" + terminado + "'.");
             Salida f;

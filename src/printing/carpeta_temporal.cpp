@@ -10,7 +10,14 @@ namespace impresion {
 
 CarpetaTemporal::CarpetaTemporal(const std::string& p_strDentroDe)
 {
-    std::string patron = (p_strDentroDe.empty() ? kovel::paths::tempFolder() : p_strDentroDe) + "/.ZEV-XXXXXX";
+    // Never joined to an empty folder, nor made in a working folder that no
+    // longer holds.
+    const std::string dentro = p_strDentroDe.empty() ? kovel::paths::tempFolder() : p_strDentroDe;
+    if (dentro.empty() || kovel::paths::inLostTempFolder(dentro)) {
+        m_strError = kovel::paths::lostTempFolderText();
+        return;
+    }
+    std::string patron = dentro + "/.ZEV-XXXXXX";
     if (const char* hecha = ::mkdtemp(patron.data()))
         m_strRuta = hecha;
 }

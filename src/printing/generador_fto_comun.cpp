@@ -304,7 +304,8 @@ bool GeneradorFtoComun::booGenerarFichero(const std::string& p_strFicheroDatos)
         FicheroTexto salida;
         bool ok = trap.step("booGenerarFichero", [&] {
             if (temporal.empty())
-                throw kovel::RuntimeError(kovel::err::PathFileAccess, "Path/File access error");
+                throw kovel::RuntimeError(kovel::err::PathFileAccess,
+                                          kovel::paths::tempFileFailure("Path/File access error"));
             salida.abrir(temporal, FicheroTexto::Modo::Salida);
         });
 

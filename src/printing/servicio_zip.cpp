@@ -102,6 +102,10 @@ bool clsServicioZip::booDescomprimir(const std::string& p_strZip, const std::str
 {
     impresion::CarpetaTemporal carpeta;
     clsCompresorZip zip;
+    if (!carpeta.error().empty()) {
+        anotar(carpeta.error(), p_colErrores);
+        return false;
+    }
     if (carpeta.ruta().empty() || !zip.booDescomprimir(p_strZip, carpeta.ruta())) {
         anotar("No se pudo descomprimir '" + p_strZip + "'." + (zip.strError.empty() ? "" : " " + zip.strError),
                p_colErrores);

@@ -106,13 +106,9 @@ void Parar(std::int32_t p_lngMilliseconds)
 
 std::string strGetTempPath()
 {
-    try {
-        std::string folder = kovel::paths::tempFolder();
-        if (folder.empty() || folder.back() != '/') folder += '/';
-        return folder;
-    } catch (...) {
-        return {};
-    }
+    // Never an empty folder (which "/" would make of it): without a working
+    // folder that still holds, the failure names it.
+    return kovel::paths::workingFolder() + '/';
 }
 
 std::string strGetShortFileName(const std::string& p_strFileName)

@@ -526,7 +526,7 @@ bool clsImpDeclaraciones::booCargarDatosImportacion(const std::string& p_strBD_O
     // whatever the outcome.
     std::string carpeta;
     paso([&] {
-        const std::string base = kovel::paths::tempFolder() + "/ZEV/IE/" + marcaTiempo(true);
+        const std::string base = kovel::paths::workingFolder() + "/ZEV/IE/" + marcaTiempo(true);
         carpeta = base;
         for (int n = 2; kovel::files::exists(carpeta); ++n) carpeta = base + "_" + std::to_string(n);
         std::string error;

@@ -17,6 +17,7 @@
 #include "platform/gui/printer_list.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "validation/unique_files.h"
 #include "vat/gestor_iva.h"
@@ -166,12 +167,16 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
     // 4: the three files of the run, private to the user.
     std::string ficheroDatos, ficheroParametros, ficheroErrores;
     trap.step(titulo, [&] {
+        // The working folder kept since the start, checked: when it no
+        // longer holds, one box names it and no file is made anywhere.
+        kovel::paths::workingFolder();
         clsFicheroTemporal temporal;
         ficheroDatos = temporal.strCrear("", "ZEV");
         ficheroParametros = temporal.strCrear("", "ZEV");
         ficheroErrores = temporal.strCrear("", "ZEV");
         if (ficheroDatos.empty() || ficheroParametros.empty() || ficheroErrores.empty())
-            throw kovel::RuntimeError(kovel::err::PathFileAccess, "Path/File access error");
+            throw kovel::RuntimeError(kovel::err::PathFileAccess,
+                                      kovel::paths::tempFileFailure("Path/File access error"));
     });
 
     // 5-7: the internet file's name and the print options.

@@ -119,7 +119,9 @@ void clsProcesadorTareas::ProcesarCarpetasWZSE()
 {
     kovel::ErrorTrap trap;
     trap.step("ProcesarCarpetasWZSE", [&] {
-        const std::string temporal = kovel::paths::userTempFolder();
+        // The user's folder this run settled in, checked with its own.
+        const std::string temporal = kovel::paths::userTempFolderOfRun();
+        if (temporal.empty()) throw kovel::RuntimeError(kovel::err::PathFileAccess, kovel::paths::lostTempFolderText());
         if (!esCarpeta(temporal)) return;
         auto lista = kovel::Collection::create();
         if (!booOLC_WZSE(temporal, lista) || lista->count() == 0) return;

@@ -1,6 +1,8 @@
 // Test helpers for files and the environment (see scratch_folder.h).
 #include "platform/testing/scratch_folder.h"
 
+#include "platform/paths.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,17 +64,34 @@ unsigned fileMode(const std::string& path)
     return st.st_mode & 07777;
 }
 
+namespace {
+
+// A program keeps its working folder for its whole run; a test that points
+// the temporary folder elsewhere starts a new one.
+void nuevaCarpetaSiCambia(const std::string& name)
+{
+    for (const char* decide : {"TMPDIR", "KOVEL_DATA_DIR", "XDG_DATA_HOME", "HOME"})
+        if (name == decide) {
+            paths::resetTempFolderForTests();
+            return;
+        }
+}
+
+} // namespace
+
 ScopedEnv::ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name)
 {
     if (const char* old = std::getenv(name)) m_old = old;
     if (value) ::setenv(name, value->c_str(), 1);
     else ::unsetenv(name);
+    nuevaCarpetaSiCambia(m_name);
 }
 
 ScopedEnv::~ScopedEnv()
 {
     if (m_old) ::setenv(m_name.c_str(), m_old->c_str(), 1);
     else ::unsetenv(m_name.c_str());
+    nuevaCarpetaSiCambia(m_name);
 }
 
 } // namespace kovel::testing

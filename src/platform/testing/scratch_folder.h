@@ -48,7 +48,9 @@ std::vector<std::string> folderContents(const std::string& folder);
 unsigned fileMode(const std::string& path);
 
 // Sets `name` to `value` (unsets it for std::nullopt) and puts back what it
-// was when the scope ends.
+// was when the scope ends. A variable that decides where the temporary
+// folder goes (TMPDIR, KOVEL_DATA_DIR, XDG_DATA_HOME, HOME) also lets the
+// process settle on a working folder again, each time it changes.
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, std::optional<std::string> value);

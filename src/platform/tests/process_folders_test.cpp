@@ -2,9 +2,13 @@
 // process's life, removed at its normal end; a folder whose process ended
 // any other way is removed by the next program that makes its own, never
 // one a live process holds (nor one holding a live process's folder).
+#include "platform/files.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/process_folders.h"
+#include "platform/runtime_error.h"
 
+#include "platform/testing/lost_working_folder.h"
 #include "platform/testing/process_with_folder.h"
 #include "platform/testing/scratch_folder.h"
 
@@ -51,7 +55,9 @@ TEST(ProcessFolders, ALiveProcesssFolderIsKeptAndRemovedOnceItIsKilled)
 
     otro.kill();
     EXPECT_FALSE(paths::processFolderHeld(otro.folder()));
-    // The next program that makes its own folder removes it.
+    // The next program that makes its own folder removes it (this process
+    // stands for it: it may make one more).
+    paths::allowAnotherProcessFolderForTests();
     const std::string propia = paths::processFolderIn(base.path());
     EXPECT_FALSE(fs::exists(otro.folder()));
     EXPECT_TRUE(fs::is_directory(propia));
@@ -107,6 +113,73 @@ TEST(ProcessFolders, ASweepRemovesOnlyFoldersWhoseProcessHasEnded)
     paths::removeEndedProcessFolders(base.path());
     EXPECT_FALSE(fs::exists(madre));
     EXPECT_TRUE(fs::exists(viva.folder()));
+}
+
+// The folder is settled once: the places are never looked at again in the
+// run, and no second working folder is made, wherever TMPDIR points later.
+TEST(ProcessFolders, AProcessKeepsTheWorkingFolderItMadeForItsWholeRun)
+{
+    ScratchFolder tmp, otra;
+    ScopedEnv t("TMPDIR", tmp.path());
+    const std::string propia = paths::tempFolder();
+    ASSERT_FALSE(propia.empty());
+    ::setenv("TMPDIR", otra.path().c_str(), 1);
+    EXPECT_EQ(paths::tempFolder(), propia);
+    EXPECT_EQ(paths::userTempFolderOfRun(), tmp / ("kovel-" + std::to_string(::getuid())));
+    EXPECT_EQ(paths::processFolderIn(otra.path()), "") << "a second working folder";
+    const auto nombre = files::uniqueTempName("", "ZEV");
+    ASSERT_TRUE(nombre);
+    EXPECT_EQ(fs::path(*nombre).parent_path(), fs::path(propia));
+    EXPECT_EQ(testing::folderContents(otra.path()), std::vector<std::string>{}) << "the places are looked at again";
+    ::setenv("TMPDIR", tmp.path().c_str(), 1);
+}
+
+// Every way the working folder can be taken from a running program: from
+// then on it has none. No file or folder is made, neither where the path
+// now leads nor anywhere else; whatever asks for the folder gets the one
+// text naming it, in the program's language; and no other folder is
+// worked out in its place.
+TEST(ProcessFolders, AWorkingFolderTakenAwayIsNeverWorkedInAgain)
+{
+    for (const testing::LostFolder como : testing::kEveryLostFolder) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(testing::describe(como)) + ", language " + idioma);
+            ScratchFolder tmp;
+            ScopedEnv t("TMPDIR", tmp.path());
+            setMessageLanguage(idioma);
+            const std::string propia = paths::tempFolder();
+            ASSERT_FALSE(propia.empty());
+            ASSERT_TRUE(files::uniqueTempName("", "ZEV")) << "a file while it holds";
+            const testing::LostWorkingFolder perdida(como, propia);
+
+            EXPECT_EQ(paths::tempFolder(), "");
+            EXPECT_EQ(paths::userTempFolderOfRun(), "");
+            EXPECT_EQ(paths::keptTempFolder(), propia);
+            const std::string texto = paths::lostTempFolderText();
+            EXPECT_NE(texto.find("'" + propia + "'"), std::string::npos) << texto;
+            EXPECT_NE(texto.find(std::string(idioma) == "E" ? "lan-karpeta" : "La carpeta de trabajo"),
+                      std::string::npos)
+                << texto;
+            try {
+                paths::workingFolder();
+                ADD_FAILURE() << "workingFolder() answered";
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.number(), err::PathFileAccess);
+                EXPECT_EQ(e.what(), texto);
+            }
+            EXPECT_EQ(paths::tempFileFailure("otra"), texto);
+            for (const std::string& carpeta : {std::string(), propia, propia + "/ZEV"}) {
+                std::string error;
+                EXPECT_FALSE(files::uniqueTempName(carpeta, "ZEV", ".TMP", &error)) << carpeta;
+                EXPECT_EQ(error, texto) << carpeta;
+                EXPECT_TRUE(paths::inLostTempFolder(carpeta.empty() ? propia : carpeta));
+            }
+            EXPECT_FALSE(paths::inLostTempFolder(tmp.path()));
+            EXPECT_EQ(paths::processFolderIn(tmp.path()), "") << "a second working folder";
+            EXPECT_TRUE(perdida.nothingWrittenElsewhere());
+        }
+    }
+    setMessageLanguage("C");
 }
 
 } // namespace

@@ -378,7 +378,8 @@ bool clsMain::booLeerFicheroDatos()
         if (colValores->count() > 0 && !kovel::text::trim(strInternet).empty()) colDatosInternet->add(colValores);
         if (!kovel::text::trim(impresion).empty()) {
             const std::string temporal = clsFicTemporal().strCrear();
-            if (temporal.empty()) throw kovel::RuntimeError(75, "No se puede crear un fichero temporal");
+            if (temporal.empty())
+                throw kovel::RuntimeError(75, kovel::paths::tempFileFailure("No se puede crear un fichero temporal"));
             ficheros.lista->add(kovel::Value(temporal));
             ZEG_FIC::booCopiarFichero(impresion, temporal);
         }

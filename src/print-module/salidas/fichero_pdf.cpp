@@ -167,7 +167,10 @@ bool booObtenerFicheroPDF(Contexto& p_ctx, const CollectionPtr& p_colValores, bo
     if (trap.ok())
         trap.step(titulo, [&] {
             fichero = clsFicTemporal().strCrear();
-            if (fichero.empty() || !procesador->booCOL_FTX(fichero, p_colRegistros, true))
+            if (fichero.empty())
+                throw kovel::RuntimeError(kovel::err::PathFileAccess,
+                                          kovel::paths::tempFileFailure("No se puede crear un fichero temporal"));
+            if (!procesador->booCOL_FTX(fichero, p_colRegistros, true))
                 fallo();
         });
     // 9.

@@ -1,0 +1,94 @@
+// A working folder taken away while its program runs (see
+// lost_working_folder.h).
+#include "platform/testing/lost_working_folder.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace kovel::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> rootEntries()
+{
+    std::set<std::string> r;
+    std::error_code ec;
+    for (fs::directory_iterator it("/", ec), fin; !ec && it != fin; it.increment(ec))
+        r.insert(it->path().filename().string());
+    return r;
+}
+
+} // namespace
+
+const char* describe(LostFolder how)
+{
+    switch (how) {
+    case LostFolder::FolderSwappedForLink: return "the folder swapped for a link to another user's folder";
+    case LostFolder::UserFolderSwappedForLink:
+        return "the user's folder swapped for a link to one holding a folder of that name";
+    case LostFolder::ReachedThroughLink: return "the user's folder moved and reached through a link";
+    case LostFolder::ReplacedByAnother: return "moved away, another folder of that name in its place";
+    case LostFolder::OpenedToOthers: return "opened to everybody";
+    case LostFolder::Removed: return "removed";
+    }
+    return "?";
+}
+
+LostWorkingFolder::LostWorkingFolder(LostFolder how, const std::string& folder)
+    : m_folder(fs::path(folder).lexically_normal().string()), m_root(rootEntries())
+{
+    while (m_folder.size() > 1 && m_folder.back() == '/') m_folder.pop_back();
+    const fs::path carpeta(m_folder);
+    const fs::path usuario = carpeta.parent_path();
+    std::error_code ec;
+    switch (how) {
+    case LostFolder::FolderSwappedForLink:
+        fs::rename(carpeta, m_folder + ".movida", ec);
+        if (!ec) fs::create_directory_symlink(m_other.path(), carpeta, ec);
+        m_offered = m_other.path();
+        break;
+    case LostFolder::UserFolderSwappedForLink:
+        fs::create_directory(m_other / carpeta.filename().string(), ec);
+        if (!ec) fs::rename(usuario, usuario.string() + ".movida", ec);
+        if (!ec) fs::create_directory_symlink(m_other.path(), usuario, ec);
+        m_offered = m_other / carpeta.filename().string();
+        break;
+    case LostFolder::ReachedThroughLink:
+        fs::rename(usuario, usuario.string() + ".movida", ec);
+        if (!ec) fs::create_directory_symlink(usuario.string() + ".movida", usuario, ec);
+        break;
+    case LostFolder::ReplacedByAnother:
+        fs::rename(carpeta, m_folder + ".movida", ec);
+        if (!ec && ::mkdir(m_folder.c_str(), 0700) != 0) ec.assign(errno, std::generic_category());
+        m_offered = m_folder;
+        break;
+    case LostFolder::OpenedToOthers:
+        fs::permissions(carpeta, fs::perms::all, ec);
+        break;
+    case LostFolder::Removed:
+        fs::remove_all(carpeta, ec);
+        break;
+    }
+    if (ec) ADD_FAILURE() << describe(how) << ": " << ec.message();
+}
+
+LostWorkingFolder::~LostWorkingFolder() = default;
+
+::testing::AssertionResult LostWorkingFolder::nothingWrittenElsewhere() const
+{
+    for (const std::string& lugar : {m_offered, m_other.path()}) {
+        if (lugar.empty()) continue;
+        const auto dentro = folderContents(lugar);
+        // The folder of that name offered inside the other user's is his.
+        for (const std::string& f : dentro)
+            if (lugar != m_other.path() || f != fs::path(m_offered).filename().string())
+                return ::testing::AssertionFailure() << "written in " << lugar << ": " << f;
+    }
+    for (const std::string& e : rootEntries())
+        if (!m_root.count(e)) return ::testing::AssertionFailure() << "written in /: " << e;
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace kovel::testing
