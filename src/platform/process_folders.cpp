@@ -111,8 +111,12 @@ void quitarCarpetas()
     std::lock_guard lock(r.mutex);
     for (auto& [base, c] : r.porBase) {
         if (c.dueño != ::getpid()) continue;
-        std::error_code ec;
-        fs::remove_all(c.ruta, ec);
+        // Only the folder made: where the path now leads to another one
+        // (swapped while the program ran), that one is not ours to remove.
+        if (mismaCarpeta(c.fd, c.ruta)) {
+            std::error_code ec;
+            fs::remove_all(c.ruta, ec);
+        }
         ::close(c.fd);
     }
     r.porBase.clear();

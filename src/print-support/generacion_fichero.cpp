@@ -303,8 +303,10 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
         if (zev.booCodificarFichero(p_strFic)) {
             marca = zev.strMD5();
         } else {
+            // Its copy goes to the working folder: one that no longer holds
+            // is named.
             kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, "Generar fichero",
-                               "Error al generar el MD5");
+                               kovel::paths::tempFileFailure("Error al generar el MD5"));
             fallo = true;
         }
         zev.DestruirFicheroTemporal();

@@ -78,6 +78,8 @@ LostWorkingFolder::~LostWorkingFolder() = default;
 
 ::testing::AssertionResult LostWorkingFolder::nothingWrittenElsewhere() const
 {
+    if (!m_offered.empty() && !fs::is_directory(fs::symlink_status(m_offered)))
+        return ::testing::AssertionFailure() << "the folder offered is gone: " << m_offered;
     for (const std::string& lugar : {m_offered, m_other.path()}) {
         if (lugar.empty()) continue;
         const auto dentro = folderContents(lugar);

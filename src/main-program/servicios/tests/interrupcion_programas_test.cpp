@@ -24,6 +24,8 @@
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
+#include "platform/testing/folder_traps.h"
+#include "platform/testing/lost_working_folder.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/temp_places.h"
 #include "platform/text.h"
@@ -141,6 +143,13 @@ protected:
     // the boxes are the program's own, not answered for it.
     void ArrancarHasta(Copia& c, const std::string& p_strPasos, const std::string& p_strFoto)
     {
+        Lanzar(c, p_strPasos, p_strFoto);
+        ASSERT_TRUE(t::eventually([&] { return t::readFile(c.traza).find("abierta ") != std::string::npos; }, kEspera))
+            << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+    }
+    // The same, without waiting for the program to get there.
+    void Lanzar(Copia& c, const std::string& p_strPasos, const std::string& p_strFoto)
+    {
         std::filesystem::remove(c.traza);
         c.pid = kovel::process::start({"sh", "-c", "exec \"$0\" 2>>\"$1\"", KOVEL_PROGRAMA, c.traza + ".err"}, nullptr,
                                       Entorno(c, {"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR),
@@ -150,8 +159,6 @@ protected:
                     .value_or(0);
         ASSERT_GT(c.pid, 0);
         m_iniciados.push_back(c.pid);
-        ASSERT_TRUE(t::eventually([&] { return t::readFile(c.traza).find("abierta ") != std::string::npos; }, kEspera))
-            << t::readFile(c.traza) << t::readFile(c.traza + ".err");
     }
 
     // Started with the user's steps of a paper run of every return, or
@@ -482,6 +489,67 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         EXPECT_FALSE(fs::exists(instalado)) << "the installer ran";
         EXPECT_TRUE(fs::exists(foto));
         EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
+    }
+}
+
+// The program's working folder taken from it while it runs: the first place
+// of the user's temporary folder unusable, so that it works in the data
+// folder's, and that folder swapped for a link, once the program has
+// started, by another user who can write in the data folder. The next paper
+// run stops before its first file with one box naming the folder, in the
+// program's language, and no other; nothing is written where the link leads
+// nor in "/", nothing is printed or stamped.
+TEST_F(Interrupcion, AWorkingFolderTakenWhileTheProgramRunsStopsTheNextRunWithOneBox)
+{
+    const std::string fotos = carpetaFotos(m_carpeta / "fotos");
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE("language " + idioma);
+        Copia a = Preparar("perdida-" + idioma);
+        ASSERT_TRUE(ZEG_FINI::booEscribirINI(a.datos + "/KOVEL09.INI", "Opciones", "Idioma", idioma));
+        std::error_code ec;
+        fs::remove_all(temporal(), ec);
+        const t::LaidFolderTrap trampa(t::FolderTrap::Link, temporal());
+        const std::string marca = m_carpeta / ("perdida-" + idioma + ".marca");
+        const std::string foto = fotos + "/carpeta_trabajo_perdida_" + idioma + ".png";
+        const std::string aceptar = idioma == "E" ? "Ados" : "Aceptar";
+        // After the box, the program is watched (a step that is never
+        // taken) so that any other box it shows is noted.
+        Lanzar(a,
+               "aguardar," + marca +
+                   ";menu,mnuInternet,0;pulsar,F_SELECCION,cmdSelAll,0;pulsar,F_SELECCION,cmd,1;abierta,caja;"
+                   "responder," + aceptar + ";aguardar," + marca + ".nunca",
+               foto);
+        std::string propia;
+        ASSERT_TRUE(t::eventually(
+            [&] {
+                for (const std::string& f : t::folderContents(a.datos + "/tmp"))
+                    if (f.rfind("run-" + std::to_string(a.pid) + "-", 0) == 0 && f.find('/') == std::string::npos)
+                        propia = a.datos + "/tmp/" + f;
+                return !propia.empty();
+            },
+            kEspera))
+            << t::readFile(a.traza + ".err");
+        const t::LostWorkingFolder perdida(t::LostFolder::UserFolderSwappedForLink, propia);
+        t::writeFile(marca, "");
+        ASSERT_TRUE(t::eventually([&] { return t::readFile(a.traza).find("responder," + aceptar) != std::string::npos; },
+                                  kEspera))
+            << t::readFile(a.traza) << t::readFile(a.traza + ".err");
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const std::string traza = t::readFile(a.traza);
+        const std::size_t caja = traza.find("abierta caja: ");
+        ASSERT_NE(caja, std::string::npos) << traza;
+        const std::string texto = traza.substr(caja, traza.find('\n', caja) - caja);
+        EXPECT_NE(texto.find("'" + propia + "'"), std::string::npos) << texto;
+        EXPECT_NE(texto.find(idioma == "E" ? "lan-karpeta" : "La carpeta de trabajo"), std::string::npos) << texto;
+        EXPECT_EQ(traza.find("espera QMessageBox"), std::string::npos) << "another box:\n" << traza;
+        ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
+        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
+            << traza << t::readFile(a.traza + ".err");
+        EXPECT_TRUE(perdida.nothingWrittenElsewhere());
+        EXPECT_TRUE(trampa.untouched());
+        EXPECT_EQ(ficheros(a.pdf), 0) << "nothing printed";
+        EXPECT_EQ(sellados(a), 0);
+        EXPECT_TRUE(fs::exists(foto));
     }
 }
 

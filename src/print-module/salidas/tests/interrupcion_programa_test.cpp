@@ -10,6 +10,8 @@
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
+#include "platform/testing/folder_traps.h"
+#include "platform/testing/lost_working_folder.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/temp_places.h"
 #include "platform/end_request.h"
@@ -49,14 +51,14 @@ constexpr std::chrono::seconds kEspera{30};
 class Ejecucion {
 public:
     Ejecucion(const std::string& p_carpeta, const std::string& p_nombre, const std::string& p_datos,
-              bool p_booPrevisualizar = false)
+              bool p_booPrevisualizar = false, const std::string& p_strIdioma = "C")
         : m_carpeta(p_carpeta), m_nombre(p_nombre)
     {
         t::writeFile(ruta("DATOS.TXT"), p_datos);
         t::writeFile(ruta("PAR.TXT"), "[Parametros]\r\nFICHERODATOS=" + ruta("DATOS.TXT") + "\r\nFICHEROERRORES=" +
                                           ruta("ERR.TXT") +
                                           "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
-                                          "IMPRESORA=PDF\r\nZEV=N\r\nIDIOMA=C\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=" +
+                                          "IMPRESORA=PDF\r\nZEV=N\r\nIDIOMA=" + p_strIdioma + "\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=" +
                                           (p_booPrevisualizar ? "X" : "") + "\r\n");
     }
     std::string ruta(const std::string& p_fichero) const { return m_carpeta + "/" + m_nombre + "-" + p_fichero; }
@@ -304,6 +306,59 @@ TEST_F(Interrupcion, EveryStartRemovesADeadRunsFolderAndNeverWorksInATrap)
             lugares.expectAfterStart(cajas);
             if (!lugares.refused()) EXPECT_EQ(t::folderContents(lugares.workPlace()), std::vector<std::string>{});
         }
+    }
+}
+
+// The module's working folder taken from it part-way through a long run:
+// the first place of the user's temporary folder unusable, so that it works
+// in the data folder's, and that folder swapped for a link by another user
+// who can write in the data folder. The run stops at the next file it
+// needs, with one box naming the folder in the run's language, as a failed
+// run ("716": nothing can be stamped), without printing the rest; nothing
+// is written where the link leads nor in "/".
+TEST_F(Interrupcion, AWorkingFolderTakenPartWayStopsTheRunWithOneBox)
+{
+    const std::string larga = datos(kDeclaraciones);
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE("language " + idioma);
+        std::error_code ec;
+        for (const char* lugar : {"datos/tmp", "datos/tmp.movida", "pdf"}) fs::remove_all(carpeta / lugar, ec);
+        fs::create_directories(carpeta / "pdf");
+        fs::remove_all(temporal(), ec);
+        const t::LaidFolderTrap trampa(t::FolderTrap::Link, temporal());
+        Ejecucion e(carpeta.path(), "perdida-" + idioma, larga, false, idioma);
+        e.Arrancar();
+        ASSERT_GT(e.pid(), 0);
+        std::string propia;
+        ASSERT_TRUE(t::eventually(
+            [&] {
+                for (const std::string& f : t::folderContents(carpeta / "datos/tmp"))
+                    if (f.rfind("run-" + std::to_string(e.pid()) + "-", 0) == 0 && f.find('/') == std::string::npos)
+                        propia = carpeta / "datos/tmp" / f;
+                return !propia.empty() && pdfs() >= 2;
+            },
+            kEspera))
+            << t::readFile(e.ruta("cajas.txt"));
+        const t::LostWorkingFolder perdida(t::LostFolder::UserFolderSwappedForLink, propia);
+        const bool terminada = t::eventually([&] { return t::processEnded(e.pid()); }, kEspera);
+        if (!terminada) ::kill(e.pid(), SIGKILL);
+        const int codigo = e.Esperar();
+        ASSERT_TRUE(terminada) << "the run went on";
+        const std::string cajas = t::readFile(e.ruta("cajas.txt"));
+        EXPECT_EQ(codigo, tormik::SalidaFallida) << cajas;
+        ASSERT_FALSE(e.Codigos().empty());
+        EXPECT_EQ(e.Codigos().back(), "716");
+        EXPECT_LT(pdfs(), kDeclaraciones);
+        // One box, naming the folder, in the run's language.
+        std::vector<std::string> lineas;
+        std::istringstream leidas(cajas);
+        for (std::string l; std::getline(leidas, l);)
+            if (!kovel::text::trim(l).empty()) lineas.push_back(l);
+        ASSERT_EQ(lineas.size(), 1u) << cajas;
+        EXPECT_NE(lineas[0].find("'" + propia + "'"), std::string::npos) << cajas;
+        EXPECT_NE(lineas[0].find(idioma == "E" ? "lan-karpeta" : "La carpeta de trabajo"), std::string::npos) << cajas;
+        EXPECT_TRUE(perdida.nothingWrittenElsewhere());
+        EXPECT_TRUE(trampa.untouched());
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -80,6 +81,8 @@ bool soloVer()
 //   fichero,PATH                 the file window open: PATH chosen in it
 //   responder,CAPTION            the box open: its button pressed
 //   esperar,WINDOW,NAME,TEXT     until the window's label shows TEXT
+//   aguardar,PATH                until the file PATH exists (the test has
+//                                done what it does while the program runs)
 //   abierta,WINDOW[,NAME,TEXT]   once WINDOW ("caja" for a message box) is
 //                                the window waiting for the user (its
 //                                label NAME showing TEXT), it is
@@ -159,6 +162,7 @@ bool darPaso(const Paso& p_paso)
         }
         return false;
     }
+    if (verbo == "aguardar") return QFileInfo::exists(p_paso.p(1));
     if (verbo == "abierta") {
         QWidget* w = p_paso.p(1) == "caja"      ? qobject_cast<QMessageBox*>(modal)
                      : p_paso.p(1) == "fichero" ? qobject_cast<QFileDialog*>(modal)
