@@ -165,7 +165,8 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
         && ZEG_FINI::strLeerINI(sello, "CIN", "HASH", "") == strSelloPaquete(P))
         return true;
     const std::string temporal = ok ? kovel::paths::tempFolder() : std::string();
-    if (ok && temporal.empty()) {
+    const bool sinCarpeta = ok && temporal.empty();
+    if (sinCarpeta) {
         aviso(kovel::paths::lostTempFolderText());
         ok = false;
     }
@@ -228,8 +229,10 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const std::string& p_strArchivoCI
     }
     if (!W.empty())
         eliminarSiExiste(W);
+    // A working folder that no longer holds has had its one box.
     if (!ok) {
-        aviso("No se pudo instalar correctamente el paquete '" + P + "'.");
+        if (!sinCarpeta)
+            aviso("No se pudo instalar correctamente el paquete '" + P + "'.");
         return false;
     }
     ZEG_FINI::booEscribirINI(sello, "CIN", "HASH", strSelloPaquete(P));

@@ -309,7 +309,10 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
                                kovel::paths::tempFileFailure("Error al generar el MD5"));
             fallo = true;
         }
-        zev.DestruirFicheroTemporal();
+        // Without a working folder no copy was made: no second box that
+        // says there is none to remove.
+        if (!zev.strFicheroCodificado().empty() || !kovel::paths::tempFolder().empty())
+            zev.DestruirFicheroTemporal();
     }
     if (!fallo) {
         std::string terminado;

@@ -514,8 +514,9 @@ bool clsImpDeclaraciones::booCargarDatosImportacion(const std::string& p_strBD_O
     m_objControl = p_objControl;
     MostrarProgreso("", 52);
     paso([&] {
+        // The second is not asked for once the first has failed (and said so).
         m_strBDCopiaDestino = ZEG_FIC::strNombreFicheroTemporal("DD");
-        m_strBDCopiaOrigen = ZEG_FIC::strNombreFicheroTemporal("DO");
+        if (!m_strBDCopiaDestino.empty()) m_strBDCopiaOrigen = ZEG_FIC::strNombreFicheroTemporal("DO");
         if (m_strBDCopiaDestino.empty() || m_strBDCopiaOrigen.empty()) fallo("");
         MostrarProgreso("", 53);
     });

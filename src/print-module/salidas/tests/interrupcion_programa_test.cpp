@@ -334,7 +334,7 @@ TEST_F(Interrupcion, AWorkingFolderTakenPartWayStopsTheRunWithOneBox)
             [&] {
                 for (const std::string& f : t::folderContents(carpeta / "datos/tmp"))
                     if (f.rfind("run-" + std::to_string(e.pid()) + "-", 0) == 0 && f.find('/') == std::string::npos)
-                        propia = carpeta / "datos/tmp" / f;
+                        propia = carpeta / ("datos/tmp/" + f);
                 return !propia.empty() && pdfs() >= 2;
             },
             kEspera))
@@ -349,11 +349,14 @@ TEST_F(Interrupcion, AWorkingFolderTakenPartWayStopsTheRunWithOneBox)
         ASSERT_FALSE(e.Codigos().empty());
         EXPECT_EQ(e.Codigos().back(), "716");
         EXPECT_LT(pdfs(), kDeclaraciones);
-        // One box, naming the folder, in the run's language.
+        // One box, naming the folder, in the run's language (the rest is
+        // what the display library says on its own).
         std::vector<std::string> lineas;
         std::istringstream leidas(cajas);
         for (std::string l; std::getline(leidas, l);)
-            if (!kovel::text::trim(l).empty()) lineas.push_back(l);
+            if (!kovel::text::trim(l).empty() && l.rfind("QStandardPaths:", 0) != 0 &&
+                l.rfind("This plugin does not support", 0) != 0)
+                lineas.push_back(l);
         ASSERT_EQ(lineas.size(), 1u) << cajas;
         EXPECT_NE(lineas[0].find("'" + propia + "'"), std::string::npos) << cajas;
         EXPECT_NE(lineas[0].find(idioma == "E" ? "lan-karpeta" : "La carpeta de trabajo"), std::string::npos) << cajas;
