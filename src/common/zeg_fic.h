@@ -46,7 +46,9 @@ bool booCompararFicheros(const std::string& p_strFichero1, const std::string& p_
 
 // Platform folders and names. The folders come back as the platform layer
 // gives them, without upper-casing (an upper-cased path does not open on
-// Linux); the temporary folder keeps a final separator.
+// Linux); the temporary folder keeps a final separator, and is never
+// empty: when the working folder no longer holds, strDirectorioTemporal()
+// raises PathFileAccess naming it (paths::workingFolder()).
 std::string strDirectorioWindows();
 std::string strDirectorioSystem();
 std::string strDirectorioTemporal();

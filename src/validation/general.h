@@ -38,6 +38,8 @@
 namespace FuncionesBasicas {
 
 void Parar(std::int32_t p_lngMilliseconds);
+// The working folder with its closing '/'. Never empty nor "/": when the
+// folder no longer holds, a RuntimeError (PathFileAccess) names it.
 std::string strGetTempPath();
 std::string strGetShortFileName(const std::string& p_strFileName);
 bool booStrVacio(const std::string& p_strString);
