@@ -9,7 +9,8 @@
 // running meanwhile keeps its own. Asked to end while a question or a
 // window that leads to a change waits for the user, it ends the same way
 // with the question answered and the window left as changing nothing: the
-// work database stays as it was to the byte.
+// work database stays as it was to the byte. Its working folder taken from
+// it while it runs, its next run stops with one box naming the folder.
 #include "declaraciones_prueba.h"
 #include "entorno_intercambio.h"
 #include "servidor_actualizaciones.h"

@@ -6,7 +6,9 @@
 // Started by a program that dies before it ends (as the main program it
 // waits for), it ends as cancelled soon after, without printing the rest.
 // With a display, asked to end while its print preview waits for the user,
-// it ends as a cancelled run too, the previewed return not printed.
+// it ends as a cancelled run too, the previewed return not printed. Its
+// working folder taken from it part-way, the run stops with one box naming
+// the folder.
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
