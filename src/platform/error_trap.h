@@ -51,7 +51,8 @@ public:
     }
 
     // Records a failure found by the procedure itself (a step that returned
-    // false), showing `text` when it is not empty.
+    // false), showing `text` when it is not empty (the working folder's
+    // text instead, once that folder no longer holds: paths.h).
     void fail(std::string_view title, long number, std::string_view text);
     // Records a failure that has already been reported to the user.
     void markFailed() { m_failed = true; }

@@ -75,6 +75,8 @@ bool failWith(std::string* error, std::string text)
 
 bool failErrno(std::string* error, int errnum, const std::string& path)
 {
+    // A file of a working folder that no longer holds: that is the reason.
+    if (error && paths::inLostTempFolder(path)) return failWith(error, paths::lostTempFolderText());
     return failWith(error, describe(errnum, path));
 }
 

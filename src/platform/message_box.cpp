@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 
 #include "platform/end_request.h"
+#include "platform/paths.h"
 #include "platform/told_boxes.h"
 
 #include <atomic>
@@ -98,8 +99,26 @@ void writeToStandardError(const MessageRequest& request)
 }
 } // namespace
 
-MsgAnswer showMessage(const MessageRequest& request)
+namespace {
+
+// A notice that names a file of the working folder once that folder no
+// longer holds (swapped or taken away while the program ran): what went
+// wrong is the folder, and the notice says so in its stead.
+MessageRequest forTheWorkingFolder(const MessageRequest& request)
 {
+    if (asks(request.buttons)) return request;
+    const std::string kept = paths::keptTempFolder();
+    if (kept.empty() || request.text.find(kept) == std::string::npos || !paths::workingFolderLost()) return request;
+    MessageRequest r = request;
+    r.text = paths::lostTempFolderText();
+    return r;
+}
+
+} // namespace
+
+MsgAnswer showMessage(const MessageRequest& asked)
+{
+    const MessageRequest request = forTheWorkingFolder(asked);
     if (t_unshown) {
         ++t_unshown->m_count;
         if (ending::endRequested() != 0) return safeAnswer(request);

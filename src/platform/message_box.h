@@ -6,6 +6,9 @@
 // been asked to end (ending::endRequested()), no box is shown any more and
 // none is answered with its default: each gets the answer that changes
 // nothing (safeAnswer), the box open when the request came included.
+// A notice (a box that only tells) naming a file of the working folder once
+// that folder no longer holds tells of the folder instead
+// (paths::lostTempFolderText()): that is what went wrong.
 #pragma once
 
 #include <functional>

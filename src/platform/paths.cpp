@@ -273,6 +273,11 @@ std::string workingFolder()
     return carpeta;
 }
 
+bool workingFolderLost()
+{
+    return !keptTempFolder().empty() && tempFolder().empty();
+}
+
 bool inLostTempFolder(const std::string& path)
 {
     const std::string guardada = keptTempFolder();

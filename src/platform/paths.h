@@ -82,6 +82,8 @@ std::string userTempFolderOfRun();
 // The working folder settled on, as its path was then (empty before the
 // first tempFolder()), whether it still holds or not.
 std::string keptTempFolder();
+// True when a working folder was kept and no longer holds.
+bool workingFolderLost();
 // True when `path` lies in the kept working folder and that no longer
 // holds: nothing may be made there.
 bool inLostTempFolder(const std::string& path);

@@ -2,6 +2,7 @@
 // process's life, removed at its normal end; a folder whose process ended
 // any other way is removed by the next program that makes its own, never
 // one a live process holds (nor one holding a live process's folder).
+#include "platform/error_trap.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -10,6 +11,7 @@
 
 #include "platform/testing/lost_working_folder.h"
 #include "platform/testing/process_with_folder.h"
+#include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -149,8 +151,10 @@ TEST(ProcessFolders, AWorkingFolderTakenAwayIsNeverWorkedInAgain)
             setMessageLanguage(idioma);
             const std::string propia = paths::tempFolder();
             ASSERT_FALSE(propia.empty());
-            ASSERT_TRUE(files::uniqueTempName("", "ZEV")) << "a file while it holds";
+            const auto hecho = files::uniqueTempName("", "ZEV");
+            ASSERT_TRUE(hecho) << "a file while it holds";
             const testing::LostWorkingFolder perdida(como, propia);
+            testing::RecordingMessageBoxes cajas;
 
             EXPECT_EQ(paths::tempFolder(), "");
             EXPECT_EQ(paths::userTempFolderOfRun(), "");
@@ -175,6 +179,28 @@ TEST(ProcessFolders, AWorkingFolderTakenAwayIsNeverWorkedInAgain)
                 EXPECT_TRUE(paths::inLostTempFolder(carpeta.empty() ? propia : carpeta));
             }
             EXPECT_FALSE(paths::inLostTempFolder(tmp.path()));
+            EXPECT_TRUE(paths::workingFolderLost());
+            // What fails on a file made there before names the folder too:
+            // the file system's reason, and a failed step's box (the step
+            // keeps its own text).
+            if (como != testing::LostFolder::OpenedToOthers && como != testing::LostFolder::ReachedThroughLink) {
+                std::string error;
+                EXPECT_FALSE(files::fileLength(*hecho, &error));
+                EXPECT_EQ(error, texto);
+            }
+            ErrorTrap trap;
+            trap.step("Paso", [] { throw RuntimeError(err::FileNotFound, "File not found"); });
+            EXPECT_EQ(trap.lastDescription(), "File not found");
+            // So does a notice naming a file there; a question stays as asked.
+            showInformation("", "No se encuentra la carpeta '" + propia + "/ZEV\\P1'.");
+            const std::string pregunta = "¿Desea borrar '" + propia + "/ZEV'?";
+            showMessage(MsgIcon::Question, MsgButtons::YesNo, "", pregunta);
+            showInformation("", "Otra cosa.");
+            ASSERT_EQ(cajas.boxes().size(), 4u);
+            EXPECT_EQ(cajas.boxes()[0].text, texto);
+            EXPECT_EQ(cajas.boxes()[1].text, texto);
+            EXPECT_EQ(cajas.boxes()[2].text, pregunta);
+            EXPECT_EQ(cajas.boxes()[3].text, "Otra cosa.");
             EXPECT_EQ(paths::processFolderIn(tmp.path()), "") << "a second working folder";
             EXPECT_TRUE(perdida.nothingWrittenElsewhere());
         }

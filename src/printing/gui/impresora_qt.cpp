@@ -4,6 +4,7 @@
 #include "platform/error_trap.h"
 #include "platform/gui/printer_list.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 #include "printing/fun_imagen.h"
@@ -227,6 +228,12 @@ void SalidaImpresoraQt::Impresora_ImprimirImagen(const std::string& p_strRuta, s
     if (booDocumentoFallido())
         return;
     const auto ruta = B_FUN_IMAGEN::strFicheroImagen(p_strRuta);
+    if (!ruta && kovel::paths::workingFolderLost()) {
+        // The image was made in the working folder, which no longer holds:
+        // the document cannot be whole, and fails with the folder's box.
+        ErrorTrap().step("Impresora_ImprimirImagen", [&] { fallar(p_strRuta, ENOENT); });
+        return;
+    }
     if (!ruta) {
         kovel::showInformation("", "Imprimir Imagen: '" + p_strRuta + "'.");
         return;
