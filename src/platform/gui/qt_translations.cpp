@@ -8,12 +8,17 @@
 #include <QHash>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLibraryInfo>
+#include <QListView>
 #include <QLocale>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTranslator>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <memory>
 
 namespace kovel {
@@ -108,7 +113,40 @@ protected:
     }
 };
 
-// Gives every file dialog the delegate above as it is shown.
+// The file dialog's list of places is as wide as Qt makes it, whatever
+// the language: it is widened to show its names whole ("Ordenagailua").
+void anchoLugares(QFileDialog* dialogo)
+{
+    auto* lugares = dialogo->findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* divisor = dialogo->findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!lugares || !divisor || divisor->count() != 2) return;
+    const int necesita = lugares->sizeHintForColumn(0) + 2 * lugares->frameWidth() + 4;
+    QList<int> anchos = divisor->sizes();
+    if (anchos[0] >= necesita || anchos[1] <= necesita - anchos[0]) return;
+    anchos[1] -= necesita - anchos[0];
+    anchos[0] = necesita;
+    divisor->setSizes(anchos);
+}
+
+// The headings of the file list show whole in either language ("Última
+// modificación"), once the folder is read; the texts below them are elided
+// as Qt does.
+void anchoColumnas(QFileDialog* dialogo)
+{
+    auto* vista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* modelo = dialogo->findChild<QFileSystemModel*>();
+    if (!vista || !modelo || dialogo->property("kovelColumnas").isValid()) return;
+    dialogo->setProperty("kovelColumnas", true);
+    QObject::connect(modelo, &QFileSystemModel::directoryLoaded, vista, [vista] {
+        QHeaderView* cabecera = vista->header();
+        for (int c = 0; c < cabecera->count(); ++c)
+            if (cabecera->sectionSize(c) < cabecera->sectionSizeHint(c))
+                cabecera->resizeSection(c, cabecera->sectionSizeHint(c));
+    });
+}
+
+// Gives every file dialog the delegate above, and the room for its places
+// and columns, as it is shown.
 class VigiaDialogos : public QObject {
 public:
     using QObject::QObject;
@@ -117,9 +155,12 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (evento->type() == QEvent::Show)
-            if (auto* dialogo = qobject_cast<QFileDialog*>(objeto);
-                dialogo && !dynamic_cast<FechaEnIdioma*>(dialogo->itemDelegate()))
-                dialogo->setItemDelegate(new FechaEnIdioma(dialogo));
+            if (auto* dialogo = qobject_cast<QFileDialog*>(objeto)) {
+                if (!dynamic_cast<FechaEnIdioma*>(dialogo->itemDelegate()))
+                    dialogo->setItemDelegate(new FechaEnIdioma(dialogo));
+                anchoLugares(dialogo);
+                anchoColumnas(dialogo);
+            }
         return false;
     }
 };

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
 #include <QTreeView>
 
@@ -105,6 +106,14 @@ TEST(QtTranslations, TheFileDialogNamesTypesAndDatesInTheLanguage)
                                        "Tamaina", "Mota", "Aldatze-data", "&Ireki", "Utzi"})
                 EXPECT_NE(std::find(vistos.begin(), vistos.end(), std::string(propio)), vistos.end()) << propio;
         }
+        // The headings show whole.
+        for (int c = 0; c < vista->header()->count(); ++c)
+            EXPECT_GE(vista->header()->sectionSize(c), vista->header()->sectionSizeHint(c)) << c;
+        // The places show their names whole.
+        QApplication::processEvents();
+        const auto* lugares = dialogo.findChild<QListView*>("sidebar");
+        ASSERT_NE(lugares, nullptr);
+        EXPECT_GE(lugares->viewport()->width(), lugares->sizeHintForColumn(0));
         EXPECT_TRUE(kovel::testing::saveWindowPicture(&dialogo, std::string("QFileDialog_") + idioma));
     }
 }
