@@ -192,6 +192,12 @@ TEST(DatosInformeCopia, TheReportsCheckNamesWhatItsStatementsReadAndNothingElse)
         {"returns without their tax number",
          "CREATE TABLE PERSONAS (NIF TEXT, NOMBRE TEXT); CREATE TABLE DECLARACIONES (NIF TEXT);",
          "columna DECLARACIONES DEC_NIF"},
+        // A table of a module: no module is run to tell its columns.
+        {"taxpayers in a table of a module",
+         "CREATE TABLE DECLARACIONES (DEC_NIF TEXT); PRAGMA writable_schema = ON; INSERT INTO sqlite_master (type, "
+         "name, tbl_name, rootpage, sql) VALUES ('table', 'PERSONAS', 'PERSONAS', 0, 'CREATE VIRTUAL TABLE PERSONAS "
+         "USING ninguno (NIF, NOMBRE)'); PRAGMA writable_schema = OFF;",
+         "columna PERSONAS NIF"},
     };
     kovel::testing::ScratchFolder dir;
     for (const auto& c : casos) {
