@@ -185,8 +185,8 @@ Tabla tablaDe(db::Database& base, const std::string& nombre)
             t.porNombre.emplace(text::ucase(c.nombre), t.columnas.size());
             t.columnas.push_back(std::move(c));
         }
-        // A table the engine cannot read (one of a module it lacks) shows
-        // no columns rather than failing: its field list tells why.
+        // A table of which the engine tells no columns is one it cannot
+        // read: its field list says why.
         if (t.columnas.empty()) {
             db::DbError err;
             std::vector<db::FieldDef> campos;
