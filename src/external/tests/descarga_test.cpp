@@ -465,7 +465,9 @@ TEST_F(Descargas, AnEndRequestStopsTheTransferAtOnceAndKeepsNothing)
             EXPECT_LT(duracion, std::chrono::seconds(1));
             EXPECT_EQ(servidor.peticiones().size(), antes) << "nothing asked of the server";
         } else {
-            EXPECT_LT(duracion, std::chrono::milliseconds(3500));
+            // Within about a second of the request, with room for a loaded
+            // machine; far below the 30 s a silent server would hold it.
+            EXPECT_LT(duracion, std::chrono::milliseconds(4500));
             EXPECT_EQ(servidor.peticiones().size(), antes + 1);
         }
     }

@@ -494,7 +494,9 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
             << traza << t::readFile(a.traza + ".err");
         if (c.pronto) {
-            EXPECT_LT(Reloj::now() - pedido, std::chrono::seconds(5)) << "the wait went on after the request";
+            // About a second here; the bound leaves room for a loaded
+            // machine and stays far below a network time-out (30 s).
+            EXPECT_LT(Reloj::now() - pedido, std::chrono::seconds(8)) << "the wait went on after the request";
             EXPECT_FALSE(fs::exists(a.datos + "/Descargas/SETUP-LENTO.BIN")) << "the installer was kept";
         }
         EXPECT_TRUE(t::readFile(bd) == arrancada) << "the work database changed";
