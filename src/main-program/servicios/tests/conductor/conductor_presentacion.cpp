@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,10 @@ bool soloVer()
 //                                pictured, and left open: the last step
 //                                ("fichero" for a file window).
 // WINDOW is an object name; a window shown inside the main window counts.
+// A TEXT ending in '*' stands for any text that begins with the rest. A
+// label that "abierta" waits for is also looked at as soon as it is
+// painted, for a program that paints it and then works for long without
+// taking events (the splash during a start-up step).
 struct Paso {
     QStringList palabras;
     QString verbo() const { return palabras.value(0); }
@@ -125,10 +130,16 @@ void anotarAbierta(QWidget* p_w, const QString& p_strNombre)
     if (const char* foto = std::getenv("KOVEL_CONDUCTOR_FOTO")) p_w->grab().save(foto, "PNG");
 }
 
+bool coincide(const QString& p_strTexto, const QString& p_strEsperado)
+{
+    if (p_strEsperado.endsWith('*')) return p_strTexto.startsWith(p_strEsperado.chopped(1));
+    return p_strTexto == p_strEsperado;
+}
+
 bool muestra(QWidget* p_w, const QString& p_strNombre, const QString& p_strTexto)
 {
     auto* etiqueta = p_w->findChild<QLabel*>(p_strNombre);
-    return etiqueta && etiqueta->text() == p_strTexto;
+    return etiqueta && coincide(etiqueta->text(), p_strTexto);
 }
 
 // Takes the next step if it can be taken now; true when it was.
@@ -241,6 +252,35 @@ void seguirPasos()
     }
 }
 
+// Sees the label the next "abierta" step waits for painted, and has the
+// step tried as soon as the program takes its pending events (the splash's
+// painting takes them once), however long it then goes without.
+class AlPintar : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* p_objeto, QEvent* p_evento) override
+    {
+        if (p_evento->type() != QEvent::Paint || m_pendiente || g_siguiente >= g_pasos.size()) return false;
+        const Paso& p = g_pasos[g_siguiente];
+        auto* etiqueta = qobject_cast<QLabel*>(p_objeto);
+        if (p.verbo() != "abierta" || p.p(2).isEmpty() || !etiqueta || etiqueta->objectName() != p.p(2) ||
+            etiqueta->window()->objectName() != p.p(1) || !coincide(etiqueta->text(), p.p(3)))
+            return false;
+        m_pendiente = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pendiente = false;
+                seguirPasos();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    bool m_pendiente = false;
+};
+
 void paso()
 {
     if (!g_pasos.empty()) {
@@ -301,6 +341,8 @@ void arrancar()
 {
     if (const char* pasos = std::getenv("KOVEL_CONDUCTOR_PASOS"))
         for (const QString& p : QString::fromUtf8(pasos).split(';', Qt::SkipEmptyParts)) g_pasos.push_back({p.split(',')});
+    if (!g_pasos.empty())
+        QCoreApplication::instance()->installEventFilter(new AlPintar(QCoreApplication::instance()));
     auto* reloj = new QTimer(QCoreApplication::instance());
     reloj->setInterval(100);
     QObject::connect(reloj, &QTimer::timeout, reloj, paso);
