@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <sys/prctl.h>
 #include <thread>
@@ -43,6 +44,19 @@ void alRecibir(int senal)
         [[maybe_unused]] const ssize_t n = ::write(g_tuberia[1], &c, 1);
     }
     errno = errnoAntes;
+}
+
+// Whether a process has ended: gone, or a zombie its parent has not
+// reaped yet.
+bool haTerminado(pid_t pid)
+{
+    if (::kill(pid, 0) != 0) return errno == ESRCH;
+    std::ifstream estado("/proc/" + std::to_string(pid) + "/stat");
+    std::string linea;
+    std::getline(estado, linea);
+    const std::size_t cierre = linea.rfind(')');
+    return cierre != std::string::npos && cierre + 2 < linea.size() &&
+           (linea[cierre + 2] == 'Z' || linea[cierre + 2] == 'X');
 }
 
 } // namespace
@@ -105,7 +119,7 @@ void watchParent()
         // another start, and that program still runs; or the starter ended
         // before this look and this program was adopted. Only the second is
         // this program's starter gone.
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return;
+        if (!haTerminado(static_cast<pid_t>(pid))) return;
         g_padre = static_cast<pid_t>(pid);
         if (g_instalado) ::raise(kSenalPadre);
         return;
