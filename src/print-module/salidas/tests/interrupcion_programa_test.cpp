@@ -13,6 +13,7 @@
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
+#include "platform/testing/free_port.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/temp_places.h"
 #include "platform/end_request.h"
@@ -23,9 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 #include <chrono>
 #include <csignal>
@@ -176,22 +174,6 @@ protected:
     t::ScopedEnv clave{"KOVEL_ZEV_KEY", "CLAVEDEPRUEBAKOVEL0048"};
 };
 
-// A TCP port of this machine that nobody listens on now.
-int puertoLibre()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t largo = sizeof a;
-    int puerto = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &largo) == 0)
-        puerto = ntohs(a.sin_port);
-    ::close(s);
-    return puerto;
-}
-
 // Where the pictures of the test run go.
 std::string foto(const std::string& p_strOtra, const std::string& p_strNombre)
 {
@@ -208,7 +190,7 @@ std::string foto(const std::string& p_strOtra, const std::string& p_strNombre)
 // ("abierta ..." in `p_strTraza`), and pictures it in `p_strFoto`.
 struct ConPantalla {
     ConPantalla(const std::string& p_strPasos, const std::string& p_strTraza, const std::string& p_strFoto)
-        : pantalla{"QT_QPA_PLATFORM", "vnc:size=1024x768:port=" + std::to_string(puertoLibre())},
+        : pantalla{"QT_QPA_PLATFORM", "vnc:size=1024x768:port=" + std::to_string(t::freeLoopbackPort())},
           conductor{"LD_PRELOAD", KOVEL_CONDUCTOR}, pasos{"KOVEL_CONDUCTOR_PASOS", p_strPasos},
           traza{"KOVEL_CONDUCTOR_TRAZA", p_strTraza}, retrato{"KOVEL_CONDUCTOR_FOTO", p_strFoto}, m_strTraza(p_strTraza)
     {
