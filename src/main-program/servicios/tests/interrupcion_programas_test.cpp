@@ -24,6 +24,7 @@
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
+#include "platform/testing/free_port.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/temp_places.h"
 #include "platform/text.h"
@@ -367,7 +368,8 @@ TEST_F(Interrupcion, EveryStartRemovesADeadRunsFolderAndNeverWorksInATrap)
 // answered with what changes nothing (whatever its default: "Sí" on the
 // deletions, the restore, the import and export and the overwrite) and the
 // window left as its cancel leaves it; the work database, the backup and
-// the exchange file stay as they were to the byte, nothing is stamped.
+// the exchange file stay as they were to the byte, nothing is stamped and
+// no internet file is left in the folder the user uploads from.
 TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
 {
     Copia a = Preparar("preguntas");
@@ -437,6 +439,13 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         {"filing: the payment notice", internetUna, "F_AVISOFORMAPAGO"},
         {"filing: the internet notice",
          "menu,mnuInternet,0;fila,F_SELECCION,3;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,cmd,0;", "caja"},
+        // The print module shows the sheet on a display of its own; the
+        // steps after '|' are its.
+        {"filing: the information sheet's preview",
+         "entorno,QT_QPA_PLATFORM,vnc:size=1024x768:port=" + std::to_string(t::freeLoopbackPort()) +
+             ";menu,mnuInternet,0;fila,F_SELECCION;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,ChkPreVi,0;"
+             "pulsar,F_IMPRESORA,cmd,0;pulsar,F_AVISOFORMAPAGO,cmd,0;|",
+         "F_PREVIEW"},
         // From here on a new version is on offer at every start.
         {"update: the question at start-up", "", "caja"},
         {"update: the wizard, the new version found",
@@ -483,6 +492,7 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         t::writeFile(existente, "an earlier export");
         fs::remove_all(a.pdf);
         fs::create_directories(a.pdf);
+        fs::remove_all(a.datos + "/Zerbinet");
         const std::string copiaAntes = t::readFile(copia);
         const std::string foto = fotos + "/fin_pedido_" + std::to_string(++n) + ".png";
         ArrancarHasta(a, c.pasos + "abierta," + c.abierta, foto);
@@ -504,6 +514,7 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         EXPECT_TRUE(t::readFile(copia) == copiaAntes) << "the backup changed";
         EXPECT_TRUE(t::readFile(existente) == "an earlier export") << "the exchange file was overwritten";
         EXPECT_EQ(ficheros(a.pdf), 0) << "nothing printed";
+        EXPECT_EQ(ficheros(a.datos + "/Zerbinet"), 0) << "an internet file in the folder the user uploads from";
         EXPECT_FALSE(fs::exists(instalado)) << "the installer ran";
         EXPECT_TRUE(fs::exists(foto));
         EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});

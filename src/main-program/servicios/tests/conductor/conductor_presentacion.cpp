@@ -10,7 +10,10 @@
 // KOVEL_CONDUCTOR_MODO=ver it only notes "principal" once the main window
 // shows. With KOVEL_CONDUCTOR_PASOS set it takes the steps written there
 // instead (see Paso below), up to a question or a window that it leaves
-// open, pictured in KOVEL_CONDUCTOR_FOTO.
+// open, pictured in KOVEL_CONDUCTOR_FOTO. Loaded into the programs the
+// main program starts too (they inherit its environment), it takes there
+// the steps written after a '|' (the print module's, say); without a '|'
+// every program takes all the steps.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -81,6 +84,8 @@ bool soloVer()
 //   fichero,PATH                 the file window open: PATH chosen in it
 //   responder,CAPTION            the box open: its button pressed
 //   esperar,WINDOW,NAME,TEXT     until the window's label shows TEXT
+//   entorno,NAME,VALUE           the environment variable set for the
+//                                programs this one starts from now on
 //   abierta,WINDOW[,NAME,TEXT]   once WINDOW ("caja" for a message box) is
 //                                the window waiting for the user (its
 //                                label NAME showing TEXT), it is
@@ -147,6 +152,12 @@ bool darPaso(const Paso& p_paso)
 {
     QWidget* modal = QApplication::activeModalWidget();
     const QString verbo = p_paso.verbo();
+    if (verbo == "entorno") {
+        // Qt has chosen this program's platform by now: only the programs
+        // it starts see the change.
+        ::setenv(p_paso.p(1).toUtf8().constData(), p_paso.palabras.mid(2).join(',').toUtf8().constData(), 1);
+        return true;
+    }
     if (verbo == "menu") {
         QWidget* principal = ventana("Mdi");
         auto* entrada = principal ? control<QAction>(principal, p_paso.p(1), p_paso.p(2).toInt()) : nullptr;
@@ -339,8 +350,14 @@ void paso()
 
 void arrancar()
 {
-    if (const char* pasos = std::getenv("KOVEL_CONDUCTOR_PASOS"))
-        for (const QString& p : QString::fromUtf8(pasos).split(';', Qt::SkipEmptyParts)) g_pasos.push_back({p.split(',')});
+    if (const char* pasos = std::getenv("KOVEL_CONDUCTOR_PASOS")) {
+        QString propios = QString::fromUtf8(pasos);
+        // A program started by another names its starter in its
+        // environment (the print module started by the main program).
+        if (const int barra = propios.indexOf('|'); barra >= 0)
+            propios = std::getenv("KOVEL_PROGRAMA_PRINCIPAL") ? propios.mid(barra + 1) : propios.left(barra);
+        for (const QString& p : propios.split(';', Qt::SkipEmptyParts)) g_pasos.push_back({p.split(',')});
+    }
     if (!g_pasos.empty())
         QCoreApplication::instance()->installEventFilter(new AlPintar(QCoreApplication::instance()));
     auto* reloj = new QTimer(QCoreApplication::instance());
