@@ -279,7 +279,7 @@ constexpr RunTimeText kSystemTexts[] = {
     {"Argument list too long", "La lista de argumentos es demasiado larga", "Argumentu-zerrenda luzeegia da"},
     {"Exec format error", "El archivo no tiene el formato de un programa",
      "Fitxategiak ez dauka programa baten formaturik"},
-    {"Bad file descriptor", "Descriptor de archivo no válido", "Fitxategi-deskriptore baliogabea"},
+    {"Bad file descriptor", "Identificador de archivo no válido", "Fitxategi-identifikatzaile baliogabea"},
     {"No child processes", "No hay procesos hijos", "Ez dago prozesu umerik"},
     {"Resource temporarily unavailable", "El recurso no está disponible por ahora",
      "Baliabidea ez dago erabilgarri oraingoz"},
