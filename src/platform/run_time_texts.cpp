@@ -60,6 +60,16 @@ constexpr RunTimeText kRunTimeTexts[] = {
     {"Unknown error", "Error desconocido", "Errore ezezaguna"},
     {"Access denied", "Acceso denegado", "Sarbidea ukatu da"},
     {"Bad file mode", "Modo de archivo incorrecto", "Fitxategi-modu okerra"},
+    {"ActiveX component can't create object", "El componente ActiveX no puede crear el objeto",
+     "ActiveX osagaiak ezin du objektua sortu"},
+    {"Element not found", "No se encontró el elemento", "Ez da elementua aurkitu"},
+    {"Key is not unique in collection", "La clave no es única en la colección", "Gakoa ez da bakarra bilduman"},
+    {"Invalid Col value", "El valor de Col no es válido", "Col balioa ez da baliozkoa"},
+    {"Invalid Row value", "El valor de Row no es válido", "Row balioa ez da baliozkoa"},
+    {"Cannot remove last non-fixed row", "No se puede quitar la última fila que no es fija",
+     "Ezin da kendu finkoa ez den azken errenkada"},
+    {"ImageList must be initialized before it can be used", "Hay que inicializar ImageList antes de usarlo",
+     "ImageList hasieratu behar da erabili aurretik"},
 };
 
 // The database layer's texts a box can show: its standard texts and every
@@ -255,6 +265,8 @@ constexpr RunTimeText kSpanishTexts[] = {
      "'%1' karpetan ez dago izen librerik kopientzat."},
     {"No se pudo crear un fichero temporal.", "No se pudo crear un fichero temporal.",
      "Ezin izan da aldi baterako fitxategirik sortu."},
+    {"No se puede crear un fichero temporal", "No se puede crear un fichero temporal",
+     "Ezin da aldi baterako fitxategirik sortu"},
     {"No se encuentra el fichero '%1'.", "No se encuentra el fichero '%1'.", "Ez da '%1' fitxategia aurkitzen."},
     {"No hay ventana de informe de la copia de seguridad.", "No hay ventana de informe de la copia de seguridad.",
      "Ez dago segurtasun kopiaren txostenaren leihorik."},

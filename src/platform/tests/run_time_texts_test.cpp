@@ -138,7 +138,8 @@ std::string lower(std::string s)
 std::string leftOver(const std::string& from, const std::string& shown, const std::string& detail)
 {
     static const std::set<std::string> shared = {"error", "update", "cancelupdate", "addnew", "multibyte",
-                                                 "programa", "sistema", "memoria"};
+                                                 "programa", "sistema", "memoria", "variable", "activex",
+                                                 "imagelist"};
     const std::vector<std::string> in = words(shown, detail);
     std::set<std::string> shownWords;
     for (const std::string& w : in) shownWords.insert(lower(w));
@@ -298,7 +299,20 @@ TEST(RunTimeTexts, EveryDatabaseAndSystemTextIsWordedForTheUserInEitherLanguage)
         {"a file in the way", "Path/File access error", Raised::English, ""},
         {"the device", "Device I/O error", Raised::English, ""},
         {"a file without its program", "No association for file extension", Raised::English, ""},
+        {"the print module's temporary file", "No se puede crear un fichero temporal", Raised::Spanish, ""},
     };
+    // The run time's descriptions the program's libraries raise.
+    for (const char* d :
+         {"Invalid procedure call or argument", "Overflow", "Out of memory", "Subscript out of range",
+          "Division by zero", "Type mismatch", "Index out of bounds", "Bad file name or number", "Input past end of file",
+          "Bad record number", "Object variable or With block variable not set", "Object variable not set",
+          "Invalid use of Null", "This key is already associated with an element of this collection",
+          "Control array element does not exist", "Invalid property value", "Object required",
+          "Object doesn't support this property or method", "Invalid picture", "Printer error", "Unknown error",
+          "Access denied", "ActiveX component can't create object", "Element not found",
+          "Key is not unique in collection", "Invalid Col value", "Invalid Row value",
+          "Cannot remove last non-fixed row", "ImageList must be initialized before it can be used"})
+        todos.push_back({"the run time", d, Raised::English, ""});
     todos.insert(todos.end(), formados.begin(), formados.end());
     // Every system error a file, folder, process or network step can meet,
     // alone and after a path.
