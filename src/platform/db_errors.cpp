@@ -2,7 +2,8 @@
 // SQLite's failures onto them. Callers test some numbers (3022 duplicate key,
 // 3356 opened exclusively) and show the texts of others, so every failure of
 // SQLite ends up as one of the numbers below; what has no number of its own
-// is 3000 with SQLite's message.
+// is 3000, "Database engine error: " and SQLite's message. No message names
+// a database by the alias it is attached under.
 #include "platform/db_internal.h"
 #include "platform/runtime_error.h"
 
