@@ -8,6 +8,7 @@
 #include "servidor_actualizaciones.h"
 
 #include "platform/ini_file.h"
+#include "platform/run_time_texts.h"
 #include "platform/testing/eventually.h"
 #include "platform/testing/scratch_folder.h"
 
@@ -346,6 +347,31 @@ TEST_F(Busqueda, DownloadChecksAndStartsTheInstaller)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(textos(), std::vector<std::string>{"Dependiendo del tamaño de la actualización y de la velocidad de "
                                                  "la conexión, el proceso puede durar varios minutos."});
+}
+
+// An installer that passes its checks but is no program for this system:
+// its start fails, both boxes (the start's and the window's) keep their
+// titles and give the system's reason in the user's language, and the
+// program does not end.
+TEST_F(Busqueda, AnInstallerThatIsNoProgramIsToldInTheUsersLanguage)
+{
+    publicar(1, 3, 0, "MZ" + std::string(298, '\x90'));
+    proceso->Siguiente();
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 3) << (textos().empty() ? "" : textos().back());
+    boxes.clear();
+    proceso->Siguiente();
+    EXPECT_FALSE(proceso->booTerminarAplicacion());
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].title, "booLanzarProceso");
+    EXPECT_EQ(boxes.boxes()[1].title, kovel::externo::kTituloVentanaActualizacion);
+    for (const auto& caja : boxes.boxes()) {
+        EXPECT_EQ(kovel::runTimeTextForUser(caja.text, false), "El archivo no tiene el formato de un programa")
+            << caja.text;
+        EXPECT_EQ(kovel::runTimeTextForUser(caja.text, true), "Fitxategiak ez dauka programa baten formaturik")
+            << caja.text;
+    }
+    EXPECT_FALSE(fs::exists(marcador));
 }
 
 TEST_F(Busqueda, InstallersThatDoNotPass)
