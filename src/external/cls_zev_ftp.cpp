@@ -166,15 +166,17 @@ bool booRutaInsegura(const std::string& direccion, std::string* p_strRuta, std::
     const std::size_t inicio = esquema == 0 ? 0 : direccion.find_first_of("/\\", esquema + 3);
     if (inicio == std::string::npos)
         return false;
-    const std::size_t fin = direccion.find_first_of("?#", inicio);
-    const std::string escrita = direccion.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
-    if (escrita.size() > kLongitudMaximaRuta) {
+    const auto finRuta = std::find_if(direccion.begin() + static_cast<std::ptrdiff_t>(inicio), direccion.end(),
+                                      [](char c) { return c == '?' || c == '#'; });
+    const auto largo = static_cast<std::size_t>(finRuta - direccion.begin()) - inicio;
+    if (largo > kLongitudMaximaRuta) {
         if (p_lngLongitud)
-            *p_lngLongitud = escrita.size();
+            *p_lngLongitud = largo;
         if (p_strRuta)
-            *p_strRuta = nombrada(escrita.substr(0, kLongitudMaximaRuta)) + "...";
+            *p_strRuta = nombrada(direccion.substr(inicio, kLongitudMaximaRuta)) + "...";
         return true;
     }
+    const std::string escrita = direccion.substr(inicio, largo);
     // As the server could read it: escapes decoded until none is left (a
     // server, or a proxy before it, may decode more than once), and "\"
     // taken for "/".
