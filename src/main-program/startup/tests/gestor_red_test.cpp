@@ -3,9 +3,6 @@
 // with SIGKILL; exclusive access against connected copies; the switch off;
 // two user accounts of one office group sharing a network installation.
 #include "main-program/startup/gestor_red.h"
-#include "main-program/startup/instalacion_local.h"
-
-#include "platform/shared_folder.h"
 
 #include "platform/testing/databases.h"
 #include "platform/testing/other_accounts.h"
@@ -194,15 +191,9 @@ TEST_F(Red, TwoAccountsOfTheOfficeGroupShareTheNetworkFolder)
     };
     const std::string iniciar = "INICIAR " + ini + " " + usuariosRed + " " + bdRed + " COMPARTIDA";
 
-    // The first workstation's copies of the shared databases, as the
-    // installation makes them.
-    ASSERT_TRUE(runAsAccount(ana, [&] {
-        std::string error;
-        const unsigned m = kovel::files::sharedFileMode(red);
-        return instalacion_local::booCopiarPrivado(datos + "/DEDIVE09.MDB", bdTrabajo, error, m) &&
-               instalacion_local::booCopiarPrivado(datos + "/KOVELN09.MDB", bdRed, error, m);
-    }));
     Copia a(&ana, tmpAna), b(&jon, tmpJon);
+    ASSERT_EQ(a.orden("INSTALAR " + red + " " + datos + "/DEDIVE09.MDB " + datos + "/KOVELN09.MDB"), "SI");
+    EXPECT_EQ(modo(bdTrabajo).st_mode & 0777, 0660u);
     ASSERT_EQ(a.orden(iniciar), "OK Usuario_0001.TXT");
     ASSERT_EQ(a.orden("COMPARTIDO"), "SI");
     ASSERT_EQ(a.orden("BLOQUEAR DECLARANTE 11111111H"), "SI");

@@ -8,6 +8,9 @@
 //   COMPARTIDO | EXCLUSIVO                            -> "SI" | "NO"
 //   BLOQUEAR <object> <value>                         -> "SI" | "NO <holder>"
 //   DESBLOQUEAR <object> <value>                      -> "OK"
+//   INSTALAR <shared folder> <file> <file>            -> "SI" | "NO"
+//       (the first workstation's copies of the shared databases, as the
+//       installation makes them)
 //   GUARDAR <work db> <NIF>                           -> "SI" | "NO <error>"
 //       (the database opened for writing, a taxpayer saved)
 //   SALVAR <work folder> <backup file>                -> "SI" | "NO"
@@ -16,13 +19,16 @@
 //   LEER <file>                                       -> "SI <bytes>" | "NO"
 //   FIN                                               -> releases and ends
 #include "main-program/startup/gestor_red.h"
+#include "main-program/startup/instalacion_local.h"
 
 #include "backup/gestor_copia_seguridad.h"
 #include "backup/ventanas_copia.h"
 #include "platform/database.h"
 #include "platform/message_box.h"
+#include "platform/shared_folder.h"
 #include "platform/value.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -81,6 +87,14 @@ int main()
         } else if (orden == "DESBLOQUEAR") {
             red->Desbloquear(a, b);
             std::cout << "OK" << std::endl;
+        } else if (orden == "INSTALAR") {
+            std::string error;
+            const unsigned modo = kovel::files::sharedFileMode(a);
+            bool bien = true;
+            for (const std::string& origen : {b, c})
+                bien = bien && instalacion_local::booCopiarPrivado(
+                                   origen, a + "/" + std::filesystem::path(origen).filename().string(), error, modo);
+            std::cout << (bien ? "SI" : "NO") << std::endl;
         } else if (orden == "GUARDAR") {
             kovel::db::DbError err;
             auto base = kovel::db::Database::open(a, false, false, err);
