@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/recordset.h"
 #include "platform/runtime_error.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <filesystem>
@@ -38,11 +39,12 @@ bool existeRuta(const std::string& ruta)
     return !text::trim(ruta).empty() && ::lstat(ruta.c_str(), &st) == 0;
 }
 
-// A private copy of a file over a new or old file of that name.
-bool copiarPrivado(const std::string& origen, const std::string& destino, std::string& error)
+// A copy of a file over a new or old file of that name: private, or with
+// `modo` when that is not 0.
+bool copiarPrivado(const std::string& origen, const std::string& destino, std::string& error, unsigned modo = 0)
 {
     ::unlink(destino.c_str());
-    return backup::booAnexarBytes(origen, 0, -1, destino, error);
+    return backup::booAnexarBytes(origen, 0, -1, destino, error, modo);
 }
 
 std::string mensajeCarpeta(const std::string& idioma, const std::string& carpeta)
@@ -293,6 +295,7 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
     kovel::ErrorTrap trap;
     const char* titulo = "Descomprimir fichero";
     std::string numerada;
+    unsigned modoCopia = 0;
     trap.step(titulo, [&] {
         if (!existeRuta(p_strDestino)) return;
         const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
@@ -300,10 +303,18 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
         if (!existeRuta(carpeta)) {
             std::error_code ec;
             fs::create_directory(carpeta, ec);
-            fs::permissions(carpeta, fs::perms::owner_all, ec);
+            // A shared one keeps the set-group-ID bit it took from the
+            // work folder (below).
+            if (!booCarpetaCompartida) fs::permissions(carpeta, fs::perms::owner_all, ec);
         }
         if (!backup::booCarpetaReal(trabajo, carpeta))
             throw kovel::RuntimeError(75, mensajeCarpeta(strIdioma, carpeta));
+        // In the shared folder the office's other accounts read the copies:
+        // the folder and the copies take its group access.
+        if (booCarpetaCompartida) {
+            kovel::files::shareFolder(carpeta, kovel::files::sharedFolderMode(trabajo));
+            modoCopia = kovel::files::sharedFileMode(carpeta);
+        }
         const std::string base = ZEG_FIC::strExtraerNombreSinExtension(
             m_indice.entradas.empty() ? std::string() : text::trim(m_indice.entradas.front().NOMBRE));
         for (int n = 1; n <= 32767 && numerada.empty(); ++n) {
@@ -313,7 +324,7 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
         if (numerada.empty())
             throw kovel::RuntimeError(58, "No quedan nombres libres para las copias en '" + carpeta + "'.");
         std::string error;
-        if (!copiarPrivado(p_strDestino, numerada, error)) throw kovel::RuntimeError(75, error);
+        if (!copiarPrivado(p_strDestino, numerada, error, modoCopia)) throw kovel::RuntimeError(75, error);
         strFicheroBAK = numerada;
     });
     if (trap.ok()) {
@@ -334,7 +345,7 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
     if (trap.ok() && !numerada.empty())
         trap.step(titulo, [&] {
             std::string error;
-            if (!copiarPrivado(p_strDestino, numerada, error)) throw kovel::RuntimeError(75, error);
+            if (!copiarPrivado(p_strDestino, numerada, error, modoCopia)) throw kovel::RuntimeError(75, error);
         });
     return trap.ok();
 }

@@ -365,12 +365,22 @@ void ProcesoZevFtp::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNueva
             // descriptor could otherwise send the program anywhere.
             kovel::externo::OrigenDireccion a, b;
             std::string errorBiblioteca, rutaInsegura;
-            const bool segura = !kovel::externo::booRutaInsegura(lector->strFile, &rutaInsegura);
+            std::size_t largo = 0;
+            const bool segura = !kovel::externo::booRutaInsegura(lector->strFile, &rutaInsegura, &largo);
             const bool mismo = kovel::externo::booOrigenDireccion(strArchivoActualizaciones, a, &errorBiblioteca) &&
                                kovel::externo::booOrigenDireccion(lector->strFile, b, &errorBiblioteca) &&
                                a.esquema == b.esquema && a.servidor == b.servidor && a.puerto == b.puerto &&
                                !b.conCredenciales && !b.rutaSube && kovel::externo::booEsquemaPermitido(b.esquema);
-            if (!segura) {
+            if (!segura && largo > 0) {
+                cargado = false;
+                lector->strMensajeError =
+                    strIdioma() == "E"
+                        ? "Instalazio-fitxategiaren helbideko bidea luzeegia da: " + std::to_string(largo) +
+                              " byte (gehienez " + std::to_string(kovel::externo::kLongitudMaximaRuta) + ")."
+                        : "La ruta de la dirección del archivo de instalación es demasiado larga: " +
+                              std::to_string(largo) + " bytes (como máximo " +
+                              std::to_string(kovel::externo::kLongitudMaximaRuta) + ").";
+            } else if (!segura) {
                 cargado = false;
                 lector->strMensajeError =
                     (strIdioma() == "E" ? "Instalazio-fitxategiaren helbideko bidea ez da segurua: '"

@@ -146,6 +146,23 @@ TEST_F(Busqueda, SilentRefusalsRecordNothing)
         {descriptorDe(2, 0, 0, servidor.url("kovel/..%u2215SETUP.BIN"), 300, "ABC")},
         {descriptorDe(2, 0, 0, servidor.url("kovel/..%ef%bc%8fSETUP.BIN"), 300, "ABC")},
         {descriptorDe(2, 0, 0, servidor.url("kovel/se%c3%b1or/SETUP.BIN"), 300, "ABC")},
+        // A ':' (a stream, a drive) and a "+" read as a blank.
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..::$DATA/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..:/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..+/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..%2b/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/.+./SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..+./SETUP.BIN"), 300, "ABC")},
+        // Longer than any installer's path, escapes nested to the end of a
+        // descriptor just under its limit: refused without reading them.
+        {descriptorDe(2, 0, 0, servidor.url("kovel/" + std::string(3000, 'a') + "/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/%" + [] {
+                          std::string r;
+                          for (int i = 0; i < 500000; ++i)
+                              r += "25";
+                          return r;
+                      }() + "2e%252e/SETUP.BIN"),
+                      300, "ABC")},
     };
     for (const auto& c : casos) {
         servidor.publicar("ACT.IAV", c.descriptor);
@@ -169,6 +186,28 @@ TEST_F(Busqueda, SilentRefusalsRecordNothing)
     // Only the descriptors were asked for.
     for (const std::string& p : servidor.peticiones())
         EXPECT_TRUE(p == "/ACT.IAV" || p == "/FALTA.IAV") << p;
+}
+
+// A configured address longer than any installer's path is never fetched;
+// the log names it cut, in its header and in the failure alike.
+TEST_F(Busqueda, ALongAddressIsLoggedCut)
+{
+    const std::string direccion = servidor.url("kovel/" + std::string(5000, 'a') + "/ACT.IAV");
+    proceso->strArchivoActualizaciones = direccion;
+    proceso->EscribirCabeceraLog();
+    bool hay = true;
+    std::string mensaje = "x";
+    proceso->ProcesoBusqueda(true, hay, mensaje);
+    EXPECT_FALSE(hay);
+    EXPECT_TRUE(servidor.peticiones().empty());
+    const std::string log = kovel::testing::readFile(data + "/QELDA09_GDLL.LOG");
+    const std::string ruta = "/kovel/" + std::string(5000, 'a') + "/ACT.IAV";
+    const std::string cortada = direccion.substr(0, direccion.size() - ruta.size()) + ruta.substr(0, 2048) + "...";
+    EXPECT_NE(log.find("     Archivo acts.   : " + cortada + "\r\n"), std::string::npos);
+    EXPECT_NE(log.find("Error en Descarga del archivo de Actualizaciones"), std::string::npos);
+    EXPECT_NE(log.find(cortada + "\r\n\r\nLa ruta de la dirección es demasiado larga: 5015 bytes (como máximo 2048)."),
+              std::string::npos);
+    EXPECT_EQ(log.find(direccion), std::string::npos);
 }
 
 // A sound path on the descriptor's own server is offered, in a folder, with
@@ -206,6 +245,14 @@ TEST_F(Busqueda, InteractiveUnsafePathIsNamed)
         {"kovel/SETUP\x01.BIN", "E",
          "Instalazio-fitxategiaren helbideko bidea ez da segurua: '/kovel/SETUP%01.BIN'."},
         {"C:/SETUP.BIN", "C", "La ruta de la dirección del archivo de instalación no es segura: '/C:/SETUP.BIN'."},
+        {"kovel/..::$DATA/SETUP.BIN", "E",
+         "Instalazio-fitxategiaren helbideko bidea ez da segurua: '/kovel/..::$DATA/SETUP.BIN'."},
+        {"kovel/.+./SETUP.BIN", "C",
+         "La ruta de la dirección del archivo de instalación no es segura: '/kovel/.+./SETUP.BIN'."},
+        {"kovel/" + std::string(3000, 'a') + "/SETUP.BIN", "C",
+         "La ruta de la dirección del archivo de instalación es demasiado larga: 3017 bytes (como máximo 2048)."},
+        {"kovel/%" + std::string(300000, '5') + "/SETUP.BIN", "E",
+         "Instalazio-fitxategiaren helbideko bidea luzeegia da: 300018 byte (gehienez 2048)."},
     };
     fs::create_directories(servidor.carpeta() + "/kovel");
     servidor.publicar("kovel/SETUP.BIN", instalador);

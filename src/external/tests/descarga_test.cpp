@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -176,6 +177,20 @@ TEST(RutasInseguras, EverySpellingOfLeavingTheFolderIsRefusedAndNamed)
         {"/C:/SETUP.BIN", true},
         {"/c%3a/SETUP.BIN", true},
         {"/kovel/D:SETUP.BIN", true},
+        // a ':' anywhere: an NTFS stream, a name a server may split
+        {"/kovel/..::$DATA/SETUP.BIN", true},
+        {"/kovel/..:/SETUP.BIN", true},
+        {"/kovel/SETUP.BIN::$DATA", true},
+        {"/kovel/v:2/SETUP.BIN", true},
+        {"/kovel/v%3a2/SETUP.BIN", true},
+        {"/kovel/v%253A2/SETUP.BIN", true},
+        // a "+" read as a blank
+        {"/kovel/..+/SETUP.BIN", true},
+        {"/kovel/..%2b/SETUP.BIN", true},
+        {"/kovel/..%252B/SETUP.BIN", true},
+        {"/kovel/.+./SETUP.BIN", true},
+        {"/kovel/..+./SETUP.BIN", true},
+        {"/kovel/+..+/SETUP.BIN", true},
         // dots and slashes a server may fold into "." and "/": overlong
         // UTF-8, full width, "%u" escapes, also encoded once more
         {"/kovel/%c0%ae%c0%ae/SETUP.BIN", true},
@@ -203,6 +218,10 @@ TEST(RutasInseguras, EverySpellingOfLeavingTheFolderIsRefusedAndNamed)
         {"c%3a/x", true, ""},
         {"%c0%ae%c0%ae/SETUP.BIN", true, ""},
         {"../SETUP.BIN?a=http://127.0.0.1/", true, ""},   // a "://" in the query is no scheme
+        {"..:80/SETUP.BIN", true, ""},                     // no server: ".." with a stream
+        {"C:80/SETUP.BIN", true, ""},
+        {"127.0.0.1:8000/kovel/..:/SETUP.BIN", true, ""},
+        {"127.0.0.1:8000/kovel:/SETUP.BIN", true, ""},
         // sound paths pass
         {"/kovel/SETUP.BIN", false},
         {"/SETUP.BIN", false},
@@ -218,6 +237,9 @@ TEST(RutasInseguras, EverySpellingOfLeavingTheFolderIsRefusedAndNamed)
         {"kovel/SETUP.BIN", false, ""},
         {"SETUP.BIN", false, ""},
         {"127.0.0.1:8000/kovel/SETUP.BIN", false, ""},
+        {"localhost:8000/kovel/SETUP.BIN", false, ""},
+        {"/kovel/v+2/SETUP+.BIN", false},
+        {"/kovel/SETUP.BIN?a=b:c", false},
     };
     for (const auto& c : casos) {
         const std::string direccion = c.servidor + c.ruta;
@@ -240,6 +262,133 @@ TEST(RutasInseguras, EverySpellingOfLeavingTheFolderIsRefusedAndNamed)
     }
 }
 
+// A path longer than an installer's needs is refused for its length before
+// it is decoded, however deep its escapes nest, and named cut; one just
+// within the limit is read through, escapes and all. The address a box or
+// a log shows is cut the same way, its user and password taken out first.
+TEST(RutasInseguras, ALongPathIsRefusedForItsLengthBeforeItIsRead)
+{
+    using kovel::externo::kLongitudMaximaRuta;
+    const std::string servidor = "http://127.0.0.1:8000";
+    // "%25" nested `n` times around "2e": a "." once every layer is decoded.
+    const auto anidado = [](std::size_t largo) {
+        std::string r = "%";
+        while (r.size() + 4 <= largo)
+            r += "25";
+        return r + "2e";
+    };
+    const std::string limite = "/kovel/" + std::string(kLongitudMaximaRuta - 17, 'a') + "/SETUP.BIN";
+    const std::string puntos = "/" + anidado((kLongitudMaximaRuta - 2) / 2) + anidado((kLongitudMaximaRuta - 2) / 2) + "/";
+    const std::string mega = "/kovel/" + anidado(1 << 20) + anidado(1 << 20) + "/SETUP.BIN";
+    struct Caso {
+        std::string ruta;
+        bool insegura;
+        std::size_t largo;   // given as the reason
+    } casos[] = {
+        {limite, false, 0},
+        {limite + "x", true, kLongitudMaximaRuta + 1},
+        {puntos, true, 0},
+        {"/kovel/" + anidado(kLongitudMaximaRuta - 7), false, 0},   // "/kovel/."
+        {"/kovel/" + std::string(300000, 'a') + "?a=b", true, 300007},
+        {mega, true, mega.size()},
+    };
+    ASSERT_EQ(limite.size(), kLongitudMaximaRuta);
+    ASSERT_LE(puntos.size(), kLongitudMaximaRuta);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.size());
+        std::string nombrada = "<sin nombrar>";
+        std::size_t largo = 99;
+        EXPECT_EQ(kovel::externo::booRutaInsegura(servidor + c.ruta, &nombrada, &largo), c.insegura);
+        EXPECT_EQ(largo, c.largo);
+        const std::string escrita = c.ruta.substr(0, c.ruta.find('?'));
+        if (!c.insegura)
+            EXPECT_EQ(nombrada, "<sin nombrar>");
+        else if (c.largo == 0)
+            EXPECT_EQ(nombrada, escrita);
+        else
+            EXPECT_EQ(nombrada, escrita.substr(0, kLongitudMaximaRuta) + "...");
+        kovel::externo::OrigenDireccion origen;
+        kovel::externo::booOrigenDireccion(servidor + c.ruta, origen);
+        EXPECT_EQ(origen.rutaSube, c.insegura);
+    }
+
+    struct Visible {
+        std::string direccion, visible;
+    } visibles[] = {
+        {servidor + limite, servidor + limite},
+        {servidor + mega, servidor + mega.substr(0, kLongitudMaximaRuta) + "..."},
+        {"http://ana:clave@127.0.0.1:8000" + mega, servidor + mega.substr(0, kLongitudMaximaRuta) + "..."},
+        {"http://" + std::string(3000, 's') + limite,
+         "http://" + std::string(kLongitudMaximaRuta - 7, 's') + "..." + limite},
+        // not cut inside a character
+        {std::string(kLongitudMaximaRuta - 1, 'a') + "\xc3\xb1" + "b", std::string(kLongitudMaximaRuta - 1, 'a') + "..."},
+        {std::string(kLongitudMaximaRuta, 'a') + "\xc3\xb1", std::string(kLongitudMaximaRuta, 'a') + "..."},
+    };
+    for (const auto& v : visibles)
+        EXPECT_EQ(kovel::externo::strDireccionVisible(v.direccion), v.visible) << v.direccion.size();
+}
+
+// Decoding once, left to right, reads a path as decoding it again and
+// again until nothing changes: escapes that nest, that a decoded "%" or a
+// decoded digit completes, and any mix of such bytes.
+TEST(RutasInseguras, OneReadingDecodesAsDecodingUntilNothingChanges)
+{
+    const auto unaVez = [](const std::string& t) {
+        const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+        std::string r;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == '%' && i + 2 < t.size() && hex(t[i + 1]) && hex(t[i + 2])) {
+                r += static_cast<char>(std::stoi(t.substr(i + 1, 2), nullptr, 16));
+                i += 2;
+            } else {
+                r += t[i];
+            }
+        }
+        return r;
+    };
+    const auto hastaElFinal = [&](std::string t) {
+        for (std::string s = unaVez(t); s != t; s = unaVez(t))
+            t = s;
+        return t;
+    };
+    struct Caso {
+        std::string escrita, leida;
+    } casos[] = {
+        {"", ""},
+        {"abc", "abc"},
+        {"%2e%2E", ".."},
+        {"%252e", "."},
+        {"%25252e%25252E", ".."},
+        {"%%32%65", "."},       // the digits decoded complete the escape
+        {"%2%35", "%"},         // "%25" once the "5" is decoded
+        {"%25%32%35", "%"},
+        {"%%%32%35%32%65", "%."},
+        {"%252", "%2"},
+        {"%", "%"},
+        {"%%", "%%"},
+        {"%g0%0g", "%g0%0g"},
+        {"100%", "100%"},
+        {"%2500", std::string(1, '\0')},
+        {"%25c0%25ae", "\xc0\xae"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(kovel::externo::strDecodificadoCompleto(c.escrita), c.leida) << c.escrita;
+        EXPECT_EQ(hastaElFinal(c.escrita), c.leida) << c.escrita;
+    }
+    // Any mix of the bytes escapes are made of.
+    const std::string letras = "%%%2255eEa0g/";
+    unsigned x = 20261219u;
+    for (int n = 0; n < 20000; ++n) {
+        std::string t;
+        const int largo = n % 24;
+        for (int i = 0; i < largo; ++i) {
+            x = x * 1103515245u + 12345u;
+            t += letras[(x >> 16) % letras.size()];
+        }
+        ASSERT_EQ(kovel::externo::strDecodificadoCompleto(t), hastaElFinal(t)) << t;
+    }
+}
+
 // The download itself refuses such a path, in the user's language, naming
 // it: nothing is asked of the server and no file is left.
 TEST_F(Descargas, AnUnsafePathIsNeverFetched)
@@ -254,6 +403,12 @@ TEST_F(Descargas, AnUnsafePathIsNeverFetched)
         {"kovel/%252e%252e/SETUP.BIN", "E", "Helbideko bidea ez da segurua: '/kovel/%252e%252e/SETUP.BIN'."},
         {"kovel/..;/SETUP.BIN", "C", "La ruta de la dirección no es segura: '/kovel/..;/SETUP.BIN'."},
         {"%2fSETUP.BIN", "E", "Helbideko bidea ez da segurua: '/%2fSETUP.BIN'."},
+        {"kovel/..::$DATA/SETUP.BIN", "C", "La ruta de la dirección no es segura: '/kovel/..::$DATA/SETUP.BIN'."},
+        {"kovel/..%2b/SETUP.BIN", "E", "Helbideko bidea ez da segurua: '/kovel/..%2b/SETUP.BIN'."},
+        // refused for its length, the address shown cut
+        {"kovel/" + std::string(3000, 'a') + "/SETUP.BIN", "E", "Helbideko bidea luzeegia da: 3017 byte (gehienez 2048)."},
+        {"kovel/%" + std::string(300000, '5') + "/SETUP.BIN", "C",
+         "La ruta de la dirección es demasiado larga: 300018 bytes (como máximo 2048)."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ruta);
@@ -263,9 +418,12 @@ TEST_F(Descargas, AnUnsafePathIsNeverFetched)
         kovel::testing::writeFile(local, "viejo");
         std::string error;
         EXPECT_FALSE(bajar(servidor.url(c.ruta), error));
+        const std::string ruta = "/" + c.ruta;
+        const std::string servidorVisto = servidor.url(c.ruta).substr(0, servidor.url(c.ruta).size() - ruta.size());
         EXPECT_EQ(error, (c.idioma == "E" ? "Ezin izan da fitxategiarekin konektatu.\r\n\r\n"
                                           : "No se pudo conectar con el archivo.\r\n\r\n") +
-                             servidor.url(c.ruta) + "\r\n\r\n" + c.texto);
+                             servidorVisto + (ruta.size() > 2048 ? ruta.substr(0, 2048) + "..." : ruta) + "\r\n\r\n" +
+                             c.texto);
         EXPECT_FALSE(fs::exists(local));
     }
     EXPECT_TRUE(servidor.peticiones().empty());

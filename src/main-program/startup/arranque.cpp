@@ -205,6 +205,7 @@ bool Main(const std::string& p_strLineaComandos)
         booPrimeraVez = conf.booPrimeraVez();
         booPrimerPuesto = conf.booPrimerPuesto();
         strCarpetaTrabajo = conf.strCarpetaTrabajo();
+        booCarpetaCompartida = conf.booCarpetaCompartida();
         return true;
     });
     // Step 10: the help pages' content package first (installed when the
@@ -275,6 +276,7 @@ bool Main(const std::string& p_strLineaComandos)
     pasos.protegido(18, [&] {
         texto("Abriendo el Interfaz de Red ...");
         objGestorRed = std::make_shared<clsGestorRed>(programa::strCarpetaDatos());
+        objGestorRed->booCarpetaCompartida(booCarpetaCompartida);
         std::string usuarios = strRuta(strCarpetaTrabajo, "_Usuarios");
         if (!objGestorRed->booInicializar(usuarios)) return false;
         objGestorRed->strBD_RED(strRuta(strCarpetaTrabajo, programa::kBDRed));

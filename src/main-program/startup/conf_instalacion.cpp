@@ -12,11 +12,11 @@
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 #include "platform/value.h"
 
 #include <cmath>
-#include <sys/stat.h>
 
 namespace KOVEL_MAIN {
 namespace {
@@ -40,15 +40,6 @@ std::string leer(const std::string& ini, const char* seccion, const char* clave,
     return ZEG_FINI::strLeerINI(ini, seccion, clave, defecto);
 }
 
-// Files copied into a shared folder take the folder's group access, so the
-// other workstations' users of that group can open them; the owner's stay.
-unsigned modoCompartido(const std::string& carpeta)
-{
-    struct stat st {};
-    if (::stat(carpeta.c_str(), &st) != 0) return 0600;
-    return 0600 | (st.st_mode & 0060);
-}
-
 } // namespace
 
 ClsConfInstalacion::ClsConfInstalacion() : m_archivosRed(kovel::Collection::create()) {}
@@ -69,6 +60,11 @@ std::string ClsConfInstalacion::strCarpetaTrabajo() const
     // its letter case, or it would not open.
     if (strTipoInstalacion() == "LOCAL") return programa::strCarpetaDatos();
     return kovel::paths::nativePath(text::trim(leer(m_ini, "Instalacion", "CarpetaRed", programa::strCarpetaDatos())));
+}
+
+bool ClsConfInstalacion::booCarpetaCompartida() const
+{
+    return strTipoInstalacion() != "LOCAL";
 }
 
 std::string ClsConfInstalacion::strIdioma() const
@@ -147,7 +143,8 @@ bool ClsConfInstalacion::booInstalarArchivosRed(const std::string& p_strCarpeta)
     kovel::ErrorTrap trap;
     bool bien = true;
     trap.step("Instalar Archivos de Red", [&] {
-        const unsigned modo = modoCompartido(p_strCarpeta);
+        // The other workstations' users of the folder's group open them too.
+        const unsigned modo = kovel::files::sharedFileMode(p_strCarpeta);
         for (int i = 1; i <= m_archivosRed->count() && bien; ++i) {
             const std::string origen = m_archivosRed->item(i).toText();
             const std::string destino = programa::strRuta(p_strCarpeta, ZEG_FIC::strExtraerNombreFichero(origen));
