@@ -403,6 +403,7 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         const char* caso;
         std::string pasos;
         const char* abierta;   // what is open when the request comes
+        int senal = SIGTERM;
     } casos[] = {
         {"taxpayer deletion", listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,2;", "caja"},
         {"return deletion",
@@ -410,6 +411,16 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
          "caja"},
         {"NIF change", listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,5;texto,F_NIF,txt,0," + otroNif + ";",
          "F_NIF"},
+        // The taxpayer window with a text typed in the box that has the
+        // focus: the window goes with its focus handlers silent.
+        {"taxpayer window: new, a name typed",
+         "menu,mnuDec,1;pulsar,F_DECLARANTE_LISTA,cmd,0;teclear,F_DECLARANTE,txt,1,NUEVA PERSONA;", "F_DECLARANTE"},
+        {"taxpayer window: new, a NIF typed",
+         "menu,mnuDec,1;pulsar,F_DECLARANTE_LISTA,cmd,0;teclear,F_DECLARANTE,txt,0," + otroNif + ";", "F_DECLARANTE",
+         SIGINT},
+        {"taxpayer window: modified, a name typed",
+         listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,1;teclear,F_DECLARANTE,txt,1,OTRO NOMBRE;", "F_DECLARANTE",
+         SIGHUP},
         {"restore: the file window", "menu,mnuRecuperarCop,0;", "F_ELEGIR"},
         {"restore: the report", recuperar, "F_INFORME_CS"},
         {"restore: the question", recuperar + "pulsar,F_INFORME_CS,Cmd,0;", "caja"},
@@ -471,8 +482,8 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         const std::string traza = t::readFile(a.traza);
         const std::string abierta = c.abierta;
         EXPECT_NE(traza.find("abierta " + abierta.substr(0, abierta.find(',')) + ":"), std::string::npos) << traza;
-        ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
-        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
+        ASSERT_EQ(::kill(a.pid, c.senal), 0);
+        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(c.senal))
             << traza << t::readFile(a.traza + ".err");
         EXPECT_TRUE(t::readFile(bd) == arrancada) << "the work database changed";
         EXPECT_EQ(sellados(a), 0);
