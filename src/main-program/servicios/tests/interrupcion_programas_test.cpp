@@ -362,6 +362,60 @@ TEST_F(Interrupcion, EveryStartRemovesADeadRunsFolderAndNeverWorksInATrap)
     }
 }
 
+// A first start on an empty data folder, asked to end at its installation
+// window ("Instalación en Red", its only button "Continuar") or at the
+// question offering last year's data: it ends as at its main window, and
+// from the request on the start takes no step and writes nothing, so the
+// next start is a first start again and asks the same.
+TEST_F(Interrupcion, AnEndRequestAtTheFirstStartLeavesItAFirstStart)
+{
+    const std::string continuar = "pulsar,F_RED,cmdContinuar,0;";
+    const struct {
+        const char* caso;
+        std::string pasos;
+        const char* abierta;
+        const char* muestra;   // part of what the open window shows
+        int senal;
+    } casos[] = {
+        {"the installation window", "", "F_RED", "abierta F_RED:", SIGTERM},
+        {"the previous-year question", continuar, "caja", "ejercicio anterior", SIGINT},
+    };
+    const std::string fotos = carpetaFotos(m_carpeta / "fotos");
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string nombre = "primera" + std::to_string(++n);
+        Copia a{m_carpeta / (nombre + "-datos"), m_carpeta / (nombre + "-pdf"), m_carpeta / (nombre + "-traza.txt")};
+        fs::create_directories(a.datos);
+        fs::create_directories(a.pdf);
+        const std::string ini = a.datos + "/KOVEL09.INI";
+        // The same start twice: the second still asks.
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez == 1 ? "first start" : "second start");
+            const std::string foto = fotos + "/" + nombre + "_" + std::to_string(vez) + ".png";
+            ArrancarHasta(a, c.pasos + "abierta," + c.abierta, foto);
+            const std::string traza = t::readFile(a.traza);
+            EXPECT_NE(traza.find(c.muestra), std::string::npos) << traza;
+            const auto carpetaAntes = t::folderContents(a.datos);
+            const std::string iniAntes = t::readFile(ini);
+            ASSERT_EQ(::kill(a.pid, c.senal), 0);
+            EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(c.senal))
+                << traza << t::readFile(a.traza + ".err");
+            EXPECT_TRUE(fs::exists(foto));
+            // Nothing written once the request came: still a first run, the
+            // installation as chosen before it (none, or the local one).
+            EXPECT_EQ(t::readFile(ini), iniAntes);
+            EXPECT_NE(kovel::text::ucaseTrim(ZEG_FINI::strLeerINI(ini, "Instalacion", "PrimeraVez", "S")), "N");
+            EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "TipoInstalacion", "-"), n == 1 ? "-" : "LOCAL");
+            if (n == 1) {
+                EXPECT_EQ(t::folderContents(a.datos), carpetaAntes);
+                EXPECT_FALSE(fs::exists(a.datos + "/_Usuarios"));
+            }
+            EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
+        }
+    }
+}
+
 // Every question and window that leads to a change, open when the request
 // comes: the program ends as it ends at its main window, the question
 // answered with what changes nothing (whatever its default: "Sí" on the
@@ -404,6 +458,7 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         std::string pasos;
         const char* abierta;   // what is open when the request comes
         int senal = SIGTERM;
+        const char* dice = nullptr;   // what standard error shows of the end
     } casos[] = {
         {"taxpayer deletion", listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,2;", "caja"},
         {"return deletion",
@@ -438,7 +493,7 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
          seleccion + "pulsar,F_SELECCION,cmd,1;texto,F_IMPRESORA,Txt,0,GASTEIZ;texto,F_IMPRESORA,Txt,1,1;"
                      "texto,F_IMPRESORA,Txt,2,1;texto,F_IMPRESORA,Txt,3,05/03/2010;combo,F_IMPRESORA,cboImpresoras,PDF;"
                      "pulsar,F_IMPRESORA,cmd,0;",
-         "caja"},
+         "caja", SIGTERM, kovel::process::kNotStartedWhileEnding},
         {"filing: the payment notice", internetUna, "F_AVISOFORMAPAGO"},
         {"filing: the internet notice",
          "menu,mnuInternet,0;fila,F_SELECCION,3;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,cmd,0;", "caja"},
@@ -478,6 +533,7 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         fs::create_directories(a.pdf);
         const std::string copiaAntes = t::readFile(copia);
         const std::string foto = fotos + "/fin_pedido_" + std::to_string(++n) + ".png";
+        const std::size_t errorAntes = t::readFile(a.traza + ".err").size();
         ArrancarHasta(a, c.pasos + "abierta," + c.abierta, foto);
         const std::string traza = t::readFile(a.traza);
         const std::string abierta = c.abierta;
@@ -485,6 +541,8 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         ASSERT_EQ(::kill(a.pid, c.senal), 0);
         EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(c.senal))
             << traza << t::readFile(a.traza + ".err");
+        // What the end told (a start refused, not taken for a run).
+        if (c.dice) EXPECT_NE(t::readFile(a.traza + ".err").find(c.dice, errorAntes), std::string::npos);
         EXPECT_TRUE(t::readFile(bd) == arrancada) << "the work database changed";
         EXPECT_EQ(sellados(a), 0);
         EXPECT_TRUE(t::readFile(copia) == copiaAntes) << "the backup changed";
