@@ -541,8 +541,11 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         ASSERT_EQ(::kill(a.pid, c.senal), 0);
         EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(c.senal))
             << traza << t::readFile(a.traza + ".err");
-        // What the end told (a start refused, not taken for a run).
-        if (c.dice) EXPECT_NE(t::readFile(a.traza + ".err").find(c.dice, errorAntes), std::string::npos);
+        // What the end told (a start refused, not taken for a run); no
+        // handler worked on a window that was going (a run-time error 5).
+        const std::string dicho = t::readFile(a.traza + ".err").substr(errorAntes);
+        if (c.dice) EXPECT_NE(dicho.find(c.dice), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find("Invalid procedure call or argument"), std::string::npos) << dicho;
         EXPECT_TRUE(t::readFile(bd) == arrancada) << "the work database changed";
         EXPECT_EQ(sellados(a), 0);
         EXPECT_TRUE(t::readFile(copia) == copiaAntes) << "the backup changed";
