@@ -9,6 +9,7 @@
 #include "external/biblioteca_curl.h"
 #include "external/fichero_privado.h"
 #include "platform/collection.h"
+#include "platform/end_request.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -211,7 +212,18 @@ void notificar(ControlProcesoReceptor* controlador, std::int32_t estado, std::in
 }
 
 // Why a transfer was stopped from inside.
-enum class Motivo { Ninguno, Direccion, Cancelado, FicheroLocal, Fallo };
+enum class Motivo { Ninguno, Direccion, Cancelado, FicheroLocal, Fallo, FinPedido };
+
+// libcurl calls this while the server is silent too (about once a second),
+// so a request to end the program stops a stalled connection as soon as one
+// that sends. `usuario` is the transfer's Motivo.
+int alProgresar(void* usuario, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    if (kovel::ending::endRequested() == 0)
+        return 0;
+    *static_cast<Motivo*>(usuario) = Motivo::FinPedido;
+    return 1;
+}
 
 // Why libcurl gave up, in the user's language: its own texts are English
 // and may carry details (ports, byte counts) a user need not read.
@@ -296,6 +308,10 @@ std::size_t clsZEV_FTP::alRecibir(char* datos, std::size_t tam, std::size_t n, v
 {
     auto* t = static_cast<Transferencia*>(usuario);
     const std::size_t bytes = tam * n;
+    if (kovel::ending::endRequested() != 0) {
+        t->motivo = Motivo::FinPedido;
+        return 0;
+    }
     if (!t->fichero) {
         if (!t->respuestaAceptada()) {
             t->motivo = Motivo::Direccion;
@@ -436,6 +452,14 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                                      "Helbideak ezin du erabiltzailerik edo pasahitzik eraman."));
         t.esHttp = origen.esquema == "http" || origen.esquema == "https";
     }
+    const auto finPedido = [&] {
+        fallo = true;
+        mensaje = strTextoIdioma("La descarga se interrumpió porque se pidió el cierre del programa.",
+                                 "Deskarga eten egin da, programa ixteko eskatu delako.");
+    };
+    // A program asked to end starts no transfer.
+    if (!fallo && kovel::ending::endRequested() != 0)
+        finPedido();
 
     CURLcode resultado = CURLE_OK;
     if (!fallo) {
@@ -455,6 +479,9 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
         opcion(c, CURLOPT_LOW_SPEED_TIME, lngSegundosActualizacion("SegundosSinDatos", 30));
         opcion(c, CURLOPT_WRITEFUNCTION, &clsZEV_FTP::alRecibir);
         opcion(c, CURLOPT_WRITEDATA, &t);
+        opcion(c, CURLOPT_NOPROGRESS, 0L);
+        opcion(c, CURLOPT_XFERINFOFUNCTION, &alProgresar);
+        opcion(c, CURLOPT_XFERINFODATA, &t.motivo);
         resultado = t.api->easy_perform(c);
 
         if (resultado == CURLE_OK && !t.fichero) {
@@ -479,6 +506,7 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                 fallo = true;
                 mensaje = strErrorEjecucion() + t.detalle;
                 break;
+            case Motivo::FinPedido: finPedido(); break;
             case Motivo::Ninguno:
                 if (resultado == CURLE_OK) {
                     notificar(p_objControlador, 4, t.total);
@@ -498,6 +526,9 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                       strTextoIdioma("Error al escribir el fichero local", "Errorea fitxategi lokala idaztean");
         }
         t.fichero.reset();
+        // Nothing of a transfer the end of the program cut short is kept.
+        if (t.motivo == Motivo::FinPedido)
+            ZEG_FIC::booBorrarFichero(p_strFile_Local);
     }
 
     p_lngEstado = 5;

@@ -12,7 +12,9 @@
 // environment, an HTTP answer other than 2xx counts as an address that
 // cannot be opened. The connection has a time-out and a transfer that stays
 // below a minimum speed is abandoned (ZEV.INI [ACTUALIZACIONES]
-// SegundosConexion, SegundosSinDatos), so a start-up check never hangs. A
+// SegundosConexion, SegundosSinDatos), so a start-up check never hangs; a
+// request to end the program (SIGTERM and the like) stops a transfer within
+// a second, silent server or not, and the partial local file is removed. A
 // transfer that breaks off is a failure, never a shorter file. A failure is
 // told in the language of the messages (objGesMensajes), libcurl's own
 // English texts never.

@@ -4,6 +4,7 @@
 #include "common/zeg_fic.h"
 #include "external/b_api_externo.h"
 #include "external/cls_ges_actualiz.h"
+#include "platform/end_request.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -501,6 +502,15 @@ bool ProcesoZevFtp::booDescargar()
     if (!usarMemorizado) {
         Aviso(strTexto(61, "Dependiendo del tamaño de la actualización y de la velocidad de la conexión, el "
                            "proceso puede durar varios minutos."));
+    }
+    // The notice closed by a request to end the program was read by no one:
+    // nothing is downloaded, checked or kept.
+    if (kovel::ending::endRequested() != 0) {
+        LimpiarEstado();
+        IrAPaso(m_lngPaso);
+        return false;
+    }
+    if (!usarMemorizado) {
         Estado(strTexto(19, "Iniciando descarga") + " ...", true);
         m_lngTamanoEsperado = m_objActualizacion->lngSize;
         m_lngProcesoActivo = 1;
@@ -529,6 +539,10 @@ bool ProcesoZevFtp::booDescargar()
         m_lngProcesoActivo = 0;
     }
     const std::string fichero = usarMemorizado ? memorizado : destino;
+    // An installer that arrived whole as the program was asked to end, or
+    // while it was checked, is not kept.
+    if (!fallo && !usarMemorizado && kovel::ending::endRequested() != 0)
+        fallo = true;
     if (!fallo) {
         bool cancelado = false;
         if (!booComprobarInstalador(fichero, cancelado)) {
@@ -538,6 +552,8 @@ bool ProcesoZevFtp::booDescargar()
                 ZEG_FIC::booBorrarFichero(memorizado);
         }
     }
+    if (!fallo && !usarMemorizado && kovel::ending::endRequested() != 0)
+        fallo = true;
     if (!fallo) {
         Estado(strTexto(23, "Guardando el archivo descargado") + " ...");
         if (!usarMemorizado && !MemorizarDescarga(destino))

@@ -9,14 +9,21 @@
 #include "external_fixture.h"
 #include "servidor_actualizaciones.h"
 
+#include "platform/end_request.h"
 #include "platform/ini_file.h"
 #include "platform/testing/eventually.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/value.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -389,4 +396,79 @@ TEST_F(Descargas, LibcurlThatCannotBeLoadedIsAClearFailure)
     EXPECT_EQ(kovel::externo::curl::funciones(error), una);
     EXPECT_TRUE(bajar(servidor.url("A.BIN"), error)) << error;
     EXPECT_EQ(kovel::testing::readFile(local), "datos");
+}
+
+// A request to end the program (here SIGTERM) stops a transfer within about
+// a second, whether blocks are flowing slowly or the server never answers,
+// with or without a window following it; one noted before the transfer
+// starts asks the server nothing. Nothing of the file is kept. Each case
+// runs in a process of its own: the request is the process's for good.
+TEST_F(Descargas, AnEndRequestStopsTheTransferAtOnceAndKeepsNothing)
+{
+    servidor.publicar("G.BIN", std::string(2 * 1024 * 1024, 'g'));
+    const struct {
+        const char* ruta;
+        bool antes;   // the request noted before the transfer starts
+        bool conVentana;
+        const char* idioma = "C";
+    } casos[] = {
+        {"LENTO/G.BIN", false, true}, {"LENTO/G.BIN", false, false}, {"MUDO/G.BIN", false, true},
+        {"MUDO/G.BIN", false, false, "E"}, {"G.BIN", true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ruta) + (c.antes ? ", noted before" : "") + (c.conVentana ? ", followed" : "") +
+                     ", " + c.idioma);
+        const auto antes = servidor.peticiones().size();
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            kovel::ending::installEndRequest({});
+            const pid_t yo = ::getpid();
+            if (c.antes)
+                ::kill(yo, SIGTERM);
+            std::thread([yo] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                ::kill(yo, SIGTERM);
+            }).detach();
+            Registro r;
+            clsZEV_FTP ftp;
+            ftp.objGesMensajes = mensajes;
+            mensajes->strIdioma = c.idioma;
+            const std::string esperado = std::string(c.idioma) == "E"
+                                             ? "Deskarga eten egin da, programa ixteko eskatu delako."
+                                             : "La descarga se interrumpió porque se pidió el cierre del programa.";
+            std::string error;
+            std::int32_t estado = 0;
+            const bool bien = ftp.booDescargarFicheroFTP(servidor.url(c.ruta), local, error,
+                                                         c.conVentana ? &r : nullptr, estado);
+            int codigo = 0;
+            if (bien || kovel::ending::endRequested() == 0)
+                codigo = 10;
+            else if (error != esperado)
+                codigo = 11;
+            else if (estado != 5 || fs::exists(local))
+                codigo = 12;
+            else if (c.conVentana && (r.informes.empty() || r.informes.back().first != 5))
+                codigo = 13;
+            if (codigo != 0)
+                std::fprintf(stderr, "%s\n", error.c_str());
+            ::_exit(codigo);
+        }
+        const auto inicio = std::chrono::steady_clock::now();
+        int estado = 0;
+        ::waitpid(pid, &estado, 0);
+        // The request comes 1.5 s after the start.
+        const auto duracion = std::chrono::steady_clock::now() - inicio;
+        ASSERT_TRUE(WIFEXITED(estado));
+        EXPECT_EQ(WEXITSTATUS(estado), 0);
+        if (c.antes) {
+            EXPECT_LT(duracion, std::chrono::seconds(1));
+            EXPECT_EQ(servidor.peticiones().size(), antes) << "nothing asked of the server";
+        } else {
+            // Within about a second of the request, with room for a loaded
+            // machine; far below the 30 s a silent server would hold it.
+            EXPECT_LT(duracion, std::chrono::milliseconds(4500));
+            EXPECT_EQ(servidor.peticiones().size(), antes + 1);
+        }
+    }
 }

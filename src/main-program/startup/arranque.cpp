@@ -272,6 +272,9 @@ bool Main(const std::string& p_strLineaComandos)
     // to the main window, which asks on its first activation. A revision
     // above 0 is a test build, whose downloads use the test server.
     pasos.protegido(17, [&] {
+        // Also paints the splash: nothing else draws it while the search
+        // waits on the network.
+        texto("Buscando actualizaciones ...");
         clsGesActualiz().ComprobarActualizaciones(programa::lngRevision() > 0, strIdioma, strFicheroINI,
                                                   programa::lngMajor(), programa::lngMinor(), programa::lngRevision(),
                                                   strCarpetaTrabajo, booNuevaActualizacion, strMensajeActualizacion);
