@@ -9,6 +9,7 @@
 #include "main-program/startup/instalacion_local.h"
 #include "main-program/startup/programa.h"
 #include "platform/database.h"
+#include "platform/end_request.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -115,11 +116,15 @@ bool ClsConfInstalacion::booDialogoPrimeraVez()
     if (!ventanas) return true;
     bool red = false;
     std::string carpeta;
+    // A window left by a request to end the program chose nothing: the
+    // installation stays unchosen and is asked again at the next start.
+    const auto pedidoFin = [] { return kovel::ending::endRequested() != 0; };
     for (;;) {
         red = ventanas->booRed();
+        if (pedidoFin()) return false;
         if (!red) break;
         bool tomada = false;
-        while (ventanas->booRutaBD(carpeta)) {
+        while (ventanas->booRutaBD(carpeta) && !pedidoFin()) {
             int hay = 0;
             for (int i = 1; i <= m_archivosRed->count(); ++i) {
                 const std::string nombre = ZEG_FIC::strExtraerNombreFichero(m_archivosRed->item(i).toText());
@@ -131,6 +136,7 @@ bool ClsConfInstalacion::booDialogoPrimeraVez()
             }
             kovel::showInformation("ZEV", "La ruta indicada: " + carpeta + " no es válida.");
         }
+        if (pedidoFin()) return false;
         if (tomada && booInstalarArchivosRed(carpeta)) break;
     }
     ZEG_FINI::booEscribirINI(m_ini, "Instalacion", "TipoInstalacion", red ? "RED" : "LOCAL");

@@ -4,6 +4,7 @@
 // and the parent are the process's.
 #include "platform/end_request.h"
 #include "platform/process.h"
+#include "platform/testing/scratch_folder.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -13,9 +14,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace kovel {
@@ -62,11 +65,48 @@ TEST(EndRequest, ASignalReachesTheWaitedProgramAndThenTheEventLoop)
             if (ending::endRequested() != senal) return 13;
             const int salida = QCoreApplication::exec();
             if (salida != 128 + senal || reacciones != 1) return 14;
-            // A request noted before a wait begins ends the new program at once.
-            if (process::run({"sleep", "30"}) != 128 + senal) return 15;
+            // Once a request is noted, no program is started to be waited for.
+            if (process::run({"sleep", "30"}).has_value()) return 15;
             return 0;
         });
         EXPECT_EQ(codigo, 0) << strsignal(senal);
+    }
+}
+
+// Once the program has been asked to end, neither a wait nor a start
+// starts a program: each fails, saying why, and nothing of the program
+// runs; until then both start it.
+TEST(EndRequest, NoProgramIsStartedOnceTheProgramIsAskedToEnd)
+{
+    for (int senal : {SIGTERM, SIGINT, SIGHUP}) {
+        testing::ScratchFolder dir;
+        const std::string carpeta = dir.path();
+        const int codigo = enOtroProceso([senal, carpeta] {
+            int argc = 1;
+            char nombre[] = "prueba";
+            char* argv[] = {nombre, nullptr};
+            QCoreApplication app(argc, argv);
+            ending::installEndRequest([](int s) { QCoreApplication::exit(ending::exitCodeFor(s)); });
+            auto marca = [&](const char* n) {
+                return std::vector<std::string>{"/bin/sh", "-c", "touch \"$1\"", "sh", carpeta + "/" + n};
+            };
+            if (process::run(marca("antes")) != 0) return 10;
+            ::raise(senal);
+            if (ending::endRequested() != senal) return 11;
+            std::string error;
+            if (process::run(marca("espera"), &error).has_value()) return 12;
+            if (error != process::kNotStartedWhileEnding) return 13;
+            error.clear();
+            if (process::start(marca("sin-espera"), &error).has_value()) return 14;
+            if (error != process::kNotStartedWhileEnding) return 15;
+            return 0;
+        });
+        // Time for a program started by mistake to leave its mark.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(codigo, 0) << strsignal(senal);
+        EXPECT_TRUE(std::filesystem::exists(carpeta + "/antes")) << strsignal(senal);
+        EXPECT_FALSE(std::filesystem::exists(carpeta + "/espera")) << strsignal(senal);
+        EXPECT_FALSE(std::filesystem::exists(carpeta + "/sin-espera")) << strsignal(senal);
     }
 }
 

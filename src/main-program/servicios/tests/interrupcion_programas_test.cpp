@@ -363,6 +363,60 @@ TEST_F(Interrupcion, EveryStartRemovesADeadRunsFolderAndNeverWorksInATrap)
     }
 }
 
+// A first start on an empty data folder, asked to end at its installation
+// window ("Instalación en Red", its only button "Continuar") or at the
+// question offering last year's data: it ends as at its main window, and
+// from the request on the start takes no step and writes nothing, so the
+// next start is a first start again and asks the same.
+TEST_F(Interrupcion, AnEndRequestAtTheFirstStartLeavesItAFirstStart)
+{
+    const std::string continuar = "pulsar,F_RED,cmdContinuar,0;";
+    const struct {
+        const char* caso;
+        std::string pasos;
+        const char* abierta;
+        const char* muestra;   // part of what the open window shows
+        int senal;
+    } casos[] = {
+        {"the installation window", "", "F_RED", "abierta F_RED:", SIGTERM},
+        {"the previous-year question", continuar, "caja", "ejercicio anterior", SIGINT},
+    };
+    const std::string fotos = carpetaFotos(m_carpeta / "fotos");
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string nombre = "primera" + std::to_string(++n);
+        Copia a{m_carpeta / (nombre + "-datos"), m_carpeta / (nombre + "-pdf"), m_carpeta / (nombre + "-traza.txt")};
+        fs::create_directories(a.datos);
+        fs::create_directories(a.pdf);
+        const std::string ini = a.datos + "/KOVEL09.INI";
+        // The same start twice: the second still asks.
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez == 1 ? "first start" : "second start");
+            const std::string foto = fotos + "/" + nombre + "_" + std::to_string(vez) + ".png";
+            ArrancarHasta(a, c.pasos + "abierta," + c.abierta, foto);
+            const std::string traza = t::readFile(a.traza);
+            EXPECT_NE(traza.find(c.muestra), std::string::npos) << traza;
+            const auto carpetaAntes = t::folderContents(a.datos);
+            const std::string iniAntes = t::readFile(ini);
+            ASSERT_EQ(::kill(a.pid, c.senal), 0);
+            EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(c.senal))
+                << traza << t::readFile(a.traza + ".err");
+            EXPECT_TRUE(fs::exists(foto));
+            // Nothing written once the request came: still a first run, the
+            // installation as chosen before it (none, or the local one).
+            EXPECT_EQ(t::readFile(ini), iniAntes);
+            EXPECT_NE(kovel::text::ucaseTrim(ZEG_FINI::strLeerINI(ini, "Instalacion", "PrimeraVez", "S")), "N");
+            EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "TipoInstalacion", "-"), n == 1 ? "-" : "LOCAL");
+            if (n == 1) {
+                EXPECT_EQ(t::folderContents(a.datos), carpetaAntes);
+                EXPECT_FALSE(fs::exists(a.datos + "/_Usuarios"));
+            }
+            EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
+        }
+    }
+}
+
 // Every question and window that leads to a change, open when the request
 // comes: the program ends as it ends at its main window, the question
 // answered with what changes nothing (whatever its default: "Sí" on the
@@ -411,6 +465,8 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         // must then end within a few seconds, nothing of the installer kept.
         const char* descriptor = "ACT.IAV";
         bool pronto = false;
+        int senal = SIGTERM;
+        const char* dice = nullptr;   // what standard error shows of the end
     } casos[] = {
         {"taxpayer deletion", listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,2;", "caja"},
         {"return deletion",
@@ -418,6 +474,18 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
          "caja"},
         {"NIF change", listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,5;texto,F_NIF,txt,0," + otroNif + ";",
          "F_NIF"},
+        // The taxpayer window with a text typed in the box that has the
+        // focus: the window goes with its focus handlers silent.
+        {"taxpayer window: new, a name typed",
+         "menu,mnuDec,1;pulsar,F_DECLARANTE_LISTA,cmd,0;teclear,F_DECLARANTE,txt,1,NUEVA PERSONA;", "F_DECLARANTE"},
+        {.caso = "taxpayer window: new, a NIF typed",
+         .pasos = "menu,mnuDec,1;pulsar,F_DECLARANTE_LISTA,cmd,0;teclear,F_DECLARANTE,txt,0," + otroNif + ";",
+         .abierta = "F_DECLARANTE",
+         .senal = SIGINT},
+        {.caso = "taxpayer window: modified, a name typed",
+         .pasos = listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,1;teclear,F_DECLARANTE,txt,1,OTRO NOMBRE;",
+         .abierta = "F_DECLARANTE",
+         .senal = SIGHUP},
         {"restore: the file window", "menu,mnuRecuperarCop,0;", "F_ELEGIR"},
         {"restore: the report", recuperar, "F_INFORME_CS"},
         {"restore: the question", recuperar + "pulsar,F_INFORME_CS,Cmd,0;", "caja"},
@@ -431,11 +499,12 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
          "caja"},
         {"filing: the selection", seleccion, "F_SELECCION"},
         {"filing: the options", seleccion + "pulsar,F_SELECCION,cmd,1;", "F_IMPRESORA"},
-        {"filing: the paper warning",
-         seleccion + "pulsar,F_SELECCION,cmd,1;texto,F_IMPRESORA,Txt,0,GASTEIZ;texto,F_IMPRESORA,Txt,1,1;"
-                     "texto,F_IMPRESORA,Txt,2,1;texto,F_IMPRESORA,Txt,3,05/03/2010;combo,F_IMPRESORA,cboImpresoras,PDF;"
-                     "pulsar,F_IMPRESORA,cmd,0;",
-         "caja"},
+        {.caso = "filing: the paper warning",
+         .pasos = seleccion + "pulsar,F_SELECCION,cmd,1;texto,F_IMPRESORA,Txt,0,GASTEIZ;texto,F_IMPRESORA,Txt,1,1;"
+                              "texto,F_IMPRESORA,Txt,2,1;texto,F_IMPRESORA,Txt,3,05/03/2010;"
+                              "combo,F_IMPRESORA,cboImpresoras,PDF;pulsar,F_IMPRESORA,cmd,0;",
+         .abierta = "caja",
+         .dice = kovel::process::kNotStartedWhileEnding},
         {"filing: the payment notice", internetUna, "F_AVISOFORMAPAGO"},
         {"filing: the internet notice",
          "menu,mnuInternet,0;fila,F_SELECCION,3;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,cmd,0;", "caja"},
@@ -495,13 +564,14 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         fs::remove_all(a.datos + "/Zerbinet");
         const std::string copiaAntes = t::readFile(copia);
         const std::string foto = fotos + "/fin_pedido_" + std::to_string(++n) + ".png";
+        const std::size_t errorAntes = t::readFile(a.traza + ".err").size();
         ArrancarHasta(a, c.pasos + "abierta," + c.abierta, foto);
         const std::string traza = t::readFile(a.traza);
         const std::string abierta = c.abierta;
         EXPECT_NE(traza.find("abierta " + abierta.substr(0, abierta.find(',')) + ":"), std::string::npos) << traza;
-        ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
+        ASSERT_EQ(::kill(a.pid, c.senal), 0);
         const auto pedido = Reloj::now();
-        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
+        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(c.senal))
             << traza << t::readFile(a.traza + ".err");
         if (c.pronto) {
             // About a second here; the bound leaves room for a loaded
@@ -509,6 +579,11 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
             EXPECT_LT(Reloj::now() - pedido, std::chrono::seconds(8)) << "the wait went on after the request";
             EXPECT_FALSE(fs::exists(a.datos + "/Descargas/SETUP-LENTO.BIN")) << "the installer was kept";
         }
+        // What the end told (a start refused, not taken for a run); no
+        // handler worked on a window that was going (a run-time error 5).
+        const std::string dicho = t::readFile(a.traza + ".err").substr(errorAntes);
+        if (c.dice) EXPECT_NE(dicho.find(c.dice), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find("Invalid procedure call or argument"), std::string::npos) << dicho;
         EXPECT_TRUE(t::readFile(bd) == arrancada) << "the work database changed";
         EXPECT_EQ(sellados(a), 0);
         EXPECT_TRUE(t::readFile(copia) == copiaAntes) << "the backup changed";

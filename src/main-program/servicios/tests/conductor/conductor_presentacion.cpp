@@ -79,6 +79,8 @@ bool soloVer()
 //                                index, or by its caption without '&')
 //   fila,WINDOW[,N]              the first row (N rows) of its list chosen
 //   texto,WINDOW,NAME,INDEX,TEXT a text box filled
+//   teclear,WINDOW,NAME,INDEX,TEXT  the same, typed: the box takes the
+//                                focus first, as the user's click gives it
 //   combo,WINDOW,NAME,TEXT       the drop-down list's entry with that text
 //   elegir,WINDOW,NAME,TEXT      the list's entry with that text clicked
 //   fichero,PATH                 the file window open: PATH chosen in it
@@ -212,12 +214,17 @@ bool darPaso(const Paso& p_paso)
         }
         return false;
     }
-    if (verbo == "texto") {
+    if (verbo == "texto" || verbo == "teclear") {
         // A text box of the program's own holds a line edit.
         QWidget* caja = control<QWidget>(w, p_paso.p(2), p_paso.p(3).toInt());
         auto* t = qobject_cast<QLineEdit*>(caja);
         if (!t && caja) t = caja->findChild<QLineEdit*>();
         if (!t) return false;
+        if (verbo == "teclear") {
+            if (!t->isEnabled() || !t->isVisible()) return false;
+            t->setFocus(Qt::MouseFocusReason);
+            if (!t->hasFocus()) return false;
+        }
         t->setText(p_paso.p(4));
         return true;
     }
