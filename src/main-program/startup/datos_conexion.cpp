@@ -56,14 +56,28 @@ bool booRecuperarDatosConexionLista(const std::string& strConexion, const kovel:
     auto filas = kovel::Collection::create();
     bool bien = booLeerFilas(trap, strConexion, colDatos, filas);
     if (bien) {
+        // The taxpayer and declaration instances only take the columns
+        // mapped to them, which are thrown away: one pair, made by the first
+        // row that can, serves every row (each new pair would cost more than
+        // the rest of the row, a hundred properties against a handful). The
+        // instance kept is new for each row.
+        kovel::CollectionPtr declarante, declaracion;
         while (!filas->empty()) {
             trap.step(kTitulo, [&] {
-                auto fila = kovel::Collection::create();
-                for (const std::string& nombre : {std::string("DECLARANTE"), std::string("DECLARACION"), strObjeto}) {
-                    auto instancia = kovel::Collection::create();
-                    objGestorObjetos->booCrearObjeto(nombre, instancia);
-                    fila->add(instancia, nombre);
+                if (!declarante || !declaracion) {
+                    auto dte = kovel::Collection::create();
+                    objGestorObjetos->booCrearObjeto("DECLARANTE", dte);
+                    auto dcion = kovel::Collection::create();
+                    objGestorObjetos->booCrearObjeto("DECLARACION", dcion);
+                    declarante = dte;
+                    declaracion = dcion;
                 }
+                auto fila = kovel::Collection::create();
+                fila->add(declarante, "DECLARANTE");
+                fila->add(declaracion, "DECLARACION");
+                auto instancia = kovel::Collection::create();
+                objGestorObjetos->booCrearObjeto(strObjeto, instancia);
+                fila->add(instancia, strObjeto);
                 objGestorConexSQL->booBAS_MEM(strConexion, filas->collection(1), fila, *objGestorObjetos);
                 lista->add(fila->item(strObjeto));
             });
