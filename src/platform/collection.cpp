@@ -194,6 +194,9 @@ bool Collection::matches(const Entry& e, const Probe& probe) const
     // Callers have compared the hashes.
     if (e.key.empty())
         return false;
+    // Most keys are asked for as they were given.
+    if (e.key.size() == probe.key.size() && std::memcmp(e.key.data(), probe.key.data(), e.key.size()) == 0)
+        return true;
     if (e.m_ascii && probe.ascii)
         return equalAsciiNoCase(e.key, probe.key);
     return foldKey(e.key) == probe.fold();
@@ -347,11 +350,10 @@ void Collection::insertAt(std::size_t index, Value&& item, std::string_view key)
             buildIndex((m_items.capacity() - m_front) * 2);
         return;
     }
-    // Every place after the new item moved one on.
-    if (!atEnd)
-        for (std::uint32_t& slot : m_slots)
-            if (slot > index)
-                ++slot;
+    // Every place after the new item moved one on (an index made again
+    // meanwhile holds the new item already).
+    if (!atEnd && shiftInIndex(index + 1, true))
+        return;
     if (!key.empty()) {
         try {
             placeInIndex(index);
@@ -388,9 +390,58 @@ void Collection::removeAt(std::size_t index)
     // Every place after the removed item moved one back (none did when it
     // was the last).
     if (!m_slots.empty() && index < m_items.size())
-        for (std::uint32_t& slot : m_slots)
-            if (slot > index + 1)
-                --slot;
+        shiftInIndex(index, false);
+}
+
+bool Collection::shiftInIndex(std::size_t from, bool on)
+{
+    const std::size_t tail = m_items.size() - from;
+    if (tail * 4 >= m_slots.size()) {
+        // Many items moved: one pass over the slots. The moved items' slots
+        // held their places before the move plus one: from `from` on when
+        // they moved on (from is at least 1, so an empty slot stays empty),
+        // from `from` + 2 on when they moved back.
+        if (on) {
+            for (std::uint32_t& slot : m_slots)
+                if (slot >= from)
+                    ++slot;
+        } else {
+            for (std::uint32_t& slot : m_slots)
+                if (slot > from + 1)
+                    --slot;
+        }
+        return false;
+    }
+    // A few items moved (a property written again goes to the end, and the
+    // next write takes it out from near there): each one's slot is found
+    // from its hash. Taken in the order that never gives two slots the same
+    // place at once: from the last when they moved on, from the first when
+    // they moved back.
+    const std::size_t mask = m_slots.size() - 1;
+    auto mover = [&](std::size_t j) {
+        if (m_items[j].key.empty())
+            return true;
+        const std::size_t before = on ? j : j + 2;   // the slot's value before the move
+        for (std::size_t s = m_items[j].m_hash & mask;; s = (s + 1) & mask) {
+            if (m_slots[s] == before) {
+                m_slots[s] = static_cast<std::uint32_t>(j + 1);
+                return true;
+            }
+            if (m_slots[s] == 0)
+                return false;   // not where it should be: the index is made again below
+        }
+    };
+    bool whole = true;
+    if (on) {
+        for (std::size_t j = m_items.size(); j-- > from && whole;)
+            whole = mover(j);
+    } else {
+        for (std::size_t j = from; j < m_items.size() && whole; ++j)
+            whole = mover(j);
+    }
+    if (!whole)
+        buildIndex(m_slots.size());
+    return !whole;
 }
 
 void Collection::compact()

@@ -142,6 +142,10 @@ private:
     void removeAt(std::size_t index);
     // Drops the dead items before m_front and makes the index again.
     void compact();
+    // The index follows the items from `from` on, which have just moved one
+    // place on (an insert before them) or back (a removal before them).
+    // True when it had to be made again from the items (all of them in it).
+    bool shiftInIndex(std::size_t from, bool on);
 
     std::vector<Entry> m_items;
     // The items are those from this place on. Removing the first item only

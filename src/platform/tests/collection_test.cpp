@@ -714,3 +714,49 @@ TEST(Collection, ARemovedItemEndsAtOnceWithTheCollectionWhole)
 
 } // namespace
 } // namespace kovel
+
+namespace kovel {
+namespace {
+
+// A property written again is taken out and added at the end, so the next
+// writes take items out from near the end and insert near it: the index
+// follows such moves of a few items as it follows those of many.
+TEST(Collection, ItemsMovedNearTheEndKeepTheirKeys)
+{
+    for (const int items : {20, 70, 300}) {
+        SCOPED_TRACE(items);
+        auto c = Collection::create();
+        std::vector<std::string> orden;
+        for (int i = 0; i < items; ++i) {
+            orden.push_back("P" + std::to_string(i));
+            c->add(Value(i), orden.back());
+        }
+        std::mt19937 rng(7);
+        for (int paso = 0; paso < 400; ++paso) {
+            const int n = static_cast<int>(orden.size());
+            // Mostly among the last few; now and then anywhere.
+            const int desdeElFinal = paso % 10 == 0 ? static_cast<int>(rng() % static_cast<unsigned>(n))
+                                                    : static_cast<int>(rng() % 5);
+            const int pos = n - desdeElFinal;   // 1-based
+            const std::string k = orden[static_cast<std::size_t>(pos - 1)];
+            if (paso % 3 == 2) {
+                // An insert before it, and the removal of what was inserted.
+                c->addBefore(Value(-1), pos, "NUEVA");
+                ASSERT_EQ(c->indexOf("nueva"), pos);
+                ASSERT_EQ(c->indexOf(k), pos + 1);
+                c->remove("NUEVA");
+            } else {
+                const Value v = c->item(k);
+                c->remove(k);
+                c->add(v, k);
+                orden.erase(orden.begin() + (pos - 1));
+                orden.push_back(k);
+            }
+            for (int i = 1; i <= n; ++i) ASSERT_EQ(c->indexOf(orden[static_cast<std::size_t>(i - 1)]), i) << paso;
+            ASSERT_FALSE(c->contains("NUEVA"));
+        }
+    }
+}
+
+} // namespace
+} // namespace kovel
