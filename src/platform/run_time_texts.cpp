@@ -291,6 +291,9 @@ constexpr RunTimeText kSystemTexts[] = {
     {"Argument list too long", "La lista de argumentos es demasiado larga", "Argumentu-zerrenda luzeegia da"},
     {"Exec format error", "El archivo no tiene el formato de un programa",
      "Fitxategiak ez dauka programa baten formaturik"},
+    // the process functions' own refusal once the program is asked to end
+    {"Not started: the program is ending", "No se ha iniciado: el programa se está cerrando",
+     "Ez da abiarazi: programa ixten ari da"},
     {"Bad file descriptor", "Identificador de archivo no válido", "Fitxategi-identifikatzaile baliogabea"},
     {"No child processes", "No hay procesos hijos", "Ez dago prozesu umerik"},
     {"Resource temporarily unavailable", "El recurso no está disponible por ahora",

@@ -296,6 +296,7 @@ TEST(RunTimeTexts, EveryDatabaseAndSystemTextIsWordedForTheUserInEitherLanguage)
         {"a forbidden file", "Permission denied", Raised::English, ""},
         {"a file there", "File already exists", Raised::English, ""},
         {"a full disk", "Disk full", Raised::English, ""},
+        {"a program started while ending", "Not started: the program is ending", Raised::English, ""},
         {"a file in the way", "Path/File access error", Raised::English, ""},
         {"the device", "Device I/O error", Raised::English, ""},
         {"a file without its program", "No association for file extension", Raised::English, ""},
