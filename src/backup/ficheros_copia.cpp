@@ -65,7 +65,7 @@ std::string strRutaSinMayusculas(const std::string& p_strCarpeta, const std::str
 }
 
 bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std::int64_t p_lngBytes,
-                    const std::string& p_strDestino, std::string& p_strError)
+                    const std::string& p_strDestino, std::string& p_strError, unsigned p_lngModo)
 {
     const int in = ::open(p_strOrigen.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
@@ -78,6 +78,9 @@ bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std
         ::close(in);
         return false;
     }
+    struct stat st {};
+    if (p_lngModo != 0 && ::fstat(out, &st) == 0 && st.st_uid == ::geteuid())
+        ::fchmod(out, static_cast<mode_t>(p_lngModo & 0777));
     bool bien = ::lseek(in, p_lngDesde, SEEK_SET) == p_lngDesde;
     if (!bien) p_strError = errorDe(p_strOrigen);
     std::vector<char> buffer(1 << 16);

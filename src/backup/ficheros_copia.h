@@ -17,8 +17,10 @@ std::string strRutaSinMayusculas(const std::string& p_strCarpeta, const std::str
 // Copies `p_lngBytes` bytes of `p_strOrigen` from `p_lngDesde` (or the whole
 // file when p_lngBytes < 0) to the end of `p_strDestino`, flushing it; the
 // destination is created private (0600) when missing, a link is refused.
+// With `p_lngModo` (not 0) the destination is given that access instead,
+// whatever the umask, where it is the user's own.
 bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std::int64_t p_lngBytes,
-                    const std::string& p_strDestino, std::string& p_strError);
+                    const std::string& p_strDestino, std::string& p_strError, unsigned p_lngModo = 0);
 
 // Writes `p_strBytes` to a new private file (an old one of that name, or a
 // link, is removed first).

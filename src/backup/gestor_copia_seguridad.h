@@ -24,7 +24,10 @@
 // converter's transfer, or the swap of booReemplazarBD). Every other
 // outcome leaves the work database as it was. Numbered copies of what an
 // expansion would overwrite go to the folder _bak of the work folder and
-// are never removed.
+// are never removed. They are private to the user (the folder 0700, the
+// copies 0600), unless the work folder is the network folder that the
+// office's user accounts share (booCarpetaCompartida): then they take that
+// folder's group access, as the databases in it do.
 //
 // Paths keep their case; names of the index are found in the work folder
 // without regard to case, as they were on the system that wrote them.
@@ -46,6 +49,7 @@ public:
 
     std::string strClave;
     std::string strCarpetaTrabajo;
+    bool booCarpetaCompartida = false;
     std::string strCarpetaSeleccionArchivos;
     std::shared_ptr<ClsConversionBD> objConversorBD;
     std::string strModelo;

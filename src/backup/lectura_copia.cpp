@@ -7,7 +7,9 @@
 #include "platform/text.h"
 #include "platform/value.h"
 
+#include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace kovel::backup {
@@ -31,61 +33,18 @@ std::shared_ptr<db::Database> abrir(const std::string& ruta)
     return base;
 }
 
-std::set<std::pair<std::string, std::string>> vistasYDesencadenadores(db::Database& base)
+std::unique_ptr<db::Recordset> leer(db::Database& base, const std::string& sql, const std::vector<Value>& valores = {})
 {
     db::DbError err;
-    auto rst = base.openRecordset("SELECT name, sql FROM sqlite_master WHERE type IN ('view', 'trigger')",
-                                  db::RecordsetType::ForwardOnly, err);
+    auto rst = base.openRecordset(sql, db::RecordsetType::ForwardOnly, err, valores);
     if (!rst) db::raise(err);
-    std::set<std::pair<std::string, std::string>> r;
-    for (; !rst->eof(); rst->moveNext()) r.emplace(rst->field(0).toText(), rst->field(1).toText());
-    return r;
+    return rst;
 }
 
-// The names of the tables or views of a database, in the order they were
-// made (the engine's own tables and the stored-query catalogue aside).
-std::vector<std::string> objetos(db::Database& base, const char* tipo)
-{
-    db::DbError err;
-    auto rst = base.openRecordset(std::string("SELECT name FROM sqlite_master WHERE type = '") + tipo +
-                                      "' AND substr(name, 1, 7) <> 'sqlite_' AND name <> 'KOVEL_CONSULTAS' "
-                                      "COLLATE NOCASE ORDER BY rowid",
-                                  db::RecordsetType::ForwardOnly, err);
-    if (!rst) db::raise(err);
-    std::vector<std::string> r;
-    for (; !rst->eof(); rst->moveNext()) r.push_back(rst->field(0).toText());
-    return r;
-}
+} // namespace
 
-std::set<std::string> mayusculas(const std::vector<std::string>& nombres)
-{
-    std::set<std::string> r;
-    for (const auto& n : nombres) r.insert(text::ucase(n));
-    return r;
-}
-
-std::vector<std::string> columnas(db::Database& base, const std::string& tabla)
-{
-    db::DbError err;
-    std::vector<db::FieldDef> campos;
-    if (!base.tableFields(tabla, campos, err)) db::raise(err);
-    std::vector<std::string> r;
-    for (const auto& c : campos) r.push_back(c.name);
-    return r;
-}
-
-// The table of the database `base` (whose tables are `suyas`, in upper
-// case) missing, or the first of these columns it lacks.
-FaltaEstructura faltaEnTabla(db::Database& base, const std::set<std::string>& suyas, const std::string& tabla,
-                             const std::vector<std::string>& necesarias)
-{
-    using Clase = FaltaEstructura::Clase;
-    if (!suyas.count(text::ucase(tabla))) return {Clase::Tabla, tabla, {}};
-    const auto suyasColumnas = mayusculas(columnas(base, tabla));
-    for (const std::string& columna : necesarias)
-        if (!suyasColumnas.count(text::ucase(columna))) return {Clase::Columna, tabla, columna};
-    return {};
-}
+// What a description holds of a table (the parts of DescripcionBD::Datos).
+namespace catalogo {
 
 // One key of a table: a primary key or a unique index, and its columns as
 // the table spells them.
@@ -105,22 +64,80 @@ struct Clave {
     }
 };
 
-std::vector<Clave> claves(db::Database& base, const std::string& tabla)
+// One foreign key: its columns, the table it refers to and the columns
+// there (empty where it refers to that table's primary key), and what the
+// engine does on a change or a deletion there.
+struct ClaveAjena {
+    std::vector<std::string> columnas;
+    std::string tabla;
+    std::vector<std::string> referidas;
+    std::string alActualizar, alBorrar, coincidencia;
+
+    // What makes two foreign keys the same: all of it, names case aside.
+    std::string firma() const
+    {
+        std::string r = text::ucase(tabla) + "(";
+        for (std::size_t i = 0; i < columnas.size(); ++i)
+            r += text::ucase(columnas[i]) + ">" + text::ucase(referidas[i]) + ",";
+        return r + ")" + text::ucase(alActualizar) + "/" + text::ucase(alBorrar) + "/" + text::ucase(coincidencia);
+    }
+};
+
+struct Columna {
+    std::string nombre;
+    db::ColumnDeclaration declaracion;
+    std::optional<std::string> defecto;   // the default's text as written; nothing without one
+
+    bool igual(const Columna& o) const
+    {
+        return text::ucase(declaracion.type) == text::ucase(o.declaracion.type) &&
+               text::ucase(declaracion.collation) == text::ucase(o.declaracion.collation) &&
+               declaracion.notNull == o.declaracion.notNull && declaracion.primaryKey == o.declaracion.primaryKey &&
+               defecto == o.defecto;
+    }
+};
+
+struct Tabla {
+    std::string nombre;
+    std::vector<Columna> columnas;
+    std::map<std::string, std::size_t> porNombre;   // the columns by name in upper case
+    std::vector<Clave> claves;
+    std::vector<ClaveAjena> clavesAjenas;
+    std::optional<db::DbError> error;   // its columns could not be read
+
+    const Columna* columna(const std::string& nombreColumna) const
+    {
+        const auto it = porNombre.find(text::ucase(nombreColumna));
+        return it == porNombre.end() ? nullptr : &columnas[it->second];
+    }
+    // What a check reads of it: thrown when it could not be read.
+    const Tabla& legible() const
+    {
+        if (error) db::raise(*error);
+        return *this;
+    }
+};
+
+} // namespace catalogo
+
+namespace {
+
+using namespace catalogo;
+
+std::vector<Clave> clavesDe(db::Database& base, const std::string& tabla)
 {
-    db::DbError err;
     std::vector<Clave> r;
     Clave principal{true, false, {}};
-    auto rst = base.openRecordset("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk",
-                                  db::RecordsetType::ForwardOnly, err, {Value(tabla)});
-    if (!rst) db::raise(err);
+    // The primary key's columns in the key's order.
+    auto rst = leer(base, "SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk", {Value(tabla)});
     for (; !rst->eof(); rst->moveNext()) principal.columnas.push_back(rst->field(0).toText());
     if (!principal.columnas.empty()) r.push_back(principal);
     // The primary key's own index (origin 'pk') is that same key again.
-    rst = base.openRecordset("SELECT I.name, I.partial, C.name FROM pragma_index_list(?) I "
-                             "JOIN pragma_index_info(I.name) C WHERE I.\"unique\" = 1 AND I.origin <> 'pk' "
-                             "ORDER BY I.seq, C.seqno",
-                             db::RecordsetType::ForwardOnly, err, {Value(tabla)});
-    if (!rst) db::raise(err);
+    rst = leer(base,
+               "SELECT I.name, I.partial, C.name FROM pragma_index_list(?) I "
+               "JOIN pragma_index_info(I.name) C WHERE I.\"unique\" = 1 AND I.origin <> 'pk' "
+               "ORDER BY I.seq, C.seqno",
+               {Value(tabla)});
     std::string indice;
     for (; !rst->eof(); rst->moveNext()) {
         if (rst->field(0).toText() != indice) {
@@ -130,6 +147,89 @@ std::vector<Clave> claves(db::Database& base, const std::string& tabla)
         r.back().columnas.push_back(rst->field(2).toText());
     }
     return r;
+}
+
+std::vector<ClaveAjena> clavesAjenasDe(db::Database& base, const std::string& tabla)
+{
+    std::vector<ClaveAjena> r;
+    auto rst = leer(base,
+                    "SELECT id, \"table\", \"from\", \"to\", on_update, on_delete, \"match\" "
+                    "FROM pragma_foreign_key_list(?) ORDER BY id, seq",
+                    {Value(tabla)});
+    long id = -1;
+    for (; !rst->eof(); rst->moveNext()) {
+        const long esta = rst->field(0).toLong().value_or(0);
+        if (r.empty() || esta != id) {
+            id = esta;
+            r.push_back({{}, rst->field(1).toText(), {}, rst->field(4).toText(), rst->field(5).toText(),
+                         rst->field(6).toText()});
+        }
+        r.back().columnas.push_back(rst->field(2).toText());
+        r.back().referidas.push_back(rst->field(3).isNull() ? "" : rst->field(3).toText());
+    }
+    return r;
+}
+
+Tabla tablaDe(db::Database& base, const std::string& nombre)
+{
+    Tabla t{nombre, {}, {}, {}, {}, {}};
+    try {
+        auto rst = leer(base, "SELECT name, dflt_value FROM pragma_table_info(?) ORDER BY cid", {Value(nombre)});
+        for (; !rst->eof(); rst->moveNext()) {
+            Columna c;
+            c.nombre = rst->field(0).toText();
+            if (!rst->field(1).isNull()) c.defecto = rst->field(1).toText();
+            const auto declaracion = base.columnDeclaration(nombre, c.nombre);
+            if (!declaracion) db::raise({3265, db::standardErrorText(3265)});
+            c.declaracion = *declaracion;
+            t.porNombre.emplace(text::ucase(c.nombre), t.columnas.size());
+            t.columnas.push_back(std::move(c));
+        }
+        // A table of which the engine tells no columns is one it cannot
+        // read: its field list says why.
+        if (t.columnas.empty()) {
+            db::DbError err;
+            std::vector<db::FieldDef> campos;
+            if (!base.tableFields(nombre, campos, err)) db::raise(err);
+        }
+        t.claves = clavesDe(base, nombre);
+        t.clavesAjenas = clavesAjenasDe(base, nombre);
+    } catch (const RuntimeError& e) {
+        t.columnas.clear();
+        t.porNombre.clear();
+        t.claves.clear();
+        t.clavesAjenas.clear();
+        t.error = db::DbError{e.number(), e.what()};
+    }
+    return t;
+}
+
+// The names and texts of the tables, views or triggers of a database, in
+// the order they were made; of its tables, the engine's own and the
+// stored-query catalogue aside. Every view and trigger, whatever its name.
+std::vector<std::pair<std::string, std::string>> objetos(db::Database& base, const std::string& tipo)
+{
+    auto rst = leer(base, "SELECT name, sql FROM sqlite_master WHERE type = '" + tipo + "'" +
+                              (tipo == "table" ? " AND substr(name, 1, 7) <> 'sqlite_' AND name <> "
+                                                 "'KOVEL_CONSULTAS' COLLATE NOCASE"
+                                               : "") +
+                              " ORDER BY rowid");
+    std::vector<std::pair<std::string, std::string>> r;
+    for (; !rst->eof(); rst->moveNext()) r.emplace_back(rst->field(0).toText(), rst->field(1).toText());
+    return r;
+}
+
+std::optional<long> versionDe(db::Database& base)
+{
+    db::DbError err;
+    auto rst = base.openRecordset("SELECT MAX(NUMERO) FROM T_VERSION", db::RecordsetType::ForwardOnly, err);
+    if (!rst || rst->eof()) return std::nullopt;
+    const Value v = rst->field(0);
+    const auto n = v.toLong();
+    // "4", never "4.5", " 4", "4x" or nothing; and no design was ever
+    // numbered below 1.
+    if (v.isNull() || v.isEmpty() || !n || v.toText() != std::to_string(*n) || *n < 1) return std::nullopt;
+    return *n;
 }
 
 std::string unidas(const std::vector<std::string>& nombres)
@@ -166,18 +266,51 @@ std::string strConsultaResumen(const std::string& p_strNombre)
 
 std::string strConsultaTotalDeclarantes() { return "SELECT COUNT(*) FROM PERSONAS"; }
 
-bool booSoloObjetosPropios(const std::string& p_strBD, const std::string& p_strPropia, std::string& p_strAjeno)
+struct DescripcionBD::Datos {
+    std::vector<catalogo::Tabla> tablas;   // in the order they were made
+    std::map<std::string, std::size_t> porNombre;   // the tables by name in upper case
+    std::vector<std::pair<std::string, std::string>> vistas, desencadenadores;   // name and text
+    std::optional<long> version;
+
+    const catalogo::Tabla* tabla(const std::string& nombre) const
+    {
+        const auto it = porNombre.find(text::ucase(nombre));
+        return it == porNombre.end() ? nullptr : &tablas[it->second];
+    }
+};
+
+DescripcionBD DescripcionBD::leer(const std::string& p_strBD)
+{
+    auto base = abrir(p_strBD);
+    auto datos = std::make_shared<Datos>();
+    for (const auto& [nombre, sql] : objetos(*base, "table")) {
+        datos->porNombre.emplace(text::ucase(nombre), datos->tablas.size());
+        // The engine writes every table of its own kind as "CREATE TABLE
+        // ...". Any other (a virtual table, whose module would run to tell
+        // its columns) is described without columns: the program has none
+        // of that kind, and no statement touches it.
+        datos->tablas.push_back(text::ucase(sql).rfind("CREATE TABLE ", 0) == 0 ? tablaDe(*base, nombre)
+                                                                                 : Tabla{nombre, {}, {}, {}, {}, {}});
+    }
+    datos->vistas = objetos(*base, "view");
+    datos->desencadenadores = objetos(*base, "trigger");
+    datos->version = versionDe(*base);
+    base->close();
+    DescripcionBD r;
+    r.m_datos = std::move(datos);
+    return r;
+}
+
+bool booSoloObjetosPropios(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia, std::string& p_strAjeno)
 {
     p_strAjeno.clear();
     std::set<std::pair<std::string, std::string>> propios;
-    {
-        auto propia = abrir(p_strPropia);
-        propios = vistasYDesencadenadores(*propia);
-        propia->close();
-    }
-    auto base = abrir(p_strBD);
-    const auto suyos = vistasYDesencadenadores(*base);
-    base->close();
+    for (const auto* lista : {&p_objPropia.datos().vistas, &p_objPropia.datos().desencadenadores})
+        propios.insert(lista->begin(), lista->end());
+    // In the engine's order of names, as the catalogue was read before.
+    std::set<std::pair<std::string, std::string>> suyos;
+    for (const auto* lista : {&p_objBD.datos().vistas, &p_objBD.datos().desencadenadores})
+        suyos.insert(lista->begin(), lista->end());
     for (const auto& o : suyos)
         if (!propios.count(o)) {
             p_strAjeno = o.first;
@@ -186,63 +319,103 @@ bool booSoloObjetosPropios(const std::string& p_strBD, const std::string& p_strP
     return true;
 }
 
-FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::string& p_strPropia)
+bool booSoloObjetosPropios(const std::string& p_strBD, const std::string& p_strPropia, std::string& p_strAjeno)
 {
-    using Clase = FaltaEstructura::Clase;
-    auto propia = abrir(p_strPropia);
-    auto base = abrir(p_strBD);
-    const auto suyas = mayusculas(objetos(*base, "table"));
-    FaltaEstructura falta;
-    for (const std::string& tabla : objetos(*propia, "table")) {
-        falta = faltaEnTabla(*base, suyas, tabla, columnas(*propia, tabla));
-        if (falta.clase != Clase::Ninguna) break;
-        std::set<std::string> suyasClaves;
-        for (const Clave& c : claves(*base, tabla)) suyasClaves.insert(c.firma());
-        for (const Clave& c : claves(*propia, tabla))
-            if (!suyasClaves.count(c.firma())) {
-                falta = {c.principal ? Clase::Clave : Clase::Indice, tabla, c.principal ? "" : unidas(c.columnas)};
-                break;
-            }
-        if (falta.clase != Clase::Ninguna) break;
-    }
-    for (const auto& [tipo, clase] : {std::pair{"view", Clase::Vista}, std::pair{"trigger", Clase::Desencadenador}}) {
-        if (falta.clase != Clase::Ninguna) break;
-        const auto suyos = mayusculas(objetos(*base, tipo));
-        for (const std::string& objeto : objetos(*propia, tipo))
-            if (!suyos.count(text::ucase(objeto))) {
-                falta = {clase, objeto, {}};
-                break;
-            }
-    }
-    base->close();
-    propia->close();
-    return falta;
+    const auto propia = DescripcionBD::leer(p_strPropia);
+    return booSoloObjetosPropios(DescripcionBD::leer(p_strBD), propia, p_strAjeno);
 }
 
-FaltaEstructura FaltaParaResumen(const std::string& p_strBD)
+namespace {
+
+// The table of the backup missing, or the first of these columns it lacks.
+FaltaEstructura faltaEnTabla(const DescripcionBD::Datos& suya, const std::string& tabla,
+                             const std::vector<std::string>& necesarias)
 {
-    auto base = abrir(p_strBD);
-    const auto suyas = mayusculas(objetos(*base, "table"));
-    FaltaEstructura falta;
-    for (const auto& [tabla, necesarias] : columnasResumen()) {
-        falta = faltaEnTabla(*base, suyas, tabla, necesarias);
-        if (falta.clase != FaltaEstructura::Clase::Ninguna) break;
-    }
-    base->close();
-    return falta;
+    using Clase = FaltaEstructura::Clase;
+    const Tabla* t = suya.tabla(tabla);
+    if (!t) return {Clase::Tabla, tabla, {}};
+    for (const std::string& columna : necesarias)
+        if (!t->legible().columna(columna)) return {Clase::Columna, tabla, columna};
+    return {};
 }
+
+// What the backup's table `suya` lacks or declares otherwise of ours.
+FaltaEstructura faltaEnTabla(const Tabla& propia, const Tabla& suya)
+{
+    using Clase = FaltaEstructura::Clase;
+    std::set<std::string> suyasClaves;
+    for (const Clave& c : suya.claves) suyasClaves.insert(c.firma());
+    for (const Clave& c : propia.claves)
+        if (!suyasClaves.count(c.firma()))
+            return {c.principal ? Clase::Clave : Clase::Indice, propia.nombre, c.principal ? "" : unidas(c.columnas)};
+    for (const Columna& c : propia.columnas)
+        if (!c.igual(*suya.columna(c.nombre))) return {Clase::Definicion, propia.nombre, c.nombre};
+    // The same foreign keys, no more: one of the backup's own would refuse
+    // or cascade where the program does not expect it.
+    const auto primeraDistinta = [](const Tabla& una, const Tabla& otra) -> const ClaveAjena* {
+        std::set<std::string> firmas;
+        for (const ClaveAjena& c : otra.clavesAjenas) firmas.insert(c.firma());
+        for (const ClaveAjena& c : una.clavesAjenas)
+            if (!firmas.count(c.firma())) return &c;
+        return nullptr;
+    };
+    const ClaveAjena* distinta = primeraDistinta(propia, suya);
+    if (!distinta) distinta = primeraDistinta(suya, propia);
+    if (distinta) {
+        const Columna* nuestra = propia.columna(distinta->columnas.front());
+        return {Clase::Definicion, propia.nombre, nuestra ? nuestra->nombre : distinta->columnas.front()};
+    }
+    return {};
+}
+
+} // namespace
+
+FaltaEstructura FaltaEstructuraPropia(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia)
+{
+    using Clase = FaltaEstructura::Clase;
+    const auto& suya = p_objBD.datos();
+    const auto& propia = p_objPropia.datos();
+    for (const Tabla& tabla : propia.tablas) {
+        const Tabla& nuestra = tabla.legible();
+        std::vector<std::string> necesarias;
+        for (const auto& c : nuestra.columnas) necesarias.push_back(c.nombre);
+        FaltaEstructura falta = faltaEnTabla(suya, nuestra.nombre, necesarias);
+        if (falta.clase == Clase::Ninguna) falta = faltaEnTabla(nuestra, suya.tabla(nuestra.nombre)->legible());
+        if (falta.clase != Clase::Ninguna) return falta;
+    }
+    for (const auto& [suyos, nuestros, clase] :
+         {std::tuple{&suya.vistas, &propia.vistas, Clase::Vista},
+          std::tuple{&suya.desencadenadores, &propia.desencadenadores, Clase::Desencadenador}}) {
+        std::set<std::string> nombres;
+        for (const auto& o : *suyos) nombres.insert(text::ucase(o.first));
+        for (const auto& o : *nuestros)
+            if (!nombres.count(text::ucase(o.first))) return {clase, o.first, {}};
+    }
+    return {};
+}
+
+FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::string& p_strPropia)
+{
+    const auto propia = DescripcionBD::leer(p_strPropia);
+    return FaltaEstructuraPropia(DescripcionBD::leer(p_strBD), propia);
+}
+
+FaltaEstructura FaltaParaResumen(const DescripcionBD& p_objBD)
+{
+    for (const auto& [tabla, necesarias] : columnasResumen()) {
+        const FaltaEstructura falta = faltaEnTabla(p_objBD.datos(), tabla, necesarias);
+        if (falta.clase != FaltaEstructura::Clase::Ninguna) return falta;
+    }
+    return {};
+}
+
+FaltaEstructura FaltaParaResumen(const std::string& p_strBD) { return FaltaParaResumen(DescripcionBD::leer(p_strBD)); }
+
+std::optional<long> lngVersionLegible(const DescripcionBD& p_objBD) { return p_objBD.datos().version; }
 
 std::optional<long> lngVersionLegible(const std::string& p_strBD)
 {
-    auto base = abrir(p_strBD);
-    db::DbError err;
-    auto rst = base->openRecordset("SELECT MAX(NUMERO) FROM T_VERSION", db::RecordsetType::ForwardOnly, err);
-    if (!rst || rst->eof()) return std::nullopt;
-    const Value v = rst->field(0);
-    const auto n = v.toLong();
-    // "4", never "4.5", " 4", "4x" or nothing.
-    if (v.isNull() || v.isEmpty() || !n || v.toText() != std::to_string(*n)) return std::nullopt;
-    return *n;
+    return lngVersionLegible(DescripcionBD::leer(p_strBD));
 }
 
 } // namespace kovel::backup

@@ -6,10 +6,12 @@
 // trigger the work database does not carry word for word is refused before
 // anything of it is shown or restored. A backup of the work database's own
 // design version goes in whole, so it must also hold every table, column,
-// key, view and trigger of the work database it replaces, or the program
-// could not open it, or keep its rules, afterwards.
+// key, view and trigger of the work database it replaces, each column
+// declared as the work database declares it, or the program could not open
+// it, or keep its rules, afterwards.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,41 +33,70 @@ std::string strConsultaResumen(const std::string& p_strNombre);
 // whatever the bound on the rows read).
 std::string strConsultaTotalDeclarantes();
 
+// What the checks below read of a database, read once: its tables in the
+// order they were made, each with its columns (how each is declared and its
+// default), its primary key, its unique indexes and its foreign keys; its
+// views and triggers with their texts; and its design version. Nothing of
+// it is run: only its catalogue and its version table are read. A table
+// whose columns cannot be read is kept with the engine's failure, thrown
+// when a check needs that table.
+class DescripcionBD {
+public:
+    // Throws RuntimeError when the database cannot be opened or its
+    // catalogue read.
+    static DescripcionBD leer(const std::string& p_strBD);
+
+    struct Datos;
+    const Datos& datos() const { return *m_datos; }
+
+private:
+    std::shared_ptr<const Datos> m_datos;
+};
+
 // False, with `p_strAjeno` naming it, when the database `p_strBD` carries a
 // view or a trigger that the database `p_strPropia` does not carry with the
-// same name and the very same text; true otherwise. Throws RuntimeError when
-// either cannot be read.
+// same name and the very same text; true otherwise. The forms that take
+// paths read each database's description and throw RuntimeError when
+// either cannot be read; so do those below.
+bool booSoloObjetosPropios(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia, std::string& p_strAjeno);
 bool booSoloObjetosPropios(const std::string& p_strBD, const std::string& p_strPropia, std::string& p_strAjeno);
 
 // The first object of the database `p_strPropia` that the database
-// `p_strBD` lacks: its tables in the order they were made, each with its
-// columns in order and then its primary key and unique indexes (a key is
-// the set of its columns: the backup's table must have a primary key or
-// unique index on the same columns, a partial one only where ours is
-// partial), then its views, then its triggers. Names as `p_strPropia`
-// spells them, compared case aside. Nothing of `p_strBD` is run: only its
-// catalogue, the columns and the indexes of its tables are read.
+// `p_strBD` lacks or declares otherwise: its tables in the order they were
+// made, each with its columns in order, then its primary key and unique
+// indexes (a key is the set of its columns: the backup's table must have a
+// primary key or unique index on the same columns, a partial one only where
+// ours is partial), then how each column is declared (type and collating
+// sequence case aside, NOT NULL, part of the primary key or not, and the
+// default word for word), then its foreign keys (the backup's table must
+// have the same ones, no more: columns and referred table case aside, and
+// the same actions), then its views, then its triggers. Names as
+// `p_strPropia` spells them, compared case aside; a foreign key is named by
+// its first column.
 struct FaltaEstructura {
-    enum class Clase { Ninguna, Tabla, Columna, Clave, Indice, Vista, Desencadenador };
+    enum class Clase { Ninguna, Tabla, Columna, Clave, Indice, Vista, Desencadenador, Definicion };
     Clase clase = Clase::Ninguna;
     std::string objeto;  // the table, view or trigger
-    std::string columna; // the column (Clase::Columna); the columns of the index, ", " between them (Clase::Indice)
+    // The column (Clase::Columna, Clase::Definicion); the columns of the
+    // index, ", " between them (Clase::Indice)
+    std::string columna;
 };
-// Throws RuntimeError when either database cannot be read.
+FaltaEstructura FaltaEstructuraPropia(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia);
 FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::string& p_strPropia);
 
 // The first table or column that the contents report's statements
 // (strConsultaResumen, strConsultaTotalDeclarantes) read and the database
-// `p_strBD` lacks; Clase::Ninguna when they can be run on it. Throws
-// RuntimeError when it cannot be read.
+// `p_strBD` lacks; Clase::Ninguna when they can be run on it.
+FaltaEstructura FaltaParaResumen(const DescripcionBD& p_objBD);
 FaltaEstructura FaltaParaResumen(const std::string& p_strBD);
 
 // The design version of a database: the largest NUMERO of T_VERSION, as
 // the table transfer reads it to choose between copying the file whole and
 // carrying its rows, but without a box. Nothing when it cannot be read: no
-// T_VERSION (or no NUMERO in it), no row, or a value that is not a whole
-// number written plainly. Throws RuntimeError when the database cannot be
-// opened.
+// T_VERSION (or no NUMERO in it), no row, a value that is not a whole
+// number written plainly, or a number below 1, which no design of the
+// program has had.
+std::optional<long> lngVersionLegible(const DescripcionBD& p_objBD);
 std::optional<long> lngVersionLegible(const std::string& p_strBD);
 
 } // namespace kovel::backup

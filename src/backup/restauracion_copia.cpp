@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/recordset.h"
 #include "platform/runtime_error.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <filesystem>
@@ -38,11 +39,12 @@ bool existeRuta(const std::string& ruta)
     return !text::trim(ruta).empty() && ::lstat(ruta.c_str(), &st) == 0;
 }
 
-// A private copy of a file over a new or old file of that name.
-bool copiarPrivado(const std::string& origen, const std::string& destino, std::string& error)
+// A copy of a file over a new or old file of that name: private, or with
+// `modo` when that is not 0.
+bool copiarPrivado(const std::string& origen, const std::string& destino, std::string& error, unsigned modo = 0)
 {
     ::unlink(destino.c_str());
-    return backup::booAnexarBytes(origen, 0, -1, destino, error);
+    return backup::booAnexarBytes(origen, 0, -1, destino, error, modo);
 }
 
 std::string mensajeCarpeta(const std::string& idioma, const std::string& carpeta)
@@ -63,7 +65,8 @@ void rechazar(const std::string& idioma, const std::string& motivoC, const std::
 // True when the database expanded from a backup carries no view or trigger
 // that the work database does not carry word for word; otherwise the user
 // is told which, and nothing of it is shown or restored.
-bool soloObjetosPropios(const std::string& idioma, const std::string& bd, const std::string& trabajo)
+bool soloObjetosPropios(const std::string& idioma, const backup::DescripcionBD& bd,
+                        const backup::DescripcionBD& trabajo)
 {
     std::string ajeno;
     if (backup::booSoloObjetosPropios(bd, trabajo, ajeno)) return true;
@@ -80,6 +83,7 @@ std::string faltaNombrada(const std::string& idioma, const backup::FaltaEstructu
     switch (f.clase) {
     case Clase::Tabla: return c ? "la tabla '" + f.objeto + "'" : "'" + f.objeto + "' taula";
     case Clase::Columna:
+    case Clase::Definicion:
         return c ? "la columna '" + f.columna + "' de la tabla '" + f.objeto + "'"
                  : "'" + f.objeto + "' taulako '" + f.columna + "' zutabea";
     case Clase::Clave:
@@ -99,6 +103,12 @@ std::string faltaNombrada(const std::string& idioma, const backup::FaltaEstructu
 bool nadaFalta(const std::string& idioma, const backup::FaltaEstructura& falta)
 {
     if (falta.clase == backup::FaltaEstructura::Clase::Ninguna) return true;
+    if (falta.clase == backup::FaltaEstructura::Clase::Definicion) {
+        rechazar(idioma, "en su base de datos, " + faltaNombrada("C", falta) +
+                             " no está definida como la necesita el programa.",
+                 "bere datu-basean, " + faltaNombrada("E", falta) + " ez dago programak behar duen bezala definituta.");
+        return false;
+    }
     rechazar(idioma, "a su base de datos le falta " + faltaNombrada("C", falta) + ", que el programa necesita.",
              "bere datu-baseari programak behar duen " + faltaNombrada("E", falta) + " falta zaio.");
     return false;
@@ -114,7 +124,12 @@ bool nadaFalta(const std::string& idioma, const backup::FaltaEstructura& falta)
 // - Of the work database's own design version, it takes the work
 //   database's place whole (the transfer copies it as it is), so it must
 //   hold every table, column, key, view and trigger that the work database
-//   holds.
+//   holds, each column declared as the work database declares it (a tax
+//   number compared with regard to case, a collating sequence the program
+//   lacks or a relationship without its cascade would hold or leave rows
+//   that the program's rules never let in).
+// Each database's catalogue is read once, and every check compares those
+// two descriptions.
 // - Of another version, its rows are carried into the work database's
 //   design by the transfer, which checks what it needs itself; but it must
 //   hold the taxpayers' and returns' tables and columns that the contents
@@ -122,19 +137,21 @@ bool nadaFalta(const std::string& idioma, const backup::FaltaEstructura& falta)
 //   built and no taxpayer comes without a name.
 bool copiaAceptable(const std::string& idioma, const std::string& bd, const std::string& trabajo)
 {
-    if (!soloObjetosPropios(idioma, bd, trabajo)) return false;
-    const auto version = backup::lngVersionLegible(bd);
+    const auto propia = backup::DescripcionBD::leer(trabajo);
+    const auto copia = backup::DescripcionBD::leer(bd);
+    if (!soloObjetosPropios(idioma, copia, propia)) return false;
+    const auto version = backup::lngVersionLegible(copia);
     if (!version) {
         rechazar(idioma,
-                 "su base de datos no dice de qué versión es (la tabla 'T_VERSION' falta, está vacía o no tiene "
-                 "un número de versión).",
-                 "bere datu-baseak ez du esaten zein bertsiotakoa den ('T_VERSION' taula falta da, hutsik dago edo "
-                 "ez dauka bertsio-zenbakirik).");
+                 "su base de datos no dice de qué versión es (la tabla 'T_VERSION' falta, está vacía, no tiene "
+                 "un número de versión o su número no es ninguna versión del programa).",
+                 "bere datu-baseak ez du esaten zein bertsiotakoa den ('T_VERSION' taula falta da, hutsik dago, "
+                 "ez dauka bertsio-zenbakirik edo bere zenbakia ez da programaren bertsio bat).");
         return false;
     }
-    if (version == backup::lngVersionLegible(trabajo))
-        return nadaFalta(idioma, backup::FaltaEstructuraPropia(bd, trabajo));
-    return nadaFalta(idioma, backup::FaltaParaResumen(bd));
+    if (version == backup::lngVersionLegible(propia))
+        return nadaFalta(idioma, backup::FaltaEstructuraPropia(copia, propia));
+    return nadaFalta(idioma, backup::FaltaParaResumen(copia));
 }
 
 // Spanish and Basque both group thousands with a full stop.
@@ -278,6 +295,7 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
     kovel::ErrorTrap trap;
     const char* titulo = "Descomprimir fichero";
     std::string numerada;
+    unsigned modoCopia = 0;
     trap.step(titulo, [&] {
         if (!existeRuta(p_strDestino)) return;
         const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
@@ -285,10 +303,18 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
         if (!existeRuta(carpeta)) {
             std::error_code ec;
             fs::create_directory(carpeta, ec);
-            fs::permissions(carpeta, fs::perms::owner_all, ec);
+            // A shared one keeps the set-group-ID bit it took from the
+            // work folder (below).
+            if (!booCarpetaCompartida) fs::permissions(carpeta, fs::perms::owner_all, ec);
         }
         if (!backup::booCarpetaReal(trabajo, carpeta))
             throw kovel::RuntimeError(75, mensajeCarpeta(strIdioma, carpeta));
+        // In the shared folder the office's other accounts read the copies:
+        // the folder and the copies take its group access.
+        if (booCarpetaCompartida) {
+            kovel::files::shareFolder(carpeta, kovel::files::sharedFolderMode(trabajo));
+            modoCopia = kovel::files::sharedFileMode(carpeta);
+        }
         const std::string base = ZEG_FIC::strExtraerNombreSinExtension(
             m_indice.entradas.empty() ? std::string() : text::trim(m_indice.entradas.front().NOMBRE));
         for (int n = 1; n <= 32767 && numerada.empty(); ++n) {
@@ -298,7 +324,7 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
         if (numerada.empty())
             throw kovel::RuntimeError(58, "No quedan nombres libres para las copias en '" + carpeta + "'.");
         std::string error;
-        if (!copiarPrivado(p_strDestino, numerada, error)) throw kovel::RuntimeError(75, error);
+        if (!copiarPrivado(p_strDestino, numerada, error, modoCopia)) throw kovel::RuntimeError(75, error);
         strFicheroBAK = numerada;
     });
     if (trap.ok()) {
@@ -319,7 +345,7 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
     if (trap.ok() && !numerada.empty())
         trap.step(titulo, [&] {
             std::string error;
-            if (!copiarPrivado(p_strDestino, numerada, error)) throw kovel::RuntimeError(75, error);
+            if (!copiarPrivado(p_strDestino, numerada, error, modoCopia)) throw kovel::RuntimeError(75, error);
         });
     return trap.ok();
 }

@@ -4,6 +4,7 @@
 #include "common/zeg_fini.h"
 #include "external/proceso_zev_ftp.h"
 #include "external/textos_externos.h"
+#include "platform/end_request.h"
 #include "platform/error_trap.h"
 #include "common/regional_settings.h"
 #include "platform/text.h"
@@ -199,7 +200,11 @@ void clsGesActualiz::ComprobarActualizaciones(bool p_booPruebas, const std::stri
             std::int16_t opcion = 0;
             if (ventanas().mostrarAviso)
                 opcion = ventanas().mostrarAviso(m_objGesMsg);
-            if (opcion == 1) {
+            if (kovel::ending::endRequested() != 0) {
+                // Left by a request to end the program: nothing was chosen,
+                // and no new step starts (the guard stays for next time).
+                pendiente = false;
+            } else if (opcion == 1) {
                 m_booAutomat = false;
                 ZEG_FINI::booEscribirINI(p_strArchivoINI, "Actualizacion", "Automatica", "N");
                 pendiente = false;

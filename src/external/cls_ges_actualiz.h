@@ -5,8 +5,9 @@
 // The start-up check guards itself with Actualizacion/CheckAuto:
 //   "S" (or absent) -> "N" written before the silent search -> "S" after it.
 // A search that never came back leaves "N"; the next due check then shows
-// the notice (frmAviso) instead of searching straight away. The menu search
-// does not touch the guard.
+// the notice (frmAviso) instead of searching straight away; a notice left
+// by a request to end the program chose nothing and starts no search. The
+// menu search does not touch the guard.
 //
 // The windows (the notice and the update window) live in the window
 // library, which installs them here (InstalarVentanas); without them the

@@ -9,6 +9,7 @@
 #include "external/biblioteca_curl.h"
 #include "external/fichero_privado.h"
 #include "platform/collection.h"
+#include "platform/end_request.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -31,22 +32,15 @@ std::string parte(const curl::Funciones& c, CURLU* u, CURLUPart p, unsigned flag
     return r;
 }
 
-// `texto` with every valid percent escape decoded once.
-std::string decodificado(const std::string& texto)
+int valorHex(char c)
 {
-    std::string r;
-    r.reserve(texto.size());
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (texto[i] == '%' && i + 2 < texto.size() &&
-            std::isxdigit(static_cast<unsigned char>(texto[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(texto[i + 2]))) {
-            r += static_cast<char>(std::stoi(texto.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            r += texto[i];
-        }
-    }
-    return r;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
 // A byte a server could read as something else: a control character, and
@@ -75,18 +69,52 @@ bool escapeUnicode(const std::string& ruta)
 // A step a server could take for "..": ".." itself, also with parameters
 // after ";" (or a query or fragment that was encoded), and dots and blanks
 // alone, which a Windows server reads as ".." once it drops the trailing
-// ones.
+// ones; a "+" is a blank to a server that reads the path as a form value.
 bool pasoSube(const std::string& paso)
 {
     const std::string raiz = paso.substr(0, paso.find_first_of(";?#"));
     return std::count(raiz.begin(), raiz.end(), '.') >= 2 &&
-           raiz.find_first_not_of(". ") == std::string::npos;
+           raiz.find_first_not_of(". +") == std::string::npos;
 }
 
 // "C:" and the like: a Windows server takes the step for another drive.
 bool pasoUnidad(const std::string& paso)
 {
     return paso.size() >= 2 && std::isalpha(static_cast<unsigned char>(paso[0])) && paso[1] == ':';
+}
+
+// "server:port", as libcurl reads the start of an address without a
+// scheme: a name of letters, digits, "-" and "." (not dots alone) and a
+// port of digits.
+bool servidorYPuerto(const std::string& paso)
+{
+    const std::size_t dos = paso.find(':');
+    if (dos == std::string::npos || dos == 0 || dos + 1 == paso.size())
+        return false;
+    const auto nombre = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; };
+    const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+    return std::all_of(paso.begin(), paso.begin() + static_cast<std::ptrdiff_t>(dos), nombre) &&
+           paso.find_first_not_of('.') < dos &&
+           std::all_of(paso.begin() + static_cast<std::ptrdiff_t>(dos) + 1, paso.end(), digito);
+}
+
+// The path as written, named to the user: a control character would cut or
+// garble a box, and a byte past ASCII may be no character at all.
+std::string nombrada(const std::string& escrita)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string r;
+    for (char c : escrita) {
+        if (fueraDeAscii(c)) {
+            const auto u = static_cast<unsigned char>(c);
+            r += '%';
+            r += kHex[u >> 4];
+            r += kHex[u & 0xf];
+        } else {
+            r += c;
+        }
+    }
+    return r;
 }
 
 // The length of the address's scheme, as written before its "://"; 0 when
@@ -104,8 +132,34 @@ std::size_t longitudEsquema(const std::string& direccion)
 
 } // namespace
 
-bool booRutaInsegura(const std::string& direccion, std::string* p_strRuta)
+// Decoding again and again until nothing changes reaches one text whatever
+// the order of the steps (two escapes never share a byte), so the text is
+// read once, left to right, and the decoded part kept free of escapes: a
+// byte added can only complete an escape at the end of that part, and the
+// byte that escape stands for can only complete another there. Each step
+// takes two bytes out, so the work stays proportional to the text.
+std::string strDecodificadoCompleto(const std::string& texto)
 {
+    std::string r;
+    r.reserve(texto.size());
+    for (char c : texto) {
+        r += c;
+        for (std::size_t n = r.size(); n >= 3 && r[n - 3] == '%'; n = r.size()) {
+            const int alto = valorHex(r[n - 2]);
+            const int bajo = valorHex(r[n - 1]);
+            if (alto < 0 || bajo < 0)
+                break;
+            r.resize(n - 3);
+            r += static_cast<char>(alto * 16 + bajo);
+        }
+    }
+    return r;
+}
+
+bool booRutaInsegura(const std::string& direccion, std::string* p_strRuta, std::size_t* p_lngLongitud)
+{
+    if (p_lngLongitud)
+        *p_lngLongitud = 0;
     // With a scheme the path starts after the server; without one (a "://"
     // further on, in a query, is none) the whole address is taken for the
     // path, its first step examined as any other.
@@ -113,14 +167,21 @@ bool booRutaInsegura(const std::string& direccion, std::string* p_strRuta)
     const std::size_t inicio = esquema == 0 ? 0 : direccion.find_first_of("/\\", esquema + 3);
     if (inicio == std::string::npos)
         return false;
-    const std::size_t fin = direccion.find_first_of("?#", inicio);
-    const std::string escrita = direccion.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+    const auto finRuta = std::find_if(direccion.begin() + static_cast<std::ptrdiff_t>(inicio), direccion.end(),
+                                      [](char c) { return c == '?' || c == '#'; });
+    const auto largo = static_cast<std::size_t>(finRuta - direccion.begin()) - inicio;
+    if (largo > kLongitudMaximaRuta) {
+        if (p_lngLongitud)
+            *p_lngLongitud = largo;
+        if (p_strRuta)
+            *p_strRuta = nombrada(direccion.substr(inicio, kLongitudMaximaRuta)) + "...";
+        return true;
+    }
+    const std::string escrita = direccion.substr(inicio, largo);
     // As the server could read it: escapes decoded until none is left (a
     // server, or a proxy before it, may decode more than once), and "\"
     // taken for "/".
-    std::string ruta = escrita;
-    for (std::string siguiente = decodificado(ruta); siguiente != ruta; siguiente = decodificado(ruta))
-        ruta = siguiente;
+    std::string ruta = strDecodificadoCompleto(escrita);
     std::replace(ruta.begin(), ruta.end(), '\\', '/');
 
     bool insegura = std::any_of(ruta.begin(), ruta.end(), fueraDeAscii) || escapeUnicode(ruta) ||
@@ -128,25 +189,15 @@ bool booRutaInsegura(const std::string& direccion, std::string* p_strRuta)
     for (std::size_t i = 0; !insegura && i <= ruta.size();) {
         const std::size_t barra = std::min(ruta.find('/', i), ruta.size());
         const std::string paso = ruta.substr(i, barra - i);
-        insegura = pasoSube(paso) || pasoUnidad(paso);
+        // A ':' is a drive ("C:"), a stream ("..::$DATA") or a scheme to
+        // some server, and an installer's path needs none; an address
+        // without a scheme may start with its server and port.
+        const bool dosPuntos = paso.find(':') != std::string::npos && !(esquema == 0 && i == 0 && servidorYPuerto(paso));
+        insegura = pasoSube(paso) || pasoUnidad(paso) || dosPuntos;
         i = barra + 1;
     }
-    if (insegura && p_strRuta) {
-        // Named as written; a control character would cut or garble a box,
-        // and a byte past ASCII may be no character at all.
-        static const char kHex[] = "0123456789ABCDEF";
-        p_strRuta->clear();
-        for (char c : escrita) {
-            if (fueraDeAscii(c)) {
-                const auto u = static_cast<unsigned char>(c);
-                *p_strRuta += '%';
-                *p_strRuta += kHex[u >> 4];
-                *p_strRuta += kHex[u & 0xf];
-            } else {
-                *p_strRuta += c;
-            }
-        }
-    }
+    if (insegura && p_strRuta)
+        *p_strRuta = nombrada(escrita);
     return insegura;
 }
 
@@ -187,9 +238,22 @@ std::string strDireccionVisible(const std::string& direccion)
     const std::size_t desde = esquema == std::string::npos ? 0 : esquema + 3;
     const std::size_t finServidor = direccion.find_first_of("/?#", desde);
     const std::size_t arroba = direccion.rfind('@', finServidor == std::string::npos ? std::string::npos : finServidor);
-    if (arroba == std::string::npos || arroba < desde)
-        return direccion;
-    return direccion.substr(0, desde) + direccion.substr(arroba + 1);
+    std::string visible = arroba == std::string::npos || arroba < desde
+                              ? direccion
+                              : direccion.substr(0, desde) + direccion.substr(arroba + 1);
+    // The server part and the rest are each cut, so that a path an
+    // installer may have is shown whole.
+    const auto cortada = [](const std::string& parte) {
+        if (parte.size() <= kLongitudMaximaRuta)
+            return parte;
+        // Not inside a character: back to the start of the one cut.
+        std::size_t corte = kLongitudMaximaRuta;
+        while (corte > 0 && (static_cast<unsigned char>(parte[corte]) & 0xc0) == 0x80)
+            --corte;
+        return parte.substr(0, corte) + "...";
+    };
+    const std::size_t ruta = std::min(visible.find_first_of("/?#", desde), visible.size());
+    return cortada(visible.substr(0, ruta)) + cortada(visible.substr(ruta));
 }
 
 } // namespace kovel::externo
@@ -211,7 +275,18 @@ void notificar(ControlProcesoReceptor* controlador, std::int32_t estado, std::in
 }
 
 // Why a transfer was stopped from inside.
-enum class Motivo { Ninguno, Direccion, Cancelado, FicheroLocal, Fallo };
+enum class Motivo { Ninguno, Direccion, Cancelado, FicheroLocal, Fallo, FinPedido };
+
+// libcurl calls this while the server is silent too (about once a second),
+// so a request to end the program stops a stalled connection as soon as one
+// that sends. `usuario` is the transfer's Motivo.
+int alProgresar(void* usuario, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    if (kovel::ending::endRequested() == 0)
+        return 0;
+    *static_cast<Motivo*>(usuario) = Motivo::FinPedido;
+    return 1;
+}
 
 // Why libcurl gave up, in the user's language: its own texts are English
 // and may carry details (ports, byte counts) a user need not read.
@@ -296,6 +371,10 @@ std::size_t clsZEV_FTP::alRecibir(char* datos, std::size_t tam, std::size_t n, v
 {
     auto* t = static_cast<Transferencia*>(usuario);
     const std::size_t bytes = tam * n;
+    if (kovel::ending::endRequested() != 0) {
+        t->motivo = Motivo::FinPedido;
+        return 0;
+    }
     if (!t->fichero) {
         if (!t->respuestaAceptada()) {
             t->motivo = Motivo::Direccion;
@@ -423,7 +502,13 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
             direccion = strDireccionPruebas(p_strFile_FTP);
         OrigenDireccion origen;
         std::string rutaInsegura;
-        if (booRutaInsegura(direccion, &rutaInsegura))
+        std::size_t largo = 0;
+        const bool insegura = booRutaInsegura(direccion, &rutaInsegura, &largo);
+        if (insegura && largo > 0)
+            noConecta(strTextoIdioma("La ruta de la dirección es demasiado larga: ", "Helbideko bidea luzeegia da: ") +
+                      std::to_string(largo) + strTextoIdioma(" bytes (como máximo ", " byte (gehienez ") +
+                      std::to_string(kLongitudMaximaRuta) + ").");
+        else if (insegura)
             noConecta(strTextoIdioma("La ruta de la dirección no es segura: '", "Helbideko bidea ez da segurua: '") +
                       rutaInsegura + "'.");
         else if (!booOrigenDireccion(direccion, origen))
@@ -436,6 +521,14 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                                      "Helbideak ezin du erabiltzailerik edo pasahitzik eraman."));
         t.esHttp = origen.esquema == "http" || origen.esquema == "https";
     }
+    const auto finPedido = [&] {
+        fallo = true;
+        mensaje = strTextoIdioma("La descarga se interrumpió porque se pidió el cierre del programa.",
+                                 "Deskarga eten egin da, programa ixteko eskatu delako.");
+    };
+    // A program asked to end starts no transfer.
+    if (!fallo && kovel::ending::endRequested() != 0)
+        finPedido();
 
     CURLcode resultado = CURLE_OK;
     if (!fallo) {
@@ -455,6 +548,9 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
         opcion(c, CURLOPT_LOW_SPEED_TIME, lngSegundosActualizacion("SegundosSinDatos", 30));
         opcion(c, CURLOPT_WRITEFUNCTION, &clsZEV_FTP::alRecibir);
         opcion(c, CURLOPT_WRITEDATA, &t);
+        opcion(c, CURLOPT_NOPROGRESS, 0L);
+        opcion(c, CURLOPT_XFERINFOFUNCTION, &alProgresar);
+        opcion(c, CURLOPT_XFERINFODATA, &t.motivo);
         resultado = t.api->easy_perform(c);
 
         if (resultado == CURLE_OK && !t.fichero) {
@@ -479,6 +575,7 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                 fallo = true;
                 mensaje = strErrorEjecucion() + t.detalle;
                 break;
+            case Motivo::FinPedido: finPedido(); break;
             case Motivo::Ninguno:
                 if (resultado == CURLE_OK) {
                     notificar(p_objControlador, 4, t.total);
@@ -498,6 +595,9 @@ bool clsZEV_FTP::booDescargarFicheroFTP(const std::string& p_strFile_FTP, const 
                       strTextoIdioma("Error al escribir el fichero local", "Errorea fitxategi lokala idaztean");
         }
         t.fichero.reset();
+        // Nothing of a transfer the end of the program cut short is kept.
+        if (t.motivo == Motivo::FinPedido)
+            ZEG_FIC::booBorrarFichero(p_strFile_Local);
     }
 
     p_lngEstado = 5;

@@ -12,7 +12,9 @@
 // environment, an HTTP answer other than 2xx counts as an address that
 // cannot be opened. The connection has a time-out and a transfer that stays
 // below a minimum speed is abandoned (ZEV.INI [ACTUALIZACIONES]
-// SegundosConexion, SegundosSinDatos), so a start-up check never hangs. A
+// SegundosConexion, SegundosSinDatos), so a start-up check never hangs; a
+// request to end the program (SIGTERM and the like) stops a transfer within
+// a second, silent server or not, and the partial local file is removed. A
 // transfer that breaks off is a failure, never a shorter file. A failure is
 // told in the language of the messages (objGesMensajes), libcurl's own
 // English texts never.
@@ -21,6 +23,7 @@
 #include "digest/cls_md5.h"
 #include "external/cls_ges_msg_dll.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,16 +69,31 @@ struct OrigenDireccion {
     bool conCredenciales = false;
     bool rutaSube = false;   // a path a server could read as leaving its folder (booRutaInsegura)
 };
-// True when the address's path, read as a server could read it (percent
-// escapes decoded until none is left, "\" taken for "/"), could leave the
-// folder it names: a ".." step (also "..;x" and the like), an empty first
-// step ("//": the root), a drive letter, a control character or any byte
-// past ASCII (an overlong or full-width "." or "/"), or a "%u" escape.
-// Without a scheme the whole address is the path, its first step included.
+// The longest path (as written, before any decoding) an installer's
+// address may have: a few hundred characters are plenty, and nothing
+// longer is examined.
+inline constexpr std::size_t kLongitudMaximaRuta = 2048;
+
+// True when the address's path could leave the folder it names, read as a
+// server could read it (percent escapes decoded until none is left, "\"
+// taken for "/", "+" for a blank where a step is read): a ".." step (also
+// "..;x", "..+" and the like), an empty first step ("//": the root), a
+// ':' anywhere (a drive, "::$DATA"), a control character or any byte past
+// ASCII (an overlong or full-width "." or "/"), or a "%u" escape. A path
+// longer than kLongitudMaximaRuta is refused before it is decoded.
+// Without a scheme the whole address is the path, its first step included
+// (a first step "server:port" keeps its ':').
 // `p_strRuta`, when given, then receives the path as written (control
-// characters and bytes past ASCII as percent escapes), to name it to the
-// user.
-bool booRutaInsegura(const std::string& direccion, std::string* p_strRuta = nullptr);
+// characters and bytes past ASCII as percent escapes; a path refused for
+// its length cut to kLongitudMaximaRuta and "..."), to name it to the
+// user; `p_lngLongitud`, when given, receives the path's length when that
+// is why it was refused, 0 otherwise.
+bool booRutaInsegura(const std::string& direccion, std::string* p_strRuta = nullptr,
+                     std::size_t* p_lngLongitud = nullptr);
+// `texto` as a server that decodes again and again would read it: percent
+// escapes decoded until none is left (a decoded "%" may start a new escape
+// with what follows it), in time proportional to its length.
+std::string strDecodificadoCompleto(const std::string& texto);
 // False when the text is no address libcurl can read, or when libcurl
 // cannot be loaded: then `p_strErrorBiblioteca`, when given, says why (it
 // is left alone otherwise).
@@ -84,7 +102,8 @@ bool booOrigenDireccion(const std::string& direccion, OrigenDireccion& origen,
 // True for http, https, ftp and ftps.
 bool booEsquemaPermitido(const std::string& esquema);
 // The address as it may be written to a log or shown: any user or password
-// taken out.
+// taken out; the scheme and server, and the rest, each cut to
+// kLongitudMaximaRuta bytes followed by "..." when longer.
 std::string strDireccionVisible(const std::string& direccion);
 
 } // namespace kovel::externo

@@ -4,6 +4,7 @@
 #include "common/zeg_fic.h"
 #include "external/b_api_externo.h"
 #include "external/cls_ges_actualiz.h"
+#include "platform/end_request.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -364,12 +365,22 @@ void ProcesoZevFtp::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNueva
             // descriptor could otherwise send the program anywhere.
             kovel::externo::OrigenDireccion a, b;
             std::string errorBiblioteca, rutaInsegura;
-            const bool segura = !kovel::externo::booRutaInsegura(lector->strFile, &rutaInsegura);
+            std::size_t largo = 0;
+            const bool segura = !kovel::externo::booRutaInsegura(lector->strFile, &rutaInsegura, &largo);
             const bool mismo = kovel::externo::booOrigenDireccion(strArchivoActualizaciones, a, &errorBiblioteca) &&
                                kovel::externo::booOrigenDireccion(lector->strFile, b, &errorBiblioteca) &&
                                a.esquema == b.esquema && a.servidor == b.servidor && a.puerto == b.puerto &&
                                !b.conCredenciales && !b.rutaSube && kovel::externo::booEsquemaPermitido(b.esquema);
-            if (!segura) {
+            if (!segura && largo > 0) {
+                cargado = false;
+                lector->strMensajeError =
+                    strIdioma() == "E"
+                        ? "Instalazio-fitxategiaren helbideko bidea luzeegia da: " + std::to_string(largo) +
+                              " byte (gehienez " + std::to_string(kovel::externo::kLongitudMaximaRuta) + ")."
+                        : "La ruta de la dirección del archivo de instalación es demasiado larga: " +
+                              std::to_string(largo) + " bytes (como máximo " +
+                              std::to_string(kovel::externo::kLongitudMaximaRuta) + ").";
+            } else if (!segura) {
                 cargado = false;
                 lector->strMensajeError =
                     (strIdioma() == "E" ? "Instalazio-fitxategiaren helbideko bidea ez da segurua: '"
@@ -501,6 +512,15 @@ bool ProcesoZevFtp::booDescargar()
     if (!usarMemorizado) {
         Aviso(strTexto(61, "Dependiendo del tamaño de la actualización y de la velocidad de la conexión, el "
                            "proceso puede durar varios minutos."));
+    }
+    // The notice closed by a request to end the program was read by no one:
+    // nothing is downloaded, checked or kept.
+    if (kovel::ending::endRequested() != 0) {
+        LimpiarEstado();
+        IrAPaso(m_lngPaso);
+        return false;
+    }
+    if (!usarMemorizado) {
         Estado(strTexto(19, "Iniciando descarga") + " ...", true);
         m_lngTamanoEsperado = m_objActualizacion->lngSize;
         m_lngProcesoActivo = 1;
@@ -529,6 +549,10 @@ bool ProcesoZevFtp::booDescargar()
         m_lngProcesoActivo = 0;
     }
     const std::string fichero = usarMemorizado ? memorizado : destino;
+    // An installer that arrived whole as the program was asked to end, or
+    // while it was checked, is not kept.
+    if (!fallo && !usarMemorizado && kovel::ending::endRequested() != 0)
+        fallo = true;
     if (!fallo) {
         bool cancelado = false;
         if (!booComprobarInstalador(fichero, cancelado)) {
@@ -538,6 +562,8 @@ bool ProcesoZevFtp::booDescargar()
                 ZEG_FIC::booBorrarFichero(memorizado);
         }
     }
+    if (!fallo && !usarMemorizado && kovel::ending::endRequested() != 0)
+        fallo = true;
     if (!fallo) {
         Estado(strTexto(23, "Guardando el archivo descargado") + " ...");
         if (!usarMemorizado && !MemorizarDescarga(destino))

@@ -11,8 +11,9 @@
 // this way counts as cancelled, so the step that asked goes no further;
 // what was running when it came (a database being replaced or copied back,
 // a print module being waited for, which is asked to end too) finishes
-// first. A request during the start-up ends the program once the start-up
-// has finished.
+// first. A request during the start-up ends the program at the step it
+// came in: no further step is taken and nothing more is written, so a first
+// run left this way is a first run again at the next start.
 //
 // KOVEL_SALIR_AL_MOSTRAR set to any value ends the program as soon as the
 // main window has been shown (start-up measurements), and

@@ -3,7 +3,11 @@
 // folded key to its 0-based place. Keys are matched by their Unicode case
 // folding, so "ÑANDÚ" and "ñandú" are one key, and kept as given for
 // keyAt(). The index is updated on every change: an insert or removal in
-// the middle shifts the places after it.
+// the middle shifts the places after it. The items begin at an offset into
+// the vector, and places (in the index too) count from the vector's start:
+// removing the first item empties it and moves the offset on, shifting
+// nothing, and the emptied items are dropped in one go once they outnumber
+// the others, so that draining a collection from its front stays linear.
 #include "platform/collection.h"
 
 #include "platform/runtime_error.h"
@@ -14,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace kovel {
 
@@ -69,7 +74,7 @@ std::size_t Collection::checkedIndex(int position) const
 {
     if (position < 1 || position > count())
         throwBadPosition();
-    return static_cast<std::size_t>(position - 1);
+    return m_front + static_cast<std::size_t>(position - 1);
 }
 
 std::size_t Collection::keyIndex(std::string_view key) const
@@ -189,6 +194,9 @@ bool Collection::matches(const Entry& e, const Probe& probe) const
     // Callers have compared the hashes.
     if (e.key.empty())
         return false;
+    // Most keys are asked for as they were given.
+    if (e.key.size() == probe.key.size() && std::memcmp(e.key.data(), probe.key.data(), e.key.size()) == 0)
+        return true;
     if (e.m_ascii && probe.ascii)
         return equalAsciiNoCase(e.key, probe.key);
     return foldKey(e.key) == probe.fold();
@@ -204,7 +212,7 @@ std::optional<std::size_t> Collection::lookup(std::string_view key) const
 std::optional<std::size_t> Collection::lookup(const Probe& probe) const
 {
     if (m_slots.empty()) {
-        for (std::size_t i = 0; i < m_items.size(); ++i)
+        for (std::size_t i = m_front; i < m_items.size(); ++i)
             if (m_items[i].m_hash == probe.hash && matches(m_items[i], probe))
                 return i;
         return std::nullopt;
@@ -232,7 +240,7 @@ std::size_t Collection::slotOf(std::size_t place) const
 void Collection::placeInIndex(std::size_t place)
 {
     // Kept at most half full, so that a search meets an empty slot soon.
-    if (m_items.size() * 2 > m_slots.size()) {
+    if (static_cast<std::size_t>(count()) * 2 > m_slots.size()) {
         buildIndex(m_slots.size() * 2);
         return;   // the new index holds every item, this one included
     }
@@ -260,17 +268,36 @@ void Collection::removeFromIndex(std::size_t place)
 void Collection::buildIndex(std::size_t least)
 {
     std::size_t size = 64;
-    while (size < least || size < (m_items.size() + 1) * 2)
+    while (size < least || size < (static_cast<std::size_t>(count()) + 1) * 2)
         size *= 2;
     m_slots.assign(size, 0);
-    for (std::size_t i = 0; i < m_items.size(); ++i)
+    for (std::size_t i = m_front; i < m_items.size(); ++i)
         if (!m_items[i].key.empty())
             m_slots[slotOf(i)] = static_cast<std::uint32_t>(i + 1);
 }
 
 Collection::Collection(const Collection& other)
-    : m_items(other.m_items), m_slots(other.m_slots), m_noKeys(other.m_noKeys)
+    : m_items(other.begin(), other.end()), m_noKeys(other.m_noKeys)
 {
+    // The copy holds the live items only, so its places are other ones
+    // when the original had dead items before them.
+    if (other.m_front == 0)
+        m_slots = other.m_slots;
+    else if (!other.m_slots.empty())
+        buildIndex(other.m_slots.size());
+}
+
+Collection::Collection(Collection&& other) noexcept
+    : m_items(std::move(other.m_items)),
+      m_front(other.m_front),
+      m_slots(std::move(other.m_slots)),
+      m_noKeys(other.m_noKeys),
+      m_revision(other.m_revision)
+{
+    other.m_items.clear();
+    other.m_slots.clear();
+    other.m_front = 0;
+    other.m_noKeys = true;
 }
 
 Collection& Collection::operator=(const Collection& other)
@@ -290,10 +317,12 @@ Collection& Collection::operator=(Collection&& other) noexcept
         const std::uint64_t revision = std::max(m_revision, other.m_revision) + 1;
         m_items = std::move(other.m_items);
         m_slots = std::move(other.m_slots);
+        m_front = other.m_front;
         m_noKeys = other.m_noKeys;
         m_revision = revision;
         other.m_items.clear();
         other.m_slots.clear();
+        other.m_front = 0;
         other.m_noKeys = true;
         ++other.m_revision;
     }
@@ -317,15 +346,14 @@ void Collection::insertAt(std::size_t index, Value&& item, std::string_view key)
         m_noKeys = false;
     if (m_slots.empty()) {
         // Sized for the room the items have (what a reserve asked for).
-        if (m_items.size() > kIndexFrom && !m_noKeys)
-            buildIndex(m_items.capacity() * 2);
+        if (static_cast<std::size_t>(count()) > kIndexFrom && !m_noKeys)
+            buildIndex((m_items.capacity() - m_front) * 2);
         return;
     }
-    // Every place after the new item moved one on.
-    if (!atEnd)
-        for (std::uint32_t& slot : m_slots)
-            if (slot > index)
-                ++slot;
+    // Every place after the new item moved one on (an index made again
+    // meanwhile holds the new item already).
+    if (!atEnd && shiftInIndex(index + 1, true))
+        return;
     if (!key.empty()) {
         try {
             placeInIndex(index);
@@ -342,11 +370,89 @@ void Collection::removeAt(std::size_t index)
     ++m_revision;
     if (!m_slots.empty() && !m_items[index].key.empty())
         removeFromIndex(index);
+    // The value taken out ends when this returns, before the caller goes on,
+    // and by then the collection is whole again: whatever its end sets off
+    // (a nested collection or an object released with it) finds it as it
+    // now is.
+    const Value removed = std::exchange(m_items[index].value, Value());
+    if (index == m_front) {
+        std::string().swap(m_items[index].key);
+        ++m_front;
+        if (m_front == m_items.size()) {
+            m_items.clear();
+            m_front = 0;
+        } else if (m_front > m_items.size() - m_front) {
+            compact();
+        }
+        return;
+    }
     m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
+    // Every place after the removed item moved one back (none did when it
+    // was the last).
+    if (!m_slots.empty() && index < m_items.size())
+        shiftInIndex(index, false);
+}
+
+bool Collection::shiftInIndex(std::size_t from, bool on)
+{
+    const std::size_t tail = m_items.size() - from;
+    if (tail * 4 >= m_slots.size()) {
+        // Many items moved: one pass over the slots. The moved items' slots
+        // held their places before the move plus one: from `from` on when
+        // they moved on (from is at least 1, so an empty slot stays empty),
+        // from `from` + 2 on when they moved back.
+        if (on) {
+            for (std::uint32_t& slot : m_slots)
+                if (slot >= from)
+                    ++slot;
+        } else {
+            for (std::uint32_t& slot : m_slots)
+                if (slot > from + 1)
+                    --slot;
+        }
+        return false;
+    }
+    // A few items moved (a property written again goes to the end, and the
+    // next write takes it out from near there): each one's slot is found
+    // from its hash. Taken in the order that never gives two slots the same
+    // place at once: from the last when they moved on, from the first when
+    // they moved back.
+    const std::size_t mask = m_slots.size() - 1;
+    auto mover = [&](std::size_t j) {
+        if (m_items[j].key.empty())
+            return true;
+        const std::size_t before = on ? j : j + 2;   // the slot's value before the move
+        for (std::size_t s = m_items[j].m_hash & mask;; s = (s + 1) & mask) {
+            if (m_slots[s] == before) {
+                m_slots[s] = static_cast<std::uint32_t>(j + 1);
+                return true;
+            }
+            if (m_slots[s] == 0)
+                return false;   // not where it should be: the index is made again below
+        }
+    };
+    bool whole = true;
+    if (on) {
+        for (std::size_t j = m_items.size(); j-- > from && whole;)
+            whole = mover(j);
+    } else {
+        for (std::size_t j = from; j < m_items.size() && whole; ++j)
+            whole = mover(j);
+    }
+    if (!whole)
+        buildIndex(m_slots.size());
+    return !whole;
+}
+
+void Collection::compact()
+{
+    m_items.erase(m_items.begin(), m_items.begin() + static_cast<std::ptrdiff_t>(m_front));
+    m_front = 0;
+    // Made again at the size the items now need: an index kept at the size
+    // of a collection many times larger would make each compaction cost as
+    // much as that, and a drain of it no longer linear.
     if (!m_slots.empty())
-        for (std::uint32_t& slot : m_slots)
-            if (slot > index + 1)
-                --slot;
+        buildIndex(0);
 }
 
 void Collection::reserve(int items)
@@ -354,7 +460,7 @@ void Collection::reserve(int items)
     if (items <= 0)
         return;
     const auto n = static_cast<std::size_t>(items);
-    m_items.reserve(n);
+    m_items.reserve(m_front + n);
     // An index grows to the final size now, rather than being rebuilt each
     // time it doubles; one not made yet is made at this size when it is.
     if (!m_slots.empty() && m_slots.size() < n * 2)
@@ -422,7 +528,7 @@ std::optional<int> Collection::indexOf(std::string_view key) const
     const auto place = lookup(key);
     if (!place)
         return std::nullopt;
-    return static_cast<int>(*place) + 1;
+    return static_cast<int>(*place - m_front) + 1;
 }
 
 const Value* Collection::find(std::string_view key) const
@@ -435,7 +541,7 @@ bool Collection::keyIs(int position, std::string_view key) const
 {
     if (position < 1 || position > count() || key.empty())
         return false;
-    const Entry& e = m_items[static_cast<std::size_t>(position - 1)];
+    const Entry& e = m_items[m_front + static_cast<std::size_t>(position - 1)];
     // The usual case, a key given as stored, needs no hash.
     if (e.key == key)
         return true;

@@ -15,6 +15,7 @@
 
 #include "platform/value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,11 +37,11 @@ public:
     Collection() = default;
     Collection(const Collection& other);
     Collection& operator=(const Collection& other);
-    Collection(Collection&&) noexcept = default;
+    Collection(Collection&& other) noexcept;
     Collection& operator=(Collection&& other) noexcept;
 
-    int count() const { return static_cast<int>(m_items.size()); }
-    bool empty() const { return m_items.empty(); }
+    int count() const { return static_cast<int>(m_items.size() - m_front); }
+    bool empty() const { return m_items.size() == m_front; }
     // Room for this many items in all, so that a collection whose size is
     // known beforehand (a map of every property) grows without moving.
     void reserve(int items);
@@ -63,7 +64,7 @@ public:
 
     void remove(int position);          // throws 9
     void remove(std::string_view key);  // throws 5
-    void clear() { m_items.clear(); m_slots.clear(); m_noKeys = true; ++m_revision; }
+    void clear() { m_items.clear(); m_slots.clear(); m_front = 0; m_noKeys = true; ++m_revision; }
 
     // A number that changes whenever the items may have changed: an item
     // added or removed, the collection emptied or assigned to, or an item
@@ -112,7 +113,7 @@ public:
         // without folding).
         bool m_ascii = true;
     };
-    auto begin() const { return m_items.begin(); }
+    auto begin() const { return m_items.begin() + static_cast<std::ptrdiff_t>(m_front); }
     auto end() const { return m_items.end(); }
 
 private:
@@ -136,10 +137,23 @@ private:
     void placeInIndex(std::size_t place);
     void removeFromIndex(std::size_t place);
     void buildIndex(std::size_t least);   // at least this many slots
+    // Places here count from the start of m_items, dead items included.
     void insertAt(std::size_t index, Value&& item, std::string_view key);  // throws 457
     void removeAt(std::size_t index);
+    // Drops the dead items before m_front and makes the index again.
+    void compact();
+    // The index follows the items from `from` on, which have just moved one
+    // place on (an insert before them) or back (a removal before them).
+    // True when it had to be made again from the items (all of them in it).
+    bool shiftInIndex(std::size_t from, bool on);
 
     std::vector<Entry> m_items;
+    // The items are those from this place on. Removing the first item only
+    // empties it and moves this on, so that a collection drained from its
+    // front (the usual way of going through a list and dropping it) costs
+    // one step per item, and no other item's place, nor the index, changes.
+    // The dead items are dropped once they outnumber the live ones.
+    std::size_t m_front = 0;
     // Open addressing over the items' kept hashes: each slot holds an item's
     // 0-based place plus one (0: empty), probed linearly, at most half full.
     // Made only once the collection has grown past kIndexFrom; empty before.

@@ -809,6 +809,20 @@ std::optional<std::vector<bool>> Database::tableHasColumns(std::string_view name
     return has;
 }
 
+std::optional<ColumnDeclaration> Database::columnDeclaration(std::string_view table, std::string_view column)
+{
+    std::string real;
+    if (!findTable(table, real) || column.find('\0') != std::string_view::npos) return std::nullopt;
+    const std::string name(column);
+    const char* type = nullptr;
+    const char* collation = nullptr;
+    int notNull = 0, primaryKey = 0;
+    if (sqlite3_table_column_metadata(d->db, "main", real.c_str(), name.c_str(), &type, &collation, &notNull,
+                                      &primaryKey, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    return ColumnDeclaration{type ? type : "", collation ? collation : "BINARY", notNull != 0, primaryKey != 0};
+}
+
 bool Database::tableFields(std::string_view name, std::vector<FieldDef>& fields, DbError& err)
 {
     err.clear();

@@ -97,6 +97,14 @@ struct FieldDef {
     std::string type;
 };
 
+// How a column of a table is declared, as the engine holds it.
+struct ColumnDeclaration {
+    std::string type;        // the declared type as written; empty for none
+    std::string collation;   // the collating sequence; "BINARY" when none is declared
+    bool notNull = false;
+    bool primaryKey = false; // part of the table's primary key
+};
+
 // Snapshot: every row is copied at open; the recordset moves freely and
 // recordCount() is exact. ForwardOnly: the same copy, but it only moves on.
 enum class RecordsetType { Snapshot, ForwardOnly };
@@ -194,6 +202,11 @@ public:
     // Nothing is prepared, so it costs a fraction of tableFields() on a
     // wide table.
     std::optional<std::vector<bool>> tableHasColumns(std::string_view name, const std::vector<std::string>& columns);
+    // How a column of a table (both found as the engine finds them) is
+    // declared; nothing when either is not found. A name the engine takes
+    // for the row id, where no column has it, is the row id's. Nothing is
+    // prepared.
+    std::optional<ColumnDeclaration> columnDeclaration(std::string_view table, std::string_view column);
     bool queryNames(std::vector<std::string>& names, DbError& err);
     bool hasQuery(std::string_view name);
     bool queryFields(std::string_view name, std::vector<FieldDef>& fields, DbError& err);

@@ -2,7 +2,8 @@
 // SQLite's failures onto them. Callers test some numbers (3022 duplicate key,
 // 3356 opened exclusively) and show the texts of others, so every failure of
 // SQLite ends up as one of the numbers below; what has no number of its own
-// is 3000 with SQLite's message.
+// is 3000, "Database engine error: " and SQLite's message. No message names
+// a database by the alias it is attached under.
 #include "platform/db_internal.h"
 #include "platform/runtime_error.h"
 
@@ -82,6 +83,48 @@ std::string withoutSchema(std::string name)
     return name;
 }
 
+bool identifierChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// `msg` without the schema names of the connection ("ORIGEN.T" -> "T"): an
+// attached database's alias is the layer's caller's own word for a file it
+// opened alongside, never a name the user knows.
+std::string withoutSchemas(sqlite3* db, std::string msg)
+{
+    if (!db) return msg;
+    for (int i = 0;; ++i) {
+        const char* schema = sqlite3_db_name(db, i);
+        if (!schema) break;
+        const std::string prefix = std::string(schema) + ".";
+        for (std::size_t p = 0; p + prefix.size() <= msg.size();) {
+            const bool starts = p == 0 || !identifierChar(msg[p - 1]);
+            if (starts && sqlite3_strnicmp(msg.c_str() + p, prefix.c_str(), static_cast<int>(prefix.size())) == 0)
+                msg.erase(p, prefix.size());
+            else
+                ++p;
+        }
+    }
+    return msg;
+}
+
+// The texts this layer's own SQL functions raise (db_text.cpp): already
+// worded for the user, they pass as they are.
+bool ownFunctionText(const std::string& msg)
+{
+    return msg == "Desbordamiento";
+}
+
+// What the engine says and the layer has no number of its own for, in one
+// sentence that keeps the engine's words.
+DbError engineError(const std::string& msg)
+{
+    if (ownFunctionText(msg)) return detail::makeError(detail::code::Generic, msg);
+    return detail::makeError(detail::code::Generic, "Database engine error: " + msg);
+}
+
 } // namespace
 
 std::string standardErrorText(long number)
@@ -111,7 +154,7 @@ DbError makeError(long number, std::string description)
 DbError errorFromSqlite(sqlite3* db, int rc)
 {
     const char* m = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    std::string msg = m ? m : "";
+    const std::string msg = withoutSchemas(db, m ? m : "");
     int primary = rc & 0xff;
 
     switch (rc) {
@@ -154,7 +197,7 @@ DbError errorFromSqlite(sqlite3* db, int rc)
     case SQLITE_MISMATCH:
         return makeError(code::ConversionError);
     case SQLITE_CONSTRAINT:
-        return makeError(code::Generic, msg);
+        return engineError(msg);
     case SQLITE_ERROR: {
         const char* c = msg.c_str();
         if (const char* t = after(c, "no such table: "))
@@ -202,10 +245,10 @@ DbError errorFromSqlite(sqlite3* db, int rc)
         if (msg.find("syntax error") != std::string::npos || msg == "incomplete input" ||
             after(c, "unrecognized token") || msg.find("near \"") == 0)
             return makeError(code::SyntaxError, "Syntax error in query expression (" + msg + ").");
-        return makeError(code::Generic, msg);
+        return engineError(msg);
     }
     default:
-        return makeError(code::Generic, msg.empty() ? std::string(sqlite3_errstr(rc)) : msg);
+        return engineError(msg.empty() ? std::string(sqlite3_errstr(rc)) : msg);
     }
 }
 

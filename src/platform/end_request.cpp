@@ -11,7 +11,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
+#include <sys/prctl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -23,6 +25,11 @@ volatile std::sig_atomic_t g_senal = 0;
 std::atomic<pid_t> g_hijo{0};
 int g_tuberia[2] = {-1, -1};
 pid_t g_padre = 0;
+bool g_instalado = false;
+
+// The end request a watched parent's end raises: the hang-up a program
+// gets when what it answers to is gone.
+constexpr int kSenalPadre = SIGHUP;
 
 static_assert(std::atomic<pid_t>::is_always_lock_free, "the handler reads the child lock-free");
 
@@ -37,6 +44,19 @@ void alRecibir(int senal)
         [[maybe_unused]] const ssize_t n = ::write(g_tuberia[1], &c, 1);
     }
     errno = errnoAntes;
+}
+
+// Whether a process has ended: gone, or a zombie its parent has not
+// reaped yet.
+bool haTerminado(pid_t pid)
+{
+    if (::kill(pid, 0) != 0) return errno == ESRCH;
+    std::ifstream estado("/proc/" + std::to_string(pid) + "/stat");
+    std::string linea;
+    std::getline(estado, linea);
+    const std::size_t cierre = linea.rfind(')');
+    return cierre != std::string::npos && cierre + 2 < linea.size() &&
+           (linea[cierre + 2] == 'Z' || linea[cierre + 2] == 'X');
 }
 
 } // namespace
@@ -60,6 +80,7 @@ void installEndRequest(std::function<void(int signal)> reaction)
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
     for (int senal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(senal, &sa, nullptr);
+    g_instalado = true;
 }
 
 int endRequested()
@@ -92,8 +113,27 @@ void watchParent()
     if (!valor || !*valor) return;
     char* fin = nullptr;
     const long pid = std::strtol(valor, &fin, 10);
-    if (*fin != '\0' || pid <= 1 || pid != static_cast<long>(::getppid())) return;
+    if (*fin != '\0' || pid <= 1) return;
+    if (pid != static_cast<long>(::getppid())) {
+        // Not the parent: either the variable was set further up, for
+        // another start, and that program still runs; or the starter ended
+        // before this look and this program was adopted. Only the second is
+        // this program's starter gone.
+        if (!haTerminado(static_cast<pid_t>(pid))) return;
+        g_padre = static_cast<pid_t>(pid);
+        if (g_instalado) ::raise(kSenalPadre);
+        return;
+    }
     g_padre = static_cast<pid_t>(pid);
+    // With the request installed, the parent's end is a request to end:
+    // the kernel raises it, so every wait, box and dialog ends at once
+    // rather than at the run's next look at its cancel. The kernel sends it
+    // when the thread that started this program ends; the main program
+    // starts the print module from its main thread, which ends with it.
+    if (!g_instalado) return;
+    if (::prctl(PR_SET_PDEATHSIG, kSenalPadre) != 0) return;
+    // A parent that ended between the look above and prctl sends nothing.
+    if (::getppid() != g_padre) ::raise(kSenalPadre);
 }
 
 bool parentGone()

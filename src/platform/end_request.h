@@ -46,8 +46,12 @@ inline constexpr const char* kStarterVariable = "KOVEL_PROGRAMA_PRINCIPAL";
 
 // The program named in kStarterVariable is watched when it is this
 // process's parent (it set the variable for this start, not for one
-// further up). parentGone() is true from then on once that parent has
-// ended, whatever ended it; without a watched parent it is always false.
+// further up), or when it has already ended and this process was adopted.
+// parentGone() is true from then on once that parent has ended, whatever
+// ended it; without a watched parent it is always false. Called after
+// installEndRequest, the parent's end is also an end request (SIGHUP, raised
+// at once when the parent is already gone), so a box, a dialog or a window
+// waited for ends as on any other request.
 void watchParent();
 bool parentGone();
 

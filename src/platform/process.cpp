@@ -82,6 +82,12 @@ std::optional<pid_t> spawn(const std::vector<std::string>& arguments, const posi
         fail(error, "File not found");
         return std::nullopt;
     }
+    // A program asked to end starts nothing more: whatever it would start
+    // (the print module, the backup tool) would only be ended at once.
+    if (ending::endRequested() != 0) {
+        fail(error, kNotStartedWhileEnding);
+        return std::nullopt;
+    }
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));

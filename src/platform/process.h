@@ -20,18 +20,24 @@
 
 namespace kovel::process {
 
+// The failure of a start asked for once this program has been asked to end
+// (ending::endRequested): from then on run(), start() and every lookup that
+// runs a helper program start nothing.
+inline constexpr const char* kNotStartedWhileEnding = "Not started: the program is ending";
+
 // Starts the program and waits, without a time limit, until it ends. Returns
 // its exit code (128 + the signal number when a signal ended it), or nothing
-// when it could not be started (missing program, not executable, empty list).
-// The child gets this program's environment with the "NAME=value" entries
-// of `environment` set on top of it (this program's own is not changed).
-// A request to end this program (ending::endRequested) that comes while it
+// when it could not be started (missing program, not executable, empty list,
+// this program asked to end). The child gets this program's environment with
+// the "NAME=value" entries of `environment` set on top of it (this program's
+// own is not changed). A request to end this program that comes while it
 // waits is passed on to the child.
 std::optional<int> run(const std::vector<std::string>& arguments, std::string* error = nullptr,
                        const std::vector<std::string>& environment = {});
 
 // Starts the program without waiting and returns its process number, or
-// nothing when it could not be started. `environment` as for run().
+// nothing when it could not be started (as for run()). `environment` as for
+// run().
 std::optional<pid_t> start(const std::vector<std::string>& arguments, std::string* error = nullptr,
                            const std::vector<std::string>& environment = {});
 

@@ -1,8 +1,11 @@
-// The standard run-time descriptions and their Spanish and Basque texts.
+// The standard run-time descriptions, the database layer's texts, the
+// Spanish texts some procedures raise and the system's error texts, each with
+// its Spanish and Basque wording for a box.
 #include "platform/run_time_texts.h"
 
-#include <array>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace kovel {
 
@@ -16,7 +19,7 @@ struct RunTimeText {
 
 // One row per description that procedures raise; the Spanish text is also
 // recognised, since some procedures raise it in Spanish already.
-constexpr std::array<RunTimeText, 25> kRunTimeTexts{{
+constexpr RunTimeText kRunTimeTexts[] = {
     {"Invalid procedure call or argument", "Llamada a procedimiento o argumento no válido",
      "Prozedura-dei edo argumentu baliogabea"},
     {"Overflow", "Desbordamiento: el valor es demasiado grande", "Gainezkatzea: balioa handiegia da"},
@@ -26,10 +29,13 @@ constexpr std::array<RunTimeText, 25> kRunTimeTexts{{
     {"Type mismatch", "No coinciden los tipos", "Motak ez datoz bat"},
     {"Index out of bounds", "Índice fuera de los límites", "Indizea mugetatik kanpo dago"},
     {"File not found", "No se encontró el archivo", "Ez da fitxategia aurkitu"},
+    {"Bad file name or number", "Nombre o número de archivo incorrecto", "Fitxategi-izen edo -zenbaki okerra"},
+    {"File already exists", "El archivo ya existe", "Fitxategia badago lehendik"},
     {"Device I/O error", "Error de entrada/salida en el dispositivo", "Gailuaren sarrera/irteera errorea"},
     {"Input past end of file", "Se ha leído más allá del final del archivo",
      "Fitxategiaren amaieratik harago irakurri da"},
     {"Bad record number", "Número de registro incorrecto", "Erregistro-zenbaki okerra"},
+    {"Disk full", "El disco está lleno", "Diskoa beteta dago"},
     {"Permission denied", "Permiso denegado", "Baimena ukatu da"},
     {"Path/File access error", "Error de acceso a la ruta o al archivo",
      "Errorea bidea edo fitxategia atzitzean"},
@@ -38,6 +44,9 @@ constexpr std::array<RunTimeText, 25> kRunTimeTexts{{
      "Objektu-aldagaia edo With blokea ezarri gabe dago"},
     {"Object variable not set", "Variable de objeto no establecida", "Objektu-aldagaia ezarri gabe dago"},
     {"Invalid use of Null", "Uso no válido de Null", "Null balioaren erabilera baliogabea"},
+    {"This key is already associated with an element of this collection",
+     "Esta clave ya está asociada a un elemento de esta colección",
+     "Gako hau bilduma honetako elementu bati lotuta dago jada"},
     {"Control array element does not exist", "El elemento de la matriz de controles no existe",
      "Kontrol-matrizearen elementua ez dago"},
     {"Invalid property value", "El valor de la propiedad no es válido", "Propietatearen balioa ez da baliozkoa"},
@@ -46,13 +55,47 @@ constexpr std::array<RunTimeText, 25> kRunTimeTexts{{
      "Objektuak ez du propietate edo metodo hori onartzen"},
     {"Invalid picture", "La imagen no es válida", "Irudia ez da baliozkoa"},
     {"Printer error", "Error de impresora", "Inprimagailuaren errorea"},
+    {"No association for file extension", "Ningún programa está asociado a la extensión del archivo",
+     "Ez dago fitxategiaren luzapenari lotutako programarik"},
     {"Unknown error", "Error desconocido", "Errore ezezaguna"},
     {"Access denied", "Acceso denegado", "Sarbidea ukatu da"},
-}};
+    {"Bad file mode", "Modo de archivo incorrecto", "Fitxategi-modu okerra"},
+    {"ActiveX component can't create object", "El componente ActiveX no puede crear el objeto",
+     "ActiveX osagaiak ezin du objektua sortu"},
+    {"Element not found", "No se encontró el elemento", "Ez da elementua aurkitu"},
+    {"Key is not unique in collection", "La clave no es única en la colección", "Gakoa ez da bakarra bilduman"},
+    {"Invalid Col value", "El valor de Col no es válido", "Col balioa ez da baliozkoa"},
+    {"Invalid Row value", "El valor de Row no es válido", "Row balioa ez da baliozkoa"},
+    {"Cannot remove last non-fixed row", "No se puede quitar la última fila que no es fija",
+     "Ezin da kendu finkoa ez den azken errenkada"},
+    {"ImageList must be initialized before it can be used", "Hay que inicializar ImageList antes de usarlo",
+     "ImageList hasieratu behar da erabili aurretik"},
+};
 
-// The database layer's descriptions a box can show; "%1" stands for the
-// name (a file, a table) the failure gives, which is kept.
-constexpr std::array<RunTimeText, 11> kDatabaseTexts{{
+// The database layer's texts a box can show: its standard texts and every
+// text it builds around a name or a detail. "%1", "%2" and "%3" stand for
+// what the failure gives (a file, a table, a field, the engine's own words),
+// which is kept. A text matches a row whole, or followed by a line end and
+// what a procedure added after it (the statement that failed).
+constexpr RunTimeText kDatabaseTexts[] = {
+    {"Reserved error; there is no message for this error.",
+     "Error reservado; no hay ningún mensaje para este error.",
+     "Errore erreserbatua; ez dago errore honetarako mezurik."},
+    {"Reserved error (%1); there is no message for this error.",
+     "Error reservado (%1); no hay ningún mensaje para este error.",
+     "Errore erreserbatua (%1); ez dago errore honetarako mezurik."},
+    {"Database engine error: %1", "Error del motor de base de datos: %1", "Datu-basearen motorraren errorea: %1"},
+    {"Invalid argument.", "Argumento no válido.", "Argumentu baliogabea."},
+    {"Invalid argument: more parameter values were given than the statement has parameters.",
+     "Argumento no válido: se han dado más valores de parámetro de los que tiene la instrucción.",
+     "Argumentu baliogabea: instrukzioak dituen parametroak baino balio gehiago eman dira."},
+    {"The table already exists.", "La tabla ya existe.", "Taula badago lehendik."},
+    {"Table '%1' already exists.", "La tabla '%1' ya existe.", "'%1' taula badago lehendik."},
+    {"The object already exists.", "El objeto ya existe.", "Objektua badago lehendik."},
+    {"Object '%1' already exists.", "El objeto '%1' ya existe.", "'%1' objektua badago lehendik."},
+    {"Update or CancelUpdate without AddNew or Edit.", "Update o CancelUpdate sin AddNew o Edit.",
+     "Update edo CancelUpdate, AddNew edo Edit gabe."},
+    {"No current record.", "No hay ningún registro activo.", "Ez dago uneko erregistrorik."},
     {"The changes you requested to the table were not successful because they would create duplicate values in "
      "the index, primary key, or relationship. Change the data in the field or fields that contain duplicate data, "
      "remove the index, or redefine the index to permit duplicate entries and try again.",
@@ -62,6 +105,23 @@ constexpr std::array<RunTimeText, 11> kDatabaseTexts{{
      "Taulan eskatutako aldaketak ezin izan dira egin, indizean, gako nagusian edo erlazioan balio bikoiztuak sortuko "
      "lituzketelako. Aldatu datu bikoiztuak dituzten eremuko edo eremuetako datuak, kendu indizea edo definitu "
      "berriro sarrera bikoiztuak onar ditzan, eta saiatu berriro."},
+    {"Could not find file.", "No se encontró el archivo.", "Ez da fitxategia aurkitu."},
+    {"Could not find file '%1'.", "No se encontró el archivo '%1'.", "Ez da '%1' fitxategia aurkitu."},
+    {"Not enough space on disk.", "No hay espacio suficiente en el disco.", "Ez dago leku nahikorik diskoan."},
+    {"Cannot update. Database or object is read-only.",
+     "No se puede actualizar. La base de datos o el objeto son de solo lectura.",
+     "Ezin da eguneratu. Datu-basea edo objektua irakurtzeko soilik da."},
+    {"You tried to commit or rollback a transaction without first beginning a transaction.",
+     "Ha intentado confirmar o deshacer una transacción sin haberla iniciado antes.",
+     "Transakzio bat berretsi edo desegin nahi izan duzu, aurrez hasi gabe."},
+    {"Disk or network error.", "Error de disco o de red.", "Disko- edo sare-errorea."},
+    {"Disk or network error: %1", "Error de disco o de red: %1", "Disko- edo sare-errorea: %1"},
+    {"The path is not a valid path.", "La ruta de acceso no es válida.", "Bidea ez da baliozkoa."},
+    {"'%1' isn't a valid path.", "'%1' no es una ruta de acceso válida.", "'%1' ez da baliozko bide bat."},
+    {"Could not use the file; file already in use.", "No se pudo usar el archivo: ya está en uso.",
+     "Ezin izan da fitxategia erabili: erabiltzen ari dira."},
+    {"Could not use '%1'; file already in use.", "No se pudo usar '%1': el archivo ya está en uso.",
+     "Ezin izan da '%1' erabili: fitxategia erabiltzen ari dira."},
     {"Unrecognized database format '%1'.", "No se reconoce el formato de la base de datos '%1'.",
      "Ez da ezagutzen '%1' datu-basearen formatua."},
     {"Unrecognized database format.", "No se reconoce el formato de la base de datos.",
@@ -87,44 +147,203 @@ constexpr std::array<RunTimeText, 11> kDatabaseTexts{{
     {"Cannot open the file '%1'. You may not have permission to use it or its folder.",
      "No se puede abrir el archivo '%1'. Puede que no tenga permiso para usarlo o para usar su carpeta.",
      "Ezin da '%1' fitxategia ireki. Baliteke hura edo haren karpeta erabiltzeko baimenik ez izatea."},
+    {"Cannot open the file. You may not have permission to use it or its folder.",
+     "No se puede abrir el archivo. Puede que no tenga permiso para usarlo o para usar su carpeta.",
+     "Ezin da fitxategia ireki. Baliteke hura edo haren karpeta erabiltzeko baimenik ez izatea."},
+    {"Cannot open the file '%1': it is a folder.", "No se puede abrir el archivo '%1': es una carpeta.",
+     "Ezin da '%1' fitxategia ireki: karpeta bat da."},
+    {"Cannot open the file '%1': its lock file '%2' cannot be created (%3).",
+     "No se puede abrir el archivo '%1': no se puede crear su archivo de bloqueo '%2' (%3).",
+     "Ezin da '%1' fitxategia ireki: ezin da haren '%2' blokeo-fitxategia sortu (%3)."},
+    {"Cannot open the file '%1': its lock file '%2' cannot be locked (%3).",
+     "No se puede abrir el archivo '%1': no se puede bloquear su archivo de bloqueo '%2' (%3).",
+     "Ezin da '%1' fitxategia ireki: ezin da haren '%2' blokeo-fitxategia blokeatu (%3)."},
+    {"Cannot create the file '%1': %2.", "No se puede crear el archivo '%1': %2.",
+     "Ezin da '%1' fitxategia sortu: %2."},
     {"You attempted to open a database that is already opened exclusively by another user. Try again when the "
      "database is available.",
      "Ha intentado abrir una base de datos que otro usuario tiene abierta en exclusiva. Vuelva a intentarlo "
      "cuando esté disponible.",
      "Beste erabiltzaile batek modu esklusiboan irekita duen datu-base bat ireki nahi izan duzu. Saiatu berriro "
      "erabilgarri dagoenean."},
-    {"Could not use the file; file already in use.", "No se pudo usar el archivo: ya está en uso.",
-     "Ezin izan da fitxategia erabili: erabiltzen ari dira."},
+    {"Too few parameters.", "Pocos parámetros.", "Parametro gutxiegi."},
+    {"Too few parameters. Expected %1.", "Pocos parámetros. Se esperaba %1.",
+     "Parametro gutxiegi. Espero zen kopurua: %1."},
     {"Unknown field '%1': it is not a field of the tables of the statement. Too few parameters. Expected 1.",
      "Campo desconocido '%1': no es un campo de las tablas de la instrucción. Pocos parámetros. Se esperaba 1.",
      "'%1' eremu ezezaguna: ez da instrukzioaren taulen eremu bat. Parametro gutxiegi. 1 espero zen."},
-}};
+    {"Cannot execute a select query.", "No se puede ejecutar una consulta de selección.",
+     "Ezin da hautapen-kontsulta bat exekutatu."},
+    {"Syntax error in query expression.", "Error de sintaxis en la expresión de consulta.",
+     "Sintaxi-errorea kontsulta-adierazpenean."},
+    {"Syntax error in query expression (%1).", "Error de sintaxis en la expresión de consulta (%1).",
+     "Sintaxi-errorea kontsulta-adierazpenean (%1)."},
+    {"Syntax error in query expression: the text holds a NUL character.",
+     "Error de sintaxis en la expresión de consulta: el texto contiene un carácter nulo.",
+     "Sintaxi-errorea kontsulta-adierazpenean: testuak karaktere nulu bat dauka."},
+    {"Syntax error in date in query expression '%1'.", "Error de sintaxis en la fecha de la expresión de consulta '%1'.",
+     "Sintaxi-errorea '%1' kontsulta-adierazpeneko datan."},
+    {"The specified field could refer to more than one table listed in the FROM clause of the SQL statement.",
+     "El campo especificado podría referirse a más de una de las tablas de la cláusula FROM de la instrucción SQL.",
+     "Zehaztutako eremuak SQL instrukzioaren FROM klausulako taula bati baino gehiagori egin diezaioke "
+     "erreferentzia."},
+    {"The specified field '%1' could refer to more than one table listed in the FROM clause of the SQL statement.",
+     "El campo especificado '%1' podría referirse a más de una de las tablas de la cláusula FROM de la instrucción "
+     "SQL.",
+     "Zehaztutako '%1' eremuak SQL instrukzioaren FROM klausulako taula bati baino gehiagori egin diezaioke "
+     "erreferentzia."},
+    {"Undefined function in expression.", "Función no definida en la expresión.",
+     "Funtzio definitu gabea adierazpenean."},
+    {"Undefined function '%1' in expression.", "La función '%1' de la expresión no está definida.",
+     "Adierazpeneko '%1' funtzioa ez dago definituta."},
+    {"Wrong number of arguments used with function '%1' in expression.",
+     "La función '%1' de la expresión tiene un número incorrecto de argumentos.",
+     "Adierazpeneko '%1' funtzioak argumentu kopuru okerra dauka."},
+    {"Characters found after end of SQL statement.",
+     "Se han encontrado caracteres después del final de la instrucción SQL.",
+     "Karaktereak aurkitu dira SQL instrukzioaren amaieraren ondoren."},
+    {"Record is deleted.", "El registro se ha eliminado.", "Erregistroa ezabatuta dago."},
+    {"The database engine stopped the process because you and another user are attempting to change the same data "
+     "at the same time.",
+     "El motor de base de datos ha detenido el proceso porque usted y otro usuario intentan cambiar los mismos datos "
+     "a la vez.",
+     "Datu-basearen motorrak prozesua gelditu du, zu eta beste erabiltzaile bat datu berberak aldi berean aldatzen "
+     "saiatzen ari zaretelako."},
+    {"You cannot add, change or delete a record because of a relationship with a record in another table.",
+     "No se puede agregar, cambiar ni eliminar un registro porque está relacionado con un registro de otra tabla.",
+     "Ezin da erregistro bat gehitu, aldatu edo ezabatu, beste taula bateko erregistro batekin erlazionatuta "
+     "dagoelako."},
+    {"Database already exists.", "La base de datos ya existe.", "Datu-basea badago lehendik."},
+    {"Database already exists: '%1'.", "La base de datos ya existe: '%1'.", "Datu-basea badago lehendik: '%1'."},
+    {"Could not update; currently locked.", "No se pudo actualizar: ahora está bloqueado.",
+     "Ezin izan da eguneratu: une honetan blokeatuta dago."},
+    {"Invalid operation.", "Operación no válida.", "Eragiketa baliogabea."},
+    {"Invalid operation: transactions are begun and ended through the transaction operations, not in statement "
+     "texts.",
+     "Operación no válida: las transacciones se inician y se terminan con las operaciones de transacción, no en el "
+     "texto de una instrucción.",
+     "Eragiketa baliogabea: transakzioak transakzio-eragiketekin hasi eta amaitzen dira, ez instrukzio baten "
+     "testuan."},
+    {"Invalid operation: the transaction cannot be committed while an inner one is open or after it was ended.",
+     "Operación no válida: la transacción no se puede confirmar mientras haya otra abierta dentro de ella ni después "
+     "de haber terminado.",
+     "Eragiketa baliogabea: transakzioa ezin da berretsi barruko beste bat irekita dagoen bitartean, ezta amaitu "
+     "ondoren ere."},
+    {"Invalid SQL statement: the text holds no statement.",
+     "Instrucción SQL no válida: el texto no contiene ninguna instrucción.",
+     "SQL instrukzio baliogabea: testuak ez dauka instrukziorik."},
+    {"Item not found in this collection.", "No se encontró el elemento en esta colección.",
+     "Ez da elementua aurkitu bilduma honetan."},
+    {"The field cannot contain a Null value. Enter a value in this field.",
+     "El campo no puede contener un valor nulo. Escriba un valor en este campo.",
+     "Eremuak ezin du balio nulurik izan. Idatzi balio bat eremu honetan."},
+    {"The field '%1' cannot contain a Null value. Enter a value in this field.",
+     "El campo '%1' no puede contener un valor nulo. Escriba un valor en este campo.",
+     "'%1' eremuak ezin du balio nulurik izan. Idatzi balio bat eremu honetan."},
+    {"One or more values are prohibited by the validation rule set for the table.",
+     "La regla de validación de la tabla no admite uno o varios de los valores.",
+     "Taularen baliozkotze-arauak ez ditu onartzen balioetako bat edo batzuk."},
+    {"The table already has an index of that name.", "La tabla ya tiene un índice con ese nombre.",
+     "Taulak badu izen hori duen indize bat."},
+    {"An index named '%1' already exists.", "Ya existe un índice con el nombre '%1'.",
+     "Badago '%1' izeneko indize bat."},
+    {"Object invalid or no longer set.", "El objeto no es válido o ya no está establecido.",
+     "Objektua baliogabea da edo jada ez dago ezarrita."},
+    {"Data type conversion error.", "Error de conversión del tipo de datos.", "Datu-motaren bihurketa-errorea."},
+};
+
+// Texts some procedures raise in Spanish (the backup's table copy, the
+// database's VAL function, the backup's own steps), matched as the rows
+// above: the Spanish is the text raised, or its fuller wording.
+constexpr RunTimeText kSpanishTexts[] = {
+    {"La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: '%1'.",
+     "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: '%1'.",
+     "INSERT INTO instrukzioak eremu-izen ezezagun hau dauka: '%1'."},
+    {"Nombre no válido: %1", "Nombre no válido: %1", "Izen baliogabea: %1"},
+    {"Desbordamiento", "Desbordamiento: el valor es demasiado grande", "Gainezkatzea: balioa handiegia da"},
+    {"No quedan nombres libres para las copias en '%1'.", "No quedan nombres libres para las copias en '%1'.",
+     "'%1' karpetan ez dago izen librerik kopientzat."},
+    {"No se pudo crear un fichero temporal.", "No se pudo crear un fichero temporal.",
+     "Ezin izan da aldi baterako fitxategirik sortu."},
+    {"No se puede crear un fichero temporal", "No se puede crear un fichero temporal",
+     "Ezin da aldi baterako fitxategirik sortu"},
+    {"No se encuentra el fichero '%1'.", "No se encuentra el fichero '%1'.", "Ez da '%1' fitxategia aurkitzen."},
+    {"No hay ventana de informe de la copia de seguridad.", "No hay ventana de informe de la copia de seguridad.",
+     "Ez dago segurtasun kopiaren txostenaren leihorik."},
+    {"No hay ventana para elegir la copia de seguridad.", "No hay ventana para elegir la copia de seguridad.",
+     "Ez dago segurtasun kopia aukeratzeko leihorik."},
+    {"No hay ventana para elegir el fichero de la copia.", "No hay ventana para elegir el fichero de la copia.",
+     "Ez dago kopiaren fitxategia aukeratzeko leihorik."},
+    {"No hay conversor de bases de datos.", "No hay conversor de bases de datos.",
+     "Ez dago datu-baseen bihurgailurik."},
+};
 
 // The system's error texts (the C library's, also inside the file system
-// library's messages) that follow a path or an operation after ": ".
-constexpr std::array<RunTimeText, 29> kSystemTexts{{
+// library's messages) that follow a path or an operation after ": " or
+// inside brackets. A longer text comes before a shorter one it begins with.
+constexpr RunTimeText kSystemTexts[] = {
     {"Operation not permitted", "Operación no permitida", "Eragiketa ez dago baimenduta"},
     {"No such file or directory", "No existe el archivo o la carpeta", "Ez dago fitxategi edo karpeta hori"},
+    {"No such process", "No existe el proceso", "Ez dago prozesu hori"},
+    {"Interrupted system call", "Se ha interrumpido una llamada al sistema", "Sistema-dei bat eten da"},
     {"Input/output error", "Error de entrada/salida", "Sarrera/irteera errorea"},
+    {"No such device or address", "No existe el dispositivo o la dirección", "Ez dago gailu edo helbide hori"},
+    {"Argument list too long", "La lista de argumentos es demasiado larga", "Argumentu-zerrenda luzeegia da"},
+    {"Exec format error", "El archivo no tiene el formato de un programa",
+     "Fitxategiak ez dauka programa baten formaturik"},
+    // the process functions' own refusal once the program is asked to end
+    {"Not started: the program is ending", "No se ha iniciado: el programa se está cerrando",
+     "Ez da abiarazi: programa ixten ari da"},
+    {"Bad file descriptor", "Identificador de archivo no válido", "Fitxategi-identifikatzaile baliogabea"},
+    {"No child processes", "No hay procesos hijos", "Ez dago prozesu umerik"},
+    {"Resource temporarily unavailable", "El recurso no está disponible por ahora",
+     "Baliabidea ez dago erabilgarri oraingoz"},
+    {"Cannot allocate memory", "No se puede reservar memoria", "Ezin da memoria esleitu"},
     {"Permission denied", "Permiso denegado", "Baimena ukatu da"},
+    {"Bad address", "Dirección incorrecta", "Helbide okerra"},
+    {"Device or resource busy", "El dispositivo o recurso está ocupado", "Gailua edo baliabidea lanpetuta dago"},
     {"File exists", "El archivo ya existe", "Fitxategia badago lehendik"},
+    {"Invalid cross-device link", "Enlace entre dispositivos no válido", "Gailuen arteko esteka baliogabea"},
+    {"No such device", "No existe el dispositivo", "Ez dago gailu hori"},
     {"Not a directory", "No es una carpeta", "Ez da karpeta bat"},
     {"Is a directory", "Es una carpeta", "Karpeta bat da"},
     {"Invalid argument", "Argumento no válido", "Argumentu baliogabea"},
+    {"Too many open files in system", "Demasiados archivos abiertos en el sistema",
+     "Irekitako fitxategi gehiegi sisteman"},
+    {"Too many open files", "Demasiados archivos abiertos", "Irekitako fitxategi gehiegi"},
+    {"Inappropriate ioctl for device", "Operación de control no adecuada para el dispositivo",
+     "Kontrol-eragiketa ez da egokia gailurako"},
+    {"Text file busy", "El archivo del programa está en uso", "Programaren fitxategia erabiltzen ari dira"},
+    {"File too large", "Archivo demasiado grande", "Fitxategia handiegia da"},
     {"No space left on device", "No queda espacio en el dispositivo", "Ez dago lekurik gailuan"},
+    {"Illegal seek", "Desplazamiento no válido", "Desplazamendu baliogabea"},
     {"Read-only file system", "Sistema de archivos de solo lectura", "Irakurtzeko soilik den fitxategi-sistema"},
+    {"Too many links", "Demasiados enlaces", "Esteka gehiegi"},
+    {"Broken pipe", "Canalización rota", "Kanalizazio hautsia"},
+    {"Resource deadlock avoided", "Se ha evitado un bloqueo mutuo de recursos",
+     "Baliabideen elkarrekiko blokeoa saihestu da"},
     {"File name too long", "Nombre de archivo demasiado largo", "Fitxategi-izena luzeegia da"},
+    {"No locks available", "No hay bloqueos disponibles", "Ez dago blokeorik erabilgarri"},
+    {"Function not implemented", "Función no implementada", "Funtzioa ez dago inplementatuta"},
     {"Directory not empty", "La carpeta no está vacía", "Karpeta ez dago hutsik"},
     {"Too many levels of symbolic links", "Demasiados niveles de enlaces simbólicos",
      "Esteka sinbolikoen maila gehiegi"},
-    {"Disk quota exceeded", "Se ha superado la cuota de disco", "Diskoaren kuota gainditu da"},
-    {"Device or resource busy", "El dispositivo o recurso está ocupado", "Gailua edo baliabidea lanpetuta dago"},
-    {"Invalid cross-device link", "Enlace entre dispositivos no válido", "Gailuen arteko esteka baliogabea"},
-    {"Too many open files", "Demasiados archivos abiertos", "Irekitako fitxategi gehiegi"},
-    {"Cannot allocate memory", "No se puede reservar memoria", "Ezin da memoria esleitu"},
-    {"File too large", "Archivo demasiado grande", "Fitxategia handiegia da"},
+    {"Value too large for defined data type", "Valor demasiado grande para el tipo de datos",
+     "Balioa handiegia da datu-motarako"},
+    {"Invalid or incomplete multibyte or wide character", "Carácter multibyte o ancho no válido o incompleto",
+     "Karaktere multibyte edo zabal baliogabea edo osatu gabea"},
+    {"Operation not supported", "Operación no admitida", "Eragiketa ez da onartzen"},
+    {"Address already in use", "La dirección ya está en uso", "Helbidea erabiltzen ari dira"},
+    {"Network is down", "La red no funciona", "Sarea ez dabil"},
+    {"Network is unreachable", "No se puede llegar a la red", "Ezin da sarera iritsi"},
+    {"Software caused connection abort", "El programa ha interrumpido la conexión", "Programak konexioa eten du"},
+    {"Connection reset by peer", "El otro extremo ha restablecido la conexión",
+     "Beste muturrak konexioa berrezarri du"},
     {"Connection refused", "Conexión rechazada", "Konexioa ukatu da"},
     {"Connection timed out", "Se agotó el tiempo de la conexión", "Konexioaren denbora agortu da"},
+    {"No route to host", "No hay ruta hasta el equipo", "Ez dago ekiporako biderik"},
+    {"Stale file handle", "El identificador del archivo ya no es válido", "Fitxategi-identifikatzailea ez da baliozkoa jada"},
+    {"Disk quota exceeded", "Se ha superado la cuota de disco", "Diskoaren kuota gainditu da"},
     {"filesystem error", "error del sistema de archivos", "fitxategi-sistemaren errorea"},
     // the file system library's operations (a longer one before the shorter it begins with)
     {"cannot create directories", "no se pueden crear las carpetas", "ezin dira karpetak sortu"},
@@ -134,7 +353,70 @@ constexpr std::array<RunTimeText, 29> kSystemTexts{{
     {"cannot remove all", "no se puede borrar todo", "ezin da dena ezabatu"},
     {"cannot remove", "no se puede borrar", "ezin da ezabatu"},
     {"cannot rename", "no se puede cambiar el nombre", "ezin zaio izena aldatu"},
-}};
+};
+
+// A line end: what may follow a whole database text (a procedure's "SQL="
+// line after it).
+bool endsHere(std::string_view rest)
+{
+    return rest.empty() || rest.front() == '\r' || rest.front() == '\n';
+}
+
+// `text` in `translated` when it matches the row's `pattern` (see
+// kDatabaseTexts): each "%n" of the pattern takes what stands in its place
+// in the text, and the translation gives it back where its own "%n" stands.
+bool patternText(std::string_view text, std::string_view pattern, std::string_view translated, std::string& shown)
+{
+    // The pattern's fixed pieces and, between them, its marks' numbers.
+    std::vector<std::string_view> pieces;
+    std::vector<char> marks;
+    for (std::size_t from = 0;;) {
+        const std::size_t mark = pattern.find('%', from);
+        if (mark == std::string_view::npos || mark + 1 >= pattern.size()) {
+            pieces.push_back(pattern.substr(from));
+            break;
+        }
+        pieces.push_back(pattern.substr(from, mark - from));
+        marks.push_back(pattern[mark + 1]);
+        from = mark + 2;
+    }
+    if (text.substr(0, pieces[0].size()) != pieces[0]) return false;
+    std::size_t pos = pieces[0].size();
+    std::vector<std::string_view> values;
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        const std::string_view piece = pieces[i];
+        const bool last = i + 1 == pieces.size();
+        if (last && piece.empty()) {
+            // A mark that ends the pattern takes the rest of the text.
+            values.push_back(text.substr(pos));
+            pos = text.size();
+            break;
+        }
+        std::size_t found = text.find(piece, pos);
+        // The last piece ends the text or its line.
+        while (last && found != std::string_view::npos && !endsHere(text.substr(found + piece.size())))
+            found = text.find(piece, found + 1);
+        if (found == std::string_view::npos) return false;
+        values.push_back(text.substr(pos, found - pos));
+        pos = found + piece.size();
+    }
+    if (!endsHere(text.substr(pos))) return false;
+
+    shown.clear();
+    for (std::size_t from = 0;;) {
+        const std::size_t mark = translated.find('%', from);
+        if (mark == std::string_view::npos || mark + 1 >= translated.size()) {
+            shown += translated.substr(from);
+            break;
+        }
+        shown += translated.substr(from, mark - from);
+        for (std::size_t m = 0; m < marks.size(); ++m)
+            if (marks[m] == translated[mark + 1]) shown += values[m];
+        from = mark + 2;
+    }
+    shown += text.substr(pos);
+    return true;
+}
 
 // `text` with its leading description in the user's language (the
 // description alone or followed by ": " and details); false when it starts
@@ -151,37 +433,23 @@ bool leadingText(const std::string& text, bool basque, std::string& shown)
             return true;
         }
     }
-    for (const RunTimeText& row : kDatabaseTexts) {
-        const std::size_t hueco = row.english.find("%1");
-        const std::string_view before = row.english.substr(0, hueco);
-        if (text.compare(0, before.size(), before) != 0) continue;
-        std::string_view translated = basque ? row.basque : row.spanish;
-        if (hueco == std::string_view::npos) {
-            shown = std::string(translated) + text.substr(before.size());
-            return true;
-        }
-        const std::string_view after = row.english.substr(hueco + 2);
-        const std::size_t end = text.rfind(after);
-        if (end == std::string::npos || end < before.size()) continue;
-        const std::string name = text.substr(before.size(), end - before.size());
-        const std::size_t marca = translated.find("%1");
-        shown = std::string(translated.substr(0, marca)) + name + std::string(translated.substr(marca + 2)) +
-                text.substr(end + after.size());
-        return true;
-    }
+    for (const std::span<const RunTimeText> table : {std::span<const RunTimeText>(kDatabaseTexts),
+                                                     std::span<const RunTimeText>(kSpanishTexts)})
+        for (const RunTimeText& row : table)
+            if (patternText(text, row.english, basque ? row.basque : row.spanish, shown)) return true;
     return false;
 }
 
-// Each system error text that follows ": " (or opens the text) and ends a
-// part of it (the text's end, or a blank, a full stop, a bracket, a quote or
-// a line end after it) in the user's language.
+// Each system error text that follows ": " or "(" (or opens the text) and
+// ends a part of it (the text's end, or a blank, a full stop, a bracket, a
+// quote or a line end after it) in the user's language.
 std::string systemTexts(std::string text, bool basque)
 {
     for (const RunTimeText& row : kSystemTexts) {
         const std::string_view translated = basque ? row.basque : row.spanish;
         for (std::size_t p = text.find(row.english); p != std::string::npos; p = text.find(row.english, p)) {
             const std::size_t end = p + row.english.size();
-            const bool opens = p == 0 || (p >= 2 && text.compare(p - 2, 2, ": ") == 0);
+            const bool opens = p == 0 || (p >= 2 && text.compare(p - 2, 2, ": ") == 0) || text[p - 1] == '(';
             const bool closes = end == text.size() || std::string_view(" .,;[]()'\"\r\n:").find(text[end]) != std::string_view::npos;
             if (opens && closes) {
                 text.replace(p, row.english.size(), translated);

@@ -3,11 +3,13 @@
 // as they are (and tests record them so), but a box never shows them to the
 // user that way: the shown box passes its text through runTimeTextForUser(),
 // which gives such a description in the user's language; any other text
-// comes back unchanged. The same holds for the database layer's own
-// descriptions (an unrecognised database, a table or query not found: the
-// file or table named stays) and for the system's error texts that follow a
-// path or an operation ("…/pdf': Operation not permitted"): the path stays,
-// the reason is given in the user's language.
+// comes back unchanged. The same holds for every text of the database layer
+// (its standard texts and those it builds around a file, a table, a field or
+// the engine's own words, which stay), for the Spanish texts the backup and
+// the database's VAL function raise (Basque given), and for the system's
+// error texts that follow a path or an operation ("…/pdf': Operation not
+// permitted", "… (Read-only file system)"): the path stays, the reason is
+// given in the user's language.
 #pragma once
 
 #include <string>

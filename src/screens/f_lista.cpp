@@ -124,6 +124,12 @@ void F_LISTA::Cargar()
             text::trim(strDescripcionOption2).empty() ? textos.porDescripcion : strDescripcionOption2;
         opt[0]->setText(QString::fromStdString(uno));
         opt[1]->setText(QString::fromStdString(dos));
+        // An option's caption runs as far as the buttons, not into the
+        // edge of its designed width ("Ordenatu deskripzioaren arabera").
+        for (QRadioButton* o : opt) {
+            const int hueco = cmd[0]->x() - o->x() - 4;
+            o->resize(std::clamp(o->sizeHint().width(), o->width(), std::max(o->width(), hueco)), o->height());
+        }
     });
 
     // The description column is as wide as its widest text in capitals.

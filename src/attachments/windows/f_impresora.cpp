@@ -9,6 +9,7 @@
 #include "common/b_utilidades_comun.h"
 #include "common/widgets/controls.h"
 #include "messages/gestor_mensajes.h"
+#include "platform/gui/focus_handlers.h"
 #include "platform/error_trap.h"
 #include "platform/gui/printer_list.h"
 #include "platform/message_box.h"
@@ -251,7 +252,8 @@ bool F_IMPRESORA::eventFilter(QObject* p_objeto, QEvent* p_evento)
         QTimer::singleShot(0, campo, [campo] { campo->selectAll(); });
         break;
     case QEvent::FocusOut:
-        if (isVisible()) {
+        // Not when the window goes or the program is asked to end.
+        if (isVisible() && kovel::focusHandlersMayRun(campo)) {
             RecogerParametros();
             MostrarParametros();
         }

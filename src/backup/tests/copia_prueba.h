@@ -147,29 +147,68 @@ inline void quitarColumna(kovel::db::Database& base, const std::string& tabla, c
     cambiarTabla(base, [&] { kovel::testing::run(base, "ALTER TABLE [" + tabla + "] DROP COLUMN [" + columna + "]"); });
 }
 
-// The taxpayers' table made again without its primary key, holding one
-// tax number twice.
-inline void personasSinClave(kovel::db::Database& base)
+// The text `de` of a table's definition, found once, replaced by `a`.
+inline void reemplazarEnDefinicion(std::string& ddl, const std::string& de, const std::string& a)
+{
+    const auto p = ddl.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    ddl.replace(p, de.size(), a);
+}
+
+// The taxpayers' table made again with `de` of its definition written `a`,
+// holding these rows too (`filas`: the values of an INSERT's NIF and
+// NOMBRE).
+inline void redefinirPersonas(kovel::db::Database& base, const std::string& de, const std::string& a,
+                              const std::string& filas)
 {
     cambiarTabla(base, [&] {
         std::string ddl =
             kovel::testing::scalar(base, "SELECT sql FROM sqlite_master WHERE name = 'PERSONAS'").toText();
-        for (const auto& [de, a] : {std::pair<std::string, std::string>{"NOT NULL PRIMARY KEY", "NOT NULL"},
-                                    {"CREATE TABLE PERSONAS", "CREATE TABLE PERSONAS_SIN_CLAVE"}}) {
-            const auto p = ddl.find(de);
-            ASSERT_NE(p, std::string::npos) << de;
-            ddl.replace(p, de.size(), a);
-        }
+        reemplazarEnDefinicion(ddl, de, a);
+        reemplazarEnDefinicion(ddl, "CREATE TABLE PERSONAS", "CREATE TABLE PERSONAS_OTRA");
         kovel::testing::run(base, ddl);
-        kovel::testing::run(base, "INSERT INTO PERSONAS_SIN_CLAVE SELECT * FROM PERSONAS");
+        kovel::testing::run(base, "INSERT INTO PERSONAS_OTRA SELECT * FROM PERSONAS");
         // Before the returns' tables refer to it, which they could not do
         // to a table without its key.
-        kovel::testing::run(base, "INSERT INTO PERSONAS_SIN_CLAVE (NIF, NOMBRE) VALUES ('00000009X', 'Una'), "
-                                  "('00000009X', 'Otra')");
+        kovel::testing::run(base, "INSERT INTO PERSONAS_OTRA (NIF, NOMBRE) VALUES " + filas);
         kovel::testing::run(base, "DROP TABLE PERSONAS");
-        kovel::testing::run(base, "ALTER TABLE PERSONAS_SIN_CLAVE RENAME TO PERSONAS");
+        kovel::testing::run(base, "ALTER TABLE PERSONAS_OTRA RENAME TO PERSONAS");
     });
+}
+
+// The taxpayers' table made again without its primary key, holding one
+// tax number twice.
+inline void personasSinClave(kovel::db::Database& base)
+{
+    redefinirPersonas(base, "NOT NULL PRIMARY KEY", "NOT NULL", "('00000009X', 'Una'), ('00000009X', 'Otra')");
     EXPECT_EQ(kovel::testing::scalar(base, "SELECT COUNT(*) FROM PERSONAS WHERE NIF = '00000009X'").toText(), "2");
+}
+
+// The taxpayers' tax number compared with regard to case, holding one tax
+// number in both cases.
+inline void nifSinMayusculas(kovel::db::Database& base)
+{
+    redefinirPersonas(base, "NIF            TEXT COLLATE NOCASE NOT NULL PRIMARY KEY", "NIF TEXT NOT NULL PRIMARY KEY",
+                      "('X1234567L', 'Una'), ('x1234567l', 'Otra')");
+    EXPECT_EQ(kovel::testing::scalar(base, "SELECT COUNT(*) FROM PERSONAS WHERE NIF IN ('X1234567L', 'x1234567l')")
+                  .toText(),
+              "2");
+}
+
+// A table's definition written otherwise in the catalogue itself, its rows
+// left as they are: what the engine would not make (a collating sequence
+// it lacks), or a change of no consequence to the stored rows.
+inline void reescribirDefinicion(kovel::db::Database& base, const std::string& tabla, const std::string& de,
+                                 const std::string& a)
+{
+    std::string ddl =
+        kovel::testing::scalar(base, "SELECT sql FROM sqlite_master WHERE name = '" + tabla + "'").toText();
+    reemplazarEnDefinicion(ddl, de, a);
+    std::string literal;
+    for (char c : ddl) literal += c == '\'' ? std::string("''") : std::string(1, c);
+    kovel::testing::run(base, "PRAGMA writable_schema = ON");
+    kovel::testing::run(base, "UPDATE sqlite_master SET sql = '" + literal + "' WHERE name = '" + tabla + "'");
+    kovel::testing::run(base, "PRAGMA writable_schema = OFF");
 }
 
 // A work database less one thing the program needs (or with a design
@@ -180,10 +219,21 @@ struct CopiaIncompleta {
     std::function<void(kovel::db::Database&)> quitar;
     const char* faltaC;   // nullptr: its design version cannot be read
     const char* faltaE;
+    bool otraDefinicion = false;   // the column is there, declared otherwise
 };
 
 // Of the design version before the work database's.
 inline void anterior(kovel::db::Database& b) { kovel::testing::run(b, "UPDATE T_VERSION SET NUMERO = NUMERO - 1"); }
+
+// Of a design version no design of the program has had, with or without
+// the 303's result (which the transfer would leave empty).
+inline std::function<void(kovel::db::Database&)> deVersion(int version, bool sinResultado)
+{
+    return [=](kovel::db::Database& b) {
+        kovel::testing::run(b, "UPDATE T_VERSION SET NUMERO = " + std::to_string(version));
+        if (sinResultado) quitarColumna(b, "DEC_303", "RESULTADO");
+    };
+}
 
 inline std::vector<CopiaIncompleta> copiasIncompletas()
 {
@@ -208,6 +258,27 @@ inline std::vector<CopiaIncompleta> copiasIncompletas()
          nullptr},
         {"with a version followed by letters", [](Database& b) { run(b, "UPDATE T_VERSION SET NUMERO = '4b'"); },
          nullptr, nullptr},
+        {"of version 0", deVersion(0, false), nullptr, nullptr},
+        {"of version 0 without the 303's result", deVersion(0, true), nullptr, nullptr},
+        {"of version -1", deVersion(-1, false), nullptr, nullptr},
+        {"of version -1 without the 303's result", deVersion(-1, true), nullptr, nullptr},
+        // Of the work database's own version, it goes in whole: each column
+        // declared as the work database declares it.
+        {"with the tax number compared with regard to case, holding case twins", nifSinMayusculas,
+         "la columna 'NIF' de la tabla 'PERSONAS'", "'PERSONAS' taulako 'NIF' zutabea", true},
+        {"with the taxpayer's name in a collating sequence the program lacks",
+         [](Database& b) {
+             reescribirDefinicion(b, "PERSONAS", "NOMBRE         TEXT COLLATE NOCASE", "NOMBRE TEXT COLLATE XYZ");
+         },
+         "la columna 'NOMBRE' de la tabla 'PERSONAS'", "'PERSONAS' taulako 'NOMBRE' zutabea", true},
+        {"with returns that outlive their taxpayer",
+         [](Database& b) {
+             reescribirDefinicion(b, "DECLARACIONES", "ON UPDATE CASCADE ON DELETE CASCADE", "ON UPDATE CASCADE");
+         },
+         "la columna 'DEC_NIF' de la tabla 'DECLARACIONES'", "'DECLARACIONES' taulako 'DEC_NIF' zutabea", true},
+        {"with another default destination of a return",
+         [](Database& b) { reescribirDefinicion(b, "DECLARACIONES", "NOT NULL DEFAULT '-'", "NOT NULL DEFAULT 'I'"); },
+         "la columna 'DESTINO' de la tabla 'DECLARACIONES'", "'DECLARACIONES' taulako 'DESTINO' zutabea", true},
         // A backup of an earlier design has its rows carried into the work
         // design, but what the contents report reads it must have.
         {"of an earlier version without the taxpayer's name",
@@ -230,10 +301,14 @@ inline std::string textoIncompleta(const CopiaIncompleta& c, const std::string& 
 {
     const bool es = idioma == "C";
     const std::string motivo =
-        !c.faltaC ? (es ? "su base de datos no dice de qué versión es (la tabla 'T_VERSION' falta, está vacía o no "
-                          "tiene un número de versión)."
+        !c.faltaC ? (es ? "su base de datos no dice de qué versión es (la tabla 'T_VERSION' falta, está vacía, no "
+                          "tiene un número de versión o su número no es ninguna versión del programa)."
                         : "bere datu-baseak ez du esaten zein bertsiotakoa den ('T_VERSION' taula falta da, hutsik "
-                          "dago edo ez dauka bertsio-zenbakirik).")
+                          "dago, ez dauka bertsio-zenbakirik edo bere zenbakia ez da programaren bertsio bat).")
+        : c.otraDefinicion
+            ? (es ? std::string("en su base de datos, ") + c.faltaC + " no está definida como la necesita el programa."
+                  : std::string("bere datu-basean, ") + c.faltaE +
+                        " ez dago programak behar duen bezala definituta.")
         : es ? std::string("a su base de datos le falta ") + c.faltaC + ", que el programa necesita."
              : std::string("bere datu-baseari programak behar duen ") + c.faltaE + " falta zaio.";
     return es ? "La copia de seguridad no se ha restaurado: " + motivo + " Sus datos actuales siguen como estaban."

@@ -166,7 +166,7 @@ std::string baseDe(const kovel::testing::ScratchFolder& dir, const std::string& 
 std::string nombrada(const kovel::backup::FaltaEstructura& f)
 {
     using Clase = kovel::backup::FaltaEstructura::Clase;
-    const char* clases[] = {"", "tabla", "columna", "clave", "indice", "vista", "desencadenador"};
+    const char* clases[] = {"", "tabla", "columna", "clave", "indice", "vista", "desencadenador", "definicion"};
     return f.clase == Clase::Ninguna ? "" : std::string(clases[static_cast<int>(f.clase)]) + " " + f.objeto +
                                                 (f.columna.empty() ? "" : " " + f.columna);
 }
@@ -192,6 +192,12 @@ TEST(DatosInformeCopia, TheReportsCheckNamesWhatItsStatementsReadAndNothingElse)
         {"returns without their tax number",
          "CREATE TABLE PERSONAS (NIF TEXT, NOMBRE TEXT); CREATE TABLE DECLARACIONES (NIF TEXT);",
          "columna DECLARACIONES DEC_NIF"},
+        // A table of a module: no module is run to tell its columns.
+        {"taxpayers in a table of a module",
+         "CREATE TABLE DECLARACIONES (DEC_NIF TEXT); PRAGMA writable_schema = ON; INSERT INTO sqlite_master (type, "
+         "name, tbl_name, rootpage, sql) VALUES ('table', 'PERSONAS', 'PERSONAS', 0, 'CREATE VIRTUAL TABLE PERSONAS "
+         "USING ninguno (NIF, NOMBRE)'); PRAGMA writable_schema = OFF;",
+         "columna PERSONAS NIF"},
     };
     kovel::testing::ScratchFolder dir;
     for (const auto& c : casos) {
@@ -220,7 +226,12 @@ TEST(DatosInformeCopia, TheDesignVersionIsAPlainWholeNumberOrNothing)
     } casos[] = {
         {"CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL); INSERT INTO T_VERSION VALUES (4);", 4},
         {"CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL); INSERT INTO T_VERSION VALUES (2), (4), (3);", 4},
-        {"CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL); INSERT INTO T_VERSION VALUES (0);", 0},
+        {"CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL); INSERT INTO T_VERSION VALUES (1);", 1},
+        // No design of the program was ever numbered below 1.
+        {"CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL); INSERT INTO T_VERSION VALUES (0);", std::nullopt},
+        {"CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL); INSERT INTO T_VERSION VALUES (-1);", std::nullopt},
+        {"CREATE TABLE T_VERSION (NUMERO TEXT); INSERT INTO T_VERSION VALUES ('-4');", std::nullopt},
+        {"CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL); INSERT INTO T_VERSION VALUES (-3), (-1);", std::nullopt},
         {"CREATE TABLE T_VERSION (NUMERO TEXT); INSERT INTO T_VERSION VALUES ('4');", 4},
         {"CREATE TABLE OTRA (NUMERO INTEGER);", std::nullopt},
         {"CREATE TABLE T_VERSION (VERSION INTEGER); INSERT INTO T_VERSION VALUES (4);", std::nullopt},
@@ -303,6 +314,101 @@ TEST(DatosInformeCopia, AKeyIsMissingWhenNoKeyOnTheSameColumnsStandsInItsPlace)
         EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(baseDe(dir, "copia.mdb", c.esquema), propia)),
                   c.falta);
     }
+}
+
+TEST(DatosInformeCopia, AColumnDeclaredOtherwiseIsNamedAfterTheKeysAndBeforeTheViews)
+{
+    const std::string padre = "CREATE TABLE P (NIF TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, NOMBRE TEXT COLLATE "
+                              "NOCASE, ALTA INTEGER NOT NULL DEFAULT 0, IMPORTE CURRENCY_TEXT);";
+    const std::string hija = "CREATE TABLE H (NIF TEXT COLLATE NOCASE NOT NULL, N INTEGER NOT NULL, "
+                             "PRIMARY KEY (NIF, N), FOREIGN KEY (NIF) REFERENCES P (NIF) ON UPDATE CASCADE ON DELETE "
+                             "CASCADE);";
+    const std::string vista = "CREATE VIEW V AS SELECT NIF FROM P;";
+    const auto con = [&](const std::string& de, const std::string& a) {
+        std::string esquema = padre + hija;
+        const auto p = esquema.find(de);
+        EXPECT_NE(p, std::string::npos) << de;
+        if (p != std::string::npos) esquema.replace(p, de.size(), a);
+        return esquema + vista;
+    };
+    const struct {
+        const char* caso;
+        std::string esquema;
+        const char* falta;
+    } casos[] = {
+        {"the same", padre + hija + vista, ""},
+        {"the same written in other letters and order",
+         "CREATE TABLE P (nif text collate nocase not null, Nombre Text Collate NoCase, ALTA INTEGER DEFAULT 0 NOT "
+         "NULL, IMPORTE currency_text, PRIMARY KEY (NIF));"
+         "CREATE TABLE H (N INTEGER NOT NULL, NIF TEXT COLLATE NOCASE NOT NULL, PRIMARY KEY (N, NIF), FOREIGN KEY "
+         "(nif) REFERENCES p (nif) ON DELETE CASCADE ON UPDATE CASCADE);" +
+             vista,
+         ""},
+        {"more columns of its own", con("IMPORTE CURRENCY_TEXT", "IMPORTE CURRENCY_TEXT, OTRA TEXT"), ""},
+        {"a key compared with regard to case",
+         con("NIF TEXT COLLATE NOCASE NOT NULL PRIMARY KEY", "NIF TEXT NOT NULL PRIMARY KEY"), "definicion P NIF"},
+        {"a collating sequence of its own", con("NOMBRE TEXT COLLATE NOCASE", "NOMBRE TEXT COLLATE RTRIM"),
+         "definicion P NOMBRE"},
+        {"another type", con("IMPORTE CURRENCY_TEXT", "IMPORTE REAL"), "definicion P IMPORTE"},
+        {"no type", con("IMPORTE CURRENCY_TEXT", "IMPORTE"), "definicion P IMPORTE"},
+        {"a value allowed to be missing", con("ALTA INTEGER NOT NULL", "ALTA INTEGER"), "definicion P ALTA"},
+        {"a value required", con("IMPORTE CURRENCY_TEXT", "IMPORTE CURRENCY_TEXT NOT NULL"), "definicion P IMPORTE"},
+        {"another default", con("DEFAULT 0", "DEFAULT 1"), "definicion P ALTA"},
+        {"no default", con(" DEFAULT 0", ""), "definicion P ALTA"},
+        {"a default of its own", con("IMPORTE CURRENCY_TEXT", "IMPORTE CURRENCY_TEXT DEFAULT '0'"),
+         "definicion P IMPORTE"},
+        {"the key missing comes first", con("NIF TEXT COLLATE NOCASE NOT NULL PRIMARY KEY", "NIF TEXT NOT NULL"),
+         "clave P"},
+        {"no cascade on deletion", con("ON UPDATE CASCADE ON DELETE CASCADE", "ON UPDATE CASCADE"),
+         "definicion H NIF"},
+        {"another action on deletion", con("ON DELETE CASCADE", "ON DELETE SET NULL"), "definicion H NIF"},
+        {"no foreign key", con(", FOREIGN KEY (NIF) REFERENCES P (NIF) ON UPDATE CASCADE ON DELETE CASCADE", ""),
+         "definicion H NIF"},
+        {"a foreign key of its own",
+         con("PRIMARY KEY (NIF, N),", "PRIMARY KEY (NIF, N), FOREIGN KEY (N) REFERENCES P (ALTA),"),
+         "definicion H N"},
+        {"a foreign key to another table",
+         con("REFERENCES P (NIF) ON UPDATE", "REFERENCES Q (NIF) ON UPDATE") + "CREATE TABLE Q (NIF TEXT PRIMARY KEY);",
+         "definicion H NIF"},
+    };
+    kovel::testing::ScratchFolder dir;
+    const std::string propia = baseDe(dir, "propia.mdb", padre + hija + vista);
+    const auto descripcion = kovel::backup::DescripcionBD::leer(propia);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string copia = baseDe(dir, "copia.mdb", c.esquema);
+        EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(copia, propia)), c.falta);
+        EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(kovel::backup::DescripcionBD::leer(copia), descripcion)),
+                  c.falta);
+    }
+}
+
+// One description answers every check as the checks by path do, and the
+// database is no longer needed for it.
+TEST(DatosInformeCopia, OneDescriptionAnswersEveryCheck)
+{
+    kovel::testing::ScratchFolder dir;
+    const std::string propia = copyOfWorkDatabase(dir);
+    const std::string copia = dir / "copia.mdb";
+    std::filesystem::copy_file(propia, copia);
+    {
+        auto base = openOrFail(copia);
+        run(*base, "UPDATE T_VERSION SET NUMERO = 3; CREATE VIEW OTRA AS SELECT NIF FROM PERSONAS");
+        base->close();
+    }
+    const auto d = kovel::backup::DescripcionBD::leer(copia);
+    const auto nuestra = kovel::backup::DescripcionBD::leer(propia);
+    std::filesystem::remove(copia);
+    EXPECT_EQ(kovel::backup::lngVersionLegible(d), 3);
+    EXPECT_EQ(kovel::backup::lngVersionLegible(nuestra), 4);
+    std::string ajeno;
+    EXPECT_FALSE(kovel::backup::booSoloObjetosPropios(d, nuestra, ajeno));
+    EXPECT_EQ(ajeno, "OTRA");
+    EXPECT_TRUE(kovel::backup::booSoloObjetosPropios(nuestra, nuestra, ajeno));
+    EXPECT_EQ(nombrada(kovel::backup::FaltaParaResumen(d)), "");
+    EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(d, nuestra)), "");
+    EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(nuestra, nuestra)), "");
+    EXPECT_THROW(kovel::backup::DescripcionBD::leer(copia), kovel::RuntimeError);
 }
 
 kovel::CollectionPtr filasDe(std::initializer_list<std::pair<const char*, const char*>> filas)

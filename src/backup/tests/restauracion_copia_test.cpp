@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 
@@ -147,6 +148,31 @@ TEST_F(RestauracionCopia, TheReportDecidesAndTheNumberedCopyStays)
         if (!acepta) EXPECT_EQ(readFile(carpeta.bd), actual);
     }
     EXPECT_EQ(ventanas.informes, 2);
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+// Outside a network installation the numbered copies stay private, also
+// in a work folder open to its group; in one they take the work folder's
+// group access, its set-group-ID bit kept on their folder.
+TEST_F(RestauracionCopia, TheNumberedCopiesTakeTheSharedFoldersGroupAccessOnly)
+{
+    guardar();
+    ASSERT_EQ(::chmod(carpeta.trabajo.c_str(), 02770), 0);
+    const mode_t mascara = ::umask(022);
+    for (bool compartida : {false, true}) {
+        SCOPED_TRACE(compartida);
+        fs::remove_all(carpeta.trabajo + "/_bak");
+        clsGestorCopiaSeguridad g;
+        carpeta.preparar(g);
+        g.booCarpetaCompartida = compartida;
+        bool cancelado = true;
+        EXPECT_TRUE(restaurar(g, cancelado));
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(g.strFicheroBAK, carpeta.trabajo + "/_bak/DEDIVE091.BAK");
+        EXPECT_EQ(kovel::testing::fileMode(carpeta.trabajo + "/_bak"), compartida ? 02770u : 0700u);
+        EXPECT_EQ(kovel::testing::fileMode(g.strFicheroBAK), compartida ? 0660u : 0600u);
+    }
+    ::umask(mascara);
     EXPECT_TRUE(cajas.boxes().empty());
 }
 

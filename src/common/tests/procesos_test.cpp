@@ -5,6 +5,7 @@
 #include "common/b_utilidades_comun.h"
 
 #include "platform/process.h"
+#include "platform/run_time_texts.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 
@@ -56,6 +57,26 @@ TEST(LanzarProceso, AProgramThatCannotBeFoundIsAFailureInItsBox)
     ASSERT_EQ(boxes.boxes().size(), 2u);
     EXPECT_EQ(boxes.boxes()[0].title, "booLanzarProceso");
     EXPECT_EQ(boxes.boxes()[0].icon, kovel::MsgIcon::Information);
+}
+
+// A file that is not a program (an installer saved as something else): the
+// box names the system's reason, read in the user's language.
+TEST(LanzarProceso, AFileThatIsNoProgramSaysSoInTheUsersLanguage)
+{
+    ScratchFolder tmp;
+    const std::string fichero = tmp.write("instalador.exe", std::string("MZ\x90\0\x03\0\0\0", 8));
+    fs::permissions(fichero, fs::perms::owner_all);
+    kovel::testing::RecordingMessageBoxes boxes;
+    EXPECT_FALSE(B_Utilidades_Comun::booLanzarProceso("\"" + fichero + "\"", true, 1));
+    EXPECT_FALSE(B_Utilidades_Comun::booLanzarProceso("\"" + fichero + "\"", false, 1));
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    for (const auto& caja : boxes.boxes()) {
+        EXPECT_EQ(caja.title, "booLanzarProceso");
+        EXPECT_EQ(kovel::runTimeTextForUser(caja.text, false), "El archivo no tiene el formato de un programa")
+            << caja.text;
+        EXPECT_EQ(kovel::runTimeTextForUser(caja.text, true), "Fitxategiak ez dauka programa baten formaturik")
+            << caja.text;
+    }
 }
 
 TEST(LanzarProceso, NoShellReadsTheCommandLine)

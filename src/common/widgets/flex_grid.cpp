@@ -1,6 +1,8 @@
 // The read-only grid (see flex_grid.h).
 #include "common/widgets/flex_grid.h"
 
+#include "platform/gui/window_look.h"
+
 #include "platform/runtime_error.h"
 
 #include <QCollator>
@@ -73,7 +75,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->setDefaultSectionSize(std::max(fontMetrics().height() + 4, kovel::listRowHeight(fontMetrics())));
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     // A column is as narrow as it is told, however short its heading.

@@ -8,6 +8,7 @@
 #include "servidor_actualizaciones.h"
 
 #include "platform/ini_file.h"
+#include "platform/run_time_texts.h"
 #include "platform/testing/eventually.h"
 #include "platform/testing/scratch_folder.h"
 
@@ -145,6 +146,23 @@ TEST_F(Busqueda, SilentRefusalsRecordNothing)
         {descriptorDe(2, 0, 0, servidor.url("kovel/..%u2215SETUP.BIN"), 300, "ABC")},
         {descriptorDe(2, 0, 0, servidor.url("kovel/..%ef%bc%8fSETUP.BIN"), 300, "ABC")},
         {descriptorDe(2, 0, 0, servidor.url("kovel/se%c3%b1or/SETUP.BIN"), 300, "ABC")},
+        // A ':' (a stream, a drive) and a "+" read as a blank.
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..::$DATA/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..:/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..+/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..%2b/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/.+./SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/..+./SETUP.BIN"), 300, "ABC")},
+        // Longer than any installer's path, escapes nested to the end of a
+        // descriptor just under its limit: refused without reading them.
+        {descriptorDe(2, 0, 0, servidor.url("kovel/" + std::string(3000, 'a') + "/SETUP.BIN"), 300, "ABC")},
+        {descriptorDe(2, 0, 0, servidor.url("kovel/%" + [] {
+                          std::string r;
+                          for (int i = 0; i < 500000; ++i)
+                              r += "25";
+                          return r;
+                      }() + "2e%252e/SETUP.BIN"),
+                      300, "ABC")},
     };
     for (const auto& c : casos) {
         servidor.publicar("ACT.IAV", c.descriptor);
@@ -168,6 +186,28 @@ TEST_F(Busqueda, SilentRefusalsRecordNothing)
     // Only the descriptors were asked for.
     for (const std::string& p : servidor.peticiones())
         EXPECT_TRUE(p == "/ACT.IAV" || p == "/FALTA.IAV") << p;
+}
+
+// A configured address longer than any installer's path is never fetched;
+// the log names it cut, in its header and in the failure alike.
+TEST_F(Busqueda, ALongAddressIsLoggedCut)
+{
+    const std::string direccion = servidor.url("kovel/" + std::string(5000, 'a') + "/ACT.IAV");
+    proceso->strArchivoActualizaciones = direccion;
+    proceso->EscribirCabeceraLog();
+    bool hay = true;
+    std::string mensaje = "x";
+    proceso->ProcesoBusqueda(true, hay, mensaje);
+    EXPECT_FALSE(hay);
+    EXPECT_TRUE(servidor.peticiones().empty());
+    const std::string log = kovel::testing::readFile(data + "/QELDA09_GDLL.LOG");
+    const std::string ruta = "/kovel/" + std::string(5000, 'a') + "/ACT.IAV";
+    const std::string cortada = direccion.substr(0, direccion.size() - ruta.size()) + ruta.substr(0, 2048) + "...";
+    EXPECT_NE(log.find("     Archivo acts.   : " + cortada + "\r\n"), std::string::npos);
+    EXPECT_NE(log.find("Error en Descarga del archivo de Actualizaciones"), std::string::npos);
+    EXPECT_NE(log.find(cortada + "\r\n\r\nLa ruta de la dirección es demasiado larga: 5015 bytes (como máximo 2048)."),
+              std::string::npos);
+    EXPECT_EQ(log.find(direccion), std::string::npos);
 }
 
 // A sound path on the descriptor's own server is offered, in a folder, with
@@ -205,6 +245,14 @@ TEST_F(Busqueda, InteractiveUnsafePathIsNamed)
         {"kovel/SETUP\x01.BIN", "E",
          "Instalazio-fitxategiaren helbideko bidea ez da segurua: '/kovel/SETUP%01.BIN'."},
         {"C:/SETUP.BIN", "C", "La ruta de la dirección del archivo de instalación no es segura: '/C:/SETUP.BIN'."},
+        {"kovel/..::$DATA/SETUP.BIN", "E",
+         "Instalazio-fitxategiaren helbideko bidea ez da segurua: '/kovel/..::$DATA/SETUP.BIN'."},
+        {"kovel/.+./SETUP.BIN", "C",
+         "La ruta de la dirección del archivo de instalación no es segura: '/kovel/.+./SETUP.BIN'."},
+        {"kovel/" + std::string(3000, 'a') + "/SETUP.BIN", "C",
+         "La ruta de la dirección del archivo de instalación es demasiado larga: 3017 bytes (como máximo 2048)."},
+        {"kovel/%" + std::string(300000, '5') + "/SETUP.BIN", "E",
+         "Instalazio-fitxategiaren helbideko bidea luzeegia da: 300018 byte (gehienez 2048)."},
     };
     fs::create_directories(servidor.carpeta() + "/kovel");
     servidor.publicar("kovel/SETUP.BIN", instalador);
@@ -346,6 +394,31 @@ TEST_F(Busqueda, DownloadChecksAndStartsTheInstaller)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(textos(), std::vector<std::string>{"Dependiendo del tamaño de la actualización y de la velocidad de "
                                                  "la conexión, el proceso puede durar varios minutos."});
+}
+
+// An installer that passes its checks but is no program for this system:
+// its start fails, both boxes (the start's and the window's) keep their
+// titles and give the system's reason in the user's language, and the
+// program does not end.
+TEST_F(Busqueda, AnInstallerThatIsNoProgramIsToldInTheUsersLanguage)
+{
+    publicar(1, 3, 0, "MZ" + std::string(298, '\x90'));
+    proceso->Siguiente();
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 3) << (textos().empty() ? "" : textos().back());
+    boxes.clear();
+    proceso->Siguiente();
+    EXPECT_FALSE(proceso->booTerminarAplicacion());
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].title, "booLanzarProceso");
+    EXPECT_EQ(boxes.boxes()[1].title, kovel::externo::kTituloVentanaActualizacion);
+    for (const auto& caja : boxes.boxes()) {
+        EXPECT_EQ(kovel::runTimeTextForUser(caja.text, false), "El archivo no tiene el formato de un programa")
+            << caja.text;
+        EXPECT_EQ(kovel::runTimeTextForUser(caja.text, true), "Fitxategiak ez dauka programa baten formaturik")
+            << caja.text;
+    }
+    EXPECT_FALSE(fs::exists(marcador));
 }
 
 TEST_F(Busqueda, InstallersThatDoNotPass)

@@ -9,14 +9,22 @@
 #include "external_fixture.h"
 #include "servidor_actualizaciones.h"
 
+#include "platform/end_request.h"
 #include "platform/ini_file.h"
 #include "platform/testing/eventually.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/value.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -169,6 +177,20 @@ TEST(RutasInseguras, EverySpellingOfLeavingTheFolderIsRefusedAndNamed)
         {"/C:/SETUP.BIN", true},
         {"/c%3a/SETUP.BIN", true},
         {"/kovel/D:SETUP.BIN", true},
+        // a ':' anywhere: an NTFS stream, a name a server may split
+        {"/kovel/..::$DATA/SETUP.BIN", true},
+        {"/kovel/..:/SETUP.BIN", true},
+        {"/kovel/SETUP.BIN::$DATA", true},
+        {"/kovel/v:2/SETUP.BIN", true},
+        {"/kovel/v%3a2/SETUP.BIN", true},
+        {"/kovel/v%253A2/SETUP.BIN", true},
+        // a "+" read as a blank
+        {"/kovel/..+/SETUP.BIN", true},
+        {"/kovel/..%2b/SETUP.BIN", true},
+        {"/kovel/..%252B/SETUP.BIN", true},
+        {"/kovel/.+./SETUP.BIN", true},
+        {"/kovel/..+./SETUP.BIN", true},
+        {"/kovel/+..+/SETUP.BIN", true},
         // dots and slashes a server may fold into "." and "/": overlong
         // UTF-8, full width, "%u" escapes, also encoded once more
         {"/kovel/%c0%ae%c0%ae/SETUP.BIN", true},
@@ -196,6 +218,10 @@ TEST(RutasInseguras, EverySpellingOfLeavingTheFolderIsRefusedAndNamed)
         {"c%3a/x", true, ""},
         {"%c0%ae%c0%ae/SETUP.BIN", true, ""},
         {"../SETUP.BIN?a=http://127.0.0.1/", true, ""},   // a "://" in the query is no scheme
+        {"..:80/SETUP.BIN", true, ""},                     // no server: ".." with a stream
+        {"C:80/SETUP.BIN", true, ""},
+        {"127.0.0.1:8000/kovel/..:/SETUP.BIN", true, ""},
+        {"127.0.0.1:8000/kovel:/SETUP.BIN", true, ""},
         // sound paths pass
         {"/kovel/SETUP.BIN", false},
         {"/SETUP.BIN", false},
@@ -211,6 +237,9 @@ TEST(RutasInseguras, EverySpellingOfLeavingTheFolderIsRefusedAndNamed)
         {"kovel/SETUP.BIN", false, ""},
         {"SETUP.BIN", false, ""},
         {"127.0.0.1:8000/kovel/SETUP.BIN", false, ""},
+        {"localhost:8000/kovel/SETUP.BIN", false, ""},
+        {"/kovel/v+2/SETUP+.BIN", false},
+        {"/kovel/SETUP.BIN?a=b:c", false},
     };
     for (const auto& c : casos) {
         const std::string direccion = c.servidor + c.ruta;
@@ -233,6 +262,133 @@ TEST(RutasInseguras, EverySpellingOfLeavingTheFolderIsRefusedAndNamed)
     }
 }
 
+// A path longer than an installer's needs is refused for its length before
+// it is decoded, however deep its escapes nest, and named cut; one just
+// within the limit is read through, escapes and all. The address a box or
+// a log shows is cut the same way, its user and password taken out first.
+TEST(RutasInseguras, ALongPathIsRefusedForItsLengthBeforeItIsRead)
+{
+    using kovel::externo::kLongitudMaximaRuta;
+    const std::string servidor = "http://127.0.0.1:8000";
+    // "%25" nested `n` times around "2e": a "." once every layer is decoded.
+    const auto anidado = [](std::size_t largo) {
+        std::string r = "%";
+        while (r.size() + 4 <= largo)
+            r += "25";
+        return r + "2e";
+    };
+    const std::string limite = "/kovel/" + std::string(kLongitudMaximaRuta - 17, 'a') + "/SETUP.BIN";
+    const std::string puntos = "/" + anidado((kLongitudMaximaRuta - 2) / 2) + anidado((kLongitudMaximaRuta - 2) / 2) + "/";
+    const std::string mega = "/kovel/" + anidado(1 << 20) + anidado(1 << 20) + "/SETUP.BIN";
+    struct Caso {
+        std::string ruta;
+        bool insegura;
+        std::size_t largo;   // given as the reason
+    } casos[] = {
+        {limite, false, 0},
+        {limite + "x", true, kLongitudMaximaRuta + 1},
+        {puntos, true, 0},
+        {"/kovel/" + anidado(kLongitudMaximaRuta - 7), false, 0},   // "/kovel/."
+        {"/kovel/" + std::string(300000, 'a') + "?a=b", true, 300007},
+        {mega, true, mega.size()},
+    };
+    ASSERT_EQ(limite.size(), kLongitudMaximaRuta);
+    ASSERT_LE(puntos.size(), kLongitudMaximaRuta);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.size());
+        std::string nombrada = "<sin nombrar>";
+        std::size_t largo = 99;
+        EXPECT_EQ(kovel::externo::booRutaInsegura(servidor + c.ruta, &nombrada, &largo), c.insegura);
+        EXPECT_EQ(largo, c.largo);
+        const std::string escrita = c.ruta.substr(0, c.ruta.find('?'));
+        if (!c.insegura)
+            EXPECT_EQ(nombrada, "<sin nombrar>");
+        else if (c.largo == 0)
+            EXPECT_EQ(nombrada, escrita);
+        else
+            EXPECT_EQ(nombrada, escrita.substr(0, kLongitudMaximaRuta) + "...");
+        kovel::externo::OrigenDireccion origen;
+        kovel::externo::booOrigenDireccion(servidor + c.ruta, origen);
+        EXPECT_EQ(origen.rutaSube, c.insegura);
+    }
+
+    struct Visible {
+        std::string direccion, visible;
+    } visibles[] = {
+        {servidor + limite, servidor + limite},
+        {servidor + mega, servidor + mega.substr(0, kLongitudMaximaRuta) + "..."},
+        {"http://ana:clave@127.0.0.1:8000" + mega, servidor + mega.substr(0, kLongitudMaximaRuta) + "..."},
+        {"http://" + std::string(3000, 's') + limite,
+         "http://" + std::string(kLongitudMaximaRuta - 7, 's') + "..." + limite},
+        // not cut inside a character
+        {std::string(kLongitudMaximaRuta - 1, 'a') + "\xc3\xb1" + "b", std::string(kLongitudMaximaRuta - 1, 'a') + "..."},
+        {std::string(kLongitudMaximaRuta, 'a') + "\xc3\xb1", std::string(kLongitudMaximaRuta, 'a') + "..."},
+    };
+    for (const auto& v : visibles)
+        EXPECT_EQ(kovel::externo::strDireccionVisible(v.direccion), v.visible) << v.direccion.size();
+}
+
+// Decoding once, left to right, reads a path as decoding it again and
+// again until nothing changes: escapes that nest, that a decoded "%" or a
+// decoded digit completes, and any mix of such bytes.
+TEST(RutasInseguras, OneReadingDecodesAsDecodingUntilNothingChanges)
+{
+    const auto unaVez = [](const std::string& t) {
+        const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+        std::string r;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == '%' && i + 2 < t.size() && hex(t[i + 1]) && hex(t[i + 2])) {
+                r += static_cast<char>(std::stoi(t.substr(i + 1, 2), nullptr, 16));
+                i += 2;
+            } else {
+                r += t[i];
+            }
+        }
+        return r;
+    };
+    const auto hastaElFinal = [&](std::string t) {
+        for (std::string s = unaVez(t); s != t; s = unaVez(t))
+            t = s;
+        return t;
+    };
+    struct Caso {
+        std::string escrita, leida;
+    } casos[] = {
+        {"", ""},
+        {"abc", "abc"},
+        {"%2e%2E", ".."},
+        {"%252e", "."},
+        {"%25252e%25252E", ".."},
+        {"%%32%65", "."},       // the digits decoded complete the escape
+        {"%2%35", "%"},         // "%25" once the "5" is decoded
+        {"%25%32%35", "%"},
+        {"%%%32%35%32%65", "%."},
+        {"%252", "%2"},
+        {"%", "%"},
+        {"%%", "%%"},
+        {"%g0%0g", "%g0%0g"},
+        {"100%", "100%"},
+        {"%2500", std::string(1, '\0')},
+        {"%25c0%25ae", "\xc0\xae"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(kovel::externo::strDecodificadoCompleto(c.escrita), c.leida) << c.escrita;
+        EXPECT_EQ(hastaElFinal(c.escrita), c.leida) << c.escrita;
+    }
+    // Any mix of the bytes escapes are made of.
+    const std::string letras = "%%%2255eEa0g/";
+    unsigned x = 20261219u;
+    for (int n = 0; n < 20000; ++n) {
+        std::string t;
+        const int largo = n % 24;
+        for (int i = 0; i < largo; ++i) {
+            x = x * 1103515245u + 12345u;
+            t += letras[(x >> 16) % letras.size()];
+        }
+        ASSERT_EQ(kovel::externo::strDecodificadoCompleto(t), hastaElFinal(t)) << t;
+    }
+}
+
 // The download itself refuses such a path, in the user's language, naming
 // it: nothing is asked of the server and no file is left.
 TEST_F(Descargas, AnUnsafePathIsNeverFetched)
@@ -247,6 +403,12 @@ TEST_F(Descargas, AnUnsafePathIsNeverFetched)
         {"kovel/%252e%252e/SETUP.BIN", "E", "Helbideko bidea ez da segurua: '/kovel/%252e%252e/SETUP.BIN'."},
         {"kovel/..;/SETUP.BIN", "C", "La ruta de la dirección no es segura: '/kovel/..;/SETUP.BIN'."},
         {"%2fSETUP.BIN", "E", "Helbideko bidea ez da segurua: '/%2fSETUP.BIN'."},
+        {"kovel/..::$DATA/SETUP.BIN", "C", "La ruta de la dirección no es segura: '/kovel/..::$DATA/SETUP.BIN'."},
+        {"kovel/..%2b/SETUP.BIN", "E", "Helbideko bidea ez da segurua: '/kovel/..%2b/SETUP.BIN'."},
+        // refused for its length, the address shown cut
+        {"kovel/" + std::string(3000, 'a') + "/SETUP.BIN", "E", "Helbideko bidea luzeegia da: 3017 byte (gehienez 2048)."},
+        {"kovel/%" + std::string(300000, '5') + "/SETUP.BIN", "C",
+         "La ruta de la dirección es demasiado larga: 300018 bytes (como máximo 2048)."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ruta);
@@ -256,9 +418,12 @@ TEST_F(Descargas, AnUnsafePathIsNeverFetched)
         kovel::testing::writeFile(local, "viejo");
         std::string error;
         EXPECT_FALSE(bajar(servidor.url(c.ruta), error));
+        const std::string ruta = "/" + c.ruta;
+        const std::string servidorVisto = servidor.url(c.ruta).substr(0, servidor.url(c.ruta).size() - ruta.size());
         EXPECT_EQ(error, (c.idioma == "E" ? "Ezin izan da fitxategiarekin konektatu.\r\n\r\n"
                                           : "No se pudo conectar con el archivo.\r\n\r\n") +
-                             servidor.url(c.ruta) + "\r\n\r\n" + c.texto);
+                             servidorVisto + (ruta.size() > 2048 ? ruta.substr(0, 2048) + "..." : ruta) + "\r\n\r\n" +
+                             c.texto);
         EXPECT_FALSE(fs::exists(local));
     }
     EXPECT_TRUE(servidor.peticiones().empty());
@@ -389,4 +554,79 @@ TEST_F(Descargas, LibcurlThatCannotBeLoadedIsAClearFailure)
     EXPECT_EQ(kovel::externo::curl::funciones(error), una);
     EXPECT_TRUE(bajar(servidor.url("A.BIN"), error)) << error;
     EXPECT_EQ(kovel::testing::readFile(local), "datos");
+}
+
+// A request to end the program (here SIGTERM) stops a transfer within about
+// a second, whether blocks are flowing slowly or the server never answers,
+// with or without a window following it; one noted before the transfer
+// starts asks the server nothing. Nothing of the file is kept. Each case
+// runs in a process of its own: the request is the process's for good.
+TEST_F(Descargas, AnEndRequestStopsTheTransferAtOnceAndKeepsNothing)
+{
+    servidor.publicar("G.BIN", std::string(2 * 1024 * 1024, 'g'));
+    const struct {
+        const char* ruta;
+        bool antes;   // the request noted before the transfer starts
+        bool conVentana;
+        const char* idioma = "C";
+    } casos[] = {
+        {"LENTO/G.BIN", false, true}, {"LENTO/G.BIN", false, false}, {"MUDO/G.BIN", false, true},
+        {"MUDO/G.BIN", false, false, "E"}, {"G.BIN", true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ruta) + (c.antes ? ", noted before" : "") + (c.conVentana ? ", followed" : "") +
+                     ", " + c.idioma);
+        const auto antes = servidor.peticiones().size();
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            kovel::ending::installEndRequest({});
+            const pid_t yo = ::getpid();
+            if (c.antes)
+                ::kill(yo, SIGTERM);
+            std::thread([yo] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                ::kill(yo, SIGTERM);
+            }).detach();
+            Registro r;
+            clsZEV_FTP ftp;
+            ftp.objGesMensajes = mensajes;
+            mensajes->strIdioma = c.idioma;
+            const std::string esperado = std::string(c.idioma) == "E"
+                                             ? "Deskarga eten egin da, programa ixteko eskatu delako."
+                                             : "La descarga se interrumpió porque se pidió el cierre del programa.";
+            std::string error;
+            std::int32_t estado = 0;
+            const bool bien = ftp.booDescargarFicheroFTP(servidor.url(c.ruta), local, error,
+                                                         c.conVentana ? &r : nullptr, estado);
+            int codigo = 0;
+            if (bien || kovel::ending::endRequested() == 0)
+                codigo = 10;
+            else if (error != esperado)
+                codigo = 11;
+            else if (estado != 5 || fs::exists(local))
+                codigo = 12;
+            else if (c.conVentana && (r.informes.empty() || r.informes.back().first != 5))
+                codigo = 13;
+            if (codigo != 0)
+                std::fprintf(stderr, "%s\n", error.c_str());
+            ::_exit(codigo);
+        }
+        const auto inicio = std::chrono::steady_clock::now();
+        int estado = 0;
+        ::waitpid(pid, &estado, 0);
+        // The request comes 1.5 s after the start.
+        const auto duracion = std::chrono::steady_clock::now() - inicio;
+        ASSERT_TRUE(WIFEXITED(estado));
+        EXPECT_EQ(WEXITSTATUS(estado), 0);
+        if (c.antes) {
+            EXPECT_LT(duracion, std::chrono::seconds(1));
+            EXPECT_EQ(servidor.peticiones().size(), antes) << "nothing asked of the server";
+        } else {
+            // Within about a second of the request, with room for a loaded
+            // machine; far below the 30 s a silent server would hold it.
+            EXPECT_LT(duracion, std::chrono::milliseconds(4500));
+            EXPECT_EQ(servidor.peticiones().size(), antes + 1);
+        }
+    }
 }

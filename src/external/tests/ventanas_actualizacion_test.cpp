@@ -12,6 +12,7 @@
 #include "servidor_actualizaciones.h"
 
 #include "common/widgets/controls.h"
+#include "platform/end_request.h"
 #include "platform/ini_file.h"
 #include "platform/process.h"
 #include "platform/testing/scratch_folder.h"
@@ -27,6 +28,11 @@
 #include <QTreeWidget>
 
 #include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
 
 #include <filesystem>
 
@@ -519,4 +525,75 @@ TEST_F(GestorConVentanas, NoticeAtStartUpSwitchesTheSearchOff)
     EXPECT_EQ(kovel::ini::readString(ini, "Actualizacion", "CheckAuto", ""), "N");
     EXPECT_FALSE(hay);
     EXPECT_EQ(mensaje, "");
+}
+
+// The start-up notice of a search that never came back, with a new version
+// on offer: closed with its close box it is "try again" and the search runs;
+// left by a request to end the program it starts nothing, and the guard,
+// the settings and the server see nothing of it.
+class AvisoConServidor : public GestorConVentanas {
+public:
+    void TestBody() override {}
+    // The notice shown by the start-up check and `alMostrarse` done to it;
+    // what followed as one line ("CheckAuto N, Automatica S, 0 requests").
+    std::string Comprobar(const std::function<void(QWidget*)>& alMostrarse)
+    {
+        ServidorActualizaciones servidor(scratch / "srv");
+        if (!servidor.enMarcha()) return "no server";
+        servidor.publicar("SETUP.BIN", "abcd");
+        servidor.publicar("ACT.IAV", descriptorDe(9, 0, 0, servidor.url("SETUP.BIN"), 4, digestDe("abcd")));
+        kovel::ini::write(zevIni(), "ACTUALIZACIONES", "Marca", kMarcaPruebas);
+        kovel::ini::write(ini, "GesAct", "Archivo", servidor.url("ACT.IAV"));
+        kovel::ini::write(ini, "Actualizacion", "Automatica", "S");
+        kovel::ini::write(ini, "Actualizacion", "Periodo", "0");
+        kovel::ini::write(ini, "Actualizacion", "CheckAuto", "N");
+        std::string visto;
+        alAbrirse([&](QWidget* w) {
+            visto = w->objectName().toStdString();
+            alMostrarse(w);
+        });
+        bool hay = false;
+        std::string mensaje;
+        clsGesActualiz().ComprobarActualizaciones(false, "C", ini, 1, 2, 0, work, hay, mensaje);
+        return visto + ": CheckAuto " + kovel::ini::readString(ini, "Actualizacion", "CheckAuto", "-") +
+               ", Automatica " + kovel::ini::readString(ini, "Actualizacion", "Automatica", "-") + ", " +
+               std::to_string(servidor.peticiones().size()) + " requests, " + (hay ? "found" : "nothing found");
+    }
+    using GestorConVentanas::SetUp;
+    using GestorConVentanas::TearDown;
+};
+
+TEST_F(GestorConVentanas, TheNoticeClosedWithItsCloseBoxSearchesAgain)
+{
+    AvisoConServidor aviso;
+    aviso.SetUp();
+    const std::string hecho = aviso.Comprobar([](QWidget* w) { w->close(); });
+    aviso.TearDown();
+    EXPECT_EQ(hecho, "frmAviso: CheckAuto S, Automatica S, 1 requests, found");
+}
+
+[[noreturn]] void avisoTrasPedirFin()
+{
+    std::string hecho;
+    {
+        AvisoConServidor aviso;
+        aviso.SetUp();
+        kovel::ending::installEndRequest([](int senal) { QCoreApplication::exit(kovel::ending::exitCodeFor(senal)); });
+        hecho = aviso.Comprobar([](QWidget* w) {
+            kovel::testing::saveWindowPicture(w, "frmAviso_fin_pedido");
+            ::raise(SIGTERM);
+        });
+        aviso.TearDown();
+    }
+    std::cerr << hecho << std::endl;
+    std::_Exit(kovel::ending::endRequested() == SIGTERM ? 0 : 1);
+}
+
+TEST(GestorConVentanasDeathTest, TheNoticeLeftByAnEndRequestStartsNoSearch)
+{
+    // In a process of its own: the request is the process's for the rest of
+    // its life.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(avisoTrasPedirFin(), ::testing::ExitedWithCode(0),
+                "frmAviso: CheckAuto N, Automatica S, 0 requests, nothing found");
 }

@@ -6,6 +6,7 @@
 #include "external/windows/f_esc_carpeta.h"
 #include "external/windows/ventanas_mensajes.h"
 #include "platform/error_trap.h"
+#include "platform/gui/focus_handlers.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 
@@ -119,9 +120,11 @@ F_APP_PARAM::F_APP_PARAM(QWidget* parent) : QDialog(parent)
         m_txtIntervalo->setMaxLength(3);
         m_txtIntervalo->setFixedWidth(50);
         l->addWidget(m_txtIntervalo, 1, 1);
-        connect(m_txtIntervalo, &QLineEdit::editingFinished, this, [this] {
-            m_txtIntervalo->setText(QString::fromStdString(
-                kovel::externo::strIntervaloNormalizado(m_txtIntervalo->text().toStdString())));
+        // The box also finishes when the window goes or the program is asked
+        // to end: it is left as it is then.
+        connect(m_txtIntervalo, &QLineEdit::editingFinished, this, [caja = m_txtIntervalo] {
+            if (!kovel::focusHandlersMayRun(caja)) return;
+            caja->setText(QString::fromStdString(kovel::externo::strIntervaloNormalizado(caja->text().toStdString())));
         });
         l->setColumnStretch(2, 1);
         l->setRowStretch(3, 1);

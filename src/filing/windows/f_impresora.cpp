@@ -5,6 +5,7 @@
 #include "common/widgets/controls.h"
 #include "common/zeg_fic.h"
 #include "filing/windows/ventana_comun.h"
+#include "platform/gui/focus_handlers.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/value.h"
@@ -537,7 +538,8 @@ bool F_IMPRESORA::eventFilter(QObject* o, QEvent* e)
         QTimer::singleShot(0, campo, [campo] { campo->selectAll(); });
         break;
     case QEvent::FocusOut:
-        if (esTxt && !m_booCargando) {
+        // Not when the window goes or the program is asked to end.
+        if (esTxt && !m_booCargando && kovel::focusHandlersMayRun(campo)) {
             PAN_MEM();
             MEM_PAN();
         }

@@ -158,6 +158,7 @@ void RecuperarCopiaSeguridad(VentanaPrincipal& p_ventana)
             trap.step(titulo, [&] { gestor->strIdioma(p_ventana.strIdioma()); });
             trap.step(titulo, [&] { gestor->strClave(kClaveCopia); });
             trap.step(titulo, [&] { gestor->strCarpetaTrabajo(KOVEL_MAIN::strCarpetaTrabajo); });
+            trap.step(titulo, [&] { gestor->booCarpetaCompartida(KOVEL_MAIN::booCarpetaCompartida); });
             trap.step(titulo, [&] { gestor->strCarpetaSeleccionArchivos(KOVEL_MAIN::strCarpetaTrabajo); });
             trap.step(titulo, [&] { gestor->strBDLectura(strBDLectura()); });
             trap.step(titulo, [&] { gestor->strFIni(strFicheroINI()); });

@@ -29,6 +29,9 @@ public:
     // Folder whose files are saved and restored; first folder of the file
     // dialogs.
     virtual void strCarpetaTrabajo(const std::string& p_str) = 0;
+    // The work folder is the network folder: the restore's numbered copies
+    // take its group access.
+    virtual void booCarpetaCompartida(bool p_boo) = 0;
     virtual void strCarpetaSeleccionArchivos(const std::string& p_str) = 0;
     // Read database of the contents report; program INI file.
     virtual void strBDLectura(const std::string& p_str) = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/zeg_for.h"
+#include "platform/gui/focus_handlers.h"
 #include "platform/value.h"
 
 #include <QCoreApplication>
@@ -292,6 +293,14 @@ bool ctlTextBox::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::FocusOut:
+        // A window that goes (hidden, closed, destroyed) or a program asked
+        // to end takes the focus from its box too: the box only shows it has
+        // lost it; the text is not cut and the host is not told, since its
+        // handlers read and write a screen that is going away.
+        m_edit->deselect();
+        aplicarColores(kBlanco, kNegro);
+        if (!kovel::focusHandlersMayRun(this))
+            break;
         alPerderFoco();
         emit LostFocus();
         break;
@@ -306,13 +315,12 @@ void ctlTextBox::alRecibirFoco()
     m_strValorGotFocus = m_edit->text();
     m_edit->selectAll();
     aplicarColores(kAzul, kBlanco);
-    emit GotFocus();
+    if (kovel::focusHandlersMayRun(this))
+        emit GotFocus();
 }
 
 void ctlTextBox::alPerderFoco()
 {
-    m_edit->deselect();
-    aplicarColores(kBlanco, kNegro);
     const QString s = sinEspacios(m_edit->text());
     if (s.isEmpty() || !esFormatoNumerico(m_strFormato))
         return;

@@ -13,7 +13,10 @@
 //
 // The host learns of the lost focus through LostFocus(), emitted only after
 // the number cut, so a handler reads the final text; Change() follows every
-// change of the text, typed, pasted, written or cut.
+// change of the text, typed, pasted, written or cut. Neither LostFocus nor
+// GotFocus comes while the box's window is hidden, closed or destroyed, or
+// once the program has been asked to end (kovel::focusHandlersMayRun): the
+// focus its window takes with it reaches no host handler.
 #pragma once
 
 #include <QString>

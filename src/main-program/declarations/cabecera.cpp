@@ -151,9 +151,11 @@ void ActualizarCabecera(const CollectionPtr& colDatosContenedor, clsDeclaracion&
     auto fresca = Collection::create();
     auto nombres = Collection::create();
     bool cargada = false;
+    // The header reads nothing of a group's entities: their rows, which may
+    // be tens of thousands, are left unread at each refresh.
     trap.step(t, [&] {
         cargada = objDeclaracion.booBAS_MEM(fresca, colDatosContenedor->collection("DECLARANTE"),
-                                            colDatosContenedor->collection("DECLARACION"));
+                                            colDatosContenedor->collection("DECLARACION"), false);
     });
     if (!cargada)
         return;

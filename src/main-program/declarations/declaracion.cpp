@@ -93,7 +93,7 @@ bool clsDeclaracion::booNUEVA(const CollectionPtr& p_colDatos)
 }
 
 bool clsDeclaracion::booBAS_MEM(const CollectionPtr& p_colDatos, const CollectionPtr& p_colDeclarante,
-                                const CollectionPtr& p_colDeclaracion)
+                                const CollectionPtr& p_colDeclaracion, bool p_booEntidades)
 {
     const char* t = "(Declaración) BAS->MEM";
     ErrorTrap trap;
@@ -135,7 +135,7 @@ bool clsDeclaracion::booBAS_MEM(const CollectionPtr& p_colDatos, const Collectio
             cargar("DEC_391_C");
         if (esAnual(m_strModelo))
             cargar("LIBROS_FACTURAS");
-        if (m_strModelo == "353") {
+        if (m_strModelo == "353" && p_booEntidades) {
             bool cargada = false;
             trap.step(t, [&] {
                 cargada = KOVEL_MAIN::booRecuperarDatosConexionLista("ENTIDAD_353", p_colDatos, "LISTA_ENTIDADES",

@@ -59,9 +59,11 @@ public:
     bool booNUEVA(const kovel::CollectionPtr& p_colDatos);
 
     // Loads the stored return whose key the two instances hold into the new
-    // empty collection and takes that key as the record's.
+    // empty collection and takes that key as the record's. Without
+    // p_booEntidades a group return's entity rows are not read (its
+    // LISTA_ENTIDADES stays empty): for a caller that only wants the rest.
     bool booBAS_MEM(const kovel::CollectionPtr& p_colDatos, const kovel::CollectionPtr& p_colDeclarante,
-                    const kovel::CollectionPtr& p_colDeclaracion);
+                    const kovel::CollectionPtr& p_colDeclaracion, bool p_booEntidades = true);
 
     // Recalculates and saves the return: insert (p_booAlta) or update. A
     // copy (p_booCopia) stores every entity of a group return too. An update

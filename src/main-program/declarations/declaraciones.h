@@ -47,7 +47,8 @@ void CargarProrrata(const kovel::CollectionPtr& colDatos, const kovel::Collectio
 // The month code after a month code ("M" gives "B", "D" gives "").
 std::string strMesPosterior(const std::string& strPeriodo);
 // Refreshes the container's CABECERA from the stored return whose key its
-// DECLARANTE and DECLARACION hold; left as it was when the load fails.
+// DECLARANTE and DECLARACION hold (a group's entity rows are not read);
+// left as it was when the load fails.
 void ActualizarCabecera(const kovel::CollectionPtr& colDatosContenedor, clsDeclaracion& objDeclaracion);
 
 // ---- Copy and move ----

@@ -17,6 +17,7 @@ public:
     void intEjercicio(std::int16_t p_int) override { m_objeto.intEjercicio = p_int; }
     void strEjercicio(const std::string& p_str) override { m_objeto.strEjercicio = p_str; }
     void strCarpetaTrabajo(const std::string& p_str) override { m_objeto.strCarpetaTrabajo = p_str; }
+    void booCarpetaCompartida(bool p_boo) override { m_objeto.booCarpetaCompartida = p_boo; }
     void strCarpetaSeleccionArchivos(const std::string& p_str) override
     {
         m_objeto.strCarpetaSeleccionArchivos = p_str;

@@ -21,7 +21,12 @@ namespace shell {
 
 std::string VentanaMdi::strIdioma() const { return m_mdi.strIdioma(); }
 std::string VentanaMdi::strTitulo() const { return m_mdi.windowTitle().toStdString(); }
-void VentanaMdi::Habilitar(bool p_booHabilitada) { m_mdi.setEnabled(p_booHabilitada); }
+void VentanaMdi::Habilitar(bool p_booHabilitada)
+{
+    m_mdi.setEnabled(p_booHabilitada);
+    if (p_booHabilitada) m_encima.reset();
+    else if (!m_encima) m_encima = std::make_unique<VentanasEncima>(&m_mdi);
+}
 void VentanaMdi::Enfocar()
 {
     m_mdi.activateWindow();

@@ -9,6 +9,9 @@
 #pragma once
 
 #include "main-program/commands/ventana_principal.h"
+#include "main-program/shell/ventanas_encima.h"
+
+#include <memory>
 
 class Mdi;
 
@@ -30,6 +33,8 @@ public:
 
 private:
     Mdi& m_mdi;
+    // While the main window is disabled, the windows the command shows stay above it.
+    std::unique_ptr<VentanasEncima> m_encima;
 };
 
 } // namespace shell

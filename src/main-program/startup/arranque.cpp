@@ -5,6 +5,9 @@
 // has. A step fails when its component answers False (the component has
 // said why) or when it raises a run-time error, shown in a box titled
 // "Main". A failed start shows one final message and releases everything.
+// Once the program has been asked to end, no further step of either kind is
+// taken and nothing more is written (a first run stays a first run): the
+// start releases everything and fails without its final message.
 #include "main-program/startup/kovel_main.h"
 #include "external/cls_instalacion_cin.h"
 #include "periods/actualizador.h"
@@ -31,6 +34,7 @@
 #include "objects/gestor_objetos.h"
 #include "periods/control_partidas.h"
 #include "records/procesador_ficheros.h"
+#include "platform/end_request.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -69,6 +73,10 @@ private:
     template <class F>
     void ejecutar(int paso, F&& f)
     {
+        if (kovel::ending::endRequested() != 0) {
+            m_fallo = true;
+            return;
+        }
         contar("paso " + std::to_string(paso));
         if (prueba::pasosQueFallan.count(paso)) {
             m_fallo = true;
@@ -205,6 +213,7 @@ bool Main(const std::string& p_strLineaComandos)
         booPrimeraVez = conf.booPrimeraVez();
         booPrimerPuesto = conf.booPrimerPuesto();
         strCarpetaTrabajo = conf.strCarpetaTrabajo();
+        booCarpetaCompartida = conf.booCarpetaCompartida();
         return true;
     });
     // Step 10: the help pages' content package first (installed when the
@@ -264,6 +273,9 @@ bool Main(const std::string& p_strLineaComandos)
     // to the main window, which asks on its first activation. A revision
     // above 0 is a test build, whose downloads use the test server.
     pasos.protegido(17, [&] {
+        // Also paints the splash: nothing else draws it while the search
+        // waits on the network.
+        texto("Buscando actualizaciones ...");
         clsGesActualiz().ComprobarActualizaciones(programa::lngRevision() > 0, strIdioma, strFicheroINI,
                                                   programa::lngMajor(), programa::lngMinor(), programa::lngRevision(),
                                                   strCarpetaTrabajo, booNuevaActualizacion, strMensajeActualizacion);
@@ -272,6 +284,7 @@ bool Main(const std::string& p_strLineaComandos)
     pasos.protegido(18, [&] {
         texto("Abriendo el Interfaz de Red ...");
         objGestorRed = std::make_shared<clsGestorRed>(programa::strCarpetaDatos());
+        objGestorRed->booCarpetaCompartida(booCarpetaCompartida);
         std::string usuarios = strRuta(strCarpetaTrabajo, "_Usuarios");
         if (!objGestorRed->booInicializar(usuarios)) return false;
         objGestorRed->strBD_RED(strRuta(strCarpetaTrabajo, programa::kBDRed));
@@ -365,6 +378,13 @@ bool Main(const std::string& p_strLineaComandos)
     // Whatever no step took (a step that did not run) is dropped.
     carga_adelantada::Terminar();
 
+    if (kovel::ending::endRequested() != 0) {
+        contar("fin pedido");
+        // The start-up window goes before the program does, as at step 36.
+        if (booPantallaInicio) pantallas::CerrarPantallaInicio();
+        FinalizarAplicacion();
+        return false;
+    }
     if (pasos.fallo()) {
         contar("paso 37");
         kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, programa::kTituloPrograma,

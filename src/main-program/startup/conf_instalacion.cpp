@@ -9,14 +9,15 @@
 #include "main-program/startup/instalacion_local.h"
 #include "main-program/startup/programa.h"
 #include "platform/database.h"
+#include "platform/end_request.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 #include "platform/value.h"
 
 #include <cmath>
-#include <sys/stat.h>
 
 namespace KOVEL_MAIN {
 namespace {
@@ -40,15 +41,6 @@ std::string leer(const std::string& ini, const char* seccion, const char* clave,
     return ZEG_FINI::strLeerINI(ini, seccion, clave, defecto);
 }
 
-// Files copied into a shared folder take the folder's group access, so the
-// other workstations' users of that group can open them; the owner's stay.
-unsigned modoCompartido(const std::string& carpeta)
-{
-    struct stat st {};
-    if (::stat(carpeta.c_str(), &st) != 0) return 0600;
-    return 0600 | (st.st_mode & 0060);
-}
-
 } // namespace
 
 ClsConfInstalacion::ClsConfInstalacion() : m_archivosRed(kovel::Collection::create()) {}
@@ -69,6 +61,11 @@ std::string ClsConfInstalacion::strCarpetaTrabajo() const
     // its letter case, or it would not open.
     if (strTipoInstalacion() == "LOCAL") return programa::strCarpetaDatos();
     return kovel::paths::nativePath(text::trim(leer(m_ini, "Instalacion", "CarpetaRed", programa::strCarpetaDatos())));
+}
+
+bool ClsConfInstalacion::booCarpetaCompartida() const
+{
+    return strTipoInstalacion() != "LOCAL";
 }
 
 std::string ClsConfInstalacion::strIdioma() const
@@ -119,11 +116,15 @@ bool ClsConfInstalacion::booDialogoPrimeraVez()
     if (!ventanas) return true;
     bool red = false;
     std::string carpeta;
+    // A window left by a request to end the program chose nothing: the
+    // installation stays unchosen and is asked again at the next start.
+    const auto pedidoFin = [] { return kovel::ending::endRequested() != 0; };
     for (;;) {
         red = ventanas->booRed();
+        if (pedidoFin()) return false;
         if (!red) break;
         bool tomada = false;
-        while (ventanas->booRutaBD(carpeta)) {
+        while (ventanas->booRutaBD(carpeta) && !pedidoFin()) {
             int hay = 0;
             for (int i = 1; i <= m_archivosRed->count(); ++i) {
                 const std::string nombre = ZEG_FIC::strExtraerNombreFichero(m_archivosRed->item(i).toText());
@@ -135,6 +136,7 @@ bool ClsConfInstalacion::booDialogoPrimeraVez()
             }
             kovel::showInformation("ZEV", "La ruta indicada: " + carpeta + " no es válida.");
         }
+        if (pedidoFin()) return false;
         if (tomada && booInstalarArchivosRed(carpeta)) break;
     }
     ZEG_FINI::booEscribirINI(m_ini, "Instalacion", "TipoInstalacion", red ? "RED" : "LOCAL");
@@ -147,7 +149,8 @@ bool ClsConfInstalacion::booInstalarArchivosRed(const std::string& p_strCarpeta)
     kovel::ErrorTrap trap;
     bool bien = true;
     trap.step("Instalar Archivos de Red", [&] {
-        const unsigned modo = modoCompartido(p_strCarpeta);
+        // The other workstations' users of the folder's group open them too.
+        const unsigned modo = kovel::files::sharedFileMode(p_strCarpeta);
         for (int i = 1; i <= m_archivosRed->count() && bien; ++i) {
             const std::string origen = m_archivosRed->item(i).toText();
             const std::string destino = programa::strRuta(p_strCarpeta, ZEG_FIC::strExtraerNombreFichero(origen));

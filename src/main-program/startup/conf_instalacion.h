@@ -54,6 +54,10 @@ public:
     bool booPrimeraVez() const;
     std::string strTipoInstalacion() const;
     std::string strCarpetaTrabajo() const;
+    // True when the work folder is the network folder, shared by the
+    // office's user accounts: what the program makes there takes the
+    // folder's group access (files 0660 in a 0770 folder).
+    bool booCarpetaCompartida() const;
     std::string strIdioma() const;
 
     void AgregarArchivosRed(const std::string& p_strArchivo, std::string& p_strkey);

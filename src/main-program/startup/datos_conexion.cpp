@@ -7,6 +7,8 @@
 #include "platform/error_trap.h"
 #include "sql/gestor_conex_sql.h"
 
+#include <memory>
+
 namespace KOVEL_MAIN {
 
 namespace {
@@ -56,14 +58,33 @@ bool booRecuperarDatosConexionLista(const std::string& strConexion, const kovel:
     auto filas = kovel::Collection::create();
     bool bien = booLeerFilas(trap, strConexion, colDatos, filas);
     if (bien) {
+        // The taxpayer and declaration instances only take the columns
+        // mapped to them, which are thrown away: one pair, made by the first
+        // row that can, serves every row (a new pair for each row would cost
+        // more than the rest of the row, a hundred properties against a
+        // handful). The instance kept is new for each row: a copy of one
+        // made new for this load, which is the same thing (a new instance
+        // holds plain values only: texts, numbers and marks) at a fraction
+        // of the cost of making it again from its definition.
+        kovel::CollectionPtr declarante, declaracion, nueva;
         while (!filas->empty()) {
             trap.step(kTitulo, [&] {
-                auto fila = kovel::Collection::create();
-                for (const std::string& nombre : {std::string("DECLARANTE"), std::string("DECLARACION"), strObjeto}) {
-                    auto instancia = kovel::Collection::create();
-                    objGestorObjetos->booCrearObjeto(nombre, instancia);
-                    fila->add(instancia, nombre);
+                if (!declarante || !declaracion || !nueva) {
+                    auto dte = kovel::Collection::create();
+                    objGestorObjetos->booCrearObjeto("DECLARANTE", dte);
+                    auto dcion = kovel::Collection::create();
+                    objGestorObjetos->booCrearObjeto("DECLARACION", dcion);
+                    auto objeto = kovel::Collection::create();
+                    objGestorObjetos->booCrearObjeto(strObjeto, objeto);
+                    declarante = dte;
+                    declaracion = dcion;
+                    nueva = objeto;
                 }
+                auto fila = kovel::Collection::create();
+                fila->add(declarante, "DECLARANTE");
+                fila->add(declaracion, "DECLARACION");
+                auto instancia = std::make_shared<kovel::Collection>(*nueva);
+                fila->add(instancia, strObjeto);
                 objGestorConexSQL->booBAS_MEM(strConexion, filas->collection(1), fila, *objGestorObjetos);
                 lista->add(fila->item(strObjeto));
             });

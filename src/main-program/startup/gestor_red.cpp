@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/recordset.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -38,8 +39,9 @@ std::string nombreUsuario(int n)
 
 // The presence file is opened for reading and writing and locked without
 // waiting; -1 when it cannot be opened or another copy holds it, with
-// `falta` telling a missing file apart.
-int abrirYBloquear(const std::string& ruta, bool crear, bool& falta)
+// `falta` telling a missing file apart. A file held is given `modo`
+// (whatever the umask) when that is not 0 and the file is this user's.
+int abrirYBloquear(const std::string& ruta, bool crear, bool& falta, mode_t modo = 0)
 {
     falta = false;
     int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC | (crear ? O_CREAT : 0), 0660);
@@ -51,7 +53,17 @@ int abrirYBloquear(const std::string& ruta, bool crear, bool& falta)
         ::close(fd);
         return -1;
     }
+    struct stat st {};
+    if (modo != 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) ::fchmod(fd, modo);
     return fd;
+}
+
+// The folder that holds `carpeta`.
+std::string carpetaQueContiene(const std::string& carpeta)
+{
+    fs::path p = fs::path(carpeta).lexically_normal();
+    if (!p.has_filename()) p = p.parent_path();
+    return p.parent_path().string();
 }
 
 // True when `ruta` still names the file open as `fd`.
@@ -117,7 +129,15 @@ bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios)
     p_strCarpetaUsuarios = text::trim(p_strCarpetaUsuarios);
     if (!p_strCarpetaUsuarios.empty()) m_carpetaUsuarios = p_strCarpetaUsuarios;
     std::error_code ec;
-    fs::create_directories(kovel::paths::nativePath(m_carpetaUsuarios), ec);
+    const std::string carpeta = kovel::paths::nativePath(m_carpetaUsuarios);
+    fs::create_directories(carpeta, ec);
+    // In a shared folder the other accounts of its group make their presence
+    // files beside ours and clear a dead copy's, whoever made the folder.
+    mode_t modoFichero = 0;
+    if (m_compartida) {
+        kovel::files::shareFolder(carpeta, kovel::files::sharedFolderMode(carpetaQueContiene(carpeta)));
+        modoFichero = kovel::files::sharedFileMode(carpeta);
+    }
 
     kovel::ErrorTrap trap;
     trap.step("Crear Usuario", [&] {
@@ -133,7 +153,7 @@ bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios)
             // between our open and our lock.
             for (int intento = 0; intento < 3; ++intento) {
                 bool falta = false;
-                int fd = abrirYBloquear(ruta, true, falta);
+                int fd = abrirYBloquear(ruta, true, falta, modoFichero);
                 if (fd < 0) break;
                 if (mismoFichero(fd, ruta)) {
                     m_fd = fd;

@@ -21,6 +21,12 @@
 // can be connected) -> released (rows and presence file gone).
 // With [Configuracion Red] Habilitado = "NO" every operation succeeds and
 // touches nothing but the users folder, which is still created.
+//
+// In a network installation's shared folder (booCarpetaCompartida) the users
+// folder and the presence files take the group access of the folder that
+// holds them, so that a copy run by another user account of that group
+// registers beside the others and can clear a dead copy's file and rows;
+// otherwise they are made as the umask has them.
 #pragma once
 
 #include <memory>
@@ -44,6 +50,9 @@ public:
     void strBD_RED(const std::string& p_str) { m_bdRed = p_str; }
     const std::string& strUsuarioenLinea() const { return m_usuarioEnLinea; }
     void strUsuarioenLinea(const std::string& p_str) { m_usuarioEnLinea = p_str; }
+    // Set before booInicializar.
+    bool booCarpetaCompartida() const { return m_compartida; }
+    void booCarpetaCompartida(bool p_boo) { m_compartida = p_boo; }
     bool booConectado() const;
     bool booActivo() const;
 
@@ -66,6 +75,7 @@ private:
     std::string strRutaUsuario(const std::string& usuario) const;
 
     bool m_activa = true;
+    bool m_compartida = false;
     std::string m_iniDecisivo;
     std::string m_carpetaUsuarios;
     std::string m_bdRed;

@@ -61,6 +61,10 @@ inline std::shared_ptr<clsInterfazAlmacDAO36> objBDLectura;
 inline std::shared_ptr<clsInterfazAlmacDAO36> objBDEscritura;
 inline kovel::CollectionPtr colListas;
 inline std::string strCarpetaTrabajo;
+// True when the work folder is the network folder that the office's user
+// accounts share (start-up step 9): what the program makes there takes the
+// folder's group access.
+inline bool booCarpetaCompartida = false;
 inline bool booModelo310Disponible = false;
 // The mid-2010 flag: True while the return in hand belongs to the second
 // half of 2010. The containers and the period dialog set it from the period

@@ -8,8 +8,13 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace kovel {
 
@@ -108,7 +113,31 @@ protected:
     }
 };
 
+// The application's style, with list rows no lower than listRowHeight().
+class RowRoomStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type == CT_ItemViewItem && option)
+            size.setHeight(std::max(size.height(), listRowHeight(option->fontMetrics)));
+        return size;
+    }
+};
+
 } // namespace
+
+int listRowHeight(const QFontMetrics& metrics)
+{
+    // The tallest capitals of Spanish and Basque names.
+    static const QString kAccentedCapitals = QStringLiteral("ÁÉÍÓÚÀÈÌÒÙÑÜÇ");
+    // One clear line of pixels above the accents, so that they never touch
+    // the row above.
+    const int aboveAscent = -metrics.tightBoundingRect(kAccentedCapitals).top() - metrics.ascent() + 1;
+    return metrics.height() + 2 * std::max(0, aboveAscent);
+}
 
 int titleWidth(const QString& title)
 {
@@ -127,6 +156,9 @@ void applyWindowLook()
     QFont font(QString::fromLatin1(kWindowFontFamily));
     font.setPointSizeF(kWindowFontPixels * 72.0 / dpi);
     QApplication::setFont(font);
+
+    if (!dynamic_cast<RowRoomStyle*>(QApplication::style()))
+        QApplication::setStyle(new RowRoomStyle(QStyleFactory::create(QApplication::style()->name())));
 
     static QPointer<TitleRoom> room;
     if (!room) {

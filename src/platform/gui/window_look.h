@@ -12,8 +12,15 @@
 // into the room: a child spanning its width (within a few pixels of both
 // edges) widens with it, the others move by half the added width, so the
 // design shows whole and centred rather than beside an empty strip.
+//
+// And it makes every list row tall enough for the accents of capitals: a row
+// as tall as the font's height cuts them ("GOÑI" reads "GONI", "ÁLVAREZ"
+// "ALVAREZ"), since the font's ascent leaves them out and a row's text is
+// centred in the row; the row needs twice what they stand above the ascent,
+// and a clear line of pixels.
 #pragma once
 
+class QFontMetrics;
 class QString;
 
 namespace kovel {
@@ -27,5 +34,8 @@ void applyWindowLook();
 // title in the bold window font, and the room of the window's icon and its
 // three title-bar buttons.
 int titleWidth(const QString& title);
+
+// The least height of a list row in a font: room for its accented capitals.
+int listRowHeight(const QFontMetrics& metrics);
 
 } // namespace kovel

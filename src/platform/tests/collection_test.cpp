@@ -504,3 +504,259 @@ TEST(Collection, AnAssignedCollectionNeverRepeatsARevision)
 
 } // namespace
 } // namespace kovel
+
+namespace kovel {
+namespace {
+
+// Lists drained from their first item on, with every other kind of change
+// mixed in: after each step positions, keys (as given and in another case),
+// iteration, copies and the revision agree with a plain list. The sizes
+// cross the one where the index is made, and the removals the point where
+// the removed items outnumber the rest.
+TEST(Collection, DrainedFromTheFrontItStaysAsAPlainListWouldBe)
+{
+    enum class Claves { Todas, Ninguna, UnaDeCadaTres };
+    struct Caso {
+        const char* nombre;
+        int items;
+        Claves claves;
+        int pasos;
+        // Out of every ten steps, how many remove the first item.
+        int delanteDeDiez;
+    };
+    const Caso casos[] = {
+        {"small, keyed", 5, Claves::Todas, 40, 6},
+        {"small, no keys", 5, Claves::Ninguna, 40, 6},
+        {"past the index, keyed", 17, Claves::Todas, 120, 6},
+        {"long, keyed, drained", 300, Claves::Todas, 900, 8},
+        {"long, some keyed, drained", 300, Claves::UnaDeCadaTres, 900, 8},
+        {"long, no keys, drained", 300, Claves::Ninguna, 900, 8},
+        {"long, keyed, a queue", 200, Claves::Todas, 1500, 5},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        std::mt19937 rng(4242);
+        auto c = Collection::create();
+        std::vector<std::pair<std::string, int>> modelo;
+        int siguiente = 0;
+        auto clave = [&](int n) {
+            const bool conClave = caso.claves == Claves::Todas || (caso.claves == Claves::UnaDeCadaTres && n % 3 == 0);
+            return conClave ? "Clave" + std::to_string(n) : std::string();
+        };
+        auto anadir = [&](int pos, bool despues) {   // pos 0: at the end
+            const std::string k = clave(siguiente);
+            if (pos == 0) {
+                c->add(Value(siguiente), k);
+                modelo.emplace_back(k, siguiente);
+            } else if (despues) {
+                c->addAfter(Value(siguiente), pos, k);
+                modelo.insert(modelo.begin() + pos, {k, siguiente});
+            } else {
+                c->addBefore(Value(siguiente), pos, k);
+                modelo.insert(modelo.begin() + (pos - 1), {k, siguiente});
+            }
+            ++siguiente;
+        };
+        for (int i = 0; i < caso.items; ++i) anadir(0, false);
+        std::vector<std::string> quitadas;
+        for (int paso = 0; paso < caso.pasos; ++paso) {
+            SCOPED_TRACE(paso);
+            const std::uint64_t antes = c->revision();
+            const int n = static_cast<int>(modelo.size());
+            const int tirada = static_cast<int>(rng() % 10);
+            if (n > 0 && tirada < caso.delanteDeDiez) {
+                // The first item, by position or (when it has one) by key.
+                const std::string k = modelo.front().first;
+                if (!k.empty() && rng() % 4 == 0) c->remove(k);
+                else c->remove(1);
+                if (!k.empty()) quitadas.push_back(k);
+                modelo.erase(modelo.begin());
+            } else if (n > 0 && tirada == caso.delanteDeDiez) {
+                const int pos = static_cast<int>(rng() % static_cast<unsigned>(n)) + 1;
+                if (!modelo[static_cast<std::size_t>(pos - 1)].first.empty())
+                    quitadas.push_back(modelo[static_cast<std::size_t>(pos - 1)].first);
+                c->remove(pos);
+                modelo.erase(modelo.begin() + (pos - 1));
+            } else if (n > 0 && rng() % 2) {
+                // Before the first, or before / after any item.
+                const int pos = rng() % 3 == 0 ? 1 : static_cast<int>(rng() % static_cast<unsigned>(n)) + 1;
+                anadir(pos, rng() % 2 == 0);
+            } else {
+                anadir(0, false);
+            }
+            EXPECT_GT(c->revision(), antes);
+            ASSERT_EQ(c->count(), static_cast<int>(modelo.size()));
+            ASSERT_EQ(c->empty(), modelo.empty());
+            for (int i = 1; i <= c->count(); ++i) {
+                const auto& [mk, mv] = modelo[static_cast<std::size_t>(i - 1)];
+                ASSERT_EQ(c->item(i), Value(mv)) << i;
+                ASSERT_EQ(c->keyAt(i), mk);
+                if (!mk.empty()) {
+                    ASSERT_EQ(c->indexOf(mk), i);
+                    ASSERT_TRUE(c->keyIs(i, QString::fromStdString(mk).toUpper().toStdString()));
+                    ASSERT_EQ(c->item(QString::fromStdString(mk).toLower().toStdString()), Value(mv));
+                }
+            }
+            std::size_t vistos = 0;
+            for (const auto& [k, v] : *c) {
+                ASSERT_LT(vistos, modelo.size());
+                ASSERT_EQ(k, modelo[vistos].first);
+                ASSERT_EQ(v, Value(modelo[vistos].second));
+                ++vistos;
+            }
+            ASSERT_EQ(vistos, modelo.size());
+            // The keys taken out are not found (unless the key came back).
+            for (std::size_t q = quitadas.size() > 5 ? quitadas.size() - 5 : 0; q < quitadas.size(); ++q)
+                ASSERT_FALSE(c->contains(quitadas[q])) << quitadas[q];
+            EXPECT_EQ(errorOf([&] { c->item(c->count() + 1); }), err::SubscriptOutOfRange);
+            // A copy, and a collection moved from it, hold the same.
+            if (paso % 50 == 0) {
+                Collection copia = *c;
+                Collection movida(std::move(copia));
+                EXPECT_EQ(copia.count(), 0);   // NOLINT: the moved-from collection is left empty
+                ASSERT_EQ(texts(movida), texts(*c));
+                for (int i = 1; i <= c->count(); ++i) {
+                    if (!c->keyAt(i).empty()) {
+                        ASSERT_EQ(movida.indexOf(c->keyAt(i)), i);
+                    }
+                }
+                movida.add(Value("nueva"), "Nueva");
+                ASSERT_EQ(movida.indexOf("NUEVA"), c->count() + 1);
+            }
+        }
+        // Drained to the end, then used again: the same keys come back.
+        while (!c->empty()) c->remove(1);
+        EXPECT_EQ(c->count(), 0);
+        c->add(Value("otra vez"), quitadas.empty() ? "K" : quitadas.back());
+        EXPECT_EQ(c->indexOf(quitadas.empty() ? "K" : quitadas.back()), 1);
+    }
+}
+
+// An object whose end is noted, with what the collection that held it
+// looked like then.
+struct Vigilado {
+    std::vector<std::string>* diario;
+    std::string nombre;
+    const Collection* dueno;
+    ~Vigilado()
+    {
+        if (!dueno) return;
+        diario->push_back(nombre + " ended, " + std::to_string(dueno->count()) + " left, first " +
+                          (dueno->empty() ? std::string("none") : dueno->keyAt(1)));
+    }
+};
+
+// A removed item ends at once (before remove returns), the collection
+// already whole, and nothing else ends with it; a nested collection goes
+// the same way.
+TEST(Collection, ARemovedItemEndsAtOnceWithTheCollectionWhole)
+{
+    struct Caso {
+        const char* nombre;
+        int items;
+        // Removals from the front before the one watched.
+        int antes;
+        bool porClave;
+    };
+    const Caso casos[] = {
+        {"small, by position", 4, 0, false},
+        {"small, by key", 4, 1, true},
+        {"indexed, by position", 40, 0, false},
+        {"indexed, by key", 40, 7, true},
+        // The removal after which the removed ones outnumber the rest.
+        {"the removal that drops the dead items", 40, 20, false},
+        {"the last item", 3, 2, false},
+        {"the last item, indexed, by key", 20, 19, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        std::vector<std::string> diario;
+        auto c = Collection::create();
+        std::vector<std::weak_ptr<Vigilado>> vivos;
+        for (int i = 0; i < caso.items; ++i) {
+            const std::string k = "K" + std::to_string(i);
+            std::shared_ptr<Vigilado> v(new Vigilado{&diario, k, c.get()});
+            vivos.push_back(v);
+            c->add(Value::object(std::move(v)), k);
+        }
+        for (int i = 0; i < caso.antes; ++i) c->remove(1);
+        ASSERT_EQ(diario.size(), static_cast<std::size_t>(caso.antes));
+        diario.clear();
+        const std::string primera = "K" + std::to_string(caso.antes);
+        if (caso.porClave) c->remove(primera);
+        else c->remove(1);
+        const int quedan = caso.items - caso.antes - 1;
+        const std::string siguiente = quedan ? "K" + std::to_string(caso.antes + 1) : "none";
+        ASSERT_EQ(diario.size(), 1u);
+        EXPECT_EQ(diario[0], primera + " ended, " + std::to_string(quedan) + " left, first " + siguiente);
+        for (int i = 0; i < caso.items; ++i)
+            EXPECT_EQ(vivos[static_cast<std::size_t>(i)].expired(), i <= caso.antes) << i;
+        // The collection's own end is not watched.
+        for (const auto& w : vivos)
+            if (auto v = w.lock()) v->dueno = nullptr;
+    }
+
+    // A nested collection, with what it holds, ends with its removal.
+    auto lista = Collection::create();
+    std::vector<std::weak_ptr<Collection>> filas;
+    for (int i = 0; i < 30; ++i) {
+        auto fila = Collection::create();
+        fila->add(Collection::create(), "INTERIOR");
+        filas.push_back(fila);
+        filas.push_back(fila->collection("INTERIOR"));
+        lista->add(fila, "F" + std::to_string(i));
+    }
+    for (int i = 0; i < 30; ++i) {
+        lista->remove(1);
+        for (int j = 0; j < 60; ++j) EXPECT_EQ(filas[static_cast<std::size_t>(j)].expired(), j < 2 * (i + 1)) << i << " " << j;
+    }
+}
+
+} // namespace
+} // namespace kovel
+
+namespace kovel {
+namespace {
+
+// A property written again is taken out and added at the end, so the next
+// writes take items out from near the end and insert near it: the index
+// follows such moves of a few items as it follows those of many.
+TEST(Collection, ItemsMovedNearTheEndKeepTheirKeys)
+{
+    for (const int items : {20, 70, 300}) {
+        SCOPED_TRACE(items);
+        auto c = Collection::create();
+        std::vector<std::string> orden;
+        for (int i = 0; i < items; ++i) {
+            orden.push_back("P" + std::to_string(i));
+            c->add(Value(i), orden.back());
+        }
+        std::mt19937 rng(7);
+        for (int paso = 0; paso < 400; ++paso) {
+            const int n = static_cast<int>(orden.size());
+            // Mostly among the last few; now and then anywhere.
+            const int desdeElFinal = paso % 10 == 0 ? static_cast<int>(rng() % static_cast<unsigned>(n))
+                                                    : static_cast<int>(rng() % 5);
+            const int pos = n - desdeElFinal;   // 1-based
+            const std::string k = orden[static_cast<std::size_t>(pos - 1)];
+            if (paso % 3 == 2) {
+                // An insert before it, and the removal of what was inserted.
+                c->addBefore(Value(-1), pos, "NUEVA");
+                ASSERT_EQ(c->indexOf("nueva"), pos);
+                ASSERT_EQ(c->indexOf(k), pos + 1);
+                c->remove("NUEVA");
+            } else {
+                const Value v = c->item(k);
+                c->remove(k);
+                c->add(v, k);
+                orden.erase(orden.begin() + (pos - 1));
+                orden.push_back(k);
+            }
+            for (int i = 1; i <= n; ++i) ASSERT_EQ(c->indexOf(orden[static_cast<std::size_t>(i - 1)]), i) << paso;
+            ASSERT_FALSE(c->contains("NUEVA"));
+        }
+    }
+}
+
+} // namespace
+} // namespace kovel

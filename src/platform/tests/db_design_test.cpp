@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace kovel::db {
 namespace {
 
@@ -91,6 +93,44 @@ TEST(DatabaseDesign, ATableAnswersWhichOfSomeColumnsItHas)
     EXPECT_FALSE(db->tableHasColumns("años", {"EJERCICIO", "AÑO"}));
     EXPECT_FALSE(db->tableHasColumns("LISTA_SIGLAS", {"CODIGO", "RowId"}));
     EXPECT_EQ(db->tableHasColumns("años", {"ejercicio"}), Respuesta(std::vector<bool>{true}));
+}
+
+// A column's declaration as the engine holds it: type as written, its
+// collating sequence (the engine's default where none is declared), NOT NULL
+// and whether it is part of the primary key.
+TEST(DatabaseDesign, AColumnTellsHowItIsDeclared)
+{
+    ScratchFolder dir;
+    auto db = makeDatabase(dir / "D.MDB", kDesign);
+    kovel::testing::run(*db, "CREATE TABLE DOBLE (A TEXT COLLATE nocase NOT NULL, b varchar(20) DEFAULT 'x', C, "
+                             "PRIMARY KEY (A, C))");
+    const struct {
+        const char* tabla;
+        const char* columna;
+        std::optional<ColumnDeclaration> declaracion;
+    } casos[] = {
+        {"LISTA_SIGLAS", "codigo", ColumnDeclaration{"TEXT", "NOCASE", false, true}},
+        {"lista_siglas", "IMPORTE", ColumnDeclaration{"CURRENCY_TEXT", "BINARY", false, false}},
+        {"doble", "a", ColumnDeclaration{"TEXT", "nocase", true, true}},
+        {"DOBLE", "B", ColumnDeclaration{"varchar(20)", "BINARY", false, false}},
+        {"DOBLE", "C", ColumnDeclaration{"", "BINARY", false, true}},
+        {"años", "EJERCICIO", ColumnDeclaration{"INTEGER", "BINARY", false, false}},
+        {"DOBLE", "rowid", ColumnDeclaration{"INTEGER", "BINARY", false, true}},
+        {"DOBLE", "NO_HAY", std::nullopt},
+        {"NO_HAY", "A", std::nullopt},
+        {"Q_SIGLAS", "CODIGO", std::nullopt},
+        {"KOVEL_CONSULTAS", "NOMBRE", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tabla) + "." + c.columna);
+        const auto d = db->columnDeclaration(c.tabla, c.columna);
+        ASSERT_EQ(d.has_value(), c.declaracion.has_value());
+        if (!d) continue;
+        EXPECT_EQ(d->type, c.declaracion->type);
+        EXPECT_EQ(d->collation, c.declaracion->collation);
+        EXPECT_EQ(d->notNull, c.declaracion->notNull);
+        EXPECT_EQ(d->primaryKey, c.declaracion->primaryKey);
+    }
 }
 
 TEST(DatabaseDesign, StoredQueriesAreViewsAndCatalogueQueries)

@@ -3,7 +3,18 @@
 // Spanish or Basque, details and paths kept; other texts pass unchanged.
 #include "platform/run_time_texts.h"
 
+#include "platform/database.h"
+#include "platform/recordset.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <vector>
 
 namespace kovel {
 namespace {
@@ -70,6 +81,299 @@ TEST(RunTimeTexts, StandardDescriptionsReachTheUserInTheirLanguage)
         {"Overflowing", "Overflowing", "Overflowing"},
         {"El importe no es válido.", "El importe no es válido.", "El importe no es válido."},
         {"", "", ""},
+    };
+    for (const TextoCaso& c : casos) {
+        EXPECT_EQ(runTimeTextForUser(c.raised, false), c.spanish) << c.raised;
+        EXPECT_EQ(runTimeTextForUser(c.raised, true), c.basque) << c.raised;
+    }
+}
+
+
+// ---------------------------------------------------------------------------
+// Every text the database layer, the backup's table copy, the VAL function
+// and the system can raise, walked whole: in Spanish no English is left, in
+// Basque neither English nor the Spanish it was raised in.
+
+enum class Raised { English, Spanish };
+
+struct RaisedText {
+    std::string where;    // what gave it
+    std::string text;     // as raised
+    Raised language;
+    std::string detail;   // what the text names and the shown text keeps
+};
+
+// The words (five letters or more, not written in capitals, as a name or a
+// statement's keyword is) of `text` once `detail` is taken out.
+std::vector<std::string> words(std::string text, const std::string& detail)
+{
+    if (!detail.empty())
+        for (std::size_t p; (p = text.find(detail)) != std::string::npos;) text.erase(p, detail.size());
+    std::vector<std::string> found;
+    std::string word;
+    auto end = [&] {
+        const bool lower = std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (word.size() >= 5 && lower) found.push_back(word);
+        word.clear();
+    };
+    for (char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80)
+            word += c;
+        else
+            end();
+    }
+    end();
+    return found;
+}
+
+std::string lower(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The first word of `from` that `shown` still holds as a word of its own;
+// empty when there is none. The few words the languages share are no sign.
+std::string leftOver(const std::string& from, const std::string& shown, const std::string& detail)
+{
+    static const std::set<std::string> shared = {"error", "update", "cancelupdate", "addnew", "multibyte",
+                                                 "programa", "sistema", "memoria", "variable", "activex",
+                                                 "imagelist"};
+    const std::vector<std::string> in = words(shown, detail);
+    std::set<std::string> shownWords;
+    for (const std::string& w : in) shownWords.insert(lower(w));
+    for (const std::string& w : words(from, detail))
+        if (!shared.count(lower(w)) && shownWords.count(lower(w))) return w;
+    return {};
+}
+
+void expectWordedForTheUser(const RaisedText& r)
+{
+    SCOPED_TRACE(r.where + ": " + r.text);
+    const std::string spanish = runTimeTextForUser(r.text, false);
+    const std::string basque = runTimeTextForUser(r.text, true);
+    if (!r.detail.empty()) {
+        EXPECT_NE(spanish.find(r.detail), std::string::npos) << spanish;
+        EXPECT_NE(basque.find(r.detail), std::string::npos) << basque;
+    }
+    if (r.language == Raised::English) {
+        EXPECT_NE(spanish, r.text);
+        EXPECT_EQ(leftOver(r.text, spanish, r.detail), "") << spanish;
+    }
+    EXPECT_NE(basque, r.text);
+    EXPECT_NE(basque, spanish);
+    EXPECT_EQ(leftOver(r.text, basque, r.detail), "") << basque;
+    EXPECT_EQ(leftOver(spanish, basque, r.detail), "") << basque;
+}
+
+// The standard text of every number the layer has one for, and the text of
+// a number it has none for.
+std::vector<RaisedText> standardTexts()
+{
+    std::vector<RaisedText> r;
+    for (long n = 3000; n < 3500; ++n) {
+        const std::string t = db::standardErrorText(n);
+        if (t.rfind("Reserved error (", 0) != 0) r.push_back({"standard text " + std::to_string(n), t, Raised::English, ""});
+    }
+    r.push_back({"a number without a text", db::standardErrorText(3999), Raised::English, "3999"});
+    return r;
+}
+
+// The engine's failures as the layer words them, met for real on a
+// database with another one attached under an alias.
+std::vector<RaisedText> engineTexts(const testing::ScratchFolder& dir)
+{
+    auto base = testing::makeDatabase(dir / "W.MDB",
+                                      "CREATE TABLE PADRE (K TEXT PRIMARY KEY);"
+                                      "CREATE TABLE HIJO (K TEXT REFERENCES PADRE (K), N INTEGER CHECK (N > 0));"
+                                      "CREATE TABLE T (A TEXT NOT NULL, B TEXT UNIQUE);"
+                                      "CREATE TABLE U (A TEXT);"
+                                      "CREATE INDEX IX_T ON T (B);"
+                                      "CREATE VIEW V AS SELECT A FROM T;");
+    testing::makeDatabase(dir / "ORIGEN.MDB", "CREATE TABLE T_OTRA (A TEXT)")->close();
+    db::DbError err;
+    EXPECT_TRUE(base->attachReadOnly(dir / "ORIGEN.MDB", "ORIGEN", err)) << err.description;
+    EXPECT_TRUE(base->execute("INSERT INTO T (A, B) VALUES ('x', 'y')", err)) << err.description;
+    struct Fallo {
+        const char* where;
+        const char* sql;
+        const char* detail;
+    };
+    const Fallo fallos[] = {
+        {"a field left Null", "INSERT INTO T (A) VALUES (NULL)", "T.A"},
+        {"a row whose parent is missing", "INSERT INTO HIJO (K) VALUES ('NO')", ""},
+        {"a duplicate key", "INSERT INTO T (A, B) VALUES ('z', 'y')", ""},
+        {"a value its rule refuses", "INSERT INTO HIJO (N) VALUES (-1)", ""},
+        {"a table missing from the attached database", "INSERT INTO T (A) SELECT A FROM ORIGEN.T_IMPORTACION",
+         "T_IMPORTACION"},
+        {"a view not there", "DROP VIEW NO_HAY", "NO_HAY"},
+        {"a field not there", "UPDATE T SET A = NO_HAY", "NO_HAY"},
+        {"a field of two tables", "INSERT INTO U (A) SELECT A FROM T, U", "A"},
+        {"a function not there", "UPDATE T SET A = NOFUNCION(A)", "NOFUNCION"},
+        {"a function's arguments", "UPDATE T SET A = SUBSTR()", "SUBSTR"},
+        {"a table again", "CREATE TABLE T (A TEXT)", "T"},
+        {"an index again", "CREATE INDEX IX_T ON T (A)", "IX_T"},
+        {"a view again", "CREATE VIEW V AS SELECT 1", "V"},
+        {"a statement that does not read", "UPDATE T SET WHERE", "near \"WHERE\": syntax error"},
+        {"the engine's own table", "DELETE FROM sqlite_master", "table sqlite_master may not be modified"},
+        {"the attached database", "INSERT INTO ORIGEN.T_OTRA (A) VALUES (1)", ""},
+        {"a number too large for VAL", "UPDATE T SET A = VAL('9e999')", ""},
+    };
+    std::vector<RaisedText> r;
+    for (const Fallo& f : fallos) {
+        db::DbError e;
+        EXPECT_FALSE(base->execute(f.sql, e)) << f.where;
+        const Raised lengua = e.description == "Desbordamiento" ? Raised::Spanish : Raised::English;
+        r.push_back({f.where, e.description, lengua, f.detail});
+        // The attached database's alias is the program's own word, never shown.
+        EXPECT_EQ(e.description.find("ORIGEN."), std::string::npos) << e.description;
+    }
+    return r;
+}
+
+TEST(RunTimeTexts, EveryDatabaseAndSystemTextIsWordedForTheUserInEitherLanguage)
+{
+    testing::ScratchFolder dir;
+    std::vector<RaisedText> todos = standardTexts();
+    for (RaisedText& t : engineTexts(dir)) todos.push_back(std::move(t));
+    const std::string ruta = "/DATOS/DEDIVE09.MDB", bloqueo = "/DATOS/DEDIVE09.ldb";
+    const std::vector<RaisedText> formados = {
+        // the database layer's own texts around a name
+        {"parameters", "Too few parameters. Expected 2.", Raised::English, "2"},
+        {"parameter values", "Invalid argument: more parameter values were given than the statement has parameters.",
+         Raised::English, ""},
+        {"an empty path", "'' isn't a valid path.", Raised::English, ""},
+        {"a path", "'" + ruta + "' isn't a valid path.", Raised::English, ruta},
+        {"a missing file", "Could not find file '" + ruta + "'.", Raised::English, ruta},
+        {"a folder", "Cannot open the file '" + ruta + "': it is a folder.", Raised::English, ruta},
+        {"a damaged file", "Cannot open database '" + ruta + "'. The file may be damaged.", Raised::English, ruta},
+        {"an unknown format", "Unrecognized database format '" + ruta + "'.", Raised::English, ruta},
+        {"a forbidden file", "Cannot open the file '" + ruta + "'. You may not have permission to use it or its folder.",
+         Raised::English, ruta},
+        {"a database there", "Database already exists: '" + ruta + "'.", Raised::English, ruta},
+        {"a file not made", "Cannot create the file '" + ruta + "': " + std::strerror(EACCES) + ".", Raised::English,
+         ruta},
+        {"a transaction in a statement",
+         "Invalid operation: transactions are begun and ended through the transaction operations, not in statement "
+         "texts.",
+         Raised::English, ""},
+        {"an empty statement", "Invalid SQL statement: the text holds no statement.", Raised::English, ""},
+        {"a transaction ended",
+         "Invalid operation: the transaction cannot be committed while an inner one is open or after it was ended.",
+         Raised::English, ""},
+        {"a lock file not made",
+         "Cannot open the file '" + ruta + "': its lock file '" + bloqueo + "' cannot be created (" +
+             std::strerror(EROFS) + ").",
+         Raised::English, bloqueo},
+        {"a lock file not locked",
+         "Cannot open the file '" + ruta + "': its lock file '" + bloqueo + "' cannot be locked (" +
+             std::strerror(ENOLCK) + ").",
+         Raised::English, bloqueo},
+        {"a file in use", "Could not use '" + ruta + "'; file already in use.", Raised::English, ruta},
+        {"a NUL in a statement", "Syntax error in query expression: the text holds a NUL character.", Raised::English,
+         ""},
+        {"a date", "Syntax error in date in query expression '#2009-13-45#'.", Raised::English, "#2009-13-45#"},
+        {"the disk", "Disk or network error: disk I/O error", Raised::English, "disk I/O error"},
+        // raised in Spanish by the backup's table copy and its steps
+        {"a backup's extra column",
+         "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: 'NUEVA'.", Raised::Spanish,
+         "NUEVA"},
+        {"a bracket in a name", "Nombre no válido: PERSONAS[1]", Raised::Spanish, "PERSONAS[1]"},
+        {"no numbered name left", "No quedan nombres libres para las copias en '/DATOS/_BAK'.", Raised::Spanish,
+         "/DATOS/_BAK"},
+        {"no temporary file", "No se pudo crear un fichero temporal.", Raised::Spanish, ""},
+        {"a backup not there", "No se encuentra el fichero '/DATOS/COPIA.ZEV'.", Raised::Spanish, "/DATOS/COPIA.ZEV"},
+        {"no report window", "No hay ventana de informe de la copia de seguridad.", Raised::Spanish, ""},
+        {"no window to choose", "No hay ventana para elegir la copia de seguridad.", Raised::Spanish, ""},
+        {"no window to save", "No hay ventana para elegir el fichero de la copia.", Raised::Spanish, ""},
+        {"no converter", "No hay conversor de bases de datos.", Raised::Spanish, ""},
+        {"a Null version", "Uso no válido de Null", Raised::Spanish, ""},
+        {"a version in words", "No coinciden los tipos", Raised::Spanish, ""},
+        // the file functions' words for the system's errors
+        {"a missing file", "File not found", Raised::English, ""},
+        {"a missing folder", "Path not found", Raised::English, ""},
+        {"a forbidden file", "Permission denied", Raised::English, ""},
+        {"a file there", "File already exists", Raised::English, ""},
+        {"a full disk", "Disk full", Raised::English, ""},
+        {"a program started while ending", "Not started: the program is ending", Raised::English, ""},
+        {"a file in the way", "Path/File access error", Raised::English, ""},
+        {"the device", "Device I/O error", Raised::English, ""},
+        {"a file without its program", "No association for file extension", Raised::English, ""},
+        {"the print module's temporary file", "No se puede crear un fichero temporal", Raised::Spanish, ""},
+    };
+    // The run time's descriptions the program's libraries raise.
+    for (const char* d :
+         {"Invalid procedure call or argument", "Overflow", "Out of memory", "Subscript out of range",
+          "Division by zero", "Type mismatch", "Index out of bounds", "Bad file name or number", "Input past end of file",
+          "Bad record number", "Object variable or With block variable not set", "Object variable not set",
+          "Invalid use of Null", "This key is already associated with an element of this collection",
+          "Control array element does not exist", "Invalid property value", "Object required",
+          "Object doesn't support this property or method", "Invalid picture", "Printer error", "Unknown error",
+          "Access denied", "ActiveX component can't create object", "Element not found",
+          "Key is not unique in collection", "Invalid Col value", "Invalid Row value",
+          "Cannot remove last non-fixed row", "ImageList must be initialized before it can be used"})
+        todos.push_back({"the run time", d, Raised::English, ""});
+    todos.insert(todos.end(), formados.begin(), formados.end());
+    // Every system error a file, folder, process or network step can meet,
+    // alone and after a path.
+    for (int e : {EPERM, ENOENT, ESRCH, EINTR, EIO, ENXIO, E2BIG, ENOEXEC, EBADF, ECHILD, EAGAIN, ENOMEM, EACCES,
+                  EFAULT, EBUSY, EEXIST, EXDEV, ENODEV, ENOTDIR, EISDIR, EINVAL, ENFILE, EMFILE, ENOTTY, ETXTBSY,
+                  EFBIG, ENOSPC, ESPIPE, EROFS, EMLINK, EPIPE, EDEADLK, ENAMETOOLONG, ENOLCK, ENOSYS, ENOTEMPTY,
+                  ELOOP, EOVERFLOW, EILSEQ, ENOTSUP, EADDRINUSE, ENETDOWN, ENETUNREACH, ECONNABORTED, ECONNRESET,
+                  ECONNREFUSED, ETIMEDOUT, EHOSTUNREACH, ESTALE, EDQUOT}) {
+        todos.push_back({"errno " + std::to_string(e), std::strerror(e), Raised::English, ""});
+        todos.push_back({"errno " + std::to_string(e) + " after a path", "'/DATOS/X.TXT': " + std::string(std::strerror(e)),
+                         Raised::English, "'/DATOS/X.TXT'"});
+    }
+    for (const RaisedText& t : todos) expectWordedForTheUser(t);
+}
+
+TEST(RunTimeTexts, TheTextsTheUserSeesAreTheseWords)
+{
+    struct TextoCaso {
+        const char* raised;
+        const char* spanish;
+        const char* basque;
+    };
+    const TextoCaso casos[] = {
+        {"You cannot add, change or delete a record because of a relationship with a record in another table.",
+         "No se puede agregar, cambiar ni eliminar un registro porque está relacionado con un registro de otra tabla.",
+         "Ezin da erregistro bat gehitu, aldatu edo ezabatu, beste taula bateko erregistro batekin erlazionatuta "
+         "dagoelako."},
+        {"The field 'DECLARACIONES.MODELO' cannot contain a Null value. Enter a value in this field.",
+         "El campo 'DECLARACIONES.MODELO' no puede contener un valor nulo. Escriba un valor en este campo.",
+         "'DECLARACIONES.MODELO' eremuak ezin du balio nulurik izan. Idatzi balio bat eremu honetan."},
+        {"La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: 'NUEVA'.",
+         "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: 'NUEVA'.",
+         "INSERT INTO instrukzioak eremu-izen ezezagun hau dauka: 'NUEVA'."},
+        {"Nombre no válido: A]B", "Nombre no válido: A]B", "Izen baliogabea: A]B"},
+        // the VAL function's overflow reads as the run time's
+        {"Desbordamiento", "Desbordamiento: el valor es demasiado grande", "Gainezkatzea: balioa handiegia da"},
+        // a text of another library that only begins with that word is its own
+        {"Desbordamiento: el fichero es demasiado grande para calcular su resumen.",
+         "Desbordamiento: el fichero es demasiado grande para calcular su resumen.",
+         "Desbordamiento: el fichero es demasiado grande para calcular su resumen."},
+        // the engine's words kept in a sentence of the user's language
+        {"Database engine error: no such collation sequence: XYZ",
+         "Error del motor de base de datos: no such collation sequence: XYZ",
+         "Datu-basearen motorraren errorea: no such collation sequence: XYZ"},
+        // a statement added after a text on its own lines stays
+        {"The field 'T.A' cannot contain a Null value. Enter a value in this field.\r\n\r\nSQL=INSERT INTO T",
+         "El campo 'T.A' no puede contener un valor nulo. Escriba un valor en este campo.\r\n\r\nSQL=INSERT INTO T",
+         "'T.A' eremuak ezin du balio nulurik izan. Idatzi balio bat eremu honetan.\r\n\r\nSQL=INSERT INTO T"},
+        // a text that goes on after one of the layer's is not that text
+        {"Too few parameters. Expected 1. And more", "Too few parameters. Expected 1. And more",
+         "Too few parameters. Expected 1. And more"},
+        // the system's reasons, alone and in brackets
+        {"Exec format error", "El archivo no tiene el formato de un programa",
+         "Fitxategiak ez dauka programa baten formaturik"},
+        {"Text file busy", "El archivo del programa está en uso", "Programaren fitxategia erabiltzen ari dira"},
+        {"Cannot open the file '/D/W.MDB': its lock file '/D/W.ldb' cannot be created (Read-only file system).",
+         "No se puede abrir el archivo '/D/W.MDB': no se puede crear su archivo de bloqueo '/D/W.ldb' (Sistema de "
+         "archivos de solo lectura).",
+         "Ezin da '/D/W.MDB' fitxategia ireki: ezin da haren '/D/W.ldb' blokeo-fitxategia sortu (Irakurtzeko soilik "
+         "den fitxategi-sistema)."},
     };
     for (const TextoCaso& c : casos) {
         EXPECT_EQ(runTimeTextForUser(c.raised, false), c.spanish) << c.raised;

@@ -18,6 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "print-module/core/cls_qorika.h"
@@ -35,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace tormik {
 
@@ -102,6 +104,78 @@ void CopiarPrivado(const std::string& p_strOrigen, const std::string& p_strNombr
     kovel::showInformation("Funciones generales de ficheros:booCopiarFichero",
                            "Origen: " + p_strOrigen + "\r\nDestino: " + destino + "\r\nError: " + error);
 }
+
+// The internet file of one run. Filing goes by that file alone, so a run
+// that ends cancelled leaves none of its own: the file it generated is
+// removed, and a file that stood at the path before the run (which the
+// generation would replace) is moved aside first and put back as it was.
+// Any other end keeps what the run generated, as before: a completed run's
+// file replaces the earlier one, and a failed run's is named to the user by
+// the main program as not to be uploaded. A run cancelled before its
+// generation touches nothing.
+//   sin generar -> AntesDeGenerar: earlier file aside, generado
+//   generado -> AlTerminar(cancelada): new file removed, earlier back;
+//               AlTerminar(otherwise): earlier file dropped
+class FicheroInternetEjecucion {
+public:
+    FicheroInternetEjecucion() = default;
+    FicheroInternetEjecucion(const FicheroInternetEjecucion&) = delete;
+    FicheroInternetEjecucion& operator=(const FicheroInternetEjecucion&) = delete;
+
+    void AntesDeGenerar(const std::string& p_strRuta)
+    {
+        m_strRuta = kovel::paths::nativePath(p_strRuta);
+        m_booGenerado = true;
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(m_strRuta, ec))) return;
+        // Beside it, so the move is a rename within the folder. When it
+        // cannot be moved the generation replaces it, as it always has.
+        const std::string apartado = m_strRuta + ".anterior-" + std::to_string(::getpid());
+        if (kovel::files::rename(m_strRuta, apartado)) m_strApartado = apartado;
+    }
+
+    // Whether the run's end left the path as it should; false after a
+    // failure, with the box already shown.
+    bool AlTerminar(bool p_booCancelada)
+    {
+        if (!m_booGenerado) return true;
+        m_booGenerado = false;
+        std::string error;
+        bool ok = true;
+        if (p_booCancelada) {
+            std::error_code ec;
+            if (fs::exists(fs::symlink_status(m_strRuta, ec)) && !kovel::files::removeFile(m_strRuta, &error)) {
+                avisar("No se pudo borrar el fichero Internet '" + m_strRuta + "' de la ejecución cancelada: ",
+                       "Ezin izan da ezeztatutako exekuzioaren '" + m_strRuta + "' Interneteko fitxategia ezabatu: ",
+                       error);
+                ok = false;
+            }
+            if (ok && !m_strApartado.empty() && !kovel::files::rename(m_strApartado, m_strRuta, &error)) {
+                avisar("No se pudo devolver el fichero '" + m_strApartado + "' a '" + m_strRuta + "': ",
+                       "Ezin izan da '" + m_strApartado + "' fitxategia '" + m_strRuta + "' izenera itzuli: ", error);
+                ok = false;
+            }
+        } else if (!m_strApartado.empty() && !kovel::files::removeFile(m_strApartado, &error)) {
+            avisar("No se pudo borrar el fichero '" + m_strApartado + "': ",
+                   "Ezin izan da '" + m_strApartado + "' fitxategia ezabatu: ", error);
+            ok = false;
+        }
+        m_strApartado.clear();
+        return ok;
+    }
+
+private:
+    static void avisar(const std::string& p_strCastellano, const std::string& p_strEuskera, const std::string& p_strError)
+    {
+        const bool euskera = Principal::strIdioma == "E";
+        kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK,
+                           euskera ? "Interneteko fitxategia" : "Fichero Internet",
+                           (euskera ? p_strEuskera : p_strCastellano) + p_strError);
+    }
+
+    std::string m_strRuta, m_strApartado;
+    bool m_booGenerado = false;
+};
 
 // Whether two paths name the same file (also through links or another
 // spelling of the same folder).
@@ -321,6 +395,7 @@ bool clsMain::booLeerFicheroDatos()
     CollectionPtr colErrores = kovel::Collection::create();
     CollectionPtr colRegistros = kovel::Collection::create();
     FicherosImpresion ficheros;
+    FicheroInternetEjecucion internet;
     std::string strReferenciaGeneral = kReferenciaGeneral;
     std::string strFicheroDatos, strInternet, strUltimoModelo;
     bool booOem = false;
@@ -432,6 +507,7 @@ bool clsMain::booLeerFicheroDatos()
                 DoEvents();
                 if (!booCancelado() && !fallo)
                     paso([&] {
+                        internet.AntesDeGenerar(strInternet);
                         if (!qorika->booGenerarFicheroInternet(colDatosInternet, colErrores, colRecogidos)) fallo = true;
                     });
                 colRecogidos.reset();
@@ -492,7 +568,10 @@ bool clsMain::booLeerFicheroDatos()
         return colErrores->count() == antes + 1 && grabar(colErrores->count()) &&
                objGestorErrores->booAsegurarFichero();
     };
-    const bool correcto = !fallo && !booCancelado();
+    // Cancelled or not, once: the closing entry and the internet file agree.
+    const bool cancelada = booCancelado();
+    if (!internet.AlTerminar(cancelada)) fallo = true;
+    const bool correcto = !fallo && !cancelada;
     if (!cerrar(correcto)) {
         fallo = true;
         if (correcto) cerrar(false);

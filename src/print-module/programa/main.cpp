@@ -31,9 +31,9 @@ int main(int argc, char** argv)
     // SIGTERM, SIGINT or SIGHUP cancel the run at its next cancel point
     // (and leave a window waiting for the user, the print preview among
     // them, with nothing chosen in it); started by the main
-    // program, the run is cancelled too once that program is gone. Either
-    // way the program then ends as a cancelled run does, its temporary
-    // folder removed.
+    // program, that program's end is such a request too (the watch comes
+    // after the request is installed for that). Either way the program
+    // then ends as a cancelled run does, its temporary folder removed.
     kovel::ending::installEndRequest([](int) { QCoreApplication::exit(0); });
     kovel::ending::watchParent();
     // The first page printed needs the fonts and reads pictures: both are

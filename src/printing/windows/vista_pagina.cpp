@@ -3,6 +3,7 @@
 #include "printing/windows/vista_pagina.h"
 
 #include "common/widgets/controls.h"
+#include "platform/gui/focus_handlers.h"
 #include "platform/text.h"
 #include "platform/value.h"
 #include "printing/windows/iconos_preview.h"
@@ -359,7 +360,7 @@ bool VistaPagina::eventFilter(QObject* p_objeto, QEvent* p_evento)
     if (w == txtPagina) {
         if (p_evento->type() == QEvent::FocusIn)
             QTimer::singleShot(0, txtPagina, [this] { txtPagina->selectAll(); });
-        else if (p_evento->type() == QEvent::FocusOut && alSalirCajaPagina)
+        else if (p_evento->type() == QEvent::FocusOut && alSalirCajaPagina && kovel::focusHandlersMayRun(txtPagina))
             alSalirCajaPagina();
         return QObject::eventFilter(p_objeto, p_evento);
     }

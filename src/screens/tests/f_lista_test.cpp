@@ -291,6 +291,9 @@ TEST(F_LISTA, BasqueTextsAndDescriptions)
         EXPECT_EQ(f.cmd[1]->text().toStdString(), "&Utzi");
         EXPECT_EQ(f.opt[0]->text().toStdString(), "Ordenatu kodearen arabera");
         EXPECT_EQ(f.opt[1]->text().toStdString(), "Ordenatu deskripzioaren arabera");
+        EXPECT_EQ(kovel::testing::captionsCut(&f), std::vector<std::string>{});
+        // Each option has the room its caption asks for, clear of its edge.
+        for (const QRadioButton* o : f.opt) EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
         EXPECT_EQ(f.grdLista->TextMatrix(1, 1), "Nekazaritza");
         EXPECT_TRUE(kovel::testing::saveWindowPicture(&f, "f_lista_euskera"));
         kBoton(f, 1);

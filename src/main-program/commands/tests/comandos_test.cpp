@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -62,6 +63,7 @@ protected:
         red_declarantes::Instalar(nullptr);
         KOVEL_MAIN::FinalizarAplicacion();
         KOVEL_MAIN::strCarpetaTrabajo.clear();
+        KOVEL_MAIN::booCarpetaCompartida = false;
         QCoreApplication::setApplicationVersion("9.0.0");
     }
 
@@ -231,6 +233,21 @@ TEST_F(Comandos, RestoreThroughRefusalCancelFailureErrorsAndSuccess)
                   kovel::testing::countRows(*KOVEL_MAIN::objBDLectura->Dtb, "EPIG_391"));
     }
     EXPECT_GT(kovel::testing::countRows(*KOVEL_MAIN::objBDLectura->Dtb, "EPIG_391"), 0);
+}
+
+// In a network installation the manager is told that the work folder is
+// the shared one (a local installation tells it nothing, above).
+TEST_F(Comandos, RestoreInTheNetworkFolderTellsTheManagerItIsShared)
+{
+    KOVEL_MAIN::booCarpetaCompartida = true;
+    falsos::guion.concedeExclusivo = true;
+    falsos::guion.restaurar = Fin::Cancelado;
+    comandos::RecuperarCopiaSeguridad(m_ventana);
+    const auto trabajo = std::find(falsos::diario.begin(), falsos::diario.end(), "copia: strCarpetaTrabajo=" + carpeta());
+    ASSERT_NE(trabajo, falsos::diario.end());
+    ASSERT_NE(trabajo + 1, falsos::diario.end());
+    EXPECT_EQ(*(trabajo + 1), "copia: booCarpetaCompartida");
+    estadoFinalSano();
 }
 
 TEST_F(Comandos, RestoreWithoutItsComponentLeavesTheWindowEnabledAndReconnects)

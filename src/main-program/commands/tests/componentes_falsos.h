@@ -99,6 +99,11 @@ public:
     void intEjercicio(std::int16_t i) override { anotar("copia: intEjercicio=" + std::to_string(i)); }
     void strEjercicio(const std::string& s) override { anotar("copia: strEjercicio=" + s); }
     void strCarpetaTrabajo(const std::string& s) override { anotar("copia: strCarpetaTrabajo=" + s); }
+    // Noted only when set, as a local installation never has it.
+    void booCarpetaCompartida(bool b) override
+    {
+        if (b) anotar("copia: booCarpetaCompartida");
+    }
     void strCarpetaSeleccionArchivos(const std::string& s) override
     {
         anotar("copia: strCarpetaSeleccionArchivos=" + s);

@@ -8,6 +8,7 @@
 #include "common/widgets/controls.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -16,6 +17,10 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -287,6 +292,88 @@ TEST(CtlTextBox, EnfocarGivesTheFocusAndSelectsTheText)
     EXPECT_TRUE(caja->cuadro()->hasFocus());
     EXPECT_EQ(caja->cuadro()->selectedText(), QStringLiteral("abc"));
     EXPECT_EQ(caja->property("strValorGotFocus").toString(), QStringLiteral("abc"));
+}
+
+// A window whose handler reads its own screen, as the data-entry windows'
+// handlers do: what the handler saw is noted outside the window.
+class VentanaConCaja : public QDialog {
+public:
+    explicit VentanaConCaja(std::vector<std::string>& p_vistos) : m_vistos(p_vistos)
+    {
+        auto* layout = new QVBoxLayout(this);
+        caja = new ctlTextBox(this);
+        otra = new ctlTextBox(this);
+        caja->setProperty("lngMaxLength", 20);
+        layout->addWidget(caja);
+        layout->addWidget(otra);
+        connect(caja, &ctlTextBox::LostFocus, this, [this] { m_vistos.push_back((m_pantalla + caja->Text()).toStdString()); });
+        connect(caja, &ctlTextBox::GotFocus, this, [this] { m_vistos.push_back(("entra " + m_pantalla).toStdString()); });
+    }
+    ctlTextBox* caja = nullptr;
+    ctlTextBox* otra = nullptr;
+
+private:
+    std::vector<std::string>& m_vistos;
+    QString m_pantalla = QStringLiteral("pantalla: ");
+};
+
+// The box that has the focus, its text typed, and the focus leaving it: to
+// another box of its window or to a window it opens the host hears of it;
+// with its window hidden, closed or destroyed the host hears nothing (a
+// destroyed window's handler would read members already gone).
+TEST(CtlTextBox, AWindowThatGoesTellsItsHostNothing)
+{
+    enum class Salida { OtraCaja, VentanaQueAbre, Oculta, Cerrada, Destruida };
+    const struct {
+        const char* caso;
+        Salida salida;
+        bool oida;
+    } casos[] = {
+        {"another box of the window", Salida::OtraCaja, true},
+        {"a window it opens", Salida::VentanaQueAbre, true},
+        {"the window hidden", Salida::Oculta, false},
+        {"the window closed", Salida::Cerrada, false},
+        {"the window destroyed", Salida::Destruida, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::vector<std::string> vistos;
+        auto ventana = std::make_unique<VentanaConCaja>(vistos);
+        ventana->show();
+        ventana->activateWindow();
+        QApplication::setActiveWindow(ventana.get());
+        QCoreApplication::processEvents();
+        ventana->caja->Enfocar();
+        ASSERT_TRUE(ventana->caja->cuadro()->hasFocus());
+        ASSERT_FALSE(vistos.empty());
+        ASSERT_EQ(vistos.back(), "entra pantalla: ");
+        teclear(*ventana->caja, QStringLiteral("abc"));
+        vistos.clear();
+        switch (c.salida) {
+        case Salida::OtraCaja: ventana->otra->Enfocar(); break;
+        case Salida::VentanaQueAbre: {
+            auto* abierta = new QDialog(ventana.get());
+            abierta->show();
+            abierta->activateWindow();
+            QApplication::setActiveWindow(abierta);
+            break;
+        }
+        case Salida::Oculta: ventana->hide(); break;
+        case Salida::Cerrada: ventana->close(); break;
+        case Salida::Destruida: ventana.reset(); break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(vistos, c.oida ? std::vector<std::string>{"pantalla: abc"} : std::vector<std::string>{});
+        if (ventana) {
+            // Shown again, the box speaks again.
+            ventana->show();
+            QApplication::setActiveWindow(ventana.get());
+            ventana->caja->Enfocar();
+            ventana->otra->Enfocar();
+            ASSERT_FALSE(vistos.empty());
+            EXPECT_EQ(vistos.back(), "pantalla: abc");
+        }
+    }
 }
 
 } // namespace

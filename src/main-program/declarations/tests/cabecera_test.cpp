@@ -139,3 +139,53 @@ TEST_F(Cabecera, TheHeaderIsRefreshedFromTheStoredReturnOnlyWhenItLoads)
 }
 
 } // namespace
+
+namespace {
+
+// A group return's header is refreshed without its entity rows being read:
+// it is refreshed even when they cannot be read, and left as it was only
+// when the return itself does not load.
+TEST_F(Cabecera, AGroupReturnsHeaderIsRefreshedWithoutItsEntityRows)
+{
+    struct Caso {
+        const char* nombre;
+        const char* sql;   // what happens to the stored return before the refresh
+        bool refrescada;
+    };
+    const Caso casos[] = {
+        {"stored with its entities", "", true},
+        {"its entity rows unreadable", "ALTER TABLE DEC_353_ENTIDADES RENAME TO OTRA_TABLA", true},
+        {"the return gone", "DELETE FROM DECLARACIONES", false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        for (const char* tabla : {"DEC_353_ENTIDADES", "DEC_353", "DECLARACIONES"})
+            ejecutar(std::string("DELETE FROM ") + tabla);
+        clsDeclaracion decl;
+        auto d = nueva(decl, "353", 2009, "B");
+        Rellenar(d, "DEC_353", 1);
+        guardar(decl, d);
+        ejecutar("INSERT INTO DEC_353_ENTIDADES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, NIF, PARTICIP) "
+                 "SELECT DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, 'A1234567B', '40' FROM DEC_353");
+        bool bien = false;
+        clsDeclaracion otra;
+        const auto guardada = cargar(otra, d, bien);
+        ASSERT_TRUE(bien);
+        ASSERT_EQ(guardada->collection("LISTA_ENTIDADES")->count(), 2);
+        const std::string periodo = guardada->collection("CABECERA")->item("PER_CAS").toText();
+        ASSERT_FALSE(periodo.empty());
+        if (*caso.sql) ejecutar(caso.sql);
+        m_cajas.clear();
+        const auto entidades = d->collection("LISTA_ENTIDADES");
+        poner(d, "CABECERA", "PER_CAS", "antes");
+        KOVEL_MAIN::ActualizarCabecera(d, decl);
+        EXPECT_EQ(d->collection("CABECERA")->item("PER_CAS").toText(), caso.refrescada ? periodo : "antes");
+        EXPECT_THAT(cajas(), IsEmpty());
+        // The container's own entities are not touched.
+        EXPECT_EQ(d->collection("LISTA_ENTIDADES"), entidades);
+        EXPECT_EQ(entidades->count(), 1);
+        if (std::string(caso.sql).rfind("ALTER", 0) == 0) ejecutar("ALTER TABLE OTRA_TABLA RENAME TO DEC_353_ENTIDADES");
+    }
+}
+
+} // namespace

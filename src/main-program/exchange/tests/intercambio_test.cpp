@@ -395,6 +395,50 @@ TEST_F(Intercambio, ADuplicateOnArrivalIsToldInTheUsersLanguage)
     EXPECT_TRUE(Restos().empty());
 }
 
+// A file made elsewhere whose return has no filing destination (its
+// database lets the column be Null): the work design refuses the row, and
+// the box says so in the user's language, naming the field, not the
+// transfer's own name for the file's database; the work database is as it
+// was.
+TEST_F(Intercambio, AReturnTheWorkDesignRefusesIsToldInTheUsersLanguage)
+{
+    const std::string a = Origen("");
+    {
+        auto base = openOrFail(a);
+        std::string ddl = scalar(*base, "SELECT sql FROM sqlite_master WHERE name = 'DECLARACIONES'").toText();
+        const std::string columna = "DESTINO TEXT COLLATE NOCASE NOT NULL DEFAULT '-'";
+        const auto p = ddl.find(columna);
+        ASSERT_NE(p, std::string::npos) << ddl;
+        ddl.replace(p, columna.size(), "DESTINO TEXT COLLATE NOCASE DEFAULT '-'");
+        run(*base, "CREATE TABLE DECLARACIONES_ANTES AS SELECT * FROM DECLARACIONES");
+        run(*base, "DROP TABLE DECLARACIONES");
+        run(*base, ddl);
+        run(*base, "INSERT INTO DECLARACIONES SELECT * FROM DECLARACIONES_ANTES");
+        run(*base, "DROP TABLE DECLARACIONES_ANTES");
+        run(*base, "UPDATE DECLARACIONES SET DESTINO = NULL");
+        base->close();
+    }
+    const std::string fichero = Archivo("one", a), bd = NuevaBD("TRABAJO");
+    const std::string antes = readFile(bd);
+    EXPECT_FALSE(Importar(fichero, bd));
+    ASSERT_EQ(boxes.boxes().size(), 1u) << boxes.boxes().back().text;
+    const std::string& caja = boxes.boxes()[0].text;
+    const struct {
+        bool euskera;
+        const char* texto;
+    } idiomas[] = {
+        {false, "El campo 'DECLARACIONES.DESTINO' no puede contener un valor nulo. Escriba un valor en este campo."},
+        {true, "'DECLARACIONES.DESTINO' eremuak ezin du balio nulurik izan. Idatzi balio bat eremu honetan."},
+    };
+    for (const auto& i : idiomas) {
+        const std::string mostrado = kovel::runTimeTextForUser(caja, i.euskera);
+        EXPECT_EQ(mostrado.substr(0, mostrado.find('\r')), i.texto) << caja;
+        EXPECT_EQ(mostrado.find("ORIGEN."), std::string::npos) << mostrado;
+    }
+    EXPECT_EQ(readFile(bd), antes);
+    EXPECT_TRUE(Restos().empty());
+}
+
 // Every import keeps its own safety copy of the work database: one made in
 // a second that already has a copy takes another name, and no earlier copy
 // is written over, however quickly the imports follow each other.

@@ -337,15 +337,20 @@ void F_PROC_DEC::CargarListaDeclaraciones()
                     if (e->item("EXISTE").toBool().value_or(false)) item->setIcon(2, existe);
                 }
             }
-            // The tax number shows whole beside its tick box, whatever width
+            // The tax number shows whole beside its tick box, and the
+            // period's text whole ("Hirugarren hiruhilekoa"), whatever width
             // was designed or kept; the name, the one column whose texts
             // run long anyway, gives up the room, so the columns still fit
             // the list.
             QTreeWidget* lista = ui->lvDeclaraciones;
-            const int ancho = lista->columnWidth(0);
-            lista->resizeColumnToContents(0);
-            if (lista->columnWidth(0) < ancho) lista->setColumnWidth(0, ancho);
-            const int ganado = lista->columnWidth(0) - ancho;
+            int ganado = 0;
+            for (const int columna : {0, 4}) {
+                if (columna >= lista->columnCount()) continue;
+                const int ancho = lista->columnWidth(columna);
+                lista->resizeColumnToContents(columna);
+                if (lista->columnWidth(columna) < ancho) lista->setColumnWidth(columna, ancho);
+                ganado += lista->columnWidth(columna) - ancho;
+            }
             if (ganado > 0 && lista->columnCount() > 1)
                 lista->setColumnWidth(1, std::max(lista->columnWidth(1) - ganado, lista->columnWidth(1) / 2));
         }

@@ -252,8 +252,11 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         EXPECT_TRUE(kovel::testing::readFile(bd) == antes) << "the work database changed";
         EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
         EXPECT_TRUE(mdi->isEnabled());
-        // One picture of a missing object's refusal and one of a version's.
-        const std::string retrato = c.faltaC ? "restaurar_copia_incompleta" : "restaurar_copia_sin_version";
+        // One picture of a missing object's refusal, one of a column
+        // declared otherwise and one of a version's.
+        const std::string retrato = !c.faltaC          ? "restaurar_copia_sin_version"
+                                    : c.otraDefinicion ? "restaurar_copia_columna_definida"
+                                                       : "restaurar_copia_incompleta";
         if (retratadas.insert(retrato).second) {
             kovel::MessageRequest caja = m_cajas.boxes()[0];
             retratarCaja(caja, "C", retrato + "_C");

@@ -26,6 +26,7 @@
 #include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
 #include "platform/testing/folder_traps.h"
+#include "platform/testing/free_port.h"
 #include "platform/testing/lost_working_folder.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/temp_places.h"
@@ -370,12 +371,67 @@ TEST_F(Interrupcion, EveryStartRemovesADeadRunsFolderAndNeverWorksInATrap)
     }
 }
 
+// A first start on an empty data folder, asked to end at its installation
+// window ("Instalación en Red", its only button "Continuar") or at the
+// question offering last year's data: it ends as at its main window, and
+// from the request on the start takes no step and writes nothing, so the
+// next start is a first start again and asks the same.
+TEST_F(Interrupcion, AnEndRequestAtTheFirstStartLeavesItAFirstStart)
+{
+    const std::string continuar = "pulsar,F_RED,cmdContinuar,0;";
+    const struct {
+        const char* caso;
+        std::string pasos;
+        const char* abierta;
+        const char* muestra;   // part of what the open window shows
+        int senal;
+    } casos[] = {
+        {"the installation window", "", "F_RED", "abierta F_RED:", SIGTERM},
+        {"the previous-year question", continuar, "caja", "ejercicio anterior", SIGINT},
+    };
+    const std::string fotos = carpetaFotos(m_carpeta / "fotos");
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string nombre = "primera" + std::to_string(++n);
+        Copia a{m_carpeta / (nombre + "-datos"), m_carpeta / (nombre + "-pdf"), m_carpeta / (nombre + "-traza.txt")};
+        fs::create_directories(a.datos);
+        fs::create_directories(a.pdf);
+        const std::string ini = a.datos + "/KOVEL09.INI";
+        // The same start twice: the second still asks.
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez == 1 ? "first start" : "second start");
+            const std::string foto = fotos + "/" + nombre + "_" + std::to_string(vez) + ".png";
+            ArrancarHasta(a, c.pasos + "abierta," + c.abierta, foto);
+            const std::string traza = t::readFile(a.traza);
+            EXPECT_NE(traza.find(c.muestra), std::string::npos) << traza;
+            const auto carpetaAntes = t::folderContents(a.datos);
+            const std::string iniAntes = t::readFile(ini);
+            ASSERT_EQ(::kill(a.pid, c.senal), 0);
+            EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(c.senal))
+                << traza << t::readFile(a.traza + ".err");
+            EXPECT_TRUE(fs::exists(foto));
+            // Nothing written once the request came: still a first run, the
+            // installation as chosen before it (none, or the local one).
+            EXPECT_EQ(t::readFile(ini), iniAntes);
+            EXPECT_NE(kovel::text::ucaseTrim(ZEG_FINI::strLeerINI(ini, "Instalacion", "PrimeraVez", "S")), "N");
+            EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "TipoInstalacion", "-"), n == 1 ? "-" : "LOCAL");
+            if (n == 1) {
+                EXPECT_EQ(t::folderContents(a.datos), carpetaAntes);
+                EXPECT_FALSE(fs::exists(a.datos + "/_Usuarios"));
+            }
+            EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
+        }
+    }
+}
+
 // Every question and window that leads to a change, open when the request
 // comes: the program ends as it ends at its main window, the question
 // answered with what changes nothing (whatever its default: "Sí" on the
 // deletions, the restore, the import and export and the overwrite) and the
 // window left as its cancel leaves it; the work database, the backup and
-// the exchange file stay as they were to the byte, nothing is stamped.
+// the exchange file stay as they were to the byte, nothing is stamped and
+// no internet file is left in the folder the user uploads from.
 TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
 {
     Copia a = Preparar("preguntas");
@@ -407,10 +463,18 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
     const std::string exportar = "menu,mnuExportar,0;pulsar,F_PROC_DEC,cmd,1;pulsar,F_PROC_DEC,cmd,10;";
     const std::string seleccion = "menu,mnuInternet,0;pulsar,F_SELECCION,cmdSelAll,0;";
     const std::string internetUna = "menu,mnuInternet,0;fila,F_SELECCION;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,cmd,0;";
+    const std::string hastaDescarga = "responder,Sí;esperar,F_ZEV_FTP,lblPaso,1/3;pulsar,F_ZEV_FTP,cmd,1;"
+                                      "esperar,F_ZEV_FTP,lblPaso,2/3;pulsar,F_ZEV_FTP,cmd,1;";
     const struct {
         const char* caso;
         std::string pasos;
         const char* abierta;   // what is open when the request comes
+        // The update descriptor the server offers, and whether the program
+        // must then end within a few seconds, nothing of the installer kept.
+        const char* descriptor = "ACT.IAV";
+        bool pronto = false;
+        int senal = SIGTERM;
+        const char* dice = nullptr;   // what standard error shows of the end
     } casos[] = {
         {"taxpayer deletion", listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,2;", "caja"},
         {"return deletion",
@@ -418,6 +482,18 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
          "caja"},
         {"NIF change", listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,5;texto,F_NIF,txt,0," + otroNif + ";",
          "F_NIF"},
+        // The taxpayer window with a text typed in the box that has the
+        // focus: the window goes with its focus handlers silent.
+        {"taxpayer window: new, a name typed",
+         "menu,mnuDec,1;pulsar,F_DECLARANTE_LISTA,cmd,0;teclear,F_DECLARANTE,txt,1,NUEVA PERSONA;", "F_DECLARANTE"},
+        {.caso = "taxpayer window: new, a NIF typed",
+         .pasos = "menu,mnuDec,1;pulsar,F_DECLARANTE_LISTA,cmd,0;teclear,F_DECLARANTE,txt,0," + otroNif + ";",
+         .abierta = "F_DECLARANTE",
+         .senal = SIGINT},
+        {.caso = "taxpayer window: modified, a name typed",
+         .pasos = listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,1;teclear,F_DECLARANTE,txt,1,OTRO NOMBRE;",
+         .abierta = "F_DECLARANTE",
+         .senal = SIGHUP},
         {"restore: the file window", "menu,mnuRecuperarCop,0;", "F_ELEGIR"},
         {"restore: the report", recuperar, "F_INFORME_CS"},
         {"restore: the question", recuperar + "pulsar,F_INFORME_CS,Cmd,0;", "caja"},
@@ -431,14 +507,22 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
          "caja"},
         {"filing: the selection", seleccion, "F_SELECCION"},
         {"filing: the options", seleccion + "pulsar,F_SELECCION,cmd,1;", "F_IMPRESORA"},
-        {"filing: the paper warning",
-         seleccion + "pulsar,F_SELECCION,cmd,1;texto,F_IMPRESORA,Txt,0,GASTEIZ;texto,F_IMPRESORA,Txt,1,1;"
-                     "texto,F_IMPRESORA,Txt,2,1;texto,F_IMPRESORA,Txt,3,05/03/2010;combo,F_IMPRESORA,cboImpresoras,PDF;"
-                     "pulsar,F_IMPRESORA,cmd,0;",
-         "caja"},
+        {.caso = "filing: the paper warning",
+         .pasos = seleccion + "pulsar,F_SELECCION,cmd,1;texto,F_IMPRESORA,Txt,0,GASTEIZ;texto,F_IMPRESORA,Txt,1,1;"
+                              "texto,F_IMPRESORA,Txt,2,1;texto,F_IMPRESORA,Txt,3,05/03/2010;"
+                              "combo,F_IMPRESORA,cboImpresoras,PDF;pulsar,F_IMPRESORA,cmd,0;",
+         .abierta = "caja",
+         .dice = kovel::process::kNotStartedWhileEnding},
         {"filing: the payment notice", internetUna, "F_AVISOFORMAPAGO"},
         {"filing: the internet notice",
          "menu,mnuInternet,0;fila,F_SELECCION,3;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,cmd,0;", "caja"},
+        // The print module shows the sheet on a display of its own; the
+        // steps after '|' are its.
+        {"filing: the information sheet's preview",
+         "entorno,QT_QPA_PLATFORM,vnc:size=1024x768:port=" + std::to_string(t::freeLoopbackPort()) +
+             ";menu,mnuInternet,0;fila,F_SELECCION;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,ChkPreVi,0;"
+             "pulsar,F_IMPRESORA,cmd,0;pulsar,F_AVISOFORMAPAGO,cmd,0;|",
+         "F_PREVIEW"},
         // From here on a new version is on offer at every start.
         {"update: the question at start-up", "", "caja"},
         {"update: the wizard, the new version found",
@@ -447,6 +531,12 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
          "responder,Sí;esperar,F_ZEV_FTP,lblPaso,1/3;pulsar,F_ZEV_FTP,cmd,1;esperar,F_ZEV_FTP,lblPaso,2/3;"
          "pulsar,F_ZEV_FTP,cmd,1;responder,Aceptar;",
          "F_ZEV_FTP,lblPaso,3/3"},
+        // A slow server (a long download) and one that never answers.
+        {"update: the download's notice, the server slow", hastaDescarga, "caja", "ACT-LENTO.IAV", true},
+        {"update: the download under way, the server slow", hastaDescarga + "responder,Aceptar;",
+         "F_ZEV_FTP,lblStatus,Descargando archivo ...*", "ACT-LENTO.IAV", true},
+        {"update: the start-up search, the server silent", "", "F_INICIO,lblMensaje,Buscando actualizaciones ...*",
+         "MUDO/ACT.IAV", true},
     };
     // The update server, offering an installer that leaves a mark when it
     // runs.
@@ -456,37 +546,58 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
     const std::string instalador = instaladorDePrueba(instalado, 400);
     servidor.publicar("SETUP.BIN", instalador);
     servidor.publicar("ACT.IAV", descriptorDe(99, 0, 0, servidor.url("SETUP.BIN"), 400, digestDe(instalador)));
-    auto ofrecerVersion = [&] {
+    // One that takes a minute and a half at the slow server's pace.
+    const std::size_t kLento = 1536 * 1024 + 1;
+    const std::string instaladorLento = instaladorDePrueba(instalado, kLento);
+    servidor.publicar("SETUP-LENTO.BIN", instaladorLento);
+    servidor.publicar("ACT-LENTO.IAV", descriptorDe(99, 0, 0, servidor.url("LENTO/SETUP-LENTO.BIN"), kLento,
+                                                    digestDe(instaladorLento)));
+    auto ofrecerVersion = [&](const std::string& p_strDescriptor) {
         const std::string ini = a.datos + "/KOVEL09.INI";
         ZEG_FINI::booEscribirINI(a.datos + "/ZEV.INI", "ACTUALIZACIONES", "Marca", kMarcaPruebas);
         ZEG_FINI::booEscribirINI(ini, "Actualizacion", "Automatica", "S");
         ZEG_FINI::booEscribirINI(ini, "Actualizacion", "Periodo", "0");
         ZEG_FINI::booEscribirINI(ini, "Actualizacion", "CheckAuto", "S");
-        ZEG_FINI::booEscribirINI(ini, "GesAct", "Archivo", servidor.url("ACT.IAV"));
+        ZEG_FINI::booEscribirINI(ini, "GesAct", "Archivo", servidor.url(p_strDescriptor));
     };
     const std::string fotos = carpetaFotos(m_carpeta / "fotos");
     int n = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        if (std::string(c.caso).rfind("update:", 0) == 0) ofrecerVersion();
+        if (std::string(c.caso).rfind("update:", 0) == 0) ofrecerVersion(c.descriptor);
         t::writeFile(bd, arrancada);
         t::writeFile(existente, "an earlier export");
         fs::remove_all(a.pdf);
         fs::create_directories(a.pdf);
+        fs::remove_all(a.datos + "/Zerbinet");
         const std::string copiaAntes = t::readFile(copia);
         const std::string foto = fotos + "/fin_pedido_" + std::to_string(++n) + ".png";
+        const std::size_t errorAntes = t::readFile(a.traza + ".err").size();
         ArrancarHasta(a, c.pasos + "abierta," + c.abierta, foto);
         const std::string traza = t::readFile(a.traza);
         const std::string abierta = c.abierta;
         EXPECT_NE(traza.find("abierta " + abierta.substr(0, abierta.find(',')) + ":"), std::string::npos) << traza;
-        ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
-        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
+        ASSERT_EQ(::kill(a.pid, c.senal), 0);
+        const auto pedido = Reloj::now();
+        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(c.senal))
             << traza << t::readFile(a.traza + ".err");
+        if (c.pronto) {
+            // About a second here; the bound leaves room for a loaded
+            // machine and stays far below a network time-out (30 s).
+            EXPECT_LT(Reloj::now() - pedido, std::chrono::seconds(8)) << "the wait went on after the request";
+            EXPECT_FALSE(fs::exists(a.datos + "/Descargas/SETUP-LENTO.BIN")) << "the installer was kept";
+        }
+        // What the end told (a start refused, not taken for a run); no
+        // handler worked on a window that was going (a run-time error 5).
+        const std::string dicho = t::readFile(a.traza + ".err").substr(errorAntes);
+        if (c.dice) EXPECT_NE(dicho.find(c.dice), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find("Invalid procedure call or argument"), std::string::npos) << dicho;
         EXPECT_TRUE(t::readFile(bd) == arrancada) << "the work database changed";
         EXPECT_EQ(sellados(a), 0);
         EXPECT_TRUE(t::readFile(copia) == copiaAntes) << "the backup changed";
         EXPECT_TRUE(t::readFile(existente) == "an earlier export") << "the exchange file was overwritten";
         EXPECT_EQ(ficheros(a.pdf), 0) << "nothing printed";
+        EXPECT_EQ(ficheros(a.datos + "/Zerbinet"), 0) << "an internet file in the folder the user uploads from";
         EXPECT_FALSE(fs::exists(instalado)) << "the installer ran";
         EXPECT_TRUE(fs::exists(foto));
         EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});

@@ -33,6 +33,9 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -255,6 +258,22 @@ TEST_F(SeleccionPresentacion, FilterSortPrintAndComeBackWithTheSameList)
         EXPECT_TRUE(std::is_sorted(nombres.begin(), nombres.end()));
         EXPECT_EQ(w.cboSeleccion(0)->itemText(0).toStdString(), "(GUZTIAK)");
         kovel::testing::saveWindowPicture(&w, "F_SELECCION_E");
+        // A click on the main window's menu bar, which a window manager
+        // answers by activating the main window: the selection stays above
+        // it and takes the activation back.
+        ASSERT_NE(w.windowHandle(), nullptr);
+        EXPECT_EQ(w.windowHandle()->transientParent(), mdi->windowHandle());
+        QWidget* barra = mdi->menuBar();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent clic(tipo, QPointF(20, 5), barra->mapToGlobal(QPointF(20, 5)), Qt::LeftButton,
+                             tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(barra, &clic);
+        }
+        mdi->activateWindow();
+        EXPECT_TRUE(ventana_principal_prueba::esperarHasta([&] { return QApplication::activeWindow() == &w; }, 2000))
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(mdi->isEnabled());
         ordenarPor(w, "Izena", "F_ORDEN_E");
     };
     menu->trigger();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -64,6 +65,9 @@ TEST(Programa, AFirstStartOnANetworkFolderSharesTheDatabasesThere)
     ScopedEnv q("QT_QPA_PLATFORM", "offscreen");
     const std::string carpeta = red / "Oficina";
     ScopedEnv r("KOVEL_RESPUESTA_INSTALACION", "RED:" + carpeta);
+    // The office's folder, open to its group and handing its group on.
+    std::filesystem::create_directories(carpeta);
+    ::chmod(carpeta.c_str(), 02770);
 
     auto salida = kovel::process::run({KOVEL_PROGRAMA});
     ASSERT_TRUE(salida.has_value());
@@ -75,6 +79,10 @@ TEST(Programa, AFirstStartOnANetworkFolderSharesTheDatabasesThere)
     // The copy registered in the shared users folder and let go at its end.
     EXPECT_TRUE(std::filesystem::is_directory(carpeta + "/_Usuarios"));
     EXPECT_TRUE(std::filesystem::is_empty(carpeta + "/_Usuarios"));
+    // What the program made there is open to the folder's group.
+    EXPECT_EQ(kovel::testing::fileMode(carpeta + "/DEDIVE09.MDB"), 0660u);
+    EXPECT_EQ(kovel::testing::fileMode(carpeta + "/KOVELN09.MDB"), 0660u);
+    EXPECT_EQ(kovel::testing::fileMode(carpeta + "/_Usuarios"), 02770u);
 }
 
 } // namespace

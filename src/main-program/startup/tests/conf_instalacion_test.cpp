@@ -86,6 +86,7 @@ TEST_F(Configuracion, LocalChoiceCopiesNothingAway)
     ASSERT_TRUE(conf->booCompletarInstalacion());
     EXPECT_TRUE(conf->booPrimerPuesto());
     EXPECT_EQ(conf->strCarpetaTrabajo(), datos.path());
+    EXPECT_FALSE(conf->booCarpetaCompartida());
     EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "TipoInstalacion", "?"), "LOCAL");
     EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "CarpetaRed", "?"), "");
     EXPECT_TRUE(fs::is_empty(compartida.path()));
@@ -115,6 +116,7 @@ TEST_F(Configuracion, FirstWorkstationCopiesAndALaterOneJoins)
     EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "TipoInstalacion", "?"), "RED");
     EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "CarpetaRed", "?"), carpeta);
     EXPECT_EQ(conf->strCarpetaTrabajo(), carpeta);
+    EXPECT_TRUE(conf->booCarpetaCompartida());
 
     // A second workstation (another data folder) joins the same folder.
     ScratchFolder otro;

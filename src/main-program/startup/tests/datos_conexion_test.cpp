@@ -74,6 +74,34 @@ TEST_F(DatosConexion, EveryRowBecomesANewInstanceAppendedToTheList)
     EXPECT_EQ(lista->count(), 4);
 }
 
+// Each row's instance is an instance of its own, new but for its row's
+// columns: a change to one reaches no other, and what the connection does
+// not load holds what a new instance holds.
+TEST_F(DatosConexion, EachRowsInstanceIsItsOwnAndOtherwiseNew)
+{
+    auto lista = kovel::Collection::create();
+    m_datos->add(lista, "LISTA_CABECERAS");
+    nif("11111111H");
+    ASSERT_TRUE(KOVEL_MAIN::booRecuperarDatosConexionLista("LISTA_PRUEBA", m_datos, "LISTA_CABECERAS", "CABECERA"));
+    ASSERT_EQ(lista->count(), 3);
+    auto nueva = kovel::Collection::create();
+    ASSERT_TRUE(KOVEL_MAIN::objGestorObjetos->booCrearObjeto("CABECERA", nueva));
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto instancia = lista->collection(i);
+        ASSERT_EQ(instancia->count(), nueva->count());
+        for (const auto& [propiedad, v] : *nueva) {
+            if (propiedad == "MODELO" || propiedad == "EJERCICIO") continue;
+            EXPECT_EQ(instancia->item(propiedad), v) << propiedad;
+        }
+        for (int j = i + 1; j <= 3; ++j) EXPECT_NE(lista->collection(j), instancia);
+    }
+    lista->collection(1)->item("MODELO") = std::string("999");
+    EXPECT_NE(lista->collection(2)->item("MODELO").toText(), "999");
+    EXPECT_NE(lista->collection(3)->item("MODELO").toText(), "999");
+    EXPECT_TRUE(m_cajas.boxes().empty());
+}
+
 TEST_F(DatosConexion, AMissingListIsToldAndNothingIsRead)
 {
     nif("11111111H");

@@ -1,9 +1,11 @@
 // The network manager across real processes: copies of the helper program
 // started at once on one shared folder, driven over pipes; a copy killed
-// with SIGKILL; exclusive access against connected copies; the switch off.
+// with SIGKILL; exclusive access against connected copies; the switch off;
+// two user accounts of one office group sharing a network installation.
 #include "main-program/startup/gestor_red.h"
 
 #include "platform/testing/databases.h"
+#include "platform/testing/other_accounts.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <poll.h>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,10 +25,11 @@ namespace {
 using namespace kovel::testing;
 namespace fs = std::filesystem;
 
-// One helper process; every answer is awaited at most five seconds.
+// One helper process; every answer is awaited at most five seconds. Given
+// an account, the copy runs under it, its temporary files in `temporal`.
 class Copia {
 public:
-    Copia()
+    explicit Copia(const Account* cuenta = nullptr, const std::string& temporal = "")
     {
         int a[2], b[2];
         if (::pipe(a) != 0 || ::pipe(b) != 0) return;
@@ -35,6 +39,10 @@ public:
             ::dup2(b[1], 1);
             ::close(a[1]);
             ::close(b[0]);
+            if (cuenta) {
+                if (!switchToAccount(*cuenta)) ::_exit(126);
+                ::setenv("TMPDIR", temporal.c_str(), 1);
+            }
             ::execl(KOVEL_AYUDANTE_RED, KOVEL_AYUDANTE_RED, nullptr);
             ::_exit(127);
         }
@@ -138,6 +146,93 @@ TEST_F(Red, LockRefusedToAnotherCopyThenTakenOverAfterACrash)
     // A new copy takes over the free number 1.
     Copia c;
     EXPECT_EQ(iniciar(c), "OK Usuario_0001.TXT");
+}
+
+// A network installation shared by two user accounts of the office's group,
+// on a set-group-ID folder: the first installs the shared files and joins;
+// the second joins beside it, opens and saves, and takes over the first's
+// lock once that copy is dead; a restore by the first leaves a numbered copy
+// that both read, and a database the second still saves into.
+TEST_F(Red, TwoAccountsOfTheOfficeGroupShareTheNetworkFolder)
+{
+    if (!canSwitchAccounts()) GTEST_SKIP() << "switching to other user accounts needs the superuser";
+    const Account ana = kFirstAccount, jon = kSecondAccount;
+    // What every account reaches: the scratch folder (entry only), the INI
+    // folder, the data folder's first-run copies and each one's own
+    // temporary folder; the shared folder belongs to the office group.
+    ::chmod(dir.path().c_str(), 0711);
+    ::chmod(ini.c_str(), 0755);
+    const std::string datos = dir / "datos";
+    fs::create_directories(datos);
+    ::chmod(datos.c_str(), 0755);
+    fs::copy_file(builtDatabase("DEDIVE09VB.MDB"), datos + "/DEDIVE09.MDB");
+    fs::copy_file(builtDatabase("KOVELN09.MDB"), datos + "/KOVELN09.MDB");
+    ::chmod((datos + "/DEDIVE09.MDB").c_str(), 0644);
+    ::chmod((datos + "/KOVELN09.MDB").c_str(), 0644);
+    const auto temporal = [&](const Account& c) {
+        const std::string t = dir / ("tmp" + std::to_string(c.uid));
+        fs::create_directories(t);
+        EXPECT_EQ(::chown(t.c_str(), c.uid, c.gid), 0);
+        ::chmod(t.c_str(), 0700);
+        return t;
+    };
+    const std::string tmpAna = temporal(ana), tmpJon = temporal(jon);
+    const std::string red = dir / "red";
+    fs::create_directories(red);
+    ASSERT_EQ(::chown(red.c_str(), 0, kOfficeGroup), 0);
+    ASSERT_EQ(::chmod(red.c_str(), 02770), 0);
+    if (!runAsAccount(ana, [&] { return ::access(red.c_str(), W_OK | X_OK) == 0; }))
+        GTEST_SKIP() << "the scratch folder is out of reach of other accounts";
+    const std::string usuariosRed = red + "/_Usuarios", bdRed = red + "/KOVELN09.MDB", bdTrabajo = red + "/DEDIVE09.MDB";
+    const auto modo = [](const std::string& p) {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st;
+    };
+    const std::string iniciar = "INICIAR " + ini + " " + usuariosRed + " " + bdRed + " COMPARTIDA";
+
+    Copia a(&ana, tmpAna), b(&jon, tmpJon);
+    ASSERT_EQ(a.orden("INSTALAR " + red + " " + datos + "/DEDIVE09.MDB " + datos + "/KOVELN09.MDB"), "SI");
+    EXPECT_EQ(modo(bdTrabajo).st_mode & 0777, 0660u);
+    ASSERT_EQ(a.orden(iniciar), "OK Usuario_0001.TXT");
+    ASSERT_EQ(a.orden("COMPARTIDO"), "SI");
+    ASSERT_EQ(a.orden("BLOQUEAR DECLARANTE 11111111H"), "SI");
+    // The users folder and the presence file take the folder's group access.
+    EXPECT_EQ(modo(usuariosRed).st_mode & 07777, 02770u);
+    EXPECT_EQ(modo(usuariosRed).st_gid, kOfficeGroup);
+    EXPECT_EQ(modo(usuariosRed + "/Usuario_0001.TXT").st_mode & 0777, 0660u);
+    EXPECT_EQ(modo(usuariosRed + "/Usuario_0001.TXT").st_gid, kOfficeGroup);
+
+    // The second account joins, opens both databases and saves.
+    ASSERT_EQ(b.orden(iniciar), "OK Usuario_0002.TXT");
+    ASSERT_EQ(b.orden("COMPARTIDO"), "SI");
+    EXPECT_EQ(b.orden("GUARDAR " + bdTrabajo + " 22222222J"), "SI");
+    EXPECT_EQ(b.orden("BLOQUEAR DECLARANTE 11111111H"), "NO Usuario_0001.TXT");
+    // The first copy dies: its lock is taken over, its presence file gone.
+    a.matar();
+    EXPECT_EQ(b.orden("BLOQUEAR DECLARANTE 11111111H"), "SI");
+    EXPECT_FALSE(fs::exists(usuariosRed + "/Usuario_0001.TXT"));
+    EXPECT_EQ(scalar(*openOrFail(bdRed, false, true), "SELECT USUARIO FROM BLOQUEOS").toText(), "Usuario_0002.TXT");
+
+    // The first account starts again, saves a backup and restores it; the
+    // numbered copy is read by both, and both still save.
+    Copia c(&ana, tmpAna);
+    ASSERT_EQ(c.orden(iniciar), "OK Usuario_0001.TXT");
+    EXPECT_EQ(c.orden("GUARDAR " + bdTrabajo + " 33333333P"), "SI");
+    const std::string copia = tmpAna + "/copia.ZEV";
+    ASSERT_EQ(c.orden("SALVAR " + red + " " + copia), "SI");
+    const std::string restaurada = c.orden("RESTAURAR " + red + " " + copia + " " + builtDatabase("KOVELR09.MDB"));
+    ASSERT_EQ(restaurada, "SI " + red + "/_bak/DEDIVE091.BAK");
+    const std::string bak = restaurada.substr(3);
+    EXPECT_EQ(modo(red + "/_bak").st_mode & 07777, 02770u);
+    EXPECT_EQ(modo(bak).st_mode & 0777, 0660u);
+    EXPECT_EQ(modo(bak).st_gid, kOfficeGroup);
+    const std::string bytes = "SI " + std::to_string(fs::file_size(bak));
+    EXPECT_EQ(b.orden("LEER " + bak), bytes);
+    EXPECT_EQ(c.orden("LEER " + bak), bytes);
+    EXPECT_EQ(b.orden("GUARDAR " + bdTrabajo + " 44444444A"), "SI");
+    EXPECT_EQ(c.orden("GUARDAR " + bdTrabajo + " 55555555K"), "SI");
+    EXPECT_EQ(modo(bdTrabajo).st_mode & 0777, 0660u);
 }
 
 TEST_F(Red, ExclusiveRefusedWhileAnotherIsConnectedAndEmptiesTheTableAlone)

@@ -235,6 +235,57 @@ TEST(QtMessageBoxHandler, RunTimeDescriptionsAreShownInTheProgramsLanguage)
     setMessageLanguage("C");
 }
 
+// The database's refusals met by a restore and an import, and a file that
+// is no program, read in the program's language (pictured).
+TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
+{
+    struct DescriptionCase {
+        const char* code;
+        const char* title;
+        const char* raised;
+        QString shown;
+        const char* picture;
+    };
+    const char* const relacion =
+        "You cannot add, change or delete a record because of a relationship with a record in another table.";
+    const char* const nulo = "The field 'DECLARACIONES.MODELO' cannot contain a Null value. Enter a value in this field.";
+    const char* const campo = "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: 'NUEVA'.";
+    const DescriptionCase cases[] = {
+        {"C", "Copia Registro de Tablas", relacion,
+         QStringLiteral("No se puede agregar, cambiar ni eliminar un registro porque está relacionado con un registro "
+                        "de otra tabla."),
+         "caja_relacion_C"},
+        {"E", "Copia Registro de Tablas", relacion,
+         QStringLiteral("Ezin da erregistro bat gehitu, aldatu edo ezabatu, beste taula bateko erregistro batekin "
+                        "erlazionatuta dagoelako."),
+         "caja_relacion_E"},
+        {"C", "Copia Registro de Tablas", nulo,
+         QStringLiteral("El campo 'DECLARACIONES.MODELO' no puede contener un valor nulo. Escriba un valor en este "
+                        "campo."),
+         "caja_nulo_C"},
+        {"E", "Copia Registro de Tablas", nulo,
+         QStringLiteral("'DECLARACIONES.MODELO' eremuak ezin du balio nulurik izan. Idatzi balio bat eremu honetan."),
+         "caja_nulo_E"},
+        {"E", "Copia Registro de Tablas", campo,
+         QStringLiteral("INSERT INTO instrukzioak eremu-izen ezezagun hau dauka: 'NUEVA'."), "caja_campo_E"},
+        {"E", "booLanzarProceso", "Exec format error", QStringLiteral("Fitxategiak ez dauka programa baten formaturik"),
+         "caja_no_programa_E"},
+    };
+    QtMessageBoxHandler handler;
+    for (const auto& c : cases) {
+        setMessageLanguage(c.code);
+        MessageRequest r;
+        r.title = c.title;
+        r.text = c.raised;
+        SeenBox seen;
+        answerBox([&] { return handler.show(r); }, seen, {}, c.picture);
+        EXPECT_TRUE(seen.found) << c.raised;
+        EXPECT_EQ(seen.text, c.shown) << c.raised;
+        EXPECT_EQ(seen.title, QString::fromUtf8(c.title));
+    }
+    setMessageLanguage("C");
+}
+
 TEST(QtMessageBoxHandler, ABoxWithoutTitleTakesTheDefaultTitle)
 {
     std::string before = defaultMessageTitle();

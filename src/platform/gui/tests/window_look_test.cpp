@@ -10,7 +10,9 @@
 #include <QFrame>
 #include <QFontInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -147,6 +149,55 @@ TEST(WindowLook, TheCaptionCheckNamesANoteWhoseLastLineItsFrameClips)
     EXPECT_NE(cut[0].find("px high, has 30 px)"), std::string::npos) << cut[0];
     frame->resize(300, 100);   // the whole note inside its frame
     EXPECT_EQ(testing::captionsCut(&window), std::vector<std::string>{});
+}
+
+// A list row shows the accent of a capital: a row drawn with the accented
+// letter differs from one drawn with the plain letter ("GOÑI" never reads
+// "GONI"), in every kind of list control, the program's own font or a
+// larger one.
+TEST(WindowLook, ListRowsShowTheAccentsOfCapitals)
+{
+    const std::pair<const char*, const char*> pares[] = {{"GONI", "GOÑI"}, {"ALVAREZ", "ÁLVAREZ"}, {"ECIJA", "ÉCIJA"}};
+    const auto filaTreeWidget = [](QFont fuente, const QString& a, const QString& b) {
+        auto* t = new QTreeWidget;
+        t->setFont(fuente);
+        t->setUniformRowHeights(true);
+        t->setRootIsDecorated(false);
+        t->setHeaderHidden(true);
+        t->addTopLevelItem(new QTreeWidgetItem(QStringList{a}));
+        t->addTopLevelItem(new QTreeWidgetItem(QStringList{b}));
+        return static_cast<QAbstractItemView*>(t);
+    };
+    const auto filaListWidget = [](QFont fuente, const QString& a, const QString& b) {
+        auto* l = new QListWidget;
+        l->setFont(fuente);
+        l->addItems({a, b});
+        return static_cast<QAbstractItemView*>(l);
+    };
+    for (const int puntos : {0, 3}) {
+        QFont fuente = QApplication::font();
+        fuente.setPointSizeF(fuente.pointSizeF() + puntos);
+        for (const auto& hacer : {std::function<QAbstractItemView*(QFont, const QString&, const QString&)>(filaTreeWidget),
+                                  std::function<QAbstractItemView*(QFont, const QString&, const QString&)>(filaListWidget)}) {
+            for (const auto& [llana, acentuada] : pares) {
+                std::unique_ptr<QAbstractItemView> vista(hacer(fuente, QString::fromUtf8(llana), QString::fromUtf8(acentuada)));
+                vista->resize(300, 120);
+                vista->show();
+                QApplication::processEvents();
+                const QModelIndex primera = vista->model()->index(0, 0), segunda = vista->model()->index(1, 0);
+                const QRect a = vista->visualRect(primera), b = vista->visualRect(segunda);
+                ASSERT_EQ(a.size(), b.size());
+                const QImage imagen = vista->viewport()->grab().toImage();
+                // Drawn, and whole: no ink on the row's first line of pixels,
+                // where a cut accent would end.
+                EXPECT_NE(imagen.copy(a), imagen.copy(b)) << vista->metaObject()->className() << " " << acentuada;
+                int tinta = 0;
+                for (int x = b.left(); x <= b.right(); ++x) tinta += qGray(imagen.pixel(x, b.top())) < 160;
+                EXPECT_EQ(tinta, 0) << vista->metaObject()->className() << " " << acentuada << " " << puntos
+                                    << ": row of " << b.height() << " px";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -565,3 +565,61 @@ TEST(EjecucionCadena, AnInternetFileOfBlanksPreparesAndAccumulatesButFilesNothin
 
 } // namespace
 } // namespace tormik::pruebas
+
+namespace tormik::pruebas {
+namespace {
+
+// The internet file of a run that ends cancelled: the one the run generated
+// is gone, and a file that was at that path before the run is there again,
+// as it was; a run cancelled before its generation never touches it. Any
+// other end keeps what the run generated, as before. No file is ever left
+// beside it.
+TEST(EjecucionCadena, ACancelledRunLeavesNoInternetFileOfItsOwn)
+{
+    namespace t = kovel::testing;
+    const struct {
+        const char* caso;
+        const char* anterior;   // what stood at the path before the run; none: nothing
+        const char* cancelarEn; // the step the user cancels in; none: not cancelled
+        const char* falla;      // a step that fails
+        int salida;
+        const char* queda;      // what is at the path afterwards; none: nothing
+    } casos[] = {
+        {"cancelled at the sheet", nullptr, "booImprimirHojaInternet", nullptr, SalidaCancelada, nullptr},
+        {"cancelled at the sheet, an earlier file", "antes", "booImprimirHojaInternet", nullptr, SalidaCancelada,
+         "antes"},
+        {"cancelled before the generation, an earlier file", "antes", "booAcumularDeclaracionInternet", nullptr,
+         SalidaCancelada, "antes"},
+        {"cancelled during the generation", nullptr, "booGenerarFicheroInternet", nullptr, SalidaCancelada, nullptr},
+        {"completed, an earlier file", "antes", nullptr, nullptr, SalidaCorrecta, "generado"},
+        {"the sheet failed, an earlier file", "antes", nullptr, "booImprimirHojaInternet", SalidaFallida,
+         "generado"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EntornoEjecucion e;
+        PrepararInternet(e);
+        const std::string internet = e.parametros["FICHEROINTERNET"];
+        if (c.anterior) t::writeFile(internet, c.anterior);
+        g_cancelar = false;
+        InstalarFabricaProgreso([]() -> std::shared_ptr<Progreso> { return std::make_shared<ProgresoCancelado>(); });
+        if (c.falla) e.guion->fallan = {c.falla};
+        e.guion->alPaso = [&](const std::string& paso, clsQORIKA&) {
+            // The generation writes the file, whatever stood there.
+            if (paso == "booGenerarFicheroInternet") t::writeFile(internet, "generado");
+            if (c.cancelarEn && paso == c.cancelarEn) g_cancelar = true;
+        };
+        EXPECT_EQ(e.Ejecutar(), c.salida);
+        EXPECT_EQ(e.Codigos().back(), c.salida == SalidaCorrecta ? "715" : "716");
+        EXPECT_EQ(std::filesystem::exists(internet), c.queda != nullptr);
+        if (c.queda) {
+            EXPECT_EQ(t::readFile(internet), c.queda);
+        }
+        for (const std::string& f : t::folderContents(e.carpeta.path()))
+            EXPECT_EQ(f.find("ENVIO.303."), std::string::npos) << f << ": left beside the internet file";
+        EXPECT_TRUE(e.cajas.boxes().empty());
+    }
+}
+
+} // namespace
+} // namespace tormik::pruebas

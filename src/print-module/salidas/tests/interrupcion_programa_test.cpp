@@ -4,15 +4,19 @@
 // left in the temporary folder; killed outright, what it left is removed by
 // the next start, while a second module running meanwhile keeps its own.
 // Started by a program that dies before it ends (as the main program it
-// waits for), it ends as cancelled soon after, without printing the rest.
+// waits for), it ends as cancelled soon after, without printing the rest,
+// also while a window, a box or a dialog of it waits for the user.
 // With a display, asked to end while its print preview waits for the user,
-// it ends as a cancelled run too, the previewed return not printed. Its
+// it ends as a cancelled run too, the previewed return not printed; at the
+// internet information sheet's preview, it leaves no internet file of its
+// own, and a file that stood at that path before is left as it was. Its
 // working folder taken from it part-way, the run stops with one box naming
 // the folder.
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
 #include "platform/testing/folder_traps.h"
+#include "platform/testing/free_port.h"
 #include "platform/testing/lost_working_folder.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/temp_places.h"
@@ -23,14 +27,13 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include <algorithm>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -52,15 +55,18 @@ constexpr std::chrono::seconds kEspera{30};
 // runs sharing the install, data, PDF and temporary folders.
 class Ejecucion {
 public:
+    // With `p_strInternet`, a run that files by internet into that file.
     Ejecucion(const std::string& p_carpeta, const std::string& p_nombre, const std::string& p_datos,
-              bool p_booPrevisualizar = false, const std::string& p_strIdioma = "C")
+              bool p_booPrevisualizar = false, const std::string& p_strInternet = "",
+              const std::string& p_strIdioma = "C")
         : m_carpeta(p_carpeta), m_nombre(p_nombre)
     {
         t::writeFile(ruta("DATOS.TXT"), p_datos);
         t::writeFile(ruta("PAR.TXT"), "[Parametros]\r\nFICHERODATOS=" + ruta("DATOS.TXT") + "\r\nFICHEROERRORES=" +
-                                          ruta("ERR.TXT") +
-                                          "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
-                                          "IMPRESORA=PDF\r\nZEV=N\r\nIDIOMA=" + p_strIdioma + "\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=" +
+                                          ruta("ERR.TXT") + "\r\nFICHEROINTERNET=" + p_strInternet +
+                                          "\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
+                                          "IMPRESORA=PDF\r\nZEV=N\r\nIDIOMA=" + p_strIdioma +
+                                          "\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=" +
                                           (p_booPrevisualizar ? "X" : "") + "\r\n");
     }
     std::string ruta(const std::string& p_fichero) const { return m_carpeta + "/" + m_nombre + "-" + p_fichero; }
@@ -170,6 +176,39 @@ protected:
     t::ScopedEnv pdf{"KOVEL_PDF_DIR", carpeta / "pdf"};
     t::ScopedEnv tmp{"TMPDIR", carpeta / "tmp"};
     t::ScopedEnv plataforma{"QT_QPA_PLATFORM", "offscreen"};
+    // The key an internet run seals its file with.
+    t::ScopedEnv clave{"KOVEL_ZEV_KEY", "CLAVEDEPRUEBAKOVEL0048"};
+};
+
+// Where the pictures of the test run go.
+std::string foto(const std::string& p_strOtra, const std::string& p_strNombre)
+{
+    const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
+    const std::string carpeta = artefactos && *artefactos ? std::string(artefactos) : p_strOtra;
+    fs::create_directories(carpeta);
+    return carpeta + "/" + p_strNombre;
+}
+
+// The print preview needs a display: Qt's VNC platform is one that no
+// server has to provide. The library that drives the main program's windows
+// in tests takes `p_strPasos` in the module (see its KOVEL_CONDUCTOR_PASOS),
+// notes the window it leaves open once that waits for the user
+// ("abierta ..." in `p_strTraza`), and pictures it in `p_strFoto`.
+struct ConPantalla {
+    ConPantalla(const std::string& p_strPasos, const std::string& p_strTraza, const std::string& p_strFoto)
+        : pantalla{"QT_QPA_PLATFORM", "vnc:size=1024x768:port=" + std::to_string(t::freeLoopbackPort())},
+          conductor{"LD_PRELOAD", KOVEL_CONDUCTOR}, pasos{"KOVEL_CONDUCTOR_PASOS", p_strPasos},
+          traza{"KOVEL_CONDUCTOR_TRAZA", p_strTraza}, retrato{"KOVEL_CONDUCTOR_FOTO", p_strFoto}, m_strTraza(p_strTraza)
+    {
+        std::filesystem::remove(p_strTraza);
+    }
+    bool abierta(const std::string& p_strVentana) const
+    {
+        return t::eventually(
+            [&] { return t::readFile(m_strTraza).find("abierta " + p_strVentana) != std::string::npos; }, kEspera);
+    }
+    t::ScopedEnv pantalla, conductor, pasos, traza, retrato;
+    std::string m_strTraza;
 };
 
 // When the test stops the run: once the run has a file in its temporary
@@ -243,24 +282,61 @@ TEST_F(Interrupcion, AStoppedRunLeavesNothingOfItselfInTheTemporaryFolder)
     }
 }
 
+// Whatever the orphaned module was doing when its starter died: printing,
+// or waiting for the user at its print preview, a box (a run whose data
+// file is gone) or a dialog of its preview. It ends within seconds as a
+// cancelled run, nothing more printed, and takes its folder with it.
 TEST_F(Interrupcion, AModuleWhoseStarterDiesEndsSoonAsCancelled)
 {
-    Ejecucion e(carpeta.path(), "huerfana", datos(kDeclaraciones));
-    e.Arrancar(Ejecucion::Modo::ConPrincipal);
-    ASSERT_GT(e.pid(), 0);
-    ASSERT_TRUE(t::eventually([&] { return pdfs() >= 2; }, kEspera)) << t::readFile(e.ruta("cajas.txt"));
-    ASSERT_EQ(::kill(e.principal(), SIGKILL), 0);
-    kovel::process::waitFor(e.principal());
-    const auto muerte = Reloj::now();
-    ASSERT_TRUE(t::eventually([&] { return e.Terminado(); }, std::chrono::seconds(20)));
-    EXPECT_LT(Reloj::now() - muerte, std::chrono::seconds(5));
-    const int impresos = pdfs();
-    EXPECT_LT(impresos, kDeclaraciones);
-    ASSERT_FALSE(e.Codigos().empty());
-    EXPECT_EQ(e.Codigos().back(), "716");
-    EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(pdfs(), impresos) << "nothing printed after its end";
+    const struct {
+        const char* caso;
+        const char* pasos;   // with a display, its steps up to the window it waits at; none: headless
+        const char* abierta;
+        bool sinDatos;
+    } casos[] = {
+        {"printing, headless", nullptr, nullptr, false},
+        {"at its print preview", "abierta,F_PREVIEW", "F_PREVIEW", false},
+        {"at a box", "abierta,caja", "caja", true},
+        {"at a dialog of its print preview", "pulsar,F_PREVIEW,cmdPaginacion,6;abierta,F_LISTA_PAGINAS",
+         "F_LISTA_PAGINAS", false},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string nombre = "huerfana" + std::to_string(++n);
+        fs::remove_all(carpeta / "pdf");
+        fs::create_directories(carpeta / "pdf");
+        const std::string retrato = foto(carpeta.path(), "TORMIK09_huerfana_" + std::to_string(n) + ".png");
+        std::optional<ConPantalla> pantalla;
+        if (c.pasos) pantalla.emplace(c.pasos, carpeta / (nombre + "-traza.txt"), retrato);
+        Ejecucion e(carpeta.path(), nombre, datos(c.pasos ? 1 : kDeclaraciones), c.pasos != nullptr);
+        if (c.sinDatos) fs::remove(e.ruta("DATOS.TXT"));
+        e.Arrancar(Ejecucion::Modo::ConPrincipal);
+        ASSERT_GT(e.pid(), 0);
+        const bool llegado = c.pasos ? pantalla->abierta(c.abierta) : t::eventually([&] { return pdfs() >= 2; }, kEspera);
+        const int antes = pdfs();
+        ASSERT_EQ(::kill(e.principal(), SIGKILL), 0);
+        kovel::process::waitFor(e.principal());
+        const auto muerte = Reloj::now();
+        const bool terminada = t::eventually([&] { return e.Terminado(); }, std::chrono::seconds(20));
+        const auto espera = Reloj::now() - muerte;
+        if (!terminada) ::kill(e.pid(), SIGKILL);
+        ASSERT_TRUE(llegado) << t::readFile(e.ruta("cajas.txt"));
+        ASSERT_TRUE(terminada) << "still waiting for the user";
+        EXPECT_LT(espera, std::chrono::seconds(5));
+        const int impresos = pdfs();
+        if (c.pasos)
+            EXPECT_EQ(impresos, antes) << "nothing printed from the window";
+        else
+            EXPECT_LT(impresos, kDeclaraciones);
+        ASSERT_FALSE(e.Codigos().empty()) << t::readFile(e.ruta("cajas.txt"));
+        EXPECT_EQ(e.Codigos().back(), "716");
+        // Its run's folder, the module's own, is gone with it.
+        EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(pdfs(), impresos) << "nothing printed after its end";
+        if (c.pasos) EXPECT_TRUE(fs::exists(retrato));
+    }
 }
 
 // Run on its own, the module has no starter to watch: a starter variable it
@@ -328,7 +404,7 @@ TEST_F(Interrupcion, AWorkingFolderTakenPartWayStopsTheRunWithOneBox)
         fs::create_directories(carpeta / "pdf");
         fs::remove_all(temporal(), ec);
         const t::LaidFolderTrap trampa(t::FolderTrap::Link, temporal());
-        Ejecucion e(carpeta.path(), "perdida-" + idioma, larga, false, idioma);
+        Ejecucion e(carpeta.path(), "perdida-" + idioma, larga, false, "", idioma);
         e.Arrancar();
         ASSERT_GT(e.pid(), 0);
         std::string propia;
@@ -367,40 +443,15 @@ TEST_F(Interrupcion, AWorkingFolderTakenPartWayStopsTheRunWithOneBox)
     }
 }
 
-// A TCP port of this machine that nobody listens on now.
-int puertoLibre()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t largo = sizeof a;
-    int puerto = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &largo) == 0)
-        puerto = ntohs(a.sin_port);
-    ::close(s);
-    return puerto;
-}
-
-// The print preview needs a display: Qt's VNC platform is one that no
-// server has to provide. The library that drives the main program's windows
-// in tests notes the preview once it waits for the user, and pictures it.
+// With a display, asked to end at its print preview: nothing printed from it.
 TEST_F(Interrupcion, AskedToEndAtItsPrintPreviewTheModuleEndsAsACancelledRun)
 {
-    const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
-    const std::string foto =
-        (artefactos && *artefactos ? std::string(artefactos) : carpeta.path()) + "/TORMIK09_preview_fin_pedido.png";
-    t::ScopedEnv pantalla{"QT_QPA_PLATFORM", "vnc:size=1024x768:port=" + std::to_string(puertoLibre())};
-    t::ScopedEnv conductor{"LD_PRELOAD", KOVEL_CONDUCTOR};
-    t::ScopedEnv pasos{"KOVEL_CONDUCTOR_PASOS", "abierta,F_PREVIEW"};
-    t::ScopedEnv traza{"KOVEL_CONDUCTOR_TRAZA", carpeta / "traza.txt"};
-    t::ScopedEnv retrato{"KOVEL_CONDUCTOR_FOTO", foto};
+    const std::string retrato = foto(carpeta.path(), "TORMIK09_preview_fin_pedido.png");
+    const ConPantalla pantalla("abierta,F_PREVIEW", carpeta / "traza.txt", retrato);
     Ejecucion e(carpeta.path(), "preview", datos(1), true);
     e.Arrancar();
     ASSERT_GT(e.pid(), 0);
-    const bool abierta = t::eventually(
-        [&] { return t::readFile(carpeta / "traza.txt").find("abierta F_PREVIEW") != std::string::npos; }, kEspera);
+    const bool abierta = pantalla.abierta("F_PREVIEW");
     const int antes = pdfs();
     if (abierta) ASSERT_EQ(::kill(e.pid(), SIGTERM), 0);
     const bool terminada = abierta && t::eventually([&] { return t::processEnded(e.pid()); }, std::chrono::seconds(20));
@@ -412,8 +463,63 @@ TEST_F(Interrupcion, AskedToEndAtItsPrintPreviewTheModuleEndsAsACancelledRun)
     ASSERT_FALSE(e.Codigos().empty());
     EXPECT_EQ(e.Codigos().back(), "716");
     EXPECT_EQ(pdfs(), antes) << "nothing printed from the preview";
-    EXPECT_TRUE(std::filesystem::exists(foto));
+    EXPECT_TRUE(std::filesystem::exists(retrato));
     EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
+}
+
+// An internet run asked to end at its information sheet's preview, when the
+// internet file is already written: the run ends cancelled and that file is
+// gone; a file that was at that path before the run is there again, as it
+// was. Nothing else is left in the folder the user uploads from.
+TEST_F(Interrupcion, AskedToEndAtTheInformationSheetsPreviewTheModuleLeavesNoInternetFile)
+{
+    const struct {
+        const char* caso;
+        const char* anterior;   // what stood at the internet file's path before the run
+    } casos[] = {
+        {"no earlier file", nullptr},
+        {"an earlier file at the path", "an earlier filing, left as it was"},
+    };
+    const std::string zerbinet = carpeta / "Zerbinet";
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string nombre = "hoja" + std::to_string(++n);
+        fs::remove_all(zerbinet);
+        fs::create_directories(zerbinet);
+        const std::string internet = zerbinet + "/2010T02i48123459.303";
+        if (c.anterior) t::writeFile(internet, c.anterior);
+        const std::string retrato = foto(carpeta.path(), "TORMIK09_hoja_internet_fin_pedido_" + std::to_string(n) + ".png");
+        const ConPantalla pantalla("abierta,F_PREVIEW", carpeta / (nombre + "-traza.txt"), retrato);
+        Ejecucion e(carpeta.path(), nombre, datos(1), true, internet);
+        e.Arrancar();
+        ASSERT_GT(e.pid(), 0);
+        const bool abierta = pantalla.abierta("F_PREVIEW");
+        // The file of this run is written before its sheet is shown.
+        const bool escrito = abierta && t::readFile(internet) != (c.anterior ? c.anterior : "");
+        const int antes = pdfs();
+        if (abierta) ASSERT_EQ(::kill(e.pid(), SIGTERM), 0);
+        const bool terminada = abierta && t::eventually([&] { return t::processEnded(e.pid()); }, std::chrono::seconds(20));
+        if (!terminada) ::kill(e.pid(), SIGKILL);
+        const int codigo = e.Esperar();
+        ASSERT_TRUE(abierta) << t::readFile(e.ruta("cajas.txt"));
+        ASSERT_TRUE(terminada) << "still waiting for the user at the preview";
+        EXPECT_TRUE(escrito) << "no internet file while the sheet was shown";
+        EXPECT_EQ(codigo, kSalidaCancelada) << t::readFile(e.ruta("cajas.txt"));
+        const auto codigos = e.Codigos();
+        ASSERT_FALSE(codigos.empty());
+        EXPECT_NE(std::find(codigos.begin(), codigos.end(), "098"), codigos.end()) << "the return was processed";
+        EXPECT_EQ(codigos.back(), "716");
+        if (c.anterior) {
+            EXPECT_EQ(t::readFile(internet), c.anterior);
+            EXPECT_EQ(t::folderContents(zerbinet), std::vector<std::string>{"2010T02i48123459.303"});
+        } else {
+            EXPECT_EQ(t::folderContents(zerbinet), std::vector<std::string>{}) << "the cancelled run's internet file";
+        }
+        EXPECT_EQ(pdfs(), antes) << "no sheet printed from the preview";
+        EXPECT_TRUE(std::filesystem::exists(retrato));
+        EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
+    }
 }
 
 } // namespace

@@ -42,7 +42,8 @@ protected:
         {
             auto base = kovel::testing::openOrFail(bd);
             pruebas_intercambio::AnadirDeclarante(*base, kNif, "ARRATE GOIKOETXEA");
-            pruebas_intercambio::AnadirDeclaracion(*base, kNif, "303", "2010", "1", 1);
+            // The third quarter: its Basque name is the longest period text.
+            pruebas_intercambio::AnadirDeclaracion(*base, kNif, "303", "2010", "3", 1);
             pruebas_intercambio::AnadirDeclaracion(*base, kNif, "390", "2009", "0A", 1);
         }
         const std::string fichero = m_carpeta / "DE OTRA.QMX";
@@ -54,25 +55,28 @@ protected:
         return fichero;
     }
     static int filas(QWidget* w) { return static_cast<F_PROC_DEC*>(w)->lvDeclaraciones()->topLevelItemCount(); }
-    // The NIF column shows each tax number whole beside its tick box: the
-    // column is as wide as its rows' own measure, and no text is elided.
+    // The NIF column shows each tax number whole beside its tick box, and
+    // the period column each period's text: each column is as wide as its
+    // rows' own measure, and no text is elided.
     static void nifEntero(QTreeWidget* lista)
     {
         ASSERT_GT(lista->topLevelItemCount(), 0);
-        const int ancho = lista->columnWidth(0);
-        lista->resizeColumnToContents(0);   // the width its rows need
-        EXPECT_GE(ancho, lista->columnWidth(0));
-        lista->setColumnWidth(0, ancho);
+        const QFontMetrics medida(lista->font());
+        for (const int columna : {0, 4}) {
+            const int ancho = lista->columnWidth(columna);
+            lista->resizeColumnToContents(columna);   // the width its rows need
+            EXPECT_GE(ancho, lista->columnWidth(columna)) << columna;
+            lista->setColumnWidth(columna, ancho);
+            for (int r = 0; r < lista->topLevelItemCount(); ++r) {
+                const QRect celda = lista->visualRect(lista->indexFromItem(lista->topLevelItem(r), columna));
+                EXPECT_GT(celda.width(), medida.horizontalAdvance(lista->topLevelItem(r)->text(columna)))
+                    << lista->topLevelItem(r)->text(columna).toStdString();
+            }
+        }
         // And the columns still fit the list: the last heading is not cut.
         int total = 0;
         for (int c = 0; c < lista->columnCount(); ++c) total += lista->columnWidth(c);
         EXPECT_LE(total, lista->viewport()->width());
-        const QFontMetrics medida(lista->font());
-        for (int r = 0; r < lista->topLevelItemCount(); ++r) {
-            const QRect celda = lista->visualRect(lista->indexFromItem(lista->topLevelItem(r), 0));
-            EXPECT_GT(celda.width(), medida.horizontalAdvance(lista->topLevelItem(r)->text(0)))
-                << lista->topLevelItem(r)->text(0).toStdString();
-        }
     }
 };
 

@@ -10,7 +10,10 @@
 // KOVEL_CONDUCTOR_MODO=ver it only notes "principal" once the main window
 // shows. With KOVEL_CONDUCTOR_PASOS set it takes the steps written there
 // instead (see Paso below), up to a question or a window that it leaves
-// open, pictured in KOVEL_CONDUCTOR_FOTO.
+// open, pictured in KOVEL_CONDUCTOR_FOTO. Loaded into the programs the
+// main program starts too (they inherit its environment), it takes there
+// the steps written after a '|' (the print module's, say); without a '|'
+// every program takes all the steps.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -76,6 +80,8 @@ bool soloVer()
 //                                index, or by its caption without '&')
 //   fila,WINDOW[,N]              the first row (N rows) of its list chosen
 //   texto,WINDOW,NAME,INDEX,TEXT a text box filled
+//   teclear,WINDOW,NAME,INDEX,TEXT  the same, typed: the box takes the
+//                                focus first, as the user's click gives it
 //   combo,WINDOW,NAME,TEXT       the drop-down list's entry with that text
 //   elegir,WINDOW,NAME,TEXT      the list's entry with that text clicked
 //   fichero,PATH                 the file window open: PATH chosen in it
@@ -83,6 +89,8 @@ bool soloVer()
 //   esperar,WINDOW,NAME,TEXT     until the window's label shows TEXT
 //   aguardar,PATH                until the file PATH exists (the test has
 //                                done what it does while the program runs)
+//   entorno,NAME,VALUE           the environment variable set for the
+//                                programs this one starts from now on
 //   abierta,WINDOW[,NAME,TEXT]   once WINDOW ("caja" for a message box) is
 //                                the window waiting for the user (its
 //                                label NAME showing TEXT), it is
@@ -90,6 +98,10 @@ bool soloVer()
 //                                pictured, and left open: the last step
 //                                ("fichero" for a file window).
 // WINDOW is an object name; a window shown inside the main window counts.
+// A TEXT ending in '*' stands for any text that begins with the rest. A
+// label that "abierta" waits for is also looked at as soon as it is
+// painted, for a program that paints it and then works for long without
+// taking events (the splash during a start-up step).
 struct Paso {
     QStringList palabras;
     QString verbo() const { return palabras.value(0); }
@@ -128,10 +140,16 @@ void anotarAbierta(QWidget* p_w, const QString& p_strNombre)
     if (const char* foto = std::getenv("KOVEL_CONDUCTOR_FOTO")) p_w->grab().save(foto, "PNG");
 }
 
+bool coincide(const QString& p_strTexto, const QString& p_strEsperado)
+{
+    if (p_strEsperado.endsWith('*')) return p_strTexto.startsWith(p_strEsperado.chopped(1));
+    return p_strTexto == p_strEsperado;
+}
+
 bool muestra(QWidget* p_w, const QString& p_strNombre, const QString& p_strTexto)
 {
     auto* etiqueta = p_w->findChild<QLabel*>(p_strNombre);
-    return etiqueta && etiqueta->text() == p_strTexto;
+    return etiqueta && coincide(etiqueta->text(), p_strTexto);
 }
 
 // Takes the next step if it can be taken now; true when it was.
@@ -139,6 +157,12 @@ bool darPaso(const Paso& p_paso)
 {
     QWidget* modal = QApplication::activeModalWidget();
     const QString verbo = p_paso.verbo();
+    if (verbo == "entorno") {
+        // Qt has chosen this program's platform by now: only the programs
+        // it starts see the change.
+        ::setenv(p_paso.p(1).toUtf8().constData(), p_paso.palabras.mid(2).join(',').toUtf8().constData(), 1);
+        return true;
+    }
     if (verbo == "menu") {
         QWidget* principal = ventana("Mdi");
         auto* entrada = principal ? control<QAction>(principal, p_paso.p(1), p_paso.p(2).toInt()) : nullptr;
@@ -194,12 +218,17 @@ bool darPaso(const Paso& p_paso)
         }
         return false;
     }
-    if (verbo == "texto") {
+    if (verbo == "texto" || verbo == "teclear") {
         // A text box of the program's own holds a line edit.
         QWidget* caja = control<QWidget>(w, p_paso.p(2), p_paso.p(3).toInt());
         auto* t = qobject_cast<QLineEdit*>(caja);
         if (!t && caja) t = caja->findChild<QLineEdit*>();
         if (!t) return false;
+        if (verbo == "teclear") {
+            if (!t->isEnabled() || !t->isVisible()) return false;
+            t->setFocus(Qt::MouseFocusReason);
+            if (!t->hasFocus()) return false;
+        }
         t->setText(p_paso.p(4));
         return true;
     }
@@ -244,6 +273,35 @@ void seguirPasos()
               modal->windowTitle() + (caja ? " / " + caja->text() : QString()));
     }
 }
+
+// Sees the label the next "abierta" step waits for painted, and has the
+// step tried as soon as the program takes its pending events (the splash's
+// painting takes them once), however long it then goes without.
+class AlPintar : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* p_objeto, QEvent* p_evento) override
+    {
+        if (p_evento->type() != QEvent::Paint || m_pendiente || g_siguiente >= g_pasos.size()) return false;
+        const Paso& p = g_pasos[g_siguiente];
+        auto* etiqueta = qobject_cast<QLabel*>(p_objeto);
+        if (p.verbo() != "abierta" || p.p(2).isEmpty() || !etiqueta || etiqueta->objectName() != p.p(2) ||
+            etiqueta->window()->objectName() != p.p(1) || !coincide(etiqueta->text(), p.p(3)))
+            return false;
+        m_pendiente = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pendiente = false;
+                seguirPasos();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    bool m_pendiente = false;
+};
 
 void paso()
 {
@@ -303,8 +361,16 @@ void paso()
 
 void arrancar()
 {
-    if (const char* pasos = std::getenv("KOVEL_CONDUCTOR_PASOS"))
-        for (const QString& p : QString::fromUtf8(pasos).split(';', Qt::SkipEmptyParts)) g_pasos.push_back({p.split(',')});
+    if (const char* pasos = std::getenv("KOVEL_CONDUCTOR_PASOS")) {
+        QString propios = QString::fromUtf8(pasos);
+        // A program started by another names its starter in its
+        // environment (the print module started by the main program).
+        if (const int barra = propios.indexOf('|'); barra >= 0)
+            propios = std::getenv("KOVEL_PROGRAMA_PRINCIPAL") ? propios.mid(barra + 1) : propios.left(barra);
+        for (const QString& p : propios.split(';', Qt::SkipEmptyParts)) g_pasos.push_back({p.split(',')});
+    }
+    if (!g_pasos.empty())
+        QCoreApplication::instance()->installEventFilter(new AlPintar(QCoreApplication::instance()));
     auto* reloj = new QTimer(QCoreApplication::instance());
     reloj->setInterval(100);
     QObject::connect(reloj, &QTimer::timeout, reloj, paso);

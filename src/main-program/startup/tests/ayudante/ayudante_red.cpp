@@ -1,20 +1,66 @@
-// A running copy of the program as far as the network manager goes, driven
-// over a pipe by the multi-process tests: it reads one command a line from
-// standard input and answers one line on standard output.
+// A running copy of the program as far as the network manager and the
+// shared folder go, driven over a pipe by the multi-process tests: it reads
+// one command a line from standard input and answers one line on standard
+// output.
 //
-//   INICIAR <ini folder> <users folder> <network db>  -> "OK <user>" | "NO"
+//   INICIAR <ini folder> <users folder> <network db> [COMPARTIDA]
+//                                                     -> "OK <user>" | "NO"
 //   COMPARTIDO | EXCLUSIVO                            -> "SI" | "NO"
 //   BLOQUEAR <object> <value>                         -> "SI" | "NO <holder>"
 //   DESBLOQUEAR <object> <value>                      -> "OK"
+//   INSTALAR <shared folder> <file> <file>            -> "SI" | "NO"
+//       (the first workstation's copies of the shared databases, as the
+//       installation makes them)
+//   GUARDAR <work db> <NIF>                           -> "SI" | "NO <error>"
+//       (the database opened for writing, a taxpayer saved)
+//   SALVAR <work folder> <backup file>                -> "SI" | "NO"
+//   RESTAURAR <work folder> <backup file> <read db>   -> "SI <numbered copy>" | "NO"
+//       (the work folder taken as the shared network folder)
+//   LEER <file>                                       -> "SI <bytes>" | "NO"
 //   FIN                                               -> releases and ends
 #include "main-program/startup/gestor_red.h"
+#include "main-program/startup/instalacion_local.h"
 
+#include "backup/gestor_copia_seguridad.h"
+#include "backup/ventanas_copia.h"
+#include "platform/database.h"
 #include "platform/message_box.h"
+#include "platform/shared_folder.h"
+#include "platform/value.h"
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
+
+namespace {
+
+// The backup manager as the backup and restore commands set it, its file
+// windows answering `fichero`.
+void prepararCopia(clsGestorCopiaSeguridad& g, const std::string& trabajo, const std::string& fichero)
+{
+    g.strIdioma = "C";
+    g.strClave = "IFE_KSD_2010";
+    g.strModelo = "IVA";
+    g.intEjercicio = 2010;
+    g.strEjercicio = "2010";
+    g.strCarpetaTrabajo = trabajo;
+    g.strCarpetaSeleccionArchivos = trabajo;
+    auto& v = kovel::backup::Ventanas();
+    v.guardar = [fichero](const std::string&, const std::string&, const std::string&) {
+        return kovel::backup::EleccionFichero{true, fichero};
+    };
+    v.elegir = [fichero](const std::string&, const std::string&, const std::vector<kovel::backup::ExtensionFichero>&) {
+        return kovel::backup::EleccionFichero{true, fichero};
+    };
+    v.relojArena = nullptr;
+}
+
+} // namespace
 
 int main()
 {
@@ -23,10 +69,11 @@ int main()
     std::string linea;
     while (std::getline(std::cin, linea)) {
         std::istringstream in(linea);
-        std::string orden, a, b, c;
-        in >> orden >> a >> b >> c;
+        std::string orden, a, b, c, d;
+        in >> orden >> a >> b >> c >> d;
         if (orden == "INICIAR") {
             red = std::make_unique<clsGestorRed>(a);
+            red->booCarpetaCompartida(d == "COMPARTIDA");
             bool bien = red->booInicializar(b);
             red->strBD_RED(c);
             std::cout << (bien ? "OK " + red->strUsuario() : std::string("NO")) << std::endl;
@@ -40,6 +87,40 @@ int main()
         } else if (orden == "DESBLOQUEAR") {
             red->Desbloquear(a, b);
             std::cout << "OK" << std::endl;
+        } else if (orden == "INSTALAR") {
+            std::string error;
+            const unsigned modo = kovel::files::sharedFileMode(a);
+            bool bien = true;
+            for (const std::string& origen : {b, c})
+                bien = bien && instalacion_local::booCopiarPrivado(
+                                   origen, a + "/" + std::filesystem::path(origen).filename().string(), error, modo);
+            std::cout << (bien ? "SI" : "NO") << std::endl;
+        } else if (orden == "GUARDAR") {
+            kovel::db::DbError err;
+            auto base = kovel::db::Database::open(a, false, false, err);
+            const bool bien = base && base->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'Contribuyente')",
+                                                    err, std::vector<kovel::Value>{kovel::Value(b)});
+            std::cout << (bien ? std::string("SI") : "NO " + err.description) << std::endl;
+        } else if (orden == "SALVAR") {
+            clsGestorCopiaSeguridad g;
+            prepararCopia(g, a, b);
+            g.booAgregarFichero("", "DEDIVE09.MDB");
+            std::string fichero;
+            bool cancelado = false;
+            std::cout << (g.booSalvar(fichero, cancelado) && !cancelado ? "SI" : "NO") << std::endl;
+        } else if (orden == "RESTAURAR") {
+            clsGestorCopiaSeguridad g;
+            prepararCopia(g, a, b);
+            g.strBDLectura = c;
+            g.booCarpetaCompartida = true;
+            bool cancelado = false;
+            const bool bien = g.booRestaurar(cancelado, false) && !cancelado;
+            std::cout << (bien ? "SI " + g.strFicheroBAK : std::string("NO")) << std::endl;
+        } else if (orden == "LEER") {
+            std::ifstream f(a, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            std::cout << (f.is_open() && !f.bad() ? "SI " + std::to_string(bytes.size()) : std::string("NO"))
+                      << std::endl;
         } else if (orden == "FIN") {
             red.reset();
             std::cout << "OK" << std::endl;

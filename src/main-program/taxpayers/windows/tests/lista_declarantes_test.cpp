@@ -208,7 +208,7 @@ TEST_F(ListaDeclarantes, ARangeOfLettersKeepsTheNamesFiledUnderThem)
         elegir(l, 0, "A");
         elegir(l, 1, "Z");
         EXPECT_EQ(filas(l).size(), 14u) << idioma;
-        if (std::string(idioma) == "E") saveWindowPicture(l, "F_DECLARANTE_LISTA_acentos_euskera");
+        saveWindowPicture(l, std::string("F_DECLARANTE_LISTA_acentos_") + (*idioma == 'E' ? "euskera" : "castellano"));
         l->cmd_Click(4);
         QApplication::processEvents();
     }

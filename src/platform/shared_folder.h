@@ -1,0 +1,25 @@
+// What a program makes in a network installation's shared folder, which the
+// other user accounts of the folder's group use too: it takes the folder's
+// group access (read and write, and entry for a folder), never access for
+// others, and a folder keeps its set-group-ID bit, so that what is made in
+// it keeps the folder's group. Elsewhere the user's files stay private
+// (0600, folders 0700).
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace kovel::files {
+
+// 0600 with the group's read and write bits of `folder`; 0600 when `folder`
+// cannot be read.
+mode_t sharedFileMode(const std::string& folder);
+// 0700 with the group's bits of `folder`; 0700 when it cannot be read.
+mode_t sharedFolderMode(const std::string& folder);
+// Gives the folder at `path` the access `mode` (its set-group-ID bit kept)
+// when it is the user's own; a folder of another account, or one whose
+// access cannot be changed, is left as it is. No link is followed. True
+// when a real folder stands at `path`.
+bool shareFolder(const std::string& path, mode_t mode);
+
+} // namespace kovel::files
