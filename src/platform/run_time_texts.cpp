@@ -367,38 +367,38 @@ bool endsHere(std::string_view rest)
 // in the text, and the translation gives it back where its own "%n" stands.
 bool patternText(std::string_view text, std::string_view pattern, std::string_view translated, std::string& shown)
 {
-    // The pattern's fixed pieces and, between them, its marks' numbers.
-    std::vector<std::string_view> pieces;
+    // The pattern's fixed segments and, between them, its marks' numbers.
+    std::vector<std::string_view> segments;
     std::vector<char> marks;
     for (std::size_t from = 0;;) {
         const std::size_t mark = pattern.find('%', from);
         if (mark == std::string_view::npos || mark + 1 >= pattern.size()) {
-            pieces.push_back(pattern.substr(from));
+            segments.push_back(pattern.substr(from));
             break;
         }
-        pieces.push_back(pattern.substr(from, mark - from));
+        segments.push_back(pattern.substr(from, mark - from));
         marks.push_back(pattern[mark + 1]);
         from = mark + 2;
     }
-    if (text.substr(0, pieces[0].size()) != pieces[0]) return false;
-    std::size_t pos = pieces[0].size();
+    if (text.substr(0, segments[0].size()) != segments[0]) return false;
+    std::size_t pos = segments[0].size();
     std::vector<std::string_view> values;
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
-        const std::string_view piece = pieces[i];
-        const bool last = i + 1 == pieces.size();
-        if (last && piece.empty()) {
+    for (std::size_t i = 1; i < segments.size(); ++i) {
+        const std::string_view segment = segments[i];
+        const bool last = i + 1 == segments.size();
+        if (last && segment.empty()) {
             // A mark that ends the pattern takes the rest of the text.
             values.push_back(text.substr(pos));
             pos = text.size();
             break;
         }
-        std::size_t found = text.find(piece, pos);
-        // The last piece ends the text or its line.
-        while (last && found != std::string_view::npos && !endsHere(text.substr(found + piece.size())))
-            found = text.find(piece, found + 1);
+        std::size_t found = text.find(segment, pos);
+        // The last segment ends the text or its line.
+        while (last && found != std::string_view::npos && !endsHere(text.substr(found + segment.size())))
+            found = text.find(segment, found + 1);
         if (found == std::string_view::npos) return false;
         values.push_back(text.substr(pos, found - pos));
-        pos = found + piece.size();
+        pos = found + segment.size();
     }
     if (!endsHere(text.substr(pos))) return false;
 

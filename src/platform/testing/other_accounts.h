@@ -1,7 +1,7 @@
 // Test helpers for work done under other user accounts: two accounts of one
 // office group, made up for the test (numbers no account of a usual machine
 // has, nothing written to the system's account lists), a process switched
-// to one of them, and a piece of work run in such a process. Switching
+// to one of them, and a task run in such a process. Switching
 // needs the superuser; a test without it skips, saying so.
 #pragma once
 
