@@ -104,6 +104,20 @@ std::string dataTempPlace()
     return dataFolder() + "/tmp";
 }
 
+// Neither place holds a private temporary folder: what each must be.
+std::string sinCarpetaSegura(bool vasco)
+{
+    const std::string compartida = "'" + sharedTempPlace() + "'";
+    const std::string datos = "'" + dataTempPlace() + "'";
+    return vasco ? "Ez dago segurtasunez lan egiteko aldi baterako karpetarik. Horretarako, " + compartida +
+                       " edo, bestela, " + datos +
+                       " erabiltzailearen beraren karpeta izan behar da (ez esteka bat), beste erabiltzaileentzat "
+                       "itxia."
+                 : "No se puede trabajar con seguridad en ninguna carpeta temporal. Para ello " + compartida +
+                       " o, si no, " + datos +
+                       " ha de ser una carpeta del propio usuario (no un enlace) cerrada a los demás usuarios.";
+}
+
 // The working folder this process settled on at its first tempFolder(),
 // kept for its whole life: its path, a descriptor of the folder itself, and
 // what each step of the path named then (device and inode of "/", "/a",
@@ -289,18 +303,8 @@ std::string lostTempFolderText()
 {
     const bool vasco = messageLanguageIsBasque();
     const std::string guardada = keptTempFolder();
-    if (guardada.empty()) {
-        const std::string compartida = "'" + sharedTempPlace() + "'";
-        const std::string datos = "'" + dataTempPlace() + "'";
-        return vasco ? "Ez dago segurtasunez lan egiteko aldi baterako karpetarik. Horretarako, " + compartida +
-                           " edo, bestela, " + datos +
-                           " erabiltzailearen beraren karpeta izan behar da (ez esteka bat), beste erabiltzaileentzat "
-                           "itxia. Ez da fitxategirik idatzi."
-                     : "No se puede trabajar con seguridad en ninguna carpeta temporal. Para ello " + compartida +
-                           " o, si no, " + datos +
-                           " ha de ser una carpeta del propio usuario (no un enlace) cerrada a los demás usuarios. "
-                           "No se ha escrito ningún fichero.";
-    }
+    if (guardada.empty())
+        return sinCarpetaSegura(vasco) + (vasco ? " Ez da fitxategirik idatzi." : " No se ha escrito ningún fichero.");
     const std::string carpeta = "'" + guardada + "'";
     return vasco ? "Programak abiaraztean sortu zuen lan-karpeta (" + carpeta +
                        ") ez da jada lehengoa: erabiltzailearen beraren karpeta izan behar du (ez esteka bat), "
@@ -331,17 +335,9 @@ bool prepareTempFolder()
 {
     if (!tempFolder().empty()) return true;
     // The program's language is not known yet: both languages.
-    const std::string compartida = "'" + sharedTempPlace() + "'";
-    const std::string datos = "'" + dataTempPlace() + "'";
     showMessage(MsgIcon::Critical, MsgButtons::OK, "",
-                "No se puede trabajar con seguridad en ninguna carpeta temporal. Para ello " + compartida +
-                    " o, si no, " + datos +
-                    " ha de ser una carpeta del propio usuario (no un enlace) cerrada a los demás usuarios. El "
-                    "programa no se iniciará.\n\n"
-                    "Ez dago segurtasunez lan egiteko aldi baterako karpetarik. Horretarako, " + compartida +
-                    " edo, bestela, " + datos +
-                    " erabiltzailearen beraren karpeta izan behar da (ez esteka bat), beste erabiltzaileentzat "
-                    "itxia. Programa ez da abiaraziko.");
+                sinCarpetaSegura(false) + " El programa no se iniciará.\n\n" + sinCarpetaSegura(true) +
+                    " Programa ez da abiaraziko.");
     return false;
 }
 
