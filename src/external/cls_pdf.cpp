@@ -88,7 +88,7 @@ std::string strTemporalAbierto(const char* prefijo, int& descriptor)
 bool leerFichero(const std::string& rutaNativa, std::string& bytes)
 {
     bytes.clear();
-    const int fd = ::open(rutaNativa.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = kovel::files::openFile(rutaNativa, O_RDONLY);
     if (fd < 0)
         return false;
     struct stat st {};

@@ -2,6 +2,7 @@
 #include "printing/fichero_texto.h"
 
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 
@@ -54,11 +55,11 @@ void FicheroTexto::abrir(const std::string& p_strRuta, Modo p_modo)
             fallo(kovel::err::FileNotFound, "File not found");
         if (!S_ISREG(st.st_mode))
             fallo(kovel::err::PathFileAccess, "Path/File access error");
-        m_f = std::fopen(ruta.c_str(), "rb");
+        m_f = kovel::files::openStream(ruta, O_RDONLY);
     } else {
         // Page-record files hold a taxpayer's values: private to the user.
         const int flags = O_WRONLY | O_CREAT | (p_modo == Modo::Salida ? O_TRUNC : O_APPEND);
-        const int fd = ::open(ruta.c_str(), flags | O_CLOEXEC, 0600);
+        const int fd = kovel::files::openFile(ruta, flags, 0600);
         if (fd >= 0) {
             m_f = ::fdopen(fd, p_modo == Modo::Salida ? "wb" : "ab");
             if (!m_f)

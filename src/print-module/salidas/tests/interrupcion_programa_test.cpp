@@ -443,6 +443,64 @@ TEST_F(Interrupcion, AWorkingFolderTakenPartWayStopsTheRunWithOneBox)
     }
 }
 
+// The user's folder that holds the module's working folder flipped over and
+// over, during a long run, between itself and a link to another user's
+// folder that holds one of the same name: nothing is ever made there (nor in
+// "/"), and the run either ends clean, never having been caught, or stops
+// at the first file it needs once it sees its folder lost, with one box
+// naming the folder in the run's language and no other, as a failed run.
+TEST_F(Interrupcion, AWorkingFolderFlippedDuringARunMakesNothingElsewhereAndShowsOneBox)
+{
+    const std::string larga = datos(200);
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE("language " + idioma);
+        std::error_code ec;
+        for (const char* lugar : {"datos/tmp", "datos/tmp.enlace", "pdf"}) fs::remove_all(carpeta / lugar, ec);
+        fs::create_directories(carpeta / "pdf");
+        fs::remove_all(temporal(), ec);
+        const t::LaidFolderTrap trampa(t::FolderTrap::Link, temporal());
+        Ejecucion e(carpeta.path(), "volteada-" + idioma, larga, false, "", idioma);
+        e.Arrancar();
+        ASSERT_GT(e.pid(), 0);
+        std::string propia;
+        ASSERT_TRUE(t::eventually(
+            [&] {
+                for (const std::string& f : t::folderContents(carpeta / "datos/tmp"))
+                    if (f.rfind("run-" + std::to_string(e.pid()) + "-", 0) == 0 && f.find('/') == std::string::npos)
+                        propia = carpeta / ("datos/tmp/" + f);
+                return !propia.empty() && pdfs() >= 1;
+            },
+            kEspera))
+            << t::readFile(e.ruta("cajas.txt"));
+        t::FlippedWorkingFolder volteada(propia);
+        const bool terminada = t::eventually([&] { return t::processEnded(e.pid()); }, kEspera * 4);
+        volteada.stop();
+        if (!terminada) ::kill(e.pid(), SIGKILL);
+        const int codigo = e.Esperar();
+        ASSERT_TRUE(terminada) << "the run went on";
+        EXPECT_GT(volteada.flips(), 0);
+        EXPECT_TRUE(volteada.nothingWrittenElsewhere());
+        EXPECT_TRUE(trampa.untouched());
+        const std::string cajas = t::readFile(e.ruta("cajas.txt"));
+        std::vector<std::string> lineas;
+        std::istringstream leidas(cajas);
+        for (std::string l; std::getline(leidas, l);)
+            if (!kovel::text::trim(l).empty() && l.rfind("QStandardPaths:", 0) != 0 &&
+                l.rfind("This plugin does not support", 0) != 0)
+                lineas.push_back(l);
+        if (codigo == tormik::SalidaCorrecta) {
+            EXPECT_EQ(lineas.size(), 0u) << cajas;
+            continue;
+        }
+        EXPECT_EQ(codigo, tormik::SalidaFallida) << cajas;
+        ASSERT_FALSE(e.Codigos().empty());
+        EXPECT_EQ(e.Codigos().back(), "716");
+        ASSERT_EQ(lineas.size(), 1u) << cajas;
+        EXPECT_NE(lineas[0].find("'" + propia + "'"), std::string::npos) << cajas;
+        EXPECT_NE(lineas[0].find(idioma == "E" ? "lan-karpeta" : "La carpeta de trabajo"), std::string::npos) << cajas;
+    }
+}
+
 // With a display, asked to end at its print preview: nothing printed from it.
 TEST_F(Interrupcion, AskedToEndAtItsPrintPreviewTheModuleEndsAsACancelledRun)
 {
