@@ -6,6 +6,8 @@
 
 #include "platform/db_internal.h"
 #include "platform/recordset.h"
+#include "platform/paths.h"
+#include "platform/working_folder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -362,8 +364,27 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
         err = makeError(code::NoPermission, "Cannot open the file '" + path + "': it is a folder.");
         return nullptr;
     }
+    // A database of the working folder is this process's own copy: opened
+    // again through the held folder first, then by SQLite with nothing made
+    // beside it, and checked to be that file (db_working_copy.cpp).
+    const bool working = paths::inWorkingFolder(path);
+    struct Propio {
+        int fd = -1;
+        ~Propio()
+        {
+            if (fd >= 0) ::close(fd);
+        }
+    } propio;
+    if (working) {
+        std::string why;
+        propio.fd = paths::openInWorkingFolder(path, readOnly ? O_RDONLY : O_RDWR, &why);
+        if (propio.fd < 0) {
+            err = makeError(code::NoPermission, why);
+            return nullptr;
+        }
+    }
     // The lock file goes beside the real file, however the path reaches it.
-    const std::string file = resolvedPath(path);
+    const std::string file = working ? path : resolvedPath(path);
 
     // A connection kept for this file is taken by a read-only, shared open;
     // an exclusive open closes those kept first, which would refuse it.
@@ -398,7 +419,7 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     p->path = path;
     p->readOnly = readOnly;
     p->exclusive = exclusive;
-    if (!p->lock.acquire(file, path, exclusive, readOnly, err)) return nullptr;
+    if (!working && !p->lock.acquire(file, path, exclusive, readOnly, err)) return nullptr;
 
     configurarSqlite();
     // URI names are taken only in attachReadOnly(), which needs "mode=ro";
@@ -408,7 +429,7 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     // list's lock once its opener is done with it), so SQLite need not lock
     // it on every call.
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(file.c_str(), &p->db, flags, nullptr);
+    int rc = sqlite3_open_v2((working ? detail::workingDatabaseName(file) : file).c_str(), &p->db, flags, nullptr);
     auto fail = [&](DbError e) -> std::shared_ptr<Database> {
         if (e.number == code::UnrecognizedFormat)
             e.description = "Unrecognized database format '" + path + "'.";
@@ -432,6 +453,15 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     // file is read now, so that a file that is not a database fails here.
     if (!execInternal(p->db, "PRAGMA foreign_keys = ON", e)) return fail(e);
     if (!execInternal(p->db, "SELECT count(*) FROM sqlite_master", e)) return fail(e);
+    if (working) {
+        if (!execInternal(p->db, "PRAGMA journal_mode = MEMORY", e)) return fail(e);
+        if (!detail::anotherDescriptorOf(propio.fd)) {
+            // SQLite holds some other file: the folder was swapped between.
+            fail(makeError(code::NoPermission));
+            if (paths::workingFolderLost()) err.description = paths::lostTempFolderText();
+            return nullptr;
+        }
+    }
 
     return std::shared_ptr<Database>(new Database(std::move(p)));
 }
@@ -443,9 +473,13 @@ std::shared_ptr<Database> Database::create(const std::string& path, DbError& err
         err = makeError(code::InvalidPath, "'' isn't a valid path.");
         return nullptr;
     }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    std::string why;
+    int fd = paths::inWorkingFolder(path) ? paths::openInWorkingFolder(path, O_WRONLY | O_CREAT, &why)
+                                          : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        if (errno == EEXIST)
+        if (!why.empty() && paths::workingFolderLost())
+            err = makeError(code::NoPermission, why);
+        else if (errno == EEXIST)
             err = makeError(code::DatabaseExists, "Database already exists: '" + path + "'.");
         else if (errno == ENOENT || errno == ENOTDIR)
             err = makeError(code::InvalidPath, "'" + path + "' isn't a valid path.");
