@@ -54,6 +54,16 @@ bool isOwnPrivateFolder(int fd)
     return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
 
+// A folder of the user's own that nobody else can change: no other account
+// can put another file in the place of one of its names. (A folder of a
+// user who runs the print module by hand, with the usual umask, is open to
+// others for reading only.)
+bool isOwnUnchangeableFolder(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 022) == 0;
+}
+
 // Why a step failed: the folder lost, or the file services' words.
 bool fail(std::string* error, int errnum, bool lost, const std::string& path)
 {
@@ -144,7 +154,12 @@ bool makeFolderInWorkingFolder(const std::string& path, std::string* error)
 
 std::string makeUniqueFolderInWorkingFolder(const std::string& inside, std::string_view prefix, std::string* error)
 {
-    const std::string base = inside.empty() ? keptTempFolder() : inside;
+    // The working folder is settled here when nothing asked for it yet.
+    const std::string base = inside.empty() ? tempFolder() : inside;
+    if (base.empty()) {
+        fail(error, ENOENT, true, base);
+        return {};
+    }
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
@@ -186,7 +201,7 @@ int openOwnPrivateFile(const std::string& path)
     const fs::path parent = p.has_parent_path() ? p.parent_path() : fs::path(".");
     const Descriptor folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (folder.get() < 0) return -1;
-    if (!isOwnPrivateFolder(folder.get())) {
+    if (!isOwnUnchangeableFolder(folder.get())) {
         errno = EPERM;
         return -1;
     }

@@ -60,7 +60,8 @@ bool isOwnPrivateFile(int fd);
 // Opens for reading a file another program of the user made for this one
 // (the print module's parameter and data files, made by the main program in
 // its working folder) by the path it was given: its folder is opened first
-// and must be a folder of the user's own closed to others, the file then
+// and must be a folder of the user's own that no other account can write
+// (so none can put another file in the place of the name), the file then
 // from it with O_NOFOLLOW and must be isOwnPrivateFile(). The descriptor,
 // or -1 with errno set (EPERM for a file or folder that is not as said).
 int openOwnPrivateFile(const std::string& path);

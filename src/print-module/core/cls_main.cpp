@@ -334,10 +334,10 @@ bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
                 if (fichero.empty()) {
                     kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, "",
                                        m_objFicheroParametros->error());
-                    ok = false;
+                    return false;
                 }
             }
-            if (ok && !objGestorParametros->booCargar_FicParametros(fichero, p_booAceptado, valDef)) ok = false;
+            if (!objGestorParametros->booCargar_FicParametros(fichero, p_booAceptado, valDef)) ok = false;
         }
 
         Principal::strIdioma = kovel::text::ucaseTrim(requerido(objGestorParametros)->strParametro("IDIOMA"));
