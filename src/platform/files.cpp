@@ -287,8 +287,10 @@ bool copyFile(const std::string& from, const std::string& to, bool overwrite, st
         while (fd < 0 && errno == EINTR);
         return fd;
     };
-    const int in = openRetrying(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
-    if (in < 0) return failErrno(error, errno, from);
+    // A working file is read again through the held folder (openFile).
+    const int in = paths::inWorkingFolder(from) ? openFile(from, O_RDONLY, 0, error)
+                                                : openRetrying(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (in < 0) return paths::inWorkingFolder(from) ? false : failErrno(error, errno, from);
     struct stat source {};
     if (::fstat(in, &source) != 0) {
         const int e = errno;

@@ -474,7 +474,9 @@ bool clsMain::booLeerFicheroDatos()
             if (temporal.empty())
                 throw kovel::RuntimeError(75, kovel::paths::tempFileFailure("No se puede crear un fichero temporal"));
             ficheros.lista->add(kovel::Value(temporal));
-            ZEG_FIC::booCopiarFichero(impresion, temporal);
+            // The copy's box has told why: the return is not printed from a
+            // copy that is not there.
+            if (!ZEG_FIC::booCopiarFichero(impresion, temporal)) fallo = true;
         }
     };
 

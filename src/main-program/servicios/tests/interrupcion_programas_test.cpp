@@ -729,6 +729,10 @@ TEST_F(Interrupcion, AWorkingFolderTakenWhileThePrintOptionsWaitStopsTheRunWithO
         EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
             << traza << t::readFile(a.traza + ".err");
         EXPECT_TRUE(perdida.nothingWrittenElsewhere());
+        // The run's files are kept beside the program at its end, taken from
+        // the working folder: none is taken from where the path led.
+        for (const char* guardado : {"ZEVDAT.TXT", "ZEVPAR.TXT", "ZEVERR.TXT"})
+            EXPECT_EQ(t::readFile(a.datos + "/" + guardado), "") << guardado;
         EXPECT_TRUE(trampa.untouched());
         EXPECT_EQ(ficheros(a.pdf), 0) << "nothing printed";
         EXPECT_EQ(sellados(a), 0);

@@ -452,14 +452,17 @@ TEST_F(Interrupcion, AWorkingFolderTakenPartWayStopsTheRunWithOneBox)
 TEST_F(Interrupcion, AWorkingFolderFlippedDuringARunMakesNothingElsewhereAndShowsOneBox)
 {
     const std::string larga = datos(200);
-    for (const std::string idioma : {"C", "E"}) {
-        SCOPED_TRACE("language " + idioma);
+    // A catch between a check and a making is a matter of chance: a few
+    // runs in each language.
+    for (int vuelta = 0; vuelta < 6; ++vuelta) {
+        const std::string idioma = vuelta % 2 ? "E" : "C";
+        SCOPED_TRACE("language " + idioma + ", run " + std::to_string(vuelta));
         std::error_code ec;
         for (const char* lugar : {"datos/tmp", "datos/tmp.enlace", "pdf"}) fs::remove_all(carpeta / lugar, ec);
         fs::create_directories(carpeta / "pdf");
         fs::remove_all(temporal(), ec);
         const t::LaidFolderTrap trampa(t::FolderTrap::Link, temporal());
-        Ejecucion e(carpeta.path(), "volteada-" + idioma, larga, false, "", idioma);
+        Ejecucion e(carpeta.path(), "volteada-" + std::to_string(vuelta), larga, false, "", idioma);
         e.Arrancar();
         ASSERT_GT(e.pid(), 0);
         std::string propia;
