@@ -9,6 +9,7 @@
 #include "platform/recordset.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -431,6 +432,15 @@ TEST(RunTimeTexts, TheTextsTheUserSeesAreTheseWords)
 // What stands in a text for the names and details the code adds.
 const std::string kDetalle = "/D/X.TMP";
 
+// Where the string or character literal that opens at `i` closes.
+std::size_t finLiteral(const std::string& code, std::size_t i)
+{
+    const char comilla = code[i];
+    for (++i; i < code.size() && code[i] != comilla; ++i)
+        if (code[i] == '\\') ++i;
+    return i;
+}
+
 // The source with its comments taken out, its strings kept.
 std::string sinComentarios(const std::string& code)
 {
@@ -439,8 +449,7 @@ std::string sinComentarios(const std::string& code)
         const char c = code[i];
         if (c == '"' || c == '\'') {
             const std::size_t inicio = i;
-            for (++i; i < code.size() && code[i] != c; ++i)
-                if (code[i] == '\\') ++i;
+            i = finLiteral(code, i);
             r += code.substr(inicio, i - inicio + 1);
         } else if (code.compare(i, 2, "//") == 0) {
             i = code.find('\n', i) - 1;
@@ -461,8 +470,7 @@ std::size_t finExpresion(const std::string& code, std::size_t from)
     for (std::size_t i = from; i < code.size(); ++i) {
         const char c = code[i];
         if (c == '"' || c == '\'') {
-            for (++i; i < code.size() && code[i] != c; ++i)
-                if (code[i] == '\\') ++i;
+            i = finLiteral(code, i);
         } else if (c == '(' || c == '[' || c == '{') {
             ++nivel;
         } else if (c == ')' || c == ']' || c == '}' || c == ',' || c == ';') {
@@ -471,13 +479,6 @@ std::size_t finExpresion(const std::string& code, std::size_t from)
         }
     }
     return code.size();
-}
-
-std::string recortado(const std::string& s)
-{
-    const std::size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
 }
 
 // The positions in `expr` of `c` outside brackets and quotes (':' not
@@ -489,8 +490,7 @@ std::vector<std::size_t> fuera(const std::string& expr, char buscado)
     for (std::size_t i = 0; i < expr.size(); ++i) {
         const char c = expr[i];
         if (c == '"' || c == '\'') {
-            for (++i; i < expr.size() && expr[i] != c; ++i)
-                if (expr[i] == '\\') ++i;
+            i = finLiteral(expr, i);
         } else if (c == '(' || c == '[' || c == '{') {
             ++nivel;
         } else if (c == ')' || c == ']' || c == '}') {
@@ -527,7 +527,7 @@ std::string literales(const std::string& piece)
 // (`std::string(...)`, the lost-folder wording) holds is taken as it is.
 std::vector<std::string> textosDe(const std::string& expresion)
 {
-    const std::string expr = recortado(expresion);
+    const std::string expr = kovel::text::trimBlanks(expresion);
     const std::vector<std::size_t> preguntas = fuera(expr, '?');
     if (!preguntas.empty()) {
         const std::size_t q = preguntas.front();
@@ -546,7 +546,7 @@ std::vector<std::string> textosDe(const std::string& expresion)
     std::vector<std::size_t> mases = fuera(expr, '+');
     mases.push_back(expr.size());
     for (std::size_t hasta : mases) {
-        const std::string pieza = recortado(expr.substr(desde, hasta - desde));
+        const std::string pieza = kovel::text::trimBlanks(expr.substr(desde, hasta - desde));
         desde = hasta + 1;
         if (!pieza.empty() && pieza.front() == '"') {
             texto += literales(pieza);
