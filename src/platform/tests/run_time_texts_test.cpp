@@ -505,17 +505,17 @@ std::vector<std::size_t> fuera(const std::string& expr, char buscado)
 }
 
 // One or more string literals one after another, joined and unescaped.
-std::string literales(const std::string& piece)
+std::string literales(const std::string& pieza)
 {
     std::string r;
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-        if (piece[i] != '"') continue;
-        for (++i; i < piece.size() && piece[i] != '"'; ++i) {
-            if (piece[i] != '\\') {
-                r += piece[i];
+    for (std::size_t i = 0; i < pieza.size(); ++i) {
+        if (pieza[i] != '"') continue;
+        for (++i; i < pieza.size() && pieza[i] != '"'; ++i) {
+            if (pieza[i] != '\\') {
+                r += pieza[i];
                 continue;
             }
-            const char e = piece[++i];
+            const char e = pieza[++i];
             r += e == 'r' ? '\r' : e == 'n' ? '\n' : e == 't' ? '\t' : e;
         }
     }
