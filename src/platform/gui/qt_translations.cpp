@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QListView>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTranslator>
@@ -94,6 +95,17 @@ private:
     QHash<QString, QString> m_textos;
 };
 
+// The program's short date and time with the year in four digits: the
+// short Basque form puts a two-digit year first ("26/12/19"), which reads
+// as a day.
+QString formatoFechaCorta(const QLocale& p_idioma)
+{
+    QString formato = p_idioma.dateTimeFormat(QLocale::ShortFormat);
+    static const QRegularExpression kAnoCorto(QStringLiteral("(?<!y)yy(?!y)"));
+    formato.replace(kAnoCorto, QStringLiteral("yyyy"));
+    return formato;
+}
+
 // The file dialog writes a file's date in the system's locale, whatever
 // the program's: this delegate writes it in the program's own.
 class FechaEnIdioma : public QStyledItemDelegate {
@@ -109,7 +121,7 @@ protected:
             fuente = proxy->mapToSource(fuente);
         const auto* modelo = qobject_cast<const QFileSystemModel*>(fuente.model());
         if (modelo && fuente.column() == 3)
-            option->text = QLocale().toString(modelo->lastModified(fuente), QLocale::ShortFormat);
+            option->text = QLocale().toString(modelo->lastModified(fuente), formatoFechaCorta(QLocale()));
     }
 };
 
