@@ -4,6 +4,7 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTranslator>
 #include <QTreeView>
@@ -141,8 +143,8 @@ void anchoLugares(QFileDialog* dialogo)
 }
 
 // The headings of the file list show whole in either language ("Última
-// modificación"), once the folder is read; the texts below them are elided
-// as Qt does.
+// modificación"), once the folder is read, and so do the dates below them;
+// the other texts are elided as Qt does.
 void anchoColumnas(QFileDialog* dialogo)
 {
     auto* vista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -154,6 +156,20 @@ void anchoColumnas(QFileDialog* dialogo)
         for (int c = 0; c < cabecera->count(); ++c)
             if (cabecera->sectionSize(c) < cabecera->sectionSizeHint(c))
                 cabecera->resizeSection(c, cabecera->sectionSizeHint(c));
+        // The dates show whole too, their year in four digits, measured on
+        // the widest date and time; the names, whose column is the widest,
+        // give up the room, so that the dates stand in the view.
+        constexpr int kFecha = 3;
+        if (cabecera->count() <= kFecha) return;
+        const QString muestra = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58)),
+                                                   formatoFechaCorta(QLocale()));
+        const int necesita = vista->fontMetrics().horizontalAdvance(muestra) +
+                             2 * (vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 4);
+        const int falta = std::max(0, necesita - cabecera->sectionSize(kFecha));
+        const int sobra = cabecera->length() + falta - vista->viewport()->width();
+        if (sobra > 0)
+            cabecera->resizeSection(0, std::max(cabecera->sectionSize(0) - sobra, cabecera->sectionSize(0) / 2));
+        if (falta > 0) cabecera->resizeSection(kFecha, necesita);
     });
 }
 

@@ -112,6 +112,9 @@ TEST(QtTranslations, TheFileDialogNamesTypesAndDatesInTheLanguage)
             const QRegularExpression forma(euskera ? "^" + ano + "/0?" + mes + "/0?" + dia + " "
                                                    : "^0?" + dia + "/0?" + mes + "/" + ano + " ");
             EXPECT_TRUE(forma.match(dibujada).hasMatch()) << dibujada.toStdString();
+            EXPECT_GE(vista->columnWidth(3), vista->fontMetrics().horizontalAdvance(dibujada) + 8) << "the date whole";
+            EXPECT_LE(vista->header()->sectionPosition(3) + vista->columnWidth(3), vista->viewport()->width())
+                << "in the view";
         }
         if (euskera) {
             // Every caption of the window in Basque: none left in Spanish or
