@@ -183,6 +183,24 @@ protected:
 
     std::string temporal() const { return m_carpeta / ("tmp/kovel-" + std::to_string(::getuid())); }
 
+    // Once the box of a lost working folder was answered (the first box the
+    // steps noted): it named `propia` in the program's language and no
+    // other box followed; asked to end, the program then ends as asked.
+    static void ComprobarCajaCarpetaPerdida(const Copia& a, const std::string& propia, const std::string& idioma)
+    {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const std::string traza = t::readFile(a.traza);
+        const std::size_t caja = traza.find("abierta caja: ");
+        ASSERT_NE(caja, std::string::npos) << traza;
+        const std::string texto = traza.substr(caja, traza.find('\n', caja) - caja);
+        EXPECT_NE(texto.find("'" + propia + "'"), std::string::npos) << texto;
+        EXPECT_NE(texto.find(idioma == "E" ? "lan-karpeta" : "La carpeta de trabajo"), std::string::npos) << texto;
+        EXPECT_EQ(traza.find("espera QMessageBox"), std::string::npos) << "another box:\n" << traza;
+        ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
+        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
+            << traza << t::readFile(a.traza + ".err");
+    }
+
     // A work database holding one taxpayer, the dominant entity of a group
     // with one dependent member, and his group's 353 of January 2010 alone,
     // whose stored totals are out of date (its entity's 322 result changed
@@ -728,17 +746,7 @@ TEST_F(Interrupcion, AWorkingFolderTakenWhileTheProgramRunsStopsTheNextRunWithOn
             },
             kEspera))
             << t::readFile(a.traza) << t::readFile(a.traza + ".err");
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        const std::string traza = t::readFile(a.traza);
-        const std::size_t caja = traza.find("abierta caja: ");
-        ASSERT_NE(caja, std::string::npos) << traza;
-        const std::string texto = traza.substr(caja, traza.find('\n', caja) - caja);
-        EXPECT_NE(texto.find("'" + propia + "'"), std::string::npos) << texto;
-        EXPECT_NE(texto.find(idioma == "E" ? "lan-karpeta" : "La carpeta de trabajo"), std::string::npos) << texto;
-        EXPECT_EQ(traza.find("espera QMessageBox"), std::string::npos) << "another box:\n" << traza;
-        ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
-        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
-            << traza << t::readFile(a.traza + ".err");
+        ComprobarCajaCarpetaPerdida(a, propia, idioma);
         EXPECT_TRUE(perdida.nothingWrittenElsewhere());
         EXPECT_TRUE(trampa.untouched());
         EXPECT_EQ(ficheros(a.pdf), 0) << "nothing printed";
@@ -793,17 +801,7 @@ TEST_F(Interrupcion, AWorkingFolderTakenWhileThePrintOptionsWaitStopsTheRunWithO
         ASSERT_TRUE(t::eventually([&] { return t::readFile(a.traza).find("responder," + aceptar) != std::string::npos; },
                                   kEspera))
             << t::readFile(a.traza) << t::readFile(a.traza + ".err");
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        const std::string traza = t::readFile(a.traza);
-        const std::size_t caja = traza.find("abierta caja: ");
-        ASSERT_NE(caja, std::string::npos) << traza;
-        const std::string texto = traza.substr(caja, traza.find('\n', caja) - caja);
-        EXPECT_NE(texto.find("'" + propia + "'"), std::string::npos) << texto;
-        EXPECT_NE(texto.find(idioma == "E" ? "lan-karpeta" : "La carpeta de trabajo"), std::string::npos) << texto;
-        EXPECT_EQ(traza.find("espera QMessageBox"), std::string::npos) << "another box:\n" << traza;
-        ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
-        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
-            << traza << t::readFile(a.traza + ".err");
+        ComprobarCajaCarpetaPerdida(a, propia, idioma);
         EXPECT_TRUE(perdida.nothingWrittenElsewhere());
         // The run's files are kept beside the program at its end, taken from
         // the working folder: none is taken from where the path led.
