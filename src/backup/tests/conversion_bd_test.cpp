@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,20 +29,24 @@ INSERT INTO TIPO_RES VALUES ('I'), ('D');
 INSERT INTO PERSONAS VALUES ('PLANTILLA', 'fila de la plantilla', NULL);
 )";
 
-struct Fixture : ::testing::Test {
+// A destination of the design given, and the tables registered, with their
+// carry-data flags.
+struct Transferencia : ::testing::Test {
     ScratchFolder dir;
     RecordingMessageBoxes boxes;
     ClsConversionBD conv;
     std::string destino = dir / "NUEVA.MDB";
     std::string origen = dir / "VIEJA.MDB";
 
-    void SetUp() override
+    void preparar(const char* p_strDiseno, const std::vector<std::pair<const char*, bool>>& p_colTablas)
     {
-        makeDatabase(destino, kDisenoNuevo)->close();
-        conv.booAgregarTabla("PERSONAS", true);
-        conv.booAgregarTabla("TIPO_RES", false);
-        conv.booAgregarTabla("T_VERSION", false);
+        makeDatabase(destino, p_strDiseno)->close();
+        for (const auto& [tabla, datos] : p_colTablas) conv.booAgregarTabla(tabla, datos);
     }
+};
+
+struct Fixture : Transferencia {
+    void SetUp() override { preparar(kDisenoNuevo, {{"PERSONAS", true}, {"TIPO_RES", false}, {"T_VERSION", false}}); }
 };
 
 TEST_F(Fixture, RegistryRefusesARepeatedNameInAnyCase)
@@ -246,21 +252,14 @@ INSERT INTO CAMBIO_VERSION VALUES
     (5, 'CAMBIO_VERSION', '-', NULL, NULL, NULL, NULL, NULL);
 )";
 
-struct Reglas : ::testing::Test {
-    ScratchFolder dir;
-    RecordingMessageBoxes boxes;
-    ClsConversionBD conv;
-    std::string destino = dir / "NUEVA.MDB";
-    std::string origen = dir / "VIEJA.MDB";
-
+struct Reglas : Transferencia {
     void SetUp() override
     {
-        makeDatabase(destino, kDisenoConReglas)->close();
-        conv.booAgregarTabla("PERSONAS", true);
-        conv.booAgregarTabla("PRORRATA", true);
-        conv.booAgregarTabla("T_IMPORTACION", true);
-        conv.booAgregarTabla("T_VERSION", false);
-        conv.booAgregarTabla("CAMBIO_VERSION", false);
+        preparar(kDisenoConReglas, {{"PERSONAS", true},
+                                    {"PRORRATA", true},
+                                    {"T_IMPORTACION", true},
+                                    {"T_VERSION", false},
+                                    {"CAMBIO_VERSION", false}});
     }
 };
 
