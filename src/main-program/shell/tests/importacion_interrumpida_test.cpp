@@ -89,7 +89,8 @@ TEST_F(ImportacionInterrumpida, StoppedAtAnyMomentTheNextStartHasEverythingExact
     const struct {
         int momento;
         int senal;
-    } casos[] = {{1, SIGKILL}, {2, SIGKILL}, {3, SIGKILL}, {4, SIGKILL}, {1, SIGTERM}, {3, SIGTERM}, {4, SIGTERM}};
+    } casos[] = {{1, SIGKILL}, {2, SIGKILL}, {3, SIGKILL}, {4, SIGKILL},
+                 {1, SIGTERM}, {2, SIGTERM}, {3, SIGTERM}, {4, SIGTERM}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(strsignal(c.senal)) + " at moment " + std::to_string(c.momento));
         fs::remove_all(datos.path());
