@@ -34,4 +34,9 @@ bool booRenombrarSeguro(const std::string& p_strDe, const std::string& p_strA, s
 // `p_strDentroDe` with every link resolved.
 bool booCarpetaReal(const std::string& p_strDentroDe, const std::string& p_strCarpeta);
 
+// Why the program cannot list, enter and write the folder `p_strCarpeta`
+// (the raised text, naming the folder and the system's reason); empty when
+// it can.
+std::string strCarpetaIlegible(const std::string& p_strCarpeta);
+
 } // namespace kovel::backup

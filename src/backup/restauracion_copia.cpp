@@ -22,10 +22,13 @@
 #include "platform/shared_folder.h"
 #include "platform/text.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -45,6 +48,37 @@ bool copiarPrivado(const std::string& origen, const std::string& destino, std::s
 {
     ::unlink(destino.c_str());
     return backup::booAnexarBytes(origen, 0, -1, destino, error, modo);
+}
+
+// The name of the folder a restore expands a backup in, inside the work
+// folder. In the office's shared folder each account has one of its own,
+// the account's name upper-cased before "_TMPCS" (its number where the
+// system gives it no name), kept private while the restore runs: no other
+// account reaches what is expanded between its checks and its install,
+// and a folder that another account's killed restore left is never in the
+// way.
+std::string strNombreCarpetaExpansion(bool compartida)
+{
+    if (!compartida) return clsGestorCopiaSeguridad::kCarpetaTemporal;
+    std::string cuenta = std::to_string(::geteuid());
+    std::vector<char> datos(16384);
+    struct passwd pw {};
+    struct passwd* hallada = nullptr;
+    if (::getpwuid_r(::geteuid(), &pw, datos.data(), datos.size(), &hallada) == 0 && hallada && pw.pw_name &&
+        *pw.pw_name)
+        cuenta = pw.pw_name;
+    // Only letters, digits, "-" and "." of the name make the folder's.
+    for (char& c : cuenta)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') c = '_';
+    return text::ucase(cuenta) + clsGestorCopiaSeguridad::kCarpetaTemporal;
+}
+
+// True when the folder at `carpeta` (a link there is not followed) is the
+// user's own.
+bool booCarpetaDeLaCuenta(const std::string& carpeta)
+{
+    struct stat st {};
+    return ::lstat(carpeta.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
 }
 
 std::string mensajeCarpeta(const std::string& idioma, const std::string& carpeta)
@@ -170,7 +204,8 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     const char* titulo = "Restaurar";
     p_booCancelado = false;
     const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
-    const std::string carpetaR = backup::strRutaSinMayusculas(trabajo, kCarpetaTemporal);
+    const std::string carpetaR =
+        backup::strRutaSinMayusculas(trabajo, strNombreCarpetaExpansion(booCarpetaCompartida));
     bool carpetaPropia = false;
 
     trap.step(titulo, [&] {
@@ -180,14 +215,22 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                 trap.markFailed();
                 return;
             }
-        } else {
-            std::error_code ec;
-            if (!fs::create_directory(carpetaR, ec) || !backup::booCarpetaReal(trabajo, carpetaR)) {
-                kovel::showInformation("", "No se pudo crear '" + carpetaR + "'.");
-                trap.markFailed();
-                return;
-            }
-            fs::permissions(carpetaR, fs::perms::owner_all, ec);
+        } else if (::mkdir(carpetaR.c_str(), 0700) != 0 || !backup::booCarpetaReal(trabajo, carpetaR)) {
+            kovel::showInformation("", "No se pudo crear '" + carpetaR + "'.");
+            trap.markFailed();
+            return;
+        }
+        // Ours alone while the restore runs, whatever access it had.
+        if (!booCarpetaDeLaCuenta(carpetaR)) {
+            kovel::showInformation("", "La carpeta '" + carpetaR + "' es de otra cuenta de usuario: no se usa.");
+            trap.markFailed();
+            return;
+        }
+        kovel::files::shareFolder(carpetaR, 0700);
+        if (const std::string ilegible = backup::strCarpetaIlegible(carpetaR); !ilegible.empty()) {
+            kovel::showInformation("", ilegible);
+            trap.markFailed();
+            return;
         }
         carpetaPropia = true;
         ZEG_FIC::booVaciarCarpeta(carpetaR);
@@ -301,11 +344,9 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
         const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
         const std::string carpeta = backup::strRutaSinMayusculas(trabajo, kCarpetaCopias);
         if (!existeRuta(carpeta)) {
-            std::error_code ec;
-            fs::create_directory(carpeta, ec);
-            // A shared one keeps the set-group-ID bit it took from the
-            // work folder (below).
-            if (!booCarpetaCompartida) fs::permissions(carpeta, fs::perms::owner_all, ec);
+            // Private whatever the umask; a shared one keeps the
+            // set-group-ID bit it took from the work folder (below).
+            if (::mkdir(carpeta.c_str(), 0700) == 0) kovel::files::shareFolder(carpeta, 0700);
         }
         if (!backup::booCarpetaReal(trabajo, carpeta))
             throw kovel::RuntimeError(75, mensajeCarpeta(strIdioma, carpeta));
