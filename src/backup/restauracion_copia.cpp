@@ -346,7 +346,8 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
         if (!existeRuta(carpeta)) {
             // Private whatever the umask; a shared one keeps the
             // set-group-ID bit it took from the work folder (below).
-            if (::mkdir(carpeta.c_str(), 0700) == 0) kovel::files::shareFolder(carpeta, 0700);
+            if (::mkdir(carpeta.c_str(), 0700) == 0 && !booCarpetaCompartida)
+                kovel::files::shareFolder(carpeta, 0700);
         }
         if (!backup::booCarpetaReal(trabajo, carpeta))
             throw kovel::RuntimeError(75, mensajeCarpeta(strIdioma, carpeta));

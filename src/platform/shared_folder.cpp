@@ -62,7 +62,8 @@ bool shareFolder(const std::string& path, mode_t mode)
     if (fd < 0) return false;
     struct stat st {};
     const bool real = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
-    if (real && st.st_uid == ::geteuid()) ::fchmod(fd, (st.st_mode & S_ISGID) | (mode & 0777));
+    const mode_t grupo = (mode & 0070) != 0 ? st.st_mode & S_ISGID : 0;
+    if (real && st.st_uid == ::geteuid()) ::fchmod(fd, grupo | (mode & 0777));
     ::close(fd);
     return real;
 }

@@ -21,8 +21,9 @@ namespace kovel::files {
 mode_t sharedFileMode(const std::string& folder);
 // 0700 with the group's bits of `folder`; 0700 when it cannot be read.
 mode_t sharedFolderMode(const std::string& folder);
-// Gives the folder at `path` the access `mode` (its set-group-ID bit kept)
-// when it is the user's own; a folder of another account, or one whose
+// Gives the folder at `path` the access `mode` (its set-group-ID bit kept
+// when `mode` opens it to the group; a private folder loses it) when it is
+// the user's own; a folder of another account, or one whose
 // access cannot be changed, is left as it is. No link is followed. True
 // when a real folder stands at `path`.
 bool shareFolder(const std::string& path, mode_t mode);
