@@ -222,13 +222,13 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         }
         // Ours alone while the restore runs, whatever access it had.
         if (!booCarpetaDeLaCuenta(carpetaR)) {
-            kovel::showInformation("", "La carpeta '" + carpetaR + "' es de otra cuenta de usuario: no se usa.");
+            kovel::showInformation(titulo, "La carpeta '" + carpetaR + "' es de otra cuenta de usuario: no se usa.");
             trap.markFailed();
             return;
         }
         kovel::files::shareFolder(carpetaR, 0700);
         if (const std::string ilegible = backup::strCarpetaIlegible(carpetaR); !ilegible.empty()) {
-            kovel::showInformation("", ilegible);
+            kovel::showInformation(titulo, ilegible);
             trap.markFailed();
             return;
         }
