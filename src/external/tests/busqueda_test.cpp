@@ -588,6 +588,8 @@ TEST_F(Busqueda, CancellingTheDigestCheckStaysOnStepTwoWithoutAMessage)
 // downloads folder and what it keeps take the folder's group access, no box
 // comes up at the second account's silent search, and each account starts
 // the installer from a private copy of its own, never from the shared file.
+// A link that the second account planted in the folder is replaced, and the
+// first account's file it named is left as it was.
 TEST_F(Busqueda, AnUpdateDownloadedAtOneAccountServesTheOther)
 {
     using namespace kovel::testing;
@@ -674,6 +676,15 @@ TEST_F(Busqueda, AnUpdateDownloadedAtOneAccountServesTheOther)
     };
     const std::string descargas = red + "/Descargas";
     const Account ana = kFirstAccount, jon = kSecondAccount;
+    const std::string privado = propias(ana) + "/data/privado.txt";
+    propias(jon);
+    kovel::testing::writeFile(privado, "secreto");
+    ASSERT_EQ(::chown(privado.c_str(), ana.uid, ana.gid), 0);
+    ::chmod(privado.c_str(), 0600);
+    ASSERT_TRUE(runAsAccount(jon, [&] {
+        return ::mkdir(descargas.c_str(), 02770) == 0 && ::chmod(descargas.c_str(), 02770) == 0 &&
+               ::symlink(privado.c_str(), (descargas + "/ACT.IAV").c_str()) == 0;
+    }));
     for (const Account& c : {ana, jon}) {
         SCOPED_TRACE(c.uid);
         fs::remove(marca);
@@ -693,4 +704,6 @@ TEST_F(Busqueda, AnUpdateDownloadedAtOneAccountServesTheOther)
         EXPECT_EQ(modo(propia).st_mode & 0777, 0700u);
         EXPECT_EQ(modo(fs::path(propia).parent_path()).st_mode & 0777, 0700u);
     }
+    EXPECT_EQ(kovel::testing::readFile(privado), "secreto");
+    EXPECT_EQ(modo(privado).st_mode & 07777, 0600u);
 }

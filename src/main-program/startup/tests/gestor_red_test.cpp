@@ -296,7 +296,8 @@ TEST_F(Oficina, ARestoreKilledAtOneAccountLeavesTheOtherFreeToRestore)
 // A presence file's name that another account of the group made a link (to
 // a private file of the starting account, or to a name not made yet) is
 // passed over: the start takes the next number, and neither the link nor
-// what it names is opened, made or changed.
+// what it names is opened, made or changed. Another account's regular
+// leftover is still taken over.
 TEST_F(Oficina, APlantedPresenceLinkIsPassedOverAndNothingElseIsTouched)
 {
     const std::string privado = tmpAna + "/privado.txt", nuevo = tmpAna + "/nuevo.txt";
@@ -333,6 +334,13 @@ TEST_F(Oficina, APlantedPresenceLinkIsPassedOverAndNothingElseIsTouched)
     EXPECT_EQ(a.orden("BLOQUEAR DECLARANTE 9"), "NO Usuario_0001.TXT");
     EXPECT_EQ(modo(privado).st_mode, antes.st_mode);
     EXPECT_TRUE(fs::is_symlink(usuariosRed + "/Usuario_0001.TXT"));
+    // The other account's regular file that a dead copy left is taken over
+    // as it is.
+    a.matar();
+    Copia b(&jon, tmpJon);
+    EXPECT_EQ(b.orden(iniciar), "OK Usuario_0003.TXT");
+    EXPECT_EQ(modo(usuariosRed + "/Usuario_0003.TXT").st_uid, ana.uid);
+    EXPECT_EQ(modo(usuariosRed + "/Usuario_0003.TXT").st_mode & 0777, 0660u);
 }
 
 TEST_F(Red, ExclusiveRefusedWhileAnotherIsConnectedAndEmptiesTheTableAlone)
