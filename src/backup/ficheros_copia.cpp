@@ -163,7 +163,16 @@ std::string strCarpetaIlegible(const std::string& p_strCarpeta)
         if (::faccessat(fd, ".", R_OK | W_OK | X_OK, AT_EACCESS) != 0) e = errno;
         ::close(fd);
     }
-    return e == 0 ? std::string() : "No se puede leer la carpeta '" + p_strCarpeta + "': " + std::strerror(e);
+    return e == 0 ? std::string()
+                  : "No se puede leer la carpeta '" + strRutaNombrada(p_strCarpeta) + "': " + std::strerror(e);
+}
+
+std::string strRutaNombrada(const std::string& p_strRuta)
+{
+    if (p_strRuta.rfind("/proc/self/fd/", 0) != 0) return p_strRuta;
+    std::error_code ec;
+    const fs::path nombrada = fs::weakly_canonical(p_strRuta, ec);
+    return ec ? p_strRuta : nombrada.string();
 }
 
 } // namespace kovel::backup

@@ -306,7 +306,7 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const std::string& p_strFich
             if (!kovel::paths::writeStaysInside(carpeta, destino))
                 throw kovel::RuntimeError(75, (strIdioma == "C" ? "La copia quiere escribir fuera de la carpeta '"
                                                                 : "Kopiak karpetatik kanpo idatzi nahi du '") +
-                                                  carpeta + "': " + relativa);
+                                                  backup::strRutaNombrada(carpeta) + "': " + relativa);
             std::error_code ec;
             std::filesystem::create_directories(std::filesystem::path(destino).parent_path(), ec);
             if (!booPasoBloque(p_strFichero, bloque.ruta(), destino, p_booCancelado)) trap.markFailed();

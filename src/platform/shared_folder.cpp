@@ -56,14 +56,20 @@ bool shareFile(const std::string& path, mode_t mode, bool add)
     return bien;
 }
 
+bool shareFolder(int fd, mode_t mode)
+{
+    struct stat st {};
+    const bool real = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    const mode_t grupo = (mode & 0070) != 0 ? st.st_mode & S_ISGID : 0;
+    if (real && st.st_uid == ::geteuid()) ::fchmod(fd, grupo | (mode & 0777));
+    return real;
+}
+
 bool shareFolder(const std::string& path, mode_t mode)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
-    struct stat st {};
-    const bool real = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
-    const mode_t grupo = (mode & 0070) != 0 ? st.st_mode & S_ISGID : 0;
-    if (real && st.st_uid == ::geteuid()) ::fchmod(fd, grupo | (mode & 0777));
+    const bool real = shareFolder(fd, mode);
     ::close(fd);
     return real;
 }

@@ -27,6 +27,8 @@ mode_t sharedFolderMode(const std::string& folder);
 // access cannot be changed, is left as it is. No link is followed. True
 // when a real folder stands at `path`.
 bool shareFolder(const std::string& path, mode_t mode);
+// The same for the folder open as `fd`.
+bool shareFolder(int fd, mode_t mode);
 // Gives the file open as `fd` the access `mode` (whatever the umask) when it
 // is a regular file of the user's own with no other name; a file of another
 // account, a second name of a file (a hard link) or anything that is not a

@@ -293,6 +293,44 @@ TEST_F(Oficina, ARestoreKilledAtOneAccountLeavesTheOtherFreeToRestore)
     EXPECT_EQ(modo(expansion(jon)).st_uid, ana.uid);
 }
 
+// The expansion folder of a restore under way, renamed away by another
+// account and replaced at its name by a folder of that account's, open to
+// all and holding a database of its own: the restore goes on in its own
+// folder, wherever it went, installs the backup's database, empties its
+// folder there, and leaves the other account's folder as it was.
+TEST_F(Oficina, AnExpansionFolderSwappedDuringTheRestoreIsNeitherUsedNorTouched)
+{
+    Copia a(&ana, tmpAna);
+    ASSERT_EQ(a.orden(instalar), "SI");
+    ASSERT_EQ(a.orden("GUARDAR " + bdTrabajo + " 11111111H"), "SI");
+    const std::string copia = tmpAna + "/copia.ZEV", comun = dir / "copia.ZEV";
+    ASSERT_EQ(a.orden("SALVAR " + red + " " + copia), "SI");
+    fs::copy_file(copia, comun);
+    ::chmod(comun.c_str(), 0644);
+    ASSERT_EQ(a.orden("GUARDAR " + bdTrabajo + " 22222222J"), "SI");
+    ASSERT_EQ(a.orden("RESTAURAR_ESPERA " + red + " " + comun + " " + builtDatabase("KOVELR09.MDB")), "ELIGIENDO");
+    const std::string puesta = expansion(ana), apartada = red + "/apartada";
+    ASSERT_TRUE(runAsAccount(jon, [&] {
+        if (::rename(puesta.c_str(), apartada.c_str()) != 0 || ::mkdir(puesta.c_str(), 0777) != 0 ||
+            ::chmod(puesta.c_str(), 0777) != 0)
+            return false;
+        const int fd = ::open((puesta + "/DEDIVE09.MDB").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        const bool bien = fd >= 0 && ::fchmod(fd, 0666) == 0 && ::write(fd, "ajena", 5) == 5;
+        if (fd >= 0) ::close(fd);
+        return bien;
+    }));
+    EXPECT_EQ(a.orden("SIGUE"), "SI " + red + "/_bak/DEDIVE091.BAK");
+    EXPECT_EQ(a.orden("CAJA"), "");
+    EXPECT_EQ(readFile(puesta + "/DEDIVE09.MDB"), "ajena");
+    EXPECT_EQ(std::distance(fs::directory_iterator(puesta), fs::directory_iterator()), 1);
+    EXPECT_EQ(modo(puesta).st_uid, jon.uid);
+    EXPECT_TRUE(fs::is_directory(apartada));
+    EXPECT_TRUE(fs::is_empty(apartada));
+    auto base = openOrFail(bdTrabajo, false, true);
+    EXPECT_EQ(scalar(*base, "SELECT COUNT(*) FROM PERSONAS WHERE NIF = '11111111H'").toText(), "1");
+    EXPECT_EQ(scalar(*base, "SELECT COUNT(*) FROM PERSONAS WHERE NIF = '22222222J'").toText(), "0");
+}
+
 // A presence file's name that another account of the group made a link (to
 // a private file of the starting account, or to a name not made yet) is
 // passed over: the start takes the next number, and neither the link nor

@@ -19,6 +19,8 @@
 //   RESTAURAR_PARADA <work folder> <backup file> <read db> -> "ELIGIENDO"
 //       (the same, stopped for good while the backup is being chosen, as
 //       a copy killed there is)
+//   RESTAURAR_ESPERA <work folder> <backup file> <read db> -> "ELIGIENDO",
+//       then, after any line, as RESTAURAR (the backup chosen only then)
 //   CAJA                                              -> the last box's text
 //       ("" when none was shown), then forgotten
 //   LEER <file>                                       -> "SI <bytes>" | "NO"
@@ -129,15 +131,17 @@ int main()
             std::string fichero;
             bool cancelado = false;
             std::cout << (g.booSalvar(fichero, cancelado) && !cancelado ? "SI" : "NO") << std::endl;
-        } else if (orden == "RESTAURAR" || orden == "RESTAURAR_PARADA") {
+        } else if (orden == "RESTAURAR" || orden == "RESTAURAR_PARADA" || orden == "RESTAURAR_ESPERA") {
             clsGestorCopiaSeguridad g;
             prepararCopia(g, a, b);
-            if (orden == "RESTAURAR_PARADA")
-                kovel::backup::Ventanas().elegir = [](const std::string&, const std::string&,
-                                                      const std::vector<kovel::backup::ExtensionFichero>&) {
+            const bool sigue = orden == "RESTAURAR_ESPERA";
+            if (orden != "RESTAURAR")
+                kovel::backup::Ventanas().elegir = [b, sigue](const std::string&, const std::string&,
+                                                              const std::vector<kovel::backup::ExtensionFichero>&) {
                     std::cout << "ELIGIENDO" << std::endl;
+                    std::string respuesta;
+                    if (sigue && std::getline(std::cin, respuesta)) return kovel::backup::EleccionFichero{true, b};
                     for (;;) ::pause();
-                    return kovel::backup::EleccionFichero{};
                 };
             g.strBDLectura = c;
             g.booCarpetaCompartida = true;
