@@ -310,7 +310,7 @@ bool booQuitarAtributos(const std::string& p_strRuta)
     struct stat st {};
     if (p_strRuta.empty() || ::lstat(ruta.c_str(), &st) != 0)
         return false;
-    return S_ISLNK(st.st_mode) || kovel::files::shareFile(ruta, S_IWUSR, true);
+    return S_ISLNK(st.st_mode) || (st.st_mode & S_IWUSR) != 0 || kovel::files::shareFile(ruta, S_IWUSR, true);
 }
 
 // ---------------------------------------------------------------------------
