@@ -6,6 +6,7 @@
 // the one made, whatever the path led to meanwhile.
 #include "platform/db_internal.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
@@ -16,21 +17,20 @@
 
 namespace kovel::db::detail {
 
-std::string workingDatabaseName(const std::string& path)
+std::string uriPath(const std::string& file)
 {
-    // A URI: the characters it gives a meaning to are escaped.
-    std::string uri = "file:";
-    for (const char c : path) {
-        if (c == '%' || c == '?' || c == '#') {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            uri += '%';
-            uri += kHex[static_cast<unsigned char>(c) >> 4];
-            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char ch : file) {
+        if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
+            out += static_cast<char>(ch);
         } else {
-            uri += c;
+            out += '%';
+            out += hex[ch >> 4];
+            out += hex[ch & 15];
         }
     }
-    return uri + "?nolock=1";
+    return out;
 }
 
 bool anotherDescriptorOf(int fd)

@@ -3,14 +3,17 @@
 // another file, a link for a folder on the way) is refused and left as it
 // is, nothing is made where it leads, and a working folder that no longer
 // holds makes nothing at all.
+#include "platform/database.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/testing/databases.h"
 #include "platform/testing/lost_working_folder.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/working_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -139,6 +142,39 @@ TEST_F(CarpetaTrabajo, AFolderThatNoLongerHoldsMakesNothingAndSaysSoEvenPutBack)
     EXPECT_EQ(error, texto);
     EXPECT_TRUE(paths::tempFolder().empty());
     EXPECT_FALSE(fs::exists(m_propia + "/ZEV0002.TMP"));
+}
+
+// A copy of a database in the working folder (a conversion's, the previous
+// year's), opened, written and attached to another: nothing is left beside
+// the copies, neither a lock file nor a journal.
+TEST_F(CarpetaTrabajo, AWorkingDatabaseLeavesNoFileBesideIt)
+{
+    ASSERT_FALSE(m_propia.empty());
+    const std::string origen = m_otra / "ORIGEN.MDB";
+    t::makeDatabase(origen, "CREATE TABLE T (N INTEGER); INSERT INTO T VALUES (1);")->close();
+    std::vector<std::string> copias;
+    for (const char* prefijo : {"ZEV", "RR"}) {
+        const auto copia = kovel::files::uniqueTempName("", prefijo, ".TMP");
+        ASSERT_TRUE(copia.has_value());
+        ASSERT_TRUE(kovel::files::copyFile(origen, *copia, true));
+        copias.push_back(*copia);
+    }
+    {
+        auto base = t::openOrFail(copias[0], true, false);
+        ASSERT_TRUE(base);
+        kovel::db::DbError err;
+        EXPECT_TRUE(base->execute("INSERT INTO T VALUES (2)", err)) << err.description;
+        EXPECT_TRUE(base->attachReadOnly(copias[1], "ANTERIOR", err)) << err.description;
+        EXPECT_TRUE(base->execute("INSERT INTO T SELECT N + 10 FROM ANTERIOR.T", err)) << err.description;
+        EXPECT_EQ(t::countRows(*base, "T"), 3);
+        base->close();
+    }
+    std::vector<std::string> esperadas;
+    for (const std::string& c : copias) esperadas.push_back(fs::path(c).filename().string());
+    std::sort(esperadas.begin(), esperadas.end());
+    std::vector<std::string> hay = t::folderContents(m_propia);
+    std::sort(hay.begin(), hay.end());
+    EXPECT_EQ(hay, esperadas);
 }
 
 } // namespace
