@@ -23,6 +23,7 @@
 #include "platform/text.h"
 
 #include <filesystem>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,16 +63,22 @@ void rechazar(const std::string& idioma, const std::string& motivoC, const std::
                                                       " Zure oraingo datuak lehen bezala daude.");
 }
 
-// True when the database expanded from a backup carries no view or trigger
-// that the work database does not carry word for word; otherwise the user
-// is told which, and nothing of it is shown or restored.
-bool soloObjetosPropios(const std::string& idioma, const backup::DescripcionBD& bd,
-                        const backup::DescripcionBD& trabajo)
+// The refusal of a backup's database for an object of its own.
+void rechazarAjeno(const std::string& idioma, const std::string& ajeno)
 {
-    std::string ajeno;
-    if (backup::booSoloObjetosPropios(bd, trabajo, ajeno)) return true;
     rechazar(idioma, "su base de datos contiene '" + ajeno + "', que no es de este programa.",
              "bere datu-baseak '" + ajeno + "' dauka, eta ez da programa honena.");
+}
+
+// True when the database expanded from a backup carries no view, trigger or
+// virtual table that the program's design does not carry word for word;
+// otherwise the user is told which, and nothing of it is shown or restored.
+bool soloObjetosPropios(const std::string& idioma, const backup::DescripcionBD& bd,
+                        const backup::DescripcionBD& plantilla)
+{
+    std::string ajeno;
+    if (backup::booSoloObjetosPropios(bd, plantilla, ajeno)) return true;
+    rechazarAjeno(idioma, ajeno);
     return false;
 }
 
@@ -91,8 +98,13 @@ std::string faltaNombrada(const std::string& idioma, const backup::FaltaEstructu
     case Clase::Indice:
         return c ? "el índice único (" + f.columna + ") de la tabla '" + f.objeto + "'"
                  : "'" + f.objeto + "' taularen (" + f.columna + ") indize bakarra";
+    case Clase::IndiceNombrado:
+        return c ? "el índice '" + f.columna + "' de la tabla '" + f.objeto + "'"
+                 : "'" + f.objeto + "' taularen '" + f.columna + "' indizea";
     case Clase::Vista: return c ? "la consulta '" + f.objeto + "'" : "'" + f.objeto + "' kontsulta";
     case Clase::Desencadenador: return c ? "el desencadenador '" + f.objeto + "'" : "'" + f.objeto + "' abiarazlea";
+    case Clase::Distinta: return faltaNombrada(idioma, {f.distinta, f.objeto, f.columna});
+    case Clase::Ajena:
     case Clase::Ninguna: break;
     }
     return {};
@@ -102,10 +114,17 @@ std::string faltaNombrada(const std::string& idioma, const backup::FaltaEstructu
 // thing missing.
 bool nadaFalta(const std::string& idioma, const backup::FaltaEstructura& falta)
 {
-    if (falta.clase == backup::FaltaEstructura::Clase::Ninguna) return true;
-    if (falta.clase == backup::FaltaEstructura::Clase::Definicion) {
-        rechazar(idioma, "en su base de datos, " + faltaNombrada("C", falta) +
-                             " no está definida como la necesita el programa.",
+    using Clase = backup::FaltaEstructura::Clase;
+    if (falta.clase == Clase::Ninguna) return true;
+    if (falta.clase == Clase::Ajena) {
+        rechazarAjeno(idioma, falta.objeto);
+        return false;
+    }
+    if (falta.clase == Clase::Definicion || falta.clase == Clase::Distinta) {
+        const bool masculino = falta.clase == Clase::Distinta && (falta.distinta == Clase::IndiceNombrado ||
+                                                                  falta.distinta == Clase::Desencadenador);
+        rechazar(idioma, "en su base de datos, " + faltaNombrada("C", falta) + " no está " +
+                             (masculino ? "definido" : "definida") + " como la necesita el programa.",
                  "bere datu-basean, " + faltaNombrada("E", falta) + " ez dago programak behar duen bezala definituta.");
         return false;
     }
@@ -116,29 +135,31 @@ bool nadaFalta(const std::string& idioma, const backup::FaltaEstructura& falta)
 
 // The checks of a backup's database before anything of it is shown and
 // again before it takes the work database's place; the first that fails
-// is told in one box, and nothing of it is shown or restored.
-// - It defines no view or trigger of its own (nothing of it ever runs).
-// - It names its design version: the program writes T_VERSION into every
-//   backup it makes, and without it the restore could not tell whether the
-//   file goes in whole or has its rows carried into the work design.
-// - Of the work database's own design version, it takes the work
-//   database's place whole (the transfer copies it as it is), so it must
-//   hold every table, column, key, view and trigger that the work database
-//   holds, each column declared as the work database declares it (a tax
-//   number compared with regard to case, a collating sequence the program
-//   lacks or a relationship without its cascade would hold or leave rows
-//   that the program's rules never let in).
-// Each database's catalogue is read once, and every check compares those
-// two descriptions.
+// is told in one box, and nothing of it is shown or restored. Each
+// database's catalogue is read once, and every check compares those
+// descriptions; nothing of the backup runs before its catalogue is judged.
+// - It defines no view, trigger or virtual table that the program's design
+//   (the empty work database the program ships, `plantilla`) lacks.
+// - It names its design version in a plain T_VERSION: the program writes
+//   it into every backup it makes, and without it the restore could not
+//   tell whether the file goes in whole or has its rows carried into the
+//   work design.
+// - Of the work database's design version, it takes the work database's
+//   place whole (the transfer copies it as it is), so its design must be
+//   the program's own, object by object, and nothing more: a tax number
+//   compared with regard to case, a collating sequence the program lacks, a
+//   relationship without its cascade, a column out of its place, a rule or
+//   an index of its own would hold or leave rows that the program's rules
+//   never let in, or refuse those they let in.
 // - Of another version, its rows are carried into the work database's
 //   design by the transfer, which checks what it needs itself; but it must
 //   hold the taxpayers' and returns' tables and columns that the contents
 //   report reads (every design has had them), so that the report can be
 //   built and no taxpayer comes without a name.
-bool copiaAceptable(const std::string& idioma, const std::string& bd, const std::string& trabajo)
+bool copiaAceptable(const std::string& idioma, const backup::DescripcionBD& copia, const std::string& trabajo,
+                    const std::string& plantilla)
 {
-    const auto propia = backup::DescripcionBD::leer(trabajo);
-    const auto copia = backup::DescripcionBD::leer(bd);
+    const auto propia = backup::DescripcionBD::leer(plantilla);
     if (!soloObjetosPropios(idioma, copia, propia)) return false;
     const auto version = backup::lngVersionLegible(copia);
     if (!version) {
@@ -149,7 +170,7 @@ bool copiaAceptable(const std::string& idioma, const std::string& bd, const std:
                  "ez dauka bertsio-zenbakirik edo bere zenbakia ez da programaren bertsio bat).");
         return false;
     }
-    if (version == backup::lngVersionLegible(propia))
+    if (version == backup::lngVersionLegible(trabajo))
         return nadaFalta(idioma, backup::FaltaEstructuraPropia(copia, propia));
     return nadaFalta(idioma, backup::FaltaParaResumen(copia));
 }
@@ -231,8 +252,19 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                 return;
             }
             // The format carries no checksum: what was expanded must be a
-            // sound database before it may replace the user's data.
-            if (!booBaseIntegra(expandido)) {
+            // sound database before it may replace the user's data. Its
+            // catalogue is judged first, so that the engine's check runs
+            // only over the program's own design.
+            std::optional<backup::DescripcionBD> leida;
+            try {
+                leida = backup::DescripcionBD::leer(expandido);
+            } catch (const kovel::RuntimeError&) {
+            }
+            if (leida && !copiaAceptable(strIdioma, *leida, destino, strBDPlantilla)) {
+                trap.markFailed();
+                return;
+            }
+            if (!leida || !booBaseIntegra(expandido)) {
                 kovel::showInformation(titulo, strIdioma == "C"
                                                    ? "La base de datos de la copia de seguridad está dañada; no se "
                                                      "ha recuperado nada y sus datos actuales siguen como estaban."
@@ -241,7 +273,6 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                 trap.markFailed();
                 return;
             }
-            if (!copiaAceptable(strIdioma, expandido, destino)) trap.markFailed();
         });
         if (trap.ok()) {
             backup::RelojArena reloj;
@@ -367,7 +398,7 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& p_strCopia,
             const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
             const std::string propia = backup::strRutaSinMayusculas(
                 trabajo, ZEG_FIC::strExtraerNombreFichero(text::trim(m_indice.entradas.front().NOMBRE)));
-            if (!copiaAceptable(strIdioma, temporal, propia)) return;
+            if (!copiaAceptable(strIdioma, backup::DescripcionBD::leer(temporal), propia, strBDPlantilla)) return;
             if (!hayConsultas) {
                 aceptado = true;
                 return;

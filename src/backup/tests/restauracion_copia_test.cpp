@@ -455,6 +455,68 @@ TEST_F(RestauracionCopia, ABackupLackingWhatTheProgramNeedsIsRefusedNamingItAndN
     EXPECT_EQ(declarantes(), 0);
 }
 
+TEST_F(RestauracionCopia, TheProgramsDesignSpelledOtherwiseIsRestored)
+{
+    // Words and names in lower case, blanks and comments of its own: the
+    // engine reads the same design.
+    const std::string otra = carpeta.dir / "otra.mdb";
+    fs::copy_file(carpeta.bd, otra);
+    {
+        auto base = kovel::testing::openOrFail(otra);
+        reescribirDefinicion(*base, "PERSONAS",
+                             {{"NIF            TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,",
+                               "nif text collate nocase not null primary key, -- el NIF\n"},
+                              {"NOMBRE         TEXT COLLATE NOCASE,", "[Nombre]   text /* nombre */ collate nocase,"}});
+        reescribirDefinicion(*base, "DECLARACIONES", "NOT NULL DEFAULT '-'", "not null default '-'");
+        kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000002W', 'Escrita de otro modo')");
+        base->close();
+    }
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        escribirCopiaDe(otra, copia);
+        anadirDeclarante("00000001R");
+        cajas.clear();
+        clsGestorCopiaSeguridad g;
+        carpeta.preparar(g, true);
+        g.strIdioma = idioma;
+        g.strFIni = carpeta.dir / "KOVEL09.INI";
+        g.objConversorBD = conversorDelPrograma();
+        bool cancelado = true;
+        EXPECT_TRUE(restaurar(g, cancelado, true));
+        EXPECT_FALSE(cancelado);
+        EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
+        EXPECT_EQ(ventanas.informes, idioma == "C" ? 1 : 2);
+        auto base = kovel::testing::openOrFail(carpeta.bd, false, true);
+        EXPECT_EQ(kovel::testing::scalar(*base, "SELECT GROUP_CONCAT(NIF) FROM PERSONAS").toText(), "00000002W");
+    }
+}
+
+TEST_F(RestauracionCopia, TheDesignABackupMustHaveIsTheProgramsNotTheWorkDatabases)
+{
+    // A work database that holds a table of its own (as an earlier restore
+    // could leave it): its backup does not bring that table back.
+    {
+        auto base = kovel::testing::openOrFail(carpeta.bd);
+        kovel::testing::run(*base, "CREATE TABLE AJENA (A TEXT)");
+        base->close();
+    }
+    guardar();
+    const std::string antes = readFile(carpeta.bd);
+    cajas.clear();
+    clsGestorCopiaSeguridad g;
+    carpeta.preparar(g, true);
+    g.strFIni = carpeta.dir / "KOVEL09.INI";
+    g.objConversorBD = conversorDelPrograma();
+    bool cancelado = false;
+    EXPECT_TRUE(restaurar(g, cancelado, true));
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(ventanas.informes, 0);
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].text, "La copia de seguridad no se ha restaurado: su base de datos contiene 'AJENA', que "
+                                     "no es de este programa. Sus datos actuales siguen como estaban.");
+    EXPECT_EQ(readFile(carpeta.bd), antes);
+}
+
 TEST_F(RestauracionCopia, ABackupOfAnEarlierDesignStillHasItsRowsCarriedIntoTheWorkDesign)
 {
     // An earlier design lacked a column the work database has now: the

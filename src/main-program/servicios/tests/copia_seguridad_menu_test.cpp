@@ -252,10 +252,14 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         EXPECT_TRUE(kovel::testing::readFile(bd) == antes) << "the work database changed";
         EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
         EXPECT_TRUE(mdi->isEnabled());
-        // One picture of a missing object's refusal, one of a column
-        // declared otherwise and one of a version's.
+        // One picture of a missing object's refusal, one of a column and
+        // one of a table declared otherwise, one of an object of its own
+        // and one of a version's.
         const std::string retrato = !c.faltaC          ? "restaurar_copia_sin_version"
-                                    : c.otraDefinicion ? "restaurar_copia_columna_definida"
+                                    : c.ajena          ? "restaurar_copia_ajena"
+                                    : c.otraDefinicion ? (std::string(c.faltaC).rfind("la tabla", 0) == 0
+                                                              ? "restaurar_copia_tabla_definida"
+                                                              : "restaurar_copia_columna_definida")
                                                        : "restaurar_copia_incompleta";
         if (retratadas.insert(retrato).second) {
             kovel::MessageRequest caja = m_cajas.boxes()[0];
@@ -283,10 +287,22 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         base->close();
         copia_prueba::escribirCopiaDe(vieja, trabajo + "/Anterior.ZEV");
     }
+    // And one of the program's design written in lower case.
+    {
+        const std::string otra = m_carpeta / "otra.mdb";
+        std::filesystem::copy_file(bd, otra);
+        auto base = kovel::testing::openOrFail(otra);
+        kovel::testing::run(*base, "DELETE FROM PERSONAS");
+        copia_prueba::reescribirDefinicion(*base, "PERSONAS", "NIF            TEXT COLLATE NOCASE NOT NULL PRIMARY KEY",
+                                           "nif text collate nocase not null primary key");
+        kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000003A', 'En minúsculas')");
+        base->close();
+        copia_prueba::escribirCopiaDe(otra, trabajo + "/Otra.ZEV");
+    }
     const struct {
         const char* fichero;
         const char* declarantes;
-    } buenas[] = {{"Buena.ZEV", ""}, {"Anterior.ZEV", "00000002W"}, {"Buena.ZEV", ""}};
+    } buenas[] = {{"Buena.ZEV", ""}, {"Anterior.ZEV", "00000002W"}, {"Otra.ZEV", "00000003A"}, {"Buena.ZEV", ""}};
     for (const auto& b : buenas) {
         SCOPED_TRACE(b.fichero);
         restaurar(b.fichero);

@@ -221,7 +221,8 @@ TEST_F(Red, TwoAccountsOfTheOfficeGroupShareTheNetworkFolder)
     EXPECT_EQ(c.orden("GUARDAR " + bdTrabajo + " 33333333P"), "SI");
     const std::string copia = tmpAna + "/copia.ZEV";
     ASSERT_EQ(c.orden("SALVAR " + red + " " + copia), "SI");
-    const std::string restaurada = c.orden("RESTAURAR " + red + " " + copia + " " + builtDatabase("KOVELR09.MDB"));
+    const std::string restaurada = c.orden("RESTAURAR " + red + " " + copia + " " + builtDatabase("KOVELR09.MDB") + " " +
+                                              builtDatabase("DEDIVE09VB.MDB"));
     ASSERT_EQ(restaurada, "SI " + red + "/_bak/DEDIVE091.BAK");
     const std::string bak = restaurada.substr(3);
     EXPECT_EQ(modo(red + "/_bak").st_mode & 07777, 02770u);
