@@ -175,6 +175,41 @@ bool copiaAceptable(const std::string& idioma, const backup::DescripcionBD& copi
     return nadaFalta(idioma, backup::FaltaParaResumen(copia));
 }
 
+// Whether the file begins as every database of this engine does.
+bool esBaseDelMotor(const std::string& ruta)
+{
+    static const std::string cabecera("SQLite format 3\0", 16);
+    char leida[16] = {};
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const ssize_t n = ::read(fd, leida, sizeof leida);
+    ::close(fd);
+    return n == 16 && std::string(leida, 16) == cabecera;
+}
+
+// A backup's database that is not a sound one.
+void avisarDanada(const std::string& idioma)
+{
+    kovel::showInformation("ZEV", idioma == "C" ? "La base de datos de la copia de seguridad está dañada; no se "
+                                                  "ha recuperado nada y sus datos actuales siguen como estaban."
+                                                : "Segurtasun kopiako datu-basea hondatuta dago; ez da ezer "
+                                                  "berreskuratu eta zure oraingo datuak lehen bezala daude.");
+}
+
+// The description of a backup's database; nothing, and the user told that
+// it is damaged, when its catalogue cannot be read (also one that calls,
+// from its own definitions, a function with side effects: the engine
+// refuses to read such a design).
+std::optional<backup::DescripcionBD> catalogoLegible(const std::string& idioma, const std::string& bd)
+{
+    try {
+        return backup::DescripcionBD::leer(bd);
+    } catch (const kovel::RuntimeError&) {
+    }
+    avisarDanada(idioma);
+    return std::nullopt;
+}
+
 // Spanish and Basque both group thousands with a full stop.
 std::string conMillares(long long n)
 {
@@ -255,21 +290,13 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
             // sound database before it may replace the user's data. Its
             // catalogue is judged first, so that the engine's check runs
             // only over the program's own design.
-            std::optional<backup::DescripcionBD> leida;
-            try {
-                leida = backup::DescripcionBD::leer(expandido);
-            } catch (const kovel::RuntimeError&) {
-            }
-            if (leida && !copiaAceptable(strIdioma, *leida, destino, strBDPlantilla)) {
+            const auto leida = catalogoLegible(strIdioma, expandido);
+            if (!leida || !copiaAceptable(strIdioma, *leida, destino, strBDPlantilla)) {
                 trap.markFailed();
                 return;
             }
-            if (!leida || !booBaseIntegra(expandido)) {
-                kovel::showInformation(titulo, strIdioma == "C"
-                                                   ? "La base de datos de la copia de seguridad está dañada; no se "
-                                                     "ha recuperado nada y sus datos actuales siguen como estaban."
-                                                   : "Segurtasun kopiako datu-basea hondatuta dago; ez da ezer "
-                                                     "berreskuratu eta zure oraingo datuak lehen bezala daude.");
+            if (!booBaseIntegra(expandido)) {
+                avisarDanada(strIdioma);
                 trap.markFailed();
                 return;
             }
@@ -392,13 +419,21 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& p_strCopia,
         if (temporal.empty())
             throw kovel::RuntimeError(75, kovel::paths::tempFileFailure("No se pudo crear un fichero temporal."));
         if (!booDescomprimirFichero(temporal, p_strBloque)) return;
+        // The catalogue of a database of this engine is judged before
+        // anything else reads it; a file of another kind is told apart
+        // below, as one of another year.
+        std::optional<backup::DescripcionBD> leida;
+        if (esBaseDelMotor(temporal)) {
+            leida = catalogoLegible(strIdioma, temporal);
+            if (!leida) return;
+        }
         const bool hayConsultas = colConsultas && colConsultas->count() > 0;
         long tipo = 2;
         if (ZEG_BAS::booComprobarBaseDatos(temporal, tipo, "RESUMEN_DECLARANTES")) {
             const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
             const std::string propia = backup::strRutaSinMayusculas(
                 trabajo, ZEG_FIC::strExtraerNombreFichero(text::trim(m_indice.entradas.front().NOMBRE)));
-            if (!copiaAceptable(strIdioma, backup::DescripcionBD::leer(temporal), propia, strBDPlantilla)) return;
+            if (!leida || !copiaAceptable(strIdioma, *leida, propia, strBDPlantilla)) return;
             if (!hayConsultas) {
                 aceptado = true;
                 return;

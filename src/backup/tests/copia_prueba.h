@@ -243,6 +243,7 @@ struct CopiaIncompleta {
     const char* faltaE;
     bool otraDefinicion = false;   // the column (or the table) is there, declared otherwise
     bool ajena = false;            // it holds an object of its own, named by faltaC and faltaE
+    bool danada = false;           // its design cannot even be read as the program reads it
 };
 
 // Of the design version before the work database's.
@@ -336,11 +337,18 @@ inline std::vector<CopiaIncompleta> copiasIncompletas()
          [](Database& b) { run(b, "CREATE INDEX POR_NOMBRE ON PERSONAS (NOMBRE)"); }, "POR_NOMBRE", "POR_NOMBRE",
          false, true},
         {"with an index of its own on an expression",
+         [](Database& b) { run(b, "CREATE INDEX NOMBRE_MAYUS ON PERSONAS (upper(NOMBRE))"); }, "NOMBRE_MAYUS",
+         "NOMBRE_MAYUS", false, true},
+        // The program's connections let a file's definitions call only
+        // functions without side effects: one that calls another is not
+        // even read.
+        {"with an index of its own on a function the program does not let a file call",
          [](Database& b) {
              run(b, "DELETE FROM PERSONAS");
+             run(b, "PRAGMA trusted_schema = ON");
              run(b, "CREATE INDEX NOMBRE_JSON ON PERSONAS (json(NOMBRE))");
          },
-         "NOMBRE_JSON", "NOMBRE_JSON", false, true},
+         "", "", false, false, true},
         {"with many tables of its own",
          [](Database& b) {
              for (int i = 1; i <= 2000; ++i) run(b, "CREATE TABLE AJENA_" + std::to_string(i) + " (A TEXT)");
@@ -384,6 +392,11 @@ inline std::vector<CopiaIncompleta> copiasIncompletas()
 inline std::string textoIncompleta(const CopiaIncompleta& c, const std::string& idioma)
 {
     const bool es = idioma == "C";
+    if (c.danada)
+        return es ? "La base de datos de la copia de seguridad está dañada; no se ha recuperado nada y sus datos "
+                    "actuales siguen como estaban."
+                  : "Segurtasun kopiako datu-basea hondatuta dago; ez da ezer berreskuratu eta zure oraingo datuak "
+                    "lehen bezala daude.";
     const std::string motivo =
         !c.faltaC ? (es ? "su base de datos no dice de qué versión es (la tabla 'T_VERSION' falta, está vacía, no "
                           "tiene un número de versión o su número no es ninguna versión del programa)."

@@ -433,7 +433,7 @@ TEST_F(RestauracionCopia, ABackupLackingWhatTheProgramNeedsIsRefusedNamingItAndN
                 EXPECT_EQ(bien, !variosFicheros);
                 EXPECT_EQ(cancelado, !variosFicheros);
                 EXPECT_EQ(ventanas.informes, 0);
-                ASSERT_EQ(cajas.boxes().size(), 1u);
+                ASSERT_EQ(cajas.boxes().size(), 1u) << cajas.boxes()[0].title << ": " << cajas.boxes()[0].text;
                 EXPECT_EQ(cajas.boxes()[0].text, textoIncompleta(c, idioma));
                 EXPECT_EQ(cajas.boxes()[0].title, "ZEV");
                 EXPECT_TRUE(readFile(carpeta.bd) == antes) << "the work database changed";

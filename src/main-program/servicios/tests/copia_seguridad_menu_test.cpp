@@ -256,6 +256,7 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         // one of a table declared otherwise, one of an object of its own
         // and one of a version's.
         const std::string retrato = !c.faltaC          ? "restaurar_copia_sin_version"
+                                    : c.danada         ? "restaurar_copia_danada"
                                     : c.ajena          ? "restaurar_copia_ajena"
                                     : c.otraDefinicion ? (std::string(c.faltaC).rfind("la tabla", 0) == 0
                                                               ? "restaurar_copia_tabla_definida"

@@ -165,6 +165,8 @@ TEST_F(Red, TwoAccountsOfTheOfficeGroupShareTheNetworkFolder)
     const std::string datos = dir / "datos";
     fs::create_directories(datos);
     ::chmod(datos.c_str(), 0755);
+    // The empty work database, as the program ships it (also the design a
+    // restored backup must have).
     fs::copy_file(builtDatabase("DEDIVE09VB.MDB"), datos + "/DEDIVE09.MDB");
     fs::copy_file(builtDatabase("KOVELN09.MDB"), datos + "/KOVELN09.MDB");
     ::chmod((datos + "/DEDIVE09.MDB").c_str(), 0644);
@@ -222,7 +224,7 @@ TEST_F(Red, TwoAccountsOfTheOfficeGroupShareTheNetworkFolder)
     const std::string copia = tmpAna + "/copia.ZEV";
     ASSERT_EQ(c.orden("SALVAR " + red + " " + copia), "SI");
     const std::string restaurada = c.orden("RESTAURAR " + red + " " + copia + " " + builtDatabase("KOVELR09.MDB") + " " +
-                                              builtDatabase("DEDIVE09VB.MDB"));
+                                              datos + "/DEDIVE09.MDB");
     ASSERT_EQ(restaurada, "SI " + red + "/_bak/DEDIVE091.BAK");
     const std::string bak = restaurada.substr(3);
     EXPECT_EQ(modo(red + "/_bak").st_mode & 07777, 02770u);
