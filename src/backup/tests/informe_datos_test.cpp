@@ -163,6 +163,14 @@ std::string baseDe(const kovel::testing::ScratchFolder& dir, const std::string& 
     return ruta;
 }
 
+// A backup's design made by `esquema`, and the first difference from ours
+// as `nombrada` names it ("" for none).
+struct CasoDiseno {
+    const char* caso;
+    std::string esquema;
+    const char* falta;
+};
+
 std::string nombrada(const kovel::backup::FaltaEstructura& f)
 {
     using Clase = kovel::backup::FaltaEstructura::Clase;
@@ -260,11 +268,7 @@ TEST(DatosInformeCopia, AKeyIsMissingWhenNoKeyOnTheSameColumnsStandsInItsPlace)
                                "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER, UNIQUE (TIPO, ORDEN));"
                                "CREATE VIEW V AS SELECT NIF FROM P;"
                                "CREATE TRIGGER G INSTEAD OF UPDATE ON V BEGIN UPDATE P SET NIF = NEW.NIF; END;";
-    const struct {
-        const char* caso;
-        std::string esquema;
-        const char* falta;
-    } casos[] = {
+    const CasoDiseno casos[] = {
         {"the same", propio, ""},
         // Keys written in another form make a design of its own.
         {"the same keys written otherwise",
@@ -336,11 +340,7 @@ TEST(DatosInformeCopia, AColumnDeclaredOtherwiseIsNamedAfterTheKeysAndBeforeTheV
         if (p != std::string::npos) esquema.replace(p, de.size(), a);
         return esquema + vista;
     };
-    const struct {
-        const char* caso;
-        std::string esquema;
-        const char* falta;
-    } casos[] = {
+    const CasoDiseno casos[] = {
         {"the same", padre + hija + vista, ""},
         {"the same written in other letters and blanks",
          "create table p (nif text collate nocase not null primary key,  nombre text collate nocase, alta integer "
@@ -414,11 +414,7 @@ TEST(DatosInformeCopia, TheDesignIsComparedObjectByObjectAndNothingMore)
         if (p != std::string::npos) esquema.replace(p, de.size(), a);
         return esquema;
     };
-    const struct {
-        const char* caso;
-        std::string esquema;
-        const char* falta;
-    } casos[] = {
+    const CasoDiseno casos[] = {
         {"the same", propio, ""},
         {"the same in other letters, blanks and comments",
          "create table p (nif text not null primary key, -- el NIF\n nombre text, /* alta */ alta integer default 0);"

@@ -59,6 +59,19 @@ struct RestauracionCopia : ::testing::Test {
         return g.booRestaurar(cancelado, conversor);
     }
 
+    // The restore as the menu runs it: with the contents report and the
+    // program's converter, in `idioma`; the boxes of this restore alone.
+    bool restaurarComoElMenu(bool& cancelado, const std::string& idioma = "C")
+    {
+        cajas.clear();
+        clsGestorCopiaSeguridad g;
+        carpeta.preparar(g, true);
+        g.strIdioma = idioma;
+        g.strFIni = carpeta.dir / "KOVEL09.INI";
+        g.objConversorBD = conversorDelPrograma();
+        return restaurar(g, cancelado, true);
+    }
+
     // A backup file built here: index and blocks as given.
     void escribirCopia(const std::vector<backup::EntradaCopia>& entradas, const std::string& bloques,
                        const std::string& clave = "IFE_KSD_2010")
@@ -419,15 +432,9 @@ TEST_F(RestauracionCopia, ABackupLackingWhatTheProgramNeedsIsRefusedNamingItAndN
                                    {"", "DEDIVE09.MDB", std::to_string(bloque.size()), "1"}},
                                   otra + bloque);
                 }
-                cajas.clear();
                 ventanas.informes = 0;
-                clsGestorCopiaSeguridad g;
-                carpeta.preparar(g, true);
-                g.strIdioma = idioma;
-                g.strFIni = carpeta.dir / "KOVEL09.INI";
-                g.objConversorBD = conversorDelPrograma();
                 bool cancelado = false;
-                const bool bien = restaurar(g, cancelado, true);
+                const bool bien = restaurarComoElMenu(cancelado, idioma);
                 // Refused before the report, as the user's own refusal of
                 // it; among other files, as a failed restore.
                 EXPECT_EQ(bien, !variosFicheros);
@@ -442,13 +449,8 @@ TEST_F(RestauracionCopia, ABackupLackingWhatTheProgramNeedsIsRefusedNamingItAndN
 
     // The good backup still comes back, through the report.
     writeFile(copia, buena);
-    cajas.clear();
-    clsGestorCopiaSeguridad g;
-    carpeta.preparar(g, true);
-    g.strFIni = carpeta.dir / "KOVEL09.INI";
-    g.objConversorBD = conversorDelPrograma();
     bool cancelado = true;
-    EXPECT_TRUE(restaurar(g, cancelado, true));
+    EXPECT_TRUE(restaurarComoElMenu(cancelado));
     EXPECT_FALSE(cancelado);
     EXPECT_TRUE(cajas.boxes().empty());
     EXPECT_EQ(ventanas.informes, 1);
@@ -475,14 +477,8 @@ TEST_F(RestauracionCopia, TheProgramsDesignSpelledOtherwiseIsRestored)
         SCOPED_TRACE(idioma);
         escribirCopiaDe(otra, copia);
         anadirDeclarante("00000001R");
-        cajas.clear();
-        clsGestorCopiaSeguridad g;
-        carpeta.preparar(g, true);
-        g.strIdioma = idioma;
-        g.strFIni = carpeta.dir / "KOVEL09.INI";
-        g.objConversorBD = conversorDelPrograma();
         bool cancelado = true;
-        EXPECT_TRUE(restaurar(g, cancelado, true));
+        EXPECT_TRUE(restaurarComoElMenu(cancelado, idioma));
         EXPECT_FALSE(cancelado);
         EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
         EXPECT_EQ(ventanas.informes, idioma == "C" ? 1 : 2);
@@ -502,13 +498,8 @@ TEST_F(RestauracionCopia, TheDesignABackupMustHaveIsTheProgramsNotTheWorkDatabas
     }
     guardar();
     const std::string antes = readFile(carpeta.bd);
-    cajas.clear();
-    clsGestorCopiaSeguridad g;
-    carpeta.preparar(g, true);
-    g.strFIni = carpeta.dir / "KOVEL09.INI";
-    g.objConversorBD = conversorDelPrograma();
     bool cancelado = false;
-    EXPECT_TRUE(restaurar(g, cancelado, true));
+    EXPECT_TRUE(restaurarComoElMenu(cancelado));
     EXPECT_TRUE(cancelado);
     EXPECT_EQ(ventanas.informes, 0);
     ASSERT_EQ(cajas.boxes().size(), 1u);
@@ -534,12 +525,8 @@ TEST_F(RestauracionCopia, ABackupOfAnEarlierDesignStillHasItsRowsCarriedIntoTheW
     }
     escribirCopiaDe(vieja, copia);
     anadirDeclarante("00000001R");
-    clsGestorCopiaSeguridad g;
-    carpeta.preparar(g, true);
-    g.strFIni = carpeta.dir / "KOVEL09.INI";
-    g.objConversorBD = conversorDelPrograma();
     bool cancelado = true;
-    EXPECT_TRUE(restaurar(g, cancelado, true));
+    EXPECT_TRUE(restaurarComoElMenu(cancelado));
     EXPECT_FALSE(cancelado);
     EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
     auto base = kovel::testing::openOrFail(carpeta.bd, false, true);
