@@ -503,8 +503,8 @@ TEST_F(RestauracionCopia, TheDesignABackupMustHaveIsTheProgramsNotTheWorkDatabas
     EXPECT_TRUE(cancelado);
     EXPECT_EQ(ventanas.informes, 0);
     ASSERT_EQ(cajas.boxes().size(), 1u);
-    EXPECT_EQ(cajas.boxes()[0].text, "La copia de seguridad no se ha restaurado: su base de datos contiene 'AJENA', que "
-                                     "no es de este programa. Sus datos actuales siguen como estaban.");
+    EXPECT_EQ(cajas.boxes()[0].text, "La copia de seguridad no se ha restaurado: su base de datos contiene 'AJENA', "
+                                     "que no es de este programa. Sus datos actuales siguen como estaban.");
     EXPECT_EQ(readFile(carpeta.bd), antes);
 }
 

@@ -40,7 +40,8 @@ std::string columnasDe(const std::string& tabla)
     std::string lista;
     for (const auto& c : campos) {
         const auto nombre = kovel::sqltext::bracketedName(c.name);
-        if (!nombre) throw kovel::RuntimeError(kovel::err::InvalidArgument, "Nombre de campo no válido: '" + c.name + "'");
+        if (!nombre)
+            throw kovel::RuntimeError(kovel::err::InvalidArgument, "Nombre de campo no válido: '" + c.name + "'");
         lista += (lista.empty() ? "" : ",") + *nombre;
     }
     return lista;

@@ -210,8 +210,8 @@ TEST_F(Listas, TheHeadingCopyGoesByColumnNameAndAFailedOneLeavesTheTableAsItWas)
                 kovel::testing::scalar(*trabajo, "SELECT GROUP_CONCAT('[' || name || ']', ',') FROM "
                                                  "pragma_table_info('EPIG_310')")
                     .toText();
-            EXPECT_EQ(texto, motivo + "\r\n\r\nDELETE FROM EPIG_310;\r\nINSERT INTO EPIG_310 (" + columnas + ") SELECT " +
-                                 columnas + " FROM BDL.EPIG_310");
+            EXPECT_EQ(texto, motivo + "\r\n\r\nDELETE FROM EPIG_310;\r\nINSERT INTO EPIG_310 (" + columnas +
+                                 ") SELECT " + columnas + " FROM BDL.EPIG_310");
             EXPECT_EQ(texto.find("BDL."), texto.find("FROM BDL.") + 5) << "the alias only in the statement";
         }
 }
