@@ -270,6 +270,16 @@ TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
          QStringLiteral("INSERT INTO instrukzioak eremu-izen ezezagun hau dauka: 'NUEVA'."), "caja_campo_E"},
         {"E", "booLanzarProceso", "Exec format error", QStringLiteral("Fitxategiak ez dauka programa baten formaturik"),
          "caja_no_programa_E"},
+        // the reason after a copy's source and target
+        {"E", "booCopiarFichero", "Origen: /D/ZEV1A2B.TMP\r\nDestino: /D/DEDIVE09.MDB\r\nError: Disk full",
+         QStringLiteral("Jatorria: /D/ZEV1A2B.TMP\r\nHelmuga: /D/DEDIVE09.MDB\r\nErrorea: Diskoa beteta dago"),
+         "caja_copia_E"},
+        {"E", "Fichero INI",
+         "Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 en la entrada 'COPIAS' de la "
+         "sección 'PARAMETROS'",
+         QStringLiteral("Errorea parametroen fitxategian. 0 baino handiagoa den zenbaki bat espero da 'PARAMETROS' "
+                        "ataleko 'COPIAS' sarreran"),
+         "caja_parametros_E"},
     };
     QtMessageBoxHandler handler;
     for (const auto& c : cases) {
