@@ -100,7 +100,7 @@ struct Columna {
 
 // One row of the catalogue: its kind ("table", "index", "view",
 // "trigger"), its name, the table it belongs to and its text cut into the
-// pieces that make its meaning (see piezasSql).
+// tokens that make its meaning (see piezasSql).
 struct Objeto {
     std::string tipo, nombre, tabla;
     std::vector<std::string> piezas;
@@ -234,12 +234,12 @@ bool palabra(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
 }
 
-// The pieces of a statement's text that make its meaning, so that the same
+// The tokens of a statement's text that make its meaning, so that the same
 // design written otherwise compares equal: blanks and comments go; words
 // and names (bare, or in brackets, double quotes or back quotes) are taken
 // case aside, as the engine takes them; a literal in single quotes is kept
 // as written, its case included (a default '-' is not a default 'I'); every
-// other sign is a piece of its own.
+// other sign is a token of its own.
 std::vector<std::string> piezasSql(const std::string& sql)
 {
     std::vector<std::string> r;
