@@ -112,14 +112,15 @@ protected:
     }
 
     // The program started with its main window and the backup services,
-    // watched by the test.
-    bool arrancar()
+    // watched by the test, in `idioma`.
+    bool arrancar(const std::string& idioma = "C")
     {
         comandos_mdi::Vaciar();
         shell::InstalarVentanas();
         servicios_copia_seguridad::Registrar();
         m_vigia.start();
         ZEG_FINI::booEscribirINI(m_carpeta / "KOVEL09.INI", "Instalacion", "Mostrar", "N");
+        ZEG_FINI::booEscribirINI(m_carpeta / "KOVEL09.INI", "Opciones", "Idioma", idioma);
         const bool arrancado = KOVEL_MAIN::Main("");
         EXPECT_TRUE(arrancado) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
         return arrancado && Mdi::principal();
@@ -198,7 +199,7 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
 {
     ASSERT_TRUE(arrancar());
     Mdi* mdi = Mdi::principal();
-    auto* recuperar = kovel::controls::findAction(mdi, "mnuRecuperarCop", 0);
+    QAction* recuperar = kovel::controls::findAction(mdi, "mnuRecuperarCop", 0);
     ASSERT_TRUE(recuperar->isEnabled());
     const std::string trabajo = KOVEL_MAIN::strCarpetaTrabajo;
     const std::string bd = trabajo + "/DEDIVE09.MDB";
@@ -211,7 +212,6 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000001R', 'Después de la copia')");
         base->close();
     }
-    const std::string antes = kovel::testing::readFile(bd);
 
     // The file chosen in F_ELEGIR; a report, were one shown, is accepted
     // with Yes, as a user who trusts the backup would.
@@ -239,35 +239,58 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         ventana_principal_prueba::esperarHasta([] { return false; }, 300);
     };
 
-    // Each refused with its one box (no report, no success after it).
+    // The program started again in `idioma`, its work database as it is.
+    std::string antes;
+    const auto arrancarEn = [&](const std::string& idioma) {
+        ventana_principal_prueba::cerrarPrograma(m_vigia);
+        m_cajas.clear();
+        ASSERT_TRUE(arrancar(idioma));
+        mdi = Mdi::principal();
+        recuperar = kovel::controls::findAction(mdi, "mnuRecuperarCop", 0);
+        antes = kovel::testing::readFile(bd);
+    };
+
+    // Each refused with its one box (no report, no success after it), in
+    // either language.
     std::set<std::string> retratadas;
-    for (const auto& c : copia_prueba::copiasIncompletas()) {
-        SCOPED_TRACE(c.caso);
-        copia_prueba::escribirCopiaIncompleta(c, bd, m_carpeta / "incompleta.mdb", trabajo + "/Incompleta.ZEV");
-        restaurar("Incompleta.ZEV");
-        EXPECT_EQ(m_vistas, std::vector<std::string>{"F_ELEGIR"});
-        ASSERT_EQ(m_cajas.boxes().size(), 1u) << m_cajas.boxes().back().text;
-        EXPECT_EQ(m_cajas.boxes()[0].text, copia_prueba::textoIncompleta(c, "C"));
-        EXPECT_EQ(m_cajas.boxes()[0].title, "ZEV");
-        EXPECT_TRUE(kovel::testing::readFile(bd) == antes) << "the work database changed";
-        EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
-        EXPECT_TRUE(mdi->isEnabled());
-        // One picture of a missing object's refusal, one of a column
-        // declared otherwise and one of a version's.
-        const std::string retrato = !c.faltaC          ? "restaurar_copia_sin_version"
-                                    : c.otraDefinicion ? "restaurar_copia_columna_definida"
-                                                       : "restaurar_copia_incompleta";
-        if (retratadas.insert(retrato).second) {
-            kovel::MessageRequest caja = m_cajas.boxes()[0];
-            retratarCaja(caja, "C", retrato + "_C");
-            caja.text = copia_prueba::textoIncompleta(c, "E");
-            retratarCaja(caja, "E", retrato + "_E");
+    antes = kovel::testing::readFile(bd);
+    for (const std::string idioma : {"C", "E"}) {
+        if (idioma == "E") arrancarEn(idioma);
+        ASSERT_NE(mdi, nullptr);
+        for (const auto& c : copia_prueba::copiasIncompletas()) {
+            SCOPED_TRACE(std::string(c.caso) + " " + idioma);
+            copia_prueba::escribirCopiaIncompleta(c, bd, m_carpeta / "incompleta.mdb", trabajo + "/Incompleta.ZEV");
+            restaurar("Incompleta.ZEV");
+            EXPECT_EQ(m_vistas, std::vector<std::string>{"F_ELEGIR"});
+            ASSERT_EQ(m_cajas.boxes().size(), 1u) << m_cajas.boxes().back().text;
+            EXPECT_EQ(m_cajas.boxes()[0].text, copia_prueba::textoIncompleta(c, idioma));
+            EXPECT_EQ(m_cajas.boxes()[0].title, "ZEV");
+            EXPECT_TRUE(kovel::testing::readFile(bd) == antes) << "the work database changed";
+            EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
+            EXPECT_TRUE(mdi->isEnabled());
+            // One picture of a missing object's refusal, one of a column and
+            // one of a table declared otherwise, one of an object of its own
+            // and one of a version's.
+            const std::string retrato = !c.faltaC          ? "restaurar_copia_sin_version"
+                                        : c.danada         ? "restaurar_copia_danada"
+                                        : c.ajena          ? "restaurar_copia_ajena"
+                                        : c.otraDefinicion ? (std::string(c.faltaC).rfind("la tabla", 0) == 0
+                                                                  ? "restaurar_copia_tabla_definida"
+                                                                  : "restaurar_copia_columna_definida")
+                                                           : "restaurar_copia_incompleta";
+            if (idioma == "C" && retratadas.insert(retrato).second) {
+                kovel::MessageRequest caja = m_cajas.boxes()[0];
+                retratarCaja(caja, "C", retrato + "_C");
+                caja.text = copia_prueba::textoIncompleta(c, "E");
+                retratarCaja(caja, "E", retrato + "_E");
+            }
         }
     }
     {
         auto base = kovel::testing::openOrFail(bd, false, true);
         EXPECT_EQ(kovel::testing::countRows(*base, "PERSONAS"), 1);
     }
+    arrancarEn("C");
 
     // Good backups still come back: one of the work database's design, and
     // one of the design before it (without a column added since), its rows
@@ -283,10 +306,22 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         base->close();
         copia_prueba::escribirCopiaDe(vieja, trabajo + "/Anterior.ZEV");
     }
+    // And one of the program's design written in lower case.
+    {
+        const std::string otra = m_carpeta / "otra.mdb";
+        std::filesystem::copy_file(bd, otra);
+        auto base = kovel::testing::openOrFail(otra);
+        kovel::testing::run(*base, "DELETE FROM PERSONAS");
+        copia_prueba::reescribirDefinicion(*base, "PERSONAS", "NIF            TEXT COLLATE NOCASE NOT NULL PRIMARY KEY",
+                                           "nif text collate nocase not null primary key");
+        kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000003A', 'En minúsculas')");
+        base->close();
+        copia_prueba::escribirCopiaDe(otra, trabajo + "/Otra.ZEV");
+    }
     const struct {
         const char* fichero;
         const char* declarantes;
-    } buenas[] = {{"Buena.ZEV", ""}, {"Anterior.ZEV", "00000002W"}, {"Buena.ZEV", ""}};
+    } buenas[] = {{"Buena.ZEV", ""}, {"Anterior.ZEV", "00000002W"}, {"Otra.ZEV", "00000003A"}, {"Buena.ZEV", ""}};
     for (const auto& b : buenas) {
         SCOPED_TRACE(b.fichero);
         restaurar(b.fichero);
