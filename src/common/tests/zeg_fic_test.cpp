@@ -119,6 +119,14 @@ TEST(Ficheros, QuitarAtributosMakesTheFileWritableAgain)
     EXPECT_TRUE(ZEG_FIC::booQuitarAtributos(tmp / "R.TXT"));
     EXPECT_TRUE((fs::status(tmp / "R.TXT").permissions() & fs::perms::owner_write) != fs::perms::none);
     EXPECT_FALSE(ZEG_FIC::booQuitarAtributos(tmp / "NADA.TXT"));
+    // A link is taken as it is: what it names keeps its access.
+    writeFile(tmp / "OTRO.TXT", "y");
+    ::chmod((tmp / "OTRO.TXT").c_str(), 0400);
+    fs::create_symlink(tmp / "OTRO.TXT", tmp / "ENLACE.TXT");
+    EXPECT_TRUE(ZEG_FIC::booQuitarAtributos(tmp / "ENLACE.TXT"));
+    EXPECT_EQ(fs::status(tmp / "OTRO.TXT").permissions(), fs::perms::owner_read);
+    EXPECT_TRUE(ZEG_FIC::booBorrarFichero(tmp / "ENLACE.TXT"));
+    EXPECT_TRUE(fs::exists(tmp / "OTRO.TXT"));
 }
 
 TEST(Ficheros, CopiarFicheroOverwritesAndReportsAFailure)

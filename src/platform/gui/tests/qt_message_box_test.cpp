@@ -235,8 +235,9 @@ TEST(QtMessageBoxHandler, RunTimeDescriptionsAreShownInTheProgramsLanguage)
     setMessageLanguage("C");
 }
 
-// The database's refusals met by a restore and an import, and a file that
-// is no program, read in the program's language (pictured).
+// The database's refusals met by a restore and an import, a restore's folder
+// of another account or that cannot be read, and a file that is no program,
+// read in the program's language (pictured).
 TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
 {
     struct DescriptionCase {
@@ -250,6 +251,8 @@ TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
         "You cannot add, change or delete a record because of a relationship with a record in another table.";
     const char* const nulo = "The field 'DECLARACIONES.MODELO' cannot contain a Null value. Enter a value in this field.";
     const char* const campo = "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: 'NUEVA'.";
+    const char* const otra = "La carpeta '/red/oficina/64102_TMPCS' es de otra cuenta de usuario: no se usa.";
+    const char* const ilegible = "No se puede leer la carpeta '/red/oficina/64102_TMPCS': Permission denied";
     const DescriptionCase cases[] = {
         {"C", "Copia Registro de Tablas", relacion,
          QStringLiteral("No se puede agregar, cambiar ni eliminar un registro porque está relacionado con un registro "
@@ -270,6 +273,27 @@ TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
          QStringLiteral("INSERT INTO instrukzioak eremu-izen ezezagun hau dauka: 'NUEVA'."), "caja_campo_E"},
         {"E", "booLanzarProceso", "Exec format error", QStringLiteral("Fitxategiak ez dauka programa baten formaturik"),
          "caja_no_programa_E"},
+        // the reason after a copy's source and target
+        {"E", "booCopiarFichero", "Origen: /D/ZEV1A2B.TMP\r\nDestino: /D/DEDIVE09.MDB\r\nError: Disk full",
+         QStringLiteral("Jatorria: /D/ZEV1A2B.TMP\r\nHelmuga: /D/DEDIVE09.MDB\r\nErrorea: Diskoa beteta dago"),
+         "caja_copia_E"},
+        {"E", "Fichero INI",
+         "Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 en la entrada 'COPIAS' de la "
+         "sección 'PARAMETROS'",
+         QStringLiteral("Errorea parametroen fitxategian. 0 baino handiagoa den zenbaki bat espero da 'PARAMETROS' "
+                        "ataleko 'COPIAS' sarreran"),
+         "caja_parametros_E"},
+        // a restore's own expansion folder in the office's shared folder
+        {"C", "Restaurar", otra, QString::fromUtf8(otra), "caja_carpeta_otra_cuenta_C"},
+        {"E", "Restaurar", otra,
+         QStringLiteral("'/red/oficina/64102_TMPCS' karpeta beste erabiltzaile-kontu batena da: ez da erabiltzen."),
+         "caja_carpeta_otra_cuenta_E"},
+        {"C", "Recomponer ficheros", ilegible,
+         QStringLiteral("No se puede leer la carpeta '/red/oficina/64102_TMPCS': Permiso denegado"),
+         "caja_carpeta_ilegible_C"},
+        {"E", "Recomponer ficheros", ilegible,
+         QStringLiteral("Ezin da '/red/oficina/64102_TMPCS' karpeta irakurri: Baimena ukatu da"),
+         "caja_carpeta_ilegible_E"},
     };
     QtMessageBoxHandler handler;
     for (const auto& c : cases) {
