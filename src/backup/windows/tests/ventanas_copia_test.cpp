@@ -96,12 +96,18 @@ TEST(VentanaGuardar, CaptionsAcceptEnablingAndTheChosenFile)
     EXPECT_EQ(sinNombre.strArchivoEscogido(), "");
 }
 
+// The files of a pattern without regard to case. The restore expands into a
+// folder of the work folder that it empties first ("_TMPCS", or
+// "<ACCOUNT>_TMPCS" in a network installation): the window does not offer
+// it, in any case of its name; other folders stay.
 TEST(VentanaElegir, FiltersFilesWithoutCaseAndEnablesAcceptOnAClick)
 {
     t::ScratchFolder dir;
     dir.write("copia1.ZEV", "x");
     dir.write("copia2.zev", "x");
     dir.write("notas.txt", "x");
+    for (const char* carpeta : {"_TMPCS", "ANA_TMPCS", "jon_tmpcs", "_TMPCS_viejo", "copias"})
+        fs::create_directory(dir.path() + "/" + carpeta);
     for (const char* idioma : {"C", "E"}) {
         F_ELEGIR f;
         f.strIdioma = idioma;
@@ -119,6 +125,10 @@ TEST(VentanaElegir, FiltersFilesWithoutCaseAndEnablesAcceptOnAClick)
         EXPECT_EQ(f.Archivo->item(0)->text(), "copia1.ZEV");
         EXPECT_EQ(f.Archivo->item(1)->text(), "copia2.zev");
         EXPECT_FALSE(f.cmdAceptar->isEnabled());
+        std::vector<std::string> ofrecidas;
+        for (int i = 1; i < f.Carpeta->count(); ++i)
+            ofrecidas.push_back(f.Carpeta->item(i)->text().trimmed().toStdString());
+        EXPECT_EQ(ofrecidas, (std::vector<std::string>{"..", "_TMPCS_viejo", "copias"})) << idioma;
         EXPECT_EQ(t::captionsCut(&f), std::vector<std::string>{});
         t::saveWindowPicture(&f, std::string("F_ELEGIR_") + idioma);
         f.cboExtension->setCurrentIndex(1);
@@ -129,28 +139,6 @@ TEST(VentanaElegir, FiltersFilesWithoutCaseAndEnablesAcceptOnAClick)
         EXPECT_TRUE(f.cmdAceptar->isEnabled());
         f.cmdAceptar->click();
         EXPECT_EQ(f.strArchivoEscogido(), fs::canonical(dir.path()).string() + "/copia2.zev");
-    }
-}
-
-// The restore expands into a folder of the work folder that it empties
-// first ("_TMPCS", or "<ACCOUNT>_TMPCS" in a network installation): the
-// window does not offer it, in any case of its name; other folders stay.
-TEST(VentanaElegir, TheRestoresOwnWorkFolderIsNotOffered)
-{
-    t::ScratchFolder dir;
-    for (const char* carpeta : {"_TMPCS", "ANA_TMPCS", "jon_tmpcs", "_TMPCS_viejo", "copias"})
-        fs::create_directory(dir.path() + "/" + carpeta);
-    for (const char* idioma : {"C", "E"}) {
-        F_ELEGIR f;
-        f.strIdioma = idioma;
-        f.strPathDefecto = dir.path();
-        f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun kopia");
-        f.show();
-        std::vector<std::string> ofrecidas;
-        for (int i = 1; i < f.Carpeta->count(); ++i)
-            ofrecidas.push_back(f.Carpeta->item(i)->text().trimmed().toStdString());
-        EXPECT_EQ(ofrecidas, (std::vector<std::string>{"..", "_TMPCS_viejo", "copias"})) << idioma;
-        t::saveWindowPicture(&f, std::string("F_ELEGIR_carpetas_") + idioma);
     }
 }
 
