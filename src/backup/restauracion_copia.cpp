@@ -336,7 +336,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
             const auto& elegir = backup::Ventanas().elegir;
             if (!elegir) throw kovel::RuntimeError(429, "No hay ventana para elegir la copia de seguridad.");
             const auto eleccion =
-                elegir(strIdioma, strCarpetaSeleccionArchivos, {{"*.ZEV", "Copia de seguridad", "Segurtasun  kopia"}});
+                elegir(strIdioma, strCarpetaSeleccionArchivos, {{"*.ZEV", "Copia de seguridad", "Segurtasun kopia"}});
             if (eleccion.booAceptar) copia = eleccion.strArchivoEscogido;
             else p_booCancelado = true;
         });

@@ -105,7 +105,7 @@ TEST_F(RestauracionCopia, SavedDatabaseComesBackAndTheFoldersAreTidied)
     EXPECT_FALSE(fs::exists(carpeta.trabajo + "/_TMPCS"));
     ASSERT_EQ(ventanas.extensiones.size(), 1u);
     EXPECT_EQ(ventanas.extensiones[0].EXT, "*.ZEV");
-    EXPECT_EQ(ventanas.extensiones[0].EUS, "Segurtasun  kopia");
+    EXPECT_EQ(ventanas.extensiones[0].EUS, "Segurtasun kopia");
     // Without queries there is no report.
     EXPECT_EQ(ventanas.informes, 0);
 }

@@ -20,9 +20,9 @@
 #include "backup/windows/f_elegir.h"
 #include "backup/windows/f_guardar.h"
 #include "backup/windows/f_informe_cs.h"
+#include "backup/windows/unidades_carpetas.h"
 #include "common/widgets/controls.h"
 #include "common/zeg_fini.h"
-#include "platform/gui/qt_message_box.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
@@ -34,12 +34,12 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -51,30 +51,6 @@ using kovel::testing::ScratchFolder;
 bool esperarCopia(const std::function<bool()>& hecho)
 {
     return ventana_principal_prueba::esperarHasta(hecho, 10000);
-}
-
-// The box of a request as the program shows it, pictured, then accepted.
-void retratarCaja(const kovel::MessageRequest& caja, const std::string& idioma, const std::string& nombre)
-{
-    kovel::setMessageLanguage(idioma);
-    QTimer reloj;
-    int intentos = 0;
-    bool vista = false;
-    QObject::connect(&reloj, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++intentos > 500) reloj.stop();
-            return;
-        }
-        reloj.stop();
-        vista = true;
-        EXPECT_TRUE(kovel::testing::saveWindowPicture(box, nombre));
-        box->defaultButton()->click();
-    });
-    reloj.start(10);
-    kovel::QtMessageBoxHandler().show(caja);
-    kovel::setMessageLanguage("C");
-    EXPECT_TRUE(vista) << nombre;
 }
 
 class MenuCopiaSeguridad : public ::testing::Test {
@@ -168,9 +144,17 @@ TEST_F(MenuCopiaSeguridad, SaveAddRestoreTakesTheWorkDatabaseBack)
         base->close();
     }
 
-    // The restore: the file, the report (pictured), Yes.
+    // The restore: the file, the report (pictured), Yes. The folder the
+    // restore expands into is there while the file is chosen, and is not
+    // offered.
+    std::vector<std::string> carpetas;
     m_accion = [&](QWidget* w) {
         if (auto* e = qobject_cast<F_ELEGIR*>(w)) {
+            EXPECT_TRUE(std::filesystem::is_directory(trabajo + "/_TMPCS"));
+            EXPECT_EQ(e->Carpeta->strPath().toStdString(), trabajo);
+            for (int i = 0; i < e->Carpeta->count(); ++i)
+                carpetas.push_back(e->Carpeta->item(i)->text().trimmed().toStdString());
+            kovel::testing::saveWindowPicture(e, "F_ELEGIR_desde_menu");
             for (int i = 0; i < e->Archivo->count(); ++i)
                 if (e->Archivo->item(i)->text() == "Copia Seguridad IVA 2010.ZEV") {
                     e->Archivo->setCurrentRow(i);
@@ -188,6 +172,8 @@ TEST_F(MenuCopiaSeguridad, SaveAddRestoreTakesTheWorkDatabaseBack)
     recuperar->trigger();
     ASSERT_TRUE(esperarCopia([&] { return m_cajas.boxes().size() >= 2; }));
     EXPECT_EQ(m_vistas, (std::vector<std::string>{"F_ELEGIR", "F_INFORME_CS"}));
+    ASSERT_FALSE(carpetas.empty());
+    EXPECT_EQ(std::count(carpetas.begin(), carpetas.end(), "_TMPCS"), 0) << ::testing::PrintToString(carpetas);
     EXPECT_EQ(m_cajas.boxes().back().text, "La copia de seguridad se ha recuperado correctamente.");
     auto base = kovel::testing::openOrFail(bd, false, true);
     EXPECT_EQ(kovel::testing::countRows(*base, "PERSONAS"), 0);
@@ -280,9 +266,9 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
                                                            : "restaurar_copia_incompleta";
             if (idioma == "C" && retratadas.insert(retrato).second) {
                 kovel::MessageRequest caja = m_cajas.boxes()[0];
-                retratarCaja(caja, "C", retrato + "_C");
+                EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(caja, "C", retrato + "_C"));
                 caja.text = copia_prueba::textoIncompleta(c, "E");
-                retratarCaja(caja, "E", retrato + "_E");
+                EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(caja, "E", retrato + "_E"));
             }
         }
     }
