@@ -368,21 +368,8 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     // again through the held folder first, then by SQLite with nothing made
     // beside it, and checked to be that file (db_working_copy.cpp).
     const bool working = paths::inWorkingFolder(path);
-    struct Propio {
-        int fd = -1;
-        ~Propio()
-        {
-            if (fd >= 0) ::close(fd);
-        }
-    } propio;
-    if (working) {
-        std::string why;
-        propio.fd = paths::openInWorkingFolder(path, readOnly ? O_RDONLY : O_RDWR, &why);
-        if (propio.fd < 0) {
-            err = makeError(code::NoPermission, why);
-            return nullptr;
-        }
-    }
+    detail::WorkingCopy propio;
+    if (working && !propio.reopen(path, readOnly ? O_RDONLY : O_RDWR, err)) return nullptr;
     // The lock file goes beside the real file, however the path reaches it.
     const std::string file = working ? path : resolvedPath(path);
 
@@ -461,7 +448,7 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     if (!execInternal(p->db, "SELECT count(*) FROM sqlite_master", e)) return fail(e);
     if (working) {
         if (!execInternal(p->db, "PRAGMA journal_mode = MEMORY", e)) return fail(e);
-        if (!detail::anotherDescriptorOf(propio.fd)) {
+        if (!propio.heldBySqlite()) {
             // SQLite holds some other file: the folder was swapped between.
             fail(makeError(code::NoPermission));
             if (paths::workingFolderLost()) err.description = paths::lostTempFolderText();
@@ -535,21 +522,8 @@ bool Database::attachReadOnly(const std::string& path, const std::string& alias,
     // lock file beside it and checked to be the file the held folder has,
     // as openFile() opens one.
     const bool working = paths::inWorkingFolder(path);
-    struct Propio {
-        int fd = -1;
-        ~Propio()
-        {
-            if (fd >= 0) ::close(fd);
-        }
-    } propio;
-    if (working) {
-        std::string why;
-        propio.fd = paths::openInWorkingFolder(path, O_RDONLY, &why);
-        if (propio.fd < 0) {
-            err = makeError(code::NoPermission, why);
-            return false;
-        }
-    }
+    detail::WorkingCopy propio;
+    if (working && !propio.reopen(path, O_RDONLY, err)) return false;
     const std::string file = working ? path : resolvedPath(path);
     auto lock = std::make_unique<SidecarLock>();
     if (!working && !lock->acquire(file, path, false, true, err)) return false;
@@ -564,7 +538,7 @@ bool Database::attachReadOnly(const std::string& path, const std::string& alias,
         return false;
     }
     d->attached.emplace_back(alias, std::move(lock));
-    if (working && !detail::anotherDescriptorOf(propio.fd)) {
+    if (working && !propio.heldBySqlite()) {
         // SQLite holds some other file: the folder was swapped between.
         DbError ignorado;
         detach(alias, ignorado);

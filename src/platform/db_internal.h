@@ -131,10 +131,24 @@ std::string sidecarPath(const std::string& databaseFile);
 // A file name as a URI path: every byte but the unreserved ones and "/"
 // written as %XX, so that no "?" or "#" in a folder name changes its meaning.
 std::string uriPath(const std::string& file);
-// For a database of the working folder (db_working_copy.cpp): whether a
-// descriptor other than `fd` (the one the file was opened by through the
-// held folder) names the same file, as SQLite's does once it holds the file
-// made.
-bool anotherDescriptorOf(int fd);
+// A database of the working folder (db_working_copy.cpp), opened again
+// through the held folder and kept open while SQLite opens it by its path.
+class WorkingCopy {
+public:
+    WorkingCopy() = default;
+    ~WorkingCopy();
+    WorkingCopy(const WorkingCopy&) = delete;
+    WorkingCopy& operator=(const WorkingCopy&) = delete;
+
+    // Opens `path` again through the held folder with `flags`; false with
+    // `err` saying why (the lost folder's text when that is why).
+    bool reopen(const std::string& path, int flags, DbError& err);
+    // Whether a descriptor other than ours names the same file, as SQLite's
+    // does once it holds the very file reopened.
+    bool heldBySqlite() const;
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace kovel::db::detail

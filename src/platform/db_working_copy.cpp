@@ -5,6 +5,7 @@
 // journal in memory) and, once open, the file SQLite holds is checked to be
 // the one made, whatever the path led to meanwhile.
 #include "platform/db_internal.h"
+#include "platform/working_folder.h"
 
 #include <cctype>
 #include <cerrno>
@@ -33,10 +34,24 @@ std::string uriPath(const std::string& file)
     return out;
 }
 
-bool anotherDescriptorOf(int fd)
+WorkingCopy::~WorkingCopy()
 {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+bool WorkingCopy::reopen(const std::string& path, int flags, DbError& err)
+{
+    std::string why;
+    m_fd = paths::openInWorkingFolder(path, flags, &why);
+    if (m_fd < 0) err = makeError(code::NoPermission, why);
+    return m_fd >= 0;
+}
+
+bool WorkingCopy::heldBySqlite() const
+{
+    const int fd = m_fd;
     struct stat own {};
-    if (::fstat(fd, &own) != 0) return false;
+    if (fd < 0 || ::fstat(fd, &own) != 0) return false;
     DIR* folder = ::opendir("/proc/self/fd");
     if (!folder) return false;
     bool found = false;
