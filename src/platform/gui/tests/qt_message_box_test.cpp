@@ -250,6 +250,7 @@ TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
         "You cannot add, change or delete a record because of a relationship with a record in another table.";
     const char* const nulo = "The field 'DECLARACIONES.MODELO' cannot contain a Null value. Enter a value in this field.";
     const char* const campo = "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: 'NUEVA'.";
+    const char* const ini = "Cannot write \"/home/ane/.local/share/kovel/KOVEL09.INI\": No space left on device";
     const DescriptionCase cases[] = {
         {"C", "Copia Registro de Tablas", relacion,
          QStringLiteral("No se puede agregar, cambiar ni eliminar un registro porque está relacionado con un registro "
@@ -270,6 +271,15 @@ TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
          QStringLiteral("INSERT INTO instrukzioak eremu-izen ezezagun hau dauka: 'NUEVA'."), "caja_campo_E"},
         {"E", "booLanzarProceso", "Exec format error", QStringLiteral("Fitxategiak ez dauka programa baten formaturik"),
          "caja_no_programa_E"},
+        // a setting a step relies on, on a full disk
+        {"C", "Completar Instalacion", ini,
+         QStringLiteral("No se puede escribir en \"/home/ane/.local/share/kovel/KOVEL09.INI\": No queda espacio en el "
+                        "dispositivo"),
+         "caja_ini_lleno_C"},
+        {"E", "Completar Instalacion", ini,
+         QStringLiteral("Ezin da \"/home/ane/.local/share/kovel/KOVEL09.INI\" fitxategian idatzi: Ez dago lekurik "
+                        "gailuan"),
+         "caja_ini_lleno_E"},
     };
     QtMessageBoxHandler handler;
     for (const auto& c : cases) {
