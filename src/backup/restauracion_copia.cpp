@@ -317,10 +317,12 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
             m_indice.entradas.empty() ? std::string() : text::trim(m_indice.entradas.front().NOMBRE));
         // What a restore killed while writing a copy left goes.
         backup::BarrerTemporalesNumeradas(carpeta);
-        anterior = std::make_unique<backup::TemporalNumerada>();
+        // Kept only once whole: a copy cut short is never numbered.
+        auto copia = std::make_unique<backup::TemporalNumerada>();
         std::string error;
-        if (!anterior->booCrear(carpeta, base, error) || !anterior->booCopiar(p_strDestino, modoCopia, error))
+        if (!copia->booCrear(carpeta, base, error) || !copia->booCopiar(p_strDestino, modoCopia, error))
             throw kovel::RuntimeError(75, error);
+        anterior = std::move(copia);
     });
     const auto numerar = [&](backup::TemporalNumerada& copia) {
         std::string numerada, error;

@@ -48,6 +48,13 @@ bool booEscribirINI(const std::string& p_strFichero, const std::string& p_strSec
                              kovel::ini::NewFile::Normal, &p_strError);
 }
 
+void EscribirINIAvisando(const std::string& p_strFichero, const std::string& p_strSeccion,
+                         const std::string& p_strClave, const std::string& p_strValor)
+{
+    kovel::ErrorTrap trap(kovel::MsgIcon::None);
+    trap.step("", [&] { EscribirINIExigido(p_strFichero, p_strSeccion, p_strClave, p_strValor); });
+}
+
 void EscribirINIExigido(const std::string& p_strFichero, const std::string& p_strSeccion,
                         const std::string& p_strClave, const std::string& p_strValor)
 {

@@ -28,6 +28,13 @@ void booEscribirINI(const std::string& p_strFichero, const std::string& p_strSec
 bool booEscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion, const std::string& p_strClave,
                     const std::string& p_strValor, std::string& p_strError);
 
+// The same, a failure told in a box of its own (no icon, the program's
+// title) and not handed to the caller: for the record-format definitions,
+// whose save answers as it always did and whose user must see each value
+// that was not kept.
+void EscribirINIAvisando(const std::string& p_strFichero, const std::string& p_strSeccion,
+                         const std::string& p_strClave, const std::string& p_strValor);
+
 // The same for a setting that a step then relies on (the installation
 // chosen, what the automatic backup reads): a failure throws PathFileAccess
 // with the reason, the file named, for the step's trap to tell in one box.

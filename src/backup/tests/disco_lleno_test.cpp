@@ -183,6 +183,43 @@ TEST_F(DiscoLleno, ARestoreThatRunsOutOfRoomLeavesNoCutNumberedCopy)
     EXPECT_EQ(readFile(numerada), guardada);
 }
 
+// A backup naming the work database twice: the second expansion finds the
+// first in its place, so the copy of the file as it was is written first.
+// When the disk fills during that copy, nothing is numbered (a cut copy is
+// never kept) and the work database stays; with room, the one numbered copy
+// is the expanded database, whole.
+TEST_F(DiscoLleno, ACopyOfTheFileAsItWasIsNumberedOnlyWhole)
+{
+    auto disco = trabajoEnDisco();
+    if (!disco->usable()) GTEST_SKIP() << kovel::testing::kFullDiskSkipped;
+    const std::string datos = readFile(carpeta.bd);
+    std::string bloque;
+    ASSERT_EQ(kovel::pkware::comprimir(datos, bloque), 0u);
+    const std::string tam = std::to_string(bloque.size()), orig = std::to_string(datos.size());
+    writeFile(copia, *kovel::backup::TextoIndice("IFE_KSD_2010", "d", "h",
+                                                 {{"", "DEDIVE09.MDB", tam, orig}, {"", "DEDIVE09.MDB", tam, orig}}) +
+                         bloque + bloque);
+    anadirDeclarante();
+    const std::string actual = readFile(carpeta.bd);
+    // Room for the first expansion and a part of the copy after it.
+    disco->fill(static_cast<std::int64_t>(datos.size()) + 64 * 1024);
+    std::string numerada;
+    EXPECT_FALSE(restaurar(numerada));
+    EXPECT_EQ(numerada, "");
+    expectLaFaltaDeSitio(cajas);
+    EXPECT_EQ(readFile(carpeta.bd), actual);
+    EXPECT_TRUE(ficheros(carpeta.trabajo + "/_bak").empty());
+
+    disco->release();
+    cajas.clear();
+    EXPECT_TRUE(restaurar(numerada));
+    EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
+    EXPECT_EQ(numerada, carpeta.trabajo + "/_bak/DEDIVE091.BAK");
+    EXPECT_EQ(ficheros(carpeta.trabajo + "/_bak"), std::vector<std::string>{"DEDIVE091.BAK"});
+    EXPECT_EQ(readFile(numerada), datos);
+    EXPECT_EQ(readFile(carpeta.bd), datos);
+}
+
 // What a restore killed while writing a numbered copy left is removed by the
 // next one; a file still held by a restore under way is passed over, and a
 // numbered copy already there (of this account or another) is never
