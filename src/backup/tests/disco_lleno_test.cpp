@@ -95,6 +95,34 @@ struct DiscoLleno : ::testing::Test {
         return bien && !cancelado;
     }
 
+    // A restore on the full disk: refused, its reason told, the work
+    // database as it was and no numbered copy nor expansion folder left.
+    void expectFallidaSinSitio(const std::string& actual)
+    {
+        cajas.clear();
+        std::string numerada;
+        EXPECT_FALSE(restaurar(numerada));
+        EXPECT_EQ(numerada, "");
+        expectLaFaltaDeSitio(cajas);
+        EXPECT_EQ(readFile(carpeta.bd), actual);
+        EXPECT_TRUE(ficheros(carpeta.trabajo + "/_bak").empty());
+        EXPECT_FALSE(fs::exists(carpeta.trabajo + "/_TMPCS"));
+    }
+
+    // A restore with room: the work database is `bd`, and so is the one
+    // numbered copy.
+    void expectRestaurada(const std::string& bd)
+    {
+        cajas.clear();
+        std::string numerada;
+        EXPECT_TRUE(restaurar(numerada));
+        EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
+        EXPECT_EQ(readFile(carpeta.bd), bd);
+        EXPECT_EQ(numerada, carpeta.trabajo + "/_bak/DEDIVE091.BAK");
+        EXPECT_EQ(ficheros(carpeta.trabajo + "/_bak"), std::vector<std::string>{"DEDIVE091.BAK"});
+        EXPECT_EQ(readFile(numerada), bd);
+    }
+
     void anadirDeclarante()
     {
         auto base = kovel::testing::openOrFail(carpeta.bd);
@@ -163,24 +191,10 @@ TEST_F(DiscoLleno, ARestoreThatRunsOutOfRoomLeavesNoCutNumberedCopy)
     for (const std::int64_t queda : {std::int64_t{0}, std::int64_t{3 * 4096}, std::int64_t{0}}) {
         SCOPED_TRACE(queda);
         disco->fill(queda);
-        cajas.clear();
-        std::string numerada;
-        EXPECT_FALSE(restaurar(numerada));
-        EXPECT_EQ(numerada, "");
-        expectLaFaltaDeSitio(cajas);
-        EXPECT_EQ(readFile(carpeta.bd), actual);
-        EXPECT_TRUE(ficheros(carpeta.trabajo + "/_bak").empty());
-        EXPECT_FALSE(fs::exists(carpeta.trabajo + "/_TMPCS"));
+        expectFallidaSinSitio(actual);
     }
     disco->release();
-    cajas.clear();
-    std::string numerada;
-    EXPECT_TRUE(restaurar(numerada));
-    EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
-    EXPECT_EQ(readFile(carpeta.bd), guardada);
-    EXPECT_EQ(numerada, carpeta.trabajo + "/_bak/DEDIVE091.BAK");
-    EXPECT_EQ(ficheros(carpeta.trabajo + "/_bak"), std::vector<std::string>{"DEDIVE091.BAK"});
-    EXPECT_EQ(readFile(numerada), guardada);
+    expectRestaurada(guardada);
 }
 
 // A backup naming the work database twice: the second expansion finds the
@@ -203,21 +217,9 @@ TEST_F(DiscoLleno, ACopyOfTheFileAsItWasIsNumberedOnlyWhole)
     const std::string actual = readFile(carpeta.bd);
     // Room for the first expansion and a part of the copy after it.
     disco->fill(static_cast<std::int64_t>(datos.size()) + 64 * 1024);
-    std::string numerada;
-    EXPECT_FALSE(restaurar(numerada));
-    EXPECT_EQ(numerada, "");
-    expectLaFaltaDeSitio(cajas);
-    EXPECT_EQ(readFile(carpeta.bd), actual);
-    EXPECT_TRUE(ficheros(carpeta.trabajo + "/_bak").empty());
-
+    expectFallidaSinSitio(actual);
     disco->release();
-    cajas.clear();
-    EXPECT_TRUE(restaurar(numerada));
-    EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
-    EXPECT_EQ(numerada, carpeta.trabajo + "/_bak/DEDIVE091.BAK");
-    EXPECT_EQ(ficheros(carpeta.trabajo + "/_bak"), std::vector<std::string>{"DEDIVE091.BAK"});
-    EXPECT_EQ(readFile(numerada), datos);
-    EXPECT_EQ(readFile(carpeta.bd), datos);
+    expectRestaurada(datos);
 }
 
 // What a restore killed while writing a numbered copy left is removed by the
