@@ -4,6 +4,7 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QFileDialog>
@@ -12,7 +13,9 @@
 #include <QLibraryInfo>
 #include <QListView>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTranslator>
 #include <QTreeView>
@@ -94,6 +97,17 @@ private:
     QHash<QString, QString> m_textos;
 };
 
+// The program's short date and time with the year in four digits: the
+// short Basque form puts a two-digit year first ("26/12/19"), which reads
+// as a day.
+QString formatoFechaCorta(const QLocale& p_idioma)
+{
+    QString formato = p_idioma.dateTimeFormat(QLocale::ShortFormat);
+    static const QRegularExpression kAnoCorto(QStringLiteral("(?<!y)yy(?!y)"));
+    formato.replace(kAnoCorto, QStringLiteral("yyyy"));
+    return formato;
+}
+
 // The file dialog writes a file's date in the system's locale, whatever
 // the program's: this delegate writes it in the program's own.
 class FechaEnIdioma : public QStyledItemDelegate {
@@ -109,7 +123,7 @@ protected:
             fuente = proxy->mapToSource(fuente);
         const auto* modelo = qobject_cast<const QFileSystemModel*>(fuente.model());
         if (modelo && fuente.column() == 3)
-            option->text = QLocale().toString(modelo->lastModified(fuente), QLocale::ShortFormat);
+            option->text = QLocale().toString(modelo->lastModified(fuente), formatoFechaCorta(QLocale()));
     }
 };
 
@@ -129,8 +143,8 @@ void anchoLugares(QFileDialog* dialogo)
 }
 
 // The headings of the file list show whole in either language ("Última
-// modificación"), once the folder is read; the texts below them are elided
-// as Qt does.
+// modificación"), once the folder is read, and so do the dates below them;
+// the other texts are elided as Qt does.
 void anchoColumnas(QFileDialog* dialogo)
 {
     auto* vista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -142,6 +156,20 @@ void anchoColumnas(QFileDialog* dialogo)
         for (int c = 0; c < cabecera->count(); ++c)
             if (cabecera->sectionSize(c) < cabecera->sectionSizeHint(c))
                 cabecera->resizeSection(c, cabecera->sectionSizeHint(c));
+        // The dates show whole too, their year in four digits, measured on
+        // the widest date and time; the names, whose column is the widest,
+        // give up the room, so that the dates stand in the view.
+        constexpr int kFecha = 3;
+        if (cabecera->count() <= kFecha) return;
+        const QString muestra = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58)),
+                                                   formatoFechaCorta(QLocale()));
+        const int necesita = vista->fontMetrics().horizontalAdvance(muestra) +
+                             2 * (vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 4);
+        const int falta = std::max(0, necesita - cabecera->sectionSize(kFecha));
+        const int sobra = cabecera->length() + falta - vista->viewport()->width();
+        if (sobra > 0)
+            cabecera->resizeSection(0, std::max(cabecera->sectionSize(0) - sobra, cabecera->sectionSize(0) / 2));
+        if (falta > 0) cabecera->resizeSection(kFecha, necesita);
     });
 }
 

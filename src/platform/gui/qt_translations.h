@@ -8,7 +8,8 @@
 // them, rather than English; a Basque file of Qt's found beside the Spanish
 // one would be taken first. The dialogs' dates, month names and file types
 // follow the same language (the default locale, also in the file dialog's
-// date column), and the few texts Qt's file lacks ("Folder") are supplied.
+// date column, there with the year in four digits: "2026/12/19"), and the
+// few texts Qt's file lacks ("Folder") are supplied.
 #pragma once
 
 #include <string>

@@ -14,7 +14,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -88,12 +90,46 @@ void cabeceras(std::vector<std::string>& r, const QWidget* vista, QHeaderView* h
     }
 }
 
+// Where a one-line label draws its text, in its parent's coordinates.
+QRect rectoTexto(const QLabel* l)
+{
+    const QRect dentro = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const QSize texto(anchoTexto(l->fontMetrics(), l->text()), l->fontMetrics().height());
+    const QRect r = QStyle::alignedRect(l->layoutDirection(), l->alignment(), texto, dentro).intersected(dentro);
+    return r.translated(l->pos());
+}
+
+bool unaLinea(const QLabel* l)
+{
+    return !l->text().isEmpty() && !l->wordWrap() && l->pixmap().isNull() && l->textFormat() != Qt::RichText &&
+           !(l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+}
+
+// Two labels side by side whose texts run into one another.
+void solapados(std::vector<std::string>& r, QWidget* window)
+{
+    std::vector<const QLabel*> vistos;
+    for (const QLabel* l : window->findChildren<QLabel*>())
+        if (l->isVisibleTo(window) && unaLinea(l) && !l->isWindow()) vistos.push_back(l);
+    for (std::size_t i = 0; i < vistos.size(); ++i)
+        for (std::size_t j = i + 1; j < vistos.size(); ++j) {
+            const QLabel* a = vistos[i];
+            const QLabel* b = vistos[j];
+            if (a->parentWidget() != b->parentWidget()) continue;
+            if (!rectoTexto(a).intersects(rectoTexto(b))) continue;
+            if (b->x() < a->x()) std::swap(a, b);
+            r.push_back(nombre(a) + ": " + a->text().toStdString() + " (runs into " + nombre(b) + ": " +
+                        b->text().toStdString() + ")");
+        }
+}
+
 } // namespace
 
 std::vector<std::string> captionsCut(QWidget* window)
 {
     std::vector<std::string> r;
     if (!window) return r;
+    solapados(r, window);
     // A window manager cuts a title wider than its window's bar.
     if (window->isWindow() && window->isVisible() && !window->windowTitle().isEmpty())
         anotar(r, window, QStringLiteral("title ") + window->windowTitle(), kovel::titleWidth(window->windowTitle()),
@@ -147,6 +183,28 @@ std::vector<std::string> captionsCut(QWidget* window)
         } else if (auto* tabla = qobject_cast<QTableWidget*>(w)) {
             cabeceras(r, tabla, tabla->horizontalHeader(), tabla->model());
         }
+    }
+    return r;
+}
+
+std::vector<std::string> cellsCut(QAbstractItemView* view, int column)
+{
+    std::vector<std::string> r;
+    if (!view || !view->model()) return r;
+    int tiene = -1;
+    if (auto* arbol = qobject_cast<QTreeView*>(view)) tiene = arbol->columnWidth(column);
+    else if (auto* tabla = qobject_cast<QTableView*>(view)) tiene = tabla->columnWidth(column);
+    if (tiene < 0) return r;
+    const QAbstractItemModel* modelo = view->model();
+    for (int fila = 0; fila < modelo->rowCount(view->rootIndex()); ++fila) {
+        const QModelIndex celda = modelo->index(fila, column, view->rootIndex());
+        const QString texto = celda.data().toString();
+        if (texto.isEmpty()) continue;
+        const int necesita = view->sizeHintForIndex(celda).width();
+        if (necesita > tiene)
+            r.push_back(nombre(view) + " row " + std::to_string(fila) + " column " + std::to_string(column) + ": " +
+                        texto.toStdString() + " (needs " + std::to_string(necesita) + " px, has " +
+                        std::to_string(tiene) + " px)");
     }
     return r;
 }

@@ -5,6 +5,7 @@
 
 #include "ui_f_declaracion_lista.h"
 
+#include "common/widgets/ancho_columnas.h"
 #include "common/widgets/controls.h"
 #include "common/widgets/flex_grid.h"
 #include "common/zeg_bas.h"
@@ -32,6 +33,7 @@
 #include <QVariant>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -94,6 +96,10 @@ constexpr Columna kColumnas[22] = {
     {1800, 0, 1},     // 21 SIT_TRIB_CAS
     {0, 1800, 1},     // 22 SIT_TRIB_EUS
 };
+
+// The grid columns of the period's name (PER_CAS, PER_EUS), from 0.
+constexpr int kColumnaPeriodoCas = 3;
+constexpr int kColumnaPeriodoEus = 4;
 
 std::string primeraEntrada(const std::string& p_strIdioma) { return p_strIdioma == "E" ? "(Denak)" : "(Todos)"; }
 
@@ -232,7 +238,12 @@ void F_DECLARACION_LISTA::CargarGridDeclaracion(bool p_booReseleccionar)
         if (p_booReseleccionar)
             for (const char* k : {"NIF", "EJERCICIO", "MODELO", "PERIODO", "SECUENCIA"}) g.ValoresSeleccion_ADD(claves->item(k));
         g.CargarGrid(orden, false);
-        if (yo && g.lngFilaSeleccionada() > 16) grid()->TopRow(g.lngFilaSeleccionada());
+        if (!yo) return;
+        // The period's name reads whole in either language ("Hirugarren
+        // hiruhilekoa"); the grid scrolls sideways for the room it takes.
+        for (const int columna : {kColumnaPeriodoCas, kColumnaPeriodoEus})
+            ctl::widenColumnToTexts(grid(), grid()->horizontalHeader(), columna);
+        if (g.lngFilaSeleccionada() > 16) grid()->TopRow(g.lngFilaSeleccionada());
     });
     if (!yo) return;
     marco->update();

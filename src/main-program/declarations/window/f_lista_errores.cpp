@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/runtime_error.h"
 
+#include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -88,6 +89,10 @@ void F_LISTA_ERRORES::Form_Load()
         m_objListView->booAgregarColumna(eus ? "Deskribapena" : "Descripción", ui->lvLista->width() - twipsListaErrores(2500), -1,
                                          true, 0, "");
         m_objListView->booAgregarColumna(eus ? "Eremua" : "Campo", twipsListaErrores(2000), -1, true, 0, "");
+        // The description takes whatever room the field leaves in the list,
+        // at any size of the window and beside a scroll bar too: the user
+        // reads there why a return is wrong.
+        ui->lvLista->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     });
     m_booCargaPendiente = true;
 }

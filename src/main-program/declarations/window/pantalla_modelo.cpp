@@ -3,6 +3,7 @@
 
 #include "common/widgets/b_utilidades_comun_ventanas.h"
 #include "common/widgets/controls.h"
+#include "common/widgets/rotulos_en_linea.h"
 #include "errors/gestor_errores.h"
 #include "errors/lista_errores.h"
 #include "main-program/controls/ctl_text_box.h"
@@ -130,6 +131,9 @@ void FrmPantallaModelo::Form_Load()
     });
     trap.step(caption, [&] { LlenarCabecera(modelo); });
     trap.step(caption, [&] { CompletarCarga(); });
+    // The header's captions and values take the room their texts need in
+    // the screen's language ("Hirugarren hiruhilekoa").
+    trap.step(caption, [&] { ctl::fitLabelLines(findChild<QWidget*>(QStringLiteral("pnlRetenedor"))); });
 }
 
 void FrmPantallaModelo::LlenarCabecera(const std::string& p_strModelo)

@@ -21,7 +21,9 @@
 // lblDat(3) (tax situation) itself and, by the return's model
 // (cabecera_modelo.h), lblDat(7) (monthly-refund register) and lblDat(11)
 // (the taxpayer's role in its group), hiding the line the model does not
-// use. Arrays are written in the .ui files as name_N and named by
+// use. Once loaded, the header's captions and values are laid out again so
+// that each text has its room in the screen's language (fitLabelLines).
+// Arrays are written in the .ui files as name_N and named by
 // shell::NombrarMatrices.
 //
 // The screen key (strPantalla) is the form's name, and the boxes of the

@@ -3,6 +3,7 @@
 
 #include "ui_f_proc_dec.h"
 
+#include "common/widgets/ancho_columnas.h"
 #include "common/widgets/cls_list_view.h"
 #include "common/widgets/cls_manejador_controles.h"
 #include "common/widgets/controls.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -344,13 +346,7 @@ void F_PROC_DEC::CargarListaDeclaraciones()
             // the list.
             QTreeWidget* lista = ui->lvDeclaraciones;
             int ganado = 0;
-            for (const int columna : {0, 4}) {
-                if (columna >= lista->columnCount()) continue;
-                const int ancho = lista->columnWidth(columna);
-                lista->resizeColumnToContents(columna);
-                if (lista->columnWidth(columna) < ancho) lista->setColumnWidth(columna, ancho);
-                ganado += lista->columnWidth(columna) - ancho;
-            }
+            for (const int columna : {0, 4}) ganado += ctl::widenColumnToTexts(lista, lista->header(), columna);
             if (ganado > 0 && lista->columnCount() > 1)
                 lista->setColumnWidth(1, std::max(lista->columnWidth(1) - ganado, lista->columnWidth(1) / 2));
         }

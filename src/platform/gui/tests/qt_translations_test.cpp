@@ -3,7 +3,7 @@
 // and, for Basque users, the file windows' and the standard buttons' in
 // Basque and the rest (the print dialog's) in Spanish, also after switching
 // back and forth; the file dialog names a folder's type and writes its
-// dates in that language too.
+// dates in that language too, the year in four digits.
 #include "platform/gui/qt_translations.h"
 
 #include "platform/testing/scratch_folder.h"
@@ -14,6 +14,9 @@
 #include <QElapsedTimer>
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
@@ -86,6 +89,33 @@ TEST(QtTranslations, TheFileDialogNamesTypesAndDatesInTheLanguage)
         const QModelIndex primera = vista->model()->index(0, 2, vista->rootIndex());
         EXPECT_EQ(vista->model()->index(0, 0, vista->rootIndex()).data().toString().toStdString(), "Declaraciones");
         EXPECT_EQ(primera.data().toString().toStdString(), euskera ? "Karpeta" : "Carpeta");
+        // The file's date as the list draws it: the year in four digits, first
+        // in Basque ("2026/12/19 14:31"), last in Spanish ("19/12/2026 14:31").
+        {
+            const QModelIndex fecha = vista->model()->index(1, 3, vista->rootIndex());
+            QStyleOptionViewItem opcion;
+            opcion.initFrom(vista);
+            const auto* delegado = qobject_cast<QStyledItemDelegate*>(vista->itemDelegateForIndex(fecha));
+            ASSERT_NE(delegado, nullptr);
+            // The delegate's own preparation of the cell (a protected member).
+            struct Texto : QStyledItemDelegate {
+                static QString de(const QStyledItemDelegate* d, QStyleOptionViewItem o, const QModelIndex& i)
+                {
+                    (d->*(&Texto::initStyleOption))(&o, i);
+                    return o.text;
+                }
+            };
+            const QString dibujada = Texto::de(delegado, opcion, fecha);
+            const QDate hoy = QFileInfo(QString::fromStdString(carpeta / "ZEVDAT.TXT")).lastModified().date();
+            const QString ano = QString::number(hoy.year()), mes = QString::number(hoy.month()),
+                          dia = QString::number(hoy.day());
+            const QRegularExpression forma(euskera ? "^" + ano + "/0?" + mes + "/0?" + dia + " "
+                                                   : "^0?" + dia + "/0?" + mes + "/" + ano + " ");
+            EXPECT_TRUE(forma.match(dibujada).hasMatch()) << dibujada.toStdString();
+            EXPECT_GE(vista->columnWidth(3), vista->fontMetrics().horizontalAdvance(dibujada) + 8) << "the date whole";
+            EXPECT_LE(vista->header()->sectionPosition(3) + vista->columnWidth(3), vista->viewport()->width())
+                << "in the view";
+        }
         if (euskera) {
             // Every caption of the window in Basque: none left in Spanish or
             // English.

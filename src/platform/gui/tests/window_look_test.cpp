@@ -151,6 +151,25 @@ TEST(WindowLook, TheCaptionCheckNamesANoteWhoseLastLineItsFrameClips)
     EXPECT_EQ(testing::captionsCut(&window), std::vector<std::string>{});
 }
 
+// A header's value that runs under the next caption is named, though
+// each label is wide enough for its own text.
+TEST(WindowLook, TheCaptionCheckNamesALabelWhoseTextRunsIntoTheNext)
+{
+    QWidget window;
+    window.resize(400, 40);
+    auto* valor = new QLabel(QStringLiteral("Hirugarren hiruhilekoa"), &window);
+    valor->setGeometry(10, 10, 200, 16);
+    auto* rotulo = new QLabel(QStringLiteral("Hasiera-data:"), &window);
+    rotulo->setGeometry(100, 10, 100, 16);
+    window.show();
+    QApplication::processEvents();
+    const std::vector<std::string> cut = testing::captionsCut(&window);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0], "QLabel: Hirugarren hiruhilekoa (runs into QLabel: Hasiera-data:)");
+    rotulo->move(valor->x() + valor->fontMetrics().horizontalAdvance(valor->text()) + 8, 10);
+    EXPECT_EQ(testing::captionsCut(&window), std::vector<std::string>{});
+}
+
 // A list row shows the accent of a capital: a row drawn with the accented
 // letter differs from one drawn with the plain letter ("GOÑI" never reads
 // "GONI"), in every kind of list control, the program's own font or a

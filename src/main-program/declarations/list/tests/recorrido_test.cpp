@@ -391,5 +391,40 @@ TEST_F(Alta, TheReturnsButtonIsUsableOnComingBackFromTheReturns)
     EXPECT_TRUE(m_cajas.boxes().empty()) << ::testing::PrintToString(cajas());
 }
 
+// The period column shows the longest period names whole ("Hirugarren
+// hiruhilekoa", "Laugarren hiruhilekoa", the months), in either language;
+// the grid scrolls sideways for the room.
+TEST_F(Alta, ThePeriodColumnShowsTheLongestNamesWhole)
+{
+    for (const char* periodo : {"3", "4", "S", "E"}) {
+        const std::string clave = "'" + std::string(kNif) + "', '303', '2010', '" + periodo + "', 1";
+        ejecutar("INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, DESTINO) VALUES (" +
+                 clave + ", '-')");
+        ejecutar("INSERT INTO DEC_303 (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, TIPO_RES, RESULTADO) VALUES (" +
+                 clave + ", 'C', '0')");
+    }
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool eus = std::string(idioma) == "E";
+        F_DECLARACION_LISTA* lista = abrirLista(kNif, idioma);
+        ASSERT_NE(lista, nullptr);
+        FlexGrid* grid = lista->findChild<FlexGrid*>();
+        ASSERT_NE(grid, nullptr);
+        const int columna = eus ? 4 : 3;   // PER_EUS, PER_CAS
+        std::vector<std::string> periodos;
+        for (int fila = 1; fila < grid->Rows(); ++fila) periodos.push_back(grid->TextMatrix(fila, columna));
+        const std::vector<std::string> esperados =
+            eus ? std::vector<std::string>{"Iraila", "Hirugarren hiruhilekoa", "Laugarren hiruhilekoa", "Urtarrila"}
+                : std::vector<std::string>{"Septiembre", "Tercer trimestre", "Cuarto trimestre", "Enero"};
+        for (const std::string& p : esperados)
+            EXPECT_NE(std::find(periodos.begin(), periodos.end(), p), periodos.end()) << p;
+        EXPECT_EQ(kovel::testing::cellsCut(grid, columna), std::vector<std::string>{});
+        EXPECT_EQ(kovel::testing::captionsCut(lista), std::vector<std::string>{});
+        saveWindowPicture(lista, std::string("F_DECLARACION_LISTA_periodos_") + idioma);
+        lista->cmd_Click(4);
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 } // namespace pruebas_lista

@@ -147,6 +147,32 @@ TEST_F(ListaErrores, LaDescripcionLargaSeLeeEnteraEnLaPuntaDeLaCelda)
     }
 }
 
+// The description column takes the room the field column leaves in the
+// list, at the window's size and once it is made larger: no empty strip on
+// the right while a long Basque message is cut.
+TEST_F(ListaErrores, LaDescripcionOcupaElSitioQueDejaElCampo)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_LISTA_ERRORES v;
+        v.strIdioma = idioma;
+        v.objListaErrores = lista({90, 99901, 99902});
+        v.show();
+        QCoreApplication::processEvents();
+        QTreeWidget* t = filas(v);
+        ASSERT_EQ(t->topLevelItemCount(), 3);
+        for (const int ancho : {v.width(), v.width() + 400}) {
+            v.resize(ancho, v.height());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(t->header()->sectionViewportPosition(1) + t->columnWidth(1), t->viewport()->width()) << ancho;
+            EXPECT_GT(t->columnWidth(0), t->columnWidth(1));
+            EXPECT_EQ(kovel::testing::captionsCut(&v), std::vector<std::string>{});
+            kovel::testing::saveWindowPicture(&v, std::string("f_lista_errores_ancho_") + std::to_string(ancho) + "_" +
+                                                      idioma);
+        }
+    }
+}
+
 TEST_F(ListaErrores, ElBotonDelContenedorLaAbreSobreSuUltimaComprobacion)
 {
     F_DECLARACION c;
