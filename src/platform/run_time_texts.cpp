@@ -315,6 +315,120 @@ constexpr RunTimeText kIniTexts[] = {
      "\"%1\" balioak INI fitxategi batek (Windows-1252) izan ezin duen karaktere bat dauka"},
 };
 
+// Texts the internet file's generation, its format and parameters, the
+// file mark and the database conversion raise in Spanish, matched as the
+// rows above.
+constexpr RunTimeText kSpanishFileTexts[] = {
+    // the internet file's generation
+    {"El fichero no está abierto.", "El fichero no está abierto.", "Fitxategia ez dago irekita."},
+    {"No se pudo escribir en el fichero.", "No se pudo escribir en el fichero.", "Ezin izan da fitxategian idatzi."},
+    {"No se pudo cerrar el fichero.", "No se pudo cerrar el fichero.", "Ezin izan da fitxategia itxi."},
+    {"Un registro tiene saltos de línea y no se puede copiar al fichero.",
+     "Un registro tiene saltos de línea y no se puede copiar al fichero.",
+     "Erregistro batek lerro-jauziak ditu, eta ezin da fitxategira kopiatu."},
+    {"No se puede abrir '%1': %2", "No se puede abrir '%1': %2", "Ezin da '%1' ireki: %2"},
+    {"No se puede abrir '%1'.", "No se puede abrir '%1'.", "Ezin da '%1' ireki."},
+    {"No se puede abrir el fichero", "No se puede abrir el fichero", "Ezin da fitxategia ireki"},
+    {"No se pudo abrir '%1'.", "No se pudo abrir '%1'.", "Ezin izan da '%1' ireki."},
+    {"No se pudo crear '%1'.", "No se pudo crear '%1'.", "Ezin izan da '%1' sortu."},
+    {"No se pudo escribir en '%1'.", "No se pudo escribir en '%1'.", "Ezin izan da '%1' fitxategian idatzi."},
+    {"No se pudo leer '%1'.", "No se pudo leer '%1'.", "Ezin izan da '%1' irakurri."},
+    {"No se encuentra '%1'.", "No se encuentra '%1'.", "Ez da '%1' aurkitzen."},
+    {"Error al agregar la generación de información de los impresos al fichero XML: No se encuentra '%1'.",
+     "Error al agregar la generación de información de los impresos al fichero XML: No se encuentra '%1'.",
+     "Errorea inprimakien informazioa XML fitxategiari gehitzean: ez da '%1' aurkitzen."},
+    {"Error al descomponer el registro '%1'.", "Error al descomponer el registro '%1'.",
+     "Errorea '%1' erregistroa zatitzean."},
+    {"Error en el fichero de impresos: No se pudieron obtener los valores '%1'.",
+     "Error en el fichero de impresos: No se pudieron obtener los valores '%1'.",
+     "Errorea inprimakien fitxategian: ezin izan dira '%1' balioak lortu."},
+    {"Error al generar el MD5", "Error al generar el MD5", "Errorea MD5 laburpena sortzean"},
+    {"Error al comprimir fichero", "Error al comprimir fichero", "Errorea fitxategia konprimatzean"},
+    // the internet file's format
+    {"Error al cargar el formato XML.", "Error al cargar el formato XML.", "Errorea XML formatua kargatzean."},
+    {"La sección '%1' ya está cargada: sus filas no son consecutivas.",
+     "La sección '%1' ya está cargada: sus filas no son consecutivas.",
+     "'%1' atala kargatuta dago jada: haren errenkadak ez daude jarraian."},
+    {"No se ha agregado ningún MAC_RP al objeto", "No se ha agregado ningún MAC_RP al objeto",
+     "Ez zaio objektuari MAC_RP-rik gehitu"},
+    {"No se encuentra el MAC_RC número %1. (Número de MAC_RP cargados= %2 ).",
+     "No se encuentra el MAC_RC número %1. (Número de MAC_RP cargados= %2 ).",
+     "Ez da %1 zenbakiko MAC_RC aurkitzen. (Kargatutako MAC_RP kopurua= %2 )."},
+    {"No se encuentra la sección '%1' en el formato.", "No se encuentra la sección '%1' en el formato.",
+     "Ez da '%1' atala aurkitzen formatuan."},
+    {"No se pudo recuperar la lista de datos de la tabla '%1'.",
+     "No se pudo recuperar la lista de datos de la tabla '%1'.",
+     "Ezin izan da '%1' taularen datu-zerrenda berreskuratu."},
+    {"Elemento no tratado:%1", "Elemento no tratado:%1", "Landu gabeko elementua:%1"},
+    {"El valor del elemento '%1' de la sección '%2' tiene saltos de línea y no se puede escribir.",
+     "El valor del elemento '%1' de la sección '%2' tiene saltos de línea y no se puede escribir.",
+     "'%2' ataleko '%1' elementuaren balioak lerro-jauziak ditu, eta ezin da idatzi."},
+    // the print module's parameters
+    {"No se puede recupera Zev antes de cargar el fichero de parámetros",
+     "No se puede recupera Zev antes de cargar el fichero de parámetros",
+     "Ezin da Zev berreskuratu parametroen fitxategia kargatu aurretik"},
+    {"Error al cargar la lista de parámetros.", "Error al cargar la lista de parámetros.",
+     "Errorea parametroen zerrenda kargatzean."},
+    {"No se puede utilizar ZEV como parametro", "No se puede utilizar ZEV como parametro",
+     "Ezin da ZEV parametro gisa erabili"},
+    {"No se puede mostrar la ventana de parámetros.", "No se puede mostrar la ventana de parámetros.",
+     "Ezin da parametroen leihoa erakutsi."},
+    {"Error en Fichero de Parámetros. No hay un dato numérico en la entrada '%1' de la sección '%2'",
+     "Error en Fichero de Parámetros. No hay un dato numérico en la entrada '%1' de la sección '%2'",
+     "Errorea parametroen fitxategian. Ez dago datu numerikorik '%2' ataleko '%1' sarreran"},
+    {"Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 en la entrada '%1' de la sección '%2'",
+     "Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 en la entrada '%1' de la sección '%2'",
+     "Errorea parametroen fitxategian. 0 baino handiagoa den zenbaki bat espero da '%2' ataleko '%1' sarreran"},
+    {"Error en Fichero de Parámetros. Se espera un valor en la entrada '%1' de la sección '%2'",
+     "Error en Fichero de Parámetros. Se espera un valor en la entrada '%1' de la sección '%2'",
+     "Errorea parametroen fitxategian. Balio bat espero da '%2' ataleko '%1' sarreran"},
+    // the file mark and its digest
+    {"Desbordamiento: el fichero es demasiado grande para calcular su resumen.",
+     "Desbordamiento: el fichero es demasiado grande para calcular su resumen.",
+     "Gainezkatzea: fitxategia handiegia da haren laburpena kalkulatzeko."},
+    {"La longitud de la marca no puede superar 64 bytes.", "La longitud de la marca no puede superar 64 bytes.",
+     "Markaren luzerak ezin ditu 64 byte gainditu."},
+    {"No se encuentra el fichero.", "No se encuentra el fichero.", "Ez da fitxategia aurkitzen."},
+    {"No se encuentra la ruta del fichero.", "No se encuentra la ruta del fichero.",
+     "Ez da fitxategiaren bidea aurkitzen."},
+    {"No se puede acceder al fichero.", "No se puede acceder al fichero.", "Ezin da fitxategia atzitu."},
+    {"El fichero es más corto que su marca.", "El fichero es más corto que su marca.",
+     "Fitxategia bere marka baino laburragoa da."},
+    {"Error %1 al calcular el resumen del fichero.", "Error %1 al calcular el resumen del fichero.",
+     "%1 errorea fitxategiaren laburpena kalkulatzean."},
+    {"La longitud de la clave no puede ser superior a 64 caracteres.",
+     "La longitud de la clave no puede ser superior a 64 caracteres.",
+     "Gakoaren luzerak ezin ditu 64 karaktere gainditu."},
+    {"La clave del fichero no coincide con su contenido.", "La clave del fichero no coincide con su contenido.",
+     "Fitxategiaren gakoa ez dator bat haren edukiarekin."},
+    {"No hay una clave válida para la marca de los ficheros en la configuración ([ZEV] ClaveMarca).",
+     "No hay una clave válida para la marca de los ficheros en la configuración ([ZEV] ClaveMarca).",
+     "Konfigurazioan ez dago fitxategien markarako gako baliozkorik ([ZEV] ClaveMarca)."},
+    {"No hay copia temporal que eliminar.", "No hay copia temporal que eliminar.",
+     "Ez dago ezabatzeko aldi baterako kopiarik."},
+    // the database conversion
+    {"Nombre de Tabla repetido '%1'.", "Nombre de Tabla repetido '%1'.", "Taula-izen errepikatua: '%1'."},
+    {"No se encuentra la base de datos cuya versión desea consultar.",
+     "No se encuentra la base de datos cuya versión desea consultar.",
+     "Ez da aurkitzen bertsioa kontsultatu nahi duzun datu-basea."},
+    {"Debe establecer el parametro '%1'.", "Debe establecer el parametro '%1'.", "'%1' parametroa ezarri behar da."},
+    {"No se encuentra el archivo '%1'.", "No se encuentra el archivo '%1'.", "Ez da '%1' fitxategia aurkitzen."},
+    {"No se encuentra la tabla '%1'.", "No se encuentra la tabla '%1'.", "Ez da '%1' taula aurkitzen."},
+    {"El número de tablas de la BD %1 es diferente al de tablas consignadas %2.",
+     "El número de tablas de la BD %1 es diferente al de tablas consignadas %2.",
+     "Datu-baseko taulen kopurua (%1) eta erregistratutako taulena (%2) ez datoz bat."},
+};
+
+// The lines a procedure writes around what it names and a raised text
+// (the source, the target and the failure of a copy, the database of a
+// step): "%t" stands for the raised text, itself worded for the user.
+constexpr RunTimeText kFrameLines[] = {
+    {"Origen: %1", "Origen: %1", "Jatorria: %1"},
+    {"Destino: %1", "Destino: %1", "Helmuga: %1"},
+    {"Error: %t", "Error: %t", "Errorea: %t"},
+    {"Base de datos: %1", "Base de datos: %1", "Datu-basea: %1"},
+};
+
 // The system's error texts (the C library's, also inside the file system
 // library's messages) that follow a path or an operation after ": " or
 // inside brackets. A longer text comes before a shorter one it begins with.
@@ -399,10 +513,14 @@ bool endsHere(std::string_view rest)
     return rest.empty() || rest.front() == '\r' || rest.front() == '\n';
 }
 
+bool leadingText(const std::string& text, bool basque, std::string& shown);
+
 // `text` in `translated` when it matches the row's `pattern` (see
 // kDatabaseTexts): each "%n" of the pattern takes what stands in its place
-// in the text, and the translation gives it back where its own "%n" stands.
-bool patternText(std::string_view text, std::string_view pattern, std::string_view translated, std::string& shown)
+// in the text, and the translation gives it back where its own "%n" stands;
+// what "%t" stands for is given worded for the user.
+bool patternText(std::string_view text, std::string_view pattern, std::string_view translated, bool basque,
+                 std::string& shown)
 {
     // The pattern's fixed segments and, between them, its marks' numbers.
     std::vector<std::string_view> segments;
@@ -447,8 +565,14 @@ bool patternText(std::string_view text, std::string_view pattern, std::string_vi
             break;
         }
         shown += translated.substr(from, mark - from);
-        for (std::size_t m = 0; m < marks.size(); ++m)
-            if (marks[m] == translated[mark + 1]) shown += values[m];
+        for (std::size_t m = 0; m < marks.size(); ++m) {
+            if (marks[m] != translated[mark + 1]) continue;
+            std::string worded;
+            if (marks[m] == 't' && leadingText(std::string(values[m]), basque, worded))
+                shown += worded;
+            else
+                shown += values[m];
+        }
         from = mark + 2;
     }
     shown += text.substr(pos);
@@ -470,11 +594,12 @@ bool leadingText(const std::string& text, bool basque, std::string& shown)
             return true;
         }
     }
-    for (const std::span<const RunTimeText> table : {std::span<const RunTimeText>(kDatabaseTexts),
-                                                     std::span<const RunTimeText>(kSpanishTexts),
-                                                     std::span<const RunTimeText>(kIniTexts)})
+    for (const std::span<const RunTimeText> table :
+         {std::span<const RunTimeText>(kDatabaseTexts), std::span<const RunTimeText>(kSpanishTexts),
+          std::span<const RunTimeText>(kSpanishFileTexts), std::span<const RunTimeText>(kFrameLines),
+          std::span<const RunTimeText>(kIniTexts)})
         for (const RunTimeText& row : table)
-            if (patternText(text, row.english, basque ? row.basque : row.spanish, shown)) return true;
+            if (patternText(text, row.english, basque ? row.basque : row.spanish, basque, shown)) return true;
     return false;
 }
 
@@ -510,9 +635,22 @@ void raiseSystemTextsInEnglish()
 
 std::string runTimeTextForUser(const std::string& text, bool basque)
 {
+    // Line by line: a procedure puts a raised text on a line of its own
+    // after what it names (a copy's source and target, a path), or adds its
+    // statement on the lines after one.
     std::string shown;
-    if (!leadingText(text, basque, shown))
-        shown = text;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find('\n', from);
+        std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        const bool cr = !line.empty() && line.back() == '\r';
+        if (cr) line.pop_back();
+        std::string worded;
+        shown += leadingText(line, basque, worded) ? worded : line;
+        if (cr) shown += '\r';
+        if (end == std::string::npos) break;
+        shown += '\n';
+        from = end + 1;
+    }
     return systemTexts(std::move(shown), basque);
 }
 

@@ -9,7 +9,9 @@
 // the database's VAL function raise (Basque given), and for the system's
 // error texts that follow a path or an operation ("…/pdf': Operation not
 // permitted", "… (Read-only file system)"): the path stays, the reason is
-// given in the user's language.
+// given in the user's language. Each line of the text is worded on its own,
+// so a raised text on a line after the names a procedure gives (a copy's
+// "Origen: …", "Destino: …" and "Error: <text>") is worded with them.
 #pragma once
 
 #include <string>

@@ -9,7 +9,8 @@
 // LISTA_ENTIDADES (the dominant one first, bold, with its picture) and the
 // four buttons cmd353 add, modify, delete and import. Each change reaches
 // the work database at once (booActualizarEntidad, the deletion, the
-// import); every click then ends with MEM_PAN and the save of the return.
+// import); every click then ends with MEM_PAN and the save of the return,
+// unless the program was asked to end before the click stored anything.
 //
 // The mid-2010 flag is set from this return at load, at every button and at
 // every MEM_PAN, so a container of the other half opened meanwhile decides
@@ -75,4 +76,7 @@ private:
     std::unique_ptr<Ui::F_DEC_353> ui;
     const std::string m_strPantalla = "F_DEC_353";
     std::unique_ptr<clsListView> m_objListView;
+    // Whether the click in hand has stored an entity, a deletion or an
+    // import in the work database.
+    bool m_booGuardadoEnClic = false;
 };

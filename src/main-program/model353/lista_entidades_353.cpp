@@ -13,6 +13,7 @@
 #include "main-program/declarations/declaraciones.h"
 #include "main-program/startup/kovel_main.h"
 #include "platform/database.h"
+#include "platform/end_request.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "main-program/model353/requerido.h"
@@ -153,6 +154,7 @@ void F_DEC_353::cmd353_Click(std::int16_t p_intIndex)
     kovel::CollectionPtr entidad;
     std::string siguiente;
     bool seguir = true;
+    m_booGuardadoEnClic = false;
     if (p_intIndex == 1 || p_intIndex == 2) {
         trap.step(titulo, [&] {
             const std::string clave = model353::requerido(m_objListView).strKeyElementoSeleccionado();
@@ -185,6 +187,11 @@ void F_DEC_353::cmd353_Click(std::int16_t p_intIndex)
         });
     }
     // Whatever happened: the window shows the return afresh and saves it.
+    // An end request is no outcome of the click: asked to end before the
+    // click stored anything, the program leaves the stored return as it
+    // was; once an entity or an import is stored, the save still follows,
+    // so that the return's totals agree with its entities.
+    if (kovel::ending::endRequested() != 0 && !m_booGuardadoEnClic) return;
     MEM_PAN();
     trap.step(titulo, [&] {
         bool copia = false;
@@ -207,6 +214,7 @@ void F_DEC_353::BorrarEntidad(const kovel::CollectionPtr& p_colEntidad, const st
         kovel::MsgAnswer::Yes)
         return;
     if (!m_objDeclaracion->booBajaEntidad353(colSentenciaEntidad(p_colEntidad))) return;
+    m_booGuardadoEnClic = true;
     const std::string clave = KOVEL_MAIN::strClaveEntidad(p_colEntidad);
     colListaEntidades()->remove(clave);
     delete model353::requerido(m_objListView).FilaPorKey(clave);
@@ -245,6 +253,7 @@ bool F_DEC_353::booActualizarEntidad(const kovel::CollectionPtr& p_colAnterior, 
         if (!transaccion.commit(error)) throw kovel::RuntimeError(error.number, error.description);
         escrita = true;
     });
+    if (escrita) m_booGuardadoEnClic = true;
     if (!escrita || !trap.ok()) return false;
     return trap.step(titulo, [&] {
         if (!nueva) lista->remove(claveAnterior);
@@ -261,6 +270,7 @@ void F_DEC_353::ImportarResultados()
     importacion.colDatos = m_colDatos;
     importacion.exec();
     if (!importacion.booCambios()) return;
+    m_booGuardadoEnClic = true;
     auto& datos = model353::requerido(m_colDatos);
     auto recargada = kovel::Collection::create();
     if (!m_objDeclaracion->booBAS_MEM(recargada, datos.collection("DECLARANTE"), datos.collection("DECLARACION")))

@@ -3,16 +3,20 @@
 // Spanish or Basque, details and paths kept; other texts pass unchanged.
 #include "platform/run_time_texts.h"
 
+#include "build_paths.h"
+
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "platform/testing/databases.h"
 #include "platform/ini_file.h"
 #include "platform/testing/full_disk.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -22,7 +26,9 @@
 #include <functional>
 #include <iostream>
 #include <tuple>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <vector>
 
 namespace kovel {
@@ -113,7 +119,9 @@ struct RaisedText {
 };
 
 // The words (five letters or more, not written in capitals, as a name or a
-// statement's keyword is) of `text` once `detail` is taken out.
+// statement's keyword is, nor with a capital inside, as the name of a
+// setting, a parameter or a procedure is) of `text` once `detail` is taken
+// out.
 std::vector<std::string> words(std::string text, const std::string& detail)
 {
     if (!detail.empty())
@@ -122,11 +130,14 @@ std::vector<std::string> words(std::string text, const std::string& detail)
     std::string word;
     auto end = [&] {
         const bool lower = std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-        if (word.size() >= 5 && lower) found.push_back(word);
+        const bool name = word.size() > 1 && std::any_of(word.begin() + 1, word.end(), [](char c) {
+                              return c >= 'A' && c <= 'Z';
+                          });
+        if (word.size() >= 5 && lower && !name) found.push_back(word);
         word.clear();
     };
     for (char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || static_cast<unsigned char>(c) >= 0x80)
             word += c;
         else
             end();
@@ -148,7 +159,7 @@ std::string leftOver(const std::string& from, const std::string& shown, const st
 {
     static const std::set<std::string> shared = {"error", "update", "cancelupdate", "addnew", "multibyte",
                                                  "programa", "sistema", "memoria", "variable", "activex",
-                                                 "imagelist"};
+                                                 "imagelist", "parametro"};
     const std::vector<std::string> in = words(shown, detail);
     std::set<std::string> shownWords;
     for (const std::string& w : in) shownWords.insert(lower(w));
@@ -454,7 +465,7 @@ TEST(RunTimeTexts, TheTextsTheUserSeesAreTheseWords)
         // a text of another library that only begins with that word is its own
         {"Desbordamiento: el fichero es demasiado grande para calcular su resumen.",
          "Desbordamiento: el fichero es demasiado grande para calcular su resumen.",
-         "Desbordamiento: el fichero es demasiado grande para calcular su resumen."},
+         "Gainezkatzea: fitxategia handiegia da haren laburpena kalkulatzeko."},
         // the engine's words kept in a sentence of the user's language
         {"Database engine error: no such collation sequence: XYZ",
          "Error del motor de base de datos: no such collation sequence: XYZ",
@@ -475,11 +486,251 @@ TEST(RunTimeTexts, TheTextsTheUserSeesAreTheseWords)
          "archivos de solo lectura).",
          "Ezin da '/D/W.MDB' fitxategia ireki: ezin da haren '/D/W.ldb' blokeo-fitxategia sortu (Irakurtzeko soilik "
          "den fitxategi-sistema)."},
+        // a raised text after a copy's source and target, worded with them
+        {"Origen: /D/ZEV1.TMP\r\nDestino: /D/DEDIVE09.MDB\r\nError: Disk full",
+         "Origen: /D/ZEV1.TMP\r\nDestino: /D/DEDIVE09.MDB\r\nError: El disco está lleno",
+         "Jatorria: /D/ZEV1.TMP\r\nHelmuga: /D/DEDIVE09.MDB\r\nErrorea: Diskoa beteta dago"},
+        {"Origen: /D/ZEV1.TMP\r\nDestino: /D/DEDIVE09.MDB\r\nError: Could not use '/D/DEDIVE09.MDB'; file already in use.",
+         "Origen: /D/ZEV1.TMP\r\nDestino: /D/DEDIVE09.MDB\r\nError: No se pudo usar '/D/DEDIVE09.MDB': el archivo ya "
+         "está en uso.",
+         "Jatorria: /D/ZEV1.TMP\r\nHelmuga: /D/DEDIVE09.MDB\r\nErrorea: Ezin izan da '/D/DEDIVE09.MDB' erabili: "
+         "fitxategia erabiltzen ari dira."},
+        {"Origen: /D/A.TXT\r\nDestino: /D/B.TXT\r\nError: '/D/B.TXT': No space left on device",
+         "Origen: /D/A.TXT\r\nDestino: /D/B.TXT\r\nError: '/D/B.TXT': No queda espacio en el dispositivo",
+         "Jatorria: /D/A.TXT\r\nHelmuga: /D/B.TXT\r\nErrorea: '/D/B.TXT': Ez dago lekurik gailuan"},
+        {"Origen: /D/A.TXT\r\nDestino: /D/B.TXT\r\nError: No se puede abrir el fichero",
+         "Origen: /D/A.TXT\r\nDestino: /D/B.TXT\r\nError: No se puede abrir el fichero",
+         "Jatorria: /D/A.TXT\r\nHelmuga: /D/B.TXT\r\nErrorea: Ezin da fitxategia ireki"},
+        // the raised text first, the source and target after it
+        {"Permission denied\r\nOrigen: /P/DEDIVE09VB.MDB\r\nDestino: /R/DEDIVE09.MDB",
+         "Permiso denegado\r\nOrigen: /P/DEDIVE09VB.MDB\r\nDestino: /R/DEDIVE09.MDB",
+         "Baimena ukatu da\r\nJatorria: /P/DEDIVE09VB.MDB\r\nHelmuga: /R/DEDIVE09.MDB"},
+        // a path, the database layer's text on the line after it
+        {"/D/DEDIVE09.MDB\r\nCould not use '/D/DEDIVE09.MDB'; file already in use.",
+         "/D/DEDIVE09.MDB\r\nNo se pudo usar '/D/DEDIVE09.MDB': el archivo ya está en uso.",
+         "/D/DEDIVE09.MDB\r\nEzin izan da '/D/DEDIVE09.MDB' erabili: fitxategia erabiltzen ari dira."},
+        // a sentence and what it names on lines of their own
+        {"No se encuentra la base de datos cuya versión desea consultar.\r\n\r\nBase de datos: /D/X.MDB",
+         "No se encuentra la base de datos cuya versión desea consultar.\r\n\r\nBase de datos: /D/X.MDB",
+         "Ez da aurkitzen bertsioa kontsultatu nahi duzun datu-basea.\r\n\r\nDatu-basea: /D/X.MDB"},
+        // a system reason after a path in a sentence raised in Spanish
+        {"No se puede abrir '/T/ZEVNET.TXT': Permission denied", "No se puede abrir '/T/ZEVNET.TXT': Permiso denegado",
+         "Ezin da '/T/ZEVNET.TXT' ireki: Baimena ukatu da"},
     };
     for (const TextoCaso& c : casos) {
         EXPECT_EQ(runTimeTextForUser(c.raised, false), c.spanish) << c.raised;
         EXPECT_EQ(runTimeTextForUser(c.raised, true), c.basque) << c.raised;
     }
+}
+
+// ---------------------------------------------------------------------------
+// The texts the internet file's generation, its format and parameters, the
+// file mark and the database conversion raise or show, read from their
+// sources as a box gets them (a name in place of each part the code adds),
+// and the lines around a raised text that the copies' boxes build: in
+// Basque none is left in the language it was raised in.
+
+// What stands in a text for the names and details the code adds.
+const std::string kDetalle = "/D/X.TMP";
+
+// Where the string or character literal that opens at `i` closes.
+std::size_t finLiteral(const std::string& code, std::size_t i)
+{
+    const char comilla = code[i];
+    for (++i; i < code.size() && code[i] != comilla; ++i)
+        if (code[i] == '\\') ++i;
+    return i;
+}
+
+// The source with its comments taken out, its strings kept.
+std::string sinComentarios(const std::string& code)
+{
+    std::string r;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '"' || c == '\'') {
+            const std::size_t inicio = i;
+            i = finLiteral(code, i);
+            r += code.substr(inicio, i - inicio + 1);
+        } else if (code.compare(i, 2, "//") == 0) {
+            i = code.find('\n', i) - 1;
+        } else if (code.compare(i, 2, "/*") == 0) {
+            i = code.find("*/", i) + 1;
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+// Where the expression that begins at `from` ends: the first ',', ')', ';'
+// or '}' outside brackets and quotes.
+std::size_t finExpresion(const std::string& code, std::size_t from)
+{
+    int nivel = 0;
+    for (std::size_t i = from; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '"' || c == '\'') {
+            i = finLiteral(code, i);
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++nivel;
+        } else if (c == ')' || c == ']' || c == '}' || c == ',' || c == ';') {
+            if (nivel == 0) return i;
+            if (c != ',' && c != ';') --nivel;
+        }
+    }
+    return code.size();
+}
+
+// The positions in `expr` of `c` outside brackets and quotes (':' not
+// taken from a "::").
+std::vector<std::size_t> fuera(const std::string& expr, char buscado)
+{
+    std::vector<std::size_t> r;
+    int nivel = 0;
+    for (std::size_t i = 0; i < expr.size(); ++i) {
+        const char c = expr[i];
+        if (c == '"' || c == '\'') {
+            i = finLiteral(expr, i);
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++nivel;
+        } else if (c == ')' || c == ']' || c == '}') {
+            --nivel;
+        } else if (c == ':' && expr.compare(i, 2, "::") == 0) {
+            ++i;
+        } else if (c == buscado && nivel == 0) {
+            r.push_back(i);
+        }
+    }
+    return r;
+}
+
+// One or more string literals one after another, joined and unescaped.
+std::string literales(const std::string& pieza)
+{
+    std::string r;
+    for (std::size_t i = 0; i < pieza.size(); ++i) {
+        if (pieza[i] != '"') continue;
+        for (++i; i < pieza.size() && pieza[i] != '"'; ++i) {
+            if (pieza[i] != '\\') {
+                r += pieza[i];
+                continue;
+            }
+            const char e = pieza[++i];
+            r += e == 'r' ? '\r' : e == 'n' ? '\n' : e == 't' ? '\t' : e;
+        }
+    }
+    return r;
+}
+
+// The texts an expression gives (both branches of a choice): its literals
+// joined, kDetalle in place of every other part; what a wrapping call
+// (`std::string(...)`, the lost-folder wording) holds is taken as it is.
+std::vector<std::string> textosDe(const std::string& expresion)
+{
+    const std::string expr = kovel::text::trimBlanks(expresion);
+    const std::vector<std::size_t> preguntas = fuera(expr, '?');
+    if (!preguntas.empty()) {
+        const std::size_t q = preguntas.front();
+        std::size_t dos = std::string::npos;
+        for (std::size_t p : fuera(expr, ':'))
+            if (p > q) {
+                dos = p;
+                break;
+            }
+        std::vector<std::string> r = textosDe(expr.substr(q + 1, dos - q - 1));
+        for (std::string& t : textosDe(expr.substr(dos + 1))) r.push_back(std::move(t));
+        return r;
+    }
+    std::string texto;
+    std::size_t desde = 0;
+    std::vector<std::size_t> mases = fuera(expr, '+');
+    mases.push_back(expr.size());
+    for (std::size_t hasta : mases) {
+        const std::string pieza = kovel::text::trimBlanks(expr.substr(desde, hasta - desde));
+        desde = hasta + 1;
+        if (!pieza.empty() && pieza.front() == '"') {
+            texto += literales(pieza);
+            continue;
+        }
+        bool envuelto = false;
+        for (const char* envoltorio : {"std::string(", "tempFileFailure("}) {
+            const std::size_t p = pieza.find(envoltorio);
+            if (p == std::string::npos || pieza.back() != ')' || pieza.find('(') != p + std::strlen(envoltorio) - 1)
+                continue;
+            const std::vector<std::string> dentro =
+                textosDe(pieza.substr(p + std::strlen(envoltorio), pieza.size() - p - std::strlen(envoltorio) - 1));
+            texto += dentro.empty() ? kDetalle : dentro.front();
+            envuelto = true;
+            break;
+        }
+        if (!envuelto) texto += kDetalle;
+    }
+    return {texto};
+}
+
+// Every text the source raises or shows: the text argument of each error
+// raised, box shown or step failed, what each function returns or gives
+// back as its error text.
+std::vector<std::string> textosDelFuente(const std::string& fuente)
+{
+    const std::string code = sinComentarios(fuente);
+    std::vector<std::string> expresiones;
+    for (const char* llamada :
+         {"RuntimeError(", "showInformation(", "showPlain(", "showMessage(", ".fail(", "tempFileFailure("}) {
+        for (std::size_t p = code.find(llamada); p != std::string::npos; p = code.find(llamada, p + 1)) {
+            // The last argument is the text.
+            std::size_t desde = p + std::strlen(llamada), fin = finExpresion(code, desde);
+            while (fin < code.size() && code[fin] == ',') {
+                desde = fin + 1;
+                fin = finExpresion(code, desde);
+            }
+            expresiones.push_back(code.substr(desde, fin - desde));
+        }
+    }
+    for (const char* asignado : {"return ", "p_strError = "}) {
+        for (std::size_t p = code.find(asignado); p != std::string::npos; p = code.find(asignado, p + 1)) {
+            const bool palabra = p == 0 || !(std::isalnum(static_cast<unsigned char>(code[p - 1])) || code[p - 1] == '_');
+            if (!palabra) continue;
+            const std::size_t desde = p + std::strlen(asignado);
+            expresiones.push_back(code.substr(desde, finExpresion(code, desde) - desde));
+        }
+    }
+    std::vector<std::string> textos;
+    for (const std::string& e : expresiones)
+        for (std::string& t : textosDe(e))
+            if (!words(t, kDetalle).empty()) textos.push_back(std::move(t));
+    return textos;
+}
+
+TEST(RunTimeTexts, TheTextsThePrintSupportTheFileMarkAndTheConversionRaiseReachTheUserInBasque)
+{
+    const struct {
+        const char* fuente;
+        bool soloCopias;   // only its copies' boxes, source, target and error
+    } fuentes[] = {
+        {"src/print-support/generacion_fichero.cpp", false}, {"src/print-support/cls_gestor_xml.cpp", false},
+        {"src/print-support/gmi/gestor_parametros.cpp", false}, {"src/digest/cls_md5.cpp", false},
+        {"src/digest/cls_zev_md5.cpp", false},                  {"src/digest/cls_fic_temporal.cpp", false},
+        {"src/backup/conversion_bd.cpp", false},                {"src/print-module/core/cls_main.cpp", true},
+        {"src/main-program/startup/actualizador_bd.cpp", true}, {"src/main-program/startup/conf_instalacion.cpp", true},
+    };
+    std::size_t vistos = 0;
+    for (const auto& f : fuentes) {
+        std::ifstream in(std::string(KOVEL_SOURCE_DIR) + "/" + f.fuente);
+        ASSERT_TRUE(in) << f.fuente;
+        std::stringstream codigo;
+        codigo << in.rdbuf();
+        for (const std::string& t : textosDelFuente(codigo.str())) {
+            if (f.soloCopias && t.find("Origen: ") == std::string::npos) continue;
+            ++vistos;
+            const bool ingles = runTimeTextForUser(t, false) != t;
+            expectWordedForTheUser({f.fuente, t, ingles ? Raised::English : Raised::Spanish,
+                                    t.find(kDetalle) != std::string::npos ? kDetalle : ""});
+        }
+    }
+    // The sources were read: each text of them found.
+    EXPECT_GE(vistos, 60u) << vistos;
 }
 
 } // namespace

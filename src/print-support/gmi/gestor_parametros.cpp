@@ -243,23 +243,25 @@ bool clsGestorParametros::booValidarParametros(std::string& p_strError) const
         const std::string valor = v ? v->toText() : std::string();
         const bool obligatorio = campo(fila, "OBLIGATORIO") == "S";
         const std::string tipo = text::ucaseTrim(campo(fila, "TIPO_DATO"));
-        const std::string lugar = "en la entrada '" + campo(fila, "ENTRADA_INI") + "' de la sección '" +
-                                  campo(fila, "SECCION_INI") + "'";
+        const std::string entrada = campo(fila, "ENTRADA_INI"), seccion = campo(fila, "SECCION_INI");
         if (tipo == "NUM") {
             if (!valor.empty() && !booEsNumero(valor)) {
-                p_strError = "Error en Fichero de Parámetros. No hay un dato numérico " + lugar;
+                p_strError = "Error en Fichero de Parámetros. No hay un dato numérico en la entrada '" + entrada +
+                             "' de la sección '" + seccion + "'";
                 return false;
             }
             double numero = 0;
             if (!trap.step("", [&] { numero = leadingNumber(valor); }))
                 numero = 0;
             if (obligatorio && !(numero > 0)) {
-                p_strError = "Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 " + lugar;
+                p_strError = "Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 en la entrada '" +
+                             entrada + "' de la sección '" + seccion + "'";
                 return false;
             }
         } else if (tipo == "TXT") {
             if (obligatorio && valor.empty()) {
-                p_strError = "Error en Fichero de Parámetros. Se espera un valor " + lugar;
+                p_strError = "Error en Fichero de Parámetros. Se espera un valor en la entrada '" + entrada +
+                             "' de la sección '" + seccion + "'";
                 return false;
             }
         }

@@ -183,6 +183,37 @@ protected:
 
     std::string temporal() const { return m_carpeta / ("tmp/kovel-" + std::to_string(::getuid())); }
 
+    // A work database holding one taxpayer, the dominant entity of a group
+    // with one dependent member, and his group's 353 of January 2010 alone,
+    // whose stored totals are out of date (its entity's 322 result changed
+    // since it was saved), as a start of the program `c` leaves it. The
+    // dependent member has a 322 for the import to list.
+    std::string GrupoConTotalesAtrasados(Copia& c)
+    {
+        const std::string dependiente = "B12345674";
+        ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('" + dependiente + "', 'ZUBIETA LANAK SL')");
+        ejecutar("UPDATE PERSONAS SET NUM_GRP = 'G0001', REG_ESPECIAL = 'S'");
+        ejecutar("UPDATE PERSONAS SET MR_DEPENDIENTE = 'S' WHERE NIF = '" + dependiente + "'");
+        const std::string clave322 = "'" + dependiente + "', '322', '2010', 'E', 1";
+        ejecutar("INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES (" + clave322 + ")");
+        ejecutar("INSERT INTO DEC_322 (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, RDO_AUTOLIQ) VALUES (" + clave322 +
+                 ", '450')");
+        ejecutar("DELETE FROM DEC_303");
+        ejecutar("DELETE FROM DECLARACIONES WHERE MODELO = '303'");
+        clsDeclaracion decl;
+        auto datos = nueva(decl, "353", 2010, "E", declarante());
+        guardar(decl, datos);
+        ejecutar("UPDATE DEC_353_ENTIDADES SET RDO_322 = '1200'");
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM DEC_353 WHERE TOTAL_ENTIDADES IS NULL OR TOTAL_ENTIDADES <> '1200'"), "1");
+        const std::string bd = c.datos + "/DEDIVE09.MDB";
+        const std::string antes = t::readFile(bd);
+        t::writeFile(bd, t::readFile(m_trabajo));
+        EXPECT_EQ(Ejecutar(c, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0);
+        const std::string arrancado = t::readFile(bd);
+        t::writeFile(bd, antes);
+        return arrancado;
+    }
+
     // Returns presented by a run (stamped with their destination).
     static int sellados(const Copia& c)
     {
@@ -268,6 +299,11 @@ protected:
     std::string m_trabajoLleno;
     std::vector<pid_t> m_iniciados;
 };
+
+// The user's steps to the group's return: the taxpayer, his returns, the
+// one there is opened.
+const std::string kGrupo353 = "menu,mnuDec,1;fila,F_DECLARANTE_LISTA;pulsar,F_DECLARANTE_LISTA,cmd,3;"
+                              "fila,F_DECLARACION_LISTA;pulsar,F_DECLARACION_LISTA,cmd,1;";
 
 // Where the pictures of the test run go.
 std::string carpetaFotos(const std::string& p_strOtra)
@@ -455,6 +491,7 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
     }
     const std::string existente = a.datos + "/Existente.QMX";
     const std::string otroNif = nif(30000001);
+    const std::string grupo = GrupoConTotalesAtrasados(a);
 
     const std::string listaDeclarantes = "menu,mnuDec,1;fila,F_DECLARANTE_LISTA;";
     const std::string recuperar = "menu,mnuRecuperarCop,0;elegir,F_ELEGIR,Archivo,Copia.ZEV;pulsar,F_ELEGIR,cmd,0;";
@@ -475,6 +512,7 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         bool pronto = false;
         int senal = SIGTERM;
         const char* dice = nullptr;   // what standard error shows of the end
+        bool grupo = false;           // on the work database of the group's return
     } casos[] = {
         {"taxpayer deletion", listaDeclarantes + "pulsar,F_DECLARANTE_LISTA,cmd,2;", "caja"},
         {"return deletion",
@@ -523,6 +561,13 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
              ";menu,mnuInternet,0;fila,F_SELECCION;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,ChkPreVi,0;"
              "pulsar,F_IMPRESORA,cmd,0;pulsar,F_AVISOFORMAPAGO,cmd,0;|",
          "F_PREVIEW"},
+        // The group's return, whose stored totals are out of date: a click
+        // on its entity list left by the request stores nothing, and saves
+        // nothing either.
+        {.caso = "group return: the entity screen", .pasos = kGrupo353 + "pulsar,F_DEC_353,cmd353,0;",
+         .abierta = "F353_ENTIDAD", .grupo = true},
+        {.caso = "group return: the import of the members' results", .pasos = kGrupo353 + "pulsar,F_DEC_353,cmd353,3;",
+         .abierta = "F353_IMPORTAR", .senal = SIGHUP, .grupo = true},
         // From here on a new version is on offer at every start.
         {"update: the question at start-up", "", "caja"},
         {"update: the wizard, the new version found",
@@ -565,7 +610,8 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         if (std::string(c.caso).rfind("update:", 0) == 0) ofrecerVersion(c.descriptor);
-        t::writeFile(bd, arrancada);
+        const std::string& base = c.grupo ? grupo : arrancada;
+        t::writeFile(bd, base);
         t::writeFile(existente, "an earlier export");
         fs::remove_all(a.pdf);
         fs::create_directories(a.pdf);
@@ -592,7 +638,7 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         const std::string dicho = t::readFile(a.traza + ".err").substr(errorAntes);
         if (c.dice) EXPECT_NE(dicho.find(c.dice), std::string::npos) << dicho;
         EXPECT_EQ(dicho.find("Invalid procedure call or argument"), std::string::npos) << dicho;
-        EXPECT_TRUE(t::readFile(bd) == arrancada) << "the work database changed";
+        EXPECT_TRUE(t::readFile(bd) == base) << "the work database changed";
         EXPECT_EQ(sellados(a), 0);
         EXPECT_TRUE(t::readFile(copia) == copiaAntes) << "the backup changed";
         EXPECT_TRUE(t::readFile(existente) == "an earlier export") << "the exchange file was overwritten";
@@ -602,6 +648,36 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         EXPECT_TRUE(fs::exists(foto));
         EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
     }
+}
+
+// An end request once the import of the members' results has stored them
+// (its closing notice open): the click's closing save still runs, so the
+// group return's stored total agrees with its entities.
+TEST_F(Interrupcion, AnEndRequestAfterTheGroupsImportStoredItStillSavesTheReturnsTotals)
+{
+    Copia a = Preparar("importada");
+    const std::string bd = a.datos + "/DEDIVE09.MDB";
+    t::writeFile(bd, GrupoConTotalesAtrasados(a));
+    const std::string foto = carpetaFotos(m_carpeta / "fotos") + "/fin_pedido_importacion_guardada.png";
+    ArrancarHasta(a, kGrupo353 + "pulsar,F_DEC_353,cmd353,3;pulsar,F353_IMPORTAR,Cmd,0;abierta,caja", foto);
+    ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
+    EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
+        << t::readFile(a.traza) << t::readFile(a.traza + ".err");
+    sqlite3* base = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(bd.c_str(), &base, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    auto numero = [&](const char* p_strSql) {
+        sqlite3_stmt* s = nullptr;
+        double n = -1;
+        if (sqlite3_prepare_v2(base, p_strSql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            n = sqlite3_column_double(s, 0);
+        sqlite3_finalize(s);
+        return n;
+    };
+    EXPECT_EQ(numero("SELECT COUNT(*) FROM DEC_353_ENTIDADES"), 2) << "the member imported";
+    EXPECT_EQ(numero("SELECT SUM(CAST(RDO_322 AS REAL)) FROM DEC_353_ENTIDADES"), 1650);
+    EXPECT_EQ(numero("SELECT CAST(TOTAL_ENTIDADES AS REAL) FROM DEC_353"), 1650) << "the return saved with its entities";
+    sqlite3_close(base);
+    EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
 }
 
 // The program's working folder taken from it while it runs: the first place

@@ -280,6 +280,16 @@ TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
          QStringLiteral("Ezin da \"/home/ane/.local/share/kovel/KOVEL09.INI\" fitxategian idatzi: Ez dago lekurik "
                         "gailuan"),
          "caja_ini_lleno_E"},
+        // the reason after a copy's source and target
+        {"E", "booCopiarFichero", "Origen: /D/ZEV1A2B.TMP\r\nDestino: /D/DEDIVE09.MDB\r\nError: Disk full",
+         QStringLiteral("Jatorria: /D/ZEV1A2B.TMP\r\nHelmuga: /D/DEDIVE09.MDB\r\nErrorea: Diskoa beteta dago"),
+         "caja_copia_E"},
+        {"E", "Fichero INI",
+         "Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 en la entrada 'COPIAS' de la "
+         "sección 'PARAMETROS'",
+         QStringLiteral("Errorea parametroen fitxategian. 0 baino handiagoa den zenbaki bat espero da 'PARAMETROS' "
+                        "ataleko 'COPIAS' sarreran"),
+         "caja_parametros_E"},
     };
     QtMessageBoxHandler handler;
     for (const auto& c : cases) {
