@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 #include "platform/value.h"
 #include "printing/procesador_impresion.h"
@@ -57,8 +58,7 @@ bool booCopiarPrivada(const std::string& p_strOrigen, const std::string& p_strDe
                                "No se pudo crear '" + p_strDestino + "': " + ec.message());
         return false;
     }
-    fs::permissions(p_strDestino, fs::perms::owner_read | fs::perms::owner_write, ec);
-    return !ec;
+    return kovel::files::shareFile(p_strDestino, 0600);
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,32 @@ std::shared_ptr<db::Database> abrir(const std::string& ruta, bool exclusiva, boo
     auto base = db::Database::open(ruta, exclusiva, soloLectura, err);
     if (!base) db::raise(err);
     return base;
+}
+
+// The tables that a database of design `p_lngVersion` never had, by the
+// version rules the destination keeps (CAMBIO_VERSION: "-" in that
+// version's column, an empty cell taking the previous version's value).
+// None without the rules, or when they describe no such version.
+std::set<std::string> tablasQueNoTenia(db::Database& p_base, long p_lngVersion)
+{
+    std::set<std::string> nunca;
+    if (p_lngVersion < 1 || !p_base.hasTable("CAMBIO_VERSION")) return nunca;
+    std::vector<std::string> columnas;
+    for (long i = 1; i <= p_lngVersion; ++i) columnas.push_back((i < 10 ? "V0" : "V") + std::to_string(i));
+    const auto hay = p_base.tableHasColumns("CAMBIO_VERSION", columnas);
+    if (!hay || std::find(hay->begin(), hay->end(), false) != hay->end()) return nunca;
+    std::string sql = "SELECT TABLA";
+    for (const std::string& c : columnas) sql += ", " + corchetes(c);
+    db::DbError err;
+    auto rst = p_base.openRecordset(sql + " FROM CAMBIO_VERSION", db::RecordsetType::ForwardOnly, err);
+    if (!rst) db::raise(err);
+    for (; !rst->eof(); rst->moveNext()) {
+        std::string valor;
+        for (int i = 1; i < rst->fieldCount(); ++i)
+            if (const std::string v = rst->field(i).toText(); !v.empty()) valor = v;
+        if (valor == "-") nunca.insert(clave(rst->field(0).toText()));
+    }
+    return nunca;
 }
 
 } // namespace
@@ -113,9 +141,11 @@ bool ClsConversionBD::booTranspasarDatos(const std::string& p_strBD_Origen, cons
             fallo = true;
         }
     });
+    long versionOrigen = 0;
     paso([&] {
         if (fallo) return;
-        if (lngVersionBD(origen) == lngVersionBD(destino)) {
+        versionOrigen = lngVersionBD(origen);
+        if (versionOrigen == lngVersionBD(destino)) {
             hecho = true;
             std::string error;
             if (!kovel::backup::booReemplazarBD(origen, destino, error)) {
@@ -148,7 +178,7 @@ bool ClsConversionBD::booTranspasarDatos(const std::string& p_strBD_Origen, cons
             if (!fallo && !ZEG_FIC::booCopiarFichero(destino, temporal)) fallo = true;
         });
         paso([&] {
-            if (!fallo) fallo = !booCopiarRegistroTablas(origen, temporal);
+            if (!fallo) fallo = !booCopiarRegistroTablas(origen, temporal, versionOrigen);
         });
         paso([&] {
             if (fallo) return;
@@ -200,7 +230,8 @@ bool ClsConversionBD::booComprobarTablas(const std::string& p_strDestino)
     return bien && trap.ok();
 }
 
-bool ClsConversionBD::booCopiarRegistroTablas(const std::string& p_strOrigen, const std::string& p_strTemporal)
+bool ClsConversionBD::booCopiarRegistroTablas(const std::string& p_strOrigen, const std::string& p_strTemporal,
+                                              long p_lngVersionOrigen)
 {
     if (p_strTemporal.empty()) return true;
     kovel::ErrorTrap trap;
@@ -210,10 +241,20 @@ bool ClsConversionBD::booCopiarRegistroTablas(const std::string& p_strOrigen, co
         auto base = abrir(p_strTemporal, true, false);
         db::DbError err;
         std::vector<std::string> datos;
+        // A table that the origin's design never had (by the version rules)
+        // and that the origin lacks is left as the destination holds it;
+        // one that its design had must be there.
+        const auto nunca = tablasQueNoTenia(*base, p_lngVersionOrigen);
+        std::shared_ptr<db::Database> vieja;
+        if (!nunca.empty()) vieja = abrir(p_strOrigen, false, true);
         for (int i = 1; i <= m_tablas->count(); ++i) {
             auto entrada = m_tablas->item(i).objectAs<kovel::Collection>();
-            if (entrada->item("DATOS").toBool().value_or(false)) datos.push_back(entrada->item("TABLA").toText());
+            if (!entrada->item("DATOS").toBool().value_or(false)) continue;
+            const std::string t = entrada->item("TABLA").toText();
+            if (nunca.count(t) && !vieja->hasTable(t)) continue;
+            datos.push_back(t);
         }
+        if (vieja) vieja->close();
         db::Transaction tr(base, err);
         if (!tr.active()) db::raise(err);
         for (const std::string& t : datos)

@@ -9,7 +9,11 @@
 // its place (see reemplazo_bd.h). The origin is attached read-only to the
 // copy's connection by a bound path; rows are carried column by column by
 // name, so column order does not matter, and an origin column that the
-// destination lacks fails the transfer.
+// destination lacks fails the transfer. A registered table that the origin
+// lacks fails it too, unless the version rules the destination keeps
+// (CAMBIO_VERSION) say that the origin's design never had it: that table
+// is left as the destination holds it (the returns' tables empty with the
+// taxpayers they hang on, the database's own name row kept).
 #pragma once
 
 #include "platform/collection.h"
@@ -54,7 +58,8 @@ public:
 
 private:
     bool booComprobarTablas(const std::string& p_strDestino);
-    bool booCopiarRegistroTablas(const std::string& p_strOrigen, const std::string& p_strTemporal);
+    bool booCopiarRegistroTablas(const std::string& p_strOrigen, const std::string& p_strTemporal,
+                                 long p_lngVersionOrigen);
     bool booTablaRegistrada(const std::string& p_strTabla) const;
     static void BorrarFicheroTemporal(const std::string& p_strRuta);
 

@@ -4,6 +4,7 @@
 
 #include "backup/ficheros_copia.h"
 #include "platform/files.h"
+#include "platform/shared_folder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -103,9 +104,9 @@ bool TemporalNumerada::booCopiar(const std::string& p_strOrigen, unsigned p_lngM
         p_strError = errorDe(p_strOrigen, errno);
         return false;
     }
-    // The user's own new file: the shared folder's access, when asked, is
-    // given through the descriptor, never by the name.
-    if (p_lngModo != 0) ::fchmod(m_fd, static_cast<mode_t>(p_lngModo & 0777));
+    // The shared folder's access, when asked, is given through the
+    // descriptor, never by the name.
+    if (p_lngModo != 0) files::shareFile(m_fd, static_cast<mode_t>(p_lngModo & 0777));
     std::vector<char> buffer(1 << 16);
     bool bien = true;
     for (;;) {

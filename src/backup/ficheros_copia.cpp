@@ -3,6 +3,7 @@
 
 #include "common/zeg_fic.h"
 #include "platform/paths.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <cerrno>
@@ -78,9 +79,7 @@ bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std
         ::close(in);
         return false;
     }
-    struct stat st {};
-    if (p_lngModo != 0 && ::fstat(out, &st) == 0 && st.st_uid == ::geteuid())
-        ::fchmod(out, static_cast<mode_t>(p_lngModo & 0777));
+    if (p_lngModo != 0) kovel::files::shareFile(out, static_cast<mode_t>(p_lngModo & 0777));
     bool bien = ::lseek(in, p_lngDesde, SEEK_SET) == p_lngDesde;
     if (!bien) p_strError = errorDe(p_strOrigen);
     std::vector<char> buffer(1 << 16);
@@ -154,6 +153,26 @@ bool booCarpetaReal(const std::string& p_strDentroDe, const std::string& p_strCa
     struct stat st {};
     if (::lstat(p_strCarpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     return kovel::paths::writeStaysInside(p_strDentroDe, p_strCarpeta);
+}
+
+std::string strCarpetaIlegible(const std::string& p_strCarpeta)
+{
+    const int fd = ::open(p_strCarpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int e = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (::faccessat(fd, ".", R_OK | W_OK | X_OK, AT_EACCESS) != 0) e = errno;
+        ::close(fd);
+    }
+    return e == 0 ? std::string()
+                  : "No se puede leer la carpeta '" + strRutaNombrada(p_strCarpeta) + "': " + std::strerror(e);
+}
+
+std::string strRutaNombrada(const std::string& p_strRuta)
+{
+    if (p_strRuta.rfind("/proc/self/fd/", 0) != 0) return p_strRuta;
+    std::error_code ec;
+    const fs::path nombrada = fs::weakly_canonical(p_strRuta, ec);
+    return ec ? p_strRuta : nombrada.string();
 }
 
 } // namespace kovel::backup

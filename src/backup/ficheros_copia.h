@@ -34,4 +34,14 @@ bool booRenombrarSeguro(const std::string& p_strDe, const std::string& p_strA, s
 // `p_strDentroDe` with every link resolved.
 bool booCarpetaReal(const std::string& p_strDentroDe, const std::string& p_strCarpeta);
 
+// Why the program cannot list, enter and write the folder `p_strCarpeta`
+// (the raised text, naming the folder and the system's reason); empty when
+// it can.
+std::string strCarpetaIlegible(const std::string& p_strCarpeta);
+
+// `p_strRuta` as the user knows it: a path through a folder held open by
+// its descriptor (its name in the process's descriptor folder) is named by
+// where that folder is now; any other path is itself.
+std::string strRutaNombrada(const std::string& p_strRuta);
+
 } // namespace kovel::backup

@@ -302,12 +302,15 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const std::string& p_strFich
                 return;
             }
             // Nothing is written outside the folder, whatever the index says
-            // or the folder holds.
+            // or the folder holds. A folder the program cannot read cannot
+            // be checked: that is told as it is, never blamed on the backup.
             const std::string carpeta = kovel::paths::nativePath(p_strCarpeta);
+            if (const std::string ilegible = backup::strCarpetaIlegible(carpeta); !ilegible.empty())
+                throw kovel::RuntimeError(75, ilegible);
             if (!kovel::paths::writeStaysInside(carpeta, destino))
                 throw kovel::RuntimeError(75, (strIdioma == "C" ? "La copia quiere escribir fuera de la carpeta '"
                                                                 : "Kopiak karpetatik kanpo idatzi nahi du '") +
-                                                  carpeta + "': " + relativa);
+                                                  backup::strRutaNombrada(carpeta) + "': " + relativa);
             std::error_code ec;
             std::filesystem::create_directories(std::filesystem::path(destino).parent_path(), ec);
             if (!booPasoBloque(p_strFichero, bloque.ruta(), destino, p_booCancelado)) trap.markFailed();

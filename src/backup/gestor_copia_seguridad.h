@@ -79,8 +79,9 @@ public:
     // The entries of the last backup written or read.
     const std::vector<kovel::backup::EntradaCopia>& colCabeceras() const { return m_colCabeceras; }
 
-    // The name of the folder the restore expands into, and of its numbered
-    // copies, inside the work folder.
+    // The name of the folder the restore expands into (in the office's
+    // shared folder, after the account's name), and of its numbered copies,
+    // inside the work folder.
     static constexpr const char* kCarpetaTemporal = "_TMPCS";
     static constexpr const char* kCarpetaCopias = "_bak";
     // The default limit of one expansion, and where a setting changes it

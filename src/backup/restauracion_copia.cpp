@@ -23,10 +23,13 @@
 #include "platform/shared_folder.h"
 #include "platform/text.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,80 @@ bool existeRuta(const std::string& ruta)
     struct stat st {};
     return !text::trim(ruta).empty() && ::lstat(ruta.c_str(), &st) == 0;
 }
+
+// The name of the folder a restore expands a backup in, inside the work
+// folder. In the office's shared folder each account has one of its own,
+// the account's name upper-cased before "_TMPCS" (its number where the
+// system gives it no name), kept private while the restore runs: no other
+// account reaches what is expanded between its checks and its install,
+// and a folder that another account's killed restore left is never in the
+// way.
+std::string strNombreCarpetaExpansion(bool compartida)
+{
+    if (!compartida) return clsGestorCopiaSeguridad::kCarpetaTemporal;
+    std::string cuenta = std::to_string(::geteuid());
+    std::vector<char> datos(16384);
+    struct passwd pw {};
+    struct passwd* hallada = nullptr;
+    if (::getpwuid_r(::geteuid(), &pw, datos.data(), datos.size(), &hallada) == 0 && hallada && pw.pw_name &&
+        *pw.pw_name)
+        cuenta = pw.pw_name;
+    // Only letters, digits, "-" and "." of the name make the folder's.
+    for (char& c : cuenta)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') c = '_';
+    return text::ucase(cuenta) + clsGestorCopiaSeguridad::kCarpetaTemporal;
+}
+
+// The restore's expansion folder, held open by its descriptor for the whole
+// restore. Every step works through its name in the process's descriptor
+// folder, which is that very folder wherever it goes: in the shared folder
+// another account may rename it away and put a folder of its own at its
+// name, and that changes nothing of what is expanded, checked and
+// installed.
+class CarpetaRetenida {
+public:
+    CarpetaRetenida() = default;
+    CarpetaRetenida(const CarpetaRetenida&) = delete;
+    CarpetaRetenida& operator=(const CarpetaRetenida&) = delete;
+    ~CarpetaRetenida()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    // Holds the real folder at `ruta` (a link is not followed) when it is the
+    // user's own, and makes it private to the user; otherwise the text of
+    // the box that says why (empty once held).
+    std::string strRetener(const std::string& ruta)
+    {
+        struct stat st {};
+        if (::lstat(ruta.c_str(), &st) == 0 && st.st_uid != ::geteuid())
+            return "La carpeta '" + ruta + "' es de otra cuenta de usuario: no se usa.";
+        m_fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || st.st_uid != ::geteuid()) {
+            const std::string ilegible = backup::strCarpetaIlegible(ruta);
+            return ilegible.empty() ? "La carpeta '" + ruta + "' es de otra cuenta de usuario: no se usa." : ilegible;
+        }
+        m_dispositivo = st.st_dev;
+        m_nodo = st.st_ino;
+        kovel::files::shareFolder(m_fd, 0700);
+        m_ruta = "/proc/self/fd/" + std::to_string(m_fd);
+        return backup::strCarpetaIlegible(m_ruta);
+    }
+    // The held folder's path ("" while none is held).
+    const std::string& ruta() const { return m_ruta; }
+    // True when `ruta` (a link there is not followed) still names the held
+    // folder.
+    bool booSigue(const std::string& ruta) const
+    {
+        struct stat st {};
+        return m_fd >= 0 && ::lstat(ruta.c_str(), &st) == 0 && st.st_dev == m_dispositivo && st.st_ino == m_nodo;
+    }
+
+private:
+    int m_fd = -1;
+    dev_t m_dispositivo = 0;
+    ino_t m_nodo = 0;
+    std::string m_ruta;
+};
 
 std::string mensajeCarpeta(const std::string& idioma, const std::string& carpeta)
 {
@@ -163,7 +240,9 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     const char* titulo = "Restaurar";
     p_booCancelado = false;
     const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
-    const std::string carpetaR = backup::strRutaSinMayusculas(trabajo, kCarpetaTemporal);
+    const std::string carpetaR =
+        backup::strRutaSinMayusculas(trabajo, strNombreCarpetaExpansion(booCarpetaCompartida));
+    CarpetaRetenida retenida;
     bool carpetaPropia = false;
 
     trap.step(titulo, [&] {
@@ -173,17 +252,19 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                 trap.markFailed();
                 return;
             }
-        } else {
-            std::error_code ec;
-            if (!fs::create_directory(carpetaR, ec) || !backup::booCarpetaReal(trabajo, carpetaR)) {
-                kovel::showInformation("", "No se pudo crear '" + carpetaR + "'.");
-                trap.markFailed();
-                return;
-            }
-            fs::permissions(carpetaR, fs::perms::owner_all, ec);
+        } else if (::mkdir(carpetaR.c_str(), 0700) != 0 || !backup::booCarpetaReal(trabajo, carpetaR)) {
+            kovel::showInformation("", "No se pudo crear '" + carpetaR + "'.");
+            trap.markFailed();
+            return;
+        }
+        // Ours alone while the restore runs, whatever access it had.
+        if (const std::string motivo = retenida.strRetener(carpetaR); !motivo.empty()) {
+            kovel::showInformation(titulo, motivo);
+            trap.markFailed();
+            return;
         }
         carpetaPropia = true;
-        ZEG_FIC::booVaciarCarpeta(carpetaR);
+        ZEG_FIC::booVaciarCarpeta(retenida.ruta());
     });
 
     std::string copia;
@@ -203,7 +284,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         m_strCopiaEnCurso = text::trim(copia);
         if (m_strCopiaEnCurso.empty()) trap.markFailed();
         else if (!booRecuperarCabeceras(m_strCopiaEnCurso)) trap.markFailed();
-        else if (!booRecomponerFicheros(m_strCopiaEnCurso, false, p_booCancelado, carpetaR, expandido))
+        else if (!booRecomponerFicheros(m_strCopiaEnCurso, false, p_booCancelado, retenida.ruta(), expandido))
             trap.markFailed();
     }
 
@@ -212,7 +293,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         trap.step(titulo, [&] {
             if (!ZEG_FIC::booExisteFichero(expandido)) {
                 kovel::showInformation("", "No se pudo completar la restauración ya que no se encontró el archivo "
-                                           "temporal de la copia: '" + expandido + "'.");
+                                           "temporal de la copia: '" + backup::strRutaNombrada(expandido) + "'.");
                 trap.markFailed();
                 return;
             }
@@ -248,8 +329,8 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                     bien = backup::booReemplazarBD(expandido, destino, error);
                     if (!bien)
                         kovel::showInformation(std::string(ZEG_FIC::kDescripcionModulo) + ":booCopiarFichero",
-                                               "Origen: " + expandido + "\r\nDestino: " + destino + "\r\nError: " +
-                                                   error);
+                                               "Origen: " + backup::strRutaNombrada(expandido) + "\r\nDestino: " +
+                                                   destino + "\r\nError: " + error);
                 }
                 if (!bien) trap.markFailed();
             });
@@ -258,10 +339,21 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
 
     // The folder is ours (a real folder inside the work folder, checked
     // above): it goes with everything in it, whatever names the backup gave
-    // its files and folders. A link inside is removed, never followed.
+    // its files and folders. A link inside is removed, never followed. It is
+    // emptied through the held folder, and its name goes only while it still
+    // names that folder.
     if (carpetaPropia) {
         std::error_code ec;
-        fs::remove_all(carpetaR, ec);
+        std::vector<fs::path> dentro;
+        for (fs::directory_iterator it(retenida.ruta(), ec), fin; !ec && it != fin; it.increment(ec))
+            dentro.push_back(it->path());
+        for (const fs::path& p : dentro) {
+            std::error_code e;
+            fs::remove_all(p, e);
+            if (e) ec = e;
+        }
+        if (!ec && retenida.booSigue(carpetaR) && ::rmdir(carpetaR.c_str()) != 0)
+            ec = std::error_code(errno, std::generic_category());
         if (ec)
             kovel::showInformation("", strIdioma == "C"
                                            ? "No se pudo borrar la carpeta de trabajo de la restauración: '" +
@@ -299,11 +391,10 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
         const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
         carpeta = backup::strRutaSinMayusculas(trabajo, kCarpetaCopias);
         if (!existeRuta(carpeta)) {
-            std::error_code ec;
-            fs::create_directory(carpeta, ec);
-            // A shared one keeps the set-group-ID bit it took from the
-            // work folder (below).
-            if (!booCarpetaCompartida) fs::permissions(carpeta, fs::perms::owner_all, ec);
+            // Private whatever the umask; a shared one keeps the
+            // set-group-ID bit it took from the work folder (below).
+            if (::mkdir(carpeta.c_str(), 0700) == 0 && !booCarpetaCompartida)
+                kovel::files::shareFolder(carpeta, 0700);
         }
         if (!backup::booCarpetaReal(trabajo, carpeta))
             throw kovel::RuntimeError(75, mensajeCarpeta(strIdioma, carpeta));

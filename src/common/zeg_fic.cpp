@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <cerrno>
@@ -302,13 +303,14 @@ bool booQuitarAtributos(const std::string& p_strRuta)
 {
     // What Windows calls read-only is a file its owner may not write; the
     // archive attribute alone means the owner may write it again. Hidden
-    // and system have no counterpart on Linux.
-    std::error_code ec;
-    const std::filesystem::path ruta(nativa(p_strRuta));
-    if (p_strRuta.empty() || !std::filesystem::exists(ruta, ec))
+    // and system have no counterpart on Linux. Only the user's own file is
+    // changed, never through a link: a link has no attributes to take off,
+    // and its target is left as it is.
+    const std::string ruta = nativa(p_strRuta);
+    struct stat st {};
+    if (p_strRuta.empty() || ::lstat(ruta.c_str(), &st) != 0)
         return false;
-    std::filesystem::permissions(ruta, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
-    return !ec;
+    return S_ISLNK(st.st_mode) || (st.st_mode & S_IWUSR) != 0 || kovel::files::shareFile(ruta, S_IWUSR, true);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <cerrno>
@@ -218,7 +219,7 @@ bool clsB64::booQuitarAtributos(const std::string& ruta)
     struct stat st;
     if (::lstat(ruta.c_str(), &st) != 0)
         return false;
-    return S_ISLNK(st.st_mode) || ::chmod(ruta.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
+    return S_ISLNK(st.st_mode) || (st.st_mode & S_IWUSR) != 0 || kovel::files::shareFile(ruta, S_IWUSR, true);
 }
 
 bool clsB64::booBorrarFichero(const std::string& ruta)

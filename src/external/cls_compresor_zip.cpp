@@ -7,6 +7,7 @@
 #include "external/zeg_fic_externo.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <zip.h>
@@ -141,7 +142,7 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
         lz->discard(za);
         return false;
     }
-    ::chmod(archivo.c_str(), 0600);
+    kovel::files::shareFile(archivo, 0600);
     return true;
 }
 

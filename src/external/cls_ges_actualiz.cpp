@@ -142,6 +142,7 @@ void clsGesActualiz::CrearFormularioFTP(bool p_booPruebas, const std::string& p_
         f.lngAppMinor = p_lngAppMinor;
         f.lngAppRevision = p_lngAppRevision;
         f.strCarpetaTrabajo = p_strCarpetaTrabajo;
+        f.booCarpetaCompartida = booCarpetaCompartida;
         f.strArchivoActualizaciones = ZEG_FINI::strLeerINI(p_strArchivoINI, "GesAct", "Archivo", "");
         f.booLogActivado = true;
         f.booPruebas = p_booPruebas;

@@ -27,6 +27,10 @@ class ProcesoZevFtp;
 
 class clsGesActualiz {
 public:
+    // The work folder is the network folder the office's accounts share
+    // (see ProcesoZevFtp).
+    bool booCarpetaCompartida = false;
+
     bool booAutomat() const { return m_booAutomat; }
     void booAutomat(bool v) { m_booAutomat = v; }
     std::int32_t lngPeriodo() const { return m_lngPeriodo; }

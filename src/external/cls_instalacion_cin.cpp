@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <sys/stat.h>
@@ -330,7 +331,7 @@ bool clsInstalacionCIN::booGenerarPaquete_CIN(const std::string& p_strArchivoCIN
             aviso("Error al obtener el archivo comprimido '" + P + "'." + motivoZip(zip));
             ok = false;
         } else {
-            ::chmod(nativaInstalacionCin(P).c_str(), 0644);
+            kovel::files::shareFile(nativaInstalacionCin(P), 0644);
         }
     }
     eliminarSiExiste(W);

@@ -7,7 +7,9 @@
 #include "platform/end_request.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
+#include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/shared_folder.h"
 #include "common/regional_settings.h"
 #include "platform/text.h"
 #include "platform/value.h"
@@ -18,6 +20,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -93,6 +97,32 @@ std::int64_t longitudFichero(const std::string& ruta)
     return ec ? -1 : static_cast<std::int64_t>(n);
 }
 
+// Keeps a copy of `origen` as `destino`, with the access `modo`; false, with
+// why in `error`, when it cannot. The copy is written under a name of its
+// own made afresh (so never through a link, nor into a file another account
+// made), given its access, and only then put in the place of whatever
+// `destino` was: a link there is replaced, never followed.
+bool booGuardarCopia(const std::string& origen, const std::string& destino, mode_t modo, std::string& error)
+{
+    const std::string carpeta = fs::path(destino).parent_path().string();
+    struct stat st{};
+    if (::lstat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        error = carpeta + ": Path not found";
+        return false;
+    }
+    char marca[32];
+    std::snprintf(marca, sizeof marca, ".%08X.NUEVO", static_cast<unsigned>(std::random_device{}()));
+    const std::string nuevo = destino + marca;
+    if (!kovel::files::copyFile(origen, nuevo, false, &error))
+        return false;
+    if (!kovel::files::shareFile(nuevo, modo) || ::rename(nuevo.c_str(), destino.c_str()) != 0) {
+        error = destino + ": " + std::strerror(errno);
+        ::unlink(nuevo.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ProcesoZevFtp::ProcesoZevFtp()
@@ -120,11 +150,19 @@ std::string ProcesoZevFtp::strIdioma() const
 std::string ProcesoZevFtp::strCarpetaDescargas() const
 {
     const std::string carpeta = kovel::paths::nativePath(ZEG_FIC::strComponerRuta(strCarpetaTrabajo, "Descargas"));
-    if (!ZEG_FIC::booEsCarpeta(carpeta)) {
+    if (!ZEG_FIC::booEsCarpeta(carpeta))
         ZEG_FIC::booCrearRuta(carpeta);
-        ::chmod(kovel::paths::nativePath(carpeta).c_str(), 0700);
-    }
+    // Private to the user; in the shared folder every account of the office
+    // keeps and finds the downloads there, so the folder takes its group
+    // access (one that another account made is left as it is).
+    kovel::files::shareFolder(carpeta,
+                              booCarpetaCompartida ? kovel::files::sharedFolderMode(strCarpetaTrabajo) : 0700);
     return carpeta;
+}
+
+mode_t ProcesoZevFtp::modoDescargas() const
+{
+    return booCarpetaCompartida ? kovel::files::sharedFileMode(strCarpetaDescargas()) : 0600;
 }
 
 std::string ProcesoZevFtp::strFicheroMemorizado() const
@@ -406,8 +444,12 @@ void ProcesoZevFtp::ProcesoBusqueda(bool p_booModoSilecioso, bool& p_booHayNueva
     }
 
     if (seguir) {
-        if (fichero == temporal)
-            trap.step(titulo, [&] { ZEG_FIC::booCopiarFichero(temporal, memorizado); });
+        std::string error;
+        if (fichero == temporal && !booGuardarCopia(temporal, memorizado, modoDescargas(), error)) {
+            EscribirLog("No se pudo guardar el archivo de actualizaciones: " + error);
+            if (interactivo)
+                Aviso(error);
+        }
         trap.step(titulo, [&] {
             if (objGesActualiz) {
                 objGesActualiz->strUltimaF(kovel::externo::strHoy());
@@ -494,9 +536,11 @@ bool ProcesoZevFtp::MemorizarDescarga(const std::string& origen)
 {
     kovel::ErrorTrap trap;
     bool bien = false;
-    trap.step("MemorizarDescarga", [&] { bien = ZEG_FIC::booCopiarFichero(origen, strFicheroMemorizado()); });
-    if (bien)
-        ::chmod(kovel::paths::nativePath(strFicheroMemorizado()).c_str(), 0600);
+    std::string error;
+    trap.step("MemorizarDescarga",
+              [&] { bien = booGuardarCopia(origen, strFicheroMemorizado(), modoDescargas(), error); });
+    if (!bien && !error.empty())
+        Aviso(error);
     return bien && trap.ok();
 }
 
@@ -582,19 +626,35 @@ void ProcesoZevFtp::IniciarInstalador()
     if (!ZEG_FIC::booExisteFichero(ruta)) {
         Aviso(strTexto(17, "Archivo no encontrado") + " '" + ruta + "'.");
     } else {
+        // What is checked and started is a file no other account can write:
+        // in the shared folder, a copy of the saved installer in the user's
+        // own data folder.
+        std::string instalador = ruta, error;
+        bool copiado = true;
+        if (booCarpetaCompartida) {
+            const std::string propia = kovel::paths::dataFolder() + "/Descargas";
+            ZEG_FIC::booCrearRuta(propia);
+            kovel::files::shareFolder(propia, 0700);
+            instalador = propia + "/" + nombreFinal(ruta);
+            copiado = booGuardarCopia(ruta, instalador, 0600, error);
+            if (!copiado)
+                Aviso(error);
+        }
         bool cancelado = false;
-        if (booComprobarInstalador(ruta, cancelado)) {
-            const std::string nativa = kovel::paths::nativePath(ruta);
+        if (copiado && booComprobarInstalador(instalador, cancelado)) {
+            const std::string nativa = kovel::paths::nativePath(instalador);
             std::string mensaje;
-            if (::chmod(nativa.c_str(), 0700) != 0) {
+            if (!kovel::files::shareFile(nativa, 0700)) {
                 Aviso("No se pudo preparar el archivo de instalación para su ejecución.");
             } else if (B_API::booLanzarProceso(nativa, 1, false, mensaje)) {
                 iniciado = true;
             } else if (!mensaje.empty()) {
                 Aviso(mensaje);
             }
-        } else if (!cancelado) {
+        } else if (copiado && !cancelado) {
             ZEG_FIC::booBorrarFichero(ruta);
+            if (instalador != ruta)
+                ZEG_FIC::booBorrarFichero(instalador);
         }
         LimpiarEstado();
     }

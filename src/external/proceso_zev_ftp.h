@@ -13,9 +13,11 @@
 // the descriptor's own server (scheme, host and port), the descriptor must
 // carry its digest, and right before the start the saved installer's size
 // and digest are checked again on that very file, which is then made
-// executable for the user alone and started without a shell. The file
-// digest of this system leaves part of the last block out when the length is
-// a positive multiple of 64, or above 64 with 57 to 63 bytes left over; such
+// executable for the user alone and started without a shell. In a shared
+// work folder, which other accounts write, that file is a copy of the saved
+// installer in the user's own data folder. The file digest of this system
+// leaves part of the last block out when the length is a positive multiple
+// of 64, or above 64 with 57 to 63 bytes left over; such
 // an installer cannot be checked and is refused.
 #pragma once
 
@@ -28,6 +30,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 class clsGesActualiz;
@@ -54,6 +57,10 @@ public:
     std::string strArchivoINI;
     std::string strArchivoActualizaciones;
     std::string strCarpetaTrabajo;
+    // The work folder is the network folder the office's accounts share:
+    // "Descargas" there, and what it keeps between runs, take the folder's
+    // group access, and the installer starts from a private copy.
+    bool booCarpetaCompartida = false;
     bool booLogActivado = false;
     std::int32_t lngAppMajor = 0;
     std::int32_t lngAppMinor = 0;
@@ -118,6 +125,8 @@ private:
     // cancellation by the user.
     bool booComprobarInstalador(const std::string& ruta, bool& cancelado);
     std::string strDescriptorMemorizado() const;
+    // The access of what the downloads folder keeps.
+    mode_t modoDescargas() const;
 
     std::int32_t m_lngPaso = 1;
     std::string m_strFicheroDescriptor;

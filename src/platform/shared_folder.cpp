@@ -1,6 +1,7 @@
 // Access of what is made in a shared folder (see shared_folder.h).
 #include "platform/shared_folder.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,13 +22,54 @@ mode_t sharedFolderMode(const std::string& folder)
     return 0700 | (st.st_mode & 0070);
 }
 
+namespace {
+
+// `mode` given to the file open as `fd` (a descriptor made only to name the
+// file, which the system's own call refuses, goes through its name in the
+// process's descriptor folder: that name is the very file, never a link's
+// target) when it is a regular file of the user's own with one name.
+bool giveMode(int fd, mode_t mode, bool add)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid()) return false;
+    const mode_t nuevo = (add ? st.st_mode | mode : mode) & 07777;
+    if ((st.st_mode & 07777) == nuevo) return true;
+    if (::fchmod(fd, nuevo) == 0) return true;
+    if (errno != EBADF) return false;
+    const std::string propia = "/proc/self/fd/" + std::to_string(fd);
+    return ::chmod(propia.c_str(), nuevo) == 0;
+}
+
+} // namespace
+
+bool shareFile(int fd, mode_t mode)
+{
+    return fd >= 0 && giveMode(fd, mode, false);
+}
+
+bool shareFile(const std::string& path, mode_t mode, bool add)
+{
+    const int fd = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool bien = giveMode(fd, mode, add);
+    ::close(fd);
+    return bien;
+}
+
+bool shareFolder(int fd, mode_t mode)
+{
+    struct stat st {};
+    const bool real = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    const mode_t grupo = (mode & 0070) != 0 ? st.st_mode & S_ISGID : 0;
+    if (real && st.st_uid == ::geteuid()) ::fchmod(fd, grupo | (mode & 0777));
+    return real;
+}
+
 bool shareFolder(const std::string& path, mode_t mode)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
-    struct stat st {};
-    const bool real = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
-    if (real && st.st_uid == ::geteuid()) ::fchmod(fd, (st.st_mode & S_ISGID) | (mode & 0777));
+    const bool real = shareFolder(fd, mode);
     ::close(fd);
     return real;
 }

@@ -7,6 +7,7 @@
 #include "platform/error_trap.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 #include "printing/cls_ges_doc_zev.h"
 #include "printing/fic_imp.h"
@@ -266,7 +267,7 @@ bool clsDocZEV::booGuardar(const std::string& p_strFichero, clsGesDocZEV& p_objG
                     parametros->add(kovel::Value(*nombre), "FIC_ZIP");
                     if (!p_objGesDoc.objInterfaz ||
                         !p_objGesDoc.objInterfaz->booEjecutarServicio("ZIP", "COMPRIMIR", parametros, traza) ||
-                        !ZEG_FIC::booExisteFichero(*nombre) || ::chmod(nombre->c_str(), 0600) != 0 ||
+                        !ZEG_FIC::booExisteFichero(*nombre) || !kovel::files::shareFile(*nombre, 0600) ||
                         std::rename(nombre->c_str(), destino.c_str()) != 0)
                         error("Error al comprimir");
                     else

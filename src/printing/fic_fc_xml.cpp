@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 #include "printing/gen_dat_rein.h"
 #include "printing/generador_fto_comun.h"
@@ -111,7 +112,7 @@ bool EscritorFicFC_XML::booCrear(const std::string& p_strFichero, const kovel::C
         }
         m_fichero.abrir(m_strFichero, FicheroTexto::Modo::Salida);
         // The header will carry bank data: an existing file becomes private too.
-        ::chmod(kovel::paths::nativePath(m_strFichero).c_str(), 0600);
+        kovel::files::shareFile(kovel::paths::nativePath(m_strFichero), 0600);
         m_booAbierto = true;
         objGeneradorFtoComun().colValoresObjetoPropiedad(p_colValoresObjetoPropiedad);
     });

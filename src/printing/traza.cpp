@@ -4,6 +4,7 @@
 #include "digest/cls_fic_temporal.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 #include "platform/value.h"
 #include "printing/fun_imagen.h"
@@ -72,7 +73,7 @@ bool booLogGuardar(const kovel::CollectionPtr& p_colLog, const std::string& p_st
         clsB64 b64;
         ok = b64.booInicializarModoKorvan() && b64.booCodificarFichero(temporal, destino, true);
         if (ok)
-            ::chmod(destino.c_str(), 0600);
+            kovel::files::shareFile(destino, 0600);
     }
     ::unlink(temporal.c_str());
     return ok;

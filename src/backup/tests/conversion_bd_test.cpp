@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,20 +29,24 @@ INSERT INTO TIPO_RES VALUES ('I'), ('D');
 INSERT INTO PERSONAS VALUES ('PLANTILLA', 'fila de la plantilla', NULL);
 )";
 
-struct Fixture : ::testing::Test {
+// A destination of the design given, and the tables registered, with their
+// carry-data flags.
+struct Transferencia : ::testing::Test {
     ScratchFolder dir;
     RecordingMessageBoxes boxes;
     ClsConversionBD conv;
     std::string destino = dir / "NUEVA.MDB";
     std::string origen = dir / "VIEJA.MDB";
 
-    void SetUp() override
+    void preparar(const char* p_strDiseno, const std::vector<std::pair<const char*, bool>>& p_colTablas)
     {
-        makeDatabase(destino, kDisenoNuevo)->close();
-        conv.booAgregarTabla("PERSONAS", true);
-        conv.booAgregarTabla("TIPO_RES", false);
-        conv.booAgregarTabla("T_VERSION", false);
+        makeDatabase(destino, p_strDiseno)->close();
+        for (const auto& [tabla, datos] : p_colTablas) conv.booAgregarTabla(tabla, datos);
     }
+};
+
+struct Fixture : Transferencia {
+    void SetUp() override { preparar(kDisenoNuevo, {{"PERSONAS", true}, {"TIPO_RES", false}, {"T_VERSION", false}}); }
 };
 
 TEST_F(Fixture, RegistryRefusesARepeatedNameInAnyCase)
@@ -218,6 +224,105 @@ TEST_F(Fixture, CustomConverterEndsTheTransferOrHandsItItsOwnOrigin)
     EXPECT_TRUE(conv.booTranspasarDatos(origen, destino));
     EXPECT_EQ(scalar(*openOrFail(destino), "SELECT NOMBRE FROM PERSONAS").toText(), "Preparada");
     EXPECT_FALSE(std::filesystem::exists(conversor->salida));
+}
+
+} // namespace
+
+namespace {
+
+// A destination that keeps the version rules: PRORRATA came with design 2,
+// T_IMPORTACION with design 3 (its one row the database's own name);
+// PERSONAS was always there.
+const char* kDisenoConReglas = R"(
+CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, NOMBRE TEXT);
+CREATE TABLE PRORRATA (DEC_NIF TEXT REFERENCES PERSONAS (NIF) ON DELETE CASCADE, ORDEN INTEGER);
+CREATE TABLE T_IMPORTACION (NOMBRE_BD TEXT PRIMARY KEY);
+CREATE TABLE T_VERSION (NUMERO INTEGER);
+CREATE TABLE CAMBIO_VERSION (ORDEN INTEGER, TABLA TEXT PRIMARY KEY, V01 TEXT, V02 TEXT, V03 TEXT,
+                             SQL_V01 TEXT, SQL_V02 TEXT, SQL_V03 TEXT);
+INSERT INTO T_VERSION VALUES (4);
+INSERT INTO T_IMPORTACION VALUES ('DEDIVE09');
+INSERT INTO PERSONAS VALUES ('PLANTILLA', 'fila de la plantilla');
+INSERT INTO PRORRATA VALUES ('PLANTILLA', 1);
+INSERT INTO CAMBIO_VERSION VALUES
+    (1, 'PERSONAS', 'S', NULL, NULL, 'INSERT INTO {TABLA} SELECT * FROM {TABLA}', NULL, NULL),
+    (2, 'prorrata', '-', 'S', NULL, NULL, 'INSERT INTO {TABLA} SELECT * FROM {TABLA}', NULL),
+    (3, 'T_IMPORTACION', '-', NULL, 'S', NULL, NULL, 'INSERT INTO {TABLA} SELECT * FROM {TABLA}'),
+    (4, 'T_VERSION', 'N', NULL, NULL, NULL, NULL, NULL),
+    (5, 'CAMBIO_VERSION', '-', NULL, NULL, NULL, NULL, NULL);
+)";
+
+struct Reglas : Transferencia {
+    void SetUp() override
+    {
+        preparar(kDisenoConReglas, {{"PERSONAS", true},
+                                    {"PRORRATA", true},
+                                    {"T_IMPORTACION", true},
+                                    {"T_VERSION", false},
+                                    {"CAMBIO_VERSION", false}});
+    }
+};
+
+// Only a table that the origin's design never had may be missing from it:
+// that one is left as the destination holds it (the rows hanging on the
+// taxpayers go with them); a table the design had still fails the whole
+// transfer, the destination untouched.
+TEST_F(Reglas, ATableTheOriginsDesignNeverHadIsNoFailure)
+{
+    struct Caso {
+        const char* nombre;
+        int version;
+        const char* quitar;
+        bool bien;
+        const char* prorrata;
+        const char* importacion;
+    };
+    const Caso casos[] = {
+        {"design 1 without the two later tables", 1, "DROP TABLE PRORRATA; DROP TABLE T_IMPORTACION;", true, "0",
+         "DEDIVE09"},
+        {"design 2 without the table of design 3 (an empty cell: the previous version's)", 2,
+         "DROP TABLE T_IMPORTACION;", true, "1", "DEDIVE09"},
+        // A failure: the last column names the table missing.
+        {"design 2 without a table of design 2", 2, "DROP TABLE PRORRATA;", false, nullptr, "PRORRATA"},
+        {"design 3 without a table of design 3", 3, "DROP TABLE T_IMPORTACION;", false, nullptr, "T_IMPORTACION"},
+        {"design 1 without its taxpayers", 1, "DROP TABLE PRORRATA; DROP TABLE T_IMPORTACION; DROP TABLE PERSONAS;",
+         false, nullptr, "PERSONAS"},
+        {"a design the rules do not describe", 0, "DROP TABLE PRORRATA; DROP TABLE T_IMPORTACION;", false, nullptr,
+         "PRORRATA"},
+    };
+    const std::string antes = readFile(destino);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::remove(origen.c_str());
+        makeDatabase(origen, std::string(R"(
+            CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, NOMBRE TEXT);
+            CREATE TABLE PRORRATA (DEC_NIF TEXT, ORDEN INTEGER);
+            CREATE TABLE T_IMPORTACION (NOMBRE_BD TEXT PRIMARY KEY);
+            CREATE TABLE T_VERSION (NUMERO INTEGER);
+            INSERT INTO PERSONAS VALUES ('11111111H', 'Ana Núñez');
+            INSERT INTO PRORRATA VALUES ('11111111H', 7);
+            INSERT INTO T_IMPORTACION VALUES ('DEDIVE09');
+            INSERT INTO T_VERSION VALUES ()") + std::to_string(c.version) + ");" + c.quitar)
+            ->close();
+        boxes.clear();
+        EXPECT_EQ(conv.booTranspasarDatos(origen, destino), c.bien);
+        if (!c.bien) {
+            ASSERT_FALSE(boxes.boxes().empty());
+            EXPECT_EQ(boxes.boxes().back().title, "Copia Registro de Tablas");
+            EXPECT_NE(boxes.boxes().back().text.find(std::string("'") + c.importacion + "'"), std::string::npos)
+                << boxes.boxes().back().text;
+            EXPECT_EQ(readFile(destino), antes);
+            continue;
+        }
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
+        auto base = openOrFail(destino, false, true);
+        EXPECT_EQ(scalar(*base, "SELECT GROUP_CONCAT(NIF || '=' || NOMBRE) FROM PERSONAS").toText(),
+                  "11111111H=Ana Núñez");
+        EXPECT_EQ(scalar(*base, "SELECT COUNT(*) FROM PRORRATA").toText(), c.prorrata);
+        EXPECT_EQ(scalar(*base, "SELECT GROUP_CONCAT(NOMBRE_BD) FROM T_IMPORTACION").toText(), c.importacion);
+        base->close();
+        writeFile(destino, antes);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // here from a work database that lacks one thing the program needs.
 #pragma once
 
+#include "backup/conversion_bd.h"
 #include "backup/gestor_copia_seguridad.h"
 #include "backup/indice_copia.h"
 #include "backup/ventanas_copia.h"
@@ -89,6 +90,19 @@ struct CarpetaTrabajo {
         if (conConsultas) g.colConsultas->add(kovel::Value(std::string("RESUMEN_DECLARANTES")));
     }
 };
+
+// The converter as the main program registers its tables at start-up.
+inline std::shared_ptr<ClsConversionBD> conversorDelPrograma()
+{
+    auto conversor = std::make_shared<ClsConversionBD>();
+    for (const char* t : {"PERSONAS", "DECLARACIONES", "DEC_303", "DEC_310", "DEC_390", "DEC_391", "DEC_322", "DEC_353",
+                          "DEC_353_ENTIDADES", "LIBROS_FACTURAS", "PRORRATA", "T_IMPORTACION"})
+        conversor->booAgregarTabla(t, true);
+    for (const char* t : {"ABECEDARIO", "EPIG_310", "EPIG_391", "LISTA_PERIODOS", "MOD_SS", "T_DESTINOS", "TIPO_RES",
+                          "T_VERSION", "CAMBIO_VERSION"})
+        conversor->booAgregarTabla(t, false);
+    return conversor;
+}
 
 // Every file under a folder with its bytes (links as their target text).
 inline std::map<std::string, std::string> contenido(const std::string& carpeta)

@@ -72,19 +72,6 @@ struct RestauracionCopia : ::testing::Test {
         EXPECT_EQ(kovel::pkware::comprimir(datos, salida), 0u);
         return salida;
     }
-
-    // The converter as the main program registers its tables at start-up.
-    static std::shared_ptr<ClsConversionBD> conversorDelPrograma()
-    {
-        auto conversor = std::make_shared<ClsConversionBD>();
-        for (const char* t : {"PERSONAS", "DECLARACIONES", "DEC_303", "DEC_310", "DEC_390", "DEC_391", "DEC_322",
-                              "DEC_353", "DEC_353_ENTIDADES", "LIBROS_FACTURAS", "PRORRATA", "T_IMPORTACION"})
-            conversor->booAgregarTabla(t, true);
-        for (const char* t : {"ABECEDARIO", "EPIG_310", "EPIG_391", "LISTA_PERIODOS", "MOD_SS", "T_DESTINOS",
-                              "TIPO_RES", "T_VERSION", "CAMBIO_VERSION"})
-            conversor->booAgregarTabla(t, false);
-        return conversor;
-    }
 };
 
 TEST_F(RestauracionCopia, SavedDatabaseComesBackAndTheFoldersAreTidied)

@@ -19,19 +19,6 @@ using namespace copia_prueba;
 using kovel::testing::readFile;
 using kovel::testing::run;
 
-// The converter as the main program registers its tables at start-up.
-std::shared_ptr<ClsConversionBD> conversorDelPrograma()
-{
-    auto conversor = std::make_shared<ClsConversionBD>();
-    for (const char* t : {"PERSONAS", "DECLARACIONES", "DEC_303", "DEC_310", "DEC_390", "DEC_391", "DEC_322", "DEC_353",
-                          "DEC_353_ENTIDADES", "LIBROS_FACTURAS", "PRORRATA", "T_IMPORTACION"})
-        conversor->booAgregarTabla(t, true);
-    for (const char* t : {"ABECEDARIO", "EPIG_310", "EPIG_391", "LISTA_PERIODOS", "MOD_SS", "T_DESTINOS", "TIPO_RES",
-                          "T_VERSION", "CAMBIO_VERSION"})
-        conversor->booAgregarTabla(t, false);
-    return conversor;
-}
-
 // The returns' table made again with the changes `cambios` asks of its
 // definition.
 void declaracionesCambiadas(kovel::db::Database& base, const std::vector<std::pair<std::string, std::string>>& cambios)

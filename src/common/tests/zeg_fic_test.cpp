@@ -119,6 +119,24 @@ TEST(Ficheros, QuitarAtributosMakesTheFileWritableAgain)
     EXPECT_TRUE(ZEG_FIC::booQuitarAtributos(tmp / "R.TXT"));
     EXPECT_TRUE((fs::status(tmp / "R.TXT").permissions() & fs::perms::owner_write) != fs::perms::none);
     EXPECT_FALSE(ZEG_FIC::booQuitarAtributos(tmp / "NADA.TXT"));
+    // A link is taken as it is: what it names keeps its access.
+    writeFile(tmp / "OTRO.TXT", "y");
+    ::chmod((tmp / "OTRO.TXT").c_str(), 0400);
+    fs::create_symlink(tmp / "OTRO.TXT", tmp / "ENLACE.TXT");
+    EXPECT_TRUE(ZEG_FIC::booQuitarAtributos(tmp / "ENLACE.TXT"));
+    EXPECT_EQ(fs::status(tmp / "OTRO.TXT").permissions(), fs::perms::owner_read);
+    EXPECT_TRUE(ZEG_FIC::booBorrarFichero(tmp / "ENLACE.TXT"));
+    EXPECT_TRUE(fs::exists(tmp / "OTRO.TXT"));
+    // A file with a second name keeps its access, and removing a writable
+    // one is a success: there was no read-only mark to take off.
+    writeFile(tmp / "DOBLE.TXT", "z");
+    fs::create_hard_link(tmp / "DOBLE.TXT", tmp / "DOBLE2.TXT");
+    EXPECT_TRUE(ZEG_FIC::booBorrarFichero(tmp / "DOBLE.TXT"));
+    EXPECT_FALSE(fs::exists(tmp / "DOBLE.TXT"));
+    ::chmod((tmp / "DOBLE2.TXT").c_str(), 0400);
+    fs::create_hard_link(tmp / "DOBLE2.TXT", tmp / "DOBLE3.TXT");
+    EXPECT_FALSE(ZEG_FIC::booQuitarAtributos(tmp / "DOBLE2.TXT"));
+    EXPECT_EQ(fs::status(tmp / "DOBLE3.TXT").permissions(), fs::perms::owner_read);
 }
 
 TEST(Ficheros, CopiarFicheroOverwritesAndReportsAFailure)

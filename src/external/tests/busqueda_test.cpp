@@ -8,14 +8,19 @@
 #include "servidor_actualizaciones.h"
 
 #include "platform/ini_file.h"
+#include "platform/paths.h"
 #include "platform/run_time_texts.h"
 #include "platform/testing/eventually.h"
+#include "platform/testing/other_accounts.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -576,4 +581,129 @@ TEST_F(Busqueda, CancellingTheDigestCheckStaysOnStepTwoWithoutAMessage)
     EXPECT_FALSE(fs::exists(descargas() + "/SETUP.BIN"));
     EXPECT_TRUE(proceso->booPuedeCerrar());
     proceso->vista = nullptr;
+}
+
+// An update downloaded at one account of the office into the network folder
+// the office shares, then looked for, downloaded and started at another: the
+// downloads folder and what it keeps take the folder's group access, no box
+// comes up at the second account's silent search, and each account starts
+// the installer from a private copy of its own, never from the shared file.
+// A link that the second account planted in the folder is replaced, and the
+// first account's file it named is left as it was.
+TEST_F(Busqueda, AnUpdateDownloadedAtOneAccountServesTheOther)
+{
+    using namespace kovel::testing;
+    if (!canSwitchAccounts())
+        GTEST_SKIP() << "switching to other user accounts needs the superuser";
+    ::chmod(scratch.path().c_str(), 0711);
+    ::chmod(windows.c_str(), 0755);
+    ::chmod(zevIni().c_str(), 0644);
+    const std::string red = scratch / "red", marcas = scratch / "marcas";
+    fs::create_directories(red);
+    fs::create_directories(marcas);
+    ASSERT_EQ(::chown(red.c_str(), 0, kOfficeGroup), 0);
+    ASSERT_EQ(::chmod(red.c_str(), 02770), 0);
+    ASSERT_EQ(::chmod(marcas.c_str(), 01777), 0);
+    const std::string marca = marcas + "/instalado.txt";
+    publicar(1, 3, 0, instaladorDePrueba(marca, 300));
+    // Each account's own data, temporary and settings folders.
+    const auto propias = [&](const Account& c) {
+        const std::string base = scratch / ("cuenta" + std::to_string(c.uid));
+        for (const char* f : {"", "/data", "/tmp", "/config"}) {
+            fs::create_directories(base + f);
+            EXPECT_EQ(::chown((base + f).c_str(), c.uid, c.gid), 0);
+            ::chmod((base + f).c_str(), 0700);
+        }
+        return base;
+    };
+    const std::string url = servidor.url("ACT.IAV");
+    // The search (silent first when asked), download and start, as the
+    // update window runs them, at `c`; false, saying why, when a step fails.
+    const auto actualizar = [&](const Account& c, bool silenciosa) {
+        const std::string base = propias(c);
+        return runAsAccount(c, [&] {
+            ::setenv("KOVEL_DATA_DIR", (base + "/data").c_str(), 1);
+            ::setenv("TMPDIR", (base + "/tmp").c_str(), 1);
+            ::setenv("XDG_CONFIG_HOME", (base + "/config").c_str(), 1);
+            kovel::paths::resetTempFolderForTests();
+            boxes.clear();
+            clsGesActualiz propiosAjustes;
+            const auto nuevoProceso = [&] {
+                auto p = std::make_unique<ProcesoZevFtp>();
+                auto m = std::make_shared<clsGesMsgDll>();
+                kovel::externo::CargarMensajesGESACTS(*m);
+                p->objGesMsg = m;
+                p->strArchivoINI = base + "/data/KOVEL09.INI";
+                p->strCarpetaTrabajo = red;
+                p->booCarpetaCompartida = true;
+                p->strArchivoActualizaciones = url;
+                p->lngAppMajor = 1;
+                p->lngAppMinor = 2;
+                p->objGesActualiz = &propiosAjustes;
+                return p;
+            };
+            const auto fallo = [&](const std::string& paso) {
+                std::cerr << "account " << c.uid << ", " << paso << ":";
+                for (const auto& b : boxes.boxes())
+                    std::cerr << " [" << b.title << "] " << b.text;
+                std::cerr << std::endl;
+                return false;
+            };
+            if (silenciosa) {
+                bool hay = false;
+                std::string mensaje;
+                nuevoProceso()->ProcesoBusqueda(true, hay, mensaje);
+                if (!hay || !boxes.boxes().empty())
+                    return fallo("silent search");
+            }
+            auto p = nuevoProceso();
+            p->Siguiente();
+            if (p->lngPaso() != 2)
+                return fallo("search");
+            p->Siguiente();
+            if (p->lngPaso() != 3)
+                return fallo("download");
+            p->Siguiente();
+            if (!p->booTerminarAplicacion())
+                return fallo("start");
+            return true;
+        });
+    };
+    const auto modo = [](const std::string& ruta) {
+        struct stat st{};
+        ::lstat(ruta.c_str(), &st);
+        return st;
+    };
+    const std::string descargas = red + "/Descargas";
+    const Account ana = kFirstAccount, jon = kSecondAccount;
+    const std::string privado = propias(ana) + "/data/privado.txt";
+    propias(jon);
+    kovel::testing::writeFile(privado, "secreto");
+    ASSERT_EQ(::chown(privado.c_str(), ana.uid, ana.gid), 0);
+    ::chmod(privado.c_str(), 0600);
+    ASSERT_TRUE(runAsAccount(jon, [&] {
+        return ::mkdir(descargas.c_str(), 02770) == 0 && ::chmod(descargas.c_str(), 02770) == 0 &&
+               ::symlink(privado.c_str(), (descargas + "/ACT.IAV").c_str()) == 0;
+    }));
+    for (const Account& c : {ana, jon}) {
+        SCOPED_TRACE(c.uid);
+        fs::remove(marca);
+        ASSERT_TRUE(actualizar(c, c.uid == jon.uid));
+        ASSERT_TRUE(kovel::testing::eventually([&] { return fs::exists(marca); }));
+        EXPECT_EQ(modo(marca).st_uid, c.uid) << "the installer ran as that account";
+        EXPECT_EQ(modo(descargas).st_mode & 07777, 02770u);
+        EXPECT_EQ(modo(descargas).st_gid, kOfficeGroup);
+        for (const char* f : {"/ACT.IAV", "/SETUP.BIN"}) {
+            EXPECT_TRUE(S_ISREG(modo(descargas + f).st_mode)) << f;
+            EXPECT_EQ(modo(descargas + f).st_mode & 0777, 0660u) << f;
+            EXPECT_EQ(modo(descargas + f).st_gid, kOfficeGroup) << f;
+        }
+        // Started from the account's own copy.
+        const std::string propia = scratch / ("cuenta" + std::to_string(c.uid) + "/data/Descargas/SETUP.BIN");
+        EXPECT_EQ(modo(propia).st_uid, c.uid);
+        EXPECT_EQ(modo(propia).st_mode & 0777, 0700u);
+        EXPECT_EQ(modo(fs::path(propia).parent_path()).st_mode & 0777, 0700u);
+    }
+    EXPECT_EQ(kovel::testing::readFile(privado), "secreto");
+    EXPECT_EQ(modo(privado).st_mode & 07777, 0600u);
 }

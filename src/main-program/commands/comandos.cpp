@@ -320,6 +320,7 @@ void BuscarActualizaciones(VentanaPrincipal& p_ventana)
         gestor = componentes::CrearGesActualiz();
         if (!gestor) sinComponente(p_ventana, Componente::Actualizaciones);
     });
+    if (creado) trap.step(titulo, [&] { gestor->booCarpetaCompartida(KOVEL_MAIN::booCarpetaCompartida); });
     if (creado)
         trap.step(titulo, [&] {
             gestor->GestionarActualizaciones(booPruebas(), p_ventana.strIdioma(), strFicheroINI(), programa::lngMajor(),

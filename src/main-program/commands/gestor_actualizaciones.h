@@ -21,6 +21,8 @@ public:
                                           std::int32_t p_lngAppMinor, std::int32_t p_lngAppRevision,
                                           const std::string& p_strCarpetaTrabajo, bool& p_booTerminarAplicacion,
                                           bool& p_booLanzarCopiaSeguridad) = 0;
+    // The work folder is the network folder the office's accounts share.
+    virtual void booCarpetaCompartida(bool) {}
 };
 
 void RegistrarGesActualiz(Fabrica<GesActualiz> p_fabrica);

@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/recordset.h"
 #include "platform/runtime_error.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ std::string marcaTiempo(bool p_booAnoCompleto)
 bool copiaPrivada(const std::string& p_strOrigen, const std::string& p_strDestino, std::string& p_strError)
 {
     if (!kovel::files::copyFile(p_strOrigen, p_strDestino, true, &p_strError)) return false;
-    ::chmod(p_strDestino.c_str(), S_IRUSR | S_IWUSR);
+    kovel::files::shareFile(p_strDestino, S_IRUSR | S_IWUSR);
     return true;
 }
 
@@ -755,7 +756,7 @@ bool clsImpDeclaraciones::booTransferirDeclaraciones(intercambio::ControlInterca
                     bien = false;
                     return;
                 }
-                ::chmod(carpetaBak.c_str(), S_IRWXU);
+                kovel::files::shareFolder(carpetaBak, S_IRWXU);
             });
             MostrarProgreso(strMensajeControl(36) + " ...", 0);
             if (bien && trap.ok()) {
@@ -767,7 +768,7 @@ bool clsImpDeclaraciones::booTransferirDeclaraciones(intercambio::ControlInterca
                 for (int n = 2; kovel::files::exists(copia); ++n) copia = nombre + "_" + std::to_string(n) + ".BTD";
                 std::string e;
                 if (!kovel::files::copyFile(m_strBDDestino, copia, false, &e) ||
-                    ::chmod(copia.c_str(), S_IRUSR | S_IWUSR) != 0) {
+                    !kovel::files::shareFile(copia, S_IRUSR | S_IWUSR)) {
                     kovel::showInformation("booCopiarFichero",
                                            "Origen: " + m_strBDDestino + "\r\nDestino: " + copia + "\r\nError: " + e);
                     bien = false;

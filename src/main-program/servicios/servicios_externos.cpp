@@ -23,6 +23,7 @@ public:
                                           p_lngAppRevision, p_strCarpetaTrabajo, p_booTerminarAplicacion,
                                           p_booLanzarCopiaSeguridad);
     }
+    void booCarpetaCompartida(bool p_boo) override { m_objeto.booCarpetaCompartida = p_boo; }
 
 private:
     clsGesActualiz m_objeto;

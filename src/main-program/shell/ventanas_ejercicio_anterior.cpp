@@ -25,7 +25,9 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <QVBoxLayout>
 
 namespace {
@@ -226,12 +228,12 @@ void F_IMPORTAR::Opcion(int p_intIndice)
         const std::string titulo = m_cabecera->text().toStdString();
         bool sinBD = false;
         if (p_intIndice < 2) {
-            if (!KOVEL_MAIN::booRecuperarDeclarantes(strNFBDAnterior, strBaseDestino, sinBD)) {
-                kovel::showInformation(titulo, KOVEL_MAIN::strObtenerMensaje("PAN", 55, strIdioma));
-            } else if (p_intIndice == 0 && !sinBD &&
-                       !KOVEL_MAIN::booRecuperarDeclaraciones(strNFBDAnterior, strBaseDestino)) {
-                kovel::showInformation(titulo, KOVEL_MAIN::strObtenerMensaje("PAN", 56, strIdioma));
-            }
+            using KOVEL_MAIN::ResultadoImportacion;
+            const auto r = KOVEL_MAIN::RecuperarDatosAnteriores(strNFBDAnterior, strBaseDestino, p_intIndice == 0, sinBD);
+            if (r != ResultadoImportacion::Hecha)
+                kovel::showInformation(titulo, KOVEL_MAIN::strObtenerMensaje(
+                                                   "PAN", r == ResultadoImportacion::FallanDeclarantes ? 55 : 56,
+                                                   strIdioma));
         }
         if (!sinBD) Descargar();
     } catch (...) {
@@ -272,9 +274,25 @@ namespace {
 // Unattended runs (KOVEL_RESPUESTA_INSTALACION set) cancel the locate
 // window and press the import window's button KOVEL_RESPUESTA_IMPORTAR
 // (0 taxpayers and returns, 1 taxpayers, 2 nothing, the default).
+// KOVEL_PARADA_IMPORTACION names a moment of the copy (1 before the
+// taxpayers, 2 between taxpayers and returns, 3 before the commit, 4 after
+// it) at which the run says so on standard error and waits until it is
+// ended, so that a test may stop the program there.
 bool desatendido()
 {
     return std::getenv("KOVEL_RESPUESTA_INSTALACION") != nullptr;
+}
+
+void pararImportacionEn(const char* p_strMomento)
+{
+    const long momento = p_strMomento ? std::strtol(p_strMomento, nullptr, 10) : 0;
+    if (momento <= 0) return;
+    KOVEL_MAIN::prueba::alPasoImportacion = [momento](KOVEL_MAIN::PasoImportacion p) {
+        if (static_cast<long>(p) != momento) return;
+        std::fprintf(stderr, "Importación parada en el momento %ld\n", momento);
+        std::fflush(stderr);
+        while (kovel::ending::endRequested() == 0) ::usleep(10000);
+    };
 }
 
 class VentanasQt : public KOVEL_MAIN::VentanasEjercicioAnterior {
@@ -299,6 +317,7 @@ public:
         v.strNFBDAnterior = p_strNFBDAnterior;
         v.show();
         if (desatendido()) {
+            pararImportacionEn(std::getenv("KOVEL_PARADA_IMPORTACION"));
             const char* r = std::getenv("KOVEL_RESPUESTA_IMPORTAR");
             const long boton = r ? std::strtol(r, nullptr, 10) : 2;
             QTimer::singleShot(0, &v, [&v, boton] {

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 #include "platform/value.h"
 
@@ -365,7 +366,7 @@ bool clsActualizadorBD::booComprobarVersionBD(const std::string& p_strBD)
             const std::string nuevo = nativa(p_strBD) + ".NUEVO";
             ::unlink(nuevo.c_str());
             bien = !fuerzaFallo(3) && kovel::files::copyFile(nativa(copia), nuevo, false, &error) &&
-                   ::chmod(nuevo.c_str(), modo) == 0 && kovel::files::rename(nuevo, nativa(p_strBD), &error);
+                   kovel::files::shareFile(nuevo, modo) && kovel::files::rename(nuevo, nativa(p_strBD), &error);
             if (!bien) {
                 ::unlink(nuevo.c_str());
                 kovel::showInformation("booCopiarFichero", "Origen: " + copia + "\r\nDestino: " + p_strBD +

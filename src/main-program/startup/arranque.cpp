@@ -293,9 +293,11 @@ bool Main(const std::string& p_strLineaComandos)
         // Also paints the splash: nothing else draws it while the search
         // waits on the network.
         texto("Buscando actualizaciones ...");
-        clsGesActualiz().ComprobarActualizaciones(programa::lngRevision() > 0, strIdioma, strFicheroINI,
-                                                  programa::lngMajor(), programa::lngMinor(), programa::lngRevision(),
-                                                  strCarpetaTrabajo, booNuevaActualizacion, strMensajeActualizacion);
+        clsGesActualiz actualizaciones;
+        actualizaciones.booCarpetaCompartida = booCarpetaCompartida;
+        actualizaciones.ComprobarActualizaciones(programa::lngRevision() > 0, strIdioma, strFicheroINI,
+                                                 programa::lngMajor(), programa::lngMinor(), programa::lngRevision(),
+                                                 strCarpetaTrabajo, booNuevaActualizacion, strMensajeActualizacion);
         return true;
     });
     pasos.protegido(18, [&] {

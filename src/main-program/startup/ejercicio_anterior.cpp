@@ -12,6 +12,7 @@
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/recordset.h"
 #include "platform/text.h"
 
 namespace KOVEL_MAIN {
@@ -84,27 +85,21 @@ void AdaptarBDAnterior(std::string& strFichero)
     });
 }
 
-bool booRecuperarDeclarantes(const std::string& p_strNFBDAnterior, const std::string& p_strBaseDestino,
-                             bool& p_booSinBD)
+namespace {
+
+void paso(PasoImportacion p_paso)
 {
-    p_booSinBD = false;
-    if (text::trim(p_strNFBDAnterior).empty()) {
-        p_booSinBD = true;
-        return true;
-    }
-    kovel::ErrorTrap trap;
-    trap.step("Recuperar Declaraciones", [&] {
-        auto base = abrirConCopia(p_strNFBDAnterior, p_strBaseDestino);
-        db::DbError err;
-        db::Transaction tr(base, err);
-        if (!tr.active()) db::raise(err);
-        kovel::backup::CopiarTablaPorNombre(*base, "ANTERIOR", "PERSONAS");
-        if (!tr.commit(err)) db::raise(err);
-    });
-    return trap.ok();
+    if (prueba::alPasoImportacion) prueba::alPasoImportacion(p_paso);
 }
 
-bool booRecuperarDeclaraciones(const std::string& p_strNFBDAnterior, const std::string& p_strBaseDestino)
+// The taxpayers: one statement, all or none.
+void RecuperarDeclarantes(db::Database& p_base)
+{
+    kovel::backup::CopiarTablaPorNombre(p_base, "ANTERIOR", "PERSONAS");
+}
+
+// The returns of 2006 on, nothing of model 390.
+void RecuperarDeclaraciones(db::Database& p_base)
 {
     const std::string y = std::to_string(kPrimerEjercicioImportado);
     const std::pair<const char*, std::string> tablas[] = {
@@ -119,16 +114,79 @@ bool booRecuperarDeclaraciones(const std::string& p_strNFBDAnterior, const std::
         {"DEC_353_ENTIDADES", "VAL(EJERCICIO) >= " + y},
         {"LIBROS_FACTURAS", "VAL(EJERCICIO) >= " + y + " AND MODELO = '391'"},
     };
+    for (const auto& [tabla, filtro] : tablas) kovel::backup::CopiarTablaPorNombre(p_base, "ANTERIOR", tabla, filtro);
+}
+
+} // namespace
+
+ResultadoImportacion RecuperarDatosAnteriores(const std::string& p_strNFBDAnterior, const std::string& p_strBaseDestino,
+                                              bool p_booDeclaraciones, bool& p_booSinBD)
+{
+    p_booSinBD = false;
+    if (text::trim(p_strNFBDAnterior).empty()) {
+        p_booSinBD = true;
+        return ResultadoImportacion::Hecha;
+    }
+    const char* titulo = "Recuperar Declaraciones";
+    ResultadoImportacion resultado = ResultadoImportacion::FallanDeclarantes;
+    std::shared_ptr<db::Database> base;
+    std::unique_ptr<db::Transaction> todo;
     kovel::ErrorTrap trap;
-    trap.step("Recuperar Declaraciones", [&] {
-        auto base = abrirConCopia(p_strNFBDAnterior, p_strBaseDestino);
+    trap.step(titulo, [&] {
+        base = abrirConCopia(p_strNFBDAnterior, p_strBaseDestino);
         db::DbError err;
-        db::Transaction tr(base, err);
-        if (!tr.active()) db::raise(err);
-        for (const auto& [tabla, filtro] : tablas) kovel::backup::CopiarTablaPorNombre(*base, "ANTERIOR", tabla, filtro);
-        if (!tr.commit(err)) db::raise(err);
+        todo = std::make_unique<db::Transaction>(base, err);
+        if (!todo->active()) db::raise(err);
+        paso(PasoImportacion::AntesDeDeclarantes);
+        RecuperarDeclarantes(*base);
+        resultado = ResultadoImportacion::Hecha;
     });
-    return trap.ok();
+    if (trap.ok() && p_booDeclaraciones) {
+        // The returns behind a savepoint: a failing table undoes the returns
+        // copied before it and leaves the taxpayers.
+        kovel::ErrorTrap declaraciones;
+        declaraciones.step(titulo, [&] {
+            paso(PasoImportacion::EntreDeclarantesYDeclaraciones);
+            db::DbError err;
+            db::Transaction punto(base, err);
+            if (!punto.active()) db::raise(err);
+            RecuperarDeclaraciones(*base);
+            if (!punto.commit(err)) db::raise(err);
+        });
+        if (!declaraciones.ok()) resultado = ResultadoImportacion::FallanDeclaraciones;
+    }
+    // One commit for everything copied: until then the work database is as
+    // it was.
+    if (trap.ok())
+        trap.step(titulo, [&] {
+            paso(PasoImportacion::AntesDeConfirmar);
+            db::DbError err;
+            if (!todo->commit(err)) db::raise(err);
+            paso(PasoImportacion::Confirmada);
+        });
+    if (!trap.ok()) resultado = ResultadoImportacion::FallanDeclarantes;
+    todo.reset();
+    if (base) base->close();
+    return resultado;
+}
+
+bool booDatosYaImportados(const std::string& p_strNFBDAnterior, const std::string& p_strBaseDestino)
+{
+    try {
+        db::DbError err;
+        auto base = db::Database::open(nativa(p_strBaseDestino), false, true, err);
+        if (!base || !base->attachReadOnly(nativa(p_strNFBDAnterior), "ANTERIOR", err)) return false;
+        auto rst = base->openRecordset("SELECT COUNT(*), SUM(CASE WHEN NIF IN (SELECT NIF FROM main.PERSONAS) THEN 0 "
+                                       "ELSE 1 END) FROM ANTERIOR.PERSONAS",
+                                       db::RecordsetType::ForwardOnly, err);
+        if (!rst || rst->eof()) return false;
+        const bool hechos = rst->field(0).toLong().value_or(0) > 0 && rst->field(1).toLong().value_or(1) == 0;
+        rst.reset();
+        base->close();
+        return hechos;
+    } catch (...) {
+        return false;
+    }
 }
 
 void RecuperarDatosEjercicioAnterior(std::string& strIdioma)
@@ -166,9 +224,12 @@ void RecuperarDatosEjercicioAnterior(std::string& strIdioma)
         ZEG_FIC::booCopiarFichero(anterior, copia);
     });
     trap.step(titulo, [&] { AdaptarBDAnterior(copia); });
+    const std::string destino = programa::strRuta(strCarpetaTrabajo, programa::kBDEscritura);
     trap.step(titulo, [&] {
-        if (g_ventanasEjercicioAnterior)
-            g_ventanasEjercicioAnterior->Importar(strIdioma, programa::strRuta(strCarpetaTrabajo, programa::kBDEscritura), copia);
+        // A start that ended after the copy was committed, before it could
+        // mark the first run over, has already brought everything.
+        if (g_ventanasEjercicioAnterior && !booDatosYaImportados(copia, destino))
+            g_ventanasEjercicioAnterior->Importar(strIdioma, destino, copia);
     });
     if (!copia.empty()) ZEG_FIC::booBorrarFichero(copia);
 }

@@ -8,13 +8,17 @@
 //
 // The copies run on the work database's connection with the temporary copy
 // attached read-only by its path; rows are carried column by column by name.
-// The taxpayers are one statement, all or none. The returns are eight
-// statements in one transaction: a failing table undoes the tables copied
-// before it, so returns never arrive without their model rows.
+// The user's choice is one transaction: the taxpayers are one statement,
+// all or none; the returns are eight statements behind a savepoint: a
+// failing table undoes the returns copied before it, so returns never
+// arrive without their model rows, and the taxpayers stay. Nothing is
+// written until its one commit, so a crash leaves the import whole or not
+// begun, and a start after a committed import does not offer it again.
 #pragma once
 
 #include "platform/collection.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,12 +46,34 @@ bool booEsBDAnterior(const std::string& strRuta);
 void RecuperarDatosEjercicioAnterior(std::string& strIdioma);
 void AdaptarBDAnterior(std::string& strFichero);
 
-// The two copies F_IMPORTAR offers (its private procedures, kept here so
-// that the rule lives outside the window). `p_booSinBD` is set when there
-// is no copy to import from.
-bool booRecuperarDeclarantes(const std::string& p_strNFBDAnterior, const std::string& p_strBaseDestino,
-                             bool& p_booSinBD);
-bool booRecuperarDeclaraciones(const std::string& p_strNFBDAnterior, const std::string& p_strBaseDestino);
+// What the user's choice in F_IMPORTAR brought: all it asked for; nothing,
+// the taxpayers' step having failed (message PAN 55, no return tried); or
+// the taxpayers only, the returns' step having failed (PAN 56).
+enum class ResultadoImportacion { Hecha, FallanDeclarantes, FallanDeclaraciones };
+
+// The copy F_IMPORTAR runs (its private procedures, kept here so that the
+// rule lives outside the window): the taxpayers, and with
+// `p_booDeclaraciones` their returns, in one transaction ended by one
+// commit, so that a program ended at any moment before it leaves the work
+// database as it was. The returns run behind a savepoint, which a failing
+// return table rolls back to. `p_booSinBD` is set when there is no copy to
+// import from (nothing done).
+ResultadoImportacion RecuperarDatosAnteriores(const std::string& p_strNFBDAnterior, const std::string& p_strBaseDestino,
+                                              bool p_booDeclaraciones, bool& p_booSinBD);
+
+// The copy was already committed: every taxpayer of last year's database
+// (there is at least one) is in the work database. A start ended after the
+// commit but before the first run was marked over does not offer it again.
+bool booDatosYaImportados(const std::string& p_strNFBDAnterior, const std::string& p_strBaseDestino);
+
+// The moments of the copy a test may stop it at.
+enum class PasoImportacion { AntesDeDeclarantes = 1, EntreDeclarantesYDeclaraciones, AntesDeConfirmar, Confirmada };
+
+namespace prueba {
+// Told each moment of the copy as it is reached. Empty in the program
+// unless an unattended run names a moment to stop at.
+inline std::function<void(PasoImportacion)> alPasoImportacion;
+} // namespace prueba
 
 // The first fiscal year copied.
 inline constexpr int kPrimerEjercicioImportado = 2006;

@@ -39,22 +39,25 @@ std::string nombreUsuario(int n)
 
 // The presence file is opened for reading and writing and locked without
 // waiting; -1 when it cannot be opened or another copy holds it, with
-// `falta` telling a missing file apart. A file held is given `modo`
-// (whatever the umask) when that is not 0 and the file is this user's.
+// `falta` telling a missing file apart. A link at its name is passed over,
+// never followed, and so is anything that is not a regular file with one
+// name: another account of the office could plant either to have a file of
+// ours opened or changed. A file held is given `modo` when that is not 0
+// and the file is this user's; another account's leftover is held as it is.
 int abrirYBloquear(const std::string& ruta, bool crear, bool& falta, mode_t modo = 0)
 {
     falta = false;
-    int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC | (crear ? O_CREAT : 0), 0660);
+    int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | (crear ? O_CREAT : 0), 0660);
     if (fd < 0) {
         falta = errno == ENOENT;
         return -1;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return -1;
     }
-    struct stat st {};
-    if (modo != 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) ::fchmod(fd, modo);
+    if (modo != 0) kovel::files::shareFile(fd, modo);
     return fd;
 }
 
@@ -66,11 +69,12 @@ std::string carpetaQueContiene(const std::string& carpeta)
     return p.parent_path().string();
 }
 
-// True when `ruta` still names the file open as `fd`.
+// True when `ruta` itself (a link there is not followed) still names the
+// file open as `fd`.
 bool mismoFichero(int fd, const std::string& ruta)
 {
     struct stat a {}, b {};
-    return ::fstat(fd, &a) == 0 && ::stat(ruta.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return ::fstat(fd, &a) == 0 && ::lstat(ruta.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 } // namespace

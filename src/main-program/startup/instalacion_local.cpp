@@ -4,6 +4,7 @@
 #include "common/zeg_fini.h"
 #include "main-program/startup/programa.h"
 #include "platform/message_box.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <cerrno>
@@ -39,7 +40,7 @@ bool booCopiarPrivado(const std::string& origen, const std::string& destino, std
         error = std::strerror(errno);
         return false;
     }
-    ::fchmod(fd, static_cast<mode_t>(modo));
+    kovel::files::shareFile(fd, static_cast<mode_t>(modo));
     char buffer[65536];
     bool bien = true;
     while (bien && in) {

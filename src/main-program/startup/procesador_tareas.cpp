@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <cerrno>
@@ -61,8 +62,7 @@ std::string clsProcesadorTareas::strCampoTarea(const kovel::CollectionPtr& p_col
 
 void clsProcesadorTareas::QuitarAtributos(const std::string& p_strArchivo)
 {
-    std::error_code ec;
-    fs::permissions(nativaProcesadorTareas(p_strArchivo), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    kovel::files::shareFile(nativaProcesadorTareas(p_strArchivo), S_IRUSR | S_IWUSR, true);
 }
 
 bool clsProcesadorTareas::booBorrarArchivo(const std::string& p_strArchivo)

@@ -6,6 +6,7 @@
 #include "platform/recordset.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -85,6 +86,20 @@ void run(db::Database& base, const std::string& sql)
 {
     db::DbError err;
     EXPECT_TRUE(base.execute(sql, err)) << err.number << " " << err.description << "\n" << sql;
+}
+
+void runWithoutForeignKeys(const std::string& path, const std::string& sql)
+{
+    sqlite3* base = nullptr;
+    char* error = nullptr;
+    const bool abierta = sqlite3_open_v2(path.c_str(), &base, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    EXPECT_TRUE(abierta) << path;
+    if (abierta)
+        EXPECT_EQ(sqlite3_exec(base, ("PRAGMA foreign_keys = OFF; " + sql).c_str(), nullptr, nullptr, &error),
+                  SQLITE_OK)
+            << (error ? error : "") << "\n" << sql;
+    sqlite3_free(error);
+    sqlite3_close(base);
 }
 
 Value scalar(db::Database& base, const std::string& sql)

@@ -42,6 +42,10 @@ std::shared_ptr<db::Database> openOrFail(const std::string& path, bool exclusive
 std::shared_ptr<db::Database> makeDatabase(const std::string& path, const std::string& schema = {});
 // Runs action SQL; a failure fails the test.
 void run(db::Database& db, const std::string& sql);
+// Runs SQL straight on the file with relationships not enforced, as another
+// program could have (a table dropped while rows still hang on it); a
+// failure fails the test.
+void runWithoutForeignKeys(const std::string& path, const std::string& sql);
 // The first field of the first row of a query (Empty when there is none).
 Value scalar(db::Database& db, const std::string& sql);
 // The rows of a table; -1 when they cannot be counted.

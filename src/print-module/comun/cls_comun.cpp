@@ -10,6 +10,7 @@
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/shared_folder.h"
 #include "platform/text.h"
 #include "print-module/comun/carga_comun.h"
 #include "print-module/core/principal.h"
@@ -164,8 +165,7 @@ void clsComun::DebugValores(std::string p_strRuta, CollectionPtr& p_colValores)
         const std::filesystem::path nativa(kovel::paths::nativePath(carpeta));
         // A folder that already exists is no failure; a new one is private.
         if (std::filesystem::create_directory(nativa, ec))
-            std::filesystem::permissions(nativa, std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::replace, ec);
+            kovel::files::shareFolder(nativa.string(), 0700);
         if (!objGestorObjetos || !p_colValores)
             return;
         for (const std::string& nombre : m_colNombresObjetos) {

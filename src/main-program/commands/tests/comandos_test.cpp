@@ -389,6 +389,15 @@ TEST_F(Comandos, UpdateSearchRunsTheBackupItAsksForBeforeTheCloseRequest)
                                          carpeta() + ")",
                                      "actualiz: liberado"}));
     EXPECT_TRUE(m_cajas.boxes().empty());
+
+    // In the office's shared folder the wizard is told so before it opens.
+    falsos::diario.clear();
+    KOVEL_MAIN::booCarpetaCompartida = true;
+    comandos::BuscarActualizaciones(m_ventana);
+    ASSERT_GE(falsos::diario.size(), 3u);
+    EXPECT_EQ(falsos::diario[1], "actualiz: booCarpetaCompartida");
+    EXPECT_EQ(falsos::diario[2].rfind("actualiz: Gestionar(", 0), 0u);
+    KOVEL_MAIN::booCarpetaCompartida = false;
 }
 
 TEST_F(Comandos, SettingsGetThePathsAndTheAutomaticBackupOptionAndFailSilently)

@@ -282,6 +282,10 @@ public:
         terminar = guion.terminar;
         copia = guion.lanzarCopia;
     }
+    void booCarpetaCompartida(bool b) override
+    {
+        if (b) anotar("actualiz: booCarpetaCompartida");
+    }
 };
 
 class ParamApp : public componentes::GesParamApp {

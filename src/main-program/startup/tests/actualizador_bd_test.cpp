@@ -2,8 +2,14 @@
 // and 3 (the current design less the tables each version lacked) carried into
 // the version-4 template; the question, the newer database, the rules table's
 // checks, and a failure forced at each step of the swap.
+#include "build_paths.h"
 #include "main-program/startup/actualizador_bd.h"
 #include "main-program/startup/arranque_prueba.h"
+#include "main-program/startup/kovel_main.h"
+
+#include "common/zeg_fini.h"
+#include "platform/run_time_texts.h"
+#include "platform/text.h"
 
 #include "platform/recordset.h"
 #include "platform/testing/databases.h"
@@ -26,18 +32,113 @@ namespace fs = std::filesystem;
 const char* kTablasUsuario[] = {"PERSONAS", "DECLARACIONES", "DEC_303", "DEC_310", "DEC_390", "DEC_391", "DEC_322",
                                 "DEC_353", "DEC_353_ENTIDADES", "LIBROS_FACTURAS", "PRORRATA", "T_IMPORTACION"};
 
-// Every row of a table as one text, in key order.
-std::string contenido(kovel::db::Database& base, const std::string& tabla)
+// The tables that each earlier design lacked (the rules' design history).
+std::vector<std::string> tablasQueFaltan(long version)
 {
-    kovel::db::DbError err;
-    auto rst = base.openRecordset("SELECT * FROM [" + tabla + "] ORDER BY 1, 2", kovel::db::RecordsetType::Snapshot, err);
-    if (!rst) return "<" + err.description + ">";
-    std::string t;
-    for (; !rst->eof(); rst->moveNext()) {
-        for (int i = 0; i < rst->fieldCount(); ++i) t += rst->fieldName(i) + "=" + rst->field(i).toText() + ";";
-        t += "\n";
+    std::vector<std::string> sobran;
+    if (version < 2) sobran = {"DEC_353_ENTIDADES", "PRORRATA"};
+    if (version < 3) sobran.push_back("T_IMPORTACION");
+    return sobran;
+}
+
+// One value of every kind a column holds, as real returns hold them: the
+// widest amounts the program keeps, texts with accents, whole numbers.
+std::string valorDe(const kovel::db::FieldDef& c, int n)
+{
+    std::string tipo = kovel::text::ucaseTrim(c.type);
+    if (tipo.find("CURRENCY") != std::string::npos) {
+        const char* importes[] = {"'922337203685477.5807'", "'-922337203685477.5808'", "'0.0001'", "'-1234.56'"};
+        return importes[n % 4];
     }
-    return t;
+    if (tipo.find("INT") != std::string::npos) return std::to_string(n % 2 ? 2147483647 : -99);
+    return "'Ñandú Ibáñez «" + std::to_string(n) + "» €'";
+}
+
+// A work database of design `version` holding real content in every user
+// table it has: three taxpayers (two with bank details), a return of every
+// model of each of two taxpayers in two years, one stamped and one not, every
+// column filled; the models' dependent rows keyed so that every
+// relationship holds.
+void crearBaseAntigua(const std::string& bd, long version)
+{
+    fs::copy_file(builtDatabase("DEDIVE09VB.MDB"), bd, fs::copy_options::overwrite_existing);
+    auto base = openOrFail(bd);
+    const std::vector<std::string> sobran = tablasQueFaltan(version);
+    run(*base, "DROP TABLE CAMBIO_VERSION");
+    for (auto& t : sobran) run(*base, "DROP TABLE " + t);
+    run(*base, "UPDATE T_VERSION SET NUMERO = " + std::to_string(version));
+    auto tiene = [&](const std::string& t) { return std::find(sobran.begin(), sobran.end(), t) == sobran.end(); };
+    int n = 0;
+    // A row of `tabla` with the given columns and every other column filled.
+    auto fila = [&](const std::string& tabla, const std::map<std::string, std::string>& fijos) {
+        kovel::db::DbError err;
+        std::vector<kovel::db::FieldDef> campos;
+        ASSERT_TRUE(base->tableFields(tabla, campos, err)) << tabla;
+        std::string cols, vals;
+        for (auto& c : campos) {
+            auto f = fijos.find(c.name);
+            if (!cols.empty()) cols += ", ", vals += ", ";
+            cols += "[" + c.name + "]";
+            vals += f != fijos.end() ? f->second : valorDe(c, ++n);
+        }
+        run(*base, "INSERT INTO [" + tabla + "] (" + cols + ") VALUES (" + vals + ")");
+    };
+    const char* nifs[] = {"11111111H", "22222222J", "33333333P"};
+    for (int i = 0; i < 3; ++i) {
+        std::map<std::string, std::string> fijos = {{"NIF", std::string("'") + nifs[i] + "'"}};
+        if (i == 2) fijos.insert({{"CODENT", "NULL"}, {"CODSUC", "NULL"}, {"DIGCON", "NULL"}, {"NUMCTA", "NULL"}});
+        else fijos.insert({{"CODENT", "'2095'"}, {"CODSUC", "'0611'"}, {"DIGCON", "'91'"}, {"NUMCTA", "'1234567890'"}});
+        fila("PERSONAS", fijos);
+    }
+    for (const char* modelo : {"303", "310", "390", "391", "322", "353"})
+        for (int i = 0; i < 2; ++i)
+            for (const char* ejercicio : {"2008", "2009"}) {
+                const bool sellada = ejercicio[3] == '8';
+                const std::map<std::string, std::string> clave = {
+                    {"DEC_NIF", std::string("'") + nifs[i] + "'"}, {"MODELO", std::string("'") + modelo + "'"},
+                    {"EJERCICIO", std::string("'") + ejercicio + "'"}, {"PERIODO", "'0A'"}, {"SECUENCIA", "1"}};
+                auto comun = clave;
+                comun["DESTINO"] = sellada ? "'I'" : "'-'";
+                comun["FECHA"] = sellada ? "'15-01-2009'" : "NULL";
+                comun["HORA"] = sellada ? "'10:30:00'" : "NULL";
+                fila("DECLARACIONES", comun);
+                fila(std::string("DEC_") + modelo, clave);
+                if (std::string(modelo) == "391") fila("LIBROS_FACTURAS", clave);
+                if (std::string(modelo) == "353" && tiene("DEC_353_ENTIDADES"))
+                    for (const char* entidad : {"'44444444A'", "'55555555K'"}) {
+                        auto e = clave;
+                        e["NIF"] = entidad;
+                        fila("DEC_353_ENTIDADES", e);
+                    }
+            }
+    if (tiene("PRORRATA"))
+        for (int orden = 1; orden <= 2; ++orden)
+            fila("PRORRATA", {{"DEC_NIF", "'11111111H'"}, {"EJERCICIO", "'2009'"}, {"SECUENCIA", "1"},
+                              {"ORDEN", std::to_string(orden)}});
+}
+
+// Every row of every user table a database has, each value quoted with its
+// kind, in a stable order.
+std::map<std::string, std::string> filasUsuario(const std::string& bd)
+{
+    std::map<std::string, std::string> r;
+    auto base = openOrFail(bd, false, true);
+    for (const char* t : kTablasUsuario) {
+        if (!base->hasTable(t)) continue;
+        kovel::db::DbError err;
+        std::vector<kovel::db::FieldDef> campos;
+        base->tableFields(t, campos, err);
+        std::string expr;
+        for (auto& c : campos) expr += (expr.empty() ? "" : " || '|' || ") + std::string("quote([") + c.name + "])";
+        auto rst = base->openRecordset("SELECT " + expr + " AS F FROM [" + t + "] ORDER BY F",
+                                       kovel::db::RecordsetType::Snapshot, err);
+        if (!rst) {
+            r[t] = "<" + err.description + ">";
+            continue;
+        }
+        for (; !rst->eof(); rst->moveNext()) r[t] += rst->field(0).toText() + "\n";
+    }
+    return r;
 }
 
 class Actualizacion : public ::testing::Test {
@@ -55,50 +156,7 @@ protected:
     }
     void TearDown() override { KOVEL_MAIN::prueba::pasoIntercambioQueFalla = 0; }
 
-    // A work database of design `version` with rows in every table it has.
-    void crearAntigua(long version)
-    {
-        fs::copy_file(builtDatabase("DEDIVE09VB.MDB"), bd);
-        auto base = openOrFail(bd);
-        std::vector<std::string> sobran;
-        if (version < 2) sobran = {"DEC_353_ENTIDADES", "PRORRATA"};
-        if (version < 3) sobran.push_back("T_IMPORTACION");
-        run(*base, "DROP TABLE CAMBIO_VERSION");
-        for (auto& t : sobran) run(*base, "DROP TABLE " + t);
-        run(*base, "UPDATE T_VERSION SET NUMERO = " + std::to_string(version));
-        run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'Ana Núñez'), ('22222222J', 'Bea')");
-        // One row in every user table the design has, keyed so that every
-        // relationship holds.
-        for (const char* t : kTablasUsuario) {
-            const std::string tabla = t;
-            // The identity table already holds its one row.
-            if (tabla == "PERSONAS" || tabla == "T_IMPORTACION" ||
-                std::find(sobran.begin(), sobran.end(), tabla) != sobran.end())
-                continue;
-            const std::vector<std::string> modelos =
-                tabla == "DECLARACIONES" ? std::vector<std::string>{"303", "310", "390", "391", "322", "353"}
-                : tabla.rfind("DEC_", 0) == 0 ? std::vector<std::string>{tabla.substr(4, 3)}
-                                              : std::vector<std::string>{"391"};
-            for (const std::string& modelo : modelos) {
-                const std::map<std::string, std::string> valores = {
-                    {"DEC_NIF", "'11111111H'"}, {"MODELO", "'" + modelo + "'"}, {"EJERCICIO", "'2008'"},
-                    {"PERIODO", "'0A'"},        {"SECUENCIA", "1"},               {"ORDEN", "1"},
-                    {"NIF", "'33333333P'"},     {"NOMBRE", "'Entidad Ñ'"}};
-                kovel::db::DbError err;
-                std::vector<kovel::db::FieldDef> campos;
-                base->tableFields(tabla, campos, err);
-                std::string cols, vals;
-                for (auto& c : campos) {
-                    auto v = valores.find(c.name);
-                    if (v == valores.end()) continue;
-                    if (!cols.empty()) cols += ", ", vals += ", ";
-                    cols += "[" + c.name + "]";
-                    vals += v->second;
-                }
-                run(*base, "INSERT INTO [" + tabla + "] (" + cols + ") VALUES (" + vals + ")");
-            }
-        }
-    }
+    void crearAntigua(long version) { crearBaseAntigua(bd, version); }
     std::vector<std::string> respaldos()
     {
         std::vector<std::string> r;
@@ -117,20 +175,16 @@ TEST_F(Actualizacion, OldDesignsKeepEveryRow)
         crearAntigua(version);
         fs::permissions(bd, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                 fs::perms::group_write);
-        std::map<std::string, std::string> antes;
-        {
-            auto vieja = openOrFail(bd, false, true);
-            for (const char* t : kTablasUsuario)
-                if (vieja->hasTable(t)) antes[t] = contenido(*vieja, t);
-        }
+        const auto antes = filasUsuario(bd);
         boxes.clear();
         boxes.answer(kovel::MsgAnswer::Yes);
         ASSERT_TRUE(clsActualizadorBD().booComprobarVersionBD(bd));
         EXPECT_EQ(boxes.boxes().back().text, "Actualización realizada correctamente.");
         auto nueva = openOrFail(bd, false, true);
         EXPECT_EQ(scalar(*nueva, "SELECT MAX(NUMERO) FROM T_VERSION").toText(), "4");
-        for (const auto& [t, filas] : antes) EXPECT_EQ(contenido(*nueva, t), filas) << t;
-        EXPECT_EQ(countRows(*nueva, "PERSONAS"), 2);
+        const auto despues = filasUsuario(bd);
+        for (const auto& [t, filas] : antes) EXPECT_EQ(despues.at(t), filas) << t;
+        EXPECT_EQ(countRows(*nueva, "PERSONAS"), 3);
         // Whatever the design upgraded, the database names itself once.
         EXPECT_EQ(countRows(*nueva, "T_IMPORTACION"), 1);
         EXPECT_EQ(scalar(*nueva, "SELECT NOMBRE_BD FROM T_IMPORTACION").toText(), "DEDIVE09");
@@ -253,6 +307,85 @@ TEST_F(Actualizacion, RulesTableChecks)
     auto importacion = act.colInfoConfiguracion()->item("T_IMPORTACION").objectAs<kovel::Collection>();
     EXPECT_EQ(importacion->item("V02").toText(), "-");
     EXPECT_EQ(importacion->item("V03").toText(), "S");
+}
+
+// The real start on a work database of each earlier design: the
+// installation check carries its rows into the current design before the
+// version rules' own step runs.
+class ArranqueDisenoAnterior : public ::testing::Test {
+protected:
+    ScratchFolder datos;
+    ScopedEnv d{"KOVEL_DATA_DIR", datos.path()};
+    ScopedEnv p{"KOVEL_INSTALL_DIR", std::string(KOVEL_BUILD_DATA_DIR)};
+    RecordingMessageBoxes boxes;
+    std::string bd = datos / "DEDIVE09.MDB";
+
+    ~ArranqueDisenoAnterior() override { KOVEL_MAIN::FinalizarAplicacion(); }
+
+    // A start as the program makes it, ended as the program ends.
+    bool arrancar()
+    {
+        const bool bien = KOVEL_MAIN::Main("");
+        KOVEL_MAIN::FinalizarAplicacion();
+        return bien;
+    }
+    // A first start makes the installation; the user's database is then
+    // one of an earlier design.
+    void instalarCon(long version)
+    {
+        ASSERT_TRUE(arrancar());
+        ASSERT_EQ(ZEG_FINI::strLeerINI(datos / "KOVEL09.INI", "Instalacion", "PrimeraVez", "?"), "N");
+        crearBaseAntigua(bd, version);
+        boxes.clear();
+    }
+};
+
+TEST_F(ArranqueDisenoAnterior, EveryEarlierDesignIsUpgradedWithEveryRowAndASecondStartChangesNothing)
+{
+    for (long version : {1L, 2L, 3L}) {
+        SCOPED_TRACE("design " + std::to_string(version));
+        instalarCon(version);
+        const auto antes = filasUsuario(bd);
+        ASSERT_EQ(antes.count("PERSONAS"), 1u);
+        ASSERT_TRUE(arrancar()) << (boxes.boxes().empty() ? "" : boxes.boxes().front().text);
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().title << ": " << boxes.boxes().front().text;
+        const auto despues = filasUsuario(bd);
+        for (const auto& [t, filas] : antes) EXPECT_EQ(despues.at(t), filas) << t;
+        {
+            auto nueva = openOrFail(bd, false, true);
+            EXPECT_EQ(scalar(*nueva, "SELECT MAX(NUMERO) FROM T_VERSION").toText(), "4");
+            EXPECT_EQ(countRows(*nueva, "PERSONAS"), 3);
+            EXPECT_EQ(countRows(*nueva, "DECLARACIONES"), 24);
+            // The tables its design never had are there, empty, and the
+            // database still names itself once.
+            for (const std::string& t : tablasQueFaltan(version))
+                if (t != "T_IMPORTACION") EXPECT_EQ(countRows(*nueva, t), 0) << t;
+            EXPECT_EQ(scalar(*nueva, "SELECT GROUP_CONCAT(NOMBRE_BD) FROM T_IMPORTACION").toText(), "DEDIVE09");
+        }
+        // The next start finds the current design: nothing is carried again.
+        ASSERT_TRUE(arrancar());
+        EXPECT_TRUE(boxes.boxes().empty());
+        EXPECT_EQ(filasUsuario(bd), despues);
+    }
+}
+
+TEST_F(ArranqueDisenoAnterior, ADesignOneDatabaseWithoutItsTaxpayersIsRefusedAndLeftAsItWas)
+{
+    instalarCon(1);
+    // The returns stay without the table they hang on.
+    runWithoutForeignKeys(bd, "DROP TABLE PERSONAS");
+    ASSERT_EQ(countRows(*openOrFail(bd, false, true), "DECLARACIONES"), 24);
+    const std::string antes = readFile(bd);
+    EXPECT_FALSE(arrancar());
+    ASSERT_EQ(boxes.boxes().size(), 2u) << boxes.boxes().front().text;
+    EXPECT_EQ(boxes.boxes()[0].title, "Copia Registro de Tablas");
+    // The engine's text, as the box words it for the user.
+    const std::string texto = kovel::runTimeTextForUser(boxes.boxes()[0].text, false);
+    EXPECT_NE(texto.find("El motor de base de datos no encuentra la tabla o consulta de entrada"), std::string::npos)
+        << texto;
+    EXPECT_NE(texto.find("PERSONAS'"), std::string::npos) << texto;
+    EXPECT_EQ(boxes.boxes()[1].text, "No se pudo iniciar correctamente la carga de la aplicación 'I.V.A.-2006-2010'.");
+    EXPECT_EQ(readFile(bd), antes);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
 #include <set>
@@ -149,50 +150,64 @@ TEST_F(Red, LockRefusedToAnotherCopyThenTakenOverAfterACrash)
 }
 
 // A network installation shared by two user accounts of the office's group,
-// on a set-group-ID folder: the first installs the shared files and joins;
-// the second joins beside it, opens and saves, and takes over the first's
-// lock once that copy is dead; a restore by the first leaves a numbered copy
-// that both read, and a database the second still saves into.
-TEST_F(Red, TwoAccountsOfTheOfficeGroupShareTheNetworkFolder)
-{
-    if (!canSwitchAccounts()) GTEST_SKIP() << "switching to other user accounts needs the superuser";
+// on a set-group-ID folder. What every account reaches: the scratch folder
+// (entry only), the INI folder, the data folder's first-run copies and each
+// one's own temporary folder; the shared folder belongs to the office group.
+class Oficina : public Red {
+protected:
     const Account ana = kFirstAccount, jon = kSecondAccount;
-    // What every account reaches: the scratch folder (entry only), the INI
-    // folder, the data folder's first-run copies and each one's own
-    // temporary folder; the shared folder belongs to the office group.
-    ::chmod(dir.path().c_str(), 0711);
-    ::chmod(ini.c_str(), 0755);
-    const std::string datos = dir / "datos";
-    fs::create_directories(datos);
-    ::chmod(datos.c_str(), 0755);
-    fs::copy_file(builtDatabase("DEDIVE09VB.MDB"), datos + "/DEDIVE09.MDB");
-    fs::copy_file(builtDatabase("KOVELN09.MDB"), datos + "/KOVELN09.MDB");
-    ::chmod((datos + "/DEDIVE09.MDB").c_str(), 0644);
-    ::chmod((datos + "/KOVELN09.MDB").c_str(), 0644);
-    const auto temporal = [&](const Account& c) {
+    std::string datos = dir / "datos", red = dir / "red";
+    std::string tmpAna, tmpJon;
+    std::string usuariosRed = red + "/_Usuarios", bdRed = red + "/KOVELN09.MDB", bdTrabajo = red + "/DEDIVE09.MDB";
+    std::string iniciar = "INICIAR " + ini + " " + usuariosRed + " " + bdRed + " COMPARTIDA";
+    std::string instalar = "INSTALAR " + red + " " + datos + "/DEDIVE09.MDB " + datos + "/KOVELN09.MDB";
+
+    void SetUp() override
+    {
+        Red::SetUp();
+        if (!canSwitchAccounts()) GTEST_SKIP() << "switching to other user accounts needs the superuser";
+        ::chmod(dir.path().c_str(), 0711);
+        ::chmod(ini.c_str(), 0755);
+        fs::create_directories(datos);
+        ::chmod(datos.c_str(), 0755);
+        fs::copy_file(builtDatabase("DEDIVE09VB.MDB"), datos + "/DEDIVE09.MDB");
+        fs::copy_file(builtDatabase("KOVELN09.MDB"), datos + "/KOVELN09.MDB");
+        ::chmod((datos + "/DEDIVE09.MDB").c_str(), 0644);
+        ::chmod((datos + "/KOVELN09.MDB").c_str(), 0644);
+        tmpAna = temporal(ana);
+        tmpJon = temporal(jon);
+        fs::create_directories(red);
+        ASSERT_EQ(::chown(red.c_str(), 0, kOfficeGroup), 0);
+        ASSERT_EQ(::chmod(red.c_str(), 02770), 0);
+        if (!runAsAccount(ana, [&] { return ::access(red.c_str(), W_OK | X_OK) == 0; }))
+            GTEST_SKIP() << "the scratch folder is out of reach of other accounts";
+    }
+    std::string temporal(const Account& c)
+    {
         const std::string t = dir / ("tmp" + std::to_string(c.uid));
         fs::create_directories(t);
         EXPECT_EQ(::chown(t.c_str(), c.uid, c.gid), 0);
         ::chmod(t.c_str(), 0700);
         return t;
-    };
-    const std::string tmpAna = temporal(ana), tmpJon = temporal(jon);
-    const std::string red = dir / "red";
-    fs::create_directories(red);
-    ASSERT_EQ(::chown(red.c_str(), 0, kOfficeGroup), 0);
-    ASSERT_EQ(::chmod(red.c_str(), 02770), 0);
-    if (!runAsAccount(ana, [&] { return ::access(red.c_str(), W_OK | X_OK) == 0; }))
-        GTEST_SKIP() << "the scratch folder is out of reach of other accounts";
-    const std::string usuariosRed = red + "/_Usuarios", bdRed = red + "/KOVELN09.MDB", bdTrabajo = red + "/DEDIVE09.MDB";
-    const auto modo = [](const std::string& p) {
+    }
+    static struct stat modo(const std::string& p)
+    {
         struct stat st {};
-        ::stat(p.c_str(), &st);
+        ::lstat(p.c_str(), &st);
         return st;
-    };
-    const std::string iniciar = "INICIAR " + ini + " " + usuariosRed + " " + bdRed + " COMPARTIDA";
+    }
+    // The folder an account's restore expands its backup in.
+    std::string expansion(const Account& c) const { return red + "/" + std::to_string(c.uid) + "_TMPCS"; }
+};
 
+// The first account installs the shared files and joins; the second joins
+// beside it, opens and saves, and takes over the first's lock once that copy
+// is dead; a restore by the first leaves a numbered copy that both read, and
+// a database the second still saves into.
+TEST_F(Oficina, TwoAccountsOfTheOfficeGroupShareTheNetworkFolder)
+{
     Copia a(&ana, tmpAna), b(&jon, tmpJon);
-    ASSERT_EQ(a.orden("INSTALAR " + red + " " + datos + "/DEDIVE09.MDB " + datos + "/KOVELN09.MDB"), "SI");
+    ASSERT_EQ(a.orden(instalar), "SI");
     EXPECT_EQ(modo(bdTrabajo).st_mode & 0777, 0660u);
     ASSERT_EQ(a.orden(iniciar), "OK Usuario_0001.TXT");
     ASSERT_EQ(a.orden("COMPARTIDO"), "SI");
@@ -233,6 +248,137 @@ TEST_F(Red, TwoAccountsOfTheOfficeGroupShareTheNetworkFolder)
     EXPECT_EQ(b.orden("GUARDAR " + bdTrabajo + " 44444444A"), "SI");
     EXPECT_EQ(c.orden("GUARDAR " + bdTrabajo + " 55555555K"), "SI");
     EXPECT_EQ(modo(bdTrabajo).st_mode & 0777, 0660u);
+}
+
+// A restore killed at one account (here while the backup is being chosen)
+// leaves that account's expansion folder, private to it; the other account
+// restores beside it, in a folder of its own that goes when it is done, and
+// the first account's next restore empties and removes its own. A folder
+// that another account made at an account's name is told as such, and the
+// restore changes nothing.
+TEST_F(Oficina, ARestoreKilledAtOneAccountLeavesTheOtherFreeToRestore)
+{
+    Copia a(&ana, tmpAna);
+    ASSERT_EQ(a.orden(instalar), "SI");
+    const std::string copia = tmpAna + "/copia.ZEV", comun = dir / "copia.ZEV";
+    ASSERT_EQ(a.orden("SALVAR " + red + " " + copia), "SI");
+    fs::copy_file(copia, comun);
+    ::chmod(comun.c_str(), 0644);
+    const std::string lectura = " " + builtDatabase("KOVELR09.MDB");
+    ASSERT_EQ(a.orden("RESTAURAR_PARADA " + red + " " + comun + lectura), "ELIGIENDO");
+    a.matar();
+    const std::string dejada = expansion(ana);
+    ASSERT_TRUE(fs::is_directory(dejada));
+    EXPECT_EQ(modo(dejada).st_uid, ana.uid);
+    EXPECT_EQ(modo(dejada).st_mode & 0777, 0700u);
+    EXPECT_FALSE(fs::exists(red + "/_TMPCS"));
+
+    Copia b(&jon, tmpJon);
+    EXPECT_EQ(b.orden("RESTAURAR " + red + " " + comun + lectura), "SI " + red + "/_bak/DEDIVE091.BAK");
+    EXPECT_EQ(b.orden("CAJA"), "");
+    EXPECT_FALSE(fs::exists(expansion(jon)));
+    EXPECT_EQ(modo(dejada).st_mode & 0777, 0700u) << "the other account's folder is left as it was";
+    EXPECT_EQ(b.orden("GUARDAR " + bdTrabajo + " 22222222J"), "SI");
+
+    Copia c(&ana, tmpAna);
+    EXPECT_EQ(c.orden("RESTAURAR " + red + " " + comun + lectura), "SI " + red + "/_bak/DEDIVE092.BAK");
+    EXPECT_FALSE(fs::exists(dejada));
+
+    // The first account makes a folder at the second's name.
+    ASSERT_TRUE(runAsAccount(ana, [&] { return ::mkdir(expansion(jon).c_str(), 0700) == 0; }));
+    const std::string antes = readFile(bdTrabajo);
+    EXPECT_EQ(b.orden("RESTAURAR " + red + " " + comun + lectura), "NO");
+    EXPECT_EQ(b.orden("CAJA"), "La carpeta '" + expansion(jon) + "' es de otra cuenta de usuario: no se usa.");
+    EXPECT_EQ(readFile(bdTrabajo), antes);
+    EXPECT_EQ(modo(expansion(jon)).st_uid, ana.uid);
+}
+
+// The expansion folder of a restore under way, renamed away by another
+// account and replaced at its name by a folder of that account's, open to
+// all and holding a database of its own: the restore goes on in its own
+// folder, wherever it went, installs the backup's database, empties its
+// folder there, and leaves the other account's folder as it was.
+TEST_F(Oficina, AnExpansionFolderSwappedDuringTheRestoreIsNeitherUsedNorTouched)
+{
+    Copia a(&ana, tmpAna);
+    ASSERT_EQ(a.orden(instalar), "SI");
+    ASSERT_EQ(a.orden("GUARDAR " + bdTrabajo + " 11111111H"), "SI");
+    const std::string copia = tmpAna + "/copia.ZEV", comun = dir / "copia.ZEV";
+    ASSERT_EQ(a.orden("SALVAR " + red + " " + copia), "SI");
+    fs::copy_file(copia, comun);
+    ::chmod(comun.c_str(), 0644);
+    ASSERT_EQ(a.orden("GUARDAR " + bdTrabajo + " 22222222J"), "SI");
+    ASSERT_EQ(a.orden("RESTAURAR_ESPERA " + red + " " + comun + " " + builtDatabase("KOVELR09.MDB")), "ELIGIENDO");
+    const std::string puesta = expansion(ana), apartada = red + "/apartada";
+    ASSERT_TRUE(runAsAccount(jon, [&] {
+        if (::rename(puesta.c_str(), apartada.c_str()) != 0 || ::mkdir(puesta.c_str(), 0777) != 0 ||
+            ::chmod(puesta.c_str(), 0777) != 0)
+            return false;
+        const int fd = ::open((puesta + "/DEDIVE09.MDB").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        const bool bien = fd >= 0 && ::fchmod(fd, 0666) == 0 && ::write(fd, "ajena", 5) == 5;
+        if (fd >= 0) ::close(fd);
+        return bien;
+    }));
+    EXPECT_EQ(a.orden("SIGUE"), "SI " + red + "/_bak/DEDIVE091.BAK");
+    EXPECT_EQ(a.orden("CAJA"), "");
+    EXPECT_EQ(readFile(puesta + "/DEDIVE09.MDB"), "ajena");
+    EXPECT_EQ(std::distance(fs::directory_iterator(puesta), fs::directory_iterator()), 1);
+    EXPECT_EQ(modo(puesta).st_uid, jon.uid);
+    EXPECT_TRUE(fs::is_directory(apartada));
+    EXPECT_TRUE(fs::is_empty(apartada));
+    auto base = openOrFail(bdTrabajo, false, true);
+    EXPECT_EQ(scalar(*base, "SELECT COUNT(*) FROM PERSONAS WHERE NIF = '11111111H'").toText(), "1");
+    EXPECT_EQ(scalar(*base, "SELECT COUNT(*) FROM PERSONAS WHERE NIF = '22222222J'").toText(), "0");
+}
+
+// A presence file's name that another account of the group made a link (to
+// a private file of the starting account, or to a name not made yet) is
+// passed over: the start takes the next number, and neither the link nor
+// what it names is opened, made or changed. Another account's regular
+// leftover is still taken over.
+TEST_F(Oficina, APlantedPresenceLinkIsPassedOverAndNothingElseIsTouched)
+{
+    const std::string privado = tmpAna + "/privado.txt", nuevo = tmpAna + "/nuevo.txt";
+    ASSERT_TRUE(runAsAccount(ana, [&] {
+        const int fd = ::open(privado.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const bool bien = fd >= 0 && ::write(fd, "secreto", 7) == 7;
+        if (fd >= 0) ::close(fd);
+        return bien;
+    }));
+    const struct stat antes = modo(privado);
+    ASSERT_TRUE(runAsAccount(jon, [&] {
+        return ::mkdir(usuariosRed.c_str(), 02770) == 0 && ::chmod(usuariosRed.c_str(), 02770) == 0 &&
+               ::symlink(privado.c_str(), (usuariosRed + "/Usuario_0001.TXT").c_str()) == 0 &&
+               ::symlink(nuevo.c_str(), (usuariosRed + "/Usuario_0002.TXT").c_str()) == 0;
+    }));
+    Copia a(&ana, tmpAna);
+    ASSERT_EQ(a.orden(instalar), "SI");
+    ASSERT_EQ(a.orden(iniciar), "OK Usuario_0003.TXT");
+    const struct stat despues = modo(privado);
+    EXPECT_EQ(despues.st_mode, antes.st_mode);
+    EXPECT_EQ(despues.st_ctim.tv_sec, antes.st_ctim.tv_sec);
+    EXPECT_EQ(despues.st_ctim.tv_nsec, antes.st_ctim.tv_nsec);
+    EXPECT_EQ(readFile(privado), "secreto");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(nuevo)));
+    EXPECT_TRUE(fs::is_symlink(usuariosRed + "/Usuario_0001.TXT"));
+    EXPECT_TRUE(fs::is_symlink(usuariosRed + "/Usuario_0002.TXT"));
+    EXPECT_EQ(modo(usuariosRed + "/Usuario_0003.TXT").st_mode & 0777, 0660u);
+    // Its holder asked after: a link is no copy that is gone.
+    ASSERT_EQ(a.orden("COMPARTIDO"), "SI");
+    {
+        auto base = openOrFail(bdRed);
+        run(*base, "INSERT INTO BLOQUEOS VALUES ('DECLARANTE', '9', 'Usuario_0001.TXT')");
+    }
+    EXPECT_EQ(a.orden("BLOQUEAR DECLARANTE 9"), "NO Usuario_0001.TXT");
+    EXPECT_EQ(modo(privado).st_mode, antes.st_mode);
+    EXPECT_TRUE(fs::is_symlink(usuariosRed + "/Usuario_0001.TXT"));
+    // The other account's regular file that a dead copy left is taken over
+    // as it is.
+    a.matar();
+    Copia b(&jon, tmpJon);
+    EXPECT_EQ(b.orden(iniciar), "OK Usuario_0003.TXT");
+    EXPECT_EQ(modo(usuariosRed + "/Usuario_0003.TXT").st_uid, ana.uid);
+    EXPECT_EQ(modo(usuariosRed + "/Usuario_0003.TXT").st_mode & 0777, 0660u);
 }
 
 TEST_F(Red, ExclusiveRefusedWhileAnotherIsConnectedAndEmptiesTheTableAlone)

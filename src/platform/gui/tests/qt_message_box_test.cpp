@@ -235,8 +235,9 @@ TEST(QtMessageBoxHandler, RunTimeDescriptionsAreShownInTheProgramsLanguage)
     setMessageLanguage("C");
 }
 
-// The database's refusals met by a restore and an import, and a file that
-// is no program, read in the program's language (pictured).
+// The database's refusals met by a restore and an import, a restore's folder
+// of another account or that cannot be read, and a file that is no program,
+// read in the program's language (pictured).
 TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
 {
     struct DescriptionCase {
@@ -251,6 +252,8 @@ TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
     const char* const nulo = "The field 'DECLARACIONES.MODELO' cannot contain a Null value. Enter a value in this field.";
     const char* const campo = "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: 'NUEVA'.";
     const char* const ini = "Cannot write \"/home/ane/.local/share/kovel/KOVEL09.INI\": No space left on device";
+    const char* const otra = "La carpeta '/red/oficina/64102_TMPCS' es de otra cuenta de usuario: no se usa.";
+    const char* const ilegible = "No se puede leer la carpeta '/red/oficina/64102_TMPCS': Permission denied";
     const DescriptionCase cases[] = {
         {"C", "Copia Registro de Tablas", relacion,
          QStringLiteral("No se puede agregar, cambiar ni eliminar un registro porque está relacionado con un registro "
@@ -290,6 +293,17 @@ TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
          QStringLiteral("Errorea parametroen fitxategian. 0 baino handiagoa den zenbaki bat espero da 'PARAMETROS' "
                         "ataleko 'COPIAS' sarreran"),
          "caja_parametros_E"},
+        // a restore's own expansion folder in the office's shared folder
+        {"C", "Restaurar", otra, QString::fromUtf8(otra), "caja_carpeta_otra_cuenta_C"},
+        {"E", "Restaurar", otra,
+         QStringLiteral("'/red/oficina/64102_TMPCS' karpeta beste erabiltzaile-kontu batena da: ez da erabiltzen."),
+         "caja_carpeta_otra_cuenta_E"},
+        {"C", "Recomponer ficheros", ilegible,
+         QStringLiteral("No se puede leer la carpeta '/red/oficina/64102_TMPCS': Permiso denegado"),
+         "caja_carpeta_ilegible_C"},
+        {"E", "Recomponer ficheros", ilegible,
+         QStringLiteral("Ezin da '/red/oficina/64102_TMPCS' karpeta irakurri: Baimena ukatu da"),
+         "caja_carpeta_ilegible_E"},
     };
     QtMessageBoxHandler handler;
     for (const auto& c : cases) {

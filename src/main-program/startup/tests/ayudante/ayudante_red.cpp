@@ -16,6 +16,13 @@
 //   SALVAR <work folder> <backup file>                -> "SI" | "NO"
 //   RESTAURAR <work folder> <backup file> <read db>   -> "SI <numbered copy>" | "NO"
 //       (the work folder taken as the shared network folder)
+//   RESTAURAR_PARADA <work folder> <backup file> <read db> -> "ELIGIENDO"
+//       (the same, stopped for good while the backup is being chosen, as
+//       a copy killed there is)
+//   RESTAURAR_ESPERA <work folder> <backup file> <read db> -> "ELIGIENDO",
+//       then, after any line, as RESTAURAR (the backup chosen only then)
+//   CAJA                                              -> the last box's text
+//       ("" when none was shown), then forgotten
 //   LEER <file>                                       -> "SI <bytes>" | "NO"
 //   FIN                                               -> releases and ends
 #include "main-program/startup/gestor_red.h"
@@ -29,6 +36,7 @@
 #include "platform/value.h"
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -60,11 +68,26 @@ void prepararCopia(clsGestorCopiaSeguridad& g, const std::string& trabajo, const
     v.relojArena = nullptr;
 }
 
+// Boxes are answered OK (a question, Cancel); the last one's text is kept,
+// on one line, for the tests that ask.
+class UltimaCaja : public kovel::MessageBoxHandler {
+public:
+    kovel::MsgAnswer show(const kovel::MessageRequest& request) override
+    {
+        texto = request.text;
+        for (char& c : texto)
+            if (c == '\r' || c == '\n') c = ' ';
+        return request.buttons == kovel::MsgButtons::OK ? kovel::MsgAnswer::OK : kovel::MsgAnswer::Cancel;
+    }
+    std::string texto;
+};
+
 } // namespace
 
 int main()
 {
-    // Boxes go nowhere: the tests read answers, not boxes.
+    auto caja = std::make_shared<UltimaCaja>();
+    kovel::installMessageBoxHandler(caja);
     std::unique_ptr<clsGestorRed> red;
     std::string linea;
     while (std::getline(std::cin, linea)) {
@@ -108,9 +131,18 @@ int main()
             std::string fichero;
             bool cancelado = false;
             std::cout << (g.booSalvar(fichero, cancelado) && !cancelado ? "SI" : "NO") << std::endl;
-        } else if (orden == "RESTAURAR") {
+        } else if (orden == "RESTAURAR" || orden == "RESTAURAR_PARADA" || orden == "RESTAURAR_ESPERA") {
             clsGestorCopiaSeguridad g;
             prepararCopia(g, a, b);
+            const bool sigue = orden == "RESTAURAR_ESPERA";
+            if (orden != "RESTAURAR")
+                kovel::backup::Ventanas().elegir = [b, sigue](const std::string&, const std::string&,
+                                                              const std::vector<kovel::backup::ExtensionFichero>&) {
+                    std::cout << "ELIGIENDO" << std::endl;
+                    std::string respuesta;
+                    if (sigue && std::getline(std::cin, respuesta)) return kovel::backup::EleccionFichero{true, b};
+                    for (;;) ::pause();
+                };
             g.strBDLectura = c;
             g.booCarpetaCompartida = true;
             bool cancelado = false;
@@ -121,6 +153,9 @@ int main()
             const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
             std::cout << (f.is_open() && !f.bad() ? "SI " + std::to_string(bytes.size()) : std::string("NO"))
                       << std::endl;
+        } else if (orden == "CAJA") {
+            std::cout << caja->texto << std::endl;
+            caja->texto.clear();
         } else if (orden == "FIN") {
             red.reset();
             std::cout << "OK" << std::endl;
