@@ -5,7 +5,7 @@
 -- not end clean, which stays but files nothing; the PDF files a paper run
 -- on the "PDF" printer wrote, and the information sheets an internet run
 -- wrote there. Each names, after the text, the file or the return (the PDF
--- files one a line).
+-- files one a line). 27 is the title of the box that names the PDF files.
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('FIC', 20,
      'La presentación no se ha completado: el módulo de impresión terminó con errores graves o no terminó su trabajo. Ninguna declaración se ha marcado como presentada. Fichero de errores:',
@@ -27,4 +27,5 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
      'Informazio orria PDF fitxategi honetan gorde da:'),
     ('FIC', 26,
      'Las hojas informativas se han guardado en los ficheros PDF:',
-     'Informazio orriak PDF fitxategi hauetan gorde dira:');
+     'Informazio orriak PDF fitxategi hauetan gorde dira:'),
+    ('FIC', 27, 'Ficheros PDF', 'PDF fitxategiak');

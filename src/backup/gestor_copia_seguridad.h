@@ -15,12 +15,13 @@
 // the work folder (a real folder, emptied first, removed at the end), each
 // expansion stopped past a limit; a one-file backup is shown to the user
 // (the contents report) before it goes on. The expanded database must carry
-// no view or trigger of its own, name its design version in T_VERSION and,
-// when it is of the work database's design version (and so goes in whole),
-// hold every table, column, key, view and trigger of the work database:
-// these are checked before the report (with the tables and columns the
-// report reads, whatever the version) and again before the work folder
-// changes, where it must also open and pass the engine's integrity check. Then the work folder changes only by one rename (the
+// no view, trigger or virtual table of its own, name its design version in
+// a plain T_VERSION and, when it is of the work database's design version
+// (and so goes in whole), have the program's own design (strBDPlantilla)
+// object by object, and nothing more: these are checked from its catalogue
+// before the report (with the tables and columns the report reads,
+// whatever the version) and again before the work folder changes, where it
+// must then also pass the engine's integrity check. Then the work folder changes only by one rename (the
 // converter's transfer, or the swap of booReemplazarBD). Every other
 // outcome leaves the work database as it was. Numbered copies of what an
 // expansion would overwrite go to the folder _bak of the work folder and
@@ -56,6 +57,9 @@ public:
     std::int16_t intEjercicio = 0;
     std::string strIdioma = "C";
     std::string strBDLectura;
+    // The empty work database the program ships: the design a backup of the
+    // work database's version must have to go in whole.
+    std::string strBDPlantilla;
     std::string strFIni;
     kovel::CollectionPtr colConsultas;
     std::string strFicheroBAK;

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "platform/value.h"
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <tuple>
@@ -95,6 +96,15 @@ struct Columna {
                declaracion.notNull == o.declaracion.notNull && declaracion.primaryKey == o.declaracion.primaryKey &&
                defecto == o.defecto;
     }
+};
+
+// One row of the catalogue: its kind ("table", "index", "view",
+// "trigger"), its name, the table it belongs to and its text cut into the
+// tokens that make its meaning (see piezasSql).
+struct Objeto {
+    std::string tipo, nombre, tabla;
+    std::vector<std::string> piezas;
+    bool tablaPropia = false;   // a table of the engine's own kind ("CREATE TABLE"), not a virtual one
 };
 
 struct Tabla {
@@ -219,6 +229,105 @@ std::vector<std::pair<std::string, std::string>> objetos(db::Database& base, con
     return r;
 }
 
+bool palabra(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The tokens of a statement's text that make its meaning, so that the same
+// design written otherwise compares equal: blanks and comments go; words
+// and names (bare, or in brackets, double quotes or back quotes) are taken
+// case aside, as the engine takes them; a literal in single quotes is kept
+// as written, its case included (a default '-' is not a default 'I'); every
+// other sign is a token of its own.
+std::vector<std::string> piezasSql(const std::string& sql)
+{
+    std::vector<std::string> r;
+    const std::size_t n = sql.size();
+    std::size_t i = 0;
+    // From `i`, past the closing `fin` (a doubled one stands for itself).
+    const auto citado = [&](char fin) {
+        std::string dentro;
+        for (++i; i < n; ++i) {
+            if (sql[i] == fin) {
+                if (fin != ']' && i + 1 < n && sql[i + 1] == fin) {
+                    dentro += fin;
+                    ++i;
+                    continue;
+                }
+                ++i;
+                break;
+            }
+            dentro += sql[i];
+        }
+        return dentro;
+    };
+    while (i < n) {
+        const char c = sql[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+            while (i < n && sql[i] != '\n') ++i;
+        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            const auto fin = sql.find("*/", i + 2);
+            i = fin == std::string::npos ? n : fin + 2;
+        } else if (c == '\'') {
+            r.push_back("'" + citado('\'') + "'");
+        } else if (c == '"' || c == '`' || c == '[') {
+            r.push_back(text::ucase(citado(c == '[' ? ']' : c)));
+        } else if (palabra(c)) {
+            const std::size_t desde = i;
+            while (i < n && palabra(sql[i])) ++i;
+            r.push_back(text::ucase(sql.substr(desde, i - desde)));
+        } else {
+            r.emplace_back(1, c);
+            ++i;
+        }
+    }
+    return r;
+}
+
+// Every row of the catalogue in the order it was made, the engine's own
+// objects aside.
+std::vector<Objeto> catalogoDe(db::Database& base)
+{
+    auto rst = leer(base, "SELECT type, name, tbl_name, sql FROM sqlite_master "
+                          "WHERE upper(substr(name, 1, 7)) <> 'SQLITE_' ORDER BY rowid");
+    std::vector<Objeto> r;
+    for (; !rst->eof(); rst->moveNext()) {
+        Objeto o{rst->field(0).toText(), rst->field(1).toText(), rst->field(2).toText(),
+                 piezasSql(rst->field(3).isNull() ? "" : rst->field(3).toText())};
+        o.tablaPropia = o.tipo == "table" && o.piezas.size() > 1 && o.piezas[0] == "CREATE" && o.piezas[1] == "TABLE";
+        r.push_back(std::move(o));
+    }
+    return r;
+}
+
+// A table of the engine's own kind none of whose columns is computed: what
+// is read of it runs nothing that its file defines.
+bool tablaLlana(db::Database& base, const std::vector<Objeto>& catalogo, const std::string& nombre)
+{
+    for (const Objeto& o : catalogo)
+        if (text::ucase(o.nombre) == text::ucase(nombre))
+            return o.tablaPropia &&
+                   leer(base, "SELECT COUNT(*) FROM pragma_table_xinfo(?) WHERE hidden <> 0", {Value(o.nombre)})
+                           ->field(0)
+                           .toLong()
+                           .value_or(1) == 0;
+    return false;
+}
+
+// The first stored query of the stored-query catalogue; nothing when it
+// holds none or cannot be read.
+std::optional<std::string> consultaGuardadaDe(db::Database& base)
+{
+    db::DbError err;
+    auto rst = base.openRecordset("SELECT NOMBRE FROM KOVEL_CONSULTAS ORDER BY rowid LIMIT 1",
+                                  db::RecordsetType::ForwardOnly, err);
+    if (!rst || rst->eof()) return std::nullopt;
+    return rst->field(0).toText();
+}
+
 std::optional<long> versionDe(db::Database& base)
 {
     db::DbError err;
@@ -270,7 +379,16 @@ struct DescripcionBD::Datos {
     std::vector<catalogo::Tabla> tablas;   // in the order they were made
     std::map<std::string, std::size_t> porNombre;   // the tables by name in upper case
     std::vector<std::pair<std::string, std::string>> vistas, desencadenadores;   // name and text
+    std::vector<catalogo::Objeto> catalogo;   // every row of the catalogue, the engine's own aside
     std::optional<long> version;
+    std::optional<std::string> consultaGuardada;   // the first stored query, when there is one
+
+    const catalogo::Objeto* objeto(const std::string& nombre) const
+    {
+        for (const auto& o : catalogo)
+            if (text::ucase(o.nombre) == text::ucase(nombre)) return &o;
+        return nullptr;
+    }
 
     const catalogo::Tabla* tabla(const std::string& nombre) const
     {
@@ -294,7 +412,11 @@ DescripcionBD DescripcionBD::leer(const std::string& p_strBD)
     }
     datos->vistas = objetos(*base, "view");
     datos->desencadenadores = objetos(*base, "trigger");
-    datos->version = versionDe(*base);
+    datos->catalogo = catalogoDe(*base);
+    // Read only from plain tables: a view or a virtual table of that name
+    // would run what the file defines.
+    if (tablaLlana(*base, datos->catalogo, "T_VERSION")) datos->version = versionDe(*base);
+    if (tablaLlana(*base, datos->catalogo, "KOVEL_CONSULTAS")) datos->consultaGuardada = consultaGuardadaDe(*base);
     base->close();
     DescripcionBD r;
     r.m_datos = std::move(datos);
@@ -307,8 +429,22 @@ bool booSoloObjetosPropios(const DescripcionBD& p_objBD, const DescripcionBD& p_
     std::set<std::pair<std::string, std::string>> propios;
     for (const auto* lista : {&p_objPropia.datos().vistas, &p_objPropia.datos().desencadenadores})
         propios.insert(lista->begin(), lista->end());
+    // A table of another kind than the engine's own (a virtual table, whose
+    // module would run when it is read) is judged as a view is.
+    const auto virtuales = [](const DescripcionBD::Datos& d) {
+        std::set<std::pair<std::string, std::string>> r;
+        for (const auto& o : d.catalogo)
+            if (o.tipo == "table" && !o.tablaPropia) {
+                std::string piezas;
+                for (const auto& p : o.piezas) piezas += p + " ";
+                r.emplace(o.nombre, piezas);
+            }
+        return r;
+    };
+    const auto virtualesPropias = virtuales(p_objPropia.datos());
+    propios.insert(virtualesPropias.begin(), virtualesPropias.end());
     // In the engine's order of names, as the catalogue was read before.
-    std::set<std::pair<std::string, std::string>> suyos;
+    std::set<std::pair<std::string, std::string>> suyos = virtuales(p_objBD.datos());
     for (const auto* lista : {&p_objBD.datos().vistas, &p_objBD.datos().desencadenadores})
         suyos.insert(lista->begin(), lista->end());
     for (const auto& o : suyos)
@@ -375,6 +511,24 @@ FaltaEstructura FaltaEstructuraPropia(const DescripcionBD& p_objBD, const Descri
     using Clase = FaltaEstructura::Clase;
     const auto& suya = p_objBD.datos();
     const auto& propia = p_objPropia.datos();
+    // What names an object of ours by its kind.
+    const auto nombrado = [](const Objeto& o) -> FaltaEstructura {
+        if (o.tipo == "index") return {Clase::IndiceNombrado, o.tabla, o.nombre};
+        if (o.tipo == "view") return {Clase::Vista, o.nombre, {}};
+        if (o.tipo == "trigger") return {Clase::Desencadenador, o.nombre, {}};
+        return {Clase::Tabla, o.nombre, {}};
+    };
+    // The same text, read as the engine reads it, and the same kind and
+    // table.
+    const auto igual = [](const Objeto& una, const Objeto& otra) {
+        return una.tipo == otra.tipo && text::ucase(una.tabla) == text::ucase(otra.tabla) && una.piezas == otra.piezas;
+    };
+    const auto distinta = [&](const Objeto& o) {
+        FaltaEstructura f = nombrado(o);
+        f.distinta = f.clase;
+        f.clase = Clase::Distinta;
+        return f;
+    };
     for (const Tabla& tabla : propia.tablas) {
         const Tabla& nuestra = tabla.legible();
         std::vector<std::string> necesarias;
@@ -382,15 +536,27 @@ FaltaEstructura FaltaEstructuraPropia(const DescripcionBD& p_objBD, const Descri
         FaltaEstructura falta = faltaEnTabla(suya, nuestra.nombre, necesarias);
         if (falta.clase == Clase::Ninguna) falta = faltaEnTabla(nuestra, suya.tabla(nuestra.nombre)->legible());
         if (falta.clase != Clase::Ninguna) return falta;
+        // Then the whole of it: the order of its columns, its constraints
+        // and its computed columns.
+        const Objeto* nuestro = propia.objeto(nuestra.nombre);
+        const Objeto* suyo = suya.objeto(nuestra.nombre);
+        if (nuestro && suyo && !igual(*nuestro, *suyo)) return distinta(*nuestro);
     }
-    for (const auto& [suyos, nuestros, clase] :
-         {std::tuple{&suya.vistas, &propia.vistas, Clase::Vista},
-          std::tuple{&suya.desencadenadores, &propia.desencadenadores, Clase::Desencadenador}}) {
-        std::set<std::string> nombres;
-        for (const auto& o : *suyos) nombres.insert(text::ucase(o.first));
-        for (const auto& o : *nuestros)
-            if (!nombres.count(text::ucase(o.first))) return {clase, o.first, {}};
+    // Every other object of ours (indexes, views, triggers and the stored-
+    // query catalogue), as we write it.
+    for (const Objeto& nuestro : propia.catalogo) {
+        if (nuestro.tipo == "table" && propia.tabla(nuestro.nombre)) continue;
+        const Objeto* suyo = suya.objeto(nuestro.nombre);
+        if (!suyo) return nombrado(nuestro);
+        if (!igual(nuestro, *suyo)) return distinta(nuestro);
     }
+    // Nothing more: each object of its own would refuse, hold or change
+    // rows where the program does not expect it.
+    for (const Objeto& suyo : suya.catalogo)
+        if (!propia.objeto(suyo.nombre)) return {Clase::Ajena, suyo.nombre, {}};
+    // The stored queries are run by name: the program's own are none.
+    if (suya.consultaGuardada && suya.consultaGuardada != propia.consultaGuardada)
+        return {Clase::Ajena, *suya.consultaGuardada, {}};
     return {};
 }
 

@@ -2,13 +2,15 @@
 // comes from outside, so nothing it defines is ever run: the contents report
 // reads the backup's tables with our own statement (the same columns and
 // rows as the summary view the work database carries), bounded in rows and
-// in the length of each text; and a database that carries a view or a
-// trigger the work database does not carry word for word is refused before
-// anything of it is shown or restored. A backup of the work database's own
-// design version goes in whole, so it must also hold every table, column,
-// key, view and trigger of the work database it replaces, each column
-// declared as the work database declares it, or the program could not open
-// it, or keep its rules, afterwards.
+// in the length of each text; and a database that carries a view, a
+// trigger or a virtual table the program's design does not carry word for
+// word is refused from its catalogue before anything of it is read, shown
+// or restored. A backup of the work database's own design version goes in
+// whole, so its design must be the program's own (that of the empty work
+// database the program ships, not the work database's, which may hold what
+// an earlier restore put in): the same objects, each defined the same way,
+// and nothing more, or the program could not open it, or keep its rules,
+// afterwards.
 #pragma once
 
 #include <memory>
@@ -36,8 +38,10 @@ std::string strConsultaTotalDeclarantes();
 // What the checks below read of a database, read once: its tables in the
 // order they were made, each with its columns (how each is declared and its
 // default), its primary key, its unique indexes and its foreign keys; its
-// views and triggers with their texts; and its design version. Nothing of
-// it is run: only its catalogue and its version table are read. A table
+// views and triggers with their texts; every row of its catalogue; its
+// design version; and its first stored query. Nothing of it is run: only
+// its catalogue is read, and its version table and stored-query catalogue
+// only when they are plain tables. A table
 // whose columns cannot be read is kept with the engine's failure, thrown
 // when a check needs that table.
 class DescripcionBD {
@@ -54,32 +58,46 @@ private:
 };
 
 // False, with `p_strAjeno` naming it, when the database `p_strBD` carries a
-// view or a trigger that the database `p_strPropia` does not carry with the
-// same name and the very same text; true otherwise. The forms that take
+// view, a trigger or a virtual table that the database `p_strPropia` does
+// not carry with the same name and the very same text; true otherwise. The forms that take
 // paths read each database's description and throw RuntimeError when
 // either cannot be read; so do those below.
 bool booSoloObjetosPropios(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia, std::string& p_strAjeno);
 bool booSoloObjetosPropios(const std::string& p_strBD, const std::string& p_strPropia, std::string& p_strAjeno);
 
-// The first object of the database `p_strPropia` that the database
-// `p_strBD` lacks or declares otherwise: its tables in the order they were
-// made, each with its columns in order, then its primary key and unique
-// indexes (a key is the set of its columns: the backup's table must have a
-// primary key or unique index on the same columns, a partial one only where
-// ours is partial), then how each column is declared (type and collating
-// sequence case aside, NOT NULL, part of the primary key or not, and the
-// default word for word), then its foreign keys (the backup's table must
-// have the same ones, no more: columns and referred table case aside, and
-// the same actions), then its views, then its triggers. Names as
-// `p_strPropia` spells them, compared case aside; a foreign key is named by
-// its first column.
+// The first difference between the design of the database `p_strBD` and
+// that of `p_strPropia` (the program's own). First, its tables in the order
+// they were made: one the backup lacks; then, of each, a column it lacks
+// (in order), its primary key and unique indexes (a key is the set of its
+// columns: the backup's table must have a primary key or unique index on
+// the same columns, a partial one only where ours is partial), how each
+// column is declared (type and collating sequence case aside, NOT NULL,
+// part of the primary key or not, and the default word for word), its
+// foreign keys (the same ones, no more: columns and referred table case
+// aside, and the same actions), and then the whole of its definition (the
+// order of its columns, its constraints, its computed columns: Distinta).
+// Then each other object of ours in the order it was made (indexes, views,
+// triggers, the stored-query catalogue): missing, or defined otherwise
+// (Distinta). Then the first object of the backup that ours lacks, and the
+// first stored query it holds where ours holds none (Ajena). Definitions
+// are compared as the engine reads them: blanks, comments and the case of
+// words and names aside, literals as written. The engine's own objects
+// ("sqlite_...") are left aside. Names as `p_strPropia` spells them (those
+// of the backup's own objects as it spells them), compared case aside; a
+// foreign key is named by its first column.
 struct FaltaEstructura {
-    enum class Clase { Ninguna, Tabla, Columna, Clave, Indice, Vista, Desencadenador, Definicion };
+    enum class Clase {
+        Ninguna, Tabla, Columna, Clave, Indice, Vista, Desencadenador, Definicion, IndiceNombrado, Distinta, Ajena
+    };
     Clase clase = Clase::Ninguna;
-    std::string objeto;  // the table, view or trigger
+    std::string objeto;  // the table, view, trigger or (Ajena) the backup's own object
     // The column (Clase::Columna, Clase::Definicion); the columns of the
-    // index, ", " between them (Clase::Indice)
+    // index, ", " between them (Clase::Indice); the index's name
+    // (Clase::IndiceNombrado, `objeto` its table)
     std::string columna;
+    // Of Clase::Distinta: the kind of the object defined otherwise (Tabla,
+    // IndiceNombrado, Vista or Desencadenador), named as that kind is.
+    Clase distinta = Clase::Ninguna;
 };
 FaltaEstructura FaltaEstructuraPropia(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia);
 FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::string& p_strPropia);
@@ -93,7 +111,9 @@ FaltaEstructura FaltaParaResumen(const std::string& p_strBD);
 // The design version of a database: the largest NUMERO of T_VERSION, as
 // the table transfer reads it to choose between copying the file whole and
 // carrying its rows, but without a box. Nothing when it cannot be read: no
-// T_VERSION (or no NUMERO in it), no row, a value that is not a whole
+// T_VERSION (or no NUMERO in it), one that is not a plain table (a view, a
+// virtual table, a table with computed columns: read only from a plain
+// table, so that reading it runs nothing), no row, a value that is not a whole
 // number written plainly, or a number below 1, which no design of the
 // program has had.
 std::optional<long> lngVersionLegible(const DescripcionBD& p_objBD);

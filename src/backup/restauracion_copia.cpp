@@ -25,6 +25,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -132,16 +133,22 @@ void rechazar(const std::string& idioma, const std::string& motivoC, const std::
                                                       " Zure oraingo datuak lehen bezala daude.");
 }
 
-// True when the database expanded from a backup carries no view or trigger
-// that the work database does not carry word for word; otherwise the user
-// is told which, and nothing of it is shown or restored.
-bool soloObjetosPropios(const std::string& idioma, const backup::DescripcionBD& bd,
-                        const backup::DescripcionBD& trabajo)
+// The refusal of a backup's database for an object of its own.
+void rechazarAjeno(const std::string& idioma, const std::string& ajeno)
 {
-    std::string ajeno;
-    if (backup::booSoloObjetosPropios(bd, trabajo, ajeno)) return true;
     rechazar(idioma, "su base de datos contiene '" + ajeno + "', que no es de este programa.",
              "bere datu-baseak '" + ajeno + "' dauka, eta ez da programa honena.");
+}
+
+// True when the database expanded from a backup carries no view, trigger or
+// virtual table that the program's design does not carry word for word;
+// otherwise the user is told which, and nothing of it is shown or restored.
+bool soloObjetosPropios(const std::string& idioma, const backup::DescripcionBD& bd,
+                        const backup::DescripcionBD& plantilla)
+{
+    std::string ajeno;
+    if (backup::booSoloObjetosPropios(bd, plantilla, ajeno)) return true;
+    rechazarAjeno(idioma, ajeno);
     return false;
 }
 
@@ -161,8 +168,13 @@ std::string faltaNombrada(const std::string& idioma, const backup::FaltaEstructu
     case Clase::Indice:
         return c ? "el índice único (" + f.columna + ") de la tabla '" + f.objeto + "'"
                  : "'" + f.objeto + "' taularen (" + f.columna + ") indize bakarra";
+    case Clase::IndiceNombrado:
+        return c ? "el índice '" + f.columna + "' de la tabla '" + f.objeto + "'"
+                 : "'" + f.objeto + "' taularen '" + f.columna + "' indizea";
     case Clase::Vista: return c ? "la consulta '" + f.objeto + "'" : "'" + f.objeto + "' kontsulta";
     case Clase::Desencadenador: return c ? "el desencadenador '" + f.objeto + "'" : "'" + f.objeto + "' abiarazlea";
+    case Clase::Distinta: return faltaNombrada(idioma, {f.distinta, f.objeto, f.columna});
+    case Clase::Ajena:
     case Clase::Ninguna: break;
     }
     return {};
@@ -172,10 +184,17 @@ std::string faltaNombrada(const std::string& idioma, const backup::FaltaEstructu
 // thing missing.
 bool nadaFalta(const std::string& idioma, const backup::FaltaEstructura& falta)
 {
-    if (falta.clase == backup::FaltaEstructura::Clase::Ninguna) return true;
-    if (falta.clase == backup::FaltaEstructura::Clase::Definicion) {
-        rechazar(idioma, "en su base de datos, " + faltaNombrada("C", falta) +
-                             " no está definida como la necesita el programa.",
+    using Clase = backup::FaltaEstructura::Clase;
+    if (falta.clase == Clase::Ninguna) return true;
+    if (falta.clase == Clase::Ajena) {
+        rechazarAjeno(idioma, falta.objeto);
+        return false;
+    }
+    if (falta.clase == Clase::Definicion || falta.clase == Clase::Distinta) {
+        const bool masculino = falta.clase == Clase::Distinta && (falta.distinta == Clase::IndiceNombrado ||
+                                                                  falta.distinta == Clase::Desencadenador);
+        rechazar(idioma, "en su base de datos, " + faltaNombrada("C", falta) + " no está " +
+                             (masculino ? "definido" : "definida") + " como la necesita el programa.",
                  "bere datu-basean, " + faltaNombrada("E", falta) + " ez dago programak behar duen bezala definituta.");
         return false;
     }
@@ -186,29 +205,31 @@ bool nadaFalta(const std::string& idioma, const backup::FaltaEstructura& falta)
 
 // The checks of a backup's database before anything of it is shown and
 // again before it takes the work database's place; the first that fails
-// is told in one box, and nothing of it is shown or restored.
-// - It defines no view or trigger of its own (nothing of it ever runs).
-// - It names its design version: the program writes T_VERSION into every
-//   backup it makes, and without it the restore could not tell whether the
-//   file goes in whole or has its rows carried into the work design.
-// - Of the work database's own design version, it takes the work
-//   database's place whole (the transfer copies it as it is), so it must
-//   hold every table, column, key, view and trigger that the work database
-//   holds, each column declared as the work database declares it (a tax
-//   number compared with regard to case, a collating sequence the program
-//   lacks or a relationship without its cascade would hold or leave rows
-//   that the program's rules never let in).
-// Each database's catalogue is read once, and every check compares those
-// two descriptions.
+// is told in one box, and nothing of it is shown or restored. Each
+// database's catalogue is read once, and every check compares those
+// descriptions; nothing of the backup runs before its catalogue is judged.
+// - It defines no view, trigger or virtual table that the program's design
+//   (the empty work database the program ships, `plantilla`) lacks.
+// - It names its design version in a plain T_VERSION: the program writes
+//   it into every backup it makes, and without it the restore could not
+//   tell whether the file goes in whole or has its rows carried into the
+//   work design.
+// - Of the work database's design version, it takes the work database's
+//   place whole (the transfer copies it as it is), so its design must be
+//   the program's own, object by object, and nothing more: a tax number
+//   compared with regard to case, a collating sequence the program lacks, a
+//   relationship without its cascade, a column out of its place, a rule or
+//   an index of its own would hold or leave rows that the program's rules
+//   never let in, or refuse those they let in.
 // - Of another version, its rows are carried into the work database's
 //   design by the transfer, which checks what it needs itself; but it must
 //   hold the taxpayers' and returns' tables and columns that the contents
 //   report reads (every design has had them), so that the report can be
 //   built and no taxpayer comes without a name.
-bool copiaAceptable(const std::string& idioma, const std::string& bd, const std::string& trabajo)
+bool copiaAceptable(const std::string& idioma, const backup::DescripcionBD& copia, const std::string& trabajo,
+                    const std::string& plantilla)
 {
-    const auto propia = backup::DescripcionBD::leer(trabajo);
-    const auto copia = backup::DescripcionBD::leer(bd);
+    const auto propia = backup::DescripcionBD::leer(plantilla);
     if (!soloObjetosPropios(idioma, copia, propia)) return false;
     const auto version = backup::lngVersionLegible(copia);
     if (!version) {
@@ -219,9 +240,44 @@ bool copiaAceptable(const std::string& idioma, const std::string& bd, const std:
                  "ez dauka bertsio-zenbakirik edo bere zenbakia ez da programaren bertsio bat).");
         return false;
     }
-    if (version == backup::lngVersionLegible(propia))
+    if (version == backup::lngVersionLegible(trabajo))
         return nadaFalta(idioma, backup::FaltaEstructuraPropia(copia, propia));
     return nadaFalta(idioma, backup::FaltaParaResumen(copia));
+}
+
+// Whether the file begins as every database of this engine does.
+bool esBaseDelMotor(const std::string& ruta)
+{
+    static const std::string cabecera("SQLite format 3\0", 16);
+    char leida[16] = {};
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const ssize_t n = ::read(fd, leida, sizeof leida);
+    ::close(fd);
+    return n == 16 && std::string(leida, 16) == cabecera;
+}
+
+// A backup's database that is not a sound one.
+void avisarDanada(const std::string& idioma)
+{
+    kovel::showInformation("ZEV", idioma == "C" ? "La base de datos de la copia de seguridad está dañada; no se "
+                                                  "ha recuperado nada y sus datos actuales siguen como estaban."
+                                                : "Segurtasun kopiako datu-basea hondatuta dago; ez da ezer "
+                                                  "berreskuratu eta zure oraingo datuak lehen bezala daude.");
+}
+
+// The description of a backup's database; nothing, and the user told that
+// it is damaged, when its catalogue cannot be read (also one that calls,
+// from its own definitions, a function with side effects: the engine
+// refuses to read such a design).
+std::optional<backup::DescripcionBD> catalogoLegible(const std::string& idioma, const std::string& bd)
+{
+    try {
+        return backup::DescripcionBD::leer(bd);
+    } catch (const kovel::RuntimeError&) {
+    }
+    avisarDanada(idioma);
+    return std::nullopt;
 }
 
 // Spanish and Basque both group thousands with a full stop.
@@ -273,7 +329,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
             const auto& elegir = backup::Ventanas().elegir;
             if (!elegir) throw kovel::RuntimeError(429, "No hay ventana para elegir la copia de seguridad.");
             const auto eleccion =
-                elegir(strIdioma, strCarpetaSeleccionArchivos, {{"*.ZEV", "Copia de seguridad", "Segurtasun  kopia"}});
+                elegir(strIdioma, strCarpetaSeleccionArchivos, {{"*.ZEV", "Copia de seguridad", "Segurtasun kopia"}});
             if (eleccion.booAceptar) copia = eleccion.strArchivoEscogido;
             else p_booCancelado = true;
         });
@@ -305,17 +361,19 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                 return;
             }
             // The format carries no checksum: what was expanded must be a
-            // sound database before it may replace the user's data.
-            if (!booBaseIntegra(expandido)) {
-                kovel::showInformation(titulo, strIdioma == "C"
-                                                   ? "La base de datos de la copia de seguridad está dañada; no se "
-                                                     "ha recuperado nada y sus datos actuales siguen como estaban."
-                                                   : "Segurtasun kopiako datu-basea hondatuta dago; ez da ezer "
-                                                     "berreskuratu eta zure oraingo datuak lehen bezala daude.");
+            // sound database before it may replace the user's data. Its
+            // catalogue is judged first, so that the engine's check runs
+            // only over the program's own design.
+            const auto leida = catalogoLegible(strIdioma, expandido);
+            if (!leida || !copiaAceptable(strIdioma, *leida, destino, strBDPlantilla)) {
                 trap.markFailed();
                 return;
             }
-            if (!copiaAceptable(strIdioma, expandido, destino)) trap.markFailed();
+            if (!booBaseIntegra(expandido)) {
+                avisarDanada(strIdioma);
+                trap.markFailed();
+                return;
+            }
         });
         if (trap.ok()) {
             backup::RelojArena reloj;
@@ -468,13 +526,21 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& p_strCopia,
         if (temporal.empty())
             throw kovel::RuntimeError(75, kovel::paths::tempFileFailure("No se pudo crear un fichero temporal."));
         if (!booDescomprimirFichero(temporal, p_strBloque)) return;
+        // The catalogue of a database of this engine is judged before
+        // anything else reads it; a file of another kind is told apart
+        // below, as one of another year.
+        std::optional<backup::DescripcionBD> leida;
+        if (esBaseDelMotor(temporal)) {
+            leida = catalogoLegible(strIdioma, temporal);
+            if (!leida) return;
+        }
         const bool hayConsultas = colConsultas && colConsultas->count() > 0;
         long tipo = 2;
         if (ZEG_BAS::booComprobarBaseDatos(temporal, tipo, "RESUMEN_DECLARANTES")) {
             const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
             const std::string propia = backup::strRutaSinMayusculas(
                 trabajo, ZEG_FIC::strExtraerNombreFichero(text::trim(m_indice.entradas.front().NOMBRE)));
-            if (!copiaAceptable(strIdioma, temporal, propia)) return;
+            if (!leida || !copiaAceptable(strIdioma, *leida, propia, strBDPlantilla)) return;
             if (!hayConsultas) {
                 aceptado = true;
                 return;

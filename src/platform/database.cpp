@@ -431,6 +431,11 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     // Related records are checked, as declared relationships were; and the
     // file is read now, so that a file that is not a database fails here.
     if (!execInternal(p->db, "PRAGMA foreign_keys = ON", e)) return fail(e);
+    // What a file defines (its views, triggers, defaults, computed columns,
+    // indexes) may call only functions without side effects and no virtual
+    // table: backups, exchange files and last year's databases come from
+    // outside, and this connection may have one of them attached.
+    if (!execInternal(p->db, "PRAGMA trusted_schema = OFF", e)) return fail(e);
     if (!execInternal(p->db, "SELECT count(*) FROM sqlite_master", e)) return fail(e);
 
     return std::shared_ptr<Database>(new Database(std::move(p)));

@@ -25,6 +25,11 @@
 //   (accented ones too), UPPER/LOWER (and UCASE/LCASE) handle every letter,
 //   and LIKE ignores case for every letter. Patterns use % and _ (the
 //   engine's own wildcards); * and ? are not translated.
+// - What a file defines (views, triggers, defaults, computed columns,
+//   indexes) may call only functions without side effects and no virtual
+//   table: every connection runs with the engine's trusted_schema off, the
+//   layer's own text functions being marked innocuous. A file whose own
+//   definitions call another function cannot be opened (3049).
 // - Statement texts go through translateSqlDialect() before they are prepared:
 //   date literals #2009-12-31# and #12/31/2009# (optionally with a time
 //   HH:MM[:SS]) become the text '2009-12-31' ('2009-12-31 HH:MM:SS'). Nothing

@@ -21,7 +21,7 @@ struct StandardText {
 
 // The standard texts, without the details a particular failure fills in.
 constexpr StandardText kTexts[] = {
-    {3000, "Reserved error; there is no message for this error."},
+    {3000, "The database engine could not carry out the operation."},
     {3001, "Invalid argument."},
     {3010, "The table already exists."},
     {3012, "The object already exists."},
@@ -40,7 +40,7 @@ constexpr StandardText kTexts[] = {
     {3045, "Could not use the file; file already in use."},
     {3049, "Cannot open the database. The file may be damaged."},
     {3051, "Cannot open the file. You may not have permission to use it or its folder."},
-    {3061, "Too few parameters."},
+    {3061, "Too few parameters: the statement names a field that its tables lack, or a parameter without a value."},
     {3065, "Cannot execute a select query."},
     {3075, "Syntax error in query expression."},
     {3078, "The database engine cannot find the input table or query. Make sure it exists and that "

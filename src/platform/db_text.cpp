@@ -226,7 +226,8 @@ void isNumericFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 bool registerTextFunctions(sqlite3* db)
 {
-    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    // Without side effects: a file's own definitions may call them.
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     if (sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, collateNoCase, nullptr) != SQLITE_OK)
         return false;
     struct F {

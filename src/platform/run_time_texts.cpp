@@ -79,9 +79,9 @@ constexpr RunTimeText kRunTimeTexts[] = {
 // which is kept. A text matches a row whole, or followed by a line end and
 // what a procedure added after it (the statement that failed).
 constexpr RunTimeText kDatabaseTexts[] = {
-    {"Reserved error; there is no message for this error.",
-     "Error reservado; no hay ningún mensaje para este error.",
-     "Errore erreserbatua; ez dago errore honetarako mezurik."},
+    {"The database engine could not carry out the operation.",
+     "El motor de base de datos no ha podido llevar a cabo la operación.",
+     "Datu-basearen motorrak ezin izan du eragiketa burutu."},
     {"Reserved error (%1); there is no message for this error.",
      "Error reservado (%1); no hay ningún mensaje para este error.",
      "Errore erreserbatua (%1); ez dago errore honetarako mezurik."},
@@ -167,7 +167,10 @@ constexpr RunTimeText kDatabaseTexts[] = {
      "cuando esté disponible.",
      "Beste erabiltzaile batek modu esklusiboan irekita duen datu-base bat ireki nahi izan duzu. Saiatu berriro "
      "erabilgarri dagoenean."},
-    {"Too few parameters.", "Pocos parámetros.", "Parametro gutxiegi."},
+    {"Too few parameters: the statement names a field that its tables lack, or a parameter without a value.",
+     "Pocos parámetros: la instrucción nombra un campo que sus tablas no tienen o un parámetro sin valor.",
+     "Parametro gutxiegi: instrukzioak bere taulek ez duten eremu bat edo baliorik gabeko parametro bat aipatzen "
+     "du."},
     {"Too few parameters. Expected %1.", "Pocos parámetros. Se esperaba %1.",
      "Parametro gutxiegi. Espero zen kopurua: %1."},
     {"Unknown field '%1': it is not a field of the tables of the statement. Too few parameters. Expected 1.",

@@ -113,7 +113,8 @@ void F_LISTA::Cargar()
     ErrorTrap trap;
     const char* const t = "Load";
 
-    trap.step(t, [&] { setWindowTitle(QString::fromStdString(" " + strTitulo)); });
+    // The title as given: a leading blank would show as a gap before it.
+    trap.step(t, [&] { setWindowTitle(QString::fromStdString(strTitulo)); });
 
     const Textos& textos = strIdioma == "E" ? kEuskera : kCastellano;
     trap.step(t, [&] {

@@ -107,6 +107,8 @@ void Calculos_F310_ACT_RS(const CollectionPtr& p_colDatos)
 
         // One row holds every module of the heading: it is read once.
         const CollectionPtr fila = colFilaModulos(epigrafe, "EPIG_310", ejercicio, periodo);
+        for (const std::int16_t j : ModulosCerrados(fila, 6))
+            poner("MODULO_" + n(j) + "_" + n(i), Value(kCero));
         for (std::int16_t j = 1; j <= 6; ++j) {
             Currency importe, porcentaje;
             std::string codigo;

@@ -105,6 +105,8 @@ void Calculos_F391_ACT_RS(const CollectionPtr& p_colDatos)
 
         // One row holds every module of the heading: it is read once.
         const CollectionPtr fila = colFilaModulos(epigrafe, "EPIG_391", ejercicio, periodo);
+        for (const std::int16_t m : ModulosCerrados(fila, 7))
+            poner("MODULO_" + n391(m) + "_" + k, Value(kCero391));
         for (std::int16_t m = 1; m <= 7; ++m) {
             std::string codigo;
             if (!booLeerModulo(fila, m, importe, porcentaje, marcaCorr, codigo))

@@ -288,6 +288,23 @@ bool booLeerModulo(const CollectionPtr& p_colFila, std::int16_t p_intModulo, Cur
     return true;
 }
 
+std::vector<std::int16_t> ModulosCerrados(const CollectionPtr& p_colFila, std::int16_t p_intModulos)
+{
+    std::vector<std::int16_t> cerrados;
+    bool cero = false;
+    for (std::int16_t m = 1; m <= p_intModulos; ++m) {
+        Currency importe, porcentaje;
+        bool marca = false;
+        std::string codigo;
+        if (!booLeerModulo(p_colFila, m, importe, porcentaje, marca, codigo))
+            continue;
+        cero = cero || importe == Currency();
+        if (cero)
+            cerrados.push_back(m);
+    }
+    return cerrados;
+}
+
 bool booRecuperarModulo(const std::string& p_strEpigrafe, std::int16_t p_intModulo, Currency& p_curModulo,
                         Currency& p_curPorcentaje, bool& p_booMarcaCorr, const std::string& p_strTabla,
                         const std::string& p_strEjercicio, const std::string& p_strPeriodo, std::string& p_strCodigo)

@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace CalculosIVA {
 
@@ -49,6 +50,11 @@ kovel::CollectionPtr colFilaModulos(const std::string& p_strEpigrafe, const std:
                                     const std::string& p_strEjercicio, const std::string& p_strPeriodo);
 bool booLeerModulo(const kovel::CollectionPtr& p_colFila, std::int16_t p_intModulo, kovel::Currency& p_curModulo,
                    kovel::Currency& p_curPorcentaje, bool& p_booMarcaCorr, std::string& p_strCodigo);
+// The modules (1 to p_intModulos) of a heading's row that the activity
+// screens keep closed: the first one worth zero and every later one. The
+// heading defines none of them, so a value stored in one counts for
+// nothing. Empty without a row.
+std::vector<std::int16_t> ModulosCerrados(const kovel::CollectionPtr& p_colFila, std::int16_t p_intModulos);
 
 // The commission module of a 310 heading for a period (any year): the value
 // of the module MARCA_COMIS names (two decimals); the flags are only ever

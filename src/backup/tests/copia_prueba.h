@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace copia_prueba {
@@ -87,6 +88,7 @@ struct CarpetaTrabajo {
         g.strCarpetaTrabajo = trabajo;
         g.strCarpetaSeleccionArchivos = trabajo;
         g.strBDLectura = kovel::testing::builtDatabase("KOVELR09.MDB");
+        g.strBDPlantilla = kovel::testing::builtDatabase("DEDIVE09VB.MDB");
         if (conConsultas) g.colConsultas->add(kovel::Value(std::string("RESUMEN_DECLARANTES")));
     }
 };
@@ -212,17 +214,37 @@ inline void nifSinMayusculas(kovel::db::Database& base)
 // A table's definition written otherwise in the catalogue itself, its rows
 // left as they are: what the engine would not make (a collating sequence
 // it lacks), or a change of no consequence to the stored rows.
-inline void reescribirDefinicion(kovel::db::Database& base, const std::string& tabla, const std::string& de,
-                                 const std::string& a)
+inline void reescribirDefinicion(kovel::db::Database& base, const std::string& tabla,
+                                 const std::vector<std::pair<std::string, std::string>>& cambios)
 {
     std::string ddl =
         kovel::testing::scalar(base, "SELECT sql FROM sqlite_master WHERE name = '" + tabla + "'").toText();
-    reemplazarEnDefinicion(ddl, de, a);
+    for (const auto& [de, a] : cambios) reemplazarEnDefinicion(ddl, de, a);
     std::string literal;
     for (char c : ddl) literal += c == '\'' ? std::string("''") : std::string(1, c);
     kovel::testing::run(base, "PRAGMA writable_schema = ON");
     kovel::testing::run(base, "UPDATE sqlite_master SET sql = '" + literal + "' WHERE name = '" + tabla + "'");
     kovel::testing::run(base, "PRAGMA writable_schema = OFF");
+}
+
+inline void reescribirDefinicion(kovel::db::Database& base, const std::string& tabla, const std::string& de,
+                                 const std::string& a)
+{
+    reescribirDefinicion(base, tabla, {{de, a}});
+}
+
+// The taxpayers' table with this written after its last column.
+inline void trasPersonas(kovel::db::Database& base, const std::string& anadido)
+{
+    reescribirDefinicion(base, "PERSONAS", "NUMCTA         TEXT COLLATE NOCASE",
+                         "NUMCTA         TEXT COLLATE NOCASE,\n    " + anadido);
+}
+
+// The version table made again as something that runs when it is read.
+inline void versionComo(kovel::db::Database& base, const std::string& ddl)
+{
+    kovel::testing::run(base, "DROP TABLE T_VERSION");
+    kovel::testing::run(base, ddl);
 }
 
 // A work database less one thing the program needs (or with a design
@@ -233,7 +255,9 @@ struct CopiaIncompleta {
     std::function<void(kovel::db::Database&)> quitar;
     const char* faltaC;   // nullptr: its design version cannot be read
     const char* faltaE;
-    bool otraDefinicion = false;   // the column is there, declared otherwise
+    bool otraDefinicion = false;   // the column (or the table) is there, declared otherwise
+    bool ajena = false;            // it holds an object of its own, named by faltaC and faltaE
+    bool danada = false;           // its design cannot even be read as the program reads it
 };
 
 // Of the design version before the work database's.
@@ -293,6 +317,74 @@ inline std::vector<CopiaIncompleta> copiasIncompletas()
         {"with another default destination of a return",
          [](Database& b) { reescribirDefinicion(b, "DECLARACIONES", "NOT NULL DEFAULT '-'", "NOT NULL DEFAULT 'I'"); },
          "la columna 'DESTINO' de la tabla 'DECLARACIONES'", "'DECLARACIONES' taulako 'DESTINO' zutabea", true},
+        // Its design must be the program's own, object by object, and
+        // nothing more.
+        {"with two heading columns in each other's place",
+         [](Database& b) {
+             reescribirDefinicion(b, "EPIG_310",
+                                  {{"MOD1        CURRENCY_TEXT,", "@"},
+                                   {"PORC1       CURRENCY_TEXT,", "MOD1        CURRENCY_TEXT,"},
+                                   {"@", "PORC1       CURRENCY_TEXT,"}});
+         },
+         "la tabla 'EPIG_310'", "'EPIG_310' taula", true},
+        {"with a heading column of its own", [](Database& b) { run(b, "ALTER TABLE EPIG_310 ADD COLUMN EXTRA TEXT"); },
+         "la tabla 'EPIG_310'", "'EPIG_310' taula", true},
+        {"with a rule no return meets",
+         [](Database& b) {
+             reescribirDefinicion(b, "DEC_303", "FOREIGN KEY (DEC_NIF)", "CHECK (0),\n    FOREIGN KEY (DEC_NIF)");
+         },
+         "la tabla 'DEC_303'", "'DEC_303' taula", true},
+        {"with a rule its taxpayers meet", [](Database& b) { trasPersonas(b, "CHECK (NIF IN ('00000001R'))"); },
+         "la tabla 'PERSONAS'", "'PERSONAS' taula", true},
+        {"with a stored computed column", [](Database& b) { trasPersonas(b, "NIF_2 TEXT AS (NIF || '2') STORED"); },
+         "la tabla 'PERSONAS'", "'PERSONAS' taula", true},
+        {"with a required column of its own",
+         [](Database& b) {
+             run(b, "ALTER TABLE PERSONAS ADD COLUMN EXTRA_X TEXT NOT NULL DEFAULT ''");
+             reescribirDefinicion(b, "PERSONAS", "EXTRA_X TEXT NOT NULL DEFAULT ''", "EXTRA_X TEXT NOT NULL");
+         },
+         "la tabla 'PERSONAS'", "'PERSONAS' taula", true},
+        {"with a unique index of its own",
+         [](Database& b) { run(b, "CREATE UNIQUE INDEX NIF_MAYOR ON PERSONAS (NIF > '5')"); }, "NIF_MAYOR",
+         "NIF_MAYOR", false, true},
+        {"with an index of its own",
+         [](Database& b) { run(b, "CREATE INDEX POR_NOMBRE ON PERSONAS (NOMBRE)"); }, "POR_NOMBRE", "POR_NOMBRE",
+         false, true},
+        {"with an index of its own on an expression",
+         [](Database& b) { run(b, "CREATE INDEX NOMBRE_MAYUS ON PERSONAS (upper(NOMBRE))"); }, "NOMBRE_MAYUS",
+         "NOMBRE_MAYUS", false, true},
+        // The program's connections let a file's definitions call only
+        // functions without side effects: one that calls another is not
+        // even read.
+        {"with an index of its own on a function the program does not let a file call",
+         [](Database& b) {
+             run(b, "DELETE FROM PERSONAS");
+             run(b, "PRAGMA trusted_schema = ON");
+             run(b, "CREATE INDEX NOMBRE_JSON ON PERSONAS (json(NOMBRE))");
+         },
+         "", "", false, false, true},
+        {"with many tables of its own",
+         [](Database& b) {
+             for (int i = 1; i <= 2000; ++i) run(b, "CREATE TABLE AJENA_" + std::to_string(i) + " (A TEXT)");
+         },
+         "AJENA_1", "AJENA_1", false, true},
+        {"with a stored query of its own",
+         [](Database& b) { run(b, "INSERT INTO KOVEL_CONSULTAS (NOMBRE, SQL) VALUES ('RESUMEN', 'SELECT 1')"); },
+         "RESUMEN", "RESUMEN", false, true},
+        // Nothing of it runs before its catalogue is judged: a version
+        // that were read would never end, or would run a module.
+        {"with a version that is an endless view",
+         [](Database& b) {
+             versionComo(b, "CREATE VIEW T_VERSION AS WITH RECURSIVE N(NUMERO) AS (SELECT 1 UNION ALL SELECT "
+                            "NUMERO + 1 FROM N) SELECT NUMERO FROM N");
+         },
+         "T_VERSION", "T_VERSION", false, true},
+        {"with a version that is a virtual table",
+         [](Database& b) {
+             versionComo(b, "CREATE VIRTUAL TABLE T_VERSION USING rtree(NUMERO, A, B)");
+             run(b, "INSERT INTO T_VERSION VALUES (4, 0, 1)");
+         },
+         "T_VERSION", "T_VERSION", false, true},
         // A backup of an earlier design has its rows carried into the work
         // design, but what the contents report reads it must have.
         {"of an earlier version without the taxpayer's name",
@@ -314,11 +406,19 @@ inline std::vector<CopiaIncompleta> copiasIncompletas()
 inline std::string textoIncompleta(const CopiaIncompleta& c, const std::string& idioma)
 {
     const bool es = idioma == "C";
+    if (c.danada)
+        return es ? "La base de datos de la copia de seguridad está dañada; no se ha recuperado nada y sus datos "
+                    "actuales siguen como estaban."
+                  : "Segurtasun kopiako datu-basea hondatuta dago; ez da ezer berreskuratu eta zure oraingo datuak "
+                    "lehen bezala daude.";
     const std::string motivo =
         !c.faltaC ? (es ? "su base de datos no dice de qué versión es (la tabla 'T_VERSION' falta, está vacía, no "
                           "tiene un número de versión o su número no es ninguna versión del programa)."
                         : "bere datu-baseak ez du esaten zein bertsiotakoa den ('T_VERSION' taula falta da, hutsik "
                           "dago, ez dauka bertsio-zenbakirik edo bere zenbakia ez da programaren bertsio bat).")
+        : c.ajena
+            ? (es ? std::string("su base de datos contiene '") + c.faltaC + "', que no es de este programa."
+                  : std::string("bere datu-baseak '") + c.faltaE + "' dauka, eta ez da programa honena.")
         : c.otraDefinicion
             ? (es ? std::string("en su base de datos, ") + c.faltaC + " no está definida como la necesita el programa."
                   : std::string("bere datu-basean, ") + c.faltaE +

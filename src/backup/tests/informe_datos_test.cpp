@@ -163,12 +163,24 @@ std::string baseDe(const kovel::testing::ScratchFolder& dir, const std::string& 
     return ruta;
 }
 
+// A backup's design made by `esquema`, and the first difference from ours
+// as `nombrada` names it ("" for none).
+struct CasoDiseno {
+    const char* caso;
+    std::string esquema;
+    const char* falta;
+};
+
 std::string nombrada(const kovel::backup::FaltaEstructura& f)
 {
     using Clase = kovel::backup::FaltaEstructura::Clase;
-    const char* clases[] = {"", "tabla", "columna", "clave", "indice", "vista", "desencadenador", "definicion"};
-    return f.clase == Clase::Ninguna ? "" : std::string(clases[static_cast<int>(f.clase)]) + " " + f.objeto +
-                                                (f.columna.empty() ? "" : " " + f.columna);
+    const char* clases[] = {"",           "tabla",         "columna",  "clave",   "indice", "vista", "desencadenador",
+                            "definicion", "indice_nombre", "distinta", "ajena"};
+    const std::string clase = clases[static_cast<int>(f.clase)];
+    return f.clase == Clase::Ninguna
+               ? ""
+               : clase + (f.clase == Clase::Distinta ? std::string(" ") + clases[static_cast<int>(f.distinta)] : "") +
+                     " " + f.objeto + (f.columna.empty() ? "" : " " + f.columna);
 }
 
 TEST(DatosInformeCopia, TheReportsCheckNamesWhatItsStatementsReadAndNothingElse)
@@ -256,19 +268,16 @@ TEST(DatosInformeCopia, AKeyIsMissingWhenNoKeyOnTheSameColumnsStandsInItsPlace)
                                "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER, UNIQUE (TIPO, ORDEN));"
                                "CREATE VIEW V AS SELECT NIF FROM P;"
                                "CREATE TRIGGER G INSTEAD OF UPDATE ON V BEGIN UPDATE P SET NIF = NEW.NIF; END;";
-    const struct {
-        const char* caso;
-        std::string esquema;
-        const char* falta;
-    } casos[] = {
+    const CasoDiseno casos[] = {
         {"the same", propio, ""},
+        // Keys written in another form make a design of its own.
         {"the same keys written otherwise",
          "CREATE TABLE P (NIF TEXT NOT NULL, NOMBRE TEXT, PRIMARY KEY (nif));"
          "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER);"
          "CREATE UNIQUE INDEX L_TO ON L (ORDEN, TIPO);"
          "CREATE VIEW V AS SELECT NIF FROM P;"
          "CREATE TRIGGER G INSTEAD OF UPDATE ON V BEGIN UPDATE P SET NIF = NEW.NIF; END;",
-         ""},
+         "distinta tabla P"},
         {"no primary key",
          "CREATE TABLE P (NIF TEXT NOT NULL, NOMBRE TEXT);"
          "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER, UNIQUE (TIPO, ORDEN));",
@@ -331,20 +340,24 @@ TEST(DatosInformeCopia, AColumnDeclaredOtherwiseIsNamedAfterTheKeysAndBeforeTheV
         if (p != std::string::npos) esquema.replace(p, de.size(), a);
         return esquema + vista;
     };
-    const struct {
-        const char* caso;
-        std::string esquema;
-        const char* falta;
-    } casos[] = {
+    const CasoDiseno casos[] = {
         {"the same", padre + hija + vista, ""},
+        {"the same written in other letters and blanks",
+         "create table p (nif text collate nocase not null primary key,  nombre text collate nocase, alta integer "
+         "not null default 0, importe currency_text);\n"
+         "create table h (nif text collate nocase not null, n integer not null, primary key (nif, n),\n  foreign key "
+         "(nif) references p (nif) on update cascade on delete cascade);" +
+             vista,
+         ""},
         {"the same written in other letters and order",
          "CREATE TABLE P (nif text collate nocase not null, Nombre Text Collate NoCase, ALTA INTEGER DEFAULT 0 NOT "
          "NULL, IMPORTE currency_text, PRIMARY KEY (NIF));"
          "CREATE TABLE H (N INTEGER NOT NULL, NIF TEXT COLLATE NOCASE NOT NULL, PRIMARY KEY (N, NIF), FOREIGN KEY "
          "(nif) REFERENCES p (nif) ON DELETE CASCADE ON UPDATE CASCADE);" +
              vista,
-         ""},
-        {"more columns of its own", con("IMPORTE CURRENCY_TEXT", "IMPORTE CURRENCY_TEXT, OTRA TEXT"), ""},
+         "distinta tabla P"},
+        {"more columns of its own", con("IMPORTE CURRENCY_TEXT", "IMPORTE CURRENCY_TEXT, OTRA TEXT"),
+         "distinta tabla P"},
         {"a key compared with regard to case",
          con("NIF TEXT COLLATE NOCASE NOT NULL PRIMARY KEY", "NIF TEXT NOT NULL PRIMARY KEY"), "definicion P NIF"},
         {"a collating sequence of its own", con("NOMBRE TEXT COLLATE NOCASE", "NOMBRE TEXT COLLATE RTRIM"),
@@ -383,6 +396,58 @@ TEST(DatosInformeCopia, AColumnDeclaredOtherwiseIsNamedAfterTheKeysAndBeforeTheV
     }
 }
 
+// Past the keys and the columns' declarations, every object is compared
+// whole, as the engine reads it (words and names case aside, literals as
+// written), and the backup may hold nothing more.
+TEST(DatosInformeCopia, TheDesignIsComparedObjectByObjectAndNothingMore)
+{
+    const std::string tabla = "CREATE TABLE P (NIF TEXT NOT NULL PRIMARY KEY, NOMBRE TEXT, ALTA INTEGER DEFAULT 0);";
+    const std::string indices = "CREATE INDEX P_NOMBRE ON P (NOMBRE);"
+                                "CREATE INDEX P_ALTA ON P (ALTA) WHERE ALTA > 0;"
+                                "CREATE INDEX P_MAYUS ON P (upper(NOMBRE));";
+    const std::string vista = "CREATE VIEW V AS SELECT NIF FROM P WHERE NOMBRE = 'Ana';";
+    const std::string propio = tabla + indices + vista;
+    const auto con = [&](const std::string& de, const std::string& a) {
+        std::string esquema = propio;
+        const auto p = esquema.find(de);
+        EXPECT_NE(p, std::string::npos) << de;
+        if (p != std::string::npos) esquema.replace(p, de.size(), a);
+        return esquema;
+    };
+    const CasoDiseno casos[] = {
+        {"the same", propio, ""},
+        {"the same in other letters, blanks and comments",
+         "create table p (nif text not null primary key, -- el NIF\n nombre text, /* alta */ alta integer default 0);"
+         "create index [p_nombre] on p (\"nombre\"); create index p_alta on p (alta) where alta>0;"
+         "create index p_mayus on p (UPPER(nombre));" +
+             vista,
+         ""},
+        {"a literal in other letters", con("'Ana'", "'ANA'"), "distinta vista V"},
+        {"columns in another order", con("NOMBRE TEXT, ALTA INTEGER DEFAULT 0", "ALTA INTEGER DEFAULT 0, NOMBRE TEXT"),
+         "distinta tabla P"},
+        {"a rule of its own", con("DEFAULT 0)", "DEFAULT 0, CHECK (ALTA >= 0))"), "distinta tabla P"},
+        {"a computed column of its own", con("DEFAULT 0)", "DEFAULT 0, G TEXT AS (NIF || 'x') STORED)"),
+         "distinta tabla P"},
+        {"an index missing", con("CREATE INDEX P_NOMBRE ON P (NOMBRE);", ""), "indice_nombre P P_NOMBRE"},
+        {"an index of every row in place of part of them", con(" WHERE ALTA > 0", ""),
+         "distinta indice_nombre P P_ALTA"},
+        {"an index on another expression", con("upper(NOMBRE)", "lower(NOMBRE)"), "distinta indice_nombre P P_MAYUS"},
+        {"an index of its own", propio + "CREATE INDEX P_NIF ON P (NIF);", "ajena P_NIF"},
+        {"a unique index of its own", propio + "CREATE UNIQUE INDEX P_U ON P (NIF > '5');", "ajena P_U"},
+        {"a table of its own", propio + "CREATE TABLE X (A TEXT);", "ajena X"},
+        {"a stored query of its own", propio + "INSERT INTO KOVEL_CONSULTAS (NOMBRE, SQL) VALUES ('Q', 'SELECT 1');",
+         "ajena Q"},
+    };
+    kovel::testing::ScratchFolder dir;
+    const auto propia = kovel::backup::DescripcionBD::leer(baseDe(dir, "propia.mdb", propio));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(
+                      kovel::backup::DescripcionBD::leer(baseDe(dir, "copia.mdb", c.esquema)), propia)),
+                  c.falta);
+    }
+}
+
 // One description answers every check as the checks by path do, and the
 // database is no longer needed for it.
 TEST(DatosInformeCopia, OneDescriptionAnswersEveryCheck)
@@ -406,7 +471,7 @@ TEST(DatosInformeCopia, OneDescriptionAnswersEveryCheck)
     EXPECT_EQ(ajeno, "OTRA");
     EXPECT_TRUE(kovel::backup::booSoloObjetosPropios(nuestra, nuestra, ajeno));
     EXPECT_EQ(nombrada(kovel::backup::FaltaParaResumen(d)), "");
-    EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(d, nuestra)), "");
+    EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(d, nuestra)), "ajena OTRA");
     EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(nuestra, nuestra)), "");
     EXPECT_THROW(kovel::backup::DescripcionBD::leer(copia), kovel::RuntimeError);
 }

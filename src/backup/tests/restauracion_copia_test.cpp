@@ -59,6 +59,19 @@ struct RestauracionCopia : ::testing::Test {
         return g.booRestaurar(cancelado, conversor);
     }
 
+    // The restore as the menu runs it: with the contents report and the
+    // program's converter, in `idioma`; the boxes of this restore alone.
+    bool restaurarComoElMenu(bool& cancelado, const std::string& idioma = "C")
+    {
+        cajas.clear();
+        clsGestorCopiaSeguridad g;
+        carpeta.preparar(g, true);
+        g.strIdioma = idioma;
+        g.strFIni = carpeta.dir / "KOVEL09.INI";
+        g.objConversorBD = conversorDelPrograma();
+        return restaurar(g, cancelado, true);
+    }
+
     // A backup file built here: index and blocks as given.
     void escribirCopia(const std::vector<backup::EntradaCopia>& entradas, const std::string& bloques,
                        const std::string& clave = "IFE_KSD_2010")
@@ -92,7 +105,7 @@ TEST_F(RestauracionCopia, SavedDatabaseComesBackAndTheFoldersAreTidied)
     EXPECT_FALSE(fs::exists(carpeta.trabajo + "/_TMPCS"));
     ASSERT_EQ(ventanas.extensiones.size(), 1u);
     EXPECT_EQ(ventanas.extensiones[0].EXT, "*.ZEV");
-    EXPECT_EQ(ventanas.extensiones[0].EUS, "Segurtasun  kopia");
+    EXPECT_EQ(ventanas.extensiones[0].EUS, "Segurtasun kopia");
     // Without queries there is no report.
     EXPECT_EQ(ventanas.informes, 0);
 }
@@ -406,21 +419,15 @@ TEST_F(RestauracionCopia, ABackupLackingWhatTheProgramNeedsIsRefusedNamingItAndN
                                    {"", "DEDIVE09.MDB", std::to_string(bloque.size()), "1"}},
                                   otra + bloque);
                 }
-                cajas.clear();
                 ventanas.informes = 0;
-                clsGestorCopiaSeguridad g;
-                carpeta.preparar(g, true);
-                g.strIdioma = idioma;
-                g.strFIni = carpeta.dir / "KOVEL09.INI";
-                g.objConversorBD = conversorDelPrograma();
                 bool cancelado = false;
-                const bool bien = restaurar(g, cancelado, true);
+                const bool bien = restaurarComoElMenu(cancelado, idioma);
                 // Refused before the report, as the user's own refusal of
                 // it; among other files, as a failed restore.
                 EXPECT_EQ(bien, !variosFicheros);
                 EXPECT_EQ(cancelado, !variosFicheros);
                 EXPECT_EQ(ventanas.informes, 0);
-                ASSERT_EQ(cajas.boxes().size(), 1u);
+                ASSERT_EQ(cajas.boxes().size(), 1u) << cajas.boxes()[0].title << ": " << cajas.boxes()[0].text;
                 EXPECT_EQ(cajas.boxes()[0].text, textoIncompleta(c, idioma));
                 EXPECT_EQ(cajas.boxes()[0].title, "ZEV");
                 EXPECT_TRUE(readFile(carpeta.bd) == antes) << "the work database changed";
@@ -429,17 +436,63 @@ TEST_F(RestauracionCopia, ABackupLackingWhatTheProgramNeedsIsRefusedNamingItAndN
 
     // The good backup still comes back, through the report.
     writeFile(copia, buena);
-    cajas.clear();
-    clsGestorCopiaSeguridad g;
-    carpeta.preparar(g, true);
-    g.strFIni = carpeta.dir / "KOVEL09.INI";
-    g.objConversorBD = conversorDelPrograma();
     bool cancelado = true;
-    EXPECT_TRUE(restaurar(g, cancelado, true));
+    EXPECT_TRUE(restaurarComoElMenu(cancelado));
     EXPECT_FALSE(cancelado);
     EXPECT_TRUE(cajas.boxes().empty());
     EXPECT_EQ(ventanas.informes, 1);
     EXPECT_EQ(declarantes(), 0);
+}
+
+TEST_F(RestauracionCopia, TheProgramsDesignSpelledOtherwiseIsRestored)
+{
+    // Words and names in lower case, blanks and comments of its own: the
+    // engine reads the same design.
+    const std::string otra = carpeta.dir / "otra.mdb";
+    fs::copy_file(carpeta.bd, otra);
+    {
+        auto base = kovel::testing::openOrFail(otra);
+        reescribirDefinicion(*base, "PERSONAS",
+                             {{"NIF            TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,",
+                               "nif text collate nocase not null primary key, -- el NIF\n"},
+                              {"NOMBRE         TEXT COLLATE NOCASE,", "[Nombre]   text /* nombre */ collate nocase,"}});
+        reescribirDefinicion(*base, "DECLARACIONES", "NOT NULL DEFAULT '-'", "not null default '-'");
+        kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000002W', 'Escrita de otro modo')");
+        base->close();
+    }
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        escribirCopiaDe(otra, copia);
+        anadirDeclarante("00000001R");
+        bool cancelado = true;
+        EXPECT_TRUE(restaurarComoElMenu(cancelado, idioma));
+        EXPECT_FALSE(cancelado);
+        EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
+        EXPECT_EQ(ventanas.informes, idioma == "C" ? 1 : 2);
+        auto base = kovel::testing::openOrFail(carpeta.bd, false, true);
+        EXPECT_EQ(kovel::testing::scalar(*base, "SELECT GROUP_CONCAT(NIF) FROM PERSONAS").toText(), "00000002W");
+    }
+}
+
+TEST_F(RestauracionCopia, TheDesignABackupMustHaveIsTheProgramsNotTheWorkDatabases)
+{
+    // A work database that holds a table of its own (as an earlier restore
+    // could leave it): its backup does not bring that table back.
+    {
+        auto base = kovel::testing::openOrFail(carpeta.bd);
+        kovel::testing::run(*base, "CREATE TABLE AJENA (A TEXT)");
+        base->close();
+    }
+    guardar();
+    const std::string antes = readFile(carpeta.bd);
+    bool cancelado = false;
+    EXPECT_TRUE(restaurarComoElMenu(cancelado));
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(ventanas.informes, 0);
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].text, "La copia de seguridad no se ha restaurado: su base de datos contiene 'AJENA', "
+                                     "que no es de este programa. Sus datos actuales siguen como estaban.");
+    EXPECT_EQ(readFile(carpeta.bd), antes);
 }
 
 TEST_F(RestauracionCopia, ABackupOfAnEarlierDesignStillHasItsRowsCarriedIntoTheWorkDesign)
@@ -459,12 +512,8 @@ TEST_F(RestauracionCopia, ABackupOfAnEarlierDesignStillHasItsRowsCarriedIntoTheW
     }
     escribirCopiaDe(vieja, copia);
     anadirDeclarante("00000001R");
-    clsGestorCopiaSeguridad g;
-    carpeta.preparar(g, true);
-    g.strFIni = carpeta.dir / "KOVEL09.INI";
-    g.objConversorBD = conversorDelPrograma();
     bool cancelado = true;
-    EXPECT_TRUE(restaurar(g, cancelado, true));
+    EXPECT_TRUE(restaurarComoElMenu(cancelado));
     EXPECT_FALSE(cancelado);
     EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
     auto base = kovel::testing::openOrFail(carpeta.bd, false, true);

@@ -1,6 +1,7 @@
 // F_ELEGIR (see f_elegir.h).
 #include "backup/windows/f_elegir.h"
 
+#include "backup/gestor_copia_seguridad.h"
 #include "backup/windows/unidades_carpetas.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
@@ -23,6 +24,10 @@ F_ELEGIR::F_ELEGIR(QWidget* parent) : QDialog(parent)
     Unidad->setObjectName("Unidad");
     Carpeta = new ventanas::ListaCarpetas(this);
     Carpeta->setObjectName("Carpeta");
+    // The restore's own work folder (in a network installation one a user
+    // account, "<ACCOUNT>_TMPCS") is emptied by the restore: no backup is
+    // picked from there.
+    Carpeta->OcultarCarpetasTerminadasEn(clsGestorCopiaSeguridad::kCarpetaTemporal);
     Archivo = new QListWidget(this);
     Archivo->setObjectName("Archivo");
     cboExtension = new QComboBox(this);

@@ -87,6 +87,7 @@ bool ListaCarpetas::Abrir(const QString& p_strPath)
     const auto nombres =
         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QString& n : nombres) {
+        if (!m_strOcultas.isEmpty() && n.endsWith(m_strOcultas, Qt::CaseInsensitive)) continue;
         auto* item = new QListWidgetItem("  " + n, this);
         item->setData(Qt::UserRole, dir.absoluteFilePath(n));
     }

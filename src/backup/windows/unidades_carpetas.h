@@ -38,6 +38,9 @@ public:
     const QString& strPath() const { return m_strPath; }
     // Opens a folder; false (the list unchanged) when it cannot be read.
     bool Abrir(const QString& p_strPath);
+    // Sub-folders whose name ends so (any case) are left out from the next
+    // opening on.
+    void OcultarCarpetasTerminadasEn(const QString& p_strFinal) { m_strOcultas = p_strFinal; }
     // The folder an entry opens.
     static QString Destino(const QListWidgetItem* p_item);
 
@@ -46,6 +49,7 @@ signals:
 
 private:
     QString m_strPath;
+    QString m_strOcultas;
 };
 
 // Files of a folder matching a pattern (any case), sorted by name.

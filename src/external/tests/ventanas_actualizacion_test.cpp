@@ -15,6 +15,7 @@
 #include "platform/end_request.h"
 #include "platform/ini_file.h"
 #include "platform/process.h"
+#include "platform/testing/captions_fit.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
 
@@ -33,6 +34,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <set>
 
 #include <filesystem>
 
@@ -448,10 +450,18 @@ TEST_F(DialogoParametros, PicturesInBothLanguages)
         const bool eu = std::string(idioma) == "E";
         EXPECT_EQ(w->windowTitle(), eu ? "Aplikazioaren konfigurazioa" : "Configuración de la aplicación");
         EXPECT_EQ(caption(w.get(), "optComprobar", 1), eu ? "Noizbehinka egiaztatu" : "Comprobar cada cierto número de días");
+        // The options' column keeps its width from page to page; every
+        // page shows whole beside it.
+        std::set<int> anchos;
         for (int i = 0; i < 4; ++i) {
             w->SeleccionarOpcion(i);
+            QApplication::processEvents();
+            anchos.insert(find(w.get(), "fraOpciones")->width());
+            EXPECT_EQ(find(w.get(), "fraPrograma")->width(), find(w.get(), "fraOpciones")->width()) << i;
+            EXPECT_EQ(kovel::testing::captionsCut(w.get()), std::vector<std::string>{}) << idioma << i;
             kovel::testing::saveWindowPicture(w.get(), "F_APP_PARAM_" + std::to_string(i) + "_" + idioma);
         }
+        EXPECT_EQ(anchos.size(), 1u) << idioma << ::testing::PrintToString(anchos);
         F_ESC_CARPETA selector;
         selector.strIdioma = idioma;
         selector.strCarpeta = data;

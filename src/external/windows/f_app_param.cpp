@@ -94,6 +94,10 @@ F_APP_PARAM::F_APP_PARAM(QWidget* parent) : QDialog(parent)
     }
     lo->addStretch(1);
     rejilla->addWidget(opciones, 1, 0);
+    // The left column keeps one width (3120 twips) whichever page is shown:
+    // left to the layout, it took what the shown page left over.
+    for (QFrame* izquierda : {programa, opciones})
+        izquierda->setFixedWidth(208);
 
     // Right: one page per option, in one place.
     auto* paginas = new QWidget(this);

@@ -6,6 +6,7 @@
 #include "common/zeg_fic.h"
 #include "filing/windows/ventana_comun.h"
 #include "platform/gui/focus_handlers.h"
+#include "platform/gui/window_look.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "platform/value.h"
@@ -251,6 +252,37 @@ void F_IMPRESORA::Disenar()
     m_cmd[0]->setEnabled(true);
 }
 
+// The two check boxes of an optional row side by side, the second a gap
+// after the first's caption ("Solicitud de Aplazamiento" ran into the next
+// box): where a shown row needs more than the window's width, the window
+// widens and its contents spread, centred as they were. Rows that fit keep
+// their design (90 and 2310 twips in).
+void F_IMPRESORA::ColocarCasillasOpcionales()
+{
+    constexpr int kHueco = 10;
+    const int izquierda = px(90);
+    const int segundaDisenada = px(2310);
+    const int derecha = px(kAnchoBase) - px(2310 + 2310);
+    const std::pair<QCheckBox*, QCheckBox*> filas[] = {{m_chk[0], m_chk[1]}, {m_chk[3], m_chk[2]}};
+    auto inicioSegunda = [&](QCheckBox* primera) {
+        return std::max(segundaDisenada, izquierda + primera->sizeHint().width() + kHueco);
+    };
+    int ancho = width();
+    for (const auto& [primera, segunda] : filas)
+        if (primera->parentWidget()->isVisibleTo(this))
+            ancho = std::max(ancho, inicioSegunda(primera) + segunda->sizeHint().width() + derecha);
+    if (ancho > width()) {
+        const int antes = width();
+        setFixedWidth(ancho);
+        kovel::spreadContents(this, antes, ancho - antes);
+    }
+    for (const auto& [primera, segunda] : filas) {
+        const int x = inicioSegunda(primera);
+        primera->setGeometry(izquierda, primera->y(), x - izquierda - 2, primera->height());
+        segunda->setGeometry(x, segunda->y(), primera->parentWidget()->width() - derecha - x, segunda->height());
+    }
+}
+
 void F_IMPRESORA::Cargar()
 {
     m_booCargando = true;
@@ -338,7 +370,8 @@ void F_IMPRESORA::Cargar()
         setWindowTitle(t({"Obtener fichero para presentar por Internet",
                           "Eskuratu Interneten bidez aurkezteko Fitxategia"}));
     }
-    setFixedSize(px(kAnchoBase), alto);
+    ColocarCasillasOpcionales();
+    setFixedSize(width(), alto);
 
     // 10-11. The printers, the default one selected; none: OK cannot be pressed.
     const ListaImpresoras impresoras = ImpresorasInstaladas();

@@ -89,6 +89,7 @@ protected:
 
 private:
     void Disenar();
+    void ColocarCasillasOpcionales();
     void Aceptar();
     void Cancelar();
     void LeerOpcionesINI();

@@ -161,6 +161,9 @@ void RecuperarCopiaSeguridad(VentanaPrincipal& p_ventana)
             trap.step(titulo, [&] { gestor->booCarpetaCompartida(KOVEL_MAIN::booCarpetaCompartida); });
             trap.step(titulo, [&] { gestor->strCarpetaSeleccionArchivos(KOVEL_MAIN::strCarpetaTrabajo); });
             trap.step(titulo, [&] { gestor->strBDLectura(strBDLectura()); });
+            trap.step(titulo, [&] {
+                gestor->strBDPlantilla(programa::strRuta(programa::strCarpetaPrograma(), programa::kBDVacia));
+            });
             trap.step(titulo, [&] { gestor->strFIni(strFicheroINI()); });
             trap.step(titulo, [&] { gestor->colConsultas()->add(kovel::Value(std::string("RESUMEN_DECLARANTES"))); });
             trap.step(titulo, [&] { gestor->objConversorBD(KOVEL_MAIN::objConversionBD); });

@@ -35,6 +35,9 @@ public:
     virtual void strCarpetaSeleccionArchivos(const std::string& p_str) = 0;
     // Read database of the contents report; program INI file.
     virtual void strBDLectura(const std::string& p_str) = 0;
+    // The empty work database the program ships: the design a restored
+    // backup of the work database's version must have.
+    virtual void strBDPlantilla(const std::string& p_str) = 0;
     virtual void strFIni(const std::string& p_str) = 0;
     // Queries the contents report runs after a restore.
     virtual kovel::CollectionPtr colConsultas() = 0;

@@ -204,6 +204,10 @@ bool ctlTextBox::Enabled() const
 
 void ctlTextBox::setEnabledBox(bool on)
 {
+    // The box itself closes with its inner box: the box is the inner one's
+    // focus proxy, so an open box around a closed inner one would hand it
+    // the focus on a click, and the keystroke filter would type into it.
+    QWidget::setEnabled(on);
     m_edit->setEnabled(on);
     setLngBackColor(kBlanco);
 }
@@ -266,6 +270,9 @@ bool ctlTextBox::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
+        // A closed box takes no keystroke, however it came to have one.
+        if (!m_edit->isEnabled())
+            return true;
         auto* k = static_cast<QKeyEvent*>(event);
         // Enter never inserts a line break; the box lets the window have it.
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)

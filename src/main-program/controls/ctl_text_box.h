@@ -17,6 +17,9 @@
 // GotFocus comes while the box's window is hidden, closed or destroyed, or
 // once the program has been asked to end (kovel::focusHandlersMayRun): the
 // focus its window takes with it reaches no host handler.
+//
+// A closed box (Enabled false) takes neither the focus, by a click or by
+// Tab, nor a keystroke.
 #pragma once
 
 #include <QString>

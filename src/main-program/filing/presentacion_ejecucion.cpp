@@ -290,7 +290,10 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
             std::string texto = KOVEL_MAIN::strObtenerMensaje("FIC", codigo, strIdioma());
             for (const std::string& f : pdfsModulo)
                 texto += (uno ? " " : "\n") + f;
-            kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, titulo, texto);
+            // The box the program adds to the run speaks the user's language
+            // in its title too; the run's fault boxes keep theirs.
+            kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK,
+                               KOVEL_MAIN::strObtenerMensaje("FIC", 27, strIdioma()), texto);
         });
     // An internet file the print module wrote on a run that did not end
     // clean stays where it is, but files nothing: the user is told which

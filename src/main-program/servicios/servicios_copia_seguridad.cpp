@@ -23,6 +23,7 @@ public:
         m_objeto.strCarpetaSeleccionArchivos = p_str;
     }
     void strBDLectura(const std::string& p_str) override { m_objeto.strBDLectura = p_str; }
+    void strBDPlantilla(const std::string& p_str) override { m_objeto.strBDPlantilla = p_str; }
     void strFIni(const std::string& p_str) override { m_objeto.strFIni = p_str; }
     kovel::CollectionPtr colConsultas() override { return m_objeto.colConsultas; }
     void objConversorBD(std::shared_ptr<ClsConversionBD> p_obj) override { m_objeto.objConversorBD = std::move(p_obj); }

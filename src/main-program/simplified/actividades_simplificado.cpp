@@ -26,7 +26,10 @@ namespace ctl = kovel::controls;
 namespace reglas = reglas_simplificado;
 using kovel::ErrorTrap;
 
-constexpr int kTwips470 = 31;   // the heading button's place left of a shown extension button
+// The gap between the heading button and a shown extension button: the
+// pair then stands inside its column, the extension button where the
+// heading button stands alone.
+constexpr int kHuecoBotones = 4;
 
 clsGestorIVA& ivaActividadesSimplificado()
 {
@@ -303,7 +306,7 @@ void FrmActividadesSimplificado::MoverBotonEpigrafe(int n, bool p_booConExtensio
     QWidget* epigrafe = Boton("cmdL", n - 1);
     if (!extension || !epigrafe) throw kovel::RuntimeError(340, "Control array element does not exist");
     extension->setVisible(p_booConExtension);
-    epigrafe->move(extension->x() - (p_booConExtension ? kTwips470 : 0), epigrafe->y());
+    epigrafe->move(extension->x() - (p_booConExtension ? epigrafe->width() + kHuecoBotones : 0), epigrafe->y());
 }
 
 void FrmActividadesSimplificado::DeshabilitarModulo(const std::string& p_strEpigrafe, const std::string& p_strExtension,

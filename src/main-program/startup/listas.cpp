@@ -4,8 +4,10 @@
 #include "main-program/startup/listas.h"
 
 #include "database/interfaz_almac_dao36.h"
+#include "database/sql_literal.h"
 #include "platform/error_trap.h"
 #include "platform/recordset.h"
+#include "platform/runtime_error.h"
 
 #include <algorithm>
 #include <optional>
@@ -26,10 +28,29 @@ struct Contenido {
     std::vector<std::vector<kovel::Value>> filas;
 };
 
-std::optional<Contenido> contenido(kovel::db::Database& base, const std::string& tabla)
+// The columns of the work database's table, in its order, as a list for a
+// statement ("[A],[B]"): what the copy and the comparison name, so that a
+// table whose columns stand in another order is still copied column by
+// column. Throws when they cannot be read or written.
+std::string columnasDe(const std::string& tabla)
 {
     kovel::db::DbError err;
-    auto rs = base.openRecordset("SELECT * FROM " + tabla, kovel::db::RecordsetType::ForwardOnly, err);
+    std::vector<kovel::db::FieldDef> campos;
+    if (!objBDEscritura->Dtb->tableFields(tabla, campos, err)) kovel::db::raise(err);
+    std::string lista;
+    for (const auto& c : campos) {
+        const auto nombre = kovel::sqltext::bracketedName(c.name);
+        if (!nombre)
+            throw kovel::RuntimeError(kovel::err::InvalidArgument, "Nombre de campo no válido: '" + c.name + "'");
+        lista += (lista.empty() ? "" : ",") + *nombre;
+    }
+    return lista;
+}
+
+std::optional<Contenido> contenido(kovel::db::Database& base, const std::string& tabla, const std::string& columnas)
+{
+    kovel::db::DbError err;
+    auto rs = base.openRecordset("SELECT " + columnas + " FROM " + tabla, kovel::db::RecordsetType::ForwardOnly, err);
     if (!rs) return std::nullopt;
     Contenido c;
     for (int i = 0; i < rs->fieldCount(); ++i) c.columnas.emplace_back(rs->fieldName(i), rs->fieldType(i));
@@ -55,16 +76,18 @@ std::optional<Contenido> contenido(kovel::db::Database& base, const std::string&
 }
 
 // Whether the work database's table holds exactly the read database's rows
-// (the same columns, and the same rows as many times each), read through
-// the two open connections; false when that cannot be told. Only a table
-// that differs needs the read database attached to copy it.
+// (the same rows as many times each in the work table's columns, each read
+// by its name), read through the two open connections; false when that
+// cannot be told. Only a table that differs needs the read database
+// attached to copy it.
 bool booTablasIguales(const std::string& tabla)
 {
     bool iguales = false;
     auto trap = kovel::ErrorTrap::silent();
     trap.step("booTablasIguales", [&] {
-        const auto propia = contenido(*objBDEscritura->Dtb, tabla);
-        const auto ajena = contenido(*objBDLectura->Dtb, tabla);
+        const std::string columnas = columnasDe(tabla);
+        const auto propia = contenido(*objBDEscritura->Dtb, tabla, columnas);
+        const auto ajena = contenido(*objBDLectura->Dtb, tabla, columnas);
         iguales = propia && ajena && propia->columnas == ajena->columnas && propia->filas == ajena->filas;
     });
     return iguales;
@@ -113,11 +136,16 @@ void ActualizarTablasBDL_BDE()
         if (!objBDEscritura->Dtb->attachReadOnly(objBDLectura->Dtb->path(), kAliasLectura, err))
             kovel::db::raise(err);
     });
+    // Each table in one text, which runs whole or not at all: the copy
+    // names the work table's columns, each filled from the read table's
+    // column of that name; a copy that fails (a work table of another
+    // design) leaves the table as it was, told in one box.
     for (const char* tabla : distintas) {
-        trap.step(titulo, [&] { objBDEscritura->booEjecutarSQL(std::string("DELETE FROM ") + tabla, true, false); });
         trap.step(titulo, [&] {
-            objBDEscritura->booEjecutarSQL(std::string("INSERT INTO ") + tabla + " SELECT * FROM " + kAliasLectura +
-                                               "." + tabla,
+            const std::string columnas = columnasDe(tabla);
+            objBDEscritura->booEjecutarSQL(std::string("DELETE FROM ") + tabla + ";\r\nINSERT INTO " + tabla + " (" +
+                                               columnas + ") SELECT " + columnas + " FROM " + kAliasLectura + "." +
+                                               tabla,
                                            true, false);
         });
     }

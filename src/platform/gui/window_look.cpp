@@ -54,26 +54,6 @@ void widenMessageBox(QMessageBox* box, int need)
 // positions lies and still counts as spanning it (a band, a list).
 constexpr int kSpanMargin = 4;
 
-// A dialog laid out at fixed positions has been made `added` pixels wider:
-// what spanned its width edge to edge (a background band, a list, a title
-// strip) grows with it and its own contents are spread the same way; the
-// rest keeps its size and moves by half, so that the design stays whole
-// and centred, with no empty strip on the right.
-void spreadContents(QWidget* parent, int widthBefore, int added)
-{
-    for (QObject* o : parent->children()) {
-        auto* child = qobject_cast<QWidget*>(o);
-        if (!child || child->isWindow() || child->objectName().startsWith(QLatin1String("qt_"))) continue;
-        const QRect g = child->geometry();
-        if (g.x() <= kSpanMargin && widthBefore - (g.x() + g.width()) <= kSpanMargin) {
-            child->resize(g.width() + added, g.height());
-            if (!child->layout()) spreadContents(child, g.width(), added);
-        } else {
-            child->move(g.x() + added / 2, g.y());
-        }
-    }
-}
-
 void widenToTitle(QWidget* w)
 {
     const int need = titleWidth(w->windowTitle());
@@ -128,6 +108,21 @@ public:
 };
 
 } // namespace
+
+void spreadContents(QWidget* parent, int widthBefore, int added)
+{
+    for (QObject* o : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child || child->isWindow() || child->objectName().startsWith(QLatin1String("qt_"))) continue;
+        const QRect g = child->geometry();
+        if (g.x() <= kSpanMargin && widthBefore - (g.x() + g.width()) <= kSpanMargin) {
+            child->resize(g.width() + added, g.height());
+            if (!child->layout()) spreadContents(child, g.width(), added);
+        } else {
+            child->move(g.x() + added / 2, g.y());
+        }
+    }
+}
 
 int listRowHeight(const QFontMetrics& metrics)
 {

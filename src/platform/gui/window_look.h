@@ -22,6 +22,7 @@
 
 class QFontMetrics;
 class QString;
+class QWidget;
 
 namespace kovel {
 
@@ -34,6 +35,15 @@ void applyWindowLook();
 // title in the bold window font, and the room of the window's icon and its
 // three title-bar buttons.
 int titleWidth(const QString& title);
+
+// A dialog laid out at fixed positions has been made `added` pixels wider
+// than `widthBefore`: what spanned its width edge to edge (a background
+// band, a list, a title strip) grows with it and its own contents are
+// spread the same way; the rest keeps its size and moves by half, so that
+// the design stays whole and centred, with no empty strip on the right. The
+// widening to the title does it; a dialog whose captions need more room
+// than its design does it too.
+void spreadContents(QWidget* parent, int widthBefore, int added);
 
 // The least height of a list row in a font: room for its accented capitals.
 int listRowHeight(const QFontMetrics& metrics);

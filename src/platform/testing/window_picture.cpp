@@ -1,8 +1,13 @@
 // Window pictures of the window tests, saved as PNG files.
 #include "platform/testing/window_picture.h"
+#include "platform/gui/qt_message_box.h"
 #include "platform/testing/captions_fit.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <QDir>
 #include <QPixmap>
@@ -43,6 +48,30 @@ bool saveWindowPicture(QWidget* widget, const std::string& name, std::string* sa
         }
     }
     return true;
+}
+
+bool saveMessageBoxPicture(const MessageRequest& box, const std::string& language, const std::string& name)
+{
+    setMessageLanguage(language);
+    QTimer clock;
+    int tries = 0;
+    bool saved = false;
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!shown) {
+            // A box that never comes up fails, it is not waited for for ever.
+            if (++tries > 500) clock.stop();
+            return;
+        }
+        clock.stop();
+        saved = saveWindowPicture(shown, name);
+        if (QAbstractButton* b = shown->defaultButton()) b->click();
+        else shown->reject();
+    });
+    clock.start(10);
+    QtMessageBoxHandler().show(box);
+    setMessageLanguage("C");
+    return saved;
 }
 
 } // namespace kovel::testing

@@ -4,7 +4,12 @@
 // test-artifacts/ in the build folder; the folder is created when missing.
 // Beside the picture of a shown window whose captions do not all fit
 // (captionsCut) goes "<name>.cut.txt", one caption a line.
+// saveMessageBoxPicture() shows a box the test recorded as the program shows
+// it (Qt's box, its buttons in the language given), pictures it and takes
+// its default button.
 #pragma once
+
+#include "platform/message_box.h"
 
 #include <string>
 
@@ -17,5 +22,9 @@ namespace kovel::testing {
 // "_"). True when a non-empty picture was written; its path goes to
 // `savedPath` when given.
 bool saveWindowPicture(QWidget* widget, const std::string& name, std::string* savedPath = nullptr);
+
+// True when the box came up and its picture was written as `name`; the
+// buttons' language ("E" Basque, else Spanish) goes back to Spanish after.
+bool saveMessageBoxPicture(const MessageRequest& box, const std::string& language, const std::string& name);
 
 } // namespace kovel::testing

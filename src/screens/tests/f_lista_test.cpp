@@ -132,7 +132,7 @@ TEST(F_LISTA, ShowsTheEntriesInTheListOrderWithTheSpanishTexts)
 {
     RecordingMessageBoxes cajas;
     desplegar(lista(), "C", [](F_LISTA& f) {
-        EXPECT_EQ(f.windowTitle().toStdString(), " Actividades");
+        EXPECT_EQ(f.windowTitle().toStdString(), "Actividades");
         EXPECT_EQ(codigos(f), (std::vector<std::string>{"10", "2", "100", "33"}));
         EXPECT_EQ(f.grdLista->TextMatrix(2, 1), "Zapatería");
         EXPECT_EQ(f.cmd[0]->text().toStdString(), "&Aceptar");
@@ -286,7 +286,7 @@ TEST(F_LISTA, AnEmptyListLeavesOnlyCancel)
 TEST(F_LISTA, BasqueTextsAndDescriptions)
 {
     const Resultado r = desplegar(lista(), "E", [](F_LISTA& f) {
-        EXPECT_EQ(f.windowTitle().toStdString(), " Norvelako Zudu Rudaveda");
+        EXPECT_EQ(f.windowTitle().toStdString(), "Norvelako Zudu Rudaveda");
         EXPECT_EQ(f.cmd[0]->text().toStdString(), "&Onartu");
         EXPECT_EQ(f.cmd[1]->text().toStdString(), "&Utzi");
         EXPECT_EQ(f.opt[0]->text().toStdString(), "Ordenatu kodearen arabera");

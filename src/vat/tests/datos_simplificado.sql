@@ -20,3 +20,8 @@ INSERT INTO EPIG_391 (EJERCICIO, PERIODO, EPIGRAFE, COD1)
 WITH EJERCICIOS (EJERCICIO) AS (VALUES ('2006'), ('2007'), ('2008'), ('2009'), ('2010')),
      EPIGRAFES (EPIGRAFE, COD1) AS (VALUES ('150210', '01'), ('150215', '01'), ('150220', '01'), ('150230', '75'))
 SELECT EJERCICIO, '-', EPIGRAFE, COD1 FROM EJERCICIOS, EPIGRAFES;
+
+-- 50110 defines its first module in both models, so that the units typed
+-- in it count (a module worth nothing is closed and holds nothing).
+UPDATE EPIG_310 SET MOD1 = '1' WHERE EPIGRAFE = '150110';
+UPDATE EPIG_391 SET MOD1 = '1' WHERE EPIGRAFE = '150110';

@@ -96,29 +96,39 @@ TEST(VentanaGuardar, CaptionsAcceptEnablingAndTheChosenFile)
     EXPECT_EQ(sinNombre.strArchivoEscogido(), "");
 }
 
+// The files of a pattern without regard to case. The restore expands into a
+// folder of the work folder that it empties first ("_TMPCS", or
+// "<ACCOUNT>_TMPCS" in a network installation): the window does not offer
+// it, in any case of its name; other folders stay.
 TEST(VentanaElegir, FiltersFilesWithoutCaseAndEnablesAcceptOnAClick)
 {
     t::ScratchFolder dir;
     dir.write("copia1.ZEV", "x");
     dir.write("copia2.zev", "x");
     dir.write("notas.txt", "x");
+    for (const char* carpeta : {"_TMPCS", "ANA_TMPCS", "jon_tmpcs", "_TMPCS_viejo", "copias"})
+        fs::create_directory(dir.path() + "/" + carpeta);
     for (const char* idioma : {"C", "E"}) {
         F_ELEGIR f;
         f.strIdioma = idioma;
         f.strPathDefecto = dir.path();
-        f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun  kopia");
+        f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun kopia");
         f.show();
         const bool eus = std::string(idioma) == "E";
         EXPECT_EQ(f.windowTitle().toStdString(), eus ? "Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"
                                                      : "Seleccionar el fichero de copia de seguridad para restaurar");
         ASSERT_EQ(f.cboExtension->count(), 2);
         EXPECT_EQ(f.cboExtension->itemText(0).toStdString(),
-                  eus ? "Segurtasun  kopia (*.ZEV)" : "Copia de seguridad (*.ZEV)");
+                  eus ? "Segurtasun kopia (*.ZEV)" : "Copia de seguridad (*.ZEV)");
         EXPECT_EQ(f.cboExtension->itemText(1).toStdString(), eus ? "Artxibo Guztiak (*.*)" : "Todos los archivos (*.*)");
         ASSERT_EQ(f.Archivo->count(), 2);
         EXPECT_EQ(f.Archivo->item(0)->text(), "copia1.ZEV");
         EXPECT_EQ(f.Archivo->item(1)->text(), "copia2.zev");
         EXPECT_FALSE(f.cmdAceptar->isEnabled());
+        std::vector<std::string> ofrecidas;
+        for (int i = 1; i < f.Carpeta->count(); ++i)
+            ofrecidas.push_back(f.Carpeta->item(i)->text().trimmed().toStdString());
+        EXPECT_EQ(ofrecidas, (std::vector<std::string>{"..", "_TMPCS_viejo", "copias"})) << idioma;
         EXPECT_EQ(t::captionsCut(&f), std::vector<std::string>{});
         t::saveWindowPicture(&f, std::string("F_ELEGIR_") + idioma);
         f.cboExtension->setCurrentIndex(1);

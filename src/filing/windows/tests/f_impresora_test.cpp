@@ -7,6 +7,7 @@
 #include "filing/windows/f_impresora.h"
 
 #include "common/b_utilidades_comun.h"
+#include "common/widgets/controls.h"
 #include "filing/windows/ventana_comun.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/recording_message_boxes.h"
@@ -239,6 +240,19 @@ TEST_F(OpcionesImpresion, PicturesOfBothModesInBothLanguages)
             f.Cargar();
             f.show();
             QApplication::processEvents();
+            // The two check boxes of a row stand apart: the second starts
+            // clear of the first's caption ("Solicitud de Aplazamiento").
+            for (const auto& [a, b] : {std::pair{0, 1}, std::pair{3, 2}}) {
+                auto* primera = qobject_cast<QCheckBox*>(kovel::controls::find(&f, "chk", a));
+                auto* segunda = qobject_cast<QCheckBox*>(kovel::controls::find(&f, "chk", b));
+                ASSERT_TRUE(primera && segunda);
+                if (!primera->isVisible())
+                    continue;
+                EXPECT_GE(segunda->x() - primera->x() - primera->sizeHint().width(), 8)
+                    << idioma << " " << primera->text().toStdString();
+                EXPECT_GE(segunda->width(), segunda->sizeHint().width()) << idioma;
+                EXPECT_LE(segunda->geometry().right(), segunda->parentWidget()->width()) << idioma;
+            }
             // Its title too ("Obtener fichero para presentar por Internet").
             EXPECT_EQ(t::captionsCut(&f), std::vector<std::string>{}) << idioma;
             // Widened for its title, the contents stand centred in it.

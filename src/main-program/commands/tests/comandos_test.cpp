@@ -170,6 +170,7 @@ TEST_F(Comandos, RestoreThroughRefusalCancelFailureErrorsAndSuccess)
                                "copia: strCarpetaTrabajo=" + carpeta(),
                                "copia: strCarpetaSeleccionArchivos=" + carpeta(),
                                "copia: strBDLectura=" + (m_carpeta / "KOVELR09.MDB"),
+                               "copia: strBDPlantilla=" + (m_carpeta / "DEDIVE09VB.MDB"),
                                "copia: strFIni=" + (m_carpeta / "KOVEL09.INI"),
                                "copia: objConversorBD=el del programa",
                                "ventana: deshabilitada",

@@ -109,6 +109,7 @@ public:
         anotar("copia: strCarpetaSeleccionArchivos=" + s);
     }
     void strBDLectura(const std::string& s) override { anotar("copia: strBDLectura=" + s); }
+    void strBDPlantilla(const std::string& s) override { anotar("copia: strBDPlantilla=" + s); }
     void strFIni(const std::string& s) override { anotar("copia: strFIni=" + s); }
     kovel::CollectionPtr colConsultas() override { return consultas; }
     void objConversorBD(std::shared_ptr<ClsConversionBD> c) override

@@ -221,6 +221,9 @@ void F_PROC_DEC::Form_Load()
         const std::int32_t anchos[] = {85, 200, 65, 55, 140, 70};
         for (int c = 0; c < 6; ++c)
             m_lista->booAgregarColumna(strMensaje(19 + c), anchos[c], c < 2 ? -1 : 2, true, 0, "");
+        // Sorted by the tax number from the first opening on: the header
+        // says so before any layout is kept, as it does once one is.
+        m_lista->OrdenarPorColumna(1, false);
         std::string fichero = m_strFicheroINI;
         m_lista->CargarConfiguracion(fichero);
     });

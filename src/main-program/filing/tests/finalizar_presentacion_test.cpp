@@ -651,7 +651,7 @@ TEST_F(FinalPresentacion, TextsAskedForExistInBothLanguages)
         EXPECT_FALSE(filas->collection(1)->item(1).toText().empty()) << codigo;
         EXPECT_FALSE(filas->collection(1)->item(2).toText().empty()) << codigo;
     }
-    for (int codigo : {20, 21, 22, 23, 24})
+    for (int codigo : {20, 21, 22, 23, 24, 25, 26, 27})
         for (const char* idioma : {"C", "E"})
             EXPECT_FALSE(KOVEL_MAIN::strObtenerMensaje("FIC", codigo, idioma).empty()) << codigo << idioma;
     EXPECT_TRUE(cajas().empty());

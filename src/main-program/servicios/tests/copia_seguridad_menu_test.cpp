@@ -20,9 +20,9 @@
 #include "backup/windows/f_elegir.h"
 #include "backup/windows/f_guardar.h"
 #include "backup/windows/f_informe_cs.h"
+#include "backup/windows/unidades_carpetas.h"
 #include "common/widgets/controls.h"
 #include "common/zeg_fini.h"
-#include "platform/gui/qt_message_box.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
@@ -34,12 +34,12 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -51,30 +51,6 @@ using kovel::testing::ScratchFolder;
 bool esperarCopia(const std::function<bool()>& hecho)
 {
     return ventana_principal_prueba::esperarHasta(hecho, 10000);
-}
-
-// The box of a request as the program shows it, pictured, then accepted.
-void retratarCaja(const kovel::MessageRequest& caja, const std::string& idioma, const std::string& nombre)
-{
-    kovel::setMessageLanguage(idioma);
-    QTimer reloj;
-    int intentos = 0;
-    bool vista = false;
-    QObject::connect(&reloj, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++intentos > 500) reloj.stop();
-            return;
-        }
-        reloj.stop();
-        vista = true;
-        EXPECT_TRUE(kovel::testing::saveWindowPicture(box, nombre));
-        box->defaultButton()->click();
-    });
-    reloj.start(10);
-    kovel::QtMessageBoxHandler().show(caja);
-    kovel::setMessageLanguage("C");
-    EXPECT_TRUE(vista) << nombre;
 }
 
 class MenuCopiaSeguridad : public ::testing::Test {
@@ -112,14 +88,15 @@ protected:
     }
 
     // The program started with its main window and the backup services,
-    // watched by the test.
-    bool arrancar()
+    // watched by the test, in `idioma`.
+    bool arrancar(const std::string& idioma = "C")
     {
         comandos_mdi::Vaciar();
         shell::InstalarVentanas();
         servicios_copia_seguridad::Registrar();
         m_vigia.start();
         ZEG_FINI::booEscribirINI(m_carpeta / "KOVEL09.INI", "Instalacion", "Mostrar", "N");
+        ZEG_FINI::booEscribirINI(m_carpeta / "KOVEL09.INI", "Opciones", "Idioma", idioma);
         const bool arrancado = KOVEL_MAIN::Main("");
         EXPECT_TRUE(arrancado) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
         return arrancado && Mdi::principal();
@@ -167,9 +144,17 @@ TEST_F(MenuCopiaSeguridad, SaveAddRestoreTakesTheWorkDatabaseBack)
         base->close();
     }
 
-    // The restore: the file, the report (pictured), Yes.
+    // The restore: the file, the report (pictured), Yes. The folder the
+    // restore expands into is there while the file is chosen, and is not
+    // offered.
+    std::vector<std::string> carpetas;
     m_accion = [&](QWidget* w) {
         if (auto* e = qobject_cast<F_ELEGIR*>(w)) {
+            EXPECT_TRUE(std::filesystem::is_directory(trabajo + "/_TMPCS"));
+            EXPECT_EQ(e->Carpeta->strPath().toStdString(), trabajo);
+            for (int i = 0; i < e->Carpeta->count(); ++i)
+                carpetas.push_back(e->Carpeta->item(i)->text().trimmed().toStdString());
+            kovel::testing::saveWindowPicture(e, "F_ELEGIR_desde_menu");
             for (int i = 0; i < e->Archivo->count(); ++i)
                 if (e->Archivo->item(i)->text() == "Copia Seguridad IVA 2010.ZEV") {
                     e->Archivo->setCurrentRow(i);
@@ -187,6 +172,8 @@ TEST_F(MenuCopiaSeguridad, SaveAddRestoreTakesTheWorkDatabaseBack)
     recuperar->trigger();
     ASSERT_TRUE(esperarCopia([&] { return m_cajas.boxes().size() >= 2; }));
     EXPECT_EQ(m_vistas, (std::vector<std::string>{"F_ELEGIR", "F_INFORME_CS"}));
+    ASSERT_FALSE(carpetas.empty());
+    EXPECT_EQ(std::count(carpetas.begin(), carpetas.end(), "_TMPCS"), 0) << ::testing::PrintToString(carpetas);
     EXPECT_EQ(m_cajas.boxes().back().text, "La copia de seguridad se ha recuperado correctamente.");
     auto base = kovel::testing::openOrFail(bd, false, true);
     EXPECT_EQ(kovel::testing::countRows(*base, "PERSONAS"), 0);
@@ -198,7 +185,7 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
 {
     ASSERT_TRUE(arrancar());
     Mdi* mdi = Mdi::principal();
-    auto* recuperar = kovel::controls::findAction(mdi, "mnuRecuperarCop", 0);
+    QAction* recuperar = kovel::controls::findAction(mdi, "mnuRecuperarCop", 0);
     ASSERT_TRUE(recuperar->isEnabled());
     const std::string trabajo = KOVEL_MAIN::strCarpetaTrabajo;
     const std::string bd = trabajo + "/DEDIVE09.MDB";
@@ -211,7 +198,6 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000001R', 'Después de la copia')");
         base->close();
     }
-    const std::string antes = kovel::testing::readFile(bd);
 
     // The file chosen in F_ELEGIR; a report, were one shown, is accepted
     // with Yes, as a user who trusts the backup would.
@@ -239,35 +225,58 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         ventana_principal_prueba::esperarHasta([] { return false; }, 300);
     };
 
-    // Each refused with its one box (no report, no success after it).
+    // The program started again in `idioma`, its work database as it is.
+    std::string antes;
+    const auto arrancarEn = [&](const std::string& idioma) {
+        ventana_principal_prueba::cerrarPrograma(m_vigia);
+        m_cajas.clear();
+        ASSERT_TRUE(arrancar(idioma));
+        mdi = Mdi::principal();
+        recuperar = kovel::controls::findAction(mdi, "mnuRecuperarCop", 0);
+        antes = kovel::testing::readFile(bd);
+    };
+
+    // Each refused with its one box (no report, no success after it), in
+    // either language.
     std::set<std::string> retratadas;
-    for (const auto& c : copia_prueba::copiasIncompletas()) {
-        SCOPED_TRACE(c.caso);
-        copia_prueba::escribirCopiaIncompleta(c, bd, m_carpeta / "incompleta.mdb", trabajo + "/Incompleta.ZEV");
-        restaurar("Incompleta.ZEV");
-        EXPECT_EQ(m_vistas, std::vector<std::string>{"F_ELEGIR"});
-        ASSERT_EQ(m_cajas.boxes().size(), 1u) << m_cajas.boxes().back().text;
-        EXPECT_EQ(m_cajas.boxes()[0].text, copia_prueba::textoIncompleta(c, "C"));
-        EXPECT_EQ(m_cajas.boxes()[0].title, "ZEV");
-        EXPECT_TRUE(kovel::testing::readFile(bd) == antes) << "the work database changed";
-        EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
-        EXPECT_TRUE(mdi->isEnabled());
-        // One picture of a missing object's refusal, one of a column
-        // declared otherwise and one of a version's.
-        const std::string retrato = !c.faltaC          ? "restaurar_copia_sin_version"
-                                    : c.otraDefinicion ? "restaurar_copia_columna_definida"
-                                                       : "restaurar_copia_incompleta";
-        if (retratadas.insert(retrato).second) {
-            kovel::MessageRequest caja = m_cajas.boxes()[0];
-            retratarCaja(caja, "C", retrato + "_C");
-            caja.text = copia_prueba::textoIncompleta(c, "E");
-            retratarCaja(caja, "E", retrato + "_E");
+    antes = kovel::testing::readFile(bd);
+    for (const std::string idioma : {"C", "E"}) {
+        if (idioma == "E") arrancarEn(idioma);
+        ASSERT_NE(mdi, nullptr);
+        for (const auto& c : copia_prueba::copiasIncompletas()) {
+            SCOPED_TRACE(std::string(c.caso) + " " + idioma);
+            copia_prueba::escribirCopiaIncompleta(c, bd, m_carpeta / "incompleta.mdb", trabajo + "/Incompleta.ZEV");
+            restaurar("Incompleta.ZEV");
+            EXPECT_EQ(m_vistas, std::vector<std::string>{"F_ELEGIR"});
+            ASSERT_EQ(m_cajas.boxes().size(), 1u) << m_cajas.boxes().back().text;
+            EXPECT_EQ(m_cajas.boxes()[0].text, copia_prueba::textoIncompleta(c, idioma));
+            EXPECT_EQ(m_cajas.boxes()[0].title, "ZEV");
+            EXPECT_TRUE(kovel::testing::readFile(bd) == antes) << "the work database changed";
+            EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
+            EXPECT_TRUE(mdi->isEnabled());
+            // One picture of a missing object's refusal, one of a column and
+            // one of a table declared otherwise, one of an object of its own
+            // and one of a version's.
+            const std::string retrato = !c.faltaC          ? "restaurar_copia_sin_version"
+                                        : c.danada         ? "restaurar_copia_danada"
+                                        : c.ajena          ? "restaurar_copia_ajena"
+                                        : c.otraDefinicion ? (std::string(c.faltaC).rfind("la tabla", 0) == 0
+                                                                  ? "restaurar_copia_tabla_definida"
+                                                                  : "restaurar_copia_columna_definida")
+                                                           : "restaurar_copia_incompleta";
+            if (idioma == "C" && retratadas.insert(retrato).second) {
+                kovel::MessageRequest caja = m_cajas.boxes()[0];
+                EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(caja, "C", retrato + "_C"));
+                caja.text = copia_prueba::textoIncompleta(c, "E");
+                EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(caja, "E", retrato + "_E"));
+            }
         }
     }
     {
         auto base = kovel::testing::openOrFail(bd, false, true);
         EXPECT_EQ(kovel::testing::countRows(*base, "PERSONAS"), 1);
     }
+    arrancarEn("C");
 
     // Good backups still come back: one of the work database's design, and
     // one of the design before it (without a column added since), its rows
@@ -283,10 +292,22 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         base->close();
         copia_prueba::escribirCopiaDe(vieja, trabajo + "/Anterior.ZEV");
     }
+    // And one of the program's design written in lower case.
+    {
+        const std::string otra = m_carpeta / "otra.mdb";
+        std::filesystem::copy_file(bd, otra);
+        auto base = kovel::testing::openOrFail(otra);
+        kovel::testing::run(*base, "DELETE FROM PERSONAS");
+        copia_prueba::reescribirDefinicion(*base, "PERSONAS", "NIF            TEXT COLLATE NOCASE NOT NULL PRIMARY KEY",
+                                           "nif text collate nocase not null primary key");
+        kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000003A', 'En minúsculas')");
+        base->close();
+        copia_prueba::escribirCopiaDe(otra, trabajo + "/Otra.ZEV");
+    }
     const struct {
         const char* fichero;
         const char* declarantes;
-    } buenas[] = {{"Buena.ZEV", ""}, {"Anterior.ZEV", "00000002W"}, {"Buena.ZEV", ""}};
+    } buenas[] = {{"Buena.ZEV", ""}, {"Anterior.ZEV", "00000002W"}, {"Otra.ZEV", "00000003A"}, {"Buena.ZEV", ""}};
     for (const auto& b : buenas) {
         SCOPED_TRACE(b.fichero);
         restaurar(b.fichero);

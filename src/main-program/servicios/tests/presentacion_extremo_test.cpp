@@ -661,7 +661,8 @@ TEST_F(ExtremoPresentacion, A303PrintedFromItsContainerIsStampedOnPaper)
     EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
     ASSERT_FALSE(cajas().empty());
     EXPECT_EQ(cajas().back(),
-              "Declaración Conjunta|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 23, "C") + " " + pdf);
+              "Ficheros PDF|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 23, "C") + " " + pdf);
+    EXPECT_TRUE(t::saveMessageBoxPicture(m_cajas.boxes().back(), "C", "presentacion_pdf_C"));
     // Nothing of the run is left in the temporary folder: not the files of
     // the print module, not the lock file of the parameter file.
     std::vector<std::string> temporales;
@@ -677,6 +678,24 @@ TEST_F(ExtremoPresentacion, A303PrintedFromItsContainerIsStampedOnPaper)
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
             << f;
     }
+}
+
+// The box that names the PDF file of the run is the program's own: in
+// Basque its title is Basque too, as its text is.
+TEST_F(ExtremoPresentacion, ThePdfFileIsNamedInABoxTitledInTheUsersLanguage)
+{
+    auto datos = limpia();
+    opciones({{0, "GASTEIZ"}, {1, "1"}, {2, "1"}, {3, "05/03/2010"}});
+    vigilar();
+    auto presentacion = componentes::CrearPresentacion();
+    presentacion->strIdioma("E");
+    bool refrescar = false;
+    EXPECT_TRUE(presentacion->booRealizarPresentacion(datos, "P", refrescar, nullptr));
+    m_vigia.stop();
+    const std::string pdf = m_carpeta / ("pdf/" + std::string(pruebas_declaraciones::kNif) + "-303-2010-1.pdf");
+    ASSERT_FALSE(cajas().empty());
+    EXPECT_EQ(cajas().back(), "PDF fitxategiak|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 23, "E") + " " + pdf);
+    EXPECT_TRUE(t::saveMessageBoxPicture(m_cajas.boxes().back(), "E", "presentacion_pdf_E"));
 }
 
 TEST_F(ExtremoPresentacion, A303FiledByInternetFromItsContainerGivesTheZipAndIsStamped)
@@ -807,7 +826,7 @@ TEST_F(ExtremoPresentacion, FourReturnsFromTheSelectionTwoByInternetTwoOnPaperAl
     EXPECT_EQ(cajasPapel[0], "Aviso|" + KOVEL_MAIN::objGestorMensajes->strMensaje("VAL", 28, "C"));
     // The user is told where the two returns went: one PDF each, named
     // after the return, one a line.
-    EXPECT_EQ(cajasPapel[1], "Declaración Conjunta|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 24, "C") +
+    EXPECT_EQ(cajasPapel[1], "Ficheros PDF|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 24, "C") +
                                  "\n" + (m_carpeta / "pdf/22222222J-303-2010-1.pdf") + "\n" +
                                  (m_carpeta / "pdf/33333333P-303-2010-1.pdf"));
 

@@ -95,6 +95,8 @@ void EntornoSimplificado::Atender()
     if (!lista || !lista->isVisible() || lista->property("atendida").toBool()) return;
     lista->setProperty("atendida", true);
     m_listas.push_back(lista->strTitulo);
+    // The title shows as given, without a gap before it.
+    EXPECT_EQ(lista->windowTitle().toStdString(), lista->strTitulo);
     // Every list shows whole, its title too.
     EXPECT_EQ(kovel::testing::captionsCut(lista), std::vector<std::string>{}) << lista->strTitulo;
     kovel::testing::saveWindowPicture(lista, "F_LISTA_" + lista->strTitulo);

@@ -15,6 +15,8 @@
 #include "screens/cls_controlador_grid.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <algorithm>
 #include <QCheckBox>
@@ -152,6 +154,76 @@ TEST_F(Pantallas, ModulesFollowTheHeadingsModuleTable)
     f->MEM_PAN();
     EXPECT_EQ(valor(datos, "DEC_310", "EPIGRAFE_3"), "1683200");
     kovel::testing::saveWindowPicture(f.get(), "F310_ACT_RS");
+}
+
+// The box of a module its heading does not define is closed (pale
+// yellow): a click gives it no focus, Tab passes it by, digits that reach
+// it type nothing, and the return stored on Accept holds nothing in it.
+// Activity 1 is 45300 with extension 1, which defines modules 1 and 2;
+// activity 2 is 68320, which defines none. The click and the keys come
+// through the window system, as the user's do.
+TEST_F(Pantallas, AClosedModuleBoxTakesNeitherAClickNorDigits)
+{
+    for (const auto& [modelo, ejercicio, periodo] :
+         {std::tuple{std::string("310"), 2010, "3"}, std::tuple{std::string("391"), 2009, "0"}}) {
+        SCOPED_TRACE(modelo);
+        const std::string objeto = "DEC_" + modelo;
+        auto datos = nueva(modelo, ejercicio, periodo);
+        auto f = abrir("F" + modelo + "_ACT_RS", datos);
+        ASSERT_TRUE(f);
+        responder({"1"});
+        teclear(*f, objeto, "EPI_COD_1", "45300");
+        teclear(*f, objeto, "MODULO_1_1", "2");
+        teclear(*f, objeto, "IND_CORR_1", "1");
+        teclear(*f, objeto, "EPI_COD_2", "68320");
+        EXPECT_TRUE(habilitada(*f, objeto, "MODULO_2_1"));
+        // The screen is the active window, as it is when the user clicks in
+        // it (the extension list that closed took that away).
+        f->activateWindow();
+        QApplication::setActiveWindow(f.get());
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), f.get());
+        for (const char* cerrada : {"MODULO_3_1", "MODULO_1_2"}) {
+            SCOPED_TRACE(cerrada);
+            auto* caja = qobject_cast<ctlTextBox*>(control(*f, objeto, cerrada));
+            ASSERT_NE(caja, nullptr);
+            EXPECT_FALSE(habilitada(*f, objeto, cerrada));
+            EXPECT_EQ(caja->lngBackColor(), ctlTextBox::kAmarilloClaro);
+            QTest::mouseClick(caja->cuadro(), Qt::LeftButton, Qt::NoModifier, caja->cuadro()->rect().center());
+            QApplication::processEvents();
+            EXPECT_NE(f->focusWidget(), caja->cuadro());
+            // Typed now, the digits go where the focus is; sent to the box
+            // itself, they type nothing.
+            if (f->focusWidget() == caja->cuadro())
+                QTest::keyClicks(caja->cuadro(), "4,5");
+            QTest::keyClicks(caja->cuadro(), "4,5");
+            EXPECT_EQ(caja->Text(), "");
+        }
+        // Tab from the last open module passes the closed ones by.
+        auto* abierta = qobject_cast<ctlTextBox*>(control(*f, objeto, "MODULO_2_1"));
+        ASSERT_NE(abierta, nullptr);
+        abierta->Enfocar();
+        ASSERT_EQ(f->focusWidget(), abierta->cuadro());
+        QTest::keyClick(abierta->cuadro(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_NE(f->focusWidget(), abierta->cuadro());
+        EXPECT_NE(f->focusWidget(), control(*f, objeto, "MODULO_3_1")->focusProxy());
+        kovel::testing::saveWindowPicture(f.get(), "F" + modelo + "_ACT_RS_cerradas");
+        // Accept reads the boxes into the return: nothing from the closed
+        // ones. (The shipped sample values give 68320 no module, and a
+        // second activity's first module must be above zero, so this Accept
+        // is refused; an installation's official values open the box.)
+        pulsar(*f, 0);
+        EXPECT_FALSE(f->booAceptar);
+        EXPECT_EQ(importe(f->colDatos, objeto, "MODULO_3_1"), kovel::Currency{});
+        EXPECT_EQ(importe(f->colDatos, objeto, "MODULO_1_2"), kovel::Currency{});
+        teclear(*f, objeto, "EPI_COD_2", "");
+        m_cajas.clear();
+        pulsar(*f, 0);
+        EXPECT_TRUE(f->booAceptar) << ::testing::PrintToString(cajas());
+        EXPECT_EQ(consulta("SELECT MODULO_1_1 FROM " + objeto), "2");
+        EXPECT_EQ(consulta("SELECT coalesce(MODULO_3_1, 0) FROM " + objeto), "0");
+    }
 }
 
 TEST_F(Pantallas, TheCommissionRowTakesOnlyCommissionHeadings)

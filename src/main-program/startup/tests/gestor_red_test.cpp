@@ -236,7 +236,8 @@ TEST_F(Oficina, TwoAccountsOfTheOfficeGroupShareTheNetworkFolder)
     EXPECT_EQ(c.orden("GUARDAR " + bdTrabajo + " 33333333P"), "SI");
     const std::string copia = tmpAna + "/copia.ZEV";
     ASSERT_EQ(c.orden("SALVAR " + red + " " + copia), "SI");
-    const std::string restaurada = c.orden("RESTAURAR " + red + " " + copia + " " + builtDatabase("KOVELR09.MDB"));
+    const std::string restaurada = c.orden("RESTAURAR " + red + " " + copia + " " + builtDatabase("KOVELR09.MDB") + " " +
+                                              datos + "/DEDIVE09.MDB");
     ASSERT_EQ(restaurada, "SI " + red + "/_bak/DEDIVE091.BAK");
     const std::string bak = restaurada.substr(3);
     EXPECT_EQ(modo(red + "/_bak").st_mode & 07777, 02770u);
@@ -264,7 +265,7 @@ TEST_F(Oficina, ARestoreKilledAtOneAccountLeavesTheOtherFreeToRestore)
     ASSERT_EQ(a.orden("SALVAR " + red + " " + copia), "SI");
     fs::copy_file(copia, comun);
     ::chmod(comun.c_str(), 0644);
-    const std::string lectura = " " + builtDatabase("KOVELR09.MDB");
+    const std::string lectura = " " + builtDatabase("KOVELR09.MDB") + " " + datos + "/DEDIVE09.MDB";
     ASSERT_EQ(a.orden("RESTAURAR_PARADA " + red + " " + comun + lectura), "ELIGIENDO");
     a.matar();
     const std::string dejada = expansion(ana);
@@ -308,7 +309,8 @@ TEST_F(Oficina, AnExpansionFolderSwappedDuringTheRestoreIsNeitherUsedNorTouched)
     fs::copy_file(copia, comun);
     ::chmod(comun.c_str(), 0644);
     ASSERT_EQ(a.orden("GUARDAR " + bdTrabajo + " 22222222J"), "SI");
-    ASSERT_EQ(a.orden("RESTAURAR_ESPERA " + red + " " + comun + " " + builtDatabase("KOVELR09.MDB")), "ELIGIENDO");
+    ASSERT_EQ(a.orden("RESTAURAR_ESPERA " + red + " " + comun + " " + builtDatabase("KOVELR09.MDB") + " " + datos +
+                                "/DEDIVE09.MDB"), "ELIGIENDO");
     const std::string puesta = expansion(ana), apartada = red + "/apartada";
     ASSERT_TRUE(runAsAccount(jon, [&] {
         if (::rename(puesta.c_str(), apartada.c_str()) != 0 || ::mkdir(puesta.c_str(), 0777) != 0 ||

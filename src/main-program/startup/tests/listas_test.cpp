@@ -3,6 +3,7 @@
 #include "startup_test_support.h"
 
 #include "periods/actualizador.h"
+#include "platform/run_time_texts.h"
 
 #include <algorithm>
 #include <string>
@@ -132,6 +133,87 @@ TEST(Modelo310, AnswersWhetherTheCurrentYearHasHeadingRows)
     EXPECT_FALSE(Actualizador::booComprobarModelo310(carpeta / "NOEXISTE.MDB"));
     ASSERT_EQ(cajas.boxes().size(), 1u);
     EXPECT_EQ(cajas.boxes()[0].title, "booComprobarModelo310");
+}
+
+// The work database's heading table made otherwise (as an earlier restore
+// could have left it) before the program opens it.
+void cambiarEpigrafes310(const std::string& trabajo, const std::string& cambio)
+{
+    auto base = kovel::testing::openOrFail(trabajo);
+    kovel::testing::run(*base, cambio);
+    base->close();
+}
+
+TEST_F(Listas, TheHeadingCopyGoesByColumnNameAndAFailedOneLeavesTheTableAsItWas)
+{
+    // Columns in each other's place (the table is empty, so its text alone
+    // tells where each value goes).
+    const std::string cruzadas =
+        "PRAGMA writable_schema = ON;"
+        "UPDATE sqlite_master SET sql = replace(replace(replace(sql, 'MOD1        CURRENCY_TEXT,', '@'), "
+        "'PORC1       CURRENCY_TEXT,', 'MOD1        CURRENCY_TEXT,'), '@', 'PORC1       CURRENCY_TEXT,') "
+        "WHERE name = 'EPIG_310';"
+        "PRAGMA writable_schema = OFF;";
+    const struct {
+        const char* caso;
+        std::string cambio;
+        bool copiada;
+    } casos[] = {
+        {"columns in each other's place", cruzadas, true},
+        {"a column the read database lacks", "ALTER TABLE EPIG_310 ADD COLUMN EXTRA TEXT", false},
+    };
+    for (const auto& c : casos)
+        for (const bool vasco : {false, true}) {
+            SCOPED_TRACE(std::string(c.caso) + (vasco ? " E" : " C"));
+            // Each case on databases of its own.
+            KOVEL_MAIN::objBDLectura.reset();
+            KOVEL_MAIN::objBDEscritura.reset();
+            if (!m_lectura.empty()) kovel::db::removePrivateCopy(m_lectura);
+            if (!m_trabajo.empty()) kovel::db::removePrivateCopy(m_trabajo);
+            Preparar("DELETE FROM EPIG_310; INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE, MOD1, PORC1) VALUES "
+                     "('2010', '1', '006910', '50', '0.125');");
+            KOVEL_MAIN::objBDEscritura.reset();
+            cambiarEpigrafes310(m_trabajo, "INSERT INTO EPIG_310 (EJERCICIO, PERIODO, EPIGRAFE, MOD1, PORC1) "
+                                           "VALUES ('2009', '1', 'VIEJO', '1', '2')");
+            cambiarEpigrafes310(m_trabajo, c.cambio);
+            KOVEL_MAIN::objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
+            ASSERT_TRUE(KOVEL_MAIN::objBDEscritura->booConectar(m_trabajo, false, false));
+            auto trabajo = KOVEL_MAIN::objBDEscritura->Dtb;
+            m_cajas.clear();
+            KOVEL_MAIN::ActualizarTablasBDL_BDE();
+            const auto filas = [&] {
+                return kovel::testing::scalar(*trabajo, "SELECT GROUP_CONCAT(EPIGRAFE || ':' || MOD1 || ':' || PORC1, "
+                                                        "' ') FROM EPIG_310")
+                    .toText();
+            };
+            if (c.copiada) {
+                EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().text;
+                EXPECT_EQ(filas(), "006910:50:0.125");
+                // And once copied, a later start writes nothing.
+                const std::string cambios = kovel::testing::scalar(*trabajo, "SELECT total_changes()").toText();
+                KOVEL_MAIN::ActualizarTablasBDL_BDE();
+                EXPECT_EQ(kovel::testing::scalar(*trabajo, "SELECT total_changes()").toText(), cambios);
+                continue;
+            }
+            // One box, which says what happened in the user's language and
+            // shows the statement; the table as it was.
+            EXPECT_EQ(filas(), "VIEJO:1:2");
+            ASSERT_EQ(m_cajas.boxes().size(), 1u);
+            EXPECT_EQ(m_cajas.boxes()[0].title, "Error de grabación en Base de Datos ");
+            const std::string texto = kovel::runTimeTextForUser(m_cajas.boxes()[0].text, vasco);
+            const std::string motivo =
+                vasco ? "Parametro gutxiegi: instrukzioak bere taulek ez duten eremu bat edo baliorik gabeko "
+                        "parametro bat aipatzen du."
+                      : "Pocos parámetros: la instrucción nombra un campo que sus tablas no tienen o un parámetro sin "
+                        "valor.";
+            const std::string columnas =
+                kovel::testing::scalar(*trabajo, "SELECT GROUP_CONCAT('[' || name || ']', ',') FROM "
+                                                 "pragma_table_info('EPIG_310')")
+                    .toText();
+            EXPECT_EQ(texto, motivo + "\r\n\r\nDELETE FROM EPIG_310;\r\nINSERT INTO EPIG_310 (" + columnas +
+                                 ") SELECT " + columnas + " FROM BDL.EPIG_310");
+            EXPECT_EQ(texto.find("BDL."), texto.find("FROM BDL.") + 5) << "the alias only in the statement";
+        }
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "registros_prueba.h"
 
 #include "objects/gestor_objetos.h"
+#include "platform/run_time_texts.h"
+
+#include <cstring>
 
 namespace {
 
@@ -64,6 +67,32 @@ TEST_F(Declarante, InsertsOnceAndRefusesTheSameNumberWithOneMessage)
     EXPECT_EQ(m_cajas.boxes()[0].title, "Norvelako Zudu Rudaveda");
     EXPECT_EQ(m_cajas.boxes()[0].text, "Badago IFZ hori duen aitortzaile bat.");
     EXPECT_EQ(valor("SELECT NOMBRE FROM PERSONAS WHERE NIF = '12345678Z'"), "PRIMERO");
+}
+
+TEST_F(Declarante, ASaveTheWorkDatabaseRefusesIsToldInTheUsersLanguage)
+{
+    // A work database made otherwise than the program makes it refuses
+    // every new taxpayer: the box says so in words, then the statement.
+    ejecutar("CREATE TRIGGER SIN_ALTAS BEFORE INSERT ON PERSONAS BEGIN SELECT RAISE(ABORT, 'sin altas'); END");
+    const struct {
+        const char* idioma;
+        const char* motivo;
+    } casos[] = {
+        {"C", "El motor de base de datos no ha podido llevar a cabo la operación."},
+        {"E", "Datu-basearen motorrak ezin izan du eragiketa burutu."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        m_cajas.clear();
+        clsDeclarante r;
+        EXPECT_FALSE(r.booMEM_BAS(nuevo("12345678Z", "PRIMERO"), true, c.idioma));
+        ASSERT_EQ(m_cajas.boxes().size(), 1u);
+        EXPECT_EQ(m_cajas.boxes()[0].title, "Error de grabación en Base de Datos ");
+        const std::string texto = kovel::runTimeTextForUser(m_cajas.boxes()[0].text, std::string(c.idioma) == "E");
+        EXPECT_EQ(texto.substr(0, texto.find("\r\n")), c.motivo);
+        EXPECT_EQ(texto.find("\r\n\r\nINSERT INTO "), std::strlen(c.motivo)) << texto;
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM PERSONAS WHERE NIF = '12345678Z'"), "0");
+    }
 }
 
 TEST_F(Declarante, UpdatingATaxpayerWhoseRowHasGoneChangesNothingAndSucceeds)

@@ -192,7 +192,6 @@ void F_DECLARANTE_LISTA::Cargar()
     booPrimeraActivacion = true;
     CargarValoresCombo();
     if (colAcotacion && !colAcotacion->empty()) RestaurarAcotacion();
-    if (booNuevo) cmd_Click(0);
 }
 
 void F_DECLARANTE_LISTA::Activar()

@@ -38,6 +38,8 @@ public:
 
     // Members the opener sets before showing the window.
     std::string strIdioma = "C";
+    // The opener opens the new taxpayer's window (cmd 0) once the list is
+    // in its place.
     bool booNuevo = false;
     std::string strNifSeleccionado;
     kovel::CollectionPtr colAcotacion = kovel::Collection::create();

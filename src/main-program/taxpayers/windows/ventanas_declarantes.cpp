@@ -29,6 +29,10 @@ void Registrar()
         ventana->setAttribute(Qt::WA_DeleteOnClose);
         ventana->showMaximized();
         mdi.mdiArea()->setActiveSubWindow(ventana);
+        // The new taxpayer's window opens over the list in its place: opened
+        // while the list loads, it waited over a frame not yet maximised, a
+        // small tab where the menu bar was.
+        if (lista->booNuevo) lista->cmd_Click(0);
     });
 }
 

@@ -94,7 +94,7 @@ TEST_F(VentanaIntercambio, ExportWritesTheTickedReturnsToTheChosenFile)
         auto* v = static_cast<F_PROC_DEC*>(w);
         esperar([&] { return filas(w) == 2 && !v->lblProgreso()->isVisible(); });
         EXPECT_EQ(v->intModo(), 0);
-        EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(0), "NIF");
+        EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(0), "NIF +");
         nifEntero(v->lvDeclaraciones());
         EXPECT_EQ(v->cmd(10)->text(), "&Exportar");
         // Nothing ticked: the action says so and does nothing.
@@ -118,6 +118,35 @@ TEST_F(VentanaIntercambio, ExportWritesTheTickedReturnsToTheChosenFile)
     EXPECT_EQ(kovel::ini::readString(m_carpeta / "IE.INI", "Opciones", "SaveAs", ""), destino + ".QMX");
 }
 
+// The list is sorted by the tax number from its first opening, before any
+// layout is kept: its header says so in either language, as it does once
+// the layout is kept.
+TEST_F(VentanaIntercambio, TheExportListShowsItsSortFromTheFirstOpening)
+{
+    ASSERT_TRUE(arrancar());
+    declarante(kNif, "ARRATE GOIKOETXEA");
+    pruebas_intercambio::AnadirDeclaracion(*KOVEL_MAIN::objBDEscritura->Dtb, kNif, "303", "2010", "3", 1);
+    for (const char* idioma : {"E", "C"}) {
+        SCOPED_TRACE(idioma);
+        const bool euskera = std::string(idioma) == "E";
+        EXPECT_EQ(fs::exists(m_carpeta / "IE.INI"), !euskera) << "the first opening keeps its layout on closing";
+        Mdi::principal()->strIdioma(idioma);
+        bool visto = false;
+        paso("export window", modal<F_PROC_DEC>(), [&](QWidget* w) {
+            auto* v = static_cast<F_PROC_DEC*>(w);
+            esperar([&] { return filas(w) == 1 && !v->lblProgreso()->isVisible(); });
+            EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(0), euskera ? "IFZ +" : "NIF +");
+            EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(1), euskera ? "Izena" : "Nombre");
+            nifEntero(v->lvDeclaraciones());
+            kovel::testing::saveWindowPicture(w, std::string("F_PROC_DEC_exportar_primera_") + idioma);
+            visto = true;
+            v->cmd_Click(11);
+        });
+        entrada("mnuExportar")->trigger();
+        EXPECT_TRUE(visto);
+    }
+}
+
 TEST_F(VentanaIntercambio, ImportInBasqueBringsTheReturnsIntoTheList)
 {
     const std::string fichero = FicheroDeOtraInstalacion();
@@ -131,6 +160,7 @@ TEST_F(VentanaIntercambio, ImportInBasqueBringsTheReturnsIntoTheList)
         esperar([&] { return filas(w) == 2 && !v->lblProgreso()->isVisible(); });
         EXPECT_EQ(v->intModo(), 1);
         EXPECT_EQ(v->cmd(10)->text(), "&Inportatu");
+        EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(0), "IFZ +");
         EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(1), "Izena");
         nifEntero(v->lvDeclaraciones());
         // Every row stands unticked with the notice on its year; none is

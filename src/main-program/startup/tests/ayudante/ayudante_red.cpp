@@ -14,7 +14,8 @@
 //   GUARDAR <work db> <NIF>                           -> "SI" | "NO <error>"
 //       (the database opened for writing, a taxpayer saved)
 //   SALVAR <work folder> <backup file>                -> "SI" | "NO"
-//   RESTAURAR <work folder> <backup file> <read db>   -> "SI <numbered copy>" | "NO"
+//   RESTAURAR <work folder> <backup file> <read db> <empty work db>
+//                                                     -> "SI <numbered copy>" | "NO"
 //       (the work folder taken as the shared network folder)
 //   RESTAURAR_PARADA <work folder> <backup file> <read db> -> "ELIGIENDO"
 //       (the same, stopped for good while the backup is being chosen, as
@@ -144,6 +145,7 @@ int main()
                     for (;;) ::pause();
                 };
             g.strBDLectura = c;
+            g.strBDPlantilla = d;
             g.booCarpetaCompartida = true;
             bool cancelado = false;
             const bool bien = g.booRestaurar(cancelado, false) && !cancelado;

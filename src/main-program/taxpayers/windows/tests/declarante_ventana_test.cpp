@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 namespace {
 
@@ -99,6 +100,38 @@ TEST_F(VentanaDeclarante, ANewTaxpayerIsCheckedFieldByFieldValidatedAndSaved)
     });
     lista->cmd_Click(1);
     EXPECT_TRUE(nifBloqueado);
+}
+
+// "Declarante > Nuevo" opens the new taxpayer's window over the list in its
+// place: the list fills the main window, maximised, and the menu bar it
+// takes away shows nothing, no tab of a list not yet laid out, in either
+// language.
+TEST_F(VentanaDeclarante, ANewTaxpayersWindowOpensOverTheListInItsPlace)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        m_mdi->strIdioma(idioma);
+        bool visto = false;
+        cuandoModal<F_DECLARANTE>([&](F_DECLARANTE* d) {
+            visto = true;
+            QApplication::processEvents();
+            const auto marcos = m_mdi->mdiArea()->subWindowList();
+            EXPECT_EQ(marcos.size(), 1);
+            for (QMdiSubWindow* marco : marcos) {
+                EXPECT_TRUE(marco->isMaximized());
+                EXPECT_EQ(marco->size(), m_mdi->mdiArea()->viewport()->size());
+            }
+            int entradas = 0;
+            for (QAction* a : m_mdi->menuBar()->actions()) entradas += a->isVisible() ? 1 : 0;
+            EXPECT_EQ(entradas, 0);
+            saveWindowPicture(m_mdi, std::string("F_DECLARANTE_LISTA_nuevo_") + idioma);
+            d->cmd_Click(1);
+        });
+        kovel::controls::findAction(m_mdi, "mnuDec", 0)->trigger();
+        ASSERT_TRUE(esperar([&] { return visto && !QApplication::activeModalWidget(); }));
+        for (QMdiSubWindow* marco : m_mdi->mdiArea()->subWindowList()) marco->close();
+        ASSERT_TRUE(esperar([&] { return m_mdi->mdiArea()->subWindowList().isEmpty(); }));
+    }
 }
 
 TEST_F(VentanaDeclarante, ChoosingAGroupMakesTheEntityDominantUnlessARoleIsChosenAlready)
