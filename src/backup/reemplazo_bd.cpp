@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // Copies `origen` to the new file `destino` with `modo`, flushed to disk.
 bool copiarNuevo(const std::string& origen, const std::string& destino, mode_t modo, std::string& error)
 {
-    int in = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = files::openFile(origen, O_RDONLY);   // a working copy: through the held folder
     if (in < 0) {
         error = origen + ": " + std::strerror(errno);
         return false;

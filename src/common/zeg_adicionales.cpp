@@ -215,8 +215,7 @@ bool booAgregarFichero(const std::string& p_strDestino, const std::string& p_str
         if (fuente.fd() < 0)
             falloSistema(errno);
         // The destination may hold a taxpayer's data: a new one is private.
-        Fichero destino(::open(kovel::paths::nativePath(p_strDestino).c_str(),
-                               O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
+        Fichero destino(kovel::files::openFile(kovel::paths::nativePath(p_strDestino), O_WRONLY | O_CREAT | O_APPEND, 0600));
         if (destino.fd() < 0)
             falloSistema(errno);
         std::string error;

@@ -374,7 +374,7 @@ bool booExtraerFichero(const std::string& p_strOrigen, const std::string& p_strD
                 Descriptor origen(abrirLectura(p_strOrigen));
                 // An existing target is written over from its start, not
                 // emptied; a new one is private to the user.
-                Descriptor destino(::open(nativa(p_strDestino).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+                Descriptor destino(files::openFile(nativa(p_strDestino), O_WRONLY | O_CREAT, 0600));
                 if (destino.fd() < 0)
                     fallo(errno);
                 if (p_lngInicio < 1)

@@ -44,7 +44,7 @@ struct Fichero {
 // The result file: private, not through a link.
 std::FILE* abrirSalida(const std::string& ruta)
 {
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = kovel::files::openFile(ruta, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return nullptr;
     std::FILE* f = ::fdopen(fd, "wb");

@@ -82,7 +82,7 @@ bool clsZevMD5::booFicheroAccesible(const std::string& fichero)
 bool clsZevMD5::booAgregarMarca(const std::string& fichero)
 {
     const std::string linea = "Z" + m_strMD5 + "\r\n";
-    const int fd = ::open(fichero.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = kovel::files::openFile(fichero, O_WRONLY | O_APPEND | O_NOFOLLOW);
     if (fd < 0) {
         m_intError = static_cast<std::int16_t>(numeroError(errno));
         return false;

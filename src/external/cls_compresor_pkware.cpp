@@ -106,7 +106,7 @@ std::string nativa(const std::string& p)
 // Creates (or empties) the destination, private to the user.
 Fichero crear(const std::string& ruta)
 {
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = kovel::files::openFile(ruta, O_WRONLY | O_CREAT | O_NOFOLLOW, 0600);
     if (fd < 0)
         return nullptr;
     struct stat st {};

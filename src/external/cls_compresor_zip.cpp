@@ -4,6 +4,7 @@
 #include "common/zeg_fic.h"
 #include "common/zeg_fini.h"
 #include "external/biblioteca_zip.h"
+#include "external/fichero_privado.h"
 #include "external/zeg_fic_externo.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -14,7 +15,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sys/stat.h>
 #include <vector>
@@ -207,14 +207,14 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
     for (const auto& e : entradas) {
         const fs::path destino = fs::path(carpeta) / kovel::paths::nativePath(e.nombre);
         std::error_code ec;
+        // Made through the file services: in the working folder, through the
+        // held folder (a link in the way is refused there).
         if (e.carpeta) {
-            fs::create_directories(destino, ec);
-            if (ec)
+            if (!kovel::files::createFolder(destino.string(), true))
                 return false;
             continue;
         }
-        fs::create_directories(destino.parent_path(), ec);
-        if (ec)
+        if (!kovel::files::createFolder(destino.parent_path().string(), true))
             return false;
         zip_file_t* zf = lz->fopen_index(za, e.indice, 0);
         if (!zf)
@@ -227,9 +227,9 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
         // An existing link at the target would send the bytes elsewhere.
         if (fs::is_symlink(fs::symlink_status(destino, ec)))
             return false;
-        if (!kovel::files::createPrivateFile(destino.string()))
+        kovel::externo::FicheroPrivado out(destino.string());
+        if (!out.abierto())
             return false;
-        std::ofstream out(destino, std::ios::binary | std::ios::trunc);
         std::vector<char> buf(64 * 1024);
         std::uint64_t leidos = 0;
         for (;;) {
@@ -241,10 +241,10 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
             leidos += static_cast<std::uint64_t>(r);
             if (leidos > e.tamano)
                 return false;
-            out.write(buf.data(), r);
+            if (!out.escribir(buf.data(), static_cast<std::size_t>(r)))
+                return false;
         }
-        out.close();
-        if (!out || leidos != e.tamano)
+        if (!out.cerrar() || leidos != e.tamano)
             return false;
     }
     for (const auto& e : entradas)

@@ -88,7 +88,7 @@ std::string strTemporalAbierto(const char* prefijo, int& descriptor)
 bool leerFichero(const std::string& rutaNativa, std::string& bytes)
 {
     bytes.clear();
-    const int fd = ::open(rutaNativa.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = kovel::files::openFile(rutaNativa, O_RDONLY);
     if (fd < 0)
         return false;
     struct stat st {};
@@ -283,7 +283,11 @@ bool clsPDF::booAgregarRC(const std::string& p_strOrigen, const std::string& p_s
         // The destination was just created empty and is still open.
         kovel::externo::FicheroPrivado out(kovel::externo::FicheroPrivado::Abierto{p_intDescriptor});
         if (!p_strDatos || !out.abierto()) {
-            kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "booAgregarRC", "File not found");
+            // The barcode data file lies in the working folder: once that no
+            // longer holds, the folder is what went wrong.
+            kovel::showMessage(MsgIcon::Information, MsgButtons::OK, "booAgregarRC",
+                               kovel::paths::workingFolderLost() ? kovel::paths::lostTempFolderText()
+                                                                 : std::string("File not found"));
             fallo = true;
         } else {
             const bool escrito = out.escribir(p_strRegistro) && out.escribir(*p_strDatos);

@@ -1,6 +1,8 @@
 // Private output files.
 #include "external/fichero_privado.h"
 
+#include "platform/files.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +12,7 @@ namespace kovel::externo {
 
 FicheroPrivado::FicheroPrivado(const std::string& rutaNativa)
 {
-    m_fd = ::open(rutaNativa.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    m_fd = kovel::files::openFile(rutaNativa, O_WRONLY | O_CREAT | O_NOFOLLOW, 0600);
     if (m_fd < 0)
         return;
     struct stat st {};

@@ -4,6 +4,7 @@
 #include "platform/end_request.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/working_folder.h"
 #include "platform/text.h"
 
 #include <cstdlib>
@@ -21,12 +22,8 @@ namespace {
 // the program then works in the shared temporary folder.
 class CarpetaTrabajoModulo {
 public:
-    explicit CarpetaTrabajoModulo(const std::string& p_strDentroDe)
-    {
-        std::string plantilla = p_strDentroDe + "/ZEVMOD-XXXXXX";
-        if (::mkdtemp(plantilla.data()))   // 0700
-            m_strRuta = plantilla;
-    }
+    // Made through the held working folder (0700); error() says why not.
+    CarpetaTrabajoModulo() : m_strRuta(kovel::paths::makeUniqueFolderInWorkingFolder("", "ZEVMOD-", &m_strError)) {}
     ~CarpetaTrabajoModulo()
     {
         if (m_strRuta.empty())
@@ -38,8 +35,10 @@ public:
     CarpetaTrabajoModulo& operator=(const CarpetaTrabajoModulo&) = delete;
 
     const std::string& strRuta() const { return m_strRuta; }
+    const std::string& error() const { return m_strError; }
 
 private:
+    std::string m_strError;
     std::string m_strRuta;
 };
 
@@ -51,12 +50,11 @@ bool booLlamarModuloImpresion(const std::string& p_strComando)
         return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, kVentanaNormalConFoco);
     // The module works inside this program's working folder: when that no
     // longer holds, it is not started.
-    const std::string trabajo = kovel::paths::tempFolder();
-    if (trabajo.empty()) {
-        kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, "", kovel::paths::lostTempFolderText());
+    const CarpetaTrabajoModulo carpeta;
+    if (carpeta.strRuta().empty() && kovel::paths::workingFolderLost()) {
+        kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, "", carpeta.error());
         return false;
     }
-    const CarpetaTrabajoModulo carpeta(trabajo);
     // The module cancels its run if this program ends before it does.
     std::vector<std::string> entorno{std::string(kovel::ending::kStarterVariable) + "=" + std::to_string(::getpid())};
     if (!carpeta.strRuta().empty())

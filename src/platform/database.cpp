@@ -6,6 +6,8 @@
 
 #include "platform/db_internal.h"
 #include "platform/recordset.h"
+#include "platform/paths.h"
+#include "platform/working_folder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -362,8 +364,27 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
         err = makeError(code::NoPermission, "Cannot open the file '" + path + "': it is a folder.");
         return nullptr;
     }
+    // A database of the working folder is this process's own copy: opened
+    // again through the held folder first, then by SQLite with nothing made
+    // beside it, and checked to be that file (db_working_copy.cpp).
+    const bool working = paths::inWorkingFolder(path);
+    struct Propio {
+        int fd = -1;
+        ~Propio()
+        {
+            if (fd >= 0) ::close(fd);
+        }
+    } propio;
+    if (working) {
+        std::string why;
+        propio.fd = paths::openInWorkingFolder(path, readOnly ? O_RDONLY : O_RDWR, &why);
+        if (propio.fd < 0) {
+            err = makeError(code::NoPermission, why);
+            return nullptr;
+        }
+    }
     // The lock file goes beside the real file, however the path reaches it.
-    const std::string file = resolvedPath(path);
+    const std::string file = working ? path : resolvedPath(path);
 
     // A connection kept for this file is taken by a read-only, shared open;
     // an exclusive open closes those kept first, which would refuse it.
@@ -398,7 +419,7 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     p->path = path;
     p->readOnly = readOnly;
     p->exclusive = exclusive;
-    if (!p->lock.acquire(file, path, exclusive, readOnly, err)) return nullptr;
+    if (!working && !p->lock.acquire(file, path, exclusive, readOnly, err)) return nullptr;
 
     configurarSqlite();
     // URI names are taken only in attachReadOnly(), which needs "mode=ro";
@@ -408,7 +429,8 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     // list's lock once its opener is done with it), so SQLite need not lock
     // it on every call.
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(file.c_str(), &p->db, flags, nullptr);
+    const std::string nombre = working ? "file:" + detail::uriPath(file) + "?nolock=1" : file;
+    int rc = sqlite3_open_v2(nombre.c_str(), &p->db, flags, nullptr);
     auto fail = [&](DbError e) -> std::shared_ptr<Database> {
         if (e.number == code::UnrecognizedFormat)
             e.description = "Unrecognized database format '" + path + "'.";
@@ -437,6 +459,15 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     // outside, and this connection may have one of them attached.
     if (!execInternal(p->db, "PRAGMA trusted_schema = OFF", e)) return fail(e);
     if (!execInternal(p->db, "SELECT count(*) FROM sqlite_master", e)) return fail(e);
+    if (working) {
+        if (!execInternal(p->db, "PRAGMA journal_mode = MEMORY", e)) return fail(e);
+        if (!detail::anotherDescriptorOf(propio.fd)) {
+            // SQLite holds some other file: the folder was swapped between.
+            fail(makeError(code::NoPermission));
+            if (paths::workingFolderLost()) err.description = paths::lostTempFolderText();
+            return nullptr;
+        }
+    }
 
     return std::shared_ptr<Database>(new Database(std::move(p)));
 }
@@ -448,9 +479,13 @@ std::shared_ptr<Database> Database::create(const std::string& path, DbError& err
         err = makeError(code::InvalidPath, "'' isn't a valid path.");
         return nullptr;
     }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    std::string why;
+    int fd = paths::inWorkingFolder(path) ? paths::openInWorkingFolder(path, O_WRONLY | O_CREAT, &why)
+                                          : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        if (errno == EEXIST)
+        if (!why.empty() && paths::workingFolderLost())
+            err = makeError(code::NoPermission, why);
+        else if (errno == EEXIST)
             err = makeError(code::DatabaseExists, "Database already exists: '" + path + "'.");
         else if (errno == ENOENT || errno == ENOTDIR)
             err = makeError(code::InvalidPath, "'" + path + "' isn't a valid path.");
@@ -487,27 +522,6 @@ void Database::close()
     d->lock.release();
 }
 
-namespace {
-
-// The file name as a URI path: every byte but the unreserved ones and "/"
-// written as %XX, so that no "?" or "#" in a folder name changes its meaning.
-std::string uriPath(const std::string& file)
-{
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char ch : file) {
-        if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
-            out += static_cast<char>(ch);
-        } else {
-            out += '%';
-            out += hex[ch >> 4];
-            out += hex[ch & 15];
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 bool Database::attachReadOnly(const std::string& path, const std::string& alias, DbError& err)
 {
@@ -517,13 +531,32 @@ bool Database::attachReadOnly(const std::string& path, const std::string& alias,
         err = makeError(code::FileNotFound, "Could not find file '" + path + "'.");
         return false;
     }
-    const std::string file = resolvedPath(path);
+    // A copy of the working folder (the previous year's): attached with no
+    // lock file beside it and checked to be the file the held folder has,
+    // as openFile() opens one.
+    const bool working = paths::inWorkingFolder(path);
+    struct Propio {
+        int fd = -1;
+        ~Propio()
+        {
+            if (fd >= 0) ::close(fd);
+        }
+    } propio;
+    if (working) {
+        std::string why;
+        propio.fd = paths::openInWorkingFolder(path, O_RDONLY, &why);
+        if (propio.fd < 0) {
+            err = makeError(code::NoPermission, why);
+            return false;
+        }
+    }
+    const std::string file = working ? path : resolvedPath(path);
     auto lock = std::make_unique<SidecarLock>();
-    if (!lock->acquire(file, path, false, true, err)) return false;
+    if (!working && !lock->acquire(file, path, false, true, err)) return false;
 
     StmtPtr stmt;
     if (!prepare(d->db, "ATTACH DATABASE ? AS " + quoteIdentifier(alias), stmt, err)) return false;
-    const std::string uri = "file:" + uriPath(file) + "?mode=ro";
+    const std::string uri = "file:" + detail::uriPath(file) + (working ? "?mode=ro&nolock=1" : "?mode=ro");
     sqlite3_bind_text(stmt.get(), 1, uri.c_str(), static_cast<int>(uri.size()), SQLITE_TRANSIENT);
     int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_DONE) {
@@ -531,6 +564,16 @@ bool Database::attachReadOnly(const std::string& path, const std::string& alias,
         return false;
     }
     d->attached.emplace_back(alias, std::move(lock));
+    if (working && !detail::anotherDescriptorOf(propio.fd)) {
+        // SQLite holds some other file: the folder was swapped between.
+        DbError ignorado;
+        detach(alias, ignorado);
+        err = makeError(code::NoPermission, paths::workingFolderLost()
+                                                ? paths::lostTempFolderText()
+                                                : "Cannot open the file '" + path +
+                                                      "'. You may not have permission to use it or its folder.");
+        return false;
+    }
     return true;
 }
 

@@ -128,4 +128,13 @@ private:
 // The lock file of a database file: same folder and name, extension ".ldb".
 std::string sidecarPath(const std::string& databaseFile);
 
+// A file name as a URI path: every byte but the unreserved ones and "/"
+// written as %XX, so that no "?" or "#" in a folder name changes its meaning.
+std::string uriPath(const std::string& file);
+// For a database of the working folder (db_working_copy.cpp): whether a
+// descriptor other than `fd` (the one the file was opened by through the
+// held folder) names the same file, as SQLite's does once it holds the file
+// made.
+bool anotherDescriptorOf(int fd);
+
 } // namespace kovel::db::detail

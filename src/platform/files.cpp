@@ -5,6 +5,7 @@
 #include "platform/unique_temp_file.h"
 
 #include "platform/paths.h"
+#include "platform/working_folder.h"
 
 #include <QList>
 #include <QString>
@@ -131,6 +132,77 @@ bool writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
+int openFile(const std::string& path, int flags, mode_t mode, std::string* error)
+{
+    if (paths::inWorkingFolder(path)) {
+        // Through the held folder: a new name made with O_EXCL, else the
+        // file there opened again without creating it, emptied only once it
+        // is known to be the user's own.
+        const bool truncate = (flags & O_TRUNC) != 0;
+        const int reopen = flags & ~(O_CREAT | O_EXCL | O_TRUNC);
+        std::string why;
+        int fd = -1;
+        if (flags & O_CREAT) {
+            fd = paths::openInWorkingFolder(path, flags & ~O_TRUNC, &why);
+            if (fd >= 0) return fd;
+            if (errno != EEXIST || (flags & O_EXCL)) {
+                const int e = errno;
+                failWith(error, why);
+                errno = e;
+                return -1;
+            }
+        }
+        fd = paths::openInWorkingFolder(path, reopen, &why);
+        if (fd < 0) {
+            const int e = errno;
+            failWith(error, why);
+            errno = e;
+            return -1;
+        }
+        if (truncate && ::ftruncate(fd, 0) != 0) {
+            const int e = errno;
+            ::close(fd);
+            failErrno(error, e, path);
+            errno = e;
+            return -1;
+        }
+        return fd;
+    }
+    int fd;
+    do fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int e = errno;
+        failErrno(error, e, path);
+        errno = e;
+    }
+    return fd;
+}
+
+std::FILE* openStream(const std::string& path, int flags, mode_t mode, std::string* error)
+{
+    const int fd = openFile(path, flags, mode, error);
+    if (fd < 0) return nullptr;
+    const int access = flags & O_ACCMODE;
+    const char* how = access == O_RDONLY ? "rb" : (flags & O_APPEND) ? (access == O_RDWR ? "a+b" : "ab")
+                                                                     : (access == O_RDWR ? "r+b" : "wb");
+    std::FILE* f = ::fdopen(fd, how);
+    if (!f) {
+        const int e = errno;
+        ::close(fd);
+        failErrno(error, e, path);
+        errno = e;
+    }
+    return f;
+}
+
+std::string failureText(int errnum, const std::string& path)
+{
+    std::string text;
+    failErrno(&text, errnum, path);
+    return text;
+}
+
 bool matchesPattern(std::string_view name, std::string_view pattern)
 {
     std::u32string n = folded(name);
@@ -215,8 +287,10 @@ bool copyFile(const std::string& from, const std::string& to, bool overwrite, st
         while (fd < 0 && errno == EINTR);
         return fd;
     };
-    const int in = openRetrying(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
-    if (in < 0) return failErrno(error, errno, from);
+    // A working file is read again through the held folder (openFile).
+    const int in = paths::inWorkingFolder(from) ? openFile(from, O_RDONLY, 0, error)
+                                                : openRetrying(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (in < 0) return paths::inWorkingFolder(from) ? false : failErrno(error, errno, from);
     struct stat source {};
     if (::fstat(in, &source) != 0) {
         const int e = errno;
@@ -234,12 +308,10 @@ bool copyFile(const std::string& from, const std::string& to, bool overwrite, st
         }
     }
     const mode_t mode = source.st_mode & 07777;
-    const int out =
-        openRetrying(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (overwrite ? O_TRUNC : O_EXCL), mode);
+    const int out = openFile(to, O_WRONLY | O_CREAT | (overwrite ? O_TRUNC : O_EXCL), mode, error);
     if (out < 0) {
-        const int e = errno;
         ::close(in);
-        return failErrno(error, e, to);
+        return false;
     }
     int failure = ::fchmod(out, mode) == 0 ? 0 : errno;
     std::vector<char> buffer(1 << 16);
@@ -286,6 +358,23 @@ bool rename(const std::string& from, const std::string& to, std::string* error)
 
 bool createFolder(const std::string& path, bool withParents, std::string* error)
 {
+    if (paths::inWorkingFolder(path)) {
+        // Each missing step made from the held folder, private as it is.
+        std::string why;
+        if (!withParents) {
+            if (paths::makeFolderInWorkingFolder(path, &why)) return true;
+            return failWith(error, errno == EEXIST ? std::string(kAccessError) : why);
+        }
+        const fs::path relative = fs::path(path).lexically_normal().lexically_relative(paths::keptTempFolder());
+        fs::path step = paths::keptTempFolder();
+        for (const fs::path& part : relative) {
+            if (part.empty() || part == ".") continue;
+            step /= part;
+            if (!paths::makeFolderInWorkingFolder(step.string(), &why) && errno != EEXIST) return failWith(error, why);
+        }
+        if (!isFolder(path)) return failWith(error, kAccessError);
+        return true;
+    }
     if (withParents) {
         std::error_code ec;
         fs::create_directories(path, ec);
@@ -328,8 +417,14 @@ std::optional<std::string> currentFolder(std::string* error)
 
 bool createPrivateFile(const std::string& path, std::string* error)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return failErrno(error, errno, path);
+    int fd;
+    if (paths::inWorkingFolder(path)) {
+        fd = openFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0600, error);
+        if (fd < 0) return false;
+    } else {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return failErrno(error, errno, path);
+    }
     // An existing file keeps its old permissions through open(): narrow them.
     bool ok = ::fchmod(fd, 0600) == 0;
     int e = errno;
@@ -353,12 +448,13 @@ std::optional<std::string> createUniqueTempFile(const std::string& folder, std::
 {
     fd = -1;
     std::string dir = folder.empty() ? paths::tempFolder() : folder;
-    // No working folder, or the one kept no longer holds: nowhere else will
-    // do, and the reason names the folder.
-    if (dir.empty() || paths::inLostTempFolder(dir)) {
+    // No working folder: nowhere else will do, and the reason names the
+    // folder (as the working folder's own call gives it once it is lost).
+    if (dir.empty()) {
         failWith(error, paths::lostTempFolderText());
         return std::nullopt;
     }
+    const bool working = paths::inWorkingFolder(dir);
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     std::string ext(extension);
     if (!ext.empty() && ext.front() != '.') ext.insert(ext.begin(), '.');
@@ -374,11 +470,16 @@ std::optional<std::string> createUniqueTempFile(const std::string& folder, std::
         char digits[8];
         std::snprintf(digits, sizeof digits, "%04X", number);
         std::string path = dir + "/" + std::string(prefix) + digits + ext;
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        std::string why;
+        fd = working ? paths::openInWorkingFolder(path, O_WRONLY | O_CREAT, &why)
+                     : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0)
             return path;
         if (errno != EEXIST) {
-            failErrno(error, errno, path);
+            if (working)
+                failWith(error, why);
+            else
+                failErrno(error, errno, path);
             return std::nullopt;
         }
     }
@@ -404,8 +505,37 @@ bool writeTarget(const std::string& path, std::string& target, std::string* erro
     return failErrno(error, ELOOP, path);
 }
 
+namespace {
+
+// writeFileAtomically for a file of the working folder: the new file made
+// beside it and renamed over it through the held folder; nothing there is
+// a link to follow, and nothing there need outlive a crash.
+bool writeWorkingFileAtomically(const std::string& path, std::string_view bytes, std::string* error)
+{
+    thread_local std::mt19937 rd{std::random_device{}()};
+    std::string temp;
+    int fd = -1;
+    std::string why;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, ".%08X", static_cast<unsigned>(rd()));
+        temp = path + digits;
+        fd = paths::openInWorkingFolder(temp, O_WRONLY | O_CREAT, &why);
+        if (fd < 0 && errno != EEXIST) return failWith(error, why);
+    }
+    if (fd < 0) return failWith(error, kFileExists);
+    int e = writeAll(fd, bytes) ? 0 : errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e == 0 && paths::renameInWorkingFolder(temp, path, &why)) return true;
+    ::unlink(temp.c_str());   // gone with the folder if the folder went
+    return e != 0 ? failErrno(error, e, path) : failWith(error, why);
+}
+
+} // namespace
+
 bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t mode, std::string* error)
 {
+    if (paths::inWorkingFolder(file)) return writeWorkingFileAtomically(file, bytes, error);
     std::string path;
     if (!writeTarget(file, path, error)) return false;
     std::string temp = path + ".XXXXXX";

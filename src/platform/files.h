@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,24 @@ inline constexpr int AttrHidden = 2;      // also names that start with "." (hid
 inline constexpr int AttrDirectory = 16;  // also folders
 // Other bits (read-only 1, system 4, archive 32) change nothing: every file
 // that is not hidden counts as a plain file.
+
+// Opens `path` as open() does with `flags` and `mode` (O_CLOEXEC added):
+// a file of the working folder through the held folder (working_folder.h),
+// never by its path text (with O_CREAT a new name is made, else the file
+// there is opened again, only when it is the user's own, and then emptied
+// for O_TRUNC); any other file by its path. The descriptor, or -1 with
+// errno set and the reason in `error`. Every writer of a working file, and
+// every reader of one this program made, opens it here.
+int openFile(const std::string& path, int flags, mode_t mode = 0600, std::string* error = nullptr);
+
+// The same, as a stream (fdopen()'s mode follows from `flags`); nullptr on
+// failure.
+std::FILE* openStream(const std::string& path, int flags, mode_t mode = 0600, std::string* error = nullptr);
+
+// The words above for the system error `errnum` met on `path`
+// (paths::lostTempFolderText() for a path of a working folder that no
+// longer holds).
+std::string failureText(int errnum, const std::string& path);
 
 // True when `name` matches a wildcard pattern the way Windows matches file
 // names: "*" any run of characters, "?" one character, letters compared

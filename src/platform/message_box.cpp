@@ -104,6 +104,9 @@ namespace {
 // A notice that names a file of the working folder once that folder no
 // longer holds (swapped or taken away while the program ran): what went
 // wrong is the folder, and the notice says so in its stead.
+std::atomic<bool> g_lostFolderOnce{false};
+std::atomic<bool> g_lostFolderTold{false};
+
 MessageRequest forTheWorkingFolder(const MessageRequest& request)
 {
     if (asks(request.buttons)) return request;
@@ -116,9 +119,17 @@ MessageRequest forTheWorkingFolder(const MessageRequest& request)
 
 } // namespace
 
+void tellLostWorkingFolderOnce()
+{
+    g_lostFolderOnce = true;
+}
+
 MsgAnswer showMessage(const MessageRequest& asked)
 {
     const MessageRequest request = forTheWorkingFolder(asked);
+    if (g_lostFolderOnce && !asks(request.buttons) && request.text == paths::lostTempFolderText() &&
+        g_lostFolderTold.exchange(true))
+        return defaultAnswer(request.buttons, request.defaultButton);
     if (t_unshown) {
         ++t_unshown->m_count;
         if (ending::endRequested() != 0) return safeAnswer(request);

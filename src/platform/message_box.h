@@ -54,6 +54,12 @@ const std::string& defaultMessageTitle();
 void setMessageLanguage(const std::string& code);
 bool messageLanguageIsBasque();
 
+// For a program whose whole run is one step for the user (the print
+// module): once a box has told that the working folder no longer holds
+// (paths::lostTempFolderText()), later boxes of that text are not shown
+// again; the run can do nothing more, and the one box has said so.
+void tellLostWorkingFolderOnce();
+
 MsgAnswer showMessage(const MessageRequest& request);
 MsgAnswer showMessage(MsgIcon icon, MsgButtons buttons, const std::string& title, const std::string& text);
 // The information box (information icon, OK) and the plain box (OK only).

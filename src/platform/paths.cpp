@@ -135,6 +135,10 @@ struct Guardada {
     // The kept folder is this process's run folder inside the user's one
     // (not the user's folder itself, where no run folder can be made).
     bool deCarpetaPropia = false;
+    // Once seen not to hold, the kept folder is lost for the rest of the
+    // run, even if its path is later put back: what was made meanwhile may
+    // lie anywhere, and every step says the same thing from then on.
+    bool perdida = false;
 };
 
 // On the heap and never destroyed: files are still made by code that runs
@@ -260,8 +264,27 @@ std::string tempFolder()
         const std::string base = userTempFolder();
         if (base.empty() || !guardar(g.carpeta, base, g.deCarpetaPropia)) return {};
     }
-    return sigueSiendo(g.carpeta) ? g.carpeta.ruta : std::string();
+    if (!g.perdida && !sigueSiendo(g.carpeta)) g.perdida = true;
+    return g.perdida ? std::string() : g.carpeta.ruta;
 }
+
+namespace detail {
+
+// A new descriptor of the held working folder once it is checked, for the
+// calls of working_folder.h; -1 when it no longer holds or none was had.
+int heldWorkingFolder()
+{
+    if (tempFolder().empty()) return -1;
+    Guardada& g = guardada();
+    std::lock_guard lock(g.mutex);
+    if (g.perdida || !sigueSiendo(g.carpeta)) {
+        g.perdida = true;
+        return -1;
+    }
+    return ::fcntl(g.carpeta.fd, F_DUPFD_CLOEXEC, 0);
+}
+
+} // namespace detail
 
 std::string userTempFolderOfRun()
 {
@@ -328,6 +351,7 @@ void resetTempFolderForTests()
     std::lock_guard lock(g.mutex);
     if (g.carpeta.fd >= 0) ::close(g.carpeta.fd);
     g.carpeta = {};
+    g.perdida = false;
     allowAnotherProcessFolderForTests();
 }
 

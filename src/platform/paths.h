@@ -31,7 +31,9 @@
 //                    when that is. Settled once, at the first call, and
 //                    kept for the process's whole life: later calls never
 //                    look for a folder again, but check the kept one (see
-//                    below) and answer empty once it no longer holds.
+//                    below) and answer empty once it no longer holds,
+//                    and from then on for the rest of the run, even if
+//                    its path is put back.
 //   configFolder()   the folder of the INI file that holds what a Windows
 //                    program keeps in the registry. $XDG_CONFIG_HOME/kovel,
 //                    else ~/.config/kovel.
@@ -61,8 +63,9 @@ std::string configFolder();
 // as when it was made (each of "/", "/a", "/a/b"... the same file as then,
 // the last one the folder held open since): a folder swapped for another,
 // moved away or reached through a link put in its way since does not.
-// Every new file or folder of the working folder is made only after this
-// check, and nothing is ever joined to an empty folder.
+// Every new file or folder of the working folder is made after this check,
+// relative to the held folder (working_folder.h), and nothing is ever joined
+// to an empty folder.
 //
 // workingFolder(): tempFolder(), or, when it is empty, a RuntimeError
 // (PathFileAccess) whose text is lostTempFolderText(): the step that needed

@@ -7,6 +7,7 @@
 #include "database/sql_literal.h"
 #include "platform/codepage.h"
 #include "platform/error_trap.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
@@ -191,7 +192,7 @@ bool clsGestor_XML::AbrirFichero(const std::string& ruta, Salida& fichero)
 {
     ErrorTrap trap;
     return trap.step("Abrir fichero", [&] {
-        const int fd = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd = kovel::files::openFile(ruta, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0600);
         if (fd < 0)
             throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se puede abrir '" + ruta + "': " + std::strerror(errno));
         fichero.f = ::fdopen(fd, "ab");

@@ -44,7 +44,7 @@ bool crearExclusivo(const std::string& ruta)
     struct stat st;
     if (::lstat(ruta.c_str(), &st) == 0 && ::unlink(ruta.c_str()) != 0)
         return false;
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = kovel::files::openFile(ruta, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
     return ::close(fd) == 0;
@@ -84,7 +84,7 @@ bool clsGestor_XML::booConcatenarFicheros(const std::string& destino, const std:
         in = std::fopen(origen.c_str(), "rb");
         if (!in)
             throw kovel::RuntimeError(kovel::err::FileNotFound, "No se puede abrir '" + origen + "'.");
-        const int fd = ::open(destino.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = kovel::files::openFile(destino, O_WRONLY | O_APPEND | O_NOFOLLOW);
         if (fd < 0)
             throw kovel::RuntimeError(kovel::err::FileNotFound, "No se puede abrir '" + destino + "'.");
         out = ::fdopen(fd, "ab");

@@ -2,7 +2,7 @@
 #include "printing/carpeta_temporal.h"
 
 #include "platform/files.h"
-#include "platform/paths.h"
+#include "platform/working_folder.h"
 
 #include <stdlib.h>
 
@@ -10,14 +10,14 @@ namespace impresion {
 
 CarpetaTemporal::CarpetaTemporal(const std::string& p_strDentroDe)
 {
-    // Never joined to an empty folder, nor made in a working folder that no
-    // longer holds.
-    const std::string dentro = p_strDentroDe.empty() ? kovel::paths::tempFolder() : p_strDentroDe;
-    if (dentro.empty() || kovel::paths::inLostTempFolder(dentro)) {
-        m_strError = kovel::paths::lostTempFolderText();
+    // In the working folder, made through the held folder: never joined to
+    // an empty folder, nor made in one that no longer holds (error() then
+    // names it).
+    if (p_strDentroDe.empty() || kovel::paths::inWorkingFolder(p_strDentroDe)) {
+        m_strRuta = kovel::paths::makeUniqueFolderInWorkingFolder(p_strDentroDe, ".ZEV-", &m_strError);
         return;
     }
-    std::string patron = dentro + "/.ZEV-XXXXXX";
+    std::string patron = p_strDentroDe + "/.ZEV-XXXXXX";
     if (const char* hecha = ::mkdtemp(patron.data()))
         m_strRuta = hecha;
 }

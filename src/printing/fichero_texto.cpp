@@ -2,6 +2,7 @@
 #include "printing/fichero_texto.h"
 
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 
@@ -48,17 +49,22 @@ void FicheroTexto::abrir(const std::string& p_strRuta, Modo p_modo)
         fallo(kovel::err::FileAlreadyOpen, "File already open");
     const std::string ruta = kovel::paths::nativePath(p_strRuta);
     if (p_modo == Modo::Lectura) {
-        // Only a regular file is read: a device or a FIFO would never end.
+        // Only a regular file is read: a device or a FIFO would never end
+        // (opened without waiting for a writer, then looked at). A working
+        // file is opened through the held folder, never by its path text.
+        const int fd = kovel::files::openFile(ruta, O_RDONLY | O_NONBLOCK, 0);
+        if (fd < 0)
+            fallo(errno == ENOENT ? kovel::err::FileNotFound : kovel::err::PathFileAccess,
+                  errno == ENOENT ? "File not found" : "Path/File access error");
         struct stat st {};
-        if (::stat(ruta.c_str(), &st) != 0)
-            fallo(kovel::err::FileNotFound, "File not found");
-        if (!S_ISREG(st.st_mode))
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !(m_f = ::fdopen(fd, "rb"))) {
+            ::close(fd);
             fallo(kovel::err::PathFileAccess, "Path/File access error");
-        m_f = std::fopen(ruta.c_str(), "rb");
+        }
     } else {
         // Page-record files hold a taxpayer's values: private to the user.
         const int flags = O_WRONLY | O_CREAT | (p_modo == Modo::Salida ? O_TRUNC : O_APPEND);
-        const int fd = ::open(ruta.c_str(), flags | O_CLOEXEC, 0600);
+        const int fd = kovel::files::openFile(ruta, flags, 0600);
         if (fd >= 0) {
             m_f = ::fdopen(fd, p_modo == Modo::Salida ? "wb" : "ab");
             if (!m_f)

@@ -10,8 +10,10 @@
 #include "platform/text.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <unistd.h>
 
 namespace kovel::registros {
@@ -33,9 +35,18 @@ struct Cierre {
 };
 using Fichero = std::unique_ptr<std::FILE, Cierre>;
 
+// open()'s flags for the stream modes used here.
+int flagsDe(std::string_view modo)
+{
+    if (modo == "rb") return O_RDONLY;
+    if (modo == "r+b") return O_RDWR;
+    if (modo == "ab") return O_WRONLY | O_CREAT | O_APPEND;
+    return O_WRONLY | O_CREAT | O_TRUNC;
+}
+
 Fichero abrir(const std::string& ruta, const char* modo)
 {
-    Fichero f(std::fopen(paths::nativePath(ruta).c_str(), modo));
+    Fichero f(files::openStream(paths::nativePath(ruta), flagsDe(modo)));
     if (!f) throw RuntimeError(53, "File not found: " + ruta);
     return f;
 }

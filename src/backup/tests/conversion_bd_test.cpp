@@ -6,6 +6,7 @@
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 
+#include "platform/paths.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,27 @@ TEST_F(Fixture, CustomConverterEndsTheTransferOrHandsItItsOwnOrigin)
     EXPECT_TRUE(conv.booTranspasarDatos(origen, destino));
     EXPECT_EQ(scalar(*openOrFail(destino), "SELECT NOMBRE FROM PERSONAS").toText(), "Preparada");
     EXPECT_FALSE(std::filesystem::exists(conversor->salida));
+}
+
+// A transfer between designs works on a copy in the working folder: once
+// done, nothing of it is left there (no lock file beside the copy, no
+// journal), and the transfer has done its work.
+TEST_F(Fixture, ATransferLeavesNothingInTheWorkingFolder)
+{
+    const ScratchFolder tmp;
+    const ScopedEnv entorno("TMPDIR", tmp.path());
+    const std::string trabajo = kovel::paths::tempFolder();
+    ASSERT_FALSE(trabajo.empty());
+    makeDatabase(origen, R"(
+        CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, NOMBRE TEXT);
+        CREATE TABLE TIPO_RES (CODIGO TEXT PRIMARY KEY);
+        CREATE TABLE T_VERSION (NUMERO INTEGER);
+        INSERT INTO T_VERSION VALUES (3);
+        INSERT INTO PERSONAS VALUES ('11111111H', 'Ana');
+    )")->close();
+    ASSERT_TRUE(conv.booTranspasarDatos(origen, destino)) << (boxes.boxes().empty() ? "" : boxes.boxes()[0].text);
+    EXPECT_EQ(folderContents(trabajo), std::vector<std::string>{});
+    EXPECT_EQ(countRows(*openOrFail(destino), "PERSONAS"), 1);
 }
 
 } // namespace

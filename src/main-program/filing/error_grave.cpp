@@ -9,11 +9,13 @@
 #include "database/interfaz_almac_dao36.h"
 #include "main-program/startup/kovel_main.h"
 #include "platform/error_trap.h"
+#include "platform/files.h"
 #include "records/procesador_ficheros.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using presentacion::exigir;
 
@@ -35,14 +37,18 @@ bool ClsPresentacion::booHayErrorGrave(const std::string& p_strFichero, bool& p_
     std::string bytes;
     bool leido = false;
     trap.step(titulo, [&] {
+        // The run's error file lies in the working folder: read through the
+        // held folder, never from wherever its path leads by now.
+        const int fd = kovel::files::openFile(p_strFichero, O_RDONLY);
         struct stat st {};
-        if (::stat(p_strFichero.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-            std::ifstream f(p_strFichero, std::ios::binary);
-            std::stringstream s;
-            s << f.rdbuf();
-            leido = f.good() || f.eof();
-            bytes = s.str();
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            char pieza[16384];
+            ssize_t n;
+            while ((n = ::read(fd, pieza, sizeof pieza)) > 0 || (n < 0 && errno == EINTR))
+                if (n > 0) bytes.append(pieza, static_cast<std::size_t>(n));
+            leido = n == 0;
         }
+        if (fd >= 0) ::close(fd);
     });
     if (!leido) {
         presentacion::Avisar(titulo, 4, strIdioma(), p_strFichero);

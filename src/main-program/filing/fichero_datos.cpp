@@ -7,6 +7,8 @@
 #include "objects/gestor_objetos.h"
 #include "platform/codepage.h"
 #include "platform/error_trap.h"
+#include "platform/paths.h"
+#include "platform/working_folder.h"
 #include "platform/text.h"
 #include "records/avisos.h"
 #include "records/procesador_ficheros.h"
@@ -173,11 +175,15 @@ bool ClsPresentacion::booCrearFichero(const CollectionPtr& p_colDatos, const std
     familia("T01", [&](const CollectionPtr& c) { return booCargarProrratas(p_colDatos, c, avisos); });
     familia("E01", [&](const CollectionPtr& c) { return booGenerarRegistrosEntidades(p_colDatos, c, avisos); });
 
-    // 9. All of it, or nothing.
-    if (trap.ok() && !booGuardarRegistros(registros, p_strFichero))
+    // 9. All of it, or nothing. A working folder that no longer holds has
+    // had its own box: the return was not refused for its records.
+    bool carpetaPerdida = false;
+    if (trap.ok() && !booGuardarRegistros(registros, p_strFichero)) {
         fallar("");
+        carpetaPerdida = kovel::paths::workingFolderLost();
+    }
 
-    if (!trap.ok())
+    if (!trap.ok() && !carpetaPerdida)
         presentacion::Avisar(titulo, 3, m_strIdioma, registroFallido);
     return trap.ok();
 }
@@ -237,9 +243,16 @@ bool ClsPresentacion::booGuardarRegistros(const CollectionPtr& p_colRegistros, c
         return false;
 
     trap.step(titulo, [&] {
-        const int fd = ::open(p_strFichero.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // The run's data file, made in the working folder before the print
+        // options were asked for, is opened again through the held folder:
+        // its path may lead elsewhere by now (the folder's box then says so).
+        std::string error;
+        const int fd = kovel::paths::inWorkingFolder(p_strFichero)
+                           ? kovel::paths::openInWorkingFolder(p_strFichero, O_WRONLY | O_APPEND, &error)
+                           : ::open(p_strFichero.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0)
-            throw kovel::RuntimeError(75, "Path/File access error: " + std::string(std::strerror(errno)));
+            throw kovel::RuntimeError(75, error.empty() ? "Path/File access error: " + std::string(std::strerror(errno))
+                                                        : error);
         struct stat st {};
         const off_t antes = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : -1;
         try {

@@ -167,9 +167,8 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
     // 4: the three files of the run, private to the user.
     std::string ficheroDatos, ficheroParametros, ficheroErrores;
     trap.step(titulo, [&] {
-        // The working folder kept since the start, checked: when it no
-        // longer holds, one box names it and no file is made anywhere.
-        kovel::paths::workingFolder();
+        // Made through the held working folder: when it no longer holds,
+        // one box names it and no file is made anywhere.
         clsFicheroTemporal temporal;
         ficheroDatos = temporal.strCrear("", "ZEV");
         ficheroParametros = temporal.strCrear("", "ZEV");

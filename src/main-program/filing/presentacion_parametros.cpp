@@ -4,10 +4,13 @@
 #include "main-program/filing/presentacion.h"
 #include "main-program/filing/presentacion_interno.h"
 
-#include "common/b_utilidades_comun.h"
 #include "common/zeg_fini.h"
 #include "main-program/startup/programa.h"
+#include "platform/codepage.h"
 #include "platform/error_trap.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/runtime_error.h"
 
 #include <utility>
 #include <vector>
@@ -21,14 +24,20 @@ bool ClsPresentacion::ActualizarFicheroParametros(const std::string& p_strFicher
                                                   const std::string& p_strImpresora, bool p_booPrevisualizar)
 {
     const char* titulo = "Actualizar Fichero Parametros";
-    const char* seccion = "Parametros";
     kovel::ErrorTrap trap;
+    // The whole file is composed first and written once: a file of the
+    // working folder is made only through the held folder, which a write
+    // key by key (each beside the file, by its path) would not be.
+    std::string bytes = "[Parametros]\r\n";
     std::string fallidas;
     auto escribir = [&](const std::string& clave, const std::string& valor) {
-        trap.step(titulo, [&] {
-            if (!B_Utilidades_Comun::booEscribirINIDirecto(p_strFicheroParametros, seccion, clave, valor))
-                fallidas += (fallidas.empty() ? "" : ", ") + clave;
-        });
+        // What an INI file (Windows-1252, one line an entry) cannot hold.
+        std::string linea;
+        if (valor.find_first_of("\r\n") != std::string::npos ||
+            !kovel::codepage::fromUtf8(clave + "=" + valor, kovel::codepage::CodePage::Windows1252, linea))
+            fallidas += (fallidas.empty() ? "" : ", ") + clave;
+        else
+            bytes += linea + "\r\n";
     };
 
     const std::vector<std::pair<const char*, std::string>> claves = {
@@ -59,5 +68,11 @@ bool ClsPresentacion::ActualizarFicheroParametros(const std::string& p_strFicher
         presentacion::Avisar(titulo, 6, strIdioma(), fallidas);
         return false;
     }
-    return true;
+    // A write that fails is told by its own box, naming the file and why
+    // (the lost working folder's box when that is why).
+    return trap.step(titulo, [&] {
+        std::string error;
+        if (!kovel::files::writeFileAtomically(kovel::paths::nativePath(p_strFicheroParametros), bytes, 0600, &error))
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, error);
+    });
 }

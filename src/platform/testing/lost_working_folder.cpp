@@ -2,7 +2,10 @@
 // lost_working_folder.h).
 #include "platform/testing/lost_working_folder.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <stdio.h>
 #include <sys/stat.h>
 
 namespace kovel::testing {
@@ -88,6 +91,56 @@ LostWorkingFolder::~LostWorkingFolder() = default;
             if (lugar != m_other.path() || f != fs::path(m_offered).filename().string())
                 return ::testing::AssertionFailure() << "written in " << lugar << ": " << f;
     }
+    for (const std::string& e : rootEntries())
+        if (!m_root.count(e)) return ::testing::AssertionFailure() << "written in /: " << e;
+    return ::testing::AssertionSuccess();
+}
+
+FlippedWorkingFolder::FlippedWorkingFolder(const std::string& folder) : m_root(rootEntries())
+{
+    fs::path carpeta = fs::path(folder).lexically_normal();
+    if (!carpeta.has_filename()) carpeta = carpeta.parent_path();
+    m_user = carpeta.parent_path().string();
+    m_link = m_user + ".enlace";
+    m_offered = m_other / carpeta.filename().string();
+    std::error_code ec;
+    fs::create_directory(m_offered, ec);
+    if (!ec) fs::create_directory_symlink(m_other.path(), m_link, ec);
+    if (ec) {
+        ADD_FAILURE() << "cannot lay the link: " << ec.message();
+        return;
+    }
+    m_thread = std::thread([this] {
+        using namespace std::chrono_literals;
+        int vuelta = 0;
+        while (!m_stop) {
+            // Each exchange swaps the real folder and the link in one step.
+            if (::renameat2(AT_FDCWD, m_user.c_str(), AT_FDCWD, m_link.c_str(), RENAME_EXCHANGE) != 0) break;
+            m_swapped = !m_swapped;
+            if (m_swapped) ++m_flips;
+            std::this_thread::sleep_for(m_swapped ? 2ms : std::chrono::milliseconds(5 + (++vuelta % 7) * 3));
+        }
+    });
+}
+
+void FlippedWorkingFolder::stop()
+{
+    m_stop = true;
+    if (m_thread.joinable()) m_thread.join();
+    if (m_swapped && ::renameat2(AT_FDCWD, m_user.c_str(), AT_FDCWD, m_link.c_str(), RENAME_EXCHANGE) == 0)
+        m_swapped = false;
+    std::error_code ec;
+    if (!m_swapped) fs::remove(m_link, ec);
+}
+
+FlippedWorkingFolder::~FlippedWorkingFolder() { stop(); }
+
+::testing::AssertionResult FlippedWorkingFolder::nothingWrittenElsewhere() const
+{
+    for (const std::string& lugar : {m_offered, m_other.path()})
+        for (const std::string& f : folderContents(lugar))
+            if (lugar != m_other.path() || f != fs::path(m_offered).filename().string())
+                return ::testing::AssertionFailure() << "written in " << lugar << ": " << f;
     for (const std::string& e : rootEntries())
         if (!m_root.count(e)) return ::testing::AssertionFailure() << "written in /: " << e;
     return ::testing::AssertionSuccess();

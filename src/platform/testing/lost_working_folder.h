@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace kovel::testing {
 
@@ -51,6 +53,36 @@ private:
     std::string m_folder, m_offered;
     ScratchFolder m_other;
     std::set<std::string> m_root;
+};
+
+// The user's folder that holds a working folder flipped, over and over
+// while its program runs, between itself and a link to another user's
+// folder that holds an empty folder of the working folder's name (each flip
+// one atomic exchange of the two names), as another user might try to catch
+// the program between a check and a making. stop() (or the end of the
+// object) puts the user's folder back in place for good.
+class FlippedWorkingFolder {
+public:
+    explicit FlippedWorkingFolder(const std::string& folder);
+    ~FlippedWorkingFolder();
+    FlippedWorkingFolder(const FlippedWorkingFolder&) = delete;
+    FlippedWorkingFolder& operator=(const FlippedWorkingFolder&) = delete;
+
+    void stop();
+    // How many times the link stood in the folder's place.
+    int flips() const { return m_flips; }
+    // Success when nothing was written in the other user's folder, in the
+    // folder of that name in it, nor in "/".
+    ::testing::AssertionResult nothingWrittenElsewhere() const;
+
+private:
+    std::string m_user, m_link, m_offered;
+    ScratchFolder m_other;
+    std::set<std::string> m_root;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_flips{0};
+    bool m_swapped = false;
+    std::thread m_thread;
 };
 
 } // namespace kovel::testing

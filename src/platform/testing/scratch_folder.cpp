@@ -39,7 +39,13 @@ std::string ScratchFolder::write(std::string_view name, std::string_view content
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A file of a process that ends while it is read (/proc/<pid>/stat)
+    // fails the read: as a file that cannot be read, empty.
+    try {
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
 }
 
 void writeFile(const std::string& path, std::string_view bytes)

@@ -21,6 +21,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/working_folder.h"
 #include "print-module/core/cls_qorika.h"
 #include "print-module/core/funciones_basicas.h"
 #include "print-module/core/principal.h"
@@ -323,7 +324,20 @@ bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
         if (ok) {
             paso = "Cargando fichero de parámetros ...";
             bool valDef = false;
-            if (!objGestorParametros->booCargar_FicParametros(linea, p_booAceptado, valDef)) ok = false;
+            // Read as it is when opened and checked (a file of the user's
+            // own, in a folder of the user's own), wherever its path leads
+            // later.
+            std::string fichero = linea;
+            if (!kovel::text::trim(linea).empty()) {
+                m_objFicheroParametros = std::make_unique<kovel::paths::CheckedFile>(linea);
+                fichero = m_objFicheroParametros->path();
+                if (fichero.empty()) {
+                    kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, "",
+                                       m_objFicheroParametros->error());
+                    return false;
+                }
+            }
+            if (!objGestorParametros->booCargar_FicParametros(fichero, p_booAceptado, valDef)) ok = false;
         }
 
         Principal::strIdioma = kovel::text::ucaseTrim(requerido(objGestorParametros)->strParametro("IDIOMA"));
@@ -423,7 +437,11 @@ bool clsMain::booLeerFicheroDatos()
         progreso().Mostrar();
     });
     paso([&] {
-        fichero.open(kovel::paths::nativePath(strFicheroDatos), std::ios::binary);
+        // The data file the main program made, checked once open; the
+        // stream reads that very file.
+        const kovel::paths::CheckedFile datos(strFicheroDatos);
+        if (datos.path().empty()) throw kovel::RuntimeError(kovel::err::PathFileAccess, datos.error());
+        fichero.open(datos.path(), std::ios::binary);
         if (!fichero) throw kovel::RuntimeError(53, "No se encuentra el fichero '" + strFicheroDatos + "'");
     });
     paso([&] {
@@ -456,7 +474,9 @@ bool clsMain::booLeerFicheroDatos()
             if (temporal.empty())
                 throw kovel::RuntimeError(75, kovel::paths::tempFileFailure("No se puede crear un fichero temporal"));
             ficheros.lista->add(kovel::Value(temporal));
-            ZEG_FIC::booCopiarFichero(impresion, temporal);
+            // The copy's box has told why: the return is not printed from a
+            // copy that is not there.
+            if (!ZEG_FIC::booCopiarFichero(impresion, temporal)) fallo = true;
         }
     };
 

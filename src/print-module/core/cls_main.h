@@ -20,6 +20,9 @@
 
 class clsgestorObjetos;
 class clsGestor_XML;
+namespace kovel::paths {
+class CheckedFile;
+}
 namespace gmi {
 class ClsGestorErrores;
 class clsGestorMensajes;
@@ -77,6 +80,9 @@ public:
     ResultadoEjecucion Resultado() const { return m_resultado; }
 
 private:
+    // The parameter file the main program made, held open as it was
+    // checked at the start: every read of it reads that very file.
+    std::unique_ptr<kovel::paths::CheckedFile> m_objFicheroParametros;
     std::int32_t m_lngNumeroDeclaracion = 0;
     ResultadoEjecucion m_resultado = ResultadoEjecucion::NoInicializado;
 };

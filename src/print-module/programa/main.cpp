@@ -49,6 +49,8 @@ int main(int argc, char** argv)
     tormik::programa::InstalarVentanas(pantalla);
     // The working folder first: every start clears what ended runs left.
     if (!kovel::paths::prepareTempFolder()) return tormik::SalidaSinArranque;
+    // A run is one step for the user: its folder lost is told once.
+    kovel::tellLostWorkingFolderOnce();
     tormik::programa::RegistrarBibliotecas();
 
     std::vector<std::string> argumentos;

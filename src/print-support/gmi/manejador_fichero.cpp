@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/error_trap.h"
+#include "platform/files.h"
 #include "platform/runtime_error.h"
 
 #include <cerrno>
@@ -19,7 +20,7 @@ std::int16_t g_intSiguienteNumero = 1;
 
 std::FILE* abrir(const std::string& ruta, int banderas, const char* modo, std::string& error)
 {
-    int fd = ::open(ruta.c_str(), banderas | O_CLOEXEC, 0600);
+    int fd = kovel::files::openFile(ruta, banderas, 0600);
     if (fd < 0) {
         error = "Path/File access error (" + ruta + "): " + std::strerror(errno);
         return nullptr;

@@ -183,6 +183,24 @@ protected:
 
     std::string temporal() const { return m_carpeta / ("tmp/kovel-" + std::to_string(::getuid())); }
 
+    // Once the box of a lost working folder was answered (the first box the
+    // steps noted): it named `propia` in the program's language and no
+    // other box followed; asked to end, the program then ends as asked.
+    static void ComprobarCajaCarpetaPerdida(const Copia& a, const std::string& propia, const std::string& idioma)
+    {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const std::string traza = t::readFile(a.traza);
+        const std::size_t caja = traza.find("abierta caja: ");
+        ASSERT_NE(caja, std::string::npos) << traza;
+        const std::string texto = traza.substr(caja, traza.find('\n', caja) - caja);
+        EXPECT_NE(texto.find("'" + propia + "'"), std::string::npos) << texto;
+        EXPECT_NE(texto.find(idioma == "E" ? "lan-karpeta" : "La carpeta de trabajo"), std::string::npos) << texto;
+        EXPECT_EQ(traza.find("espera QMessageBox"), std::string::npos) << "another box:\n" << traza;
+        ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
+        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
+            << traza << t::readFile(a.traza + ".err");
+    }
+
     // A work database holding one taxpayer, the dominant entity of a group
     // with one dependent member, and his group's 353 of January 2010 alone,
     // whose stored totals are out of date (its entity's 322 result changed
@@ -719,21 +737,76 @@ TEST_F(Interrupcion, AWorkingFolderTakenWhileTheProgramRunsStopsTheNextRunWithOn
             << t::readFile(a.traza + ".err");
         const t::LostWorkingFolder perdida(t::LostFolder::UserFolderSwappedForLink, propia);
         t::writeFile(marca, "");
+        // The paper notice first, then the box of the folder.
+        ASSERT_TRUE(t::eventually(
+            [&] {
+                const std::string traza = t::readFile(a.traza);
+                const std::size_t caja = traza.find("abierta caja: ");
+                return caja != std::string::npos && traza.find("responder," + aceptar, caja) != std::string::npos;
+            },
+            kEspera))
+            << t::readFile(a.traza) << t::readFile(a.traza + ".err");
+        ComprobarCajaCarpetaPerdida(a, propia, idioma);
+        EXPECT_TRUE(perdida.nothingWrittenElsewhere());
+        EXPECT_TRUE(trampa.untouched());
+        EXPECT_EQ(ficheros(a.pdf), 0) << "nothing printed";
+        EXPECT_EQ(sellados(a), 0);
+        EXPECT_TRUE(fs::exists(foto));
+    }
+}
+
+// The working folder taken while the print options wait for the user, once
+// the run's files were made in it (the user's folder swapped for a link to
+// another user's folder that holds one of the same name): the run stops at
+// the first file it writes there, with one box naming the folder in the
+// program's language and no other; the return's data file is not written
+// where the path now leads, nor anything else there or in "/", and nothing
+// is printed or stamped.
+TEST_F(Interrupcion, AWorkingFolderTakenWhileThePrintOptionsWaitStopsTheRunWithOneBox)
+{
+    const std::string fotos = carpetaFotos(m_carpeta / "fotos");
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE("language " + idioma);
+        Copia a = Preparar("opciones-" + idioma);
+        ZEG_FINI::booEscribirINI(a.datos + "/KOVEL09.INI", "Opciones", "Idioma", idioma);
+        std::error_code ec;
+        fs::remove_all(temporal(), ec);
+        const t::LaidFolderTrap trampa(t::FolderTrap::Link, temporal());
+        const std::string marca = m_carpeta / ("opciones-" + idioma + ".marca");
+        const std::string foto = fotos + "/carpeta_perdida_opciones_" + idioma + ".png";
+        const std::string aceptar = idioma == "E" ? "Ados" : "Aceptar";
+        const std::string opciones = "texto,F_IMPRESORA,Txt,0,GASTEIZ;texto,F_IMPRESORA,Txt,1,1;"
+                                     "texto,F_IMPRESORA,Txt,2,1;texto,F_IMPRESORA,Txt,3,05/03/2010;"
+                                     "combo,F_IMPRESORA,cboImpresoras,PDF";
+        Lanzar(a,
+               "menu,mnuInternet,0;fila,F_SELECCION;pulsar,F_SELECCION,cmd,1;" + opciones + ";aguardar," + marca +
+                   ";pulsar,F_IMPRESORA,cmd,0;responder," + aceptar + ";abierta,caja;responder," + aceptar +
+                   ";aguardar," + marca + ".nunca",
+               foto);
+        ASSERT_TRUE(t::eventually([&] { return t::readFile(a.traza).find("combo,F_IMPRESORA") != std::string::npos; },
+                                  kEspera))
+            << t::readFile(a.traza) << t::readFile(a.traza + ".err");
+        std::string propia;
+        for (const std::string& f : t::folderContents(a.datos + "/tmp"))
+            if (f.rfind("run-" + std::to_string(a.pid) + "-", 0) == 0 && f.find('/') == std::string::npos)
+                propia = a.datos + "/tmp/" + f;
+        ASSERT_FALSE(propia.empty()) << t::readFile(a.traza + ".err");
+        // The run's data, parameter and error files are made by now.
+        int hechos = 0;
+        for (const std::string& f : t::folderContents(propia))
+            if (f.rfind("ZEV", 0) == 0 && f.size() > 4 && f.substr(f.size() - 4) == ".TMP") ++hechos;
+        EXPECT_EQ(hechos, 3);
+        const t::LostWorkingFolder perdida(t::LostFolder::UserFolderSwappedForLink, propia);
+        t::writeFile(marca, "");
         ASSERT_TRUE(t::eventually([&] { return t::readFile(a.traza).find("responder," + aceptar) != std::string::npos; },
                                   kEspera))
             << t::readFile(a.traza) << t::readFile(a.traza + ".err");
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        const std::string traza = t::readFile(a.traza);
-        const std::size_t caja = traza.find("abierta caja: ");
-        ASSERT_NE(caja, std::string::npos) << traza;
-        const std::string texto = traza.substr(caja, traza.find('\n', caja) - caja);
-        EXPECT_NE(texto.find("'" + propia + "'"), std::string::npos) << texto;
-        EXPECT_NE(texto.find(idioma == "E" ? "lan-karpeta" : "La carpeta de trabajo"), std::string::npos) << texto;
-        EXPECT_EQ(traza.find("espera QMessageBox"), std::string::npos) << "another box:\n" << traza;
-        ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
-        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
-            << traza << t::readFile(a.traza + ".err");
+        ComprobarCajaCarpetaPerdida(a, propia, idioma);
         EXPECT_TRUE(perdida.nothingWrittenElsewhere());
+        // The run's files are kept beside the program at its end, taken from
+        // the working folder: none is taken from where the path led.
+        for (const char* guardado : {"ZEVDAT.TXT", "ZEVPAR.TXT", "ZEVERR.TXT"})
+            EXPECT_EQ(t::readFile(a.datos + "/" + guardado), "") << guardado;
         EXPECT_TRUE(trampa.untouched());
         EXPECT_EQ(ficheros(a.pdf), 0) << "nothing printed";
         EXPECT_EQ(sellados(a), 0);

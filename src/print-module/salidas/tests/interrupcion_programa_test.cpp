@@ -46,6 +46,19 @@ namespace t = kovel::testing;
 using kovel::Value;
 using Reloj = std::chrono::steady_clock;
 
+// The boxes a run showed, one a line (what the display library says on its
+// own left out).
+std::vector<std::string> lineasDeCajas(const std::string& p_strCajas)
+{
+    std::vector<std::string> lineas;
+    std::istringstream leidas(p_strCajas);
+    for (std::string l; std::getline(leidas, l);)
+        if (!kovel::text::trim(l).empty() && l.rfind("QStandardPaths:", 0) != 0 &&
+            l.rfind("This plugin does not support", 0) != 0)
+            lineas.push_back(l);
+    return lineas;
+}
+
 constexpr int kDeclaraciones = 400;
 constexpr int kSalidaCancelada = 2;
 // How long a step of a run may take on a loaded machine.
@@ -168,6 +181,32 @@ protected:
 
     std::string temporal() const { return carpeta / ("tmp/kovel-" + std::to_string(::getuid())); }
     int pdfs() const { return static_cast<int>(t::folderContents(carpeta / "pdf").size()); }
+    // The data folder's temporary folder (where a run works once the first
+    // place is a trap), the PDF folder and the first place emptied.
+    void VaciarCarpetas() const
+    {
+        std::error_code ec;
+        for (const char* lugar : {"datos/tmp", "datos/tmp.movida", "datos/tmp.enlace", "pdf"})
+            fs::remove_all(carpeta / lugar, ec);
+        fs::create_directories(carpeta / "pdf");
+        fs::remove_all(temporal(), ec);
+    }
+    // The working folder of the run `e` in the data folder's temporary
+    // folder, once the run has printed `p_intPdfs` returns; empty when it
+    // does not get there.
+    std::string CarpetaDeTrabajo(Ejecucion& e, int p_intPdfs) const
+    {
+        std::string propia;
+        t::eventually(
+            [&] {
+                for (const std::string& f : t::folderContents(carpeta / "datos/tmp"))
+                    if (f.rfind("run-" + std::to_string(e.pid()) + "-", 0) == 0 && f.find('/') == std::string::npos)
+                        propia = carpeta / ("datos/tmp/" + f);
+                return !propia.empty() && pdfs() >= p_intPdfs;
+            },
+            kEspera);
+        return pdfs() >= p_intPdfs ? propia : std::string();
+    }
 
     t::ScratchFolder carpeta;
     kovel::registros::clsProcesadorFicheros formatos;
@@ -399,24 +438,13 @@ TEST_F(Interrupcion, AWorkingFolderTakenPartWayStopsTheRunWithOneBox)
     const std::string larga = datos(kDeclaraciones);
     for (const std::string idioma : {"C", "E"}) {
         SCOPED_TRACE("language " + idioma);
-        std::error_code ec;
-        for (const char* lugar : {"datos/tmp", "datos/tmp.movida", "pdf"}) fs::remove_all(carpeta / lugar, ec);
-        fs::create_directories(carpeta / "pdf");
-        fs::remove_all(temporal(), ec);
+        VaciarCarpetas();
         const t::LaidFolderTrap trampa(t::FolderTrap::Link, temporal());
         Ejecucion e(carpeta.path(), "perdida-" + idioma, larga, false, "", idioma);
         e.Arrancar();
         ASSERT_GT(e.pid(), 0);
-        std::string propia;
-        ASSERT_TRUE(t::eventually(
-            [&] {
-                for (const std::string& f : t::folderContents(carpeta / "datos/tmp"))
-                    if (f.rfind("run-" + std::to_string(e.pid()) + "-", 0) == 0 && f.find('/') == std::string::npos)
-                        propia = carpeta / ("datos/tmp/" + f);
-                return !propia.empty() && pdfs() >= 2;
-            },
-            kEspera))
-            << t::readFile(e.ruta("cajas.txt"));
+        const std::string propia = CarpetaDeTrabajo(e, 2);
+        ASSERT_FALSE(propia.empty()) << t::readFile(e.ruta("cajas.txt"));
         const t::LostWorkingFolder perdida(t::LostFolder::UserFolderSwappedForLink, propia);
         const bool terminada = t::eventually([&] { return t::processEnded(e.pid()); }, kEspera);
         if (!terminada) ::kill(e.pid(), SIGKILL);
@@ -429,17 +457,57 @@ TEST_F(Interrupcion, AWorkingFolderTakenPartWayStopsTheRunWithOneBox)
         EXPECT_LT(pdfs(), kDeclaraciones);
         // One box, naming the folder, in the run's language (the rest is
         // what the display library says on its own).
-        std::vector<std::string> lineas;
-        std::istringstream leidas(cajas);
-        for (std::string l; std::getline(leidas, l);)
-            if (!kovel::text::trim(l).empty() && l.rfind("QStandardPaths:", 0) != 0 &&
-                l.rfind("This plugin does not support", 0) != 0)
-                lineas.push_back(l);
+        const std::vector<std::string> lineas = lineasDeCajas(cajas);
         ASSERT_EQ(lineas.size(), 1u) << cajas;
         EXPECT_NE(lineas[0].find("'" + propia + "'"), std::string::npos) << cajas;
         EXPECT_NE(lineas[0].find(idioma == "E" ? "lan-karpeta" : "La carpeta de trabajo"), std::string::npos) << cajas;
         EXPECT_TRUE(perdida.nothingWrittenElsewhere());
         EXPECT_TRUE(trampa.untouched());
+    }
+}
+
+// The user's folder that holds the module's working folder flipped over and
+// over, during a long run, between itself and a link to another user's
+// folder that holds one of the same name: nothing is ever made there (nor in
+// "/"), and the run either ends clean, never having been caught, or stops
+// at the first file it needs once it sees its folder lost, with one box
+// naming the folder in the run's language and no other, as a failed run.
+TEST_F(Interrupcion, AWorkingFolderFlippedDuringARunMakesNothingElsewhereAndShowsOneBox)
+{
+    const std::string larga = datos(200);
+    // A catch between a check and a making is a matter of chance: a few
+    // runs in each language.
+    for (int vuelta = 0; vuelta < 6; ++vuelta) {
+        const std::string idioma = vuelta % 2 ? "E" : "C";
+        SCOPED_TRACE("language " + idioma + ", run " + std::to_string(vuelta));
+        VaciarCarpetas();
+        const t::LaidFolderTrap trampa(t::FolderTrap::Link, temporal());
+        Ejecucion e(carpeta.path(), "volteada-" + std::to_string(vuelta), larga, false, "", idioma);
+        e.Arrancar();
+        ASSERT_GT(e.pid(), 0);
+        const std::string propia = CarpetaDeTrabajo(e, 1);
+        ASSERT_FALSE(propia.empty()) << t::readFile(e.ruta("cajas.txt"));
+        t::FlippedWorkingFolder volteada(propia);
+        const bool terminada = t::eventually([&] { return t::processEnded(e.pid()); }, kEspera * 4);
+        volteada.stop();
+        if (!terminada) ::kill(e.pid(), SIGKILL);
+        const int codigo = e.Esperar();
+        ASSERT_TRUE(terminada) << "the run went on";
+        EXPECT_GT(volteada.flips(), 0);
+        EXPECT_TRUE(volteada.nothingWrittenElsewhere());
+        EXPECT_TRUE(trampa.untouched());
+        const std::string cajas = t::readFile(e.ruta("cajas.txt"));
+        const std::vector<std::string> lineas = lineasDeCajas(cajas);
+        if (codigo == tormik::SalidaCorrecta) {
+            EXPECT_EQ(lineas.size(), 0u) << cajas;
+            continue;
+        }
+        EXPECT_EQ(codigo, tormik::SalidaFallida) << cajas;
+        ASSERT_FALSE(e.Codigos().empty());
+        EXPECT_EQ(e.Codigos().back(), "716");
+        ASSERT_EQ(lineas.size(), 1u) << cajas;
+        EXPECT_NE(lineas[0].find("'" + propia + "'"), std::string::npos) << cajas;
+        EXPECT_NE(lineas[0].find(idioma == "E" ? "lan-karpeta" : "La carpeta de trabajo"), std::string::npos) << cajas;
     }
 }
 
