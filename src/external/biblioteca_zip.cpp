@@ -19,7 +19,6 @@ std::shared_ptr<void> abrir(const std::string& nombre, std::string& error)
     dinamica::entrada(biblioteca, "zip_open", f->open, faltan);
     dinamica::entrada(biblioteca, "zip_close", f->close, faltan);
     dinamica::entrada(biblioteca, "zip_discard", f->discard, faltan);
-    dinamica::entrada(biblioteca, "zip_source_file", f->source_file, faltan);
     dinamica::entrada(biblioteca, "zip_source_free", f->source_free, faltan);
     dinamica::entrada(biblioteca, "zip_file_add", f->file_add, faltan);
     dinamica::entrada(biblioteca, "zip_file_set_encryption", f->file_set_encryption, faltan);
@@ -31,6 +30,13 @@ std::shared_ptr<void> abrir(const std::string& nombre, std::string& error)
     dinamica::entrada(biblioteca, "zip_fopen_index", f->fopen_index, faltan);
     dinamica::entrada(biblioteca, "zip_fread", f->fread, faltan);
     dinamica::entrada(biblioteca, "zip_fclose", f->fclose, faltan);
+    dinamica::entrada(biblioteca, "zip_source_buffer_create", f->source_buffer_create, faltan);
+    dinamica::entrada(biblioteca, "zip_source_buffer", f->source_buffer, faltan);
+    dinamica::entrada(biblioteca, "zip_open_from_source", f->open_from_source, faltan);
+    dinamica::entrada(biblioteca, "zip_source_keep", f->source_keep, faltan);
+    dinamica::entrada(biblioteca, "zip_source_open", f->source_open, faltan);
+    dinamica::entrada(biblioteca, "zip_source_read", f->source_read, faltan);
+    dinamica::entrada(biblioteca, "zip_source_close", f->source_close, faltan);
     if (!faltan.empty()) {
         ::dlclose(biblioteca);
         error = "La biblioteca de archivos zip " + nombre + " no ofrece " + faltan;

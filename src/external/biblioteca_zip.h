@@ -23,7 +23,6 @@ struct Funciones {
     decltype(&::zip_open) open = nullptr;
     decltype(&::zip_close) close = nullptr;
     decltype(&::zip_discard) discard = nullptr;
-    decltype(&::zip_source_file) source_file = nullptr;
     decltype(&::zip_source_free) source_free = nullptr;
     decltype(&::zip_file_add) file_add = nullptr;
     decltype(&::zip_file_set_encryption) file_set_encryption = nullptr;
@@ -35,6 +34,14 @@ struct Funciones {
     decltype(&::zip_fopen_index) fopen_index = nullptr;
     decltype(&::zip_fread) fread = nullptr;
     decltype(&::zip_fclose) fclose = nullptr;
+    // An archive made in memory, whose bytes the program then writes itself.
+    decltype(&::zip_source_buffer_create) source_buffer_create = nullptr;
+    decltype(&::zip_source_buffer) source_buffer = nullptr;
+    decltype(&::zip_open_from_source) open_from_source = nullptr;
+    decltype(&::zip_source_keep) source_keep = nullptr;
+    decltype(&::zip_source_open) source_open = nullptr;
+    decltype(&::zip_source_read) source_read = nullptr;
+    decltype(&::zip_source_close) source_close = nullptr;
 };
 
 // The soname opened unless KOVEL_LIBZIP names another.

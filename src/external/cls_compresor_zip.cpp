@@ -8,15 +8,18 @@
 #include "external/zeg_fic_externo.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <zip.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -70,6 +73,68 @@ bool tipoSeguro(const LibZip& lz, zip_t* za, zip_uint64_t i)
     return tipo == 0 || tipo == S_IFREG || tipo == S_IFDIR;
 }
 
+// The bytes of the file at `ruta`, read through the platform's one open.
+std::optional<std::string> contenido(const std::string& ruta)
+{
+    const int fd = kovel::files::openFile(ruta, O_RDONLY);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    char bloque[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, bloque, sizeof bloque);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            return n == 0 ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+        }
+        bytes.append(bloque, static_cast<std::size_t>(n));
+    }
+}
+
+// The archive of `contenidos` (each under the name of its path in `rutas`),
+// made whole in memory; nullopt when the library refuses any step.
+std::optional<std::string> archivoEnMemoria(const LibZip& lz, const std::vector<std::string>& rutas,
+                                            const std::vector<std::string>& contenidos, const std::string& clave)
+{
+    zip_source_t* memoria = lz.source_buffer_create(nullptr, 0, 0, nullptr);
+    if (!memoria)
+        return std::nullopt;
+    zip_t* za = lz.open_from_source(memoria, ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    if (!za) {
+        lz.source_free(memoria);
+        return std::nullopt;
+    }
+    // Kept past the archive's close, which writes into it.
+    lz.source_keep(memoria);
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < rutas.size(); ++i) {
+        zip_source_t* src = lz.source_buffer(za, contenidos[i].data(), contenidos[i].size(), 0);
+        const zip_int64_t n = src ? lz.file_add(za, nombreDe(rutas[i]).c_str(), src, ZIP_FL_ENC_UTF_8) : -1;
+        if (src && n < 0) lz.source_free(src);
+        ok = n >= 0 && (clave.empty() ||
+                        lz.file_set_encryption(za, static_cast<zip_uint64_t>(n), ZIP_EM_AES_256, clave.c_str()) == 0);
+    }
+    if (!ok || lz.close(za) != 0) {
+        lz.discard(za);
+        lz.source_free(memoria);
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (lz.source_open(memoria) != 0) {
+        lz.source_free(memoria);
+        return std::nullopt;
+    }
+    char bloque[65536];
+    zip_int64_t n = 0;
+    while ((n = lz.source_read(memoria, bloque, sizeof bloque)) > 0) bytes.append(bloque, static_cast<std::size_t>(n));
+    lz.source_close(memoria);
+    lz.source_free(memoria);
+    if (n < 0)
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 clsCompresorZip::clsCompresorZip() : m_colFiles(kovel::Collection::create()) {}
@@ -101,48 +166,45 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
 
     const std::string archivo = kovel::paths::nativePath(kovel::text::trim(p_strFile));
     ZEG_FIC::booBorrarFichero(archivo);
-    // Opened after the old archive is gone, as any other failure to write
-    // leaves no archive at the path.
+    // The old archive is gone first, as any failure after this leaves no
+    // archive at the path.
+
+    // Every member is read, and the archive made, in memory: the files are
+    // read, and the archive written, through the one open of the platform,
+    // so that a member or an archive of the working folder is never reached
+    // by its path text, which another account could turn elsewhere.
+    std::vector<std::string> contenidos;
+    for (const auto& r : rutas) {
+        const std::string origen = kovel::paths::nativePath(r);
+        if (!kovel::files::exists(origen) || kovel::files::isFolder(origen))
+            return false;
+        auto bytes = contenido(origen);
+        if (!bytes)
+            return false;
+        contenidos.push_back(std::move(*bytes));
+    }
     const LibZip* lz = kovel::externo::zip::funciones(strError);
     if (!lz)
         return false;
-    int error = 0;
-    zip_t* za = lz->open(archivo.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!za)
+    auto hecho = archivoEnMemoria(*lz, rutas, contenidos, strPassword);
+    if (!hecho)
         return false;
-    bool ok = true;
-    for (const auto& r : rutas) {
-        const std::string origen = kovel::paths::nativePath(r);
-        if (!kovel::files::exists(origen) || kovel::files::isFolder(origen)) {
-            ok = false;
-            break;
-        }
-        zip_source_t* src = lz->source_file(za, origen.c_str(), 0, -1);
-        if (!src) {
-            ok = false;
-            break;
-        }
-        const zip_int64_t i = lz->file_add(za, nombreDe(r).c_str(), src, ZIP_FL_ENC_UTF_8);
-        if (i < 0) {
-            lz->source_free(src);
-            ok = false;
-            break;
-        }
-        if (!strPassword.empty()
-            && lz->file_set_encryption(za, static_cast<zip_uint64_t>(i), ZIP_EM_AES_256, strPassword.c_str()) != 0) {
-            ok = false;
-            break;
-        }
+
+    const int fd = kovel::files::openFile(archivo, O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0)
+        return false;
+    bool escrito = true;
+    for (std::size_t hechos = 0; escrito && hechos < hecho->size();) {
+        const ssize_t n = ::write(fd, hecho->data() + hechos, hecho->size() - hechos);
+        if (n < 0 && errno == EINTR) continue;
+        escrito = n > 0;
+        if (escrito) hechos += static_cast<std::size_t>(n);
     }
-    if (!ok) {
-        lz->discard(za);
+    escrito = ::close(fd) == 0 && escrito;
+    if (!escrito) {
+        kovel::files::removeFile(archivo);
         return false;
     }
-    if (lz->close(za) != 0) {
-        lz->discard(za);
-        return false;
-    }
-    kovel::files::shareFile(archivo, 0600);
     return true;
 }
 

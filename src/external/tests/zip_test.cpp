@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/testing/lost_working_folder.h"
 
 #include <filesystem>
 
@@ -97,6 +98,27 @@ TEST_F(Zip, ArchivesPassUnzipAndExtractAsTheQueuedFiles)
     EXPECT_EQ(kovel::paths::nativePath(z.strArchivo(2)), out + "/Datos.DAT");
     EXPECT_EQ(z.strArchivo(0), "");
     EXPECT_EQ(z.strArchivo(3), "");
+}
+
+// An archive made in the working folder (the exchange's, before it is
+// renamed onto the chosen file) is written through the held folder: once
+// another account has turned the folder's path elsewhere, nothing is made
+// there, and no archive is reported.
+TEST_F(Zip, AnArchiveOfTheWorkingFolderIsNeverWrittenWhereItsPathNowLeads)
+{
+    const std::string propia = kovel::paths::tempFolder();
+    ASSERT_FALSE(propia.empty());
+    const std::string miembro = put("src/Declaraciones.MDB", std::string(5000, 'd'));
+    clsCompresorZip z;
+    z.AddFile(miembro);
+    ASSERT_TRUE(z.booComprimir(propia + "/IE1.TMP"));
+    EXPECT_EQ(kovel::testing::fileMode(propia + "/IE1.TMP"), 0600u);
+    EXPECT_EQ(kovel::process::run({"unzip", "-tq", propia + "/IE1.TMP"}).value_or(-1), 0);
+
+    const kovel::testing::LostWorkingFolder perdida(kovel::testing::LostFolder::UserFolderSwappedForLink, propia);
+    z.AddFile(miembro);
+    EXPECT_FALSE(z.booComprimir(propia + "/IE2.TMP"));
+    EXPECT_TRUE(perdida.nothingWrittenElsewhere());
 }
 
 TEST_F(Zip, RefusedCompressions)
