@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -170,10 +171,13 @@ bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCa
     }
 
     // The new backup is written beside the chosen name and takes its place
-    // only once it has been read back whole.
+    // only once it has been read back whole. A file cut by a failed write
+    // (a full disk) goes, so that none is taken for a backup; one written
+    // whole that fails its check stays for the user to look at.
     const std::string nuevo = destino + ".NUEVO";
     if (trap.ok() && !booCrearFichero(datos->ruta(), nuevo)) {
         trap.markFailed();
+        ::unlink(nuevo.c_str());
         p_strFichero.clear();
     }
     if (trap.ok()) {

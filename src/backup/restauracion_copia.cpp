@@ -4,6 +4,7 @@
 #include "backup/gestor_copia_seguridad.h"
 
 #include "backup/conversion_bd.h"
+#include "backup/copia_numerada.h"
 #include "backup/ficheros_copia.h"
 #include "backup/lectura_copia.h"
 #include "backup/llamar_informe.h"
@@ -41,14 +42,6 @@ bool existeRuta(const std::string& ruta)
 {
     struct stat st {};
     return !text::trim(ruta).empty() && ::lstat(ruta.c_str(), &st) == 0;
-}
-
-// A copy of a file over a new or old file of that name: private, or with
-// `modo` when that is not 0.
-bool copiarPrivado(const std::string& origen, const std::string& destino, std::string& error, unsigned modo = 0)
-{
-    ::unlink(destino.c_str());
-    return backup::booAnexarBytes(origen, 0, -1, destino, error, modo);
 }
 
 // The name of the folder a restore expands a backup in, inside the work
@@ -444,12 +437,17 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
 {
     kovel::ErrorTrap trap;
     const char* titulo = "Descomprimir fichero";
-    std::string numerada;
+    // The copy of the file as it was, and then as expanded: each written
+    // whole under a temporary name of the folder of copies, and only the
+    // one that stays given its number (a copy is never cut, nor written
+    // over, whatever room the disk has).
+    std::unique_ptr<backup::TemporalNumerada> anterior;
     unsigned modoCopia = 0;
+    std::string carpeta, base;
     trap.step(titulo, [&] {
         if (!existeRuta(p_strDestino)) return;
         const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
-        const std::string carpeta = backup::strRutaSinMayusculas(trabajo, kCarpetaCopias);
+        carpeta = backup::strRutaSinMayusculas(trabajo, kCarpetaCopias);
         if (!existeRuta(carpeta)) {
             // Private whatever the umask; a shared one keeps the
             // set-group-ID bit it took from the work folder (below).
@@ -464,22 +462,28 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
             kovel::files::shareFolder(carpeta, kovel::files::sharedFolderMode(trabajo));
             modoCopia = kovel::files::sharedFileMode(carpeta);
         }
-        const std::string base = ZEG_FIC::strExtraerNombreSinExtension(
+        base = ZEG_FIC::strExtraerNombreSinExtension(
             m_indice.entradas.empty() ? std::string() : text::trim(m_indice.entradas.front().NOMBRE));
-        for (int n = 1; n <= 32767 && numerada.empty(); ++n) {
-            const std::string candidata = backup::strRutaSinMayusculas(carpeta, base + std::to_string(n) + ".BAK");
-            if (!existeRuta(candidata)) numerada = candidata;
-        }
-        if (numerada.empty())
-            throw kovel::RuntimeError(58, "No quedan nombres libres para las copias en '" + carpeta + "'.");
+        // What a restore killed while writing a copy left goes.
+        backup::BarrerTemporalesNumeradas(carpeta);
+        // Kept only once whole: a copy cut short is never numbered.
+        auto copia = std::make_unique<backup::TemporalNumerada>();
         std::string error;
-        if (!copiarPrivado(p_strDestino, numerada, error, modoCopia)) throw kovel::RuntimeError(75, error);
-        strFicheroBAK = numerada;
+        if (!copia->booCrear(carpeta, base, error) || !copia->booCopiar(p_strDestino, modoCopia, error))
+            throw kovel::RuntimeError(75, error);
+        anterior = std::move(copia);
     });
+    const auto numerar = [&](backup::TemporalNumerada& copia) {
+        std::string numerada, error;
+        if (!copia.booNumerar(numerada, error)) throw kovel::RuntimeError(58, error);
+        strFicheroBAK = numerada;
+    };
+    bool expandido = false;
     if (trap.ok()) {
         clsCompresorPkware compresor;
         compresor.lngLimiteExpansion = lngLimiteExpansion();
-        if (!compresor.bPKWExtract(p_strBloque, p_strDestino)) {
+        expandido = compresor.bPKWExtract(p_strBloque, p_strDestino);
+        if (!expandido) {
             std::string texto = strIdioma == "C" ? "No se ha podido descomprimir el fichero"
                                                  : "Fitxategia ezin izan da deskonprimatu";
             if (compresor.booLimiteExcedido) {
@@ -491,11 +495,23 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
             trap.markFailed();
         }
     }
-    if (trap.ok() && !numerada.empty())
-        trap.step(titulo, [&] {
+    // The numbered copy holds the expanded file; written whole, it is given
+    // its number.
+    if (expandido && anterior)
+        expandido = trap.step(titulo, [&] {
+            backup::TemporalNumerada expandida;
             std::string error;
-            if (!copiarPrivado(p_strDestino, numerada, error, modoCopia)) throw kovel::RuntimeError(75, error);
+            if (!expandida.booCrear(carpeta, base, error) || !expandida.booCopiar(p_strDestino, modoCopia, error))
+                throw kovel::RuntimeError(75, error);
+            numerar(expandida);
         });
+    // Otherwise it keeps what the file held before; an empty file keeps
+    // nothing to come back to, and a numbered copy of none would look like
+    // a cut one.
+    if (!expandido && anterior && anterior->lngBytes() > 0) {
+        kovel::ErrorTrap copiaAnterior;
+        copiaAnterior.step(titulo, [&] { numerar(*anterior); });
+    }
     return trap.ok();
 }
 

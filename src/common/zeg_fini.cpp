@@ -36,14 +36,31 @@ std::string strLeerINI(const std::string& p_strFichero, const std::string& p_str
 void booEscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion, const std::string& p_strClave,
                     const std::string& p_strValor)
 {
+    // The answer is not looked at: see zeg_fini.h.
+    std::string error;
+    booEscribirINI(p_strFichero, p_strSeccion, p_strClave, p_strValor, error);
+}
+
+bool booEscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion, const std::string& p_strClave,
+                    const std::string& p_strValor, std::string& p_strError)
+{
+    return kovel::ini::write(kovel::paths::nativePath(p_strFichero), p_strSeccion, p_strClave, p_strValor,
+                             kovel::ini::NewFile::Normal, &p_strError);
+}
+
+void EscribirINIAvisando(const std::string& p_strFichero, const std::string& p_strSeccion,
+                         const std::string& p_strClave, const std::string& p_strValor)
+{
     kovel::ErrorTrap trap(kovel::MsgIcon::None);
-    trap.step("", [&] {
-        // A setting that cannot be written is said, never dropped in silence.
-        std::string error;
-        if (!kovel::ini::write(kovel::paths::nativePath(p_strFichero), p_strSeccion, p_strClave, p_strValor,
-                               kovel::ini::NewFile::Normal, &error))
-            throw kovel::RuntimeError(kovel::err::PathFileAccess, error);
-    });
+    trap.step("", [&] { EscribirINIExigido(p_strFichero, p_strSeccion, p_strClave, p_strValor); });
+}
+
+void EscribirINIExigido(const std::string& p_strFichero, const std::string& p_strSeccion,
+                        const std::string& p_strClave, const std::string& p_strValor)
+{
+    std::string error;
+    if (!booEscribirINI(p_strFichero, p_strSeccion, p_strClave, p_strValor, error))
+        throw kovel::RuntimeError(kovel::err::PathFileAccess, error);
 }
 
 std::string strCarpetaRed(const std::string& p_strClavePrograma, const std::string& p_strFicheroINI)

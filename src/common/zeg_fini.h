@@ -16,9 +16,30 @@ std::string strLeerINI(const std::string& p_strFichero, const std::string& p_str
                        const std::string& p_strClave, const std::string& p_strDefecto);
 
 // Writes the value, creating the file and the section when they are missing.
-// Nothing is returned: the system never looked at the answer.
+// Nothing is returned and nothing is said: the system never looked at the
+// answer, and for the settings whose loss harms nothing (list columns and
+// their widths, sort orders, a notice's check box, the update settings) a
+// full disk is no reason for a box at each of the dozens a command writes.
 void booEscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion, const std::string& p_strClave,
                     const std::string& p_strValor);
+
+// The same, answering whether the value was written (false with the
+// reason, the file named, in `p_strError`).
+bool booEscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion, const std::string& p_strClave,
+                    const std::string& p_strValor, std::string& p_strError);
+
+// The same, a failure told in a box of its own (no icon, the program's
+// title) and not handed to the caller: for the record-format definitions,
+// whose save answers as it always did and whose user must see each value
+// that was not kept.
+void EscribirINIAvisando(const std::string& p_strFichero, const std::string& p_strSeccion,
+                         const std::string& p_strClave, const std::string& p_strValor);
+
+// The same for a setting that a step then relies on (the installation
+// chosen, what the automatic backup reads): a failure throws PathFileAccess
+// with the reason, the file named, for the step's trap to tell in one box.
+void EscribirINIExigido(const std::string& p_strFichero, const std::string& p_strSeccion,
+                        const std::string& p_strClave, const std::string& p_strValor);
 
 // The shared network folder of the program registered under p_strClavePrograma
 // in section "PROGRAMAS DE AYUDA" of ZEV.INI: its "CarpetaRed" when its own

@@ -96,9 +96,12 @@ void GuardarParametrosAplicacion(const std::string& p_strIni, const ParametrosAp
         ZEG_FINI::booEscribirINI(p_strIni, "Actualizacion", "Automatica", p.intComprobar == 2 ? "N" : "S");
         ZEG_FINI::booEscribirINI(p_strIni, "Actualizacion", "Periodo",
                                  p.intComprobar == 1 && dias > 0 ? std::to_string(dias) : "");
-        ZEG_FINI::booEscribirINI(p_strIni, "Instalacion", "TipoInstalacion", p.intTipoInstalacion == 1 ? "RED" : "LOCAL");
-        ZEG_FINI::booEscribirINI(p_strIni, "Instalacion", "CarpetaRed", p.strCarpetaRed);
-        ZEG_FINI::booEscribirINI(p_strIni, "CSA", "Activa", p.booCSA ? "S" : "N");
+        // The installation and the automatic backup the user chose are not
+        // lost in silence (the first that cannot be written is told).
+        ZEG_FINI::EscribirINIExigido(p_strIni, "Instalacion", "TipoInstalacion",
+                                     p.intTipoInstalacion == 1 ? "RED" : "LOCAL");
+        ZEG_FINI::EscribirINIExigido(p_strIni, "Instalacion", "CarpetaRed", p.strCarpetaRed);
+        ZEG_FINI::EscribirINIExigido(p_strIni, "CSA", "Activa", p.booCSA ? "S" : "N");
     });
 }
 

@@ -47,6 +47,7 @@
 #include "platform/memory.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/run_time_texts.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -82,6 +83,9 @@ int main(int argc, char** argv)
     const auto monton = kovel::memory::reserveHeap(kMemoriaArranque);
     auto preparada = std::async(std::launch::async, [monton] { kovel::memory::makeReady(monton); });
     QApplication app(argc, argv);
+    // The system's error texts stay in English: boxes word them in the
+    // program's language, not the system's.
+    kovel::raiseSystemTextsInEnglish();
     kovel::ending::installEndRequest(
         [](int senal) { QCoreApplication::exit(kovel::ending::exitCodeFor(senal)); });
     // The splash window needs the font database a few steps into the

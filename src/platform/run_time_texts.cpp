@@ -3,6 +3,7 @@
 // its Spanish and Basque wording for a box.
 #include "platform/run_time_texts.h"
 
+#include <clocale>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -286,6 +287,42 @@ constexpr RunTimeText kSpanishTexts[] = {
      "Ez dago datu-baseen bihurgailurik."},
 };
 
+// The INI files' texts (platform/ini_file.cpp), matched as the rows above:
+// the file or folder and the system's reason after ": " are kept, the
+// reason worded by the system texts below.
+constexpr RunTimeText kIniTexts[] = {
+    {"Cannot open \"%1\": %2", "No se puede abrir \"%1\": %2", "Ezin da \"%1\" ireki: %2"},
+    {"Cannot read \"%1\": %2", "No se puede leer \"%1\": %2", "Ezin da \"%1\" irakurri: %2"},
+    {"Cannot lock \"%1\": %2", "No se puede bloquear \"%1\": %2", "Ezin da \"%1\" blokeatu: %2"},
+    {"Cannot write \"%1\": %2", "No se puede escribir en \"%1\": %2", "Ezin da \"%1\" fitxategian idatzi: %2"},
+    {"Cannot create \"%1\": %2", "No se puede crear \"%1\": %2", "Ezin da \"%1\" sortu: %2"},
+    {"Cannot remove \"%1\": %2", "No se puede borrar \"%1\": %2", "Ezin da \"%1\" ezabatu: %2"},
+    {"The folder \"%1\" does not exist", "La carpeta \"%1\" no existe", "\"%1\" karpeta ez dago"},
+    {"\"%1\" is not a file", "\"%1\" no es un archivo", "\"%1\" ez da fitxategi bat"},
+    {"\"%1\" is being written by another program", "Otro programa está escribiendo en \"%1\"",
+     "Beste programa bat \"%1\" idazten ari da"},
+    {"An INI section or key name cannot be empty",
+     "El nombre de una sección o de una clave de un archivo INI no puede estar vacío",
+     "INI fitxategi bateko atal baten edo gako baten izena ezin da hutsik egon"},
+    {"An INI name or value cannot hold a line break",
+     "Un nombre o un valor de un archivo INI no puede contener un salto de línea",
+     "INI fitxategi bateko izen batek edo balio batek ezin du lerro-jauzirik izan"},
+    {"An INI section name cannot hold \"]\"", "El nombre de una sección de un archivo INI no puede contener \"]\"",
+     "INI fitxategi bateko atal baten izenak ezin du \"]\" izan"},
+    {"An INI key name cannot hold \"=\" nor start with \"[\" or \";\"",
+     "El nombre de una clave de un archivo INI no puede contener \"=\" ni empezar por \"[\" o \";\"",
+     "INI fitxategi bateko gako baten izenak ezin du \"=\" izan, ezta \"[\" edo \";\" ikurrarekin hasi ere"},
+    {"The section name \"%1\" holds a character that an INI file (Windows-1252) cannot hold",
+     "El nombre de sección \"%1\" contiene un carácter que un archivo INI (Windows-1252) no puede contener",
+     "\"%1\" atal-izenak INI fitxategi batek (Windows-1252) izan ezin duen karaktere bat dauka"},
+    {"The key name \"%1\" holds a character that an INI file (Windows-1252) cannot hold",
+     "El nombre de clave \"%1\" contiene un carácter que un archivo INI (Windows-1252) no puede contener",
+     "\"%1\" gako-izenak INI fitxategi batek (Windows-1252) izan ezin duen karaktere bat dauka"},
+    {"The value \"%1\" holds a character that an INI file (Windows-1252) cannot hold",
+     "El valor \"%1\" contiene un carácter que un archivo INI (Windows-1252) no puede contener",
+     "\"%1\" balioak INI fitxategi batek (Windows-1252) izan ezin duen karaktere bat dauka"},
+};
+
 // Texts the internet file's generation, its format and parameters, the
 // file mark and the database conversion raise in Spanish, matched as the
 // rows above.
@@ -567,7 +604,8 @@ bool leadingText(const std::string& text, bool basque, std::string& shown)
     }
     for (const std::span<const RunTimeText> table :
          {std::span<const RunTimeText>(kDatabaseTexts), std::span<const RunTimeText>(kSpanishTexts),
-          std::span<const RunTimeText>(kSpanishFileTexts), std::span<const RunTimeText>(kFrameLines)})
+          std::span<const RunTimeText>(kSpanishFileTexts), std::span<const RunTimeText>(kFrameLines),
+          std::span<const RunTimeText>(kIniTexts)})
         for (const RunTimeText& row : table)
             if (patternText(text, row.english, basque ? row.basque : row.spanish, basque, shown)) return true;
     return false;
@@ -596,6 +634,12 @@ std::string systemTexts(std::string text, bool basque)
 }
 
 } // namespace
+
+void raiseSystemTextsInEnglish()
+{
+    // Messages only: numbers, dates and character classes stay as they are.
+    std::setlocale(LC_MESSAGES, "C");
+}
 
 std::string runTimeTextForUser(const std::string& text, bool basque)
 {

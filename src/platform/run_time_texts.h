@@ -23,4 +23,13 @@ namespace kovel {
 // raise), alone or followed by ": " and details; otherwise `text` itself.
 std::string runTimeTextForUser(const std::string& text, bool basque);
 
+// The system's error texts (the C library's, and through it those of the
+// file system library and the standard error codes) follow the system's
+// language once the locale is taken from the environment, as Qt's
+// application object does: a Basque program would show them in Spanish.
+// The programs keep them in English, as the tables above know them, and
+// word them in the program's language where a box shows them. Called once
+// the application object is made.
+void raiseSystemTextsInEnglish();
+
 } // namespace kovel

@@ -92,7 +92,8 @@ bool clsFPCampo::booGuardar(const std::string& p_strFichero, const std::string& 
         {"CONTADOR", std::to_string(lngContador)},
     };
     for (const auto& par : claves)
-        trap.step(kTituloGuardar, [&] { ZEG_FINI::booEscribirINI(p_strFichero, seccion, par.first, par.second); });
+        trap.step(kTituloGuardar,
+                  [&] { ZEG_FINI::EscribirINIAvisando(p_strFichero, seccion, par.first, par.second); });
     return trap.ok();
 }
 

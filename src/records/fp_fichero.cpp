@@ -75,9 +75,9 @@ bool clsFPFichero::booGuardar(const std::string& p_strFichero)
     ErrorTrap trap;
     constexpr const char* titulo = "Guardar Formato";
     trap.step(titulo, [&] {
-        ZEG_FINI::booEscribirINI(p_strFichero, "General", "DES_CAS", strDescripcionCAS);
-        ZEG_FINI::booEscribirINI(p_strFichero, "General", "DES_EUS", strDescripcionEUS);
-        ZEG_FINI::booEscribirINI(p_strFichero, "General", "NUM_FORMATOS", std::to_string(colFormatos->count()));
+        ZEG_FINI::EscribirINIAvisando(p_strFichero, "General", "DES_CAS", strDescripcionCAS);
+        ZEG_FINI::EscribirINIAvisando(p_strFichero, "General", "DES_EUS", strDescripcionEUS);
+        ZEG_FINI::EscribirINIAvisando(p_strFichero, "General", "NUM_FORMATOS", std::to_string(colFormatos->count()));
     });
     bool formatos = true;
     for (int i = 1; i <= colFormatos->count(); ++i) {

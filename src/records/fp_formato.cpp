@@ -32,11 +32,11 @@ bool clsFPFormato::booGuardar(const std::string& p_strFichero, std::int32_t p_ln
     constexpr const char* titulo = "Guardar Formato Personalizado";
     lngNumero = p_lngNumero;
     const std::string seccion = strClaveFormatoINI();
-    trap.step(titulo, [&] { ZEG_FINI::booEscribirINI(p_strFichero, seccion, "NOMBRE", strNombre); });
-    trap.step(titulo, [&] { ZEG_FINI::booEscribirINI(p_strFichero, seccion, "DES_CAS", strDescripcionCAS); });
-    trap.step(titulo, [&] { ZEG_FINI::booEscribirINI(p_strFichero, seccion, "DES_EUS", strDescripcionEUS); });
+    trap.step(titulo, [&] { ZEG_FINI::EscribirINIAvisando(p_strFichero, seccion, "NOMBRE", strNombre); });
+    trap.step(titulo, [&] { ZEG_FINI::EscribirINIAvisando(p_strFichero, seccion, "DES_CAS", strDescripcionCAS); });
+    trap.step(titulo, [&] { ZEG_FINI::EscribirINIAvisando(p_strFichero, seccion, "DES_EUS", strDescripcionEUS); });
     trap.step(titulo, [&] {
-        ZEG_FINI::booEscribirINI(p_strFichero, seccion, "NUM_CAMPOS", std::to_string(colCampos->count()));
+        ZEG_FINI::EscribirINIAvisando(p_strFichero, seccion, "NUM_CAMPOS", std::to_string(colCampos->count()));
     });
     bool campos = true;
     trap.step(titulo, [&] {

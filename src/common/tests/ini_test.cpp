@@ -6,12 +6,15 @@
 #include "common/zeg_fini.h"
 
 #include "platform/files.h"
+#include "platform/runtime_error.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <sys/stat.h>
 
 namespace {
@@ -59,18 +62,52 @@ TEST_F(ConCarpetaWindows, EscribirINIWritesWhatLeerINIReads)
     EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Sección", "Clave", ""), "otro");
 }
 
-TEST_F(ConCarpetaWindows, AWriteThatFailsIsToldInABox)
+// A setting whose loss harms nothing (a list's columns and order, a
+// notice's check box) is written without a word when it cannot be: a full
+// disk shows no box at each of them. One that a step relies on throws the
+// reason, the file named, for that step to tell once.
+TEST_F(ConCarpetaWindows, ASettingThatCannotBeWrittenIsSilentUnlessAStepReliesOnIt)
 {
     kovel::testing::RecordingMessageBoxes boxes;
     const std::string sinCarpeta = m_tmp.path() + "\\NO_EXISTE\\X.INI";
     ZEG_FINI::booEscribirINI(sinCarpeta, "S", "K", "v");
-    ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].icon, kovel::MsgIcon::None);
+    EXPECT_TRUE(boxes.boxes().empty());
+    std::string error;
+    EXPECT_FALSE(ZEG_FINI::booEscribirINI(sinCarpeta, "S", "K", "v", error));
+    EXPECT_NE(error.find(m_tmp / "NO_EXISTE"), std::string::npos) << error;
+    EXPECT_THROW(ZEG_FINI::EscribirINIExigido(sinCarpeta, "S", "K", "v"), kovel::RuntimeError);
+    EXPECT_TRUE(boxes.boxes().empty());
+
+    kovel::testing::FullDisk disco(m_tmp / "disco", 1 << 20);
+    if (disco.usable()) {
+        const std::string ini = m_tmp / "disco/KOVEL09.INI";
+        ZEG_FINI::booEscribirINI(ini, "LtDeclarantes", "Columnas", "6");
+        const std::string antes = readFile(ini);
+        disco.fill();
+        for (int c = 1; c <= 7; ++c)
+            ZEG_FINI::booEscribirINI(ini, "LtDeclarantes - Columna" + std::to_string(c), "Ancho",
+                                     std::to_string(1000 + c));
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
+        EXPECT_EQ(readFile(ini), antes);
+        try {
+            ZEG_FINI::EscribirINIExigido(ini, "Instalacion", "TipoInstalacion", "LOCAL");
+            ADD_FAILURE() << "a write on a full disk was taken";
+        } catch (const kovel::RuntimeError& e) {
+            EXPECT_EQ(e.description(), "Cannot write \"" + ini + "\": No space left on device");
+        }
+        disco.release();
+        ZEG_FINI::EscribirINIExigido(ini, "Instalacion", "TipoInstalacion", "LOCAL");
+        EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "TipoInstalacion", ""), "LOCAL");
+    } else {
+        std::cerr << "the full disk is left out: " << kovel::testing::kFullDiskSkipped << "\n";
+    }
+
+    // The other module's forms still tell their failures.
     B_Utilidades_Comun::booEscribirINI(m_tmp.path() + "/NO_EXISTE", "X.INI", "S", "K", "v");
     EXPECT_FALSE(B_Utilidades_Comun::booEscribirINIDirecto(sinCarpeta, "S", "K", "v"));
-    ASSERT_EQ(boxes.boxes().size(), 3u);
-    EXPECT_EQ(boxes.boxes()[1].title, "Leer INI");
-    EXPECT_EQ(boxes.boxes()[2].icon, kovel::MsgIcon::Information);
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].title, "Leer INI");
+    EXPECT_EQ(boxes.boxes()[1].icon, kovel::MsgIcon::Information);
     EXPECT_FALSE(fs::exists(m_tmp / "NO_EXISTE"));
 }
 

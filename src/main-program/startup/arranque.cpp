@@ -100,6 +100,15 @@ void EscribirINI(const std::string& fichero, const char* seccion, const char* cl
         ZEG_FINI::booEscribirINI(fichero, seccion, clave, valor);
 }
 
+// The same for a setting a later step relies on: false with the reason
+// when it could not be written.
+bool EscribirINI(const std::string& fichero, const char* seccion, const char* clave, const std::string& valor,
+                 std::string& error)
+{
+    if (ZEG_FINI::strLeerINI(fichero, seccion, clave, "\x01") == valor) return true;
+    return ZEG_FINI::booEscribirINI(fichero, seccion, clave, valor, error);
+}
+
 // A step of the definitions loaded ahead: takes the worker's result when
 // there is one, else loads through the read database as it always did.
 template <class T, class Cargar>
@@ -233,9 +242,13 @@ bool Main(const std::string& p_strLineaComandos)
         strBDTrabajo = strRuta(strCarpetaTrabajo, programa::kBDEscritura);
         return true;
     });
+    // What the automatic backup tool reads: when it cannot be written the
+    // tool is not started (it would save what the entries named before),
+    // the one box says why, and the start goes on.
+    std::string strErrorCSA;
     pasos.protegido(12, [&] {
-        EscribirINI(strFicheroINI, "CSA", "ArchivoCSA", strFicheroCSA);
-        EscribirINI(strFicheroINI, "CSA_AGREGAR", "Archivo", strBDTrabajo);
+        if (EscribirINI(strFicheroINI, "CSA", "ArchivoCSA", strFicheroCSA, strErrorCSA))
+            EscribirINI(strFicheroINI, "CSA_AGREGAR", "Archivo", strBDTrabajo, strErrorCSA);
         return true;
     });
     // The automatic backup tool is the program named in [CSA] Herramienta
@@ -244,6 +257,10 @@ bool Main(const std::string& p_strLineaComandos)
     pasos.protegido(13, [&] {
         const std::string herramienta = ZEG_FINI::strLeerINI(strFicheroINI, "CSA", "Herramienta", "");
         if (kovel::text::trim(herramienta).empty()) return true;
+        if (!strErrorCSA.empty()) {
+            kovel::showInformation("booLanzarProceso", strErrorCSA);
+            return true;
+        }
         kovel::ErrorTrap trap;
         trap.step("booLanzarProceso", [&] {
             std::string error;

@@ -139,8 +139,10 @@ bool ClsConfInstalacion::booDialogoPrimeraVez()
         if (pedidoFin()) return false;
         if (tomada && booInstalarArchivosRed(carpeta)) break;
     }
-    ZEG_FINI::booEscribirINI(m_ini, "Instalacion", "TipoInstalacion", red ? "RED" : "LOCAL");
-    ZEG_FINI::booEscribirINI(m_ini, "Instalacion", "CarpetaRed", red ? carpeta : "");
+    // The start goes on with what these say: a choice that cannot be kept
+    // fails the start with the reason, and is asked again at the next one.
+    ZEG_FINI::EscribirINIExigido(m_ini, "Instalacion", "TipoInstalacion", red ? "RED" : "LOCAL");
+    ZEG_FINI::EscribirINIExigido(m_ini, "Instalacion", "CarpetaRed", red ? carpeta : "");
     return true;
 }
 

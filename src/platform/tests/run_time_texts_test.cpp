@@ -8,6 +8,8 @@
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "platform/testing/databases.h"
+#include "platform/ini_file.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/text.h"
 
@@ -16,7 +18,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <system_error>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <tuple>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -342,6 +351,98 @@ TEST(RunTimeTexts, EveryDatabaseAndSystemTextIsWordedForTheUserInEitherLanguage)
                          Raised::English, "'/DATOS/X.TXT'"});
     }
     for (const RaisedText& t : todos) expectWordedForTheUser(t);
+}
+
+// Every failure the INI files give, met for real where it can be (a missing
+// folder, a folder in the file's place, a full or read-only disk, names and
+// values an INI file cannot hold), and the rest as the writer raises them:
+// worded whole, the file named and the reason in the user's language.
+TEST(RunTimeTexts, EveryFailureOfTheIniFilesIsWordedForTheUser)
+{
+    namespace fs = std::filesystem;
+    testing::ScratchFolder dir;
+    std::vector<RaisedText> todos;
+    const auto fallo = [&](const std::string& donde, const std::function<bool(std::string&)>& paso,
+                           const std::string& nombrado) {
+        std::string error;
+        EXPECT_FALSE(paso(error)) << donde;
+        todos.push_back({donde, error, Raised::English, nombrado});
+    };
+    const std::string ini = dir / "KOVEL09.INI";
+    fallo("a missing folder", [&](std::string& e) { return ini::write(dir / "no/K.INI", "S", "K", "V",
+                                                                      ini::NewFile::Normal, &e); },
+          dir / "no");
+    fs::create_directories(dir / "carpeta.ini");
+    fallo("a folder in its place", [&](std::string& e) { return ini::write(dir / "carpeta.ini", "S", "K", "V",
+                                                                           ini::NewFile::Normal, &e); },
+          dir / "carpeta.ini");
+    fs::create_directories(dir / ".BLOQUEO.INI.lock");
+    fallo("a folder in its lock file's place", [&](std::string& e) {
+        return ini::write(dir / "BLOQUEO.INI", "S", "K", "V", ini::NewFile::Normal, &e);
+    }, dir / ".BLOQUEO.INI.lock");
+    const std::string cp = "(Windows-1252)";
+    for (const auto& [donde, seccion, clave, valor, nombrado] :
+         std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string>>{
+             {"an empty key", "S", "", "V", ""},
+             {"a line break", "S", "K", "a\nb", ""},
+             {"a bracket in a section", "S]", "K", "V", ""},
+             {"an equals sign in a key", "S", "K=", "V", ""},
+             {"a section Windows-1252 cannot hold", "\xe4\xb8\xad", "K", "V", cp},
+             {"a key Windows-1252 cannot hold", "S", "\xe4\xb8\xad", "V", cp},
+             {"a value Windows-1252 cannot hold", "S", "K", "\xe4\xb8\xad", cp}})
+        fallo(donde, [&](std::string& e) { return ini::write(ini, seccion, clave, valor, ini::NewFile::Normal, &e); },
+              nombrado);
+    testing::FullDisk disco(dir / "disco", 1 << 20);
+    if (disco.usable()) {
+        const std::string lleno = dir / "disco/KOVEL09.INI";
+        ASSERT_TRUE(ini::write(lleno, "S", "K", "V"));
+        disco.fill();
+        fallo("a full disk", [&](std::string& e) { return ini::write(lleno, "S", "K", std::string(9000, 'x'),
+                                                                     ini::NewFile::Normal, &e); },
+              lleno);
+        disco.release();
+        ASSERT_TRUE(disco.makeReadOnly());
+        fallo("a read-only disk, the file there", [&](std::string& e) {
+            return ini::write(lleno, "S", "K", "W", ini::NewFile::Normal, &e);
+        }, lleno);
+    } else {
+        std::cerr << "the full and read-only disks are left out: " << testing::kFullDiskSkipped << "\n";
+    }
+    // As raised where no test makes them happen.
+    const std::string ruta = "/DATOS/KOVEL09.INI";
+    for (const std::string& t :
+         {"Cannot open \"" + ruta + "\": " + std::strerror(EACCES), "Cannot read \"" + ruta + "\": " + std::strerror(EIO),
+          "Cannot lock \"" + ruta + "\": " + std::strerror(EROFS),
+          "Cannot create \"" + ruta + "\": " + std::strerror(EROFS), "Cannot remove \"" + ruta + "\": " +
+          std::strerror(EBUSY), "\"" + ruta + "\" is being written by another program"})
+        todos.push_back({"the INI writer", t, Raised::English, ruta});
+    for (const RaisedText& t : todos) expectWordedForTheUser(t);
+}
+
+// Qt's application object takes the locale from the environment, and with
+// it the C library's error texts would come in the system's language (a
+// Basque program showing Spanish): the programs keep them in English, which
+// the table words in the program's language; numbers keep their locale.
+TEST(RunTimeTexts, TheSystemsErrorTextsAreRaisedInEnglishWhateverTheSystemsLanguage)
+{
+    testing::ScratchFolder dir;
+    const std::string nombre = "es_ES.UTF-8";
+    const std::string orden = "localedef -i es_ES -f UTF-8 '" + (dir / nombre) + "' >/dev/null 2>&1";
+    testing::ScopedEnv ruta("LOCPATH", dir.path());
+    if (std::system(orden.c_str()) != 0 || !std::setlocale(LC_ALL, nombre.c_str()))
+        GTEST_SKIP() << "no Spanish locale can be made on this machine";
+    const std::string enEspanol = std::strerror(ENOSPC);
+    if (enEspanol == "No space left on device") {
+        std::setlocale(LC_ALL, "C");
+        GTEST_SKIP() << "the C library has no Spanish texts on this machine";
+    }
+    raiseSystemTextsInEnglish();
+    EXPECT_EQ(std::string(std::strerror(ENOSPC)), "No space left on device");
+    EXPECT_EQ(std::error_code(ENOSPC, std::generic_category()).message(), "No space left on device");
+    EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), nombre);
+    EXPECT_EQ(runTimeTextForUser("Cannot write \"/D/K.INI\": " + std::string(std::strerror(ENOSPC)), true),
+              "Ezin da \"/D/K.INI\" fitxategian idatzi: Ez dago lekurik gailuan");
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST(RunTimeTexts, TheTextsTheUserSeesAreTheseWords)

@@ -10,6 +10,7 @@
 #include "platform/memory.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/run_time_texts.h"
 
 #include <QApplication>
 
@@ -28,6 +29,9 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // The system's error texts stay in English: boxes word them in the
+    // program's language, not the system's.
+    kovel::raiseSystemTextsInEnglish();
     // SIGTERM, SIGINT or SIGHUP cancel the run at its next cancel point
     // (and leave a window waiting for the user, the print preview among
     // them, with nothing chosen in it); started by the main

@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <string_view>
 #include <system_error>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <map>
 #include <utility>
@@ -91,6 +92,18 @@ bool booPdfCompleto(const std::string& p_strRuta)
     }
     ::close(fd);
     return leidos > 0 && std::string_view(cola, static_cast<std::size_t>(leidos)).find("%%EOF") != std::string_view::npos;
+}
+
+// True when the file system that holds the file has next to no room left:
+// less than one of the writer's buffers (a write cut short by a full disk
+// leaves at most that).
+bool booSinSitio(const std::string& p_strRuta)
+{
+    struct statvfs st {};
+    if (::statvfs(p_strRuta.c_str(), &st) != 0)
+        return false;
+    constexpr unsigned long long kBufferEscritor = 64 * 1024;
+    return static_cast<unsigned long long>(st.f_bavail) * st.f_frsize < kBufferEscritor;
 }
 
 std::weak_ptr<SalidaImpresoraQt>& instalada()
@@ -335,6 +348,10 @@ void SalidaImpresoraQt::Impresora_FinDocumento()
             m_dispositivo.reset();
         }
         if (m_fallo || !terminado || (abierto && !pdf.empty() && !booPdfCompleto(pdf))) {
+            // Qt does not say why its writes failed: a file system left
+            // without room is told as such (before the cut file gives its
+            // room back), anything else as the device's failure.
+            const int motivo = !pdf.empty() && booSinSitio(pdf) ? ENOSPC : terminado ? EIO : 0;
             // Nothing of a failed document is left to be taken for a good one.
             if (!pdf.empty())
                 ::unlink(pdf.c_str());
@@ -343,7 +360,7 @@ void SalidaImpresoraQt::Impresora_FinDocumento()
                 return;
             }
             m_booFalloTerminado = true;
-            fallar(pdf.empty() ? m_strActual : pdf, terminado ? EIO : 0);
+            fallar(pdf.empty() ? m_strActual : pdf, motivo);
         }
         if (!pdf.empty())
             m_colPdf.push_back(pdf);

@@ -11,7 +11,9 @@
 #include "common/zeg_fini.h"
 #include "database/interfaz_almac_dao36.h"
 #include "errors/gestor_errores.h"
+#include "platform/run_time_texts.h"
 #include "platform/text.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
@@ -239,6 +241,44 @@ TEST_F(Arranque, TheBackupToolNamedInTheSettingsRunsWithTheSettingsFileAsItsArgu
         EXPECT_EQ(m_cajas.boxes().size(), c.arranca ? 2u : 3u);
         KOVEL_MAIN::FinalizarAplicacion();
     }
+}
+
+// The disk full when the entries the backup tool reads are written: the
+// tool is not started, one box names the file and the reason in the user's
+// language, and the start goes on; with room again the tool runs.
+TEST_F(Arranque, TheBackupToolIsNotStartedWhenItsEntriesCannotBeWritten)
+{
+    ScratchFolder fuera;
+    const std::string salida = fuera / "argumentos.txt";
+    const std::string herramienta =
+        fuera.write("copia.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + salida + "'\n");
+    std::filesystem::permissions(herramienta, std::filesystem::perms::owner_all);
+    kovel::testing::FullDisk disco(m_carpeta.path(), 16 << 20);
+    if (!disco.usable()) GTEST_SKIP() << kovel::testing::kFullDiskSkipped;
+    m_carpeta.write("KOVEL09.INI", "[CSA]\r\nHerramienta=" + herramienta + "\r\n");
+    // Full from the step that writes them to the one after the tool's.
+    KOVEL_MAIN::prueba::observador = [&](const std::string& s) {
+        m_sucesos.push_back(s);
+        if (s == "paso 12") disco.fill();
+        if (s == "paso 14") disco.release();
+    };
+    EXPECT_TRUE(KOVEL_MAIN::Main(""));
+    EXPECT_FALSE(std::filesystem::exists(salida));
+    ASSERT_EQ(m_cajas.boxes().size(), 1u);
+    const std::string texto = m_cajas.boxes().front().text;
+    EXPECT_EQ(kovel::runTimeTextForUser(texto, false),
+              "No se puede escribir en \"" + ini() + "\": No queda espacio en el dispositivo");
+    EXPECT_EQ(kovel::runTimeTextForUser(texto, true),
+              "Ezin da \"" + ini() + "\" fitxategian idatzi: Ez dago lekurik gailuan");
+    EXPECT_EQ(pasos().back(), "38");
+    KOVEL_MAIN::FinalizarAplicacion();
+
+    KOVEL_MAIN::prueba::observador = [this](const std::string& s) { m_sucesos.push_back(s); };
+    m_cajas.clear();
+    EXPECT_TRUE(KOVEL_MAIN::Main(""));
+    EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().text;
+    EXPECT_EQ(kovel::testing::readFile(salida), ini() + "\n");
+    KOVEL_MAIN::FinalizarAplicacion();
 }
 
 TEST_F(Arranque, ActiveDevelopmentOptionsChooseTheReadDatabasesFolder)

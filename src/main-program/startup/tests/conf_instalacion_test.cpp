@@ -7,7 +7,9 @@
 #include "backup/conversion_bd.h"
 #include "common/zeg_fini.h"
 #include "main-program/startup/programa.h"
+#include "platform/run_time_texts.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 
@@ -15,6 +17,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -27,9 +30,11 @@ struct Guion : KOVEL_MAIN::VentanasInstalacion {
     std::deque<bool> redes;
     std::deque<std::string> rutas;
     int vistasRed = 0;
+    std::function<void()> alPreguntar;   // what happens while the window is open
     bool booRed() override
     {
         ++vistasRed;
+        if (alPreguntar) alPreguntar();
         bool r = redes.front();
         redes.pop_front();
         return r;
@@ -90,6 +95,37 @@ TEST_F(Configuracion, LocalChoiceCopiesNothingAway)
     EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "TipoInstalacion", "?"), "LOCAL");
     EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "CarpetaRed", "?"), "");
     EXPECT_TRUE(fs::is_empty(compartida.path()));
+}
+
+// The disk fills while the first start asks for the installation: the
+// choice cannot be kept, so the start fails with one box that names the
+// file and the reason in the user's language, and the next start, with
+// room again, asks again and keeps it.
+TEST_F(Configuracion, AChoiceThatCannotBeKeptFailsTheFirstStartWithOneBox)
+{
+    FullDisk disco(datos.path(), 8 << 20);
+    if (!disco.usable()) GTEST_SKIP() << kFullDiskSkipped;
+    guion->redes = {false};
+    guion->alPreguntar = [&] { disco.fill(); };
+    EXPECT_FALSE(crear()->booCompletarInstalacion());
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    const std::string texto = boxes.boxes().front().text;
+    EXPECT_EQ(kovel::runTimeTextForUser(texto, false),
+              "No se puede escribir en \"" + ini + "\": No queda espacio en el dispositivo");
+    EXPECT_EQ(kovel::runTimeTextForUser(texto, true),
+              "Ezin da \"" + ini + "\" fitxategian idatzi: Ez dago lekurik gailuan");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "TipoInstalacion", "?"), "?");
+    EXPECT_TRUE(crear()->booPrimeraVez());
+
+    disco.release();
+    boxes.clear();
+    guion->redes = {false};
+    guion->alPreguntar = nullptr;
+    auto conf = crear();
+    EXPECT_TRUE(conf->booCompletarInstalacion());
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "TipoInstalacion", "?"), "LOCAL");
+    EXPECT_EQ(guion->vistasRed, 2);
 }
 
 TEST_F(Configuracion, FirstWorkstationCopiesAndALaterOneJoins)

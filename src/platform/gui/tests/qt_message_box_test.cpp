@@ -251,6 +251,7 @@ TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
         "You cannot add, change or delete a record because of a relationship with a record in another table.";
     const char* const nulo = "The field 'DECLARACIONES.MODELO' cannot contain a Null value. Enter a value in this field.";
     const char* const campo = "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: 'NUEVA'.";
+    const char* const ini = "Cannot write \"/home/ane/.local/share/kovel/KOVEL09.INI\": No space left on device";
     const char* const otra = "La carpeta '/red/oficina/64102_TMPCS' es de otra cuenta de usuario: no se usa.";
     const char* const ilegible = "No se puede leer la carpeta '/red/oficina/64102_TMPCS': Permission denied";
     const DescriptionCase cases[] = {
@@ -273,6 +274,15 @@ TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
          QStringLiteral("INSERT INTO instrukzioak eremu-izen ezezagun hau dauka: 'NUEVA'."), "caja_campo_E"},
         {"E", "booLanzarProceso", "Exec format error", QStringLiteral("Fitxategiak ez dauka programa baten formaturik"),
          "caja_no_programa_E"},
+        // a setting a step relies on, on a full disk
+        {"C", "Completar Instalacion", ini,
+         QStringLiteral("No se puede escribir en \"/home/ane/.local/share/kovel/KOVEL09.INI\": No queda espacio en el "
+                        "dispositivo"),
+         "caja_ini_lleno_C"},
+        {"E", "Completar Instalacion", ini,
+         QStringLiteral("Ezin da \"/home/ane/.local/share/kovel/KOVEL09.INI\" fitxategian idatzi: Ez dago lekurik "
+                        "gailuan"),
+         "caja_ini_lleno_E"},
         // the reason after a copy's source and target
         {"E", "booCopiarFichero", "Origen: /D/ZEV1A2B.TMP\r\nDestino: /D/DEDIVE09.MDB\r\nError: Disk full",
          QStringLiteral("Jatorria: /D/ZEV1A2B.TMP\r\nHelmuga: /D/DEDIVE09.MDB\r\nErrorea: Diskoa beteta dago"),

@@ -6,6 +6,8 @@
 #include "impresion_prueba.h"
 
 #include "platform/gui/printer_list.h"
+#include "platform/run_time_texts.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/scratch_folder.h"
 #include "printing/b_impresion.h"
 #include "printing/fun_imagen.h"
@@ -235,6 +237,48 @@ TEST_F(ImpresoraPdf, ADocumentWhosePdfCannotBeMadeFailsWholeWithOneBox)
     ASSERT_EQ(salida->colFicherosPdf().size(), 1u);
     EXPECT_EQ(paginasPdf(salida->colFicherosPdf().front()), 2);
     EXPECT_EQ(cajas.boxes().size(), 1u);
+}
+
+// The PDF folder on a full disk: the document fails with one box that tells
+// the lack of room (not a device's failure) in either language, and leaves
+// no cut PDF; with room again it prints.
+TEST_F(ImpresoraPdf, APdfFolderWithoutRoomIsToldAsSuch)
+{
+    auto copia = copiaFichero();
+    copia->ImprimirPagina(valoresDe({{"K_1001", "1,00"}, {"K_1002", "X"}, {"K_1003", ""}}), "PRU1", "T");
+    copia->ImprimirPagina(valoresDe({{"K_1001", "2,00"}, {"K_1002", "Y"}, {"K_1003", ""}}), "PRU1", "T");
+    copia->FinalizarDocumento();
+    const std::string fichero = copia->strFicheroDOC();
+    const std::string pdfs = carpeta / "PDFLLENO";
+    kovel::testing::FullDisk disco(pdfs, 4 << 20);
+    if (!disco.usable())
+        GTEST_SKIP() << kovel::testing::kFullDiskSkipped;
+    kovel::testing::ScopedEnv lleno("KOVEL_PDF_DIR", pdfs);
+    for (const std::int64_t queda : {std::int64_t{0}, std::int64_t{4096}}) {
+        SCOPED_TRACE(queda);
+        disco.fill(queda);
+        cajas.clear();
+        // The pages are drawn; the document fails as it is ended.
+        copia->booImprimir_DocFichero(fichero, "PDF", false);
+        EXPECT_FALSE(copia->booFinImpresionDocFichero());
+        const auto fallo = B_PRINTER::FalloDocumento();
+        ASSERT_TRUE(fallo.has_value());
+        EXPECT_EQ(fallo->lngErrno, ENOSPC);
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        EXPECT_THAT(kovel::runTimeTextForUser(cajas.boxes().front().text, false),
+                    HasSubstr("No queda espacio en el dispositivo"));
+        EXPECT_THAT(kovel::runTimeTextForUser(cajas.boxes().front().text, true), HasSubstr("Ez dago lekurik gailuan"));
+        EXPECT_TRUE(salida->colFicherosPdf().empty());
+        for (const auto& e : std::filesystem::directory_iterator(pdfs))
+            EXPECT_NE(e.path().extension(), ".pdf") << e.path();
+    }
+    disco.release();
+    cajas.clear();
+    EXPECT_TRUE(copia->booImprimir_DocFichero(fichero, "PDF", false));
+    EXPECT_TRUE(copia->booFinImpresionDocFichero());
+    EXPECT_TRUE(cajas.boxes().empty());
+    ASSERT_EQ(salida->colFicherosPdf().size(), 1u);
+    EXPECT_EQ(paginasPdf(salida->colFicherosPdf().front()), 2);
 }
 
 } // namespace
