@@ -63,12 +63,14 @@ std::string strLeerINI(const std::string& p_strCarpeta, const std::string& p_str
 void booEscribirINI(const std::string& p_strCarpeta, const std::string& p_strFichero, const std::string& p_strSeccion,
                     const std::string& p_strClave, const std::string& p_strValor)
 {
+    // The values written here (the print options, the language chosen) are
+    // only remembered for the next time: a write the file system refuses
+    // (a full disk) loses nothing a step relies on, so the platform's answer
+    // is not examined, and a print run does not show a box for each value.
     kovel::ErrorTrap trap;
     trap.step("Leer INI", [&] {
         const std::string ruta = kovel::paths::nativePath(strExpandirRuta(p_strCarpeta, p_strFichero));
-        std::string error;
-        if (!kovel::ini::write(ruta, p_strSeccion, p_strClave, p_strValor, kovel::ini::NewFile::Normal, &error))
-            throw kovel::RuntimeError(kovel::err::PathFileAccess, error);
+        kovel::ini::write(ruta, p_strSeccion, p_strClave, p_strValor, kovel::ini::NewFile::Normal);
     });
 }
 

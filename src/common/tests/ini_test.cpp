@@ -102,12 +102,15 @@ TEST_F(ConCarpetaWindows, ASettingThatCannotBeWrittenIsSilentUnlessAStepReliesOn
         std::cerr << "the full disk is left out: " << kovel::testing::kFullDiskSkipped << "\n";
     }
 
-    // The other module's forms still tell their failures.
+    // The other module's remembered options are silent too; only the
+    // presentation's parameter file, which the print module then reads,
+    // tells its failure.
     B_Utilidades_Comun::booEscribirINI(m_tmp.path() + "/NO_EXISTE", "X.INI", "S", "K", "v");
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
     EXPECT_FALSE(B_Utilidades_Comun::booEscribirINIDirecto(sinCarpeta, "S", "K", "v"));
-    ASSERT_EQ(boxes.boxes().size(), 2u);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, "Leer INI");
-    EXPECT_EQ(boxes.boxes()[1].icon, kovel::MsgIcon::Information);
+    EXPECT_EQ(boxes.boxes()[0].icon, kovel::MsgIcon::Information);
     EXPECT_FALSE(fs::exists(m_tmp / "NO_EXISTE"));
 }
 
