@@ -94,13 +94,7 @@ struct NumeracionCopias : ::testing::Test {
 
     bool restaurar(std::string& numerada)
     {
-        clsGestorCopiaSeguridad g;
-        carpeta.preparar(g, true);
-        ventanas.fichero = copia;
-        bool cancelado = false;
-        const bool bien = g.booRestaurar(cancelado, false);
-        numerada = g.strFicheroBAK;
-        return bien && !cancelado;
+        return restaurarSinConversor(carpeta, ventanas, copia, numerada);
     }
 
     // Every numbered file is the other account's, or a whole copy of the
