@@ -9,13 +9,18 @@
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
+#include "platform/testing/full_disk.h"
+#include "platform/testing/window_picture.h"
+#include "platform/run_time_texts.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <sstream>
 #include <filesystem>
 
 namespace {
@@ -228,6 +233,68 @@ TEST_F(ImportacionInterrumpida, AskedToEndDuringALargeCopyItEndsWithinSecondsWho
         EXPECT_TRUE(personas == 0 || personas == kMuchosDeclarantes) << personas;
         EXPECT_EQ(filas("DECLARACIONES"), personas == 0 ? 0 : 3);
         EXPECT_FALSE(t::hasHotJournal(datos / "DEDIVE09.MDB"));
+    }
+}
+
+// A network installation whose shared folder holds a work database whose
+// last write was cut short (a workstation's crash), the shared folder then
+// mounted read-only (the superuser is not stopped by modes, a read-only
+// file system stops everybody): the change cannot be undone, and the start
+// says so in one box naming the folder and the reason, in the user's
+// language, before the start-up's own closing box.
+TEST_F(ImportacionInterrumpida, ACutShortChangeOnAReadOnlySharedFolderIsToldInOneBoxNamingTheFolder)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        ScratchFolder otra;
+        t::FullDisk disco(otra / "red", 64 << 20);
+        if (!disco.usable()) GTEST_SKIP() << t::kFullDiskSkipped;
+        fs::remove_all(datos.path());
+        fs::create_directories(datos.path());
+        std::vector<std::string> e = entorno("", "2");
+        for (auto& v : e)
+            if (v.rfind("KOVEL_RESPUESTA_INSTALACION=", 0) == 0) v = "KOVEL_RESPUESTA_INSTALACION=RED:" + disco.folder();
+        ASSERT_EQ(kovel::process::run({KOVEL_PROGRAMA}, nullptr, e).value_or(-1), 0);
+        ZEG_FINI::booEscribirINI(datos / "KOVEL09.INI", "Opciones", "Idioma", idioma);
+        const std::string bd = disco.folder() + "/DEDIVE09.MDB";
+        ASSERT_TRUE(t::leaveCutShortChange(
+            bd, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                "INSERT INTO PERSONAS (NIF, NOMBRE) SELECT printf('%08dA', i), hex(randomblob(150)) FROM n;"));
+        ASSERT_TRUE(disco.makeReadOnly());
+
+        fs::remove(errores);
+        EXPECT_EQ(kovel::process::run({"sh", "-c", "exec \"$0\" 2>\"$1\"", KOVEL_PROGRAMA, errores}, nullptr, e)
+                      .value_or(-1),
+                  1);
+        // Each box an unattended run shows is a line "title: text".
+        std::vector<kovel::MessageRequest> cajas;
+        std::istringstream lineas(t::readFile(errores));
+        for (std::string linea; std::getline(lineas, linea);)
+            for (const char* titulo : {"Nueva Versión: ", "Copia Registro de Tablas: ", "Norvelako Zudu Rudaveda: ",
+                                       "booCopiarFichero: ", "ZEV: "})
+                if (linea.rfind(titulo, 0) == 0) {
+                    kovel::MessageRequest caja;
+                    caja.icon = kovel::MsgIcon::Information;
+                    caja.title = std::string(titulo, std::strlen(titulo) - 2);
+                    caja.text = linea.substr(std::strlen(titulo));
+                    cajas.push_back(caja);
+                }
+        ASSERT_EQ(cajas.size(), 2u) << t::readFile(errores);
+        EXPECT_EQ(cajas[0].title, "Nueva Versión");
+        EXPECT_EQ(cajas[0].text, "Cannot open the database '" + bd +
+                                     "': a change cut short in it must be undone first, and its folder '" +
+                                     disco.folder() + "' cannot be written (Read-only file system).");
+        EXPECT_NE(cajas[1].text.find("No se pudo iniciar correctamente"), std::string::npos);
+        const std::string mostrado = kovel::runTimeTextForUser(cajas[0].text, std::string(idioma) == "E");
+        EXPECT_NE(mostrado.find(std::string(idioma) == "E" ? "'" + disco.folder() + "' karpetan"
+                                                           : "su carpeta '" + disco.folder() + "'"),
+                  std::string::npos)
+            << mostrado;
+        EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(cajas[0], idioma,
+                                                          std::string("arranque_red_solo_lectura_") + idioma));
+        // Nothing was undone by hand: the change is still there to undo
+        // once the folder can be written.
+        EXPECT_TRUE(t::hasHotJournal(bd));
     }
 }
 
