@@ -759,10 +759,11 @@ bool clsImpDeclaraciones::booModificarOrigen(const std::string& p_strBD, std::ve
             const std::size_t total = borrados.size() + aTemporal.size() + aNueva.size();
             const std::string prefijo = strMensajeControl(43) + " ";
             std::size_t k = 0;
+            // The first failure stops it: no later entry is announced.
             for (const auto* lista : {&borrados, &aTemporal, &aNueva})
-                for (const PasoDeclaracion& paso : *lista) {
+                for (std::size_t i = 0; i < lista->size() && bien; ++i) {
                     MostrarProgreso(prefijo + std::to_string(++k) + "/" + std::to_string(total), 0);
-                    if (!bien || !(bien = booEjecutarPaso(sentencias, claves, paso, lista == &borrados))) break;
+                    bien = booEjecutarPaso(sentencias, claves, (*lista)[i], lista == &borrados);
                 }
         }
         if (bien && !tr.commit(err)) db::raise(err);
