@@ -43,11 +43,13 @@ public:
     std::string strMensaje(std::int32_t) override { return {}; }
 };
 
-struct Entorno {
+// A scratch folder with private temporary and data folders, the empty work
+// database and a copy of it (the source) to fill, and the exchange file's name.
+struct Carpetas {
     kovel::testing::ScratchFolder carpeta;
     kovel::testing::RecordingMessageBoxes cajas;
     std::string vacia, origen, fichero;
-    Entorno()
+    explicit Carpetas(const std::string& p_strFichero)
     {
         fs::create_directories(carpeta / "tmp");
         fs::create_directories(carpeta / "datos");
@@ -55,8 +57,14 @@ struct Entorno {
         setenv("KOVEL_DATA_DIR", (carpeta / "datos").c_str(), 1);
         vacia = std::string(KOVEL_BUILD_DATA_DIR) + "/DEDIVE09VB.MDB";
         origen = carpeta / "ORIGEN.MDB";
-        fichero = carpeta / "MIL.QMX";
+        fichero = carpeta / p_strFichero;
         fs::copy_file(vacia, origen);
+    }
+};
+
+struct Entorno : Carpetas {
+    Entorno() : Carpetas("MIL.QMX")
+    {
         kovel::db::DbError err;
         auto base = kovel::db::Database::open(origen, false, false, err);
         std::string sql;
@@ -160,20 +168,9 @@ void reiniciarPico()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-struct EntornoN {
-    kovel::testing::ScratchFolder carpeta;
-    kovel::testing::RecordingMessageBoxes cajas;
-    std::string vacia, origen, fichero;
-    explicit EntornoN(int p_intDeclaraciones)
+struct EntornoN : Carpetas {
+    explicit EntornoN(int p_intDeclaraciones) : Carpetas("TODAS.QMX")
     {
-        fs::create_directories(carpeta / "tmp");
-        fs::create_directories(carpeta / "datos");
-        setenv("TMPDIR", (carpeta / "tmp").c_str(), 1);
-        setenv("KOVEL_DATA_DIR", (carpeta / "datos").c_str(), 1);
-        vacia = std::string(KOVEL_BUILD_DATA_DIR) + "/DEDIVE09VB.MDB";
-        origen = carpeta / "ORIGEN.MDB";
-        fichero = carpeta / "TODAS.QMX";
-        fs::copy_file(vacia, origen);
         kovel::db::DbError err;
         auto base = kovel::db::Database::open(origen, false, false, err);
         if (!base) std::fprintf(stderr, "set-up failed: %s\n", err.description.c_str());

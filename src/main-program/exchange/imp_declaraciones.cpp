@@ -23,7 +23,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -283,7 +282,7 @@ std::optional<ClaveDeclaracion> claveDe(const CollectionPtr& p_colEntrada, const
         for (auto [campo, valor] : {std::pair{"DEC_NIF", &c.nif}, std::pair{"MODELO", &c.modelo},
                                     std::pair{"EJERCICIO", &c.ejercicio}, std::pair{"PERIODO", &c.periodo}}) {
             *valor = p_colEntrada->item(campo).toText();
-            literal(*valor);
+            literal(*valor);   // refused where the condition's text could not hold it
         }
         p_lngNumero = numero(p_colEntrada->item(p_strCampo));
     });
