@@ -318,6 +318,7 @@ public:
             const std::string donde = std::string(" WHERE ") + (t.porClaveCompleta ? kCondicion : kCondicionProrrata);
             m_borrados.push_back({"DELETE FROM " + corchetes(t.tabla) + donde, nullptr});
             m_cambios.push_back({"UPDATE " + corchetes(t.tabla) + " SET SECUENCIA = ?" + donde, nullptr});
+            m_sinFilas.push_back(sinFilas(t.tabla));
         }
     }
 
@@ -343,6 +344,10 @@ private:
         for (std::size_t t = 0; t < m_tablas.size(); ++t) {
             const bool completa = m_tablas[t].porClaveCompleta;
             if (!completa && !p_clave.es390) continue;
+            Sentencia& s = p_sentencias[t];
+            // A table without rows keeps none: once its statement has been
+            // prepared (and so could fail no more), it has nothing to do.
+            if (m_sinFilas[t] && s.preparada) continue;
             m_valores.clear();
             if (p_lngNueva) m_valores.emplace_back(*p_lngNueva);
             m_valores.emplace_back(p_clave.nif);
@@ -350,14 +355,25 @@ private:
             m_valores.emplace_back(p_clave.ejercicio);
             if (completa) m_valores.emplace_back(p_clave.periodo);
             m_valores.emplace_back(p_lngSecuencia);
-            Sentencia& s = p_sentencias[t];
             if (!ZEG_BAS::booBAS_Ejecutar(m_base, s.preparada, s.sql, m_valores)) return false;
         }
         return true;
     }
 
+    // Whether a table holds no row at all; deletions and renumberings add
+    // none to any table (no trigger but the work database's own view's is
+    // taken), so it stays so. A table that cannot be read counts as holding rows.
+    bool sinFilas(const char* p_strTabla)
+    {
+        db::DbError err;
+        auto rst = m_base->openRecordset("SELECT 1 FROM " + corchetes(p_strTabla) + " LIMIT 1",
+                                         db::RecordsetType::ForwardOnly, err);
+        return rst && rst->eof();
+    }
+
     std::shared_ptr<db::Database> m_base;
     std::vector<intercambio::TablaDetalle> m_tablas;
+    std::vector<bool> m_sinFilas;
     std::vector<Sentencia> m_borrados, m_cambios;
     std::vector<Value> m_valores;
 };
