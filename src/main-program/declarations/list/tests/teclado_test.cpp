@@ -11,6 +11,7 @@
 
 #include "common/widgets/controls.h"
 #include "common/widgets/flex_grid.h"
+#include "platform/testing/tab_round.h"
 #include "platform/testing/window_picture.h"
 #include "screens/cls_controlador_grid.h"
 
@@ -22,15 +23,7 @@ namespace pruebas_lista {
 namespace {
 
 // The focused control as "name index" (its index when it has one).
-std::string enfocado()
-{
-    QWidget* w = QApplication::focusWidget();
-    if (!w) return "-";
-    const QVariant indice = w->property("Index");
-    std::string nombre = w->objectName().toStdString();
-    if (indice.isValid()) nombre = nombre.substr(0, nombre.rfind('_')) + " " + std::to_string(indice.toLongLong());
-    return nombre;
-}
+std::string enfocado() { return kovel::testing::controlName(QApplication::focusWidget()); }
 
 void teclear(const QKeySequence& tecla)
 {
