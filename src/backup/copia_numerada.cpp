@@ -5,7 +5,9 @@
 #include "backup/ficheros_copia.h"
 #include "platform/files.h"
 #include "platform/shared_folder.h"
+#include "platform/text.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -43,15 +45,101 @@ void sincronizarCarpeta(const std::string& carpeta)
     ::close(fd);
 }
 
-// Gives `de` the name `a` unless something is there already (false with
-// EEXIST in errno then): the kernel's rename that refuses to replace, or, on
-// a file system without it, a second link taken and the first let go.
-bool nombrarSinReemplazar(const std::string& de, const std::string& a)
+void pasoHecho(PasoNumeracion paso)
 {
-    if (::renameat2(AT_FDCWD, de.c_str(), AT_FDCWD, a.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
-    if (::link(de.c_str(), a.c_str()) != 0) return false;
-    ::unlink(de.c_str());
+    if (prueba::alPasoNumeracion) prueba::alPasoNumeracion(paso);
+}
+
+// Each call as the file system answers it, or as a test makes it fail.
+template <class Llamada>
+int llamar(LlamadaNumeracion p_llamada, Llamada&& p_hacer)
+{
+    if (prueba::falloNumeracion)
+        if (const int e = prueba::falloNumeracion(p_llamada); e != 0) {
+            errno = e;
+            return -1;
+        }
+    return p_hacer();
+}
+
+int renombrarSinReemplazar(const std::string& de, const std::string& a)
+{
+    return llamar(LlamadaNumeracion::RenombrarSinReemplazar, [&] {
+        return ::renameat2(AT_FDCWD, de.c_str(), AT_FDCWD, a.c_str(), RENAME_NOREPLACE);
+    });
+}
+
+int enlazar(const std::string& de, const std::string& a)
+{
+    return llamar(LlamadaNumeracion::Enlazar, [&] { return ::link(de.c_str(), a.c_str()); });
+}
+
+int reservar(const std::string& ruta, mode_t modo)
+{
+    return llamar(LlamadaNumeracion::Reservar, [&] {
+        return ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+    });
+}
+
+int renombrar(const std::string& de, const std::string& a)
+{
+    return llamar(LlamadaNumeracion::Renombrar, [&] { return ::rename(de.c_str(), a.c_str()); });
+}
+
+// The answers of a file system that lacks the call.
+bool sinRenombrarSinReemplazar(int e)
+{
+    return e == EINVAL || e == ENOSYS || e == ENOTSUP || e == EOPNOTSUPP;
+}
+
+bool sinEnlaces(int e)
+{
+    return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP || e == ENOSYS || e == EMLINK;
+}
+
+// The ways of numbering (see copia_numerada.h), the first the file system
+// has being the one used.
+enum class Via { RenombrarSinReemplazar, Enlace, Reserva };
+
+// Gives `de` the name `a` unless something is there already (false with
+// EEXIST in errno then), by the way `via`, which moves on to the next way
+// when the file system lacks it.
+bool nombrarSinReemplazar(const std::string& de, const std::string& a, mode_t modo, Via& via)
+{
+    if (via == Via::RenombrarSinReemplazar) {
+        if (renombrarSinReemplazar(de, a) == 0) return true;
+        if (!sinRenombrarSinReemplazar(errno)) return false;
+        via = Via::Enlace;
+    }
+    if (via == Via::Enlace) {
+        if (enlazar(de, a) == 0) {
+            ::unlink(de.c_str());
+            return true;
+        }
+        if (!sinEnlaces(errno)) return false;
+        via = Via::Reserva;
+    }
+    // The number reserved: an empty file made where nothing was, then
+    // locked; a sweep that took it between the two leaves the name to
+    // another, and the next number is tried.
+    const int reserva = reservar(a, modo);
+    if (reserva < 0) return false;
+    pasoHecho(PasoNumeracion::NumeroReservado);
+    if (::flock(reserva, LOCK_EX | LOCK_NB) != 0 || !mismoFichero(reserva, a)) {
+        ::close(reserva);
+        errno = EEXIST;
+        return false;
+    }
+    pasoHecho(PasoNumeracion::ReservaRetenida);
+    // Held, the reservation is replaced by nothing but this rename.
+    if (renombrar(de, a) != 0) {
+        const int e = errno;
+        if (mismoFichero(reserva, a)) ::unlink(a.c_str());
+        ::close(reserva);
+        errno = e;
+        return false;
+    }
+    ::close(reserva);
     return true;
 }
 
@@ -60,6 +148,14 @@ bool esTemporal(const std::string& nombre)
     const std::size_t n = std::strlen(kExtensionTemporal);
     return nombre.size() > n + 1 && nombre.front() == '~' &&
            nombre.compare(nombre.size() - n, n, kExtensionTemporal) == 0;
+}
+
+// A name a numbering may give: something, the number, ".BAK".
+bool esNumerada(const std::string& nombre)
+{
+    constexpr std::size_t n = 4;
+    if (nombre.size() <= n + 1 || !kovel::text::equalsNoCase(nombre.substr(nombre.size() - n), ".BAK")) return false;
+    return std::isdigit(static_cast<unsigned char>(nombre[nombre.size() - n - 1])) != 0;
 }
 
 } // namespace
@@ -89,6 +185,7 @@ bool TemporalNumerada::booCrear(const std::string& p_strCarpeta, const std::stri
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && mismoFichero(fd, hecha)) {
             m_fd = fd;
             m_strRuta = hecha;
+            pasoHecho(PasoNumeracion::TemporalCreada);
             return true;
         }
         ::close(fd);
@@ -138,20 +235,27 @@ bool TemporalNumerada::booCopiar(const std::string& p_strOrigen, unsigned p_lngM
         p_strError = errorDe(m_strCarpeta, errno);
         bien = false;
     }
+    if (bien) pasoHecho(PasoNumeracion::TemporalEscrita);
     return bien;
 }
 
 bool TemporalNumerada::booNumerar(std::string& p_strNumerada, std::string& p_strError)
 {
+    // A reservation takes the copy's own access, so that the office's other
+    // accounts can sweep one a killed restore left.
+    struct stat propia {};
+    const mode_t modo = ::fstat(m_fd, &propia) == 0 ? (propia.st_mode & 0777) : 0600;
+    Via via = Via::RenombrarSinReemplazar;
     for (int n = 1; n <= kMaximoNumero; ++n) {
         const std::string nombre = m_strBase + std::to_string(n) + ".BAK";
         // A name taken in another case is taken too.
         struct stat st {};
         if (::lstat(strRutaSinMayusculas(m_strCarpeta, nombre).c_str(), &st) == 0) continue;
         const std::string candidata = m_strCarpeta + "/" + nombre;
-        if (nombrarSinReemplazar(m_strRuta, candidata)) {
+        if (nombrarSinReemplazar(m_strRuta, candidata, modo, via)) {
             m_strRuta.clear();
             sincronizarCarpeta(m_strCarpeta);
+            pasoHecho(PasoNumeracion::Numerada);
             p_strNumerada = candidata;
             return true;
         }
@@ -166,19 +270,26 @@ bool TemporalNumerada::booNumerar(std::string& p_strNumerada, std::string& p_str
 
 void BarrerTemporalesNumeradas(const std::string& p_strCarpeta)
 {
-    const auto nombres = files::listFolder(p_strCarpeta, "~*" + std::string(kExtensionTemporal), files::AttrNormal);
-    if (!nombres) return;
-    for (const std::string& nombre : *nombres) {
-        if (!esTemporal(nombre)) continue;
+    // A file no restore holds: taken under its lock, and its name let go
+    // only while it still names that file. Another account's, closed to
+    // this one, is passed over.
+    const auto barrer = [&](const std::string& nombre, bool soloVacio) {
         const std::string ruta = p_strCarpeta + "/" + nombre;
         const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;   // another account's, closed to this one: passed over
+        if (fd < 0) return;
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            mismoFichero(fd, ruta))
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (!soloVacio || st.st_size == 0) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && mismoFichero(fd, ruta))
             ::unlink(ruta.c_str());
         ::close(fd);
-    }
+    };
+    if (const auto temporales =
+            files::listFolder(p_strCarpeta, "~*" + std::string(kExtensionTemporal), files::AttrNormal))
+        for (const std::string& nombre : *temporales)
+            if (esTemporal(nombre)) barrer(nombre, false);
+    if (const auto numeradas = files::listFolder(p_strCarpeta, "*.BAK", files::AttrNormal))
+        for (const std::string& nombre : *numeradas)
+            if (esNumerada(nombre)) barrer(nombre, true);
 }
 
 } // namespace kovel::backup

@@ -3,8 +3,26 @@
 // then given the first free number, so that no copy there is ever cut (a
 // full disk, a kill) and no file already there is ever replaced, whoever of
 // the office put it there.
+//
+// The number is given by the first of three ways the file system has:
+//  1. the kernel's rename that refuses to replace (most local file systems);
+//  2. a second link taken at the number and the temporary name let go
+//     (file systems without that rename, such as some FUSE ones);
+//  3. where neither is there (FUSE file systems such as exFAT or NTFS, some
+//     network shares): the number reserved by an exclusive create of an
+//     empty file, that reservation held by a lock, and the whole copy
+//     renamed onto it. Only the holder's rename replaces a reservation:
+//     another restore's exclusive create, rename or link meets a file there
+//     and takes the next number, and its sweep passes over a locked one.
+// What the third way still leaves possible: a restore killed between the
+// reservation and the rename leaves an empty file under the number (never a
+// cut copy) until the next restore's sweep removes it; and on a file system
+// whose locks other machines do not see, one machine's sweep may take
+// another's reservation in the instant before its rename, and should a third
+// restore reserve that number then, one whole copy replaces another.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kovel::backup {
@@ -31,7 +49,8 @@ public:
     long long lngBytes() const { return m_lngBytes; }
     // Gives the file the lowest free name base + n + ".BAK" (n from 1 to
     // 32767, names compared without regard to case) by a step that never
-    // replaces a file, and puts it in `p_strNumerada`.
+    // replaces a file (one of the three ways above), and puts it in
+    // `p_strNumerada`.
     bool booNumerar(std::string& p_strNumerada, std::string& p_strError);
 
 private:
@@ -42,8 +61,23 @@ private:
     long long m_lngBytes = 0;
 };
 
-// Removes from `p_strCarpeta` the temporary files of numbered copies that no
-// restore holds any longer; the others, and every other file, stay.
+// Removes from `p_strCarpeta` the temporary files of numbered copies and the
+// empty reservations of numbers that no restore holds any longer; the others,
+// and every other file, stay. (An empty numbered file holds nothing to come
+// back to, whether it is a reservation or the copy of an empty file.)
 void BarrerTemporalesNumeradas(const std::string& p_strCarpeta);
+
+// The calls and the steps of a numbering, for the tests that play a file
+// system lacking a call, or a restore killed between two steps.
+enum class LlamadaNumeracion { RenombrarSinReemplazar = 1, Enlazar, Reservar, Renombrar };
+enum class PasoNumeracion { TemporalCreada = 1, TemporalEscrita, NumeroReservado, ReservaRetenida, Numerada };
+
+namespace prueba {
+// Asked before each call: an error number makes the call fail with it, as
+// the file system would; 0 lets it run. Empty in the program.
+inline std::function<int(LlamadaNumeracion)> falloNumeracion;
+// Told each step as it is done. Empty in the program.
+inline std::function<void(PasoNumeracion)> alPasoNumeracion;
+} // namespace prueba
 
 } // namespace kovel::backup

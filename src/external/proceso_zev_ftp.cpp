@@ -98,29 +98,43 @@ std::int64_t longitudFichero(const std::string& ruta)
 }
 
 // Keeps a copy of `origen` as `destino`, with the access `modo`; false, with
-// why in `error`, when it cannot. The copy is written under a name of its
-// own made afresh (so never through a link, nor into a file another account
-// made), given its access, and only then put in the place of whatever
-// `destino` was: a link there is replaced, never followed.
+// why in `error` (the file, its folder and the reason), when it cannot. The
+// copy is written under a name of its own made afresh (so never through a
+// link, nor into a file another account made), given its access, and only
+// then put in the place of whatever `destino` was: a link there is
+// replaced, never followed.
 bool booGuardarCopia(const std::string& origen, const std::string& destino, mode_t modo, std::string& error)
 {
     const std::string carpeta = fs::path(destino).parent_path().string();
-    struct stat st{};
-    if (::lstat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        error = carpeta + ": Path not found";
+    const auto fallo = [&](const std::string& razon) {
+        error = "No se pudo guardar el archivo '" + fs::path(destino).filename().string() + "' en la carpeta '" +
+                carpeta + "': " + razon;
         return false;
-    }
+    };
+    struct stat st{};
+    if (::lstat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return fallo("Path not found");
     char marca[32];
     std::snprintf(marca, sizeof marca, ".%08X.NUEVO", static_cast<unsigned>(std::random_device{}()));
     const std::string nuevo = destino + marca;
-    if (!kovel::files::copyFile(origen, nuevo, false, &error))
-        return false;
+    std::string razon;
+    if (!kovel::files::copyFile(origen, nuevo, false, &razon))
+        return fallo(razon);
     if (!kovel::files::shareFile(nuevo, modo) || ::rename(nuevo.c_str(), destino.c_str()) != 0) {
-        error = destino + ": " + std::strerror(errno);
+        razon = std::strerror(errno);
         ::unlink(nuevo.c_str());
-        return false;
+        return fallo(razon);
     }
     return true;
+}
+
+// A saved installer is a regular file of the downloads folder; anything
+// else at its name (a folder, a fifo, a device, a link another account of
+// the office planted) is not one, and the installer is downloaded again.
+bool booInstaladorGuardado(const std::string& ruta)
+{
+    struct stat st{};
+    return ::lstat(kovel::paths::nativePath(ruta).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 } // namespace
@@ -552,7 +566,7 @@ bool ProcesoZevFtp::booDescargar()
     const std::string destino = strNuevoTemporal();
     Estado(strTexto(18, "Comprobando descargas") + " ...");
     const std::string memorizado = strFicheroMemorizado();
-    const bool usarMemorizado = ZEG_FIC::booExisteFichero(memorizado);
+    const bool usarMemorizado = booInstaladorGuardado(memorizado);
     if (!usarMemorizado) {
         Aviso(strTexto(61, "Dependiendo del tamaño de la actualización y de la velocidad de la conexión, el "
                            "proceso puede durar varios minutos."));
@@ -623,7 +637,7 @@ void ProcesoZevFtp::IniciarInstalador()
     Salir(false);
     const std::string ruta = strFicheroMemorizado();
     bool iniciado = false;
-    if (!ZEG_FIC::booExisteFichero(ruta)) {
+    if (!booInstaladorGuardado(ruta)) {
         Aviso(strTexto(17, "Archivo no encontrado") + " '" + ruta + "'.");
     } else {
         // What is checked and started is a file no other account can write:

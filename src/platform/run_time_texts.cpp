@@ -364,6 +364,28 @@ constexpr RunTimeText kSpanishFileTexts[] = {
      "Errorea inprimakien fitxategian: ezin izan dira '%1' balioak lortu."},
     {"Error al generar el MD5", "Error al generar el MD5", "Errorea MD5 laburpena sortzean"},
     {"Error al comprimir fichero", "Error al comprimir fichero", "Errorea fitxategia konprimatzean"},
+    // the update window
+    {"Tamaño del archivo Incorrecto.", "Tamaño del archivo Incorrecto.", "Fitxategiaren tamaina okerra."},
+    {"El archivo de actualizaciones no indica la suma de control del archivo de instalación; no se puede "
+     "comprobar.",
+     "El archivo de actualizaciones no indica la suma de control del archivo de instalación; no se puede "
+     "comprobar.",
+     "Eguneratze-fitxategiak ez du instalazio-fitxategiaren kontrol-batura adierazten; ezin da egiaztatu."},
+    {"La longitud del archivo de instalación no permite comprobar su suma de control; el editor debe publicarlo "
+     "completado.",
+     "La longitud del archivo de instalación no permite comprobar su suma de control; el editor debe publicarlo "
+     "completado.",
+     "Instalazio-fitxategiaren luzerak ez du haren kontrol-batura egiaztatzen uzten; argitaratzaileak osatuta "
+     "argitaratu behar du."},
+    {"La dirección del archivo de instalación no está en el servidor de actualizaciones configurado.",
+     "La dirección del archivo de instalación no está en el servidor de actualizaciones configurado.",
+     "Instalazio-fitxategiaren helbidea ez dago konfiguratutako eguneratze-zerbitzarian."},
+    {"No se pudo preparar el archivo de instalación para su ejecución.",
+     "No se pudo preparar el archivo de instalación para su ejecución.",
+     "Ezin izan da instalazio-fitxategia exekutatzeko prestatu."},
+    {"No se pudo guardar el archivo '%1' en la carpeta '%2': %t",
+     "No se pudo guardar el archivo '%1' en la carpeta '%2': %t",
+     "Ezin izan da '%1' fitxategia '%2' karpetan gorde: %t"},
     // the internet file's format
     {"Error al cargar el formato XML.", "Error al cargar el formato XML.", "Errorea XML formatua kargatzean."},
     {"La sección '%1' ya está cargada: sus filas no son consecutivas.",

@@ -120,6 +120,21 @@ inline std::map<std::string, std::string> contenido(const std::string& carpeta)
     return r;
 }
 
+// A restore of `copia` with the report as the main program asks it, without
+// the converter; true only when the work database was replaced, the
+// numbered copy made in `numerada`.
+inline bool restaurarSinConversor(const CarpetaTrabajo& carpeta, VentanasRespondidas& ventanas,
+                                  const std::string& copia, std::string& numerada)
+{
+    clsGestorCopiaSeguridad g;
+    carpeta.preparar(g, true);
+    ventanas.fichero = copia;
+    bool cancelado = false;
+    const bool bien = g.booRestaurar(cancelado, false);
+    numerada = g.strFicheroBAK;
+    return bien && !cancelado;
+}
+
 // A one-file backup of the database `bd` as the program writes one: its
 // key, one entry DEDIVE09.MDB directly in the work folder.
 inline void escribirCopiaDe(const std::string& bd, const std::string& copia)

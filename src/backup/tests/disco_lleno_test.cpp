@@ -86,13 +86,7 @@ struct DiscoLleno : ::testing::Test {
     // True only when the work database was replaced.
     bool restaurar(std::string& numerada)
     {
-        clsGestorCopiaSeguridad g;
-        carpeta.preparar(g, true);
-        ventanas.fichero = copia;
-        bool cancelado = false;
-        const bool bien = g.booRestaurar(cancelado, false);
-        numerada = g.strFicheroBAK;
-        return bien && !cancelado;
+        return restaurarSinConversor(carpeta, ventanas, copia, numerada);
     }
 
     // A restore on the full disk: refused, its reason told, the work

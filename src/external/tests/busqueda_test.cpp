@@ -11,12 +11,15 @@
 #include "platform/paths.h"
 #include "platform/run_time_texts.h"
 #include "platform/testing/eventually.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/other_accounts.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -429,19 +432,30 @@ TEST_F(Busqueda, AnInstallerThatIsNoProgramIsToldInTheUsersLanguage)
 TEST_F(Busqueda, InstallersThatDoNotPass)
 {
     const std::string danado = "El archivo de actualizaciones no se descargó correctamente.";
+    // The fixed texts of the window, each worded in Basque where the box
+    // words it.
     struct Caso {
         std::string contenido;
         std::int64_t size;
         std::string control;
         std::string texto;
+        std::string euskera;
     } casos[] = {
-        {instalador, 299, "?", "Tamaño del archivo Incorrecto."},
-        {instalador, -1, "0123456789ABCDEF0123456789ABCDEF", danado},
-        {instalador, -1, "", danado + "\r\n\r\nEl archivo de actualizaciones no indica la suma de control"},
-        {instaladorDePrueba(marcador, 320), -1, "?", danado + "\r\n\r\nLa longitud del archivo"},
-        {instaladorDePrueba(marcador, 378), -1, "?", danado + "\r\n\r\nLa longitud del archivo"},
+        {instalador, 299, "?", "Tamaño del archivo Incorrecto.", "Fitxategiaren tamaina okerra."},
+        {instalador, -1, "0123456789ABCDEF0123456789ABCDEF", danado, ""},
+        {instalador, -1, "", danado + "\r\n\r\nEl archivo de actualizaciones no indica la suma de control",
+         "\r\n\r\nEguneratze-fitxategiak ez du instalazio-fitxategiaren kontrol-batura adierazten; ezin da "
+         "egiaztatu."},
+        {instaladorDePrueba(marcador, 320), -1, "?", danado + "\r\n\r\nLa longitud del archivo",
+         "\r\n\r\nInstalazio-fitxategiaren luzerak ez du haren kontrol-batura egiaztatzen uzten; "
+         "argitaratzaileak osatuta argitaratu behar du."},
+        {instaladorDePrueba(marcador, 378), -1, "?", danado + "\r\n\r\nLa longitud del archivo",
+         "\r\n\r\nInstalazio-fitxategiaren luzerak ez du haren kontrol-batura egiaztatzen uzten; "
+         "argitaratzaileak osatuta argitaratu behar du."},
     };
+    int caso = 0;
     for (const auto& c : casos) {
+        ++caso;
         publicar(1, 3, 0, c.contenido, c.size, c.control);
         nuevo();
         boxes.clear();
@@ -451,6 +465,15 @@ TEST_F(Busqueda, InstallersThatDoNotPass)
         EXPECT_EQ(proceso->lngPaso(), 2);
         ASSERT_EQ(boxes.boxes().size(), 2u);
         EXPECT_EQ(boxes.boxes()[1].text.rfind(c.texto, 0), 0u) << boxes.boxes()[1].text;
+        const std::string vasco = kovel::runTimeTextForUser(boxes.boxes()[1].text, true);
+        EXPECT_NE(vasco.find(c.euskera), std::string::npos) << vasco;
+        if (!c.euskera.empty()) {
+            EXPECT_EQ(vasco.find(c.texto.substr(c.texto.rfind('\n') + 1)), std::string::npos) << vasco;
+            EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(boxes.boxes()[1], "C",
+                                                              "instalador_no_pasa_" + std::to_string(caso) + "_C"));
+            EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(boxes.boxes()[1], "E",
+                                                              "instalador_no_pasa_" + std::to_string(caso) + "_E"));
+        }
         EXPECT_FALSE(fs::exists(descargas() + "/SETUP.BIN"));
     }
     EXPECT_FALSE(fs::exists(marcador));
@@ -485,6 +508,104 @@ TEST_F(Busqueda, TamperedSavedInstallerIsRefused)
     EXPECT_EQ(proceso->lngPaso(), 2);
     EXPECT_EQ(textos().back(), "El archivo de actualizaciones no se descargó correctamente.");
     EXPECT_FALSE(fs::exists(marcador));
+}
+
+// What lies at the saved installer's name when the download button is
+// pressed: a regular file of the wrong size is a saved installer that no
+// longer passes (its size box, deleted, the next press downloads again);
+// anything else (a fifo, a folder, a link another account planted) is no
+// saved installer: the installer is downloaded, with no size box, and put
+// in its place where the place takes it.
+TEST_F(Busqueda, OnlyARegularFileIsTakenForASavedInstaller)
+{
+    const std::string aviso = "Dependiendo del tamaño de la actualización y de la velocidad de la conexión, el "
+                              "proceso puede durar varios minutos.";
+    const std::string guardado = descargas() + "/SETUP.BIN";
+    const std::string ajeno = scratch / "ajeno.bin";
+    struct Caso {
+        const char* nombre;
+        std::function<void()> plantar;
+        std::vector<std::string> cajas;   // of the first press
+        bool guarda;                      // the first press saves the installer
+    };
+    const std::string tamano = "Tamaño del archivo Incorrecto.";
+    const Caso casos[] = {
+        {"fichero de otro tamaño", [&] { kovel::testing::writeFile(guardado, "corto"); }, {tamano}, false},
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(guardado.c_str(), 0666), 0); }, {aviso}, true},
+        {"enlace", [&] {
+             kovel::testing::writeFile(ajeno, instalador);
+             fs::create_symlink(ajeno, guardado);
+         }, {aviso}, true},
+        {"carpeta", [&] { fs::create_directories(guardado + "/dentro"); },
+         {aviso, "No se pudo guardar el archivo 'SETUP.BIN' en la carpeta '" + descargas() +
+                     "': Is a directory"}, false},
+    };
+    publicar(1, 3, 0, instalador);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(guardado);
+        nuevo();
+        proceso->Siguiente();
+        ASSERT_EQ(proceso->lngPaso(), 2);
+        c.plantar();
+        boxes.clear();
+        proceso->Siguiente();
+        EXPECT_EQ(textos(), c.cajas);
+        if (textos().size() == 2u) {
+            EXPECT_EQ(kovel::runTimeTextForUser(textos()[1], true),
+                      "Ezin izan da 'SETUP.BIN' fitxategia '" + descargas() + "' karpetan gorde: Karpeta bat da");
+            EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(boxes.boxes()[1], "C", "descarga_sobre_carpeta_C"));
+            EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(boxes.boxes()[1], "E", "descarga_sobre_carpeta_E"));
+        }
+        EXPECT_EQ(proceso->lngPaso(), c.guarda ? 3 : 2);
+        if (c.guarda) {
+            EXPECT_EQ(kovel::testing::readFile(guardado), instalador);
+            EXPECT_FALSE(fs::is_symlink(guardado));
+        }
+        if (!c.guarda && textos().front() == tamano) {
+            // Deleted: the next press downloads again.
+            EXPECT_FALSE(fs::exists(guardado));
+            boxes.clear();
+            proceso->Siguiente();
+            EXPECT_EQ(textos(), std::vector<std::string>{aviso});
+            EXPECT_EQ(proceso->lngPaso(), 3);
+        }
+    }
+    EXPECT_EQ(kovel::testing::readFile(ajeno), instalador);
+    fs::remove_all(guardado);
+}
+
+// The installer downloaded while the downloads folder has no room: one box
+// names the installer, the folder and the lack of room, in the user's
+// language; nothing cut is left there, and with room again it is saved.
+TEST_F(Busqueda, AFullDownloadsFolderIsNamedWithTheInstaller)
+{
+    publicar(1, 3, 0, instalador);
+    proceso->Siguiente();
+    ASSERT_EQ(proceso->lngPaso(), 2);
+    kovel::testing::FullDisk disco(descargas(), 1 << 20);
+    if (!disco.usable())
+        GTEST_SKIP() << kovel::testing::kFullDiskSkipped;
+    disco.fill(0);
+    boxes.clear();
+    proceso->Siguiente();
+    EXPECT_EQ(proceso->lngPaso(), 2);
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    const auto& caja = boxes.boxes()[1];
+    EXPECT_EQ(caja.title, kovel::externo::kTituloVentanaActualizacion);
+    EXPECT_EQ(kovel::runTimeTextForUser(caja.text, false),
+              "No se pudo guardar el archivo 'SETUP.BIN' en la carpeta '" + descargas() + "': El disco está lleno");
+    EXPECT_EQ(kovel::runTimeTextForUser(caja.text, true),
+              "Ezin izan da 'SETUP.BIN' fitxategia '" + descargas() + "' karpetan gorde: Diskoa beteta dago");
+    EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(caja, "C", "descarga_disco_lleno_C"));
+    EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(caja, "E", "descarga_disco_lleno_E"));
+    for (const auto& e : fs::directory_iterator(descargas()))
+        EXPECT_EQ(e.path().filename().string().find("SETUP.BIN"), std::string::npos) << e.path();
+    disco.release();
+    boxes.clear();
+    proceso->Siguiente();
+    EXPECT_EQ(proceso->lngPaso(), 3) << (textos().empty() ? "" : textos().back());
+    EXPECT_EQ(kovel::testing::readFile(descargas() + "/SETUP.BIN"), instalador);
 }
 
 TEST_F(Busqueda, BackupButtonAndStepsBack)

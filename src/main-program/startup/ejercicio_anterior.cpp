@@ -154,6 +154,13 @@ ResultadoImportacion RecuperarDatosAnteriores(const std::string& p_strNFBDAnteri
             if (!punto.commit(err)) db::raise(err);
         });
         if (!declaraciones.ok()) resultado = ResultadoImportacion::FallanDeclaraciones;
+        // The engine answers some failures (a full disk) by ending the whole
+        // transaction: the taxpayers went with the returns, the failure was
+        // told once, and there is nothing left to commit.
+        if (!declaraciones.ok() && base->transactionDepth() == 0) {
+            todo.reset();
+            trap.markFailed();
+        }
     }
     // One commit for everything copied: until then the work database is as
     // it was.

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <sys/statvfs.h>
@@ -99,11 +100,21 @@ bool booPdfCompleto(const std::string& p_strRuta)
 // leaves at most that).
 bool booSinSitio(const std::string& p_strRuta)
 {
+    // A file that could not even be made is asked about by its folder.
     struct statvfs st {};
-    if (::statvfs(p_strRuta.c_str(), &st) != 0)
+    if (::statvfs(p_strRuta.c_str(), &st) != 0 &&
+        ::statvfs(std::filesystem::path(p_strRuta).parent_path().c_str(), &st) != 0)
         return false;
     constexpr unsigned long long kBufferEscritor = 64 * 1024;
     return static_cast<unsigned long long>(st.f_bavail) * st.f_frsize < kBufferEscritor;
+}
+
+// Qt does not say why a write of its device failed: for a PDF on a file
+// system left without room that is the reason; anything else is told as the
+// device's failure, with no reason.
+int motivoEscritura(const std::string& p_strPdf)
+{
+    return !p_strPdf.empty() && booSinSitio(p_strPdf) ? ENOSPC : 0;
 }
 
 std::weak_ptr<SalidaImpresoraQt>& instalada()
@@ -201,12 +212,12 @@ void SalidaImpresoraQt::asegurarPagina()
         m_dispositivo->setPageOrientation(orientacionQt(m_lngOrientacion));
         if (!m_painter.begin(m_dispositivo.get())) {
             m_dispositivo.reset();
-            fallar(trabajo.target, 0);
+            fallar(trabajo.target, motivoEscritura(m_strPdf));
         }
     } else if (m_booSaltoPendiente) {
         m_dispositivo->setPageOrientation(orientacionQt(m_lngOrientacion));
         if (!m_dispositivo->newPage())
-            fallar(m_strPdf.empty() ? m_strActual : m_strPdf, 0);
+            fallar(m_strPdf.empty() ? m_strActual : m_strPdf, motivoEscritura(m_strPdf));
         m_booSaltoPendiente = false;
     } else {
         return;
@@ -351,7 +362,7 @@ void SalidaImpresoraQt::Impresora_FinDocumento()
             // Qt does not say why its writes failed: a file system left
             // without room is told as such (before the cut file gives its
             // room back), anything else as the device's failure.
-            const int motivo = !pdf.empty() && booSinSitio(pdf) ? ENOSPC : terminado ? EIO : 0;
+            const int motivo = motivoEscritura(pdf) != 0 ? ENOSPC : terminado ? EIO : 0;
             // Nothing of a failed document is left to be taken for a good one.
             if (!pdf.empty())
                 ::unlink(pdf.c_str());

@@ -6,7 +6,9 @@
 
 #include "common/widgets/controls.h"
 #include "main-program/startup/kovel_main.h"
+#include "platform/run_time_texts.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
@@ -162,6 +164,74 @@ TEST_F(VentanaImportar, FailuresShowTheirMessagesUnderTheHeader)
     EXPECT_TRUE(w->booActivo);
     boton(w.get(), 2)->click();
     EXPECT_FALSE(w->booActivo);
+}
+
+// The work database's folder without room for what is copied: the step's
+// own box says so, then the window's failure message, and nothing between
+// (no second, internal failure of the commit that follows); the message
+// tells what stayed (taxpayers gone with the returns: 55; taxpayers kept:
+// 56). Each box pictured in both languages.
+TEST_F(VentanaImportar, AFullWorkFolderIsToldOnceAndThenTheWindowsMessage)
+{
+    // Returns enough to need more room than is left.
+    run(*openOrFail(copia),
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+        "INSERT INTO DEC_303 (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) "
+        "SELECT '11111111H', '303', '2009', 'P' || i, i FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+        "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) "
+        "SELECT '11111111H', '303', '2009', 'P' || i, i FROM n;");
+    const std::string lleno = datos / "lleno";
+    FullDisk disco(lleno, 2 << 20);
+    if (!disco.usable())
+        GTEST_SKIP() << kFullDiskSkipped;
+    const std::string base = lleno + "/DEDIVE09.MDB";
+    struct Caso {
+        const char* nombre;
+        long boton;            // 0: taxpayers and returns, 1: taxpayers only
+        std::int64_t queda;    // bytes left on the folder's file system
+        const char* idioma;
+    } casos[] = {
+        {"declarantes sin sitio", 1, 0, "C"},
+        {"declarantes y declaraciones sin sitio", 0, 0, "E"},
+        {"declaraciones sin sitio", 0, 128 << 10, "C"},
+        {"declaraciones sin sitio (E)", 0, 128 << 10, "E"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        disco.release();
+        fs::remove(base);
+        fs::copy_file(builtDatabase("DEDIVE09VB.MDB"), base);
+        const std::string antes = readFile(base);
+        disco.fill(c.queda);
+        boxes.clear();
+        auto v = ventana(c.idioma);
+        v->strBaseDestino = base;
+        boton(v.get(), c.boton)->click();
+        ASSERT_EQ(boxes.boxes().size(), 2u) << boxes.boxes().back().title << ": " << boxes.boxes().back().text;
+        const auto& sitio = boxes.boxes()[0];
+        const auto& ventanaMsg = boxes.boxes()[1];
+        EXPECT_EQ(sitio.title, "Recuperar Declaraciones");
+        EXPECT_EQ(kovel::runTimeTextForUser(sitio.text, false).rfind("No hay espacio suficiente en el disco.", 0), 0u)
+            << sitio.text;
+        EXPECT_EQ(kovel::runTimeTextForUser(sitio.text, true).rfind("Ez dago leku nahikorik diskoan.", 0), 0u)
+            << sitio.text;
+        disco.release();
+        // Read through the program's own layer, opened for writing: an
+        // engine whose rollback met the full disk left its journal, which
+        // that open plays back.
+        auto leida = openOrFail(base);
+        const long declarantes = countRows(*leida, "PERSONAS");
+        EXPECT_EQ(countRows(*leida, "DEC_303"), 0);
+        leida->close();
+        EXPECT_EQ(ventanaMsg.text, KOVEL_MAIN::strObtenerMensaje("PAN", declarantes == 0 ? 55 : 56, c.idioma));
+        if (declarantes == 0) EXPECT_EQ(readFile(base), antes);
+        EXPECT_FALSE(v->booActivo);
+        const std::string nombre = std::string("importar_sin_sitio_") + std::to_string(c.boton) + "_" +
+                                   std::to_string(c.queda > 0) + "_" + c.idioma;
+        EXPECT_TRUE(saveMessageBoxPicture(sitio, c.idioma, nombre + "_1"));
+        EXPECT_TRUE(saveMessageBoxPicture(ventanaMsg, c.idioma, nombre + "_2"));
+    }
 }
 
 } // namespace

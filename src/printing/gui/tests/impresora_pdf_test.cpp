@@ -9,6 +9,7 @@
 #include "platform/run_time_texts.h"
 #include "platform/testing/full_disk.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
 #include "printing/b_impresion.h"
 #include "printing/fun_imagen.h"
 #include "printing/gui/impresora_qt.h"
@@ -279,6 +280,64 @@ TEST_F(ImpresoraPdf, APdfFolderWithoutRoomIsToldAsSuch)
     EXPECT_TRUE(cajas.boxes().empty());
     ASSERT_EQ(salida->colFicherosPdf().size(), 1u);
     EXPECT_EQ(paginasPdf(salida->colFicherosPdf().front()), 2);
+}
+
+// A document of many pages, each with a picture that does not compress,
+// into a PDF folder with less room than the whole PDF takes, whichever the
+// write that meets the full disk (as the document starts, at a later page,
+// at its end): always one box that tells the lack of room, in either
+// language, and no PDF left.
+TEST_F(ImpresoraPdf, APdfThatRunsOutOfRoomAtAnyPageIsToldAsLackOfRoom)
+{
+    QImage ruido(400, 400, QImage::Format_RGB32);
+    std::uint32_t semilla = 7;
+    for (int y = 0; y < ruido.height(); ++y)
+        for (int x = 0; x < ruido.width(); ++x) {
+            semilla = semilla * 1664525u + 1013904223u;
+            ruido.setPixel(x, y, semilla >> 8);
+        }
+    const std::string imagen = carpeta / "ruido.png";
+    ASSERT_TRUE(ruido.save(QString::fromStdString(imagen)));
+    const auto imprimir = [&] {
+        if (!iniciar(padre) || !salida->booInicializarImpresora("PDF", 1))
+            return;
+        for (int pagina = 0; pagina < 6; ++pagina) {
+            salida->Impresora_ImprimirValor(padre, 100, 100, "BMP", imagen);
+            salida->Impresora_ImprimirValor(padre, 100, 9000, "TXT", "pagina " + std::to_string(pagina));
+            salida->Impresora_NuevaPagina();
+        }
+        salida->Impresora_FinDocumento();
+    };
+    imprimir();
+    ASSERT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
+    ASSERT_EQ(salida->colFicherosPdf().size(), 1u);
+    const auto entero = static_cast<std::int64_t>(std::filesystem::file_size(salida->colFicherosPdf().front()));
+    const std::string pdfs = carpeta / "PDFLLENO";
+    kovel::testing::FullDisk disco(pdfs, 8 << 20);
+    if (!disco.usable())
+        GTEST_SKIP() << kovel::testing::kFullDiskSkipped;
+    ASSERT_LT(entero, 6 << 20);
+    kovel::testing::ScopedEnv lleno("KOVEL_PDF_DIR", pdfs);
+    for (const std::int64_t queda : {std::int64_t{0}, entero / 8, entero / 3, entero / 2, entero * 5 / 6}) {
+        SCOPED_TRACE(std::to_string(queda) + " de " + std::to_string(entero) + " bytes");
+        disco.fill(queda);
+        cajas.clear();
+        imprimir();
+        const auto fallo = B_PRINTER::FalloDocumento();
+        ASSERT_TRUE(fallo.has_value());
+        EXPECT_EQ(fallo->lngErrno, ENOSPC);
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        EXPECT_THAT(kovel::runTimeTextForUser(cajas.boxes().front().text, false),
+                    HasSubstr("No queda espacio en el dispositivo"));
+        EXPECT_THAT(kovel::runTimeTextForUser(cajas.boxes().front().text, true), HasSubstr("Ez dago lekurik gailuan"));
+        if (queda == entero / 2) {
+            EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(cajas.boxes().front(), "C", "pdf_sin_sitio_C"));
+            EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(cajas.boxes().front(), "E", "pdf_sin_sitio_E"));
+        }
+        for (const auto& e : std::filesystem::directory_iterator(pdfs))
+            EXPECT_NE(e.path().extension(), ".pdf") << e.path();
+        disco.release();
+    }
 }
 
 } // namespace
