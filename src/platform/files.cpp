@@ -542,7 +542,7 @@ bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return failErrno(error, errno, path);
     const std::string trabajo = paths::tempFolder();
-    const bool durable = trabajo.empty() || !paths::isInside(trabajo, path);
+    const bool durable = trabajo.empty() || !paths::isInside(trabajo, paths::absolutePath(path));
     int e = 0;
     if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || (durable && ::fsync(fd) != 0)) e = errno;
     if (::close(fd) != 0 && e == 0) e = errno;

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/process_folders.h"
 #include "platform/runtime_error.h"
+#include "platform/working_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -37,6 +38,14 @@ std::string absoluteEnv(const char* name)
 {
     std::string v = env(name);
     return (!v.empty() && v.front() == '/') ? v : std::string();
+}
+
+// A folder of the environment that may be relative: taken against the
+// current folder.
+std::string folderEnv(const char* name)
+{
+    const std::string v = env(name);
+    return v.empty() ? v : absolutePath(v);
 }
 
 std::string homeFolder()
@@ -215,7 +224,7 @@ fs::path withoutFinalSeparator(const fs::path& p)
 
 std::string installFolder()
 {
-    std::string configured = env("KOVEL_INSTALL_DIR");
+    std::string configured = folderEnv("KOVEL_INSTALL_DIR");
     if (!configured.empty()) return withoutFinalSlash(configured);
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -225,7 +234,7 @@ std::string installFolder()
 
 std::string dataFolder()
 {
-    std::string folder = env("KOVEL_DATA_DIR");
+    std::string folder = folderEnv("KOVEL_DATA_DIR");
     if (folder.empty()) {
         std::string base = absoluteEnv("XDG_DATA_HOME");
         if (base.empty()) base = homeFolder() + "/.local/share";
@@ -238,13 +247,13 @@ std::string dataFolder()
 
 std::string windowsFolder()
 {
-    std::string configured = env("KOVEL_WINDOWS_DIR");
+    std::string configured = folderEnv("KOVEL_WINDOWS_DIR");
     return configured.empty() ? dataFolder() : withoutFinalSlash(configured);
 }
 
 std::string systemFolder()
 {
-    std::string configured = env("KOVEL_SYSTEM_DIR");
+    std::string configured = folderEnv("KOVEL_SYSTEM_DIR");
     return configured.empty() ? windowsFolder() : withoutFinalSlash(configured);
 }
 
@@ -317,9 +326,7 @@ bool workingFolderLost()
 
 bool inLostTempFolder(const std::string& path)
 {
-    const std::string guardada = keptTempFolder();
-    if (guardada.empty()) return false;
-    return isInside(guardada, path) && tempFolder().empty();
+    return inWorkingFolder(path) && tempFolder().empty();
 }
 
 std::string lostTempFolderText()
@@ -380,6 +387,18 @@ std::string nativePath(const std::string& path)
     for (char& c : out)
         if (c == '\\') c = '/';
     return out;
+}
+
+std::string absolutePath(const std::string& path)
+{
+    if (path.empty()) return path;
+    fs::path p(nativePath(path));
+    if (p.is_relative()) {
+        std::error_code ec;
+        const fs::path cwd = fs::current_path(ec);
+        if (!ec) p = cwd / p;
+    }
+    return withoutFinalSlash(p.lexically_normal().string());
 }
 
 bool isInside(const std::string& folder, const std::string& path)

@@ -38,6 +38,10 @@
 //                    program keeps in the registry. $XDG_CONFIG_HOME/kovel,
 //                    else ~/.config/kovel.
 //
+// A folder given relative (KOVEL_DATA_DIR=datos) is relative to the current
+// folder, as every other relative name, and is returned absolute; a relative
+// TMPDIR or XDG folder is ignored, as the XDG rules say.
+//
 // Folders are returned without a final "/". dataFolder(), the temporary
 // folders and configFolder() are created on demand, private to the user
 // (0700); when that fails the path of dataFolder() and configFolder() is
@@ -111,6 +115,15 @@ bool prepareTempFolder();
 // Every helper that works with backslash-separated paths converts here, just
 // before the path reaches the file system.
 std::string nativePath(const std::string& path);
+
+// `path` (native, as nativePath() gives it) made absolute against the
+// current folder, "." and ".." resolved lexically, no link followed, without
+// a final "/"; an empty path stays empty, and a relative one stays relative
+// when the current folder cannot be known (it was removed). A name the user gives (the environment,
+// the command line, a parameter file, an INI value) is relative to the
+// current folder: the programs make it absolute here once, where they take
+// it in.
+std::string absolutePath(const std::string& path);
 
 // True when `path` stays inside `folder` once "." and ".." are resolved
 // (lexically; symbolic links are not followed). A relative path is taken

@@ -78,7 +78,7 @@ bool fail(std::string* error, int errnum, bool lost, const std::string& path)
 int folderOf(const std::string& path, std::string& name, std::string* error)
 {
     const std::string kept = keptTempFolder();
-    if (kept.empty() || !isInside(kept, path)) {
+    if (!inWorkingFolder(path)) {
         fail(error, ENOENT, true, path);
         return -1;
     }
@@ -88,7 +88,7 @@ int folderOf(const std::string& path, std::string& name, std::string* error)
         return -1;
     }
     std::vector<std::string> steps;
-    for (const fs::path& step : fs::path(nativePath(path)).lexically_normal().lexically_relative(kept))
+    for (const fs::path& step : fs::path(absolutePath(path)).lexically_relative(kept))
         if (!step.empty() && step != ".") steps.push_back(step.string());
     if (steps.empty()) {
         fail(error, EEXIST, false, path);
@@ -115,8 +115,11 @@ int folderOf(const std::string& path, std::string& name, std::string* error)
 
 bool inWorkingFolder(const std::string& path)
 {
+    // A relative name is relative to the current folder, never to the
+    // working folder.
     const std::string kept = keptTempFolder();
-    return !kept.empty() && isInside(kept, path);
+    const std::string absolute = absolutePath(path);
+    return !kept.empty() && !absolute.empty() && absolute.front() == '/' && isInside(kept, absolute);
 }
 
 bool isOwnPrivateFile(int fd)

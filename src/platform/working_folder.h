@@ -25,7 +25,8 @@
 namespace kovel::paths {
 
 // True when `path` names the kept working folder or a place in it, by its
-// text ("." and ".." resolved, no link followed). False before any working
+// text ("." and ".." resolved, no link followed; a relative name taken from
+// the current folder, as absolutePath() takes it). False before any working
 // folder was settled.
 bool inWorkingFolder(const std::string& path);
 

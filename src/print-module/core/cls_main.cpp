@@ -338,6 +338,12 @@ bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
                 }
             }
             if (!objGestorParametros->booCargar_FicParametros(fichero, p_booAceptado, valDef)) ok = false;
+            // The run's files, relative to the folder the module was run
+            // from when given relative, are named absolute once here.
+            for (const char* nombre : {"F_DATOS", "F_ERRORES", "F_INTERNET"})
+                if (const auto* valor = objGestorParametros->colValoresParametros()->find(nombre);
+                    valor && !kovel::text::trim(valor->toText()).empty())
+                    objGestorParametros->strParametro(nombre, kovel::paths::absolutePath(valor->toText()));
         }
 
         Principal::strIdioma = kovel::text::ucaseTrim(requerido(objGestorParametros)->strParametro("IDIOMA"));

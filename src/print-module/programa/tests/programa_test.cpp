@@ -38,13 +38,16 @@ struct Salida {
 // Runs the program with the environment's folders; no display.
 // conPantalla: a display platform; sinPlataforma: neither a platform nor a
 // display named in the environment.
+// desdeCarpeta: run from the test's folder, the install and data folders
+// named relative to it.
 Salida Programa(const EntornoEjecucion& e, const QStringList& argumentos, bool conPantalla = false,
-                bool sinPlataforma = false)
+                bool sinPlataforma = false, bool desdeCarpeta = false)
 {
     QProcess proceso;
     auto entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert("KOVEL_INSTALL_DIR", QString::fromStdString(e.carpeta / "instalacion"));
-    entorno.insert("KOVEL_DATA_DIR", QString::fromStdString(e.carpeta / "datos"));
+    entorno.insert("KOVEL_INSTALL_DIR", desdeCarpeta ? "instalacion" : QString::fromStdString(e.carpeta / "instalacion"));
+    entorno.insert("KOVEL_DATA_DIR", desdeCarpeta ? "./datos/" : QString::fromStdString(e.carpeta / "datos"));
+    if (desdeCarpeta) proceso.setWorkingDirectory(QString::fromStdString(e.carpeta.path()));
     entorno.insert("TMPDIR", QString::fromStdString(e.carpeta / "tmp"));
     entorno.insert("QT_QPA_PLATFORM", conPantalla ? "minimal" : "offscreen");
     if (sinPlataforma) {
@@ -144,6 +147,28 @@ TEST(Programa, WithoutAnyDisplayAGoodRunStillRunsHeadless)
     e.EscribirParametros();
     EXPECT_EQ(Programa(e, {QString::fromStdString(e.rutaParametros)}, false, true).codigo, SalidaFallida);
     EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "050", "716"}));
+}
+
+// Run by hand from the folder that holds its files, every name relative to
+// it: the run reads its data, writes its error file there and copies its
+// files, in either language.
+TEST(Programa, ARunByHandWithRelativeNamesFindsAndWritesItsFiles)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        EntornoEjecucion e;
+        e.parametros["IDIOMA"] = idioma;
+        e.parametros["FICHERODATOS"] = "ZEVDATOS.TXT";
+        e.parametros["FICHEROERRORES"] = "ZEVERRORES.TXT";
+        e.EscribirDatos({});
+        e.EscribirParametros();
+        const auto s = Programa(e, {"ZEV0001.TMP"}, false, false, true);
+        EXPECT_EQ(s.codigo, SalidaFallida) << s.error;
+        EXPECT_EQ(s.error.find("File exists"), std::string::npos) << s.error;
+        EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "050", "716"})) << s.error;
+        for (const char* copia : {"ZEVPAR.TXT", "ZEVDAT.TXT", "ZEVERR.TXT"})
+            EXPECT_TRUE(std::filesystem::exists(e.Copia(copia))) << copia;
+    }
 }
 
 TEST(Programa, SeveralArgumentsAreRefused)
