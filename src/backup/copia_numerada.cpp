@@ -4,6 +4,7 @@
 
 #include "backup/ficheros_copia.h"
 #include "platform/files.h"
+#include "platform/held_file.h"
 #include "platform/shared_folder.h"
 
 #include <cerrno>
@@ -77,15 +78,14 @@ bool TemporalNumerada::booCrear(const std::string& p_strCarpeta, const std::stri
     // A sweeper may take the new file between its making and its lock: the
     // lock must hold the file that the name still names.
     for (int intento = 0; intento < 10; ++intento) {
-        std::string plantilla = p_strCarpeta + "/~" + p_strBase + ".XXXXXX" + kExtensionTemporal;
-        std::vector<char> ruta(plantilla.begin(), plantilla.end());
-        ruta.push_back('\0');
-        const int fd = ::mkostemps(ruta.data(), static_cast<int>(std::strlen(kExtensionTemporal)), O_CLOEXEC);
+        const std::string hecha =
+            p_strCarpeta + "/~" + p_strBase + "." + files::randomCharacters(6) + kExtensionTemporal;
+        const int fd = ::open(hecha.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) {
             p_strError = errorDe(p_strCarpeta, errno);
             return false;
         }
-        const std::string hecha(ruta.data());
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && mismoFichero(fd, hecha)) {
             m_fd = fd;
             m_strRuta = hecha;

@@ -2,6 +2,7 @@
 // paths.h for what each folder is for and how it is configured.
 #include "platform/paths.h"
 
+#include "platform/held_file.h"
 #include "platform/message_box.h"
 #include "platform/process_folders.h"
 #include "platform/runtime_error.h"
@@ -15,6 +16,7 @@
 #include <pwd.h>
 #include <utility>
 #include <vector>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -79,23 +81,16 @@ bool makePrivateFolder(const std::string& path)
     return fs::is_directory(path, ec);
 }
 
-// A temporary folder is usable when it is a real folder (not a link), owned
-// by this user and closed to everybody else; anything else in a shared /tmp
-// could be a trap laid by another user.
-bool isPrivateFolder(const std::string& path)
-{
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
-}
-
 // Makes the temporary folder `path` (0700) unless something stands there
 // already, and answers whether a private folder stands there now. Nothing
 // that stood there is changed, and a link is not followed.
 bool madePrivate(const std::string& path)
 {
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    return isPrivateFolder(path);
+    // A real folder (not a link), owned by this user and closed to
+    // everybody else; anything else in a shared /tmp could be a trap laid
+    // by another user.
+    return files::isOwnPrivateFolder(path);
 }
 
 // The places of the user's temporary folder, in the order they are tried:
@@ -183,9 +178,7 @@ bool anotarPasos(const std::string& ruta, std::vector<std::pair<dev_t, ino_t>>& 
 bool sigueSiendo(const CarpetaGuardada& c)
 {
     struct stat propia {};
-    if (c.fd < 0 || ::fstat(c.fd, &propia) != 0 || !S_ISDIR(propia.st_mode) || propia.st_uid != ::getuid() ||
-        (propia.st_mode & 077) != 0)
-        return false;
+    if (!files::isOwnPrivateFolder(c.fd) || ::fstat(c.fd, &propia) != 0) return false;
     std::vector<std::pair<dev_t, ino_t>> ahora;
     return anotarPasos(c.ruta, ahora) && ahora == c.pasos &&
            c.pasos.back() == std::pair<dev_t, ino_t>(propia.st_dev, propia.st_ino);
@@ -222,14 +215,28 @@ fs::path withoutFinalSeparator(const fs::path& p)
 
 } // namespace
 
+std::string programFolder()
+{
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) {
+        // Without /proc: the name the program was started by, as the
+        // system handed it to the program (the current folder has not
+        // changed since, as the programs never change it).
+        const auto* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+        if (!started || !*started) return {};
+        exe = fs::canonical(absolutePath(started), ec);
+        if (ec) return {};
+    }
+    return exe.parent_path().string();
+}
+
 std::string installFolder()
 {
     std::string configured = folderEnv("KOVEL_INSTALL_DIR");
     if (!configured.empty()) return withoutFinalSlash(configured);
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty()) return withoutFinalSlash(fs::current_path(ec).string());
-    return exe.parent_path().parent_path().string();
+    const std::string programa = programFolder();
+    return programa.empty() ? std::string() : fs::path(programa).parent_path().string();
 }
 
 std::string dataFolder()

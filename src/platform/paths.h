@@ -1,10 +1,14 @@
 // Where files go. This is the one place that answers "which folder holds
 // file X": every other piece asks here instead of building folders by hand.
 //
+//   programFolder()  the folder that holds the running executable, read
+//                    from /proc, else (no /proc) from the name the program
+//                    was started by; empty when neither tells it, never the
+//                    current folder in its place.
 //   installFolder()  the program's own files (binaries, read database, help,
 //                    page backgrounds); may be read-only.
-//                    KOVEL_INSTALL_DIR, else the parent of the folder that
-//                    holds the running executable (<install>/bin/kovel).
+//                    KOVEL_INSTALL_DIR, else the parent of programFolder()
+//                    (<install>/bin/kovel); empty when that is.
 //   dataFolder()     the user's files: work database, INI files, exchange
 //                    files, backups, logs. KOVEL_DATA_DIR, else
 //                    $XDG_DATA_HOME/kovel, else ~/.local/share/kovel.
@@ -54,6 +58,7 @@
 
 namespace kovel::paths {
 
+std::string programFolder();
 std::string installFolder();
 std::string dataFolder();
 std::string windowsFolder();
