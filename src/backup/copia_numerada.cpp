@@ -67,8 +67,8 @@ bool esTemporal(const std::string& nombre)
 
 TemporalNumerada::~TemporalNumerada()
 {
-    if (!m_strRuta.empty() && m_fd >= 0 && mismoFichero(m_fd, m_strRuta)) ::unlink(m_strRuta.c_str());
-    if (m_fd >= 0) ::close(m_fd);
+    if (!m_strRuta.empty() && m_fichero.isOpen() && mismoFichero(m_fichero.fd(), m_strRuta))
+        ::unlink(m_strRuta.c_str());
 }
 
 bool TemporalNumerada::booCrear(const std::string& p_strCarpeta, const std::string& p_strBase, std::string& p_strError)
@@ -87,7 +87,7 @@ bool TemporalNumerada::booCrear(const std::string& p_strCarpeta, const std::stri
             return false;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && mismoFichero(fd, hecha)) {
-            m_fd = fd;
+            m_fichero.reset(fd, hecha);
             m_strRuta = hecha;
             return true;
         }
@@ -106,7 +106,7 @@ bool TemporalNumerada::booCopiar(const std::string& p_strOrigen, unsigned p_lngM
     }
     // The shared folder's access, when asked, is given through the
     // descriptor, never by the name.
-    if (p_lngModo != 0) files::shareFile(m_fd, static_cast<mode_t>(p_lngModo & 0777));
+    if (p_lngModo != 0) files::shareFile(m_fichero.fd(), static_cast<mode_t>(p_lngModo & 0777));
     std::vector<char> buffer(1 << 16);
     bool bien = true;
     for (;;) {
@@ -119,7 +119,7 @@ bool TemporalNumerada::booCopiar(const std::string& p_strOrigen, unsigned p_lngM
         }
         if (n == 0) break;
         for (ssize_t hecho = 0; hecho < n;) {
-            const ssize_t w = ::write(m_fd, buffer.data() + hecho, static_cast<std::size_t>(n - hecho));
+            const ssize_t w = ::write(m_fichero.fd(), buffer.data() + hecho, static_cast<std::size_t>(n - hecho));
             if (w < 0 && errno == EINTR) continue;
             if (w <= 0) {
                 p_strError = errorDe(m_strCarpeta, w < 0 ? errno : ENOSPC);
@@ -134,7 +134,7 @@ bool TemporalNumerada::booCopiar(const std::string& p_strOrigen, unsigned p_lngM
     ::close(in);
     // A failed write names the folder: the temporary name means nothing
     // to the user.
-    if (bien && ::fsync(m_fd) != 0) {
+    if (bien && ::fsync(m_fichero.fd()) != 0) {
         p_strError = errorDe(m_strCarpeta, errno);
         bien = false;
     }

@@ -5,6 +5,8 @@
 // the office put it there.
 #pragma once
 
+#include "platform/held_file.h"
+
 #include <string>
 
 namespace kovel::backup {
@@ -38,7 +40,7 @@ private:
     std::string m_strCarpeta;
     std::string m_strBase;
     std::string m_strRuta;   // empty once numbered or removed
-    int m_fd = -1;
+    files::HeldFile m_fichero;
     long long m_lngBytes = 0;
 };
 
