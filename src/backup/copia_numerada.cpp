@@ -4,6 +4,7 @@
 
 #include "backup/ficheros_copia.h"
 #include "platform/files.h"
+#include "platform/held_file.h"
 #include "platform/shared_folder.h"
 #include "platform/text.h"
 
@@ -162,8 +163,8 @@ bool esNumerada(const std::string& nombre)
 
 TemporalNumerada::~TemporalNumerada()
 {
-    if (!m_strRuta.empty() && m_fd >= 0 && mismoFichero(m_fd, m_strRuta)) ::unlink(m_strRuta.c_str());
-    if (m_fd >= 0) ::close(m_fd);
+    if (!m_strRuta.empty() && m_fichero.isOpen() && mismoFichero(m_fichero.fd(), m_strRuta))
+        ::unlink(m_strRuta.c_str());
 }
 
 bool TemporalNumerada::booCrear(const std::string& p_strCarpeta, const std::string& p_strBase, std::string& p_strError)
@@ -173,17 +174,16 @@ bool TemporalNumerada::booCrear(const std::string& p_strCarpeta, const std::stri
     // A sweeper may take the new file between its making and its lock: the
     // lock must hold the file that the name still names.
     for (int intento = 0; intento < 10; ++intento) {
-        std::string plantilla = p_strCarpeta + "/~" + p_strBase + ".XXXXXX" + kExtensionTemporal;
-        std::vector<char> ruta(plantilla.begin(), plantilla.end());
-        ruta.push_back('\0');
-        const int fd = ::mkostemps(ruta.data(), static_cast<int>(std::strlen(kExtensionTemporal)), O_CLOEXEC);
+        const std::string hecha =
+            p_strCarpeta + "/~" + p_strBase + "." + files::randomCharacters(6) + kExtensionTemporal;
+        const int fd = ::open(hecha.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) {
             p_strError = errorDe(p_strCarpeta, errno);
             return false;
         }
-        const std::string hecha(ruta.data());
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && mismoFichero(fd, hecha)) {
-            m_fd = fd;
+            m_fichero.reset(fd, hecha);
             m_strRuta = hecha;
             pasoHecho(PasoNumeracion::TemporalCreada);
             return true;
@@ -203,7 +203,7 @@ bool TemporalNumerada::booCopiar(const std::string& p_strOrigen, unsigned p_lngM
     }
     // The shared folder's access, when asked, is given through the
     // descriptor, never by the name.
-    if (p_lngModo != 0) files::shareFile(m_fd, static_cast<mode_t>(p_lngModo & 0777));
+    if (p_lngModo != 0) files::shareFile(m_fichero.fd(), static_cast<mode_t>(p_lngModo & 0777));
     std::vector<char> buffer(1 << 16);
     bool bien = true;
     for (;;) {
@@ -216,7 +216,7 @@ bool TemporalNumerada::booCopiar(const std::string& p_strOrigen, unsigned p_lngM
         }
         if (n == 0) break;
         for (ssize_t hecho = 0; hecho < n;) {
-            const ssize_t w = ::write(m_fd, buffer.data() + hecho, static_cast<std::size_t>(n - hecho));
+            const ssize_t w = ::write(m_fichero.fd(), buffer.data() + hecho, static_cast<std::size_t>(n - hecho));
             if (w < 0 && errno == EINTR) continue;
             if (w <= 0) {
                 p_strError = errorDe(m_strCarpeta, w < 0 ? errno : ENOSPC);
@@ -231,7 +231,7 @@ bool TemporalNumerada::booCopiar(const std::string& p_strOrigen, unsigned p_lngM
     ::close(in);
     // A failed write names the folder: the temporary name means nothing
     // to the user.
-    if (bien && ::fsync(m_fd) != 0) {
+    if (bien && ::fsync(m_fichero.fd()) != 0) {
         p_strError = errorDe(m_strCarpeta, errno);
         bien = false;
     }

@@ -22,6 +22,8 @@
 // restore reserve that number then, one whole copy replaces another.
 #pragma once
 
+#include "platform/held_file.h"
+
 #include <functional>
 #include <string>
 
@@ -57,7 +59,7 @@ private:
     std::string m_strCarpeta;
     std::string m_strBase;
     std::string m_strRuta;   // empty once numbered or removed
-    int m_fd = -1;
+    files::HeldFile m_fichero;
     long long m_lngBytes = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "backup/ficheros_copia.h"
 
 #include "common/zeg_fic.h"
+#include "platform/held_file.h"
 #include "platform/paths.h"
 #include "platform/shared_folder.h"
 #include "platform/text.h"
@@ -164,15 +165,7 @@ std::string strCarpetaIlegible(const std::string& p_strCarpeta)
         ::close(fd);
     }
     return e == 0 ? std::string()
-                  : "No se puede leer la carpeta '" + strRutaNombrada(p_strCarpeta) + "': " + std::strerror(e);
-}
-
-std::string strRutaNombrada(const std::string& p_strRuta)
-{
-    if (p_strRuta.rfind("/proc/self/fd/", 0) != 0) return p_strRuta;
-    std::error_code ec;
-    const fs::path nombrada = fs::weakly_canonical(p_strRuta, ec);
-    return ec ? p_strRuta : nombrada.string();
+                  : "No se puede leer la carpeta '" + kovel::files::shownPathOf(p_strCarpeta) + "': " + std::strerror(e);
 }
 
 } // namespace kovel::backup

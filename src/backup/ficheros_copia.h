@@ -39,9 +39,4 @@ bool booCarpetaReal(const std::string& p_strDentroDe, const std::string& p_strCa
 // it can.
 std::string strCarpetaIlegible(const std::string& p_strCarpeta);
 
-// `p_strRuta` as the user knows it: a path through a folder held open by
-// its descriptor (its name in the process's descriptor folder) is named by
-// where that folder is now; any other path is itself.
-std::string strRutaNombrada(const std::string& p_strRuta);
-
 } // namespace kovel::backup

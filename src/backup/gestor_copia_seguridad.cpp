@@ -15,6 +15,7 @@
 #include "platform/error_trap.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/held_file.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
@@ -310,7 +311,7 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const std::string& p_strFich
             if (!kovel::paths::writeStaysInside(carpeta, destino))
                 throw kovel::RuntimeError(75, (strIdioma == "C" ? "La copia quiere escribir fuera de la carpeta '"
                                                                 : "Kopiak karpetatik kanpo idatzi nahi du '") +
-                                                  backup::strRutaNombrada(carpeta) + "': " + relativa);
+                                                  kovel::files::shownPathOf(carpeta) + "': " + relativa);
             std::error_code ec;
             std::filesystem::create_directories(std::filesystem::path(destino).parent_path(), ec);
             if (!booPasoBloque(p_strFichero, bloque.ruta(), destino, p_booCancelado)) trap.markFailed();

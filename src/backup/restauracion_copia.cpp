@@ -17,6 +17,7 @@
 #include "platform/database.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
+#include "platform/held_file.h"
 #include "platform/paths.h"
 #include "platform/recordset.h"
 #include "platform/runtime_error.h"
@@ -75,13 +76,6 @@ std::string strNombreCarpetaExpansion(bool compartida)
 // installed.
 class CarpetaRetenida {
 public:
-    CarpetaRetenida() = default;
-    CarpetaRetenida(const CarpetaRetenida&) = delete;
-    CarpetaRetenida& operator=(const CarpetaRetenida&) = delete;
-    ~CarpetaRetenida()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
     // Holds the real folder at `ruta` (a link is not followed) when it is the
     // user's own, and makes it private to the user; otherwise the text of
     // the box that says why (empty once held).
@@ -90,29 +84,33 @@ public:
         struct stat st {};
         if (::lstat(ruta.c_str(), &st) == 0 && st.st_uid != ::geteuid())
             return "La carpeta '" + ruta + "' es de otra cuenta de usuario: no se usa.";
-        m_fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || st.st_uid != ::geteuid()) {
+        m_carpeta.reset(::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), ruta);
+        if (!m_carpeta.isOpen() || ::fstat(m_carpeta.fd(), &st) != 0 || st.st_uid != ::geteuid()) {
+            m_carpeta.reset();
             const std::string ilegible = backup::strCarpetaIlegible(ruta);
             return ilegible.empty() ? "La carpeta '" + ruta + "' es de otra cuenta de usuario: no se usa." : ilegible;
         }
         m_dispositivo = st.st_dev;
         m_nodo = st.st_ino;
-        kovel::files::shareFolder(m_fd, 0700);
-        m_ruta = "/proc/self/fd/" + std::to_string(m_fd);
+        kovel::files::shareFolder(m_carpeta.fd(), 0700);
+        std::string sinNombre;
+        m_ruta = m_carpeta.libraryName(&sinNombre);
+        if (m_ruta.empty()) return sinNombre;
         return backup::strCarpetaIlegible(m_ruta);
     }
-    // The held folder's path ("" while none is held).
+    // The held folder's name for every step ("" while none is held).
     const std::string& ruta() const { return m_ruta; }
     // True when `ruta` (a link there is not followed) still names the held
     // folder.
     bool booSigue(const std::string& ruta) const
     {
         struct stat st {};
-        return m_fd >= 0 && ::lstat(ruta.c_str(), &st) == 0 && st.st_dev == m_dispositivo && st.st_ino == m_nodo;
+        return m_carpeta.isOpen() && ::lstat(ruta.c_str(), &st) == 0 && st.st_dev == m_dispositivo &&
+               st.st_ino == m_nodo;
     }
 
 private:
-    int m_fd = -1;
+    kovel::files::HeldFile m_carpeta;
     dev_t m_dispositivo = 0;
     ino_t m_nodo = 0;
     std::string m_ruta;
@@ -349,7 +347,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         trap.step(titulo, [&] {
             if (!ZEG_FIC::booExisteFichero(expandido)) {
                 kovel::showInformation("", "No se pudo completar la restauración ya que no se encontró el archivo "
-                                           "temporal de la copia: '" + backup::strRutaNombrada(expandido) + "'.");
+                                           "temporal de la copia: '" + kovel::files::shownPathOf(expandido) + "'.");
                 trap.markFailed();
                 return;
             }
@@ -387,7 +385,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                     bien = backup::booReemplazarBD(expandido, destino, error);
                     if (!bien)
                         kovel::showInformation(std::string(ZEG_FIC::kDescripcionModulo) + ":booCopiarFichero",
-                                               "Origen: " + backup::strRutaNombrada(expandido) + "\r\nDestino: " +
+                                               "Origen: " + kovel::files::shownPathOf(expandido) + "\r\nDestino: " +
                                                    destino + "\r\nError: " + error);
                 }
                 if (!bien) trap.markFailed();

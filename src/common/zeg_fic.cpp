@@ -9,6 +9,7 @@
 #include "common/zeg_str.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
+#include "platform/held_file.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
@@ -331,8 +332,9 @@ bool booCopiarFichero(const std::string& p_strOrigen, const std::string& p_strDe
     std::string error;
     if (files::copyFile(nativa(p_strOrigen), nativa(p_strDestino), true, &error))
         return true;
-    kovel::showInformation(titulo("booCopiarFichero"), "Origen: " + p_strOrigen + "\r\n" + "Destino: " + p_strDestino
-                                                           + "\r\n" + "Error: " + error);
+    kovel::showInformation(titulo("booCopiarFichero"), "Origen: " + files::shownPathOf(p_strOrigen) + "\r\n" +
+                                                           "Destino: " + files::shownPathOf(p_strDestino) + "\r\n" +
+                                                           "Error: " + error);
     return false;
 }
 

@@ -11,24 +11,20 @@
 namespace kovel::externo {
 
 FicheroPrivado::FicheroPrivado(const std::string& rutaNativa)
+    : m_fichero(kovel::files::openFile(rutaNativa, O_WRONLY | O_CREAT | O_NOFOLLOW, 0600), rutaNativa)
 {
-    m_fd = kovel::files::openFile(rutaNativa, O_WRONLY | O_CREAT | O_NOFOLLOW, 0600);
-    if (m_fd < 0)
+    if (!m_fichero.isOpen())
         return;
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fchmod(m_fd, 0600) != 0
-        || (st.st_size > 0 && ::ftruncate(m_fd, 0) != 0)) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    if (::fstat(m_fichero.fd(), &st) != 0 || !S_ISREG(st.st_mode) || ::fchmod(m_fichero.fd(), 0600) != 0
+        || (st.st_size > 0 && ::ftruncate(m_fichero.fd(), 0) != 0))
+        m_fichero.reset();
 }
 
-FicheroPrivado::FicheroPrivado(Abierto abierto) : m_fd(abierto.descriptor)
+FicheroPrivado::FicheroPrivado(Abierto abierto) : m_fichero(abierto.descriptor, {})
 {
-    if (m_fd >= 0 && ::fchmod(m_fd, 0600) != 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    if (m_fichero.isOpen() && ::fchmod(m_fichero.fd(), 0600) != 0)
+        m_fichero.reset();
 }
 
 FicheroPrivado::~FicheroPrivado()
@@ -38,11 +34,11 @@ FicheroPrivado::~FicheroPrivado()
 
 bool FicheroPrivado::escribir(const void* datos, std::size_t n)
 {
-    if (m_fd < 0)
+    if (!m_fichero.isOpen())
         return false;
     const char* p = static_cast<const char*>(datos);
     while (n > 0) {
-        const ssize_t w = ::write(m_fd, p, n);
+        const ssize_t w = ::write(m_fichero.fd(), p, n);
         if (w < 0) {
             if (errno == EINTR)
                 continue;
@@ -57,10 +53,9 @@ bool FicheroPrivado::escribir(const void* datos, std::size_t n)
 
 bool FicheroPrivado::cerrar()
 {
-    if (m_fd < 0)
+    if (!m_fichero.isOpen())
         return false;
-    const bool ok = ::close(m_fd) == 0 && !m_fallo;
-    m_fd = -1;
+    const bool ok = ::close(m_fichero.release()) == 0 && !m_fallo;
     m_fallo = !ok;
     return ok;
 }

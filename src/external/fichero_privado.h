@@ -5,6 +5,8 @@
 // at the path is refused. The destructor closes the file.
 #pragma once
 
+#include "platform/held_file.h"
+
 #include <cstddef>
 #include <string>
 
@@ -23,14 +25,14 @@ public:
     FicheroPrivado(const FicheroPrivado&) = delete;
     FicheroPrivado& operator=(const FicheroPrivado&) = delete;
 
-    bool abierto() const { return m_fd >= 0; }
+    bool abierto() const { return m_fichero.isOpen(); }
     bool escribir(const void* datos, std::size_t n);
     bool escribir(const std::string& datos) { return escribir(datos.data(), datos.size()); }
     // Closes the file; false when a write or the close failed.
     bool cerrar();
 
 private:
-    int m_fd = -1;
+    kovel::files::HeldFile m_fichero;
     bool m_fallo = false;
 };
 

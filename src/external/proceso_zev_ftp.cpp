@@ -8,6 +8,7 @@
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/files.h"
+#include "platform/held_file.h"
 #include "platform/paths.h"
 #include "platform/shared_folder.h"
 #include "common/regional_settings.h"
@@ -21,7 +22,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -114,9 +114,7 @@ bool booGuardarCopia(const std::string& origen, const std::string& destino, mode
     struct stat st{};
     if (::lstat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return fallo("Path not found");
-    char marca[32];
-    std::snprintf(marca, sizeof marca, ".%08X.NUEVO", static_cast<unsigned>(std::random_device{}()));
-    const std::string nuevo = destino + marca;
+    const std::string nuevo = destino + "." + kovel::files::randomCharacters(8, kovel::files::kHexDigits) + ".NUEVO";
     std::string razon;
     if (!kovel::files::copyFile(origen, nuevo, false, &razon))
         return fallo(razon);

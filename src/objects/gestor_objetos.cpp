@@ -9,8 +9,8 @@
 #include "objects/objetos_comun.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 
-#include <filesystem>
 
 using kovel::CollectionPtr;
 using kovel::ErrorTrap;
@@ -175,7 +175,7 @@ std::string clsgestorObjetos::VersionPath() const
 {
     // The library is linked into the program, so it was loaded from the
     // program's own folder.
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+    return kovel::paths::programFolder();
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/database.h"
+#include "platform/held_file.h"
 #include "platform/text.h"
 
 #include <sqlite3.h>
@@ -147,11 +148,6 @@ std::string uriPath(const std::string& file);
 // through the held folder and kept open while SQLite opens it by its path.
 class WorkingCopy {
 public:
-    WorkingCopy() = default;
-    ~WorkingCopy();
-    WorkingCopy(const WorkingCopy&) = delete;
-    WorkingCopy& operator=(const WorkingCopy&) = delete;
-
     // Opens `path` again through the held folder with `flags`; false with
     // `err` saying why (the lost folder's text when that is why).
     bool reopen(const std::string& path, int flags, DbError& err);
@@ -160,7 +156,7 @@ public:
     bool heldBySqlite() const;
 
 private:
-    int m_fd = -1;
+    files::HeldFile m_file;
 };
 
 } // namespace kovel::db::detail

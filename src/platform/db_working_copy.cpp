@@ -7,12 +7,14 @@
 #include "platform/db_internal.h"
 #include "platform/working_folder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,40 +36,53 @@ std::string uriPath(const std::string& file)
     return out;
 }
 
-WorkingCopy::~WorkingCopy()
-{
-    if (m_fd >= 0) ::close(m_fd);
-}
-
 bool WorkingCopy::reopen(const std::string& path, int flags, DbError& err)
 {
     std::string why;
-    m_fd = paths::openInWorkingFolder(path, flags, &why);
-    if (m_fd < 0) err = makeError(code::NoPermission, why);
-    return m_fd >= 0;
+    m_file.reset(paths::openInWorkingFolder(path, flags, &why), path);
+    if (!m_file.isOpen()) err = makeError(code::NoPermission, why);
+    return m_file.isOpen();
 }
+
+namespace {
+
+// Whether descriptor `other` of this process names the file `own` is.
+bool sameFile(int other, const struct stat& own)
+{
+    struct stat st {};
+    return ::fstat(other, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == own.st_dev && st.st_ino == own.st_ino;
+}
+
+} // namespace
 
 bool WorkingCopy::heldBySqlite() const
 {
-    const int fd = m_fd;
+    const int fd = m_file.fd();
     struct stat own {};
     if (fd < 0 || ::fstat(fd, &own) != 0) return false;
-    DIR* folder = ::opendir("/proc/self/fd");
-    if (!folder) return false;
-    bool found = false;
-    while (const dirent* e = ::readdir(folder)) {
-        char* end = nullptr;
-        const long other = std::strtol(e->d_name, &end, 10);
-        if (end == e->d_name || *end != '\0' || other == fd || other == ::dirfd(folder)) continue;
-        struct stat st {};
-        if (::fstat(static_cast<int>(other), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == own.st_dev &&
-            st.st_ino == own.st_ino) {
-            found = true;
-            break;
+    if (DIR* folder = ::opendir("/proc/self/fd")) {
+        bool found = false;
+        while (const dirent* e = ::readdir(folder)) {
+            char* end = nullptr;
+            const long other = std::strtol(e->d_name, &end, 10);
+            if (end == e->d_name || *end != '\0' || other == fd || other == ::dirfd(folder)) continue;
+            if (sameFile(static_cast<int>(other), own)) {
+                found = true;
+                break;
+            }
         }
+        ::closedir(folder);
+        return found;
     }
-    ::closedir(folder);
-    return found;
+    // Without /proc the descriptors are asked one by one, up to the
+    // process's limit: SQLite's is among them when it holds the file.
+    struct rlimit limit {};
+    const rlim_t last = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                            ? std::min<rlim_t>(limit.rlim_cur, 1 << 20)
+                            : 1 << 16;
+    for (rlim_t other = 0; other < last; ++other)
+        if (static_cast<int>(other) != fd && sameFile(static_cast<int>(other), own)) return true;
+    return false;
 }
 
 } // namespace kovel::db::detail

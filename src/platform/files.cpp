@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/unique_temp_file.h"
 
+#include "platform/held_file.h"
 #include "platform/paths.h"
 #include "platform/working_folder.h"
 
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <random>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -468,10 +468,7 @@ std::optional<std::string> createUniqueTempFile(const std::string& folder, std::
 
     // Start from a random number so that several processes do not walk the
     // same names one after another; 0 is never used, as GetTempFileName never uses it.
-    // The generator is seeded once per thread: opening the system's random
-    // source for every name costs more than the name itself.
-    thread_local std::mt19937 rd{std::random_device{}()};
-    unsigned start = rd() & 0xFFFFu;
+    unsigned start = randomNumber(0, 0xFFFFu);
     for (unsigned i = 0; i < 0xFFFFu; ++i) {
         unsigned number = (start + i) % 0xFFFFu + 1;
         char digits[8];
@@ -519,14 +516,11 @@ namespace {
 // a link to follow, and nothing there need outlive a crash.
 bool writeWorkingFileAtomically(const std::string& path, std::string_view bytes, std::string* error)
 {
-    thread_local std::mt19937 rd{std::random_device{}()};
     std::string temp;
     int fd = -1;
     std::string why;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        char digits[16];
-        std::snprintf(digits, sizeof digits, ".%08X", static_cast<unsigned>(rd()));
-        temp = path + digits;
+        temp = path + "." + randomCharacters(8, kHexDigits);
         fd = paths::openInWorkingFolder(temp, O_WRONLY | O_CREAT, &why);
         if (fd < 0 && errno != EEXIST) return failWith(error, why);
     }
@@ -545,11 +539,18 @@ bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t
     if (paths::inWorkingFolder(file)) return writeWorkingFileAtomically(file, bytes, error);
     std::string path;
     if (!writeTarget(file, path, error)) return false;
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return failErrno(error, errno, path);
+    // Beside it under a new name of its own: "." and six random letters and
+    // digits, as mkstemp() names them.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = path + "." + randomCharacters(6);
+        fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return failErrno(error, errno, path);
+    }
+    if (fd < 0) return failErrno(error, EEXIST, path);
     const std::string trabajo = paths::tempFolder();
-    const bool durable = trabajo.empty() || !paths::isInside(trabajo, path);
+    const bool durable = trabajo.empty() || !paths::isInside(trabajo, paths::absolutePath(path));
     int e = 0;
     if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || (durable && ::fsync(fd) != 0)) e = errno;
     if (::close(fd) != 0 && e == 0) e = errno;

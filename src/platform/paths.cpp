@@ -2,9 +2,11 @@
 // paths.h for what each folder is for and how it is configured.
 #include "platform/paths.h"
 
+#include "platform/held_file.h"
 #include "platform/message_box.h"
 #include "platform/process_folders.h"
 #include "platform/runtime_error.h"
+#include "platform/working_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <pwd.h>
 #include <utility>
 #include <vector>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -37,6 +40,14 @@ std::string absoluteEnv(const char* name)
 {
     std::string v = env(name);
     return (!v.empty() && v.front() == '/') ? v : std::string();
+}
+
+// A folder of the environment that may be relative: taken against the
+// current folder.
+std::string folderEnv(const char* name)
+{
+    const std::string v = env(name);
+    return v.empty() ? v : absolutePath(v);
 }
 
 std::string homeFolder()
@@ -70,23 +81,16 @@ bool makePrivateFolder(const std::string& path)
     return fs::is_directory(path, ec);
 }
 
-// A temporary folder is usable when it is a real folder (not a link), owned
-// by this user and closed to everybody else; anything else in a shared /tmp
-// could be a trap laid by another user.
-bool isPrivateFolder(const std::string& path)
-{
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
-}
-
 // Makes the temporary folder `path` (0700) unless something stands there
 // already, and answers whether a private folder stands there now. Nothing
 // that stood there is changed, and a link is not followed.
 bool madePrivate(const std::string& path)
 {
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    return isPrivateFolder(path);
+    // A real folder (not a link), owned by this user and closed to
+    // everybody else; anything else in a shared /tmp could be a trap laid
+    // by another user.
+    return files::isOwnPrivateFolder(path);
 }
 
 // The places of the user's temporary folder, in the order they are tried:
@@ -174,9 +178,7 @@ bool anotarPasos(const std::string& ruta, std::vector<std::pair<dev_t, ino_t>>& 
 bool sigueSiendo(const CarpetaGuardada& c)
 {
     struct stat propia {};
-    if (c.fd < 0 || ::fstat(c.fd, &propia) != 0 || !S_ISDIR(propia.st_mode) || propia.st_uid != ::getuid() ||
-        (propia.st_mode & 077) != 0)
-        return false;
+    if (!files::isOwnPrivateFolder(c.fd) || ::fstat(c.fd, &propia) != 0) return false;
     std::vector<std::pair<dev_t, ino_t>> ahora;
     return anotarPasos(c.ruta, ahora) && ahora == c.pasos &&
            c.pasos.back() == std::pair<dev_t, ino_t>(propia.st_dev, propia.st_ino);
@@ -213,19 +215,33 @@ fs::path withoutFinalSeparator(const fs::path& p)
 
 } // namespace
 
-std::string installFolder()
+std::string programFolder()
 {
-    std::string configured = env("KOVEL_INSTALL_DIR");
-    if (!configured.empty()) return withoutFinalSlash(configured);
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty()) return withoutFinalSlash(fs::current_path(ec).string());
-    return exe.parent_path().parent_path().string();
+    if (ec || exe.empty()) {
+        // Without /proc: the name the program was started by, as the
+        // system handed it to the program (the current folder has not
+        // changed since, as the programs never change it).
+        const auto* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+        if (!started || !*started) return {};
+        exe = fs::canonical(absolutePath(started), ec);
+        if (ec) return {};
+    }
+    return exe.parent_path().string();
+}
+
+std::string installFolder()
+{
+    std::string configured = folderEnv("KOVEL_INSTALL_DIR");
+    if (!configured.empty()) return withoutFinalSlash(configured);
+    const std::string programa = programFolder();
+    return programa.empty() ? std::string() : fs::path(programa).parent_path().string();
 }
 
 std::string dataFolder()
 {
-    std::string folder = env("KOVEL_DATA_DIR");
+    std::string folder = folderEnv("KOVEL_DATA_DIR");
     if (folder.empty()) {
         std::string base = absoluteEnv("XDG_DATA_HOME");
         if (base.empty()) base = homeFolder() + "/.local/share";
@@ -238,13 +254,13 @@ std::string dataFolder()
 
 std::string windowsFolder()
 {
-    std::string configured = env("KOVEL_WINDOWS_DIR");
+    std::string configured = folderEnv("KOVEL_WINDOWS_DIR");
     return configured.empty() ? dataFolder() : withoutFinalSlash(configured);
 }
 
 std::string systemFolder()
 {
-    std::string configured = env("KOVEL_SYSTEM_DIR");
+    std::string configured = folderEnv("KOVEL_SYSTEM_DIR");
     return configured.empty() ? windowsFolder() : withoutFinalSlash(configured);
 }
 
@@ -317,9 +333,7 @@ bool workingFolderLost()
 
 bool inLostTempFolder(const std::string& path)
 {
-    const std::string guardada = keptTempFolder();
-    if (guardada.empty()) return false;
-    return isInside(guardada, path) && tempFolder().empty();
+    return inWorkingFolder(path) && tempFolder().empty();
 }
 
 std::string lostTempFolderText()
@@ -380,6 +394,18 @@ std::string nativePath(const std::string& path)
     for (char& c : out)
         if (c == '\\') c = '/';
     return out;
+}
+
+std::string absolutePath(const std::string& path)
+{
+    if (path.empty()) return path;
+    fs::path p(nativePath(path));
+    if (p.is_relative()) {
+        std::error_code ec;
+        const fs::path cwd = fs::current_path(ec);
+        if (!ec) p = cwd / p;
+    }
+    return withoutFinalSlash(p.lexically_normal().string());
 }
 
 bool isInside(const std::string& folder, const std::string& path)

@@ -1,10 +1,14 @@
 // Where files go. This is the one place that answers "which folder holds
 // file X": every other piece asks here instead of building folders by hand.
 //
+//   programFolder()  the folder that holds the running executable, read
+//                    from /proc, else (no /proc) from the name the program
+//                    was started by; empty when neither tells it, never the
+//                    current folder in its place.
 //   installFolder()  the program's own files (binaries, read database, help,
 //                    page backgrounds); may be read-only.
-//                    KOVEL_INSTALL_DIR, else the parent of the folder that
-//                    holds the running executable (<install>/bin/kovel).
+//                    KOVEL_INSTALL_DIR, else the parent of programFolder()
+//                    (<install>/bin/kovel); empty when that is.
 //   dataFolder()     the user's files: work database, INI files, exchange
 //                    files, backups, logs. KOVEL_DATA_DIR, else
 //                    $XDG_DATA_HOME/kovel, else ~/.local/share/kovel.
@@ -38,6 +42,10 @@
 //                    program keeps in the registry. $XDG_CONFIG_HOME/kovel,
 //                    else ~/.config/kovel.
 //
+// A folder given relative (KOVEL_DATA_DIR=datos) is relative to the current
+// folder, as every other relative name, and is returned absolute; a relative
+// TMPDIR or XDG folder is ignored, as the XDG rules say.
+//
 // Folders are returned without a final "/". dataFolder(), the temporary
 // folders and configFolder() are created on demand, private to the user
 // (0700); when that fails the path of dataFolder() and configFolder() is
@@ -50,6 +58,7 @@
 
 namespace kovel::paths {
 
+std::string programFolder();
 std::string installFolder();
 std::string dataFolder();
 std::string windowsFolder();
@@ -111,6 +120,15 @@ bool prepareTempFolder();
 // Every helper that works with backslash-separated paths converts here, just
 // before the path reaches the file system.
 std::string nativePath(const std::string& path);
+
+// `path` (native, as nativePath() gives it) made absolute against the
+// current folder, "." and ".." resolved lexically, no link followed, without
+// a final "/"; an empty path stays empty, and a relative one stays relative
+// when the current folder cannot be known (it was removed). A name the user gives (the environment,
+// the command line, a parameter file, an INI value) is relative to the
+// current folder: the programs make it absolute here once, where they take
+// it in.
+std::string absolutePath(const std::string& path);
 
 // True when `path` stays inside `folder` once "." and ".." are resolved
 // (lexically; symbolic links are not followed). A relative path is taken

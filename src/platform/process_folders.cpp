@@ -3,6 +3,8 @@
 // process_folders.h for the states a folder goes through.
 #include "platform/process_folders.h"
 
+#include "platform/held_file.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -126,8 +128,12 @@ void quitarCarpetas()
 Carpeta crearCarpeta(const std::string& base)
 {
     for (int intento = 0; intento < kIntentos; ++intento) {
-        std::string plantilla = base + "/" + kPrefijo + std::to_string(::getpid()) + "-XXXXXX";
-        if (!::mkdtemp(plantilla.data())) return {};   // 0700
+        const std::string plantilla =
+            base + "/" + kPrefijo + std::to_string(::getpid()) + "-" + files::randomCharacters(6);
+        if (::mkdir(plantilla.c_str(), 0700) != 0) {
+            if (errno == EEXIST) continue;
+            return {};
+        }
         int fd = -1;
         switch (tomarCerrojo(plantilla, fd)) {
         case Cerrojo::Tomado: return {plantilla, fd, ::getpid()};

@@ -1,6 +1,9 @@
 // Access of what is made in a shared folder (see shared_folder.h).
 #include "platform/shared_folder.h"
 
+#include "platform/held_file.h"
+
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,7 +31,9 @@ namespace {
 // file, which the system's own call refuses, goes through its name in the
 // process's descriptor folder: that name is the very file, never a link's
 // target) when it is a regular file of the user's own with one name.
-bool giveMode(int fd, mode_t mode, bool add)
+// Without that folder (no /proc) a descriptor made only to name the file
+// can change it only through `nombre`, opened again for reading.
+bool giveMode(int fd, mode_t mode, bool add, const std::string& nombre = {})
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid()) return false;
@@ -36,8 +41,14 @@ bool giveMode(int fd, mode_t mode, bool add)
     if ((st.st_mode & 07777) == nuevo) return true;
     if (::fchmod(fd, nuevo) == 0) return true;
     if (errno != EBADF) return false;
-    const std::string propia = "/proc/self/fd/" + std::to_string(fd);
-    return ::chmod(propia.c_str(), nuevo) == 0;
+    const std::string propia = descriptorName(fd, {});
+    if (!propia.empty()) return ::chmod(propia.c_str(), nuevo) == 0;
+    // Without /proc: the file opened again for reading, without following a
+    // link, and changed only when it is that very file.
+    const HeldFile abierto(::open(nombre.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC), nombre);
+    struct stat otro {};
+    return abierto.isOpen() && ::fstat(abierto.fd(), &otro) == 0 && otro.st_dev == st.st_dev &&
+           otro.st_ino == st.st_ino && ::fchmod(abierto.fd(), nuevo) == 0;
 }
 
 } // namespace
@@ -51,7 +62,7 @@ bool shareFile(const std::string& path, mode_t mode, bool add)
 {
     const int fd = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool bien = giveMode(fd, mode, add);
+    const bool bien = giveMode(fd, mode, add, path);
     ::close(fd);
     return bien;
 }

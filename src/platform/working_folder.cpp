@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -23,36 +22,7 @@ int heldWorkingFolder();   // paths.cpp, where the folder is held
 
 namespace {
 
-// A descriptor closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-    void reset(int fd = -1)
-    {
-        if (m_fd >= 0) ::close(m_fd);
-        m_fd = fd;
-    }
-
-private:
-    int m_fd;
-};
-
-// A folder of the user's own, closed to others.
-bool isOwnPrivateFolder(int fd)
-{
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
-}
+using files::HeldFile;
 
 // A folder of the user's own that nobody else can change: no other account
 // can put another file in the place of one of its names. (A folder of a
@@ -78,17 +48,17 @@ bool fail(std::string* error, int errnum, bool lost, const std::string& path)
 int folderOf(const std::string& path, std::string& name, std::string* error)
 {
     const std::string kept = keptTempFolder();
-    if (kept.empty() || !isInside(kept, path)) {
+    if (!inWorkingFolder(path)) {
         fail(error, ENOENT, true, path);
         return -1;
     }
-    Descriptor folder(detail::heldWorkingFolder());
-    if (folder.get() < 0) {
+    HeldFile folder(detail::heldWorkingFolder(), kept);
+    if (!folder.isOpen()) {
         fail(error, ENOENT, true, path);
         return -1;
     }
     std::vector<std::string> steps;
-    for (const fs::path& step : fs::path(nativePath(path)).lexically_normal().lexically_relative(kept))
+    for (const fs::path& step : fs::path(absolutePath(path)).lexically_relative(kept))
         if (!step.empty() && step != ".") steps.push_back(step.string());
     if (steps.empty()) {
         fail(error, EEXIST, false, path);
@@ -97,16 +67,17 @@ int folderOf(const std::string& path, std::string& name, std::string* error)
     name = steps.back();
     steps.pop_back();
     for (const std::string& step : steps) {
-        Descriptor next(::openat(folder.get(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (next.get() < 0) {
+        HeldFile next(::openat(folder.fd(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+                      folder.shownPath() + "/" + step);
+        if (!next.isOpen()) {
             fail(error, errno, false, path);
             return -1;
         }
-        if (!isOwnPrivateFolder(next.get())) {
+        if (!files::isOwnPrivateFolder(next.fd())) {
             fail(error, EACCES, false, path);
             return -1;
         }
-        folder.reset(next.release());
+        folder = std::move(next);
     }
     return folder.release();
 }
@@ -115,8 +86,11 @@ int folderOf(const std::string& path, std::string& name, std::string* error)
 
 bool inWorkingFolder(const std::string& path)
 {
+    // A relative name is relative to the current folder, never to the
+    // working folder.
     const std::string kept = keptTempFolder();
-    return !kept.empty() && isInside(kept, path);
+    const std::string absolute = absolutePath(path);
+    return !kept.empty() && !absolute.empty() && absolute.front() == '/' && isInside(kept, absolute);
 }
 
 bool isOwnPrivateFile(int fd)
@@ -128,12 +102,12 @@ bool isOwnPrivateFile(int fd)
 int openInWorkingFolder(const std::string& path, int flags, std::string* error)
 {
     std::string name;
-    const Descriptor folder(folderOf(path, name, error));
-    if (folder.get() < 0) return -1;
+    const HeldFile folder(folderOf(path, name, error), path);
+    if (!folder.isOpen()) return -1;
     const bool create = (flags & O_CREAT) != 0;
     if (create) flags |= O_EXCL;
     int fd;
-    do fd = ::openat(folder.get(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+    do fd = ::openat(folder.fd(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0600);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return fail(error, errno, false, path), -1;
     if (!create && !isOwnPrivateFile(fd)) {
@@ -146,9 +120,9 @@ int openInWorkingFolder(const std::string& path, int flags, std::string* error)
 bool makeFolderInWorkingFolder(const std::string& path, std::string* error)
 {
     std::string name;
-    const Descriptor folder(folderOf(path, name, error));
-    if (folder.get() < 0) return false;
-    if (::mkdirat(folder.get(), name.c_str(), 0700) != 0) return fail(error, errno, false, path);
+    const HeldFile folder(folderOf(path, name, error), path);
+    if (!folder.isOpen()) return false;
+    if (::mkdirat(folder.fd(), name.c_str(), 0700) != 0) return fail(error, errno, false, path);
     return true;
 }
 
@@ -160,12 +134,8 @@ std::string makeUniqueFolderInWorkingFolder(const std::string& inside, std::stri
         fail(error, ENOENT, true, base);
         return {};
     }
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name(prefix);
-        for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
+        const std::string name = std::string(prefix) + files::randomCharacters(6);
         const std::string path = base + "/" + name;
         std::string why;
         if (makeFolderInWorkingFolder(path, &why)) return path;
@@ -181,11 +151,11 @@ std::string makeUniqueFolderInWorkingFolder(const std::string& inside, std::stri
 bool renameInWorkingFolder(const std::string& from, const std::string& to, std::string* error)
 {
     std::string fromName, toName;
-    const Descriptor fromFolder(folderOf(from, fromName, error));
-    if (fromFolder.get() < 0) return false;
-    const Descriptor toFolder(folderOf(to, toName, error));
-    if (toFolder.get() < 0) return false;
-    if (::renameat(fromFolder.get(), fromName.c_str(), toFolder.get(), toName.c_str()) != 0)
+    const HeldFile fromFolder(folderOf(from, fromName, error), from);
+    if (!fromFolder.isOpen()) return false;
+    const HeldFile toFolder(folderOf(to, toName, error), to);
+    if (!toFolder.isOpen()) return false;
+    if (::renameat(fromFolder.fd(), fromName.c_str(), toFolder.fd(), toName.c_str()) != 0)
         return fail(error, errno, false, to);
     return true;
 }
@@ -199,14 +169,14 @@ int openOwnPrivateFile(const std::string& path)
         return -1;
     }
     const fs::path parent = p.has_parent_path() ? p.parent_path() : fs::path(".");
-    const Descriptor folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (folder.get() < 0) return -1;
-    if (!isOwnUnchangeableFolder(folder.get())) {
+    const HeldFile folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), parent.string());
+    if (!folder.isOpen()) return -1;
+    if (!isOwnUnchangeableFolder(folder.fd())) {
         errno = EPERM;
         return -1;
     }
     int fd;
-    do fd = ::openat(folder.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    do fd = ::openat(folder.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return -1;
     if (!isOwnPrivateFile(fd)) {
@@ -217,19 +187,16 @@ int openOwnPrivateFile(const std::string& path)
     return fd;
 }
 
-CheckedFile::CheckedFile(const std::string& path) : m_fd(openOwnPrivateFile(path))
+CheckedFile::CheckedFile(const std::string& path)
 {
-    if (m_fd >= 0) {
-        m_path = "/proc/self/fd/" + std::to_string(m_fd);
+    const int fd = openOwnPrivateFile(path);
+    if (fd >= 0) {
+        m_file.reset(fd, path);
+        m_path = m_file.libraryName(&m_error);
         return;
     }
     const int e = errno;
     m_error = workingFolderLost() ? lostTempFolderText() : files::failureText(e, nativePath(path)) + ": '" + path + "'";
-}
-
-CheckedFile::~CheckedFile()
-{
-    if (m_fd >= 0) ::close(m_fd);
 }
 
 } // namespace kovel::paths

@@ -19,13 +19,16 @@
 // createPrivateFile, copyFile's target, createFolder, writeFileAtomically.
 #pragma once
 
+#include "platform/held_file.h"
+
 #include <string>
 #include <string_view>
 
 namespace kovel::paths {
 
 // True when `path` names the kept working folder or a place in it, by its
-// text ("." and ".." resolved, no link followed). False before any working
+// text ("." and ".." resolved, no link followed; a relative name taken from
+// the current folder, as absolutePath() takes it). False before any working
 // folder was settled.
 bool inWorkingFolder(const std::string& path);
 
@@ -67,25 +70,25 @@ bool isOwnPrivateFile(int fd);
 int openOwnPrivateFile(const std::string& path);
 
 // A file another program of the user made for this one, opened once by
-// openOwnPrivateFile() and held open while the object lives: path() names
-// that very file ("/proc/self/fd/N") for readers that take a path, wherever
-// its own path leads by then. When it cannot be opened so, path() is empty
+// openOwnPrivateFile() and held open while the object lives (a
+// files::HeldFile): path() is its library name, that very file for readers
+// that take a path, wherever its own path leads by then; shownPath() the
+// path it was given, for what the user sees. When it cannot be opened so,
+// or without the process's descriptor folder (no /proc), path() is empty
 // and error() says why: lostTempFolderText() once this program's working
 // folder no longer holds (the file lay in the folder of the program that
 // started this one, around this one's), else the file services' words
-// followed by ": '<path>'".
+// followed by ": '<path>'", or files::noDescriptorFolderText().
 class CheckedFile {
 public:
     explicit CheckedFile(const std::string& path);
-    ~CheckedFile();
-    CheckedFile(const CheckedFile&) = delete;
-    CheckedFile& operator=(const CheckedFile&) = delete;
 
     const std::string& path() const { return m_path; }
+    const std::string& shownPath() const { return m_file.shownPath(); }
     const std::string& error() const { return m_error; }
 
 private:
-    int m_fd = -1;
+    files::HeldFile m_file;
     std::string m_path, m_error;
 };
 

@@ -2,9 +2,11 @@
 #include "printing/carpeta_temporal.h"
 
 #include "platform/files.h"
+#include "platform/held_file.h"
 #include "platform/working_folder.h"
 
-#include <stdlib.h>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace impresion {
 
@@ -17,9 +19,15 @@ CarpetaTemporal::CarpetaTemporal(const std::string& p_strDentroDe)
         m_strRuta = kovel::paths::makeUniqueFolderInWorkingFolder(p_strDentroDe, ".ZEV-", &m_strError);
         return;
     }
-    std::string patron = p_strDentroDe + "/.ZEV-XXXXXX";
-    if (const char* hecha = ::mkdtemp(patron.data()))
-        m_strRuta = hecha;
+    for (int intento = 0; intento < 100; ++intento) {
+        const std::string ruta = p_strDentroDe + "/.ZEV-" + kovel::files::randomCharacters(6);
+        if (::mkdir(ruta.c_str(), 0700) == 0) {
+            m_strRuta = ruta;
+            return;
+        }
+        if (errno != EEXIST)
+            return;
+    }
 }
 
 CarpetaTemporal::~CarpetaTemporal()

@@ -67,7 +67,7 @@ bool isPdf(const std::string& name)
 std::string pdfFolder()
 {
     const char* env = std::getenv("KOVEL_PDF_DIR");
-    const std::string folder = env && *env ? std::string(env) : paths::dataFolder();
+    const std::string folder = env && *env ? paths::absolutePath(env) : paths::dataFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return folder;

@@ -78,6 +78,43 @@ TEST(Paths, AnExistingDataFolderKeepsItsPermissions)
     EXPECT_EQ(fileMode(shared), 0770u);
 }
 
+// Folders named relative in the environment are relative to the current
+// folder and come back absolute; relative XDG folders stay ignored.
+TEST(Paths, RelativeFoldersOfTheEnvironmentAreTakenFromTheCurrentFolder)
+{
+    CleanEnvironment env;
+    ScratchFolder actual;
+    const std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(actual.path());
+    ScopedEnv i("KOVEL_INSTALL_DIR", "inst/");
+    ScopedEnv d("KOVEL_DATA_DIR", "./datos");
+    ScopedEnv w("KOVEL_WINDOWS_DIR", "datos/../win");
+    ScopedEnv s("KOVEL_SYSTEM_DIR", "sis");
+    ScopedEnv xc("XDG_CONFIG_HOME", "config");
+    EXPECT_EQ(paths::installFolder(), actual / "inst");
+    EXPECT_EQ(paths::dataFolder(), actual / "datos");
+    EXPECT_TRUE(std::filesystem::is_directory(actual / "datos"));
+    EXPECT_EQ(paths::windowsFolder(), actual / "win");
+    EXPECT_EQ(paths::systemFolder(), actual / "sis");
+    EXPECT_EQ(paths::configFolder(), env.home / ".config/kovel");
+    std::filesystem::current_path(antes);
+}
+
+TEST(Paths, AbsolutePathTakesARelativeNameFromTheCurrentFolder)
+{
+    const std::string actual = std::filesystem::current_path().string();
+    const struct {
+        const char* dado;
+        std::string esperado;
+    } casos[] = {{"", ""},
+                 {"A.TXT", actual + "/A.TXT"},
+                 {"./a/../B.TXT", actual + "/B.TXT"},
+                 {"sub\\C.TXT", actual + "/sub/C.TXT"},
+                 {"/x/./y/", "/x/y"},
+                 {"/", "/"}};
+    for (const auto& c : casos) EXPECT_EQ(paths::absolutePath(c.dado), c.esperado) << c.dado;
+}
+
 TEST(Paths, WindowsAndSystemFoldersFallBackInTurn)
 {
     CleanEnvironment env;

@@ -178,3 +178,65 @@ TEST_F(CarpetaTrabajo, AWorkingDatabaseLeavesNoFileBesideIt)
 }
 
 } // namespace
+
+namespace {
+
+// The current folder changed for the length of a scope.
+class CarpetaActual {
+public:
+    explicit CarpetaActual(const std::string& carpeta) : m_antes(fs::current_path()) { fs::current_path(carpeta); }
+    ~CarpetaActual() { fs::current_path(m_antes); }
+
+private:
+    fs::path m_antes;
+};
+
+// A relative name is relative to the current folder, whether that lies in
+// the working folder or elsewhere: every file service and the database
+// layer make, open, copy and attach it there, and nothing goes into the
+// working folder for a name outside it.
+TEST_F(CarpetaTrabajo, RelativeNamesAreTakenFromTheCurrentFolderInsideAndOutsideIt)
+{
+    ASSERT_FALSE(m_propia.empty());
+    for (const std::string& actual : {m_propia, m_otra.path()}) {
+        SCOPED_TRACE(actual);
+        const auto antes = t::folderContents(m_propia);
+        const CarpetaActual cambio(actual);
+        std::string error;
+        EXPECT_EQ(paths::inWorkingFolder("ZEVA.TXT"), actual == m_propia);
+        EXPECT_EQ(paths::inWorkingFolder("../" + fs::path(actual).filename().string() + "/ZEVA.TXT"),
+                  actual == m_propia);
+
+        const int fd = kovel::files::openFile("ZEVA.TXT", O_WRONLY | O_CREAT | O_TRUNC, 0600, &error);
+        EXPECT_GE(fd, 0) << error;
+        if (fd >= 0) ::close(fd);
+        std::FILE* f = kovel::files::openStream("ZEVB.TXT", O_WRONLY | O_CREAT | O_APPEND, 0600, &error);
+        EXPECT_NE(f, nullptr) << error;
+        if (f) std::fclose(f);
+        EXPECT_TRUE(kovel::files::createPrivateFile("ZEVC.TXT", &error)) << error;
+        EXPECT_TRUE(kovel::files::writeFileAtomically("ZEVD.TXT", "datos", 0600, &error)) << error;
+        EXPECT_TRUE(kovel::files::copyFile("ZEVD.TXT", "ZEVE.TXT", false, &error)) << error;
+        EXPECT_TRUE(kovel::files::createFolder("ZEVF", false, &error)) << error;
+        EXPECT_EQ(t::readFile(actual + "/ZEVE.TXT"), "datos");
+        for (const char* nombre : {"ZEVA.TXT", "ZEVB.TXT", "ZEVC.TXT", "ZEVD.TXT", "ZEVE.TXT", "ZEVF"})
+            EXPECT_TRUE(fs::exists(actual + "/" + nombre)) << nombre;
+
+        kovel::db::DbError err;
+        auto creada = kovel::db::Database::create("ZEVG.MDB", err);
+        ASSERT_TRUE(creada) << err.description;
+        EXPECT_TRUE(creada->execute("CREATE TABLE T (N INTEGER)", err)) << err.description;
+        EXPECT_TRUE(creada->execute("INSERT INTO T VALUES (7)", err)) << err.description;
+        creada->close();
+        EXPECT_TRUE(kovel::files::copyFile("ZEVG.MDB", "ZEVH.MDB", false, &error)) << error;
+        auto base = kovel::db::Database::open("ZEVG.MDB", false, false, err);
+        ASSERT_TRUE(base) << err.description;
+        EXPECT_TRUE(base->attachReadOnly("ZEVH.MDB", "OTRA", err)) << err.description;
+        EXPECT_EQ(t::countRows(*base, "OTRA.T"), 1);
+        base->close();
+        if (actual != m_propia) {
+            EXPECT_EQ(t::folderContents(m_propia), antes) << "nothing in the working folder";
+        }
+    }
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "platform/database.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "print-module/core/cls_main.h"
 #include "print-module/core/progreso.h"
 #include "vat/headings/control_epigrafes.h"
@@ -67,7 +68,9 @@ int Main(const std::vector<std::string>& p_colArgumentos)
     kovel::ErrorTrap trap;
     trap.step(kTitulo, [&] {
         objMain = std::make_unique<clsMain>();
-        objMain->strLineaComandos = p_colArgumentos.empty() ? std::string() : p_colArgumentos.front();
+        // A relative name is relative to the folder the module was run from.
+        objMain->strLineaComandos =
+            p_colArgumentos.empty() ? std::string() : kovel::paths::absolutePath(p_colArgumentos.front());
         objProgreso = CrearProgreso();
         booPartidasSegundoSemestre = false;
 

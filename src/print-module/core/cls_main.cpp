@@ -19,6 +19,7 @@
 #include "platform/error_trap.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/held_file.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/working_folder.h"
@@ -103,7 +104,8 @@ void CopiarPrivado(const std::string& p_strOrigen, const std::string& p_strNombr
         error = "No se puede abrir el fichero";
     }
     kovel::showInformation("Funciones generales de ficheros:booCopiarFichero",
-                           "Origen: " + p_strOrigen + "\r\nDestino: " + destino + "\r\nError: " + error);
+                           "Origen: " + kovel::files::shownPathOf(p_strOrigen) + "\r\nDestino: " + destino +
+                               "\r\nError: " + error);
 }
 
 // The internet file of one run. Filing goes by that file alone, so a run
@@ -338,6 +340,12 @@ bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
                 }
             }
             if (!objGestorParametros->booCargar_FicParametros(fichero, p_booAceptado, valDef)) ok = false;
+            // The run's files, relative to the folder the module was run
+            // from when given relative, are named absolute once here.
+            for (const char* nombre : {"F_DATOS", "F_ERRORES", "F_INTERNET"})
+                if (const auto* valor = objGestorParametros->colValoresParametros()->find(nombre);
+                    valor && !kovel::text::trim(valor->toText()).empty())
+                    objGestorParametros->strParametro(nombre, kovel::paths::absolutePath(valor->toText()));
         }
 
         Principal::strIdioma = kovel::text::ucaseTrim(requerido(objGestorParametros)->strParametro("IDIOMA"));

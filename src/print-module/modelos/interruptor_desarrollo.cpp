@@ -1,10 +1,10 @@
 #include "print-module/modelos/interruptor_desarrollo.h"
 
 #include "common/zeg_fic.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "validation/general.h"
 
-#include <filesystem>
 #include <optional>
 
 #ifndef KOVEL_PREFIJO_DESARROLLO
@@ -25,9 +25,7 @@ std::optional<ConfiguracionDesarrollo>& configuracionFijada()
 // The folder of the running program (where its INI file is kept).
 std::string strCarpetaPrograma()
 {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.parent_path().string();
+    return kovel::paths::programFolder();
 }
 
 std::string mayusculasRecortadas(const std::string& p_str)

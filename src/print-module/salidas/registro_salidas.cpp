@@ -83,7 +83,7 @@ bool conContexto(tormik::clsQORIKA& q, F&& paso)
     c.lngVersionMinor = tormik::kVersionMenor;
     c.lngVersionRevision = tormik::kVersionRevision;
     c.strCarpetaDatos = kovel::paths::dataFolder();
-    c.strCarpetaFondos = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+    c.strCarpetaFondos = kovel::paths::programFolder();
     c.booNuevosPorcentajes = q.booNuevosPorcentajes();
     c.booColectiva = q.booColectiva;
     c.fnCancelado = [] {

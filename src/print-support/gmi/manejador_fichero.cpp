@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/runtime_error.h"
 
 #include <cerrno>
@@ -20,9 +21,12 @@ std::int16_t g_intSiguienteNumero = 1;
 
 std::FILE* abrir(const std::string& ruta, int banderas, const char* modo, std::string& error)
 {
-    int fd = kovel::files::openFile(ruta, banderas, 0600);
+    // The file services' words, worded in the user's language where a box
+    // shows them, and the file as it was named.
+    std::string por;
+    int fd = kovel::files::openFile(ruta, banderas, 0600, &por);
     if (fd < 0) {
-        error = "Path/File access error (" + ruta + "): " + std::strerror(errno);
+        error = kovel::paths::workingFolderLost() ? por : por + ": '" + ruta + "'";
         return nullptr;
     }
     std::FILE* f = ::fdopen(fd, modo);

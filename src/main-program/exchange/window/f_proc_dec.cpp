@@ -282,7 +282,8 @@ void F_PROC_DEC::Form_Activate()
         Ocupado(false);
         CargarListaDeclaraciones();
     } else {
-        const std::string fichero = kovel::ini::readString(m_strFicheroINI, kSeccion, "Fichero", "");
+        const std::string fichero =
+            kovel::paths::absolutePath(kovel::ini::readString(m_strFicheroINI, kSeccion, "Fichero", ""));
         if (!fichero.empty() && kovel::files::exists(fichero) && !kovel::files::isFolder(fichero))
             CargarFichero(fichero);
     }

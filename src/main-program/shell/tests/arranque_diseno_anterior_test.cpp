@@ -6,6 +6,7 @@
 #include "common/zeg_fini.h"
 #include "platform/process.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/hidden_proc.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,11 @@ protected:
     std::string bd = datos / "DEDIVE09.MDB";
     std::string errores = datos / "stderr.txt";
 
-    int arrancar()
+    // sinProc: where /proc is hidden.
+    int arrancar(bool sinProc = false)
     {
-        return kovel::process::run({"sh", "-c", "exec \"$0\" 2>\"$1\"", KOVEL_PROGRAMA, errores}, nullptr,
+        const std::vector<std::string> orden{"sh", "-c", "exec \"$0\" 2>\"$1\"", KOVEL_PROGRAMA, errores};
+        return kovel::process::run(sinProc ? t::withProcHidden(orden) : orden, nullptr,
                                    {"KOVEL_DATA_DIR=" + datos.path(),
                                     "KOVEL_INSTALL_DIR=" + std::string(KOVEL_INSTALL_FOLDER),
                                     "KOVEL_SALIR_AL_MOSTRAR=1", "QT_QPA_PLATFORM=offscreen",
@@ -55,6 +58,18 @@ TEST_F(ArranqueDisenoUno, ItsRowsAreCarriedIntoTheCurrentDesign)
     EXPECT_EQ(t::scalar(*base, "SELECT MODELO || DESTINO FROM DECLARACIONES").toText(), "303I");
     EXPECT_EQ(t::countRows(*base, "PRORRATA"), 0);
     EXPECT_EQ(t::scalar(*base, "SELECT NOMBRE_BD FROM T_IMPORTACION").toText(), "DEDIVE09");
+}
+
+// The upgrade works on copies in the working folder, told from swapped
+// files by the descriptors SQLite holds: without /proc they are asked one
+// by one, and the upgrade goes through.
+TEST_F(ArranqueDisenoUno, WithoutProcItsRowsAreCarriedIntoTheCurrentDesignToo)
+{
+    if (!t::canHideProc()) GTEST_SKIP() << t::kProcHiddenSkipped;
+    EXPECT_EQ(arrancar(true), 0) << t::readFile(errores);
+    auto base = t::openOrFail(bd, false, true);
+    EXPECT_EQ(t::scalar(*base, "SELECT MAX(NUMERO) FROM T_VERSION").toText(), "4");
+    EXPECT_EQ(t::scalar(*base, "SELECT NIF || ' ' || NOMBRE FROM PERSONAS").toText(), "11111111H Ana Núñez");
 }
 
 TEST_F(ArranqueDisenoUno, WithoutItsTaxpayersTheStartStopsAndTheFileStaysAsItWas)

@@ -6,6 +6,7 @@
 #include "common/zeg_fini.h"
 #include "platform/process.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/hidden_proc.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,55 @@ TEST(Programa, AFirstStartOnAnEmptyDataFolderReachesTheMainWindow)
     EXPECT_EQ(*salida, 0);
     EXPECT_EQ(contenido(datos.path()), antes);
     EXPECT_EQ(std::filesystem::last_write_time(datos / "KOVELN09.MDB"), tiempo);
+}
+
+// A data folder named relative to the folder the program is started from
+// (KOVEL_DATA_DIR=datos) is that folder's: the start-up makes its
+// databases there and a second start opens them, in either language.
+TEST(Programa, ARelativeDataFolderIsTheOneBelowTheFolderItIsStartedFrom)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        ScratchFolder base;
+        const std::string datos = base / "datos";
+        std::filesystem::create_directories(datos);
+        ::chmod(datos.c_str(), 0700);
+        base.write("datos/KOVEL09.INI", std::string("[Opciones]\r\nIdioma=") + idioma + "\r\n");
+        ScopedEnv d("KOVEL_DATA_DIR", "datos");
+        ScopedEnv p("KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER));
+        ScopedEnv s("KOVEL_SALIR_AL_MOSTRAR", "1");
+        ScopedEnv q("QT_QPA_PLATFORM", "offscreen");
+        ScopedEnv r("KOVEL_RESPUESTA_INSTALACION", "LOCAL");
+        for (int vez = 0; vez < 2; ++vez) {
+            const auto salida = kovel::process::run({"env", "-C", base.path(), KOVEL_PROGRAMA});
+            ASSERT_TRUE(salida.has_value());
+            EXPECT_EQ(*salida, 0) << "start " << vez + 1;
+        }
+        EXPECT_EQ(kovel::testing::fileMode(datos + "/DEDIVE09.MDB"), 0600u);
+        EXPECT_EQ(kovel::testing::fileMode(datos + "/KOVELN09.MDB"), 0600u);
+        EXPECT_EQ(ZEG_FINI::strLeerINI(datos + "/KOVEL09.INI", "Instalacion", "PrimeraVez", "?"), "N");
+    }
+}
+
+// Where /proc is missing the program still opens its working databases
+// (the upgrade's copies): a first start and a second one reach the main
+// window.
+TEST(Programa, WithoutProcTheStartUpStillReachesTheMainWindow)
+{
+    if (!kovel::testing::canHideProc()) GTEST_SKIP() << kovel::testing::kProcHiddenSkipped;
+    ScratchFolder datos;
+    ScopedEnv d("KOVEL_DATA_DIR", datos.path());
+    ScopedEnv s("KOVEL_SALIR_AL_MOSTRAR", "1");
+    ScopedEnv q("QT_QPA_PLATFORM", "offscreen");
+    ScopedEnv r("KOVEL_RESPUESTA_INSTALACION", "LOCAL");
+    ScopedEnv p("KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER));
+    for (int vez = 0; vez < 2; ++vez) {
+        const auto salida = kovel::process::run(kovel::testing::withProcHidden({KOVEL_PROGRAMA}));
+        ASSERT_TRUE(salida.has_value());
+        EXPECT_EQ(*salida, 0) << "start " << vez + 1;
+    }
+    EXPECT_EQ(ZEG_FINI::strLeerINI(datos / "KOVEL09.INI", "Instalacion", "PrimeraVez", "?"), "N");
+    EXPECT_EQ(kovel::testing::fileMode(datos / "DEDIVE09.MDB"), 0600u);
 }
 
 TEST(Programa, AFirstStartOnANetworkFolderSharesTheDatabasesThere)

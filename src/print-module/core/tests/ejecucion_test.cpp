@@ -4,7 +4,9 @@
 
 #include "platform/testing/scratch_folder.h"
 #include "periods/control_partidas.h"
+#include "platform/run_time_texts.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/full_disk.h"
 #include "print-support/gmi/gestor_errores.h"
 #include "print-module/core/principal.h"
 
@@ -308,6 +310,31 @@ TEST(EjecucionBucle, AnErrorFileThatCannotBeWrittenFailsTheRun)
     e.EscribirDatos({EEjecucion::R01("303", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaFallida);
     EXPECT_FALSE(e.cajas.boxes().empty());
+}
+
+// The copies of the run's files on a full data folder: each box names the
+// file copied by its own path, never by the name the run reads it through,
+// and reads so in either language.
+TEST(EjecucionBucle, ACopyThatFindsNoRoomNamesTheFileItself)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        EntornoEjecucion e;
+        kovel::testing::FullDisk disco(e.carpeta / "datos", 1 << 20);
+        if (!disco.usable()) GTEST_SKIP() << kovel::testing::kFullDiskSkipped;
+        e.parametros["IDIOMA"] = idioma;
+        e.EscribirDatos({EEjecucion::R01("303", "2010", "1T")});
+        disco.fill();
+        e.Ejecutar();
+        std::vector<std::string> copias;
+        for (const auto& caja : e.cajas.boxes())
+            if (caja.text.rfind("Origen: ", 0) == 0) copias.push_back(caja.text);
+        ASSERT_FALSE(copias.empty()) << "no copy box";
+        EXPECT_NE(copias.front().find("Origen: " + e.rutaParametros + "\r\n"), std::string::npos) << copias.front();
+        EXPECT_NE(kovel::runTimeTextForUser(copias.front(), true).find("Jatorria: " + e.rutaParametros),
+                  std::string::npos);
+        for (const std::string& c : copias) EXPECT_EQ(c.find("/proc/"), std::string::npos) << c;
+    }
 }
 
 // A progress window whose user has asked to cancel once the printing of the

@@ -13,6 +13,7 @@
 #include "print-support/progreso/frm_progreso.h"
 #include "platform/codepage.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/hidden_proc.h"
 #include "platform/testing/scratch_folder.h"
 #include "records/procesador_ficheros.h"
 
@@ -38,13 +39,16 @@ struct Salida {
 // Runs the program with the environment's folders; no display.
 // conPantalla: a display platform; sinPlataforma: neither a platform nor a
 // display named in the environment.
+// desdeCarpeta: run from the test's folder, the install and data folders
+// named relative to it. sinProc: run where /proc is hidden.
 Salida Programa(const EntornoEjecucion& e, const QStringList& argumentos, bool conPantalla = false,
-                bool sinPlataforma = false)
+                bool sinPlataforma = false, bool desdeCarpeta = false, bool sinProc = false)
 {
     QProcess proceso;
     auto entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert("KOVEL_INSTALL_DIR", QString::fromStdString(e.carpeta / "instalacion"));
-    entorno.insert("KOVEL_DATA_DIR", QString::fromStdString(e.carpeta / "datos"));
+    entorno.insert("KOVEL_INSTALL_DIR", desdeCarpeta ? "instalacion" : QString::fromStdString(e.carpeta / "instalacion"));
+    entorno.insert("KOVEL_DATA_DIR", desdeCarpeta ? "./datos/" : QString::fromStdString(e.carpeta / "datos"));
+    if (desdeCarpeta) proceso.setWorkingDirectory(QString::fromStdString(e.carpeta.path()));
     entorno.insert("TMPDIR", QString::fromStdString(e.carpeta / "tmp"));
     entorno.insert("QT_QPA_PLATFORM", conPantalla ? "minimal" : "offscreen");
     if (sinPlataforma) {
@@ -53,7 +57,15 @@ Salida Programa(const EntornoEjecucion& e, const QStringList& argumentos, bool c
         entorno.remove("WAYLAND_DISPLAY");
     }
     proceso.setProcessEnvironment(entorno);
-    proceso.start(TORMIK09_RUTA, argumentos);
+    if (sinProc) {
+        std::vector<std::string> orden{TORMIK09_RUTA};
+        for (const QString& a : argumentos) orden.push_back(a.toStdString());
+        QStringList lista;
+        for (const std::string& a : kovel::testing::withProcHidden(orden)) lista << QString::fromStdString(a);
+        proceso.start(lista.takeFirst(), lista);
+    } else {
+        proceso.start(TORMIK09_RUTA, argumentos);
+    }
     EXPECT_TRUE(proceso.waitForFinished(60000));
     return {proceso.exitCode(), proceso.readAllStandardError().toStdString()};
 }
@@ -144,6 +156,50 @@ TEST(Programa, WithoutAnyDisplayAGoodRunStillRunsHeadless)
     e.EscribirParametros();
     EXPECT_EQ(Programa(e, {QString::fromStdString(e.rutaParametros)}, false, true).codigo, SalidaFallida);
     EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "050", "716"}));
+}
+
+// Run by hand from the folder that holds its files, every name relative to
+// it: the run reads its data, writes its error file there and copies its
+// files, in either language.
+TEST(Programa, ARunByHandWithRelativeNamesFindsAndWritesItsFiles)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        EntornoEjecucion e;
+        e.parametros["IDIOMA"] = idioma;
+        e.parametros["FICHERODATOS"] = "ZEVDATOS.TXT";
+        e.parametros["FICHEROERRORES"] = "ZEVERRORES.TXT";
+        e.EscribirDatos({});
+        e.EscribirParametros();
+        const auto s = Programa(e, {"ZEV0001.TMP"}, false, false, true);
+        EXPECT_EQ(s.codigo, SalidaFallida) << s.error;
+        EXPECT_EQ(s.error.find("File exists"), std::string::npos) << s.error;
+        EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "050", "716"})) << s.error;
+        for (const char* copia : {"ZEVPAR.TXT", "ZEVDAT.TXT", "ZEVERR.TXT"})
+            EXPECT_TRUE(std::filesystem::exists(e.Copia(copia))) << copia;
+    }
+}
+
+// Where /proc is missing, the checked parameter file cannot be handed to
+// its reader by a name that opens that very file: the run says so, naming
+// the file, in the run's language, and ends before it reads anything; it
+// never goes on as if the file were empty.
+TEST(Programa, WithoutProcTheRunSaysItCannotReadItsFilesAndStopsBeforeReadingThem)
+{
+    if (!kovel::testing::canHideProc()) GTEST_SKIP() << kovel::testing::kProcHiddenSkipped;
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        EntornoEjecucion e;
+        e.parametros["IDIOMA"] = idioma;
+        e.EscribirDatos({E::R01("303", "2010", "1T")});
+        e.EscribirParametros();
+        const auto s = Programa(e, {QString::fromStdString(e.rutaParametros)}, false, false, false, true);
+        EXPECT_EQ(s.codigo, SalidaNoInicializada) << s.error;
+        EXPECT_NE(s.error.find(e.rutaParametros), std::string::npos) << s.error;
+        EXPECT_NE(s.error.find("/proc/self/fd"), std::string::npos) << s.error;
+        EXPECT_EQ(s.error.find("Se espera un valor"), std::string::npos) << s.error;
+        EXPECT_FALSE(std::filesystem::exists(e.rutaErrores));
+    }
 }
 
 TEST(Programa, SeveralArgumentsAreRefused)
