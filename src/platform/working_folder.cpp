@@ -190,6 +190,46 @@ bool renameInWorkingFolder(const std::string& from, const std::string& to, std::
     return true;
 }
 
+int openHeldFolder(const std::string& path, bool unchangeable)
+{
+    if (inWorkingFolder(path)) {
+        // The working folder, or a folder in it reached step by step from
+        // the folder held since it was made, as its files are.
+        const std::string kept = keptTempFolder();
+        if (fs::path(nativePath(path)).lexically_normal() == fs::path(kept).lexically_normal()) {
+            const int held = detail::heldWorkingFolder();
+            if (held < 0) errno = ENOENT;
+            return held;
+        }
+        std::string name;
+        const Descriptor folder(folderOf(path, name, nullptr));
+        if (folder.get() < 0) return -1;
+        Descriptor inside(::openat(folder.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (inside.get() < 0) return -1;
+        if (!isOwnPrivateFolder(inside.get())) {
+            errno = EACCES;
+            return -1;
+        }
+        return inside.release();
+    }
+    int fd;
+    const char* name = path.empty() ? "." : path.c_str();
+    do fd = ::open(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        // A link in the folder's place is told as such, not as a missing folder.
+        struct stat st {};
+        if (errno == ENOTDIR && ::lstat(name, &st) == 0 && S_ISLNK(st.st_mode)) errno = ELOOP;
+        return -1;
+    }
+    if (unchangeable && !isOwnUnchangeableFolder(fd)) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    return fd;
+}
+
 int openOwnPrivateFile(const std::string& path)
 {
     const fs::path p(nativePath(path));
@@ -199,12 +239,8 @@ int openOwnPrivateFile(const std::string& path)
         return -1;
     }
     const fs::path parent = p.has_parent_path() ? p.parent_path() : fs::path(".");
-    const Descriptor folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor folder(openHeldFolder(parent.string(), true));
     if (folder.get() < 0) return -1;
-    if (!isOwnUnchangeableFolder(folder.get())) {
-        errno = EPERM;
-        return -1;
-    }
     int fd;
     do fd = ::openat(folder.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
