@@ -21,11 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-<<<<<<< HEAD
-#include <QKeySequence>
-=======
 #include <QKeyEvent>
->>>>>>> main
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -351,7 +348,6 @@ TEST_F(ListaDeclarantes, ANewNumberCarriesTheReturnsAndIsSelected)
 
 } // namespace
 
-<<<<<<< HEAD
 // Alt and a letter press the one button that carries it, in both languages:
 // the keys pressed on the real list, the letters of the taxpayer menu read
 // as the menu shows them. The Spanish "&Nuevo" and "Modificar &Nif" share
@@ -407,7 +403,7 @@ TEST_F(ListaDeclarantes, EachAcceleratorLetterPressesItsOwnButton)
         }));
     }
 }
-=======
+
 namespace {
 
 // The taxpayer list driven by keys, in both languages: its list of rows is
@@ -449,4 +445,3 @@ TEST_F(ListaDeclarantes, TheListOfRowsIsOneTabStopAndItsArrowsMoveBetweenRows)
 }
 
 } // namespace
->>>>>>> main
