@@ -82,7 +82,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F390_INFA', 'lblCab', 6, 'Fecha de fin:', 'Amaiera-data:', 'LABEL'),
     ('F390_INFA', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
     ('F390_INFA', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON'),
-    ('F390_INFA', 'cmd', 2, '< A&nterior', '< A&urrekoa', 'BOTON'),
+    ('F390_INFA', 'cmd', 2, '< A&nterior', '< &Aurrekoa', 'BOTON'),
     ('F390_INFA', 'cmd', 3, '&Siguiente >', '&Hurrengoa >', 'BOTON'),
     ('F390_INFA', 'cmd', 4, '?', '?', 'BOTON'),
     ('F390_INFA', 'lbl', 9, 'Base imponible', 'Zerga-oinarria', 'LABEL'),

@@ -6,7 +6,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('MDI', 'Mdi',              -1, 'I.V.A. - Ejercicio 2006 - 2010',               'B.E.Z. - 2006 - 2010 Ekitaldia',            'FORM'),
     ('MDI', 'MnuDeclarante',     0, 'Declarante',                                   'Aitortzailea',                              'MENU'),
     ('MDI', 'mnuDec',            0, '&Nuevo',                                       '&Berria',                                   'MENU'),
-    ('MDI', 'mnuDec',            1, '&Abrir',                                       '&Ireki',                                    'MENU'),
+    ('MDI', 'mnuDec',            1, '&Abrir',                                       'I&reki',                                    'MENU'),
     ('MDI', 'mnuDec',            3, '&Salir',                                       '&Irten',                                    'MENU'),
     ('MDI', 'mnuUtil',           0, 'Utilidades',                                   'Tresnak',                                   'MENU'),
     ('MDI', 'mnuHacerCop',       0, 'Hacer copia de seguridad',                     'Segurtasun-kopia egin',                     'MENU'),

@@ -41,7 +41,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F391_ACT_RG', 'lbl', 9, 'Resultado régimen general (110-111-112-113-114)', 'Araubide orokorraren emaitza (110-111-112-113-114)', 'LABEL'),
     ('F391_ACT_RG', 'chk', 0, 'Introducir cuotas manualmente', 'Kuotak eskuz sartu', 'CHECK'),
     ('F391_ACT_RG', 'cmd', 4, '?', '?', 'BOTON'),
-    ('F391_ACT_RG', 'cmd', 3, '< A&nterior', '< A&urrekoa', 'BOTON'),
+    ('F391_ACT_RG', 'cmd', 3, '< A&nterior', '< &Aurrekoa', 'BOTON'),
     ('F391_ACT_RG', 'cmd', 2, '&Siguiente >', '&Hurrengoa >', 'BOTON'),
     ('F391_ACT_RG', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
     ('F391_ACT_RG', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON');
@@ -76,7 +76,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F310_ACT_RG', 'lbl', 6, 'Resultado Régimen General (77 - 78)', 'Araubide Orokorraren emaitza (77 - 78)', 'LABEL'),
     ('F310_ACT_RG', 'chk', 0, 'Introducir cuotas manualmente', 'Kuotak eskuz sartu', 'CHECK'),
     ('F310_ACT_RG', 'cmd', 4, '?', '?', 'BOTON'),
-    ('F310_ACT_RG', 'cmd', 2, '< A&nterior', '< A&urrekoa', 'BOTON'),
+    ('F310_ACT_RG', 'cmd', 2, '< A&nterior', '< &Aurrekoa', 'BOTON'),
     ('F310_ACT_RG', 'cmd', 3, '&Siguiente >', '&Hurrengoa >', 'BOTON'),
     ('F310_ACT_RG', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
     ('F310_ACT_RG', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON');
@@ -120,7 +120,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F310_ACT_RGENERAL', 'lbl', 6, 'Resultado Régimen General (76 - 77)', 'Araubide Orokorraren emaitza (76 - 77)', 'LABEL'),
     ('F310_ACT_RGENERAL', 'chk', 0, 'Introducir cuotas manualmente', 'Kuotak eskuz sartu', 'CHECK'),
     ('F310_ACT_RGENERAL', 'cmd', 4, '?', '?', 'BOTON'),
-    ('F310_ACT_RGENERAL', 'cmd', 2, '< A&nterior', '< A&urrekoa', 'BOTON'),
+    ('F310_ACT_RGENERAL', 'cmd', 2, '< A&nterior', '< &Aurrekoa', 'BOTON'),
     ('F310_ACT_RGENERAL', 'cmd', 3, '&Siguiente >', '&Hurrengoa >', 'BOTON'),
     ('F310_ACT_RGENERAL', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
     ('F310_ACT_RGENERAL', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON');
@@ -162,7 +162,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F310_OTROS_DATOS', 'lbl', 12, 'Entregas intracomunitarias', 'Erkidego barruko emateak', 'LABEL'),
     ('F310_OTROS_DATOS', 'lbl', 13, 'Cuotas a compensar de períodos anteriores', 'Aurreko aldietako kuota konpentsagarriak', 'LABEL'),
     ('F310_OTROS_DATOS', 'cmd', 4, '?', '?', 'BOTON'),
-    ('F310_OTROS_DATOS', 'cmd', 2, '< A&nterior', '< A&urrekoa', 'BOTON'),
+    ('F310_OTROS_DATOS', 'cmd', 2, '< A&nterior', '< &Aurrekoa', 'BOTON'),
     ('F310_OTROS_DATOS', 'cmd', 3, '&Siguiente >', '&Hurrengoa >', 'BOTON'),
     ('F310_OTROS_DATOS', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
     ('F310_OTROS_DATOS', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON');
@@ -204,7 +204,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F310_OTROS_DATOS_NUEVOS', 'lbl', 12, 'Entregas intracomunitarias', 'Erkidego barruko emateak', 'LABEL'),
     ('F310_OTROS_DATOS_NUEVOS', 'lbl', 13, 'Cuotas a compensar de períodos anteriores', 'Aurreko aldietako kuota konpentsagarriak', 'LABEL'),
     ('F310_OTROS_DATOS_NUEVOS', 'cmd', 4, '?', '?', 'BOTON'),
-    ('F310_OTROS_DATOS_NUEVOS', 'cmd', 2, '< A&nterior', '< A&urrekoa', 'BOTON'),
+    ('F310_OTROS_DATOS_NUEVOS', 'cmd', 2, '< A&nterior', '< &Aurrekoa', 'BOTON'),
     ('F310_OTROS_DATOS_NUEVOS', 'cmd', 3, '&Siguiente >', '&Hurrengoa >', 'BOTON'),
     ('F310_OTROS_DATOS_NUEVOS', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
     ('F310_OTROS_DATOS_NUEVOS', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON');
@@ -237,7 +237,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F391_OTROS_DATOS', 'lbl', 17, 'Ingresos efectuados en la Diputación Foral de Norvela', 'Norvelako Foru Aldundian egindako sarrerak', 'LABEL'),
     ('F391_OTROS_DATOS', 'lbl', 18, 'Devoluciones practicadas por la Diputación Foral de Norvela', 'Norvelako Foru Aldundiak egindako itzulketak', 'LABEL'),
     ('F391_OTROS_DATOS', 'cmd', 4, '?', '?', 'BOTON'),
-    ('F391_OTROS_DATOS', 'cmd', 3, '< A&nterior', '< A&urrekoa', 'BOTON'),
+    ('F391_OTROS_DATOS', 'cmd', 3, '< A&nterior', '< &Aurrekoa', 'BOTON'),
     ('F391_OTROS_DATOS', 'cmd', 2, '&Siguiente >', '&Hurrengoa >', 'BOTON'),
     ('F391_OTROS_DATOS', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
     ('F391_OTROS_DATOS', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON');
@@ -288,7 +288,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F391_RESUL', 'lbl', 14, 'Total deuda tributaria', 'Zerga-zorra guztira', 'LABEL'),
     ('F391_RESUL', 'lbl', 12, '* C: Compensar, D: Devolver, I: Ingresar', '* C: Konpentsatu, D: Itzuli, I: Ordaindu', 'LABEL'),
     ('F391_RESUL', 'cmd', 5, '?', '?', 'BOTON'),
-    ('F391_RESUL', 'cmd', 3, '< A&nterior', '< A&urrekoa', 'BOTON'),
+    ('F391_RESUL', 'cmd', 3, '< A&nterior', '< &Aurrekoa', 'BOTON'),
     ('F391_RESUL', 'cmd', 2, '&Siguiente >', '&Hurrengoa >', 'BOTON'),
     ('F391_RESUL', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
     ('F391_RESUL', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON');
@@ -331,7 +331,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F310_RESUL', 'lbl', 8, 'Intereses', 'Korrituak', 'LABEL'),
     ('F310_RESUL', 'lbl', 9, 'Total deuda tributaria', 'Zerga-zorra guztira', 'LABEL'),
     ('F310_RESUL', 'cmd', 4, '?', '?', 'BOTON'),
-    ('F310_RESUL', 'cmd', 2, '< A&nterior', '< A&urrekoa', 'BOTON'),
+    ('F310_RESUL', 'cmd', 2, '< A&nterior', '< &Aurrekoa', 'BOTON'),
     ('F310_RESUL', 'cmd', 3, '&Siguiente >', '&Hurrengoa >', 'BOTON'),
     ('F310_RESUL', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
     ('F310_RESUL', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON');
@@ -368,7 +368,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F310_RESULTADO', 'lbl', 4, 'Autoliquidación complementaria: ingresado anteriormente', 'Autolikidazio osagarria: aurretik ordaindua', 'LABEL'),
     ('F310_RESULTADO', 'lbl', 9, 'Total deuda tributaria', 'Zerga-zorra guztira', 'LABEL'),
     ('F310_RESULTADO', 'cmd', 4, '?', '?', 'BOTON'),
-    ('F310_RESULTADO', 'cmd', 2, '< A&nterior', '< A&urrekoa', 'BOTON'),
+    ('F310_RESULTADO', 'cmd', 2, '< A&nterior', '< &Aurrekoa', 'BOTON'),
     ('F310_RESULTADO', 'cmd', 3, '&Siguiente >', '&Hurrengoa >', 'BOTON'),
     ('F310_RESULTADO', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
     ('F310_RESULTADO', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON');

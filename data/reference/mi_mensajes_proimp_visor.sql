@@ -13,8 +13,8 @@ INSERT INTO MI_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES
     ('TLB_BUSCAR', 'Buscar una página en la lista', 'Bilatu orrialde bat zerrendan'),
     ('TLB_IMPRIMIR', 'Imprimir páginas del documento', 'Inprimatu dokumentuaren orrialdeak'),
     ('TLB_SALIR', 'Cerrar el visor', 'Itxi ikustailea'),
-    ('TLB_CAP_ABRIR', '&Abrir', '&Ireki'),
+    ('TLB_CAP_ABRIR', '&Abrir', 'I&reki'),
     ('TLB_CAP_GUARDAR', '&Guardar', '&Gorde'),
     ('TLB_CAP_BUSCAR', '&Buscar', '&Bilatu'),
-    ('TLB_CAP_IMPRIMIR', '&Imprimir', '&Inprimatu'),
+    ('TLB_CAP_IMPRIMIR', '&Imprimir', 'I&nprimatu'),
     ('TLB_CAP_SALIR', '&Salir', '&Irten');

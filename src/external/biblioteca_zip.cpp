@@ -31,7 +31,8 @@ std::shared_ptr<void> abrir(const std::string& nombre, std::string& error)
     dinamica::entrada(biblioteca, "zip_fread", f->fread, faltan);
     dinamica::entrada(biblioteca, "zip_fclose", f->fclose, faltan);
     dinamica::entrada(biblioteca, "zip_source_buffer_create", f->source_buffer_create, faltan);
-    dinamica::entrada(biblioteca, "zip_source_buffer", f->source_buffer, faltan);
+    dinamica::entrada(biblioteca, "zip_source_filep", f->source_filep, faltan);
+    dinamica::entrada(biblioteca, "zip_strerror", f->strerror, faltan);
     dinamica::entrada(biblioteca, "zip_open_from_source", f->open_from_source, faltan);
     dinamica::entrada(biblioteca, "zip_source_keep", f->source_keep, faltan);
     dinamica::entrada(biblioteca, "zip_source_open", f->source_open, faltan);

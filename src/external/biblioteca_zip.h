@@ -34,9 +34,11 @@ struct Funciones {
     decltype(&::zip_fopen_index) fopen_index = nullptr;
     decltype(&::zip_fread) fread = nullptr;
     decltype(&::zip_fclose) fclose = nullptr;
-    // An archive made in memory, whose bytes the program then writes itself.
+    // An archive made in memory from members read from open files, whose
+    // bytes the program then writes itself.
     decltype(&::zip_source_buffer_create) source_buffer_create = nullptr;
-    decltype(&::zip_source_buffer) source_buffer = nullptr;
+    decltype(&::zip_source_filep) source_filep = nullptr;
+    decltype(&::zip_strerror) strerror = nullptr;
     decltype(&::zip_open_from_source) open_from_source = nullptr;
     decltype(&::zip_source_keep) source_keep = nullptr;
     decltype(&::zip_source_open) source_open = nullptr;

@@ -9,14 +9,15 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/working_folder.h"
 
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,66 +74,161 @@ bool tipoSeguro(const LibZip& lz, zip_t* za, zip_uint64_t i)
     return tipo == 0 || tipo == S_IFREG || tipo == S_IFDIR;
 }
 
-// The bytes of the file at `ruta`, read through the platform's one open.
-std::optional<std::string> contenido(const std::string& ruta)
+// Why a step on `ruta` failed, as the file services word it, with the path.
+std::string motivoFichero(int errnum, const std::string& ruta)
 {
-    const int fd = kovel::files::openFile(ruta, O_RDONLY);
-    if (fd < 0)
-        return std::nullopt;
-    std::string bytes;
-    char bloque[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, bloque, sizeof bloque);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            return n == 0 ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
-        }
-        bytes.append(bloque, static_cast<std::size_t>(n));
-    }
+    return kovel::files::failureText(errnum, ruta) + ": '" + ruta + "'";
 }
 
-// The archive of `contenidos` (each under the name of its path in `rutas`),
-// made whole in memory; nullopt when the library refuses any step.
-std::optional<std::string> archivoEnMemoria(const LibZip& lz, const std::vector<std::string>& rutas,
-                                            const std::vector<std::string>& contenidos, const std::string& clave)
+// A member for the archive, read by the library in pieces from the file
+// opened once through the platform's one open: nothing of it is held whole
+// in memory, and a member of the working folder is never reached by its
+// path text. Null, with the reason in `motivo`, when it cannot be opened or
+// is not a regular file.
+zip_source_t* miembro(const LibZip& lz, zip_t* za, const std::string& ruta, std::string& motivo)
+{
+    const int fd = kovel::files::openFile(ruta, O_RDONLY);
+    if (fd < 0) {
+        motivo = motivoFichero(errno, ruta);
+        return nullptr;
+    }
+    struct stat st {};
+    const int e = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EISDIR;
+    if (e != 0) {
+        motivo = motivoFichero(e, ruta);
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        motivo = motivoFichero(errno, ruta);
+        ::close(fd);
+        return nullptr;
+    }
+    // The whole file from its start; the library closes it with the source.
+    zip_source_t* src = lz.source_filep(za, f, 0, -1);
+    if (!src) {
+        motivo = lz.strerror(za);
+        std::fclose(f);
+    }
+    return src;
+}
+
+// The archive of the files at `rutas` (each under its own file name), made
+// whole in memory, compressed; null when the library refuses any step, with
+// the reason in `motivo`. The caller frees it.
+zip_source_t* archivoEnMemoria(const LibZip& lz, const std::vector<std::string>& rutas, const std::string& clave,
+                               std::string& motivo)
 {
     zip_source_t* memoria = lz.source_buffer_create(nullptr, 0, 0, nullptr);
     if (!memoria)
-        return std::nullopt;
+        return nullptr;
     zip_t* za = lz.open_from_source(memoria, ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     if (!za) {
         lz.source_free(memoria);
-        return std::nullopt;
+        return nullptr;
     }
     // Kept past the archive's close, which writes into it.
     lz.source_keep(memoria);
     bool ok = true;
     for (std::size_t i = 0; ok && i < rutas.size(); ++i) {
-        zip_source_t* src = lz.source_buffer(za, contenidos[i].data(), contenidos[i].size(), 0);
+        zip_source_t* src = miembro(lz, za, kovel::paths::nativePath(rutas[i]), motivo);
         const zip_int64_t n = src ? lz.file_add(za, nombreDe(rutas[i]).c_str(), src, ZIP_FL_ENC_UTF_8) : -1;
-        if (src && n < 0) lz.source_free(src);
+        if (src && n < 0) {
+            motivo = lz.strerror(za);
+            lz.source_free(src);
+        }
         ok = n >= 0 && (clave.empty() ||
                         lz.file_set_encryption(za, static_cast<zip_uint64_t>(n), ZIP_EM_AES_256, clave.c_str()) == 0);
+        if (n >= 0 && !ok) motivo = lz.strerror(za);
     }
-    if (!ok || lz.close(za) != 0) {
+    // The members are read, compressed and written into memory here.
+    if (ok && lz.close(za) != 0) {
+        motivo = lz.strerror(za);
+        ok = false;
+    }
+    if (!ok) {
         lz.discard(za);
         lz.source_free(memoria);
-        return std::nullopt;
+        return nullptr;
     }
-    std::string bytes;
-    if (lz.source_open(memoria) != 0) {
-        lz.source_free(memoria);
-        return std::nullopt;
+    return memoria;
+}
+
+// The place of the archive: its folder held once, and every step on the
+// archive (the old one removed, the new one made, a cut one removed again)
+// taken relative to it, whatever its path leads to meanwhile.
+class Lugar {
+public:
+    Lugar(const std::string& archivo, bool comprobada) : m_archivo(archivo)
+    {
+        const fs::path p(archivo);
+        m_nombre = p.filename().string();
+        const std::string carpeta = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+        m_carpeta = m_nombre.empty() ? -1 : kovel::paths::openHeldFolder(carpeta, comprobada);
+        if (m_carpeta < 0) m_motivo = motivoFichero(m_nombre.empty() ? EISDIR : errno, archivo);
     }
-    char bloque[65536];
-    zip_int64_t n = 0;
-    while ((n = lz.source_read(memoria, bloque, sizeof bloque)) > 0) bytes.append(bloque, static_cast<std::size_t>(n));
+    ~Lugar()
+    {
+        if (m_carpeta >= 0) ::close(m_carpeta);
+    }
+    Lugar(const Lugar&) = delete;
+    Lugar& operator=(const Lugar&) = delete;
+
+    bool abierto() const { return m_carpeta >= 0; }
+    const std::string& motivo() const { return m_motivo; }
+    // The archive there before, when there is one.
+    bool borrarAnterior()
+    {
+        if (::unlinkat(m_carpeta, m_nombre.c_str(), 0) == 0 || errno == ENOENT) return true;
+        return fallo(errno);
+    }
+    // A new file under the archive's name, open for writing; -1 on failure.
+    int crear()
+    {
+        int fd;
+        do fd = ::openat(m_carpeta, m_nombre.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) fallo(errno);
+        return fd;
+    }
+    // Records why the archive could not be written.
+    bool fallo(int errnum)
+    {
+        m_motivo = motivoFichero(errnum, m_archivo);
+        return false;
+    }
+    // Removes a cut archive.
+    void quitar() { ::unlinkat(m_carpeta, m_nombre.c_str(), 0); }
+
+private:
+    std::string m_archivo, m_nombre, m_motivo;
+    int m_carpeta = -1;
+};
+
+// Writes the archive held in `memoria` into `fd` piece by piece; the errno
+// of the failure, 0 when whole.
+int escribirArchivo(const LibZip& lz, zip_source_t* memoria, int fd)
+{
+    if (lz.source_open(memoria) != 0)
+        return EIO;
+    std::vector<char> bloque(64 * 1024);
+    int error = 0;
+    for (;;) {
+        const zip_int64_t n = lz.source_read(memoria, bloque.data(), bloque.size());
+        if (n < 0) error = EIO;
+        if (n <= 0) break;
+        for (zip_int64_t hechos = 0; error == 0 && hechos < n;) {
+            const ssize_t w = ::write(fd, bloque.data() + hechos, static_cast<std::size_t>(n - hechos));
+            if (w < 0 && errno == EINTR) continue;
+            // A write that takes nothing on a regular file means no room.
+            if (w <= 0) error = w < 0 ? errno : ENOSPC;
+            else hechos += w;
+        }
+        if (error != 0) break;
+    }
     lz.source_close(memoria);
-    lz.source_free(memoria);
-    if (n < 0)
-        return std::nullopt;
-    return bytes;
+    return error;
 }
 
 } // namespace
@@ -165,44 +261,29 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
             return false;
 
     const std::string archivo = kovel::paths::nativePath(kovel::text::trim(p_strFile));
-    ZEG_FIC::booBorrarFichero(archivo);
+    Lugar lugar(archivo, booCarpetaComprobada);
     // The old archive is gone first, as any failure after this leaves no
     // archive at the path.
-
-    // Every member is read, and the archive made, in memory: the files are
-    // read, and the archive written, through the one open of the platform,
-    // so that a member or an archive of the working folder is never reached
-    // by its path text, which another account could turn elsewhere.
-    std::vector<std::string> contenidos;
-    for (const auto& r : rutas) {
-        const std::string origen = kovel::paths::nativePath(r);
-        if (!kovel::files::exists(origen) || kovel::files::isFolder(origen))
-            return false;
-        auto bytes = contenido(origen);
-        if (!bytes)
-            return false;
-        contenidos.push_back(std::move(*bytes));
+    if (!lugar.abierto() || !lugar.borrarAnterior()) {
+        strError = lugar.motivo();
+        return false;
     }
     const LibZip* lz = kovel::externo::zip::funciones(strError);
     if (!lz)
         return false;
-    auto hecho = archivoEnMemoria(*lz, rutas, contenidos, strPassword);
+    zip_source_t* hecho = archivoEnMemoria(*lz, rutas, strPassword, strError);
     if (!hecho)
         return false;
-
-    const int fd = kovel::files::openFile(archivo, O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0)
-        return false;
-    bool escrito = true;
-    for (std::size_t hechos = 0; escrito && hechos < hecho->size();) {
-        const ssize_t n = ::write(fd, hecho->data() + hechos, hecho->size() - hechos);
-        if (n < 0 && errno == EINTR) continue;
-        escrito = n > 0;
-        if (escrito) hechos += static_cast<std::size_t>(n);
-    }
-    escrito = ::close(fd) == 0 && escrito;
-    if (!escrito) {
-        kovel::files::removeFile(archivo);
+    const int fd = lugar.crear();
+    int error = fd < 0 ? -1 : escribirArchivo(*lz, hecho, fd);
+    lz->source_free(hecho);
+    if (fd >= 0 && ::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        if (error > 0) {
+            lugar.fallo(error);
+            lugar.quitar();
+        }
+        strError = lugar.motivo();
         return false;
     }
     return true;

@@ -29,11 +29,17 @@ public:
 
     std::string strPassword;
     std::int32_t lngFiles = 0;
-    // Why the last booComprimir or booDescomprimir gave False when the
-    // reason is the zip library itself (it cannot be opened, or lacks an
-    // entry point): which library and why, for the caller's message. ""
-    // after any other outcome.
+    // Why the last booComprimir or booDescomprimir gave False, for the
+    // caller's message: when the zip library cannot be opened or lacks an
+    // entry point, which library and why; when booComprimir cannot read a
+    // member or write the archive, the file services' words and the path
+    // ("Disk full: '<archive>'"). "" after any other outcome.
     std::string strError;
+    // The archive's folder must be one no other account can change, as the
+    // folders of the files another program of the user hands over are
+    // checked (the print module's internet file, in the main program's run
+    // folder). False: any folder.
+    bool booCarpetaComprobada = false;
     // Why the last booDescomprimir refused the archive before writing
     // anything, and the entry that made it (its name as the archive gives
     // it; "" for a count of entries over the limit).
@@ -47,7 +53,11 @@ public:
     // Queues a path unchanged (blank paths are dropped when compressing).
     void AddFile(const std::string& p_strFile);
     // Writes the queued files into the archive; consumes the queue. An empty
-    // queue gives False and no archive.
+    // queue gives False and no archive. The archive's folder is opened once
+    // and the old archive removed, the new one made (never through a link)
+    // and a cut one removed relative to it; each member is read in pieces
+    // from the file opened once, and the archive, made in memory, is written
+    // piece by piece.
     bool booComprimir(const std::string& p_strFile);
     // Extracts every entry into the existing folder; replaces colFiles with
     // the entry names.

@@ -160,6 +160,46 @@ bool renameInWorkingFolder(const std::string& from, const std::string& to, std::
     return true;
 }
 
+int openHeldFolder(const std::string& path, bool unchangeable)
+{
+    if (inWorkingFolder(path)) {
+        // The working folder, or a folder in it reached step by step from
+        // the folder held since it was made, as its files are.
+        const std::string kept = keptTempFolder();
+        if (fs::path(nativePath(path)).lexically_normal() == fs::path(kept).lexically_normal()) {
+            const int held = detail::heldWorkingFolder();
+            if (held < 0) errno = ENOENT;
+            return held;
+        }
+        std::string name;
+        const HeldFile folder(folderOf(path, name, nullptr), path);
+        if (!folder.isOpen()) return -1;
+        HeldFile inside(::openat(folder.fd(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), path);
+        if (!inside.isOpen()) return -1;
+        if (!isOwnPrivateFolder(inside.fd())) {
+            errno = EACCES;
+            return -1;
+        }
+        return inside.release();
+    }
+    int fd;
+    const char* name = path.empty() ? "." : path.c_str();
+    do fd = ::open(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        // A link in the folder's place is told as such, not as a missing folder.
+        struct stat st {};
+        if (errno == ENOTDIR && ::lstat(name, &st) == 0 && S_ISLNK(st.st_mode)) errno = ELOOP;
+        return -1;
+    }
+    if (unchangeable && !isOwnUnchangeableFolder(fd)) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    return fd;
+}
+
 int openOwnPrivateFile(const std::string& path)
 {
     const fs::path p(nativePath(path));
@@ -169,12 +209,8 @@ int openOwnPrivateFile(const std::string& path)
         return -1;
     }
     const fs::path parent = p.has_parent_path() ? p.parent_path() : fs::path(".");
-    const HeldFile folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), parent.string());
+    const HeldFile folder(openHeldFolder(parent.string(), true), parent.string());
     if (!folder.isOpen()) return -1;
-    if (!isOwnUnchangeableFolder(folder.fd())) {
-        errno = EPERM;
-        return -1;
-    }
     int fd;
     do fd = ::openat(folder.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);

@@ -60,6 +60,17 @@ bool renameInWorkingFolder(const std::string& from, const std::string& to, std::
 // file of the user's own with one link.
 bool isOwnPrivateFile(int fd);
 
+// Opens the folder `path` once, for making, opening and removing files in it
+// relative to the descriptor (openat, unlinkat), so that whatever its path
+// leads to afterwards, those steps stay in this very folder. Its last step
+// is never followed when it is a link; the working folder and the folders in
+// it are reached from the held folder, as their files are (and must be the
+// user's own, closed to others). With `unchangeable`, any other must also be
+// a folder of the user's own that no other account can change, as the folder
+// of openOwnPrivateFile() is (EPERM otherwise). The descriptor, or -1 with
+// errno set.
+int openHeldFolder(const std::string& path, bool unchangeable);
+
 // Opens for reading a file another program of the user made for this one
 // (the print module's parameter and data files, made by the main program in
 // its working folder) by the path it was given: its folder is opened first

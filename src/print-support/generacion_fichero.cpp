@@ -340,6 +340,9 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
             CopiarFichero(terminado, strZEVNET);
             if (p_booComprimir) {
                 clsCompresorZip zip;
+                // It goes into the run folder the main program made for this
+                // run, which no other account may change.
+                zip.booCarpetaComprobada = true;
                 zip.AddFile(terminado);
                 if (!zip.booComprimir(p_strFicNet)) {
                     kovel::showInformation("Crear Fichero", zip.strError.empty()

@@ -6,9 +6,14 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/lost_working_folder.h"
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <thread>
 
 using kovel::testing::readFile;
 using kovel::testing::writeFile;
@@ -237,7 +242,8 @@ TEST_F(Zip, LibzipThatCannotBeLoadedIsAClearFailure)
         std::filesystem::remove_all(out);
     }
     // The library itself loads once and serves every later call; a failure
-    // that is not the library's leaves no library text.
+    // that is not the library's says which file and why, with no library
+    // text.
     std::string error;
     const auto* una = kovel::externo::zip::funciones(error);
     ASSERT_NE(una, nullptr) << error;
@@ -246,7 +252,138 @@ TEST_F(Zip, LibzipThatCannotBeLoadedIsAClearFailure)
     const std::string out = freshFolder("con-biblioteca");
     ASSERT_TRUE(z.booDescomprimir(archivo, out)) << z.strError;
     EXPECT_EQ(readFile(out + "/a.txt"), "uno");
-    z.AddFile(scratch / "missing.txt");
-    EXPECT_FALSE(z.booComprimir(zip));
-    EXPECT_EQ(z.strError, "");
+    clsCompresorZip w;
+    w.AddFile(scratch / "missing.txt");
+    EXPECT_FALSE(w.booComprimir(zip));
+    EXPECT_EQ(w.strError, "File not found: '" + (scratch / "missing.txt") + "'");
+}
+
+namespace {
+
+// Bytes that do not compress, so that making their archive takes a while.
+std::string ruido(std::size_t n)
+{
+    std::string s(n, '\0');
+    std::uint32_t x = 2463534242u;
+    for (auto& c : s) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = static_cast<char>(x);
+    }
+    return s;
+}
+
+// True once this process holds a descriptor of `carpeta`.
+bool abiertaPorElProceso(const std::string& carpeta)
+{
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code ec2;
+        if (std::filesystem::read_symlink(e.path(), ec2) == carpeta) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The archive's folder is opened once: when its path is turned elsewhere
+// while the archive is being made (the folder moved away and a link to
+// another account's folder put in its place), the archive still goes into
+// the folder that was opened, and nothing where the path now leads.
+TEST_F(Zip, TheArchiveGoesIntoTheFolderOpenedWhateverItsPathLeadsToLater)
+{
+    const std::string miembro = put("src/grande.bin", ruido(24 << 20));
+    const std::string carpeta = mk("destino");
+    const std::string otra = mk("otra-cuenta");
+    std::atomic<bool> girada{false};
+    std::thread giro([&] {
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!abiertaPorElProceso(carpeta) && std::chrono::steady_clock::now() < fin)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::filesystem::rename(carpeta, carpeta + ".movida");
+        std::filesystem::create_directory_symlink(otra, carpeta);
+        girada = true;
+    });
+    clsCompresorZip z;
+    z.booCarpetaComprobada = true;
+    z.AddFile(miembro);
+    const bool hecho = z.booComprimir(carpeta + "/IE.ZIP");
+    giro.join();
+    ASSERT_TRUE(girada);
+    EXPECT_TRUE(hecho) << z.strError;
+    EXPECT_TRUE(folderEmpty(otra));
+    EXPECT_EQ(kovel::process::run({"unzip", "-tq", carpeta + ".movida/IE.ZIP"}).value_or(-1), 0);
+}
+
+// The folder the archive is to go into: a link is never followed, and a
+// checked one (the print module's internet file, in the run folder the main
+// program made) must be one no other account can change. What is refused
+// says why and where, and nothing is written.
+TEST_F(Zip, TheArchivesFolderIsRefusedWhenAnotherAccountCouldTurnIt)
+{
+    const std::string miembro = put("src/a.txt", "uno");
+    struct Caso {
+        const char* nombre;
+        std::filesystem::perms modo;
+        bool enlace, comprobada, hecho;
+        const char* motivo;
+    };
+    using P = std::filesystem::perms;
+    const Caso casos[] = {
+        {"own-closed", P::owner_all, false, true, true, ""},
+        {"own-read-by-others", P::owner_all | P::group_read | P::others_read, false, true, true, ""},
+        {"writable-by-others", P::all, false, true, false, "Permission denied: '"},
+        {"writable-by-group", P::owner_all | P::group_all, false, true, false, "Permission denied: '"},
+        {"writable-unchecked", P::all, false, false, true, ""},
+        {"a-link", P::owner_all, true, false, false, "Path/File access error: '"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string real = mk(std::string("real-") + c.nombre);
+        std::filesystem::permissions(real, c.modo);
+        std::string carpeta = real;
+        if (c.enlace) {
+            carpeta = scratch / (std::string("enlace-") + c.nombre);
+            std::filesystem::create_directory_symlink(real, carpeta);
+        }
+        const std::string archivo = carpeta + "/IE.ZIP";
+        clsCompresorZip z;
+        z.booCarpetaComprobada = c.comprobada;
+        z.AddFile(miembro);
+        EXPECT_EQ(z.booComprimir(archivo), c.hecho);
+        if (c.hecho) {
+            EXPECT_EQ(z.strError, "");
+            EXPECT_EQ(kovel::process::run({"unzip", "-tq", archivo}).value_or(-1), 0);
+        } else {
+            EXPECT_EQ(z.strError, c.motivo + archivo + "'");
+            EXPECT_TRUE(folderEmpty(real));
+        }
+    }
+}
+
+// On a full disk the archive is not made: the reason names the archive and
+// the lack of room, no cut archive is left, and once room is freed the same
+// call works.
+TEST_F(Zip, AFullDiskNamesTheArchiveAndTheLackOfRoom)
+{
+    kovel::testing::FullDisk disco(scratch / "lleno", 4 << 20);
+    if (!disco.usable()) GTEST_SKIP() << kovel::testing::kFullDiskSkipped;
+    const std::string miembro = put("src/datos.bin", ruido(1 << 20));
+    const std::string archivo = disco.folder() + "/IE.ZIP";
+    for (const std::int64_t queda : {std::int64_t{0}, std::int64_t{64 << 10}}) {
+        SCOPED_TRACE(queda);
+        disco.fill(queda);
+        clsCompresorZip z;
+        z.booCarpetaComprobada = true;
+        z.AddFile(miembro);
+        EXPECT_FALSE(z.booComprimir(archivo));
+        EXPECT_EQ(z.strError, "Disk full: '" + archivo + "'");
+        EXPECT_FALSE(kovel::files::exists(archivo));
+        disco.release();
+    }
+    clsCompresorZip z;
+    z.AddFile(miembro);
+    ASSERT_TRUE(z.booComprimir(archivo)) << z.strError;
+    EXPECT_EQ(kovel::process::run({"unzip", "-tq", archivo}).value_or(-1), 0);
 }

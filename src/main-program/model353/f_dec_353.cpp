@@ -62,8 +62,6 @@ F_DEC_353::F_DEC_353(QWidget* parent)
         boton->setIcon(estilo->standardIcon(iconos[i]));
         connect(boton, &QPushButton::clicked, this, [this, i] { cmd353_Click(i); });
     }
-    if (auto* b = qobject_cast<QPushButton*>(ctl::tryFind(this, "cmd", 10)))
-        b->setIcon(estilo->standardIcon(QStyle::SP_DialogHelpButton));
     imagenes_estado::AsignarImagenesEntidades(ui->lvEntidades);
     connect(ui->lvEntidades, &QTreeWidget::itemDoubleClicked, this, [this] { lvEntidades_DblClick(); });
 }

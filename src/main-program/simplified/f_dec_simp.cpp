@@ -74,8 +74,6 @@ F_DEC_SIMP::F_DEC_SIMP(QWidget* parent)
 {
     ui->setupUi(this);
     PrepararVentana();
-    if (auto* b = qobject_cast<QPushButton*>(ctl::tryFind(this, "cmd", 10)))
-        b->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
 }
 
 F_DEC_SIMP::~F_DEC_SIMP() = default;

@@ -4,8 +4,10 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -206,6 +208,26 @@ TEST_F(GestorXML, WithoutTheZipLibraryThereIsNoNetFile)
         << texto;
     EXPECT_FALSE(files::exists(net));
     EXPECT_FALSE(files::exists(dir / "tmp/NET_TXT.tmp"));
+}
+
+// On a full disk where the filing file goes, it is not made: the one box
+// names the file and the lack of room (pictured as the Spanish and the
+// Basque program show it), and no file is left at the path.
+TEST_F(GestorXML, AFullDiskForTheNetFileNamesItAndTheLackOfRoom)
+{
+    FullDisk disco(dir / "lleno", 1 << 20);
+    if (!disco.usable()) GTEST_SKIP() << kFullDiskSkipped;
+    clsGestor_XML g;
+    ejemplo(g);
+    const std::string net = disco.folder() + "/NET.TXT";
+    disco.fill();
+    EXPECT_FALSE(g.booGenerarFichero(net, valores({{1, "2"}}), false, 2, true));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "Crear Fichero");
+    EXPECT_EQ(boxes.boxes()[0].text, "Error al comprimir fichero\r\n\r\nDisk full: '" + net + "'");
+    EXPECT_FALSE(files::exists(net));
+    EXPECT_TRUE(saveMessageBoxPicture(boxes.boxes()[0], "C", "fichero_internet_disco_lleno_C"));
+    EXPECT_TRUE(saveMessageBoxPicture(boxes.boxes()[0], "E", "fichero_internet_disco_lleno_E"));
 }
 
 TEST_F(GestorXML, WithoutPackingTheNetFileEqualsTheCopy)

@@ -365,12 +365,17 @@ bool VistaPagina::eventFilter(QObject* p_objeto, QEvent* p_evento)
         return QObject::eventFilter(p_objeto, p_evento);
     }
     if (w == picPagina) {
-        auto* raton = static_cast<QMouseEvent*>(p_evento);
-        switch (p_evento->type()) {
-        case QEvent::MouseButtonPress: IniciarArrastre(raton->buttons(), raton->position().toPoint()); break;
-        case QEvent::MouseMove: MoverArrastre(raton->buttons(), raton->position().toPoint()); break;
-        case QEvent::MouseButtonRelease: TerminarArrastre(); break;
-        default: break;
+        // Paint, polish and every other event pass here too: the type is
+        // asked first, and only a mouse event is taken for one.
+        const QEvent::Type tipo = p_evento->type();
+        if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseMove) {
+            const auto* raton = static_cast<const QMouseEvent*>(p_evento);
+            if (tipo == QEvent::MouseButtonPress)
+                IniciarArrastre(raton->buttons(), raton->position().toPoint());
+            else
+                MoverArrastre(raton->buttons(), raton->position().toPoint());
+        } else if (tipo == QEvent::MouseButtonRelease) {
+            TerminarArrastre();
         }
         return QObject::eventFilter(p_objeto, p_evento);
     }

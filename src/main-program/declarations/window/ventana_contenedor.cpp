@@ -12,6 +12,7 @@
 #include "main-program/shell/mdi.h"
 #include "periods/control_periodo.h"
 #include "platform/error_trap.h"
+#include "platform/gui/help_picture.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -50,6 +51,12 @@ void VentanaContenedor::PrepararVentana()
     auto icono = [&](const char* nombre, long indice, QStyle::StandardPixmap p) {
         if (auto* b = qobject_cast<QPushButton*>(ctl::tryFind(this, nombre, indice))) b->setIcon(estilo->standardIcon(p));
     };
+    // The help button is a picture button with the one help picture of the
+    // program, and no caption.
+    if (auto* ayuda = qobject_cast<QPushButton*>(ctl::tryFind(this, "cmd", 10))) {
+        ayuda->setText(QString());
+        ayuda->setIcon(kovel::helpPicture());
+    }
     icono("cmd", 11, QStyle::SP_FileDialogDetailedView);
     icono("cmd", 0, QStyle::SP_DriveNetIcon);
     icono("cmdLista", -1, QStyle::SP_FileDialogListView);

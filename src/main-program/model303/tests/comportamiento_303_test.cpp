@@ -7,6 +7,7 @@
 #include "common/widgets/controls.h"
 #include "main-program/controls/ctl_text_box.h"
 #include "main-program/startup/kovel_main.h"
+#include "platform/testing/accelerator_keys.h"
 #include "platform/testing/window_picture.h"
 #include "common/widgets/flex_grid.h"
 #include "screens/f_lista.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QKeySequence>
 #include <QPushButton>
 
 namespace pruebas303 {
@@ -381,6 +383,32 @@ TEST_F(Comportamiento303, AValueWiderThanItsBoxIsShownWhole)
         }
         kovel::testing::saveWindowPicture(f.get(), std::string("F_DEVEN_importe_") + c.base);
     }
+}
+
+// On a model screen Alt and a letter press the one button that carries it,
+// in both languages: on "IVA kengarria" Alt+U cancels and Alt+A goes back.
+TEST_F(Comportamiento303, EachAcceleratorLetterOfAScreenPressesItsOwnButton)
+{
+    struct Caso {
+        const char* idioma;
+        Qt::Key tecla;
+        int boton;
+    };
+    const Caso casos[] = {{"E", Qt::Key_O, 0}, {"E", Qt::Key_U, 1}, {"E", Qt::Key_A, 2}, {"E", Qt::Key_H, 3},
+                          {"C", Qt::Key_A, 0}, {"C", Qt::Key_C, 1}, {"C", Qt::Key_N, 2}, {"C", Qt::Key_S, 3}};
+    for (const char* pantalla : {"F_DEDU", "F_DEVEN"})
+        for (const char* idioma : {"E", "C"}) {
+            SCOPED_TRACE(std::string(pantalla) + " " + idioma);
+            auto f = abrir(pantalla, nueva("303", 2010, "3T"), true, idioma);
+            for (const Caso& c : casos) {
+                if (std::string(c.idioma) != idioma) continue;
+                SCOPED_TRACE(QKeySequence(c.tecla).toString().toStdString());
+                QAbstractButton* pulsado = kovel::testing::buttonPressedByAlt(f.get(), c.tecla);
+                EXPECT_EQ(pulsado, ctl::tryFind(f.get(), "cmd", c.boton))
+                    << (pulsado ? pulsado->text().toStdString() : std::string("none"));
+            }
+        }
+    EXPECT_EQ(cajas(), std::vector<std::string>{});
 }
 
 } // namespace

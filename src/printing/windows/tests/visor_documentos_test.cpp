@@ -37,6 +37,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -56,6 +57,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <filesystem>
 #include <fstream>
@@ -305,7 +307,7 @@ TEST_F(VisorDocumentos, NoCaptionIsCutInEitherLanguage)
         const char* cerrar;
         const char* abrir;
     };
-    const Idioma idiomas[] = {{"C", "Guardar", "Cerrar", "&Abrir"}, {"E", "Gorde", "Itxi", "&Ireki"}};
+    const Idioma idiomas[] = {{"C", "Guardar", "Cerrar", "&Abrir"}, {"E", "Gorde", "Itxi", "I&reki"}};
     for (const auto& idioma : idiomas) {
         copia->objGesMensajes()->strIdioma = idioma.codigo;
         auto v = abrir(zev);
@@ -313,6 +315,13 @@ TEST_F(VisorDocumentos, NoCaptionIsCutInEitherLanguage)
         EXPECT_EQ(control<QPushButton>(v.get(), "cmd", 1)->text().toStdString(), idioma.cerrar);
         EXPECT_EQ(v->findChild<QToolButton*>("ABRIR")->text().toStdString(), idioma.abrir);
         EXPECT_THAT(kovel::testing::captionsCut(v.get()), ::testing::IsEmpty()) << idioma.codigo;
+        // Each accelerator letter is one button's: Alt would only move the
+        // focus between two of one letter.
+        std::map<QString, int> letras;
+        for (QAbstractButton* b : v->findChildren<QAbstractButton*>())
+            if (const QKeySequence m = QKeySequence::mnemonic(b->text()); !m.isEmpty()) ++letras[m.toString()];
+        EXPECT_GE(letras.size(), 5u) << idioma.codigo;
+        for (const auto& [letra, n] : letras) EXPECT_EQ(n, 1) << idioma.codigo << " " << letra.toStdString();
         EXPECT_TRUE(kovel::testing::saveWindowPicture(v.get(), std::string("f_doc_zev_idioma_") + idioma.codigo));
     }
     copia->objGesMensajes()->strIdioma = "C";

@@ -13,6 +13,7 @@
 #include "main-program/controls/ctl_text_box.h"
 
 #include "common/widgets/controls.h"
+#include "platform/testing/accelerator_keys.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/tab_round.h"
 #include "platform/testing/window_picture.h"
@@ -21,14 +22,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -343,6 +347,62 @@ TEST_F(ListaDeclarantes, ANewNumberCarriesTheReturnsAndIsSelected)
 }
 
 } // namespace
+
+// Alt and a letter press the one button that carries it, in both languages:
+// the keys pressed on the real list, the letters of the taxpayer menu read
+// as the menu shows them. The Spanish "&Nuevo" and "Modificar &Nif" share
+// their letter as the design gives them, so Alt+N presses neither.
+TEST_F(ListaDeclarantes, EachAcceleratorLetterPressesItsOwnButton)
+{
+    struct Caso {
+        const char* idioma;
+        Qt::Key tecla;
+        int boton;   // index of cmd, -1 none
+    };
+    const Caso casos[] = {
+        {"E", Qt::Key_B, 0}, {"E", Qt::Key_A, 1}, {"E", Qt::Key_E, 2}, {"E", Qt::Key_T, 3}, {"E", Qt::Key_I, 4},
+        {"E", Qt::Key_F, 5}, {"E", Qt::Key_U, 11}, {"C", Qt::Key_M, 1}, {"C", Qt::Key_B, 2}, {"C", Qt::Key_D, 3},
+        {"C", Qt::Key_S, 4}, {"C", Qt::Key_O, 11}, {"C", Qt::Key_N, -1},
+    };
+    for (const char* idioma : {"E", "C"}) {
+        SCOPED_TRACE(idioma);
+        F_DECLARANTE_LISTA* l = abrirLista(idioma);
+        ASSERT_NE(l, nullptr);
+        // With a taxpayer chosen every command stands ready; the returns
+        // and the attached documents have no window in this test program,
+        // so their buttons are enabled here as the list enables them once
+        // those windows are there.
+        seleccionar(l, "33333333P");
+        QApplication::processEvents();
+        for (int n : {3, 11}) kovel::controls::tryFind(l, "cmd", n)->setEnabled(true);
+        for (const Caso& c : casos) {
+            if (std::string(c.idioma) != idioma) continue;
+            SCOPED_TRACE(QKeySequence(c.tecla).toString().toStdString());
+            QAbstractButton* pulsado = kovel::testing::buttonPressedByAlt(l, c.tecla);
+            QWidget* esperado = c.boton < 0 ? nullptr : kovel::controls::tryFind(l, "cmd", c.boton);
+            EXPECT_EQ(pulsado, esperado) << (pulsado ? pulsado->text().toStdString() : std::string("none"));
+        }
+        // The taxpayer menu: each item's letter its own.
+        QAction* abrir = kovel::controls::findAction(m_mdi, "mnuDec", 1);
+        ASSERT_NE(abrir, nullptr);
+        std::map<QString, int> letras;
+        for (QMenu* menu : m_mdi->findChildren<QMenu*>()) {
+            if (!menu->actions().contains(abrir)) continue;
+            for (QAction* a : menu->actions()) {
+                const QKeySequence m = QKeySequence::mnemonic(a->text());
+                if (!m.isEmpty()) ++letras[m.toString()];
+            }
+        }
+        EXPECT_GE(letras.size(), 3u);
+        for (const auto& [letra, n] : letras) EXPECT_EQ(n, 1) << letra.toStdString();
+        l->cmd_Click(4);
+        ASSERT_TRUE(esperar([&] {
+            for (auto* sub : m_mdi->mdiArea()->subWindowList())
+                if (qobject_cast<F_DECLARANTE_LISTA*>(sub->widget())) return false;
+            return true;
+        }));
+    }
+}
 
 namespace {
 

@@ -1,0 +1,93 @@
+// Every accelerator letter of the screen definitions opens one thing: no two
+// controls of one window, and no two items of the menus of one window, share
+// their letter in one language (the key would only move the focus between
+// them and press neither). The Spanish captions that the program's design
+// fixes as they are, sharing a letter, are listed apart.
+#include "platform/database.h"
+#include "platform/recordset.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/scratch_folder.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace db = kovel::db;
+
+// The letter a caption marks with "&" ("&&" is a plain "&"), lower case; ""
+// for none.
+std::string letraDe(const std::string& rotulo)
+{
+    const QString t = QString::fromStdString(rotulo);
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != QLatin1Char('&')) continue;
+        if (t[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return t.mid(i + 1, 1).toLower().toStdString();
+    }
+    return {};
+}
+
+struct Control {
+    std::string nombre, rotulo;
+};
+
+// The clashes the design fixes: window, language, and the controls.
+const std::set<std::string> kPermitidas = {"F_DECLARANTE_LISTA C n: cmd(0) &Nuevo, cmd(5) Modificar &Nif"};
+
+} // namespace
+
+TEST(LetrasAcceso, EachLetterOfAWindowOrItsMenusOpensOneThing)
+{
+    EXPECT_EQ(letraDe("&Aceptar"), "a");
+    EXPECT_EQ(letraDe("< A&nterior"), "n");
+    EXPECT_EQ(letraDe("Pérdidas && ganancias"), "");
+    EXPECT_EQ(letraDe("&Ñ"), "ñ");
+
+    kovel::testing::ScratchFolder carpeta;
+    auto lectura = kovel::testing::openOrFail(kovel::testing::copyOfReadDatabase(carpeta), false, true);
+    db::DbError err;
+    auto rs = lectura->openRecordset("SELECT PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL "
+                                     "FROM DEFINICIONES_PAN ORDER BY PANTALLA, CONTROL, INDICE",
+                                     db::RecordsetType::ForwardOnly, err);
+    ASSERT_TRUE(rs) << err.description;
+    // Window (upper case), language, menu or not, letter -> the controls.
+    std::map<std::string, std::vector<Control>> grupos;
+    int conLetra = 0;
+    for (; !rs->eof(); rs->moveNext()) {
+        const std::string pantalla = QString::fromStdString(rs->field(0).toText()).toUpper().toStdString();
+        const std::string control = rs->field(1).toText() + "(" + rs->field(2).toText() + ")";
+        const bool menu = QString::fromStdString(rs->field(5).toText()).toUpper() == QLatin1String("MENU");
+        for (const auto& [idioma, campo] : {std::pair{"C", 3}, std::pair{"E", 4}}) {
+            const std::string rotulo = rs->field(campo).toText();
+            const std::string letra = letraDe(rotulo);
+            if (letra.empty()) continue;
+            ++conLetra;
+            grupos[pantalla + (menu ? " menu " : " ") + idioma + " " + letra].push_back({control, rotulo});
+        }
+    }
+    EXPECT_GT(conLetra, 100) << "the screen definitions carry their letters";
+    std::set<std::string> choques;
+    for (const auto& [clave, controles] : grupos) {
+        if (controles.size() < 2) continue;
+        std::string c = clave + ":";
+        for (std::size_t i = 0; i < controles.size(); ++i)
+            c += (i ? ", " : " ") + controles[i].nombre + " " + controles[i].rotulo;
+        choques.insert(c);
+    }
+    std::set<std::string> indebidos;
+    for (const auto& c : choques)
+        if (!kPermitidas.count(c)) indebidos.insert(c);
+    EXPECT_TRUE(indebidos.empty()) << ::testing::PrintToString(indebidos);
+    // What is listed apart is still there as the design gives it.
+    for (const auto& p : kPermitidas) EXPECT_TRUE(choques.count(p)) << p;
+}
