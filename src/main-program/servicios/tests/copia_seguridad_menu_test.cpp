@@ -304,10 +304,28 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         base->close();
         copia_prueba::escribirCopiaDe(otra, trabajo + "/Otra.ZEV");
     }
+    // And one left in write-ahead mode whose bank details view carries a
+    // comment of its own: the engine's journal mode is no part of the
+    // design, nor is a comment.
+    {
+        const std::string wal = m_carpeta / "wal.mdb";
+        std::filesystem::copy_file(bd, wal);
+        auto base = kovel::testing::openOrFail(wal);
+        kovel::testing::run(*base, "DELETE FROM PERSONAS");
+        copia_prueba::reescribirDefinicion(*base, "DATOS_BANCARIOS", "DATOS_BANCARIOS AS",
+                                           "DATOS_BANCARIOS AS -- los datos del banco\n");
+        kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000004G', 'En otro modo')");
+        base->close();
+        std::string bytes = kovel::testing::readFile(wal);
+        bytes[18] = bytes[19] = '\x02';
+        kovel::testing::writeFile(wal, bytes);
+        copia_prueba::escribirCopiaDe(wal, trabajo + "/Wal.ZEV");
+    }
     const struct {
         const char* fichero;
         const char* declarantes;
-    } buenas[] = {{"Buena.ZEV", ""}, {"Anterior.ZEV", "00000002W"}, {"Otra.ZEV", "00000003A"}, {"Buena.ZEV", ""}};
+    } buenas[] = {{"Buena.ZEV", ""}, {"Anterior.ZEV", "00000002W"}, {"Otra.ZEV", "00000003A"},
+                  {"Wal.ZEV", "00000004G"}, {"Buena.ZEV", ""}};
     for (const auto& b : buenas) {
         SCOPED_TRACE(b.fichero);
         restaurar(b.fichero);
@@ -318,6 +336,8 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         auto base = kovel::testing::openOrFail(bd, false, true);
         EXPECT_EQ(kovel::testing::scalar(*base, "SELECT COALESCE(GROUP_CONCAT(NIF), '') FROM PERSONAS").toText(),
                   b.declarantes);
+        // The work database is never left in write-ahead mode.
+        EXPECT_EQ(kovel::testing::readFile(bd).substr(18, 2), std::string("\x01\x01", 2));
     }
 
     // And the program starts again on it without a word.
