@@ -254,14 +254,18 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
             EXPECT_TRUE(kovel::testing::readFile(bd) == antes) << "the work database changed";
             EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
             EXPECT_TRUE(mdi->isEnabled());
-            // One picture of a missing object's refusal, one of a column and
-            // one of a table declared otherwise, one of an object of its own
+            // One picture of a missing object's refusal, one of a column, one
+            // of a table and one of a view declared otherwise, one of an
+            // object of its own (and one whose name only looks like ours)
             // and one of a version's.
             const std::string retrato = !c.faltaC          ? "restaurar_copia_sin_version"
                                         : c.danada         ? "restaurar_copia_danada"
-                                        : c.ajena          ? "restaurar_copia_ajena"
+                                        : c.ajena          ? (c.faltaC[0] == '\'' ? "restaurar_copia_ajena_parecida"
+                                                                                  : "restaurar_copia_ajena")
                                         : c.otraDefinicion ? (std::string(c.faltaC).rfind("la tabla", 0) == 0
                                                                   ? "restaurar_copia_tabla_definida"
+                                                              : std::string(c.faltaC).rfind("la consulta", 0) == 0
+                                                                  ? "restaurar_copia_consulta_definida"
                                                                   : "restaurar_copia_columna_definida")
                                                            : "restaurar_copia_incompleta";
             if (idioma == "C" && retratadas.insert(retrato).second) {
