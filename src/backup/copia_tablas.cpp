@@ -27,8 +27,10 @@ void CopiarTablaPorNombre(db::Database& p_base, const std::string& p_strAlias, c
     db::DbError err;
     std::vector<db::FieldDef> destino;
     if (!p_base.tableFields(p_strTabla, destino, err)) db::raise(err);
+    // Names matched as the engine matches them, so that every name let
+    // through is one the engine finds in the table.
     std::set<std::string> nombresDestino;
-    for (const auto& f : destino) nombresDestino.insert(text::ucaseTrim(f.name));
+    for (const auto& f : destino) nombresDestino.insert(text::lowerAscii(f.name));
 
     // The origin's columns, read from an empty result of its table.
     auto rst = p_base.openRecordset("SELECT * FROM " + corchetes(p_strAlias) + "." + corchetes(p_strTabla) +
@@ -37,9 +39,9 @@ void CopiarTablaPorNombre(db::Database& p_base, const std::string& p_strAlias, c
     std::string columnas;
     for (int i = 0; i < rst->fieldCount(); ++i) {
         const std::string nombre = rst->fieldName(i);
-        if (!nombresDestino.count(text::ucaseTrim(nombre)))
-            throw RuntimeError(3127, "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: '" +
-                                         nombre + "'.");
+        if (!nombresDestino.count(text::lowerAscii(nombre)))
+            throw RuntimeError(3127, "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: " +
+                                         text::quotedWithCodePoints(nombre) + ".");
         if (!columnas.empty()) columnas += ", ";
         columnas += corchetes(nombre);
     }

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "platform/value.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -16,6 +17,10 @@
 namespace kovel::backup {
 
 namespace {
+
+// A name or keyword as the engine compares it: ASCII letters case aside,
+// every other character as it is.
+std::string plegado(std::string_view n) { return text::lowerAscii(n); }
 
 // A text column cut to the report's bound; a shorter value (or one of
 // another kind) is given as it is stored.
@@ -58,7 +63,7 @@ struct Clave {
     std::string firma() const
     {
         std::set<std::string> nombres;
-        for (const auto& c : columnas) nombres.insert(text::ucase(c));
+        for (const auto& c : columnas) nombres.insert(plegado(c));
         std::string r = parcial ? "P:" : "T:";
         for (const auto& n : nombres) r += n + ",";
         return r;
@@ -77,10 +82,9 @@ struct ClaveAjena {
     // What makes two foreign keys the same: all of it, names case aside.
     std::string firma() const
     {
-        std::string r = text::ucase(tabla) + "(";
-        for (std::size_t i = 0; i < columnas.size(); ++i)
-            r += text::ucase(columnas[i]) + ">" + text::ucase(referidas[i]) + ",";
-        return r + ")" + text::ucase(alActualizar) + "/" + text::ucase(alBorrar) + "/" + text::ucase(coincidencia);
+        std::string r = plegado(tabla) + "(";
+        for (std::size_t i = 0; i < columnas.size(); ++i) r += plegado(columnas[i]) + ">" + plegado(referidas[i]) + ",";
+        return r + ")" + plegado(alActualizar) + "/" + plegado(alBorrar) + "/" + plegado(coincidencia);
     }
 };
 
@@ -91,8 +95,8 @@ struct Columna {
 
     bool igual(const Columna& o) const
     {
-        return text::ucase(declaracion.type) == text::ucase(o.declaracion.type) &&
-               text::ucase(declaracion.collation) == text::ucase(o.declaracion.collation) &&
+        return plegado(declaracion.type) == plegado(o.declaracion.type) &&
+               plegado(declaracion.collation) == plegado(o.declaracion.collation) &&
                declaracion.notNull == o.declaracion.notNull && declaracion.primaryKey == o.declaracion.primaryKey &&
                defecto == o.defecto;
     }
@@ -110,14 +114,14 @@ struct Objeto {
 struct Tabla {
     std::string nombre;
     std::vector<Columna> columnas;
-    std::map<std::string, std::size_t> porNombre;   // the columns by name in upper case
+    std::map<std::string, std::size_t> porNombre;   // the columns by their names' folds
     std::vector<Clave> claves;
     std::vector<ClaveAjena> clavesAjenas;
     std::optional<db::DbError> error;   // its columns could not be read
 
     const Columna* columna(const std::string& nombreColumna) const
     {
-        const auto it = porNombre.find(text::ucase(nombreColumna));
+        const auto it = porNombre.find(plegado(nombreColumna));
         return it == porNombre.end() ? nullptr : &columnas[it->second];
     }
     // What a check reads of it: thrown when it could not be read.
@@ -192,7 +196,7 @@ Tabla tablaDe(db::Database& base, const std::string& nombre)
             const auto declaracion = base.columnDeclaration(nombre, c.nombre);
             if (!declaracion) db::raise({3265, db::standardErrorText(3265)});
             c.declaracion = *declaracion;
-            t.porNombre.emplace(text::ucase(c.nombre), t.columnas.size());
+            t.porNombre.emplace(plegado(c.nombre), t.columnas.size());
             t.columnas.push_back(std::move(c));
         }
         // A table of which the engine tells no columns is one it cannot
@@ -212,21 +216,6 @@ Tabla tablaDe(db::Database& base, const std::string& nombre)
         t.error = db::DbError{e.number(), e.what()};
     }
     return t;
-}
-
-// The names and texts of the tables, views or triggers of a database, in
-// the order they were made; of its tables, the engine's own and the
-// stored-query catalogue aside. Every view and trigger, whatever its name.
-std::vector<std::pair<std::string, std::string>> objetos(db::Database& base, const std::string& tipo)
-{
-    auto rst = leer(base, "SELECT name, sql FROM sqlite_master WHERE type = '" + tipo + "'" +
-                              (tipo == "table" ? " AND substr(name, 1, 7) <> 'sqlite_' AND name <> "
-                                                 "'KOVEL_CONSULTAS' COLLATE NOCASE"
-                                               : "") +
-                              " ORDER BY rowid");
-    std::vector<std::pair<std::string, std::string>> r;
-    for (; !rst->eof(); rst->moveNext()) r.emplace_back(rst->field(0).toText(), rst->field(1).toText());
-    return r;
 }
 
 bool palabra(char c)
@@ -274,11 +263,17 @@ std::vector<std::string> piezasSql(const std::string& sql)
         } else if (c == '\'') {
             r.push_back("'" + citado('\'') + "'");
         } else if (c == '"' || c == '`' || c == '[') {
-            r.push_back(text::ucase(citado(c == '[' ? ']' : c)));
+            // A quoted name that could be written bare means what the bare
+            // word means; any other keeps its quotes, so that "a b" is not
+            // the two words a b, nor "'x'" the literal 'x'.
+            const std::string dentro = plegado(citado(c == '[' ? ']' : c));
+            const bool desnudo = !dentro.empty() && !std::isdigit(static_cast<unsigned char>(dentro[0])) &&
+                                 std::all_of(dentro.begin(), dentro.end(), palabra);
+            r.push_back(desnudo ? dentro : "\"" + text::replace(dentro, "\"", "\"\"") + "\"");
         } else if (palabra(c)) {
             const std::size_t desde = i;
             while (i < n && palabra(sql[i])) ++i;
-            r.push_back(text::ucase(sql.substr(desde, i - desde)));
+            r.push_back(plegado(sql.substr(desde, i - desde)));
         } else {
             r.emplace_back(1, c);
             ++i;
@@ -287,45 +282,67 @@ std::vector<std::string> piezasSql(const std::string& sql)
     return r;
 }
 
+// The engine's own tables, under the names and with the very texts the
+// engine gives them: their rows are its statistics and counters, and no
+// statement of the program reads them.
+bool tablaDelMotor(const std::string& nombreTabla, const std::string& sql)
+{
+    static const std::map<std::string, std::string> propias = {
+        {"sqlite_sequence", "CREATE TABLE sqlite_sequence(name,seq)"},
+        {"sqlite_stat1", "CREATE TABLE sqlite_stat1(tbl,idx,stat)"},
+        {"sqlite_stat2", "CREATE TABLE sqlite_stat2(tbl,idx,sampleno,sample)"},
+        {"sqlite_stat3", "CREATE TABLE sqlite_stat3(tbl,idx,neq,nlt,ndlt,sample)"},
+        {"sqlite_stat4", "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)"},
+    };
+    const auto it = propias.find(nombreTabla);
+    return it != propias.end() && it->second == sql;
+}
+
+// An index the engine made itself for a UNIQUE or PRIMARY KEY constraint of
+// its table's own definition: it carries no text and the engine's name for
+// it, and the engine tells it as made for that constraint.
+bool indiceDelMotor(db::Database& base, const std::string& nombreIndice, const std::string& tabla)
+{
+    const std::string prefijo = "sqlite_autoindex_" + tabla + "_";
+    if (nombreIndice.size() <= prefijo.size() || nombreIndice.compare(0, prefijo.size(), prefijo) != 0 ||
+        !std::all_of(nombreIndice.begin() + static_cast<long>(prefijo.size()), nombreIndice.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return false;
+    auto rst = leer(base, "SELECT origin FROM pragma_index_list(?) WHERE name = ?", {Value(tabla), Value(nombreIndice)});
+    return !rst->eof() && (rst->field(0).toText() == "u" || rst->field(0).toText() == "pk");
+}
+
 // Every row of the catalogue in the order it was made, the engine's own
-// objects aside.
+// objects aside: those alone are known by what they are, never by a name
+// that looks like theirs, and every other row is judged as any object is.
 std::vector<Objeto> catalogoDe(db::Database& base)
 {
-    auto rst = leer(base, "SELECT type, name, tbl_name, sql FROM sqlite_master "
-                          "WHERE upper(substr(name, 1, 7)) <> 'SQLITE_' ORDER BY rowid");
+    auto rst = leer(base, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid");
     std::vector<Objeto> r;
     for (; !rst->eof(); rst->moveNext()) {
-        Objeto o{rst->field(0).toText(), rst->field(1).toText(), rst->field(2).toText(),
-                 piezasSql(rst->field(3).isNull() ? "" : rst->field(3).toText())};
-        o.tablaPropia = o.tipo == "table" && o.piezas.size() > 1 && o.piezas[0] == "CREATE" && o.piezas[1] == "TABLE";
+        const std::string tipo = rst->field(0).toText(), nombreObjeto = rst->field(1).toText();
+        const std::string tabla = rst->field(2).toText();
+        const bool sinTexto = rst->field(3).isNull();
+        const std::string sql = sinTexto ? "" : rst->field(3).toText();
+        if (tipo == "table" && !sinTexto && tablaDelMotor(nombreObjeto, sql)) continue;
+        if (tipo == "index" && sinTexto && indiceDelMotor(base, nombreObjeto, tabla)) continue;
+        Objeto o{tipo, nombreObjeto, tabla, piezasSql(sql)};
+        o.tablaPropia = o.tipo == "table" && o.piezas.size() > 1 && o.piezas[0] == "create" && o.piezas[1] == "table";
         r.push_back(std::move(o));
     }
     return r;
 }
 
-// A table of the engine's own kind none of whose columns is computed: what
-// is read of it runs nothing that its file defines.
-bool tablaLlana(db::Database& base, const std::vector<Objeto>& catalogo, const std::string& nombre)
+// The names of the stored queries of the stored-query catalogue, in the
+// order they were stored; none when it cannot be read.
+std::vector<std::string> consultasGuardadasDe(db::Database& base)
 {
-    for (const Objeto& o : catalogo)
-        if (text::ucase(o.nombre) == text::ucase(nombre))
-            return o.tablaPropia &&
-                   leer(base, "SELECT COUNT(*) FROM pragma_table_xinfo(?) WHERE hidden <> 0", {Value(o.nombre)})
-                           ->field(0)
-                           .toLong()
-                           .value_or(1) == 0;
-    return false;
-}
-
-// The first stored query of the stored-query catalogue; nothing when it
-// holds none or cannot be read.
-std::optional<std::string> consultaGuardadaDe(db::Database& base)
-{
+    std::vector<std::string> r;
     db::DbError err;
-    auto rst = base.openRecordset("SELECT NOMBRE FROM KOVEL_CONSULTAS ORDER BY rowid LIMIT 1",
-                                  db::RecordsetType::ForwardOnly, err);
-    if (!rst || rst->eof()) return std::nullopt;
-    return rst->field(0).toText();
+    auto rst = base.openRecordset("SELECT NOMBRE FROM KOVEL_CONSULTAS ORDER BY rowid", db::RecordsetType::ForwardOnly,
+                                  err);
+    for (; rst && !rst->eof(); rst->moveNext()) r.push_back(rst->field(0).toText());
+    return r;
 }
 
 std::optional<long> versionDe(db::Database& base)
@@ -377,22 +394,21 @@ std::string strConsultaTotalDeclarantes() { return "SELECT COUNT(*) FROM PERSONA
 
 struct DescripcionBD::Datos {
     std::vector<catalogo::Tabla> tablas;   // in the order they were made
-    std::map<std::string, std::size_t> porNombre;   // the tables by name in upper case
-    std::vector<std::pair<std::string, std::string>> vistas, desencadenadores;   // name and text
+    std::map<std::string, std::size_t> porNombre;   // the tables by their names' folds
     std::vector<catalogo::Objeto> catalogo;   // every row of the catalogue, the engine's own aside
     std::optional<long> version;
-    std::optional<std::string> consultaGuardada;   // the first stored query, when there is one
+    std::vector<std::string> consultasGuardadas;   // the stored queries' names
 
-    const catalogo::Objeto* objeto(const std::string& nombre) const
+    const catalogo::Objeto* objeto(const std::string& n) const
     {
         for (const auto& o : catalogo)
-            if (text::ucase(o.nombre) == text::ucase(nombre)) return &o;
+            if (plegado(o.nombre) == plegado(n)) return &o;
         return nullptr;
     }
 
-    const catalogo::Tabla* tabla(const std::string& nombre) const
+    const catalogo::Tabla* tabla(const std::string& n) const
     {
-        const auto it = porNombre.find(text::ucase(nombre));
+        const auto it = porNombre.find(plegado(n));
         return it == porNombre.end() ? nullptr : &tablas[it->second];
     }
 };
@@ -401,64 +417,88 @@ DescripcionBD DescripcionBD::leer(const std::string& p_strBD)
 {
     auto base = abrir(p_strBD);
     auto datos = std::make_shared<Datos>();
-    for (const auto& [nombre, sql] : objetos(*base, "table")) {
-        datos->porNombre.emplace(text::ucase(nombre), datos->tablas.size());
-        // The engine writes every table of its own kind as "CREATE TABLE
-        // ...". Any other (a virtual table, whose module would run to tell
-        // its columns) is described without columns: the program has none
-        // of that kind, and no statement touches it.
-        datos->tablas.push_back(text::ucase(sql).rfind("CREATE TABLE ", 0) == 0 ? tablaDe(*base, nombre)
-                                                                                 : Tabla{nombre, {}, {}, {}, {}, {}});
-    }
-    datos->vistas = objetos(*base, "view");
-    datos->desencadenadores = objetos(*base, "trigger");
     datos->catalogo = catalogoDe(*base);
+    for (const Objeto& o : datos->catalogo) {
+        if (o.tipo != "table" || plegado(o.nombre) == plegado("KOVEL_CONSULTAS")) continue;
+        datos->porNombre.emplace(plegado(o.nombre), datos->tablas.size());
+        // Any table not of the engine's own kind (a virtual table, whose
+        // module would run to tell its columns) is described without
+        // columns: the program has none of that kind, and no statement
+        // touches it.
+        datos->tablas.push_back(o.tablaPropia ? tablaDe(*base, o.nombre) : Tabla{o.nombre, {}, {}, {}, {}, {}});
+    }
     // Read only from plain tables: a view or a virtual table of that name
     // would run what the file defines.
-    if (tablaLlana(*base, datos->catalogo, "T_VERSION")) datos->version = versionDe(*base);
-    if (tablaLlana(*base, datos->catalogo, "KOVEL_CONSULTAS")) datos->consultaGuardada = consultaGuardadaDe(*base);
+    if (base->isPlainTable("T_VERSION")) datos->version = versionDe(*base);
+    if (base->isPlainTable("KOVEL_CONSULTAS")) datos->consultasGuardadas = consultasGuardadasDe(*base);
     base->close();
     DescripcionBD r;
     r.m_datos = std::move(datos);
     return r;
 }
 
-bool booSoloObjetosPropios(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia, std::string& p_strAjeno)
+bool booTieneConsulta(const DescripcionBD& p_objBD, const std::string& p_strNombre)
 {
-    p_strAjeno.clear();
-    std::set<std::pair<std::string, std::string>> propios;
-    for (const auto* lista : {&p_objPropia.datos().vistas, &p_objPropia.datos().desencadenadores})
-        propios.insert(lista->begin(), lista->end());
-    // A table of another kind than the engine's own (a virtual table, whose
-    // module would run when it is read) is judged as a view is.
-    const auto virtuales = [](const DescripcionBD::Datos& d) {
-        std::set<std::pair<std::string, std::string>> r;
-        for (const auto& o : d.catalogo)
-            if (o.tipo == "table" && !o.tablaPropia) {
-                std::string piezas;
-                for (const auto& p : o.piezas) piezas += p + " ";
-                r.emplace(o.nombre, piezas);
-            }
-        return r;
-    };
-    const auto virtualesPropias = virtuales(p_objPropia.datos());
-    propios.insert(virtualesPropias.begin(), virtualesPropias.end());
-    // In the engine's order of names, as the catalogue was read before.
-    std::set<std::pair<std::string, std::string>> suyos = virtuales(p_objBD.datos());
-    for (const auto* lista : {&p_objBD.datos().vistas, &p_objBD.datos().desencadenadores})
-        suyos.insert(lista->begin(), lista->end());
-    for (const auto& o : suyos)
-        if (!propios.count(o)) {
-            p_strAjeno = o.first;
-            return false;
-        }
-    return true;
+    const auto& d = p_objBD.datos();
+    const Objeto* o = d.objeto(p_strNombre);
+    if (o && o->tipo == "view") return true;
+    return std::any_of(d.consultasGuardadas.begin(), d.consultasGuardadas.end(),
+                       [&](const std::string& c) { return plegado(c) == plegado(p_strNombre); });
 }
 
-bool booSoloObjetosPropios(const std::string& p_strBD, const std::string& p_strPropia, std::string& p_strAjeno)
+namespace {
+
+// The same object, read as the engine reads it: the same kind, the same
+// table and the same text.
+bool mismoObjeto(const Objeto& una, const Objeto& otra)
+{
+    return una.tipo == otra.tipo && plegado(una.tabla) == plegado(otra.tabla) && una.piezas == otra.piezas;
+}
+
+// What names an object of ours by its kind.
+FaltaEstructura nombrado(const Objeto& o)
+{
+    using Clase = FaltaEstructura::Clase;
+    if (o.tipo == "index") return {Clase::IndiceNombrado, o.tabla, o.nombre};
+    if (o.tipo == "view") return {Clase::Vista, o.nombre, {}};
+    if (o.tipo == "trigger") return {Clase::Desencadenador, o.nombre, {}};
+    return {Clase::Tabla, o.nombre, {}};
+}
+
+// Ours, defined otherwise in the backup.
+FaltaEstructura distinta(const Objeto& nuestro)
+{
+    FaltaEstructura f = nombrado(nuestro);
+    f.distinta = f.clase;
+    f.clase = FaltaEstructura::Clase::Distinta;
+    return f;
+}
+
+// How the backup's object `suyo` differs from the program's design: not
+// at all, defined otherwise than ours of its name, or of a name ours lacks.
+FaltaEstructura comparado(const Objeto& suyo, const DescripcionBD::Datos& propia)
+{
+    const Objeto* nuestro = propia.objeto(suyo.nombre);
+    if (!nuestro) return {FaltaEstructura::Clase::Ajena, suyo.nombre, {}};
+    if (!mismoObjeto(*nuestro, suyo)) return distinta(*nuestro);
+    return {};
+}
+
+} // namespace
+
+FaltaEstructura EjecutableAjeno(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia)
+{
+    for (const Objeto& o : p_objBD.datos().catalogo)
+        if (o.tipo == "view" || o.tipo == "trigger" || (o.tipo == "table" && !o.tablaPropia))
+            if (const FaltaEstructura f = comparado(o, p_objPropia.datos()); f.clase != FaltaEstructura::Clase::Ninguna)
+                return f;
+    return {};
+}
+
+FaltaEstructura EjecutableAjeno(const std::string& p_strBD, const std::string& p_strPropia)
 {
     const auto propia = DescripcionBD::leer(p_strPropia);
-    return booSoloObjetosPropios(DescripcionBD::leer(p_strBD), propia, p_strAjeno);
+    return EjecutableAjeno(DescripcionBD::leer(p_strBD), propia);
 }
 
 namespace {
@@ -511,24 +551,6 @@ FaltaEstructura FaltaEstructuraPropia(const DescripcionBD& p_objBD, const Descri
     using Clase = FaltaEstructura::Clase;
     const auto& suya = p_objBD.datos();
     const auto& propia = p_objPropia.datos();
-    // What names an object of ours by its kind.
-    const auto nombrado = [](const Objeto& o) -> FaltaEstructura {
-        if (o.tipo == "index") return {Clase::IndiceNombrado, o.tabla, o.nombre};
-        if (o.tipo == "view") return {Clase::Vista, o.nombre, {}};
-        if (o.tipo == "trigger") return {Clase::Desencadenador, o.nombre, {}};
-        return {Clase::Tabla, o.nombre, {}};
-    };
-    // The same text, read as the engine reads it, and the same kind and
-    // table.
-    const auto igual = [](const Objeto& una, const Objeto& otra) {
-        return una.tipo == otra.tipo && text::ucase(una.tabla) == text::ucase(otra.tabla) && una.piezas == otra.piezas;
-    };
-    const auto distinta = [&](const Objeto& o) {
-        FaltaEstructura f = nombrado(o);
-        f.distinta = f.clase;
-        f.clase = Clase::Distinta;
-        return f;
-    };
     for (const Tabla& tabla : propia.tablas) {
         const Tabla& nuestra = tabla.legible();
         std::vector<std::string> necesarias;
@@ -540,7 +562,7 @@ FaltaEstructura FaltaEstructuraPropia(const DescripcionBD& p_objBD, const Descri
         // and its computed columns.
         const Objeto* nuestro = propia.objeto(nuestra.nombre);
         const Objeto* suyo = suya.objeto(nuestra.nombre);
-        if (nuestro && suyo && !igual(*nuestro, *suyo)) return distinta(*nuestro);
+        if (nuestro && suyo && !mismoObjeto(*nuestro, *suyo)) return distinta(*nuestro);
     }
     // Every other object of ours (indexes, views, triggers and the stored-
     // query catalogue), as we write it.
@@ -548,15 +570,17 @@ FaltaEstructura FaltaEstructuraPropia(const DescripcionBD& p_objBD, const Descri
         if (nuestro.tipo == "table" && propia.tabla(nuestro.nombre)) continue;
         const Objeto* suyo = suya.objeto(nuestro.nombre);
         if (!suyo) return nombrado(nuestro);
-        if (!igual(nuestro, *suyo)) return distinta(nuestro);
+        if (!mismoObjeto(nuestro, *suyo)) return distinta(nuestro);
     }
     // Nothing more: each object of its own would refuse, hold or change
     // rows where the program does not expect it.
     for (const Objeto& suyo : suya.catalogo)
         if (!propia.objeto(suyo.nombre)) return {Clase::Ajena, suyo.nombre, {}};
     // The stored queries are run by name: the program's own are none.
-    if (suya.consultaGuardada && suya.consultaGuardada != propia.consultaGuardada)
-        return {Clase::Ajena, *suya.consultaGuardada, {}};
+    for (const std::string& c : suya.consultasGuardadas)
+        if (std::none_of(propia.consultasGuardadas.begin(), propia.consultasGuardadas.end(),
+                         [&](const std::string& n) { return plegado(n) == plegado(c); }))
+            return {Clase::Ajena, c, {}};
     return {};
 }
 

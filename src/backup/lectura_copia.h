@@ -3,10 +3,10 @@
 // reads the backup's tables with our own statement (the same columns and
 // rows as the summary view the work database carries), bounded in rows and
 // in the length of each text; and a database that carries a view, a
-// trigger or a virtual table the program's design does not carry word for
-// word is refused from its catalogue before anything of it is read, shown
-// or restored. A backup of the work database's own design version goes in
-// whole, so its design must be the program's own (that of the empty work
+// trigger or a virtual table the program's design does not carry, defined
+// as the program defines it, is refused from its catalogue before anything
+// of it is read, shown or restored. A backup of the work database's own
+// design version goes in whole, so its design must be the program's own (that of the empty work
 // database the program ships, not the work database's, which may hold what
 // an earlier restore put in): the same objects, each defined the same way,
 // and nothing more, or the program could not open it, or keep its rules,
@@ -37,13 +37,19 @@ std::string strConsultaTotalDeclarantes();
 
 // What the checks below read of a database, read once: its tables in the
 // order they were made, each with its columns (how each is declared and its
-// default), its primary key, its unique indexes and its foreign keys; its
-// views and triggers with their texts; every row of its catalogue; its
-// design version; and its first stored query. Nothing of it is run: only
-// its catalogue is read, and its version table and stored-query catalogue
-// only when they are plain tables. A table
-// whose columns cannot be read is kept with the engine's failure, thrown
-// when a check needs that table.
+// default), its primary key, its unique indexes and its foreign keys; every
+// row of its catalogue, its texts cut into the tokens that make their
+// meaning, the engine's own objects aside (its counter and statistics
+// tables under their own names and with the engine's own texts, and the
+// indexes it made for a table's own UNIQUE and PRIMARY KEY constraints:
+// known by what they are, never by a name like theirs); its design version;
+// and the names of its stored queries. Nothing of it is run: only its
+// catalogue is read, and its version table and stored-query catalogue only
+// when they are plain tables (db::Database::isPlainTable). Names are
+// compared as the engine compares them: ASCII letters case aside, every
+// other character as it is (text::lowerAscii). A table whose columns
+// cannot be read is kept with the engine's failure, thrown when a check
+// needs that table.
 class DescripcionBD {
 public:
     // Throws RuntimeError when the database cannot be opened or its
@@ -57,13 +63,10 @@ private:
     std::shared_ptr<const Datos> m_datos;
 };
 
-// False, with `p_strAjeno` naming it, when the database `p_strBD` carries a
-// view, a trigger or a virtual table that the database `p_strPropia` does
-// not carry with the same name and the very same text; true otherwise. The forms that take
-// paths read each database's description and throw RuntimeError when
-// either cannot be read; so do those below.
-bool booSoloObjetosPropios(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia, std::string& p_strAjeno);
-bool booSoloObjetosPropios(const std::string& p_strBD, const std::string& p_strPropia, std::string& p_strAjeno);
+// Whether the database holds a stored query of that name, answered from
+// its description: a view, or a row of its stored-query catalogue when
+// that is a plain table. Nothing of the database runs.
+bool booTieneConsulta(const DescripcionBD& p_objBD, const std::string& p_strNombre);
 
 // The first difference between the design of the database `p_strBD` and
 // that of `p_strPropia` (the program's own). First, its tables in the order
@@ -81,9 +84,11 @@ bool booSoloObjetosPropios(const std::string& p_strBD, const std::string& p_strP
 // (Distinta). Then the first object of the backup that ours lacks, and the
 // first stored query it holds where ours holds none (Ajena). Definitions
 // are compared as the engine reads them: blanks, comments and the case of
-// words and names aside, literals as written. The engine's own objects
-// ("sqlite_...") are left aside. Names as `p_strPropia` spells them (those
-// of the backup's own objects as it spells them), compared case aside; a
+// words and names aside (ASCII letters only, as the engine folds them), a
+// quoted name that could not be written bare kept apart from bare words,
+// literals as written. The engine's own objects are left aside (see
+// DescripcionBD). Names as `p_strPropia` spells them (those of the backup's
+// own objects as it spells them), compared as the engine compares them; a
 // foreign key is named by its first column.
 struct FaltaEstructura {
     enum class Clase {
@@ -101,6 +106,17 @@ struct FaltaEstructura {
 };
 FaltaEstructura FaltaEstructuraPropia(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia);
 FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::string& p_strPropia);
+
+// The first view, trigger or virtual table of the database `p_strBD` (in
+// the order they were made) that would run something the program's design
+// `p_strPropia` does not define: one whose name ours has, defined otherwise
+// (compared as FaltaEstructuraPropia compares objects: Distinta, named as
+// ours is), or one of a name ours lacks (Ajena); Clase::Ninguna when there
+// is none. Judged before anything else, for a backup of any version. The
+// forms that take paths read each database's description and throw
+// RuntimeError when either cannot be read; so do those below.
+FaltaEstructura EjecutableAjeno(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia);
+FaltaEstructura EjecutableAjeno(const std::string& p_strBD, const std::string& p_strPropia);
 
 // The first table or column that the contents report's statements
 // (strConsultaResumen, strConsultaTotalDeclarantes) read and the database

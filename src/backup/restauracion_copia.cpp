@@ -131,23 +131,15 @@ void rechazar(const std::string& idioma, const std::string& motivoC, const std::
                                                       " Zure oraingo datuak lehen bezala daude.");
 }
 
+// A name as the boxes quote it: letters outside ASCII shown by their code
+// points, so that a name like one of ours is told apart from it.
+std::string citado(const std::string& nombre) { return text::quotedWithCodePoints(nombre); }
+
 // The refusal of a backup's database for an object of its own.
 void rechazarAjeno(const std::string& idioma, const std::string& ajeno)
 {
-    rechazar(idioma, "su base de datos contiene '" + ajeno + "', que no es de este programa.",
-             "bere datu-baseak '" + ajeno + "' dauka, eta ez da programa honena.");
-}
-
-// True when the database expanded from a backup carries no view, trigger or
-// virtual table that the program's design does not carry word for word;
-// otherwise the user is told which, and nothing of it is shown or restored.
-bool soloObjetosPropios(const std::string& idioma, const backup::DescripcionBD& bd,
-                        const backup::DescripcionBD& plantilla)
-{
-    std::string ajeno;
-    if (backup::booSoloObjetosPropios(bd, plantilla, ajeno)) return true;
-    rechazarAjeno(idioma, ajeno);
-    return false;
+    rechazar(idioma, "su base de datos contiene " + citado(ajeno) + ", que no es de este programa.",
+             "bere datu-baseak " + citado(ajeno) + " dauka, eta ez da programa honena.");
 }
 
 // The text of a missing object, as the box names it.
@@ -155,22 +147,20 @@ std::string faltaNombrada(const std::string& idioma, const backup::FaltaEstructu
 {
     using Clase = backup::FaltaEstructura::Clase;
     const bool c = idioma == "C";
+    const std::string objeto = citado(f.objeto), columna = citado(f.columna);
     switch (f.clase) {
-    case Clase::Tabla: return c ? "la tabla '" + f.objeto + "'" : "'" + f.objeto + "' taula";
+    case Clase::Tabla: return c ? "la tabla " + objeto : objeto + " taula";
     case Clase::Columna:
     case Clase::Definicion:
-        return c ? "la columna '" + f.columna + "' de la tabla '" + f.objeto + "'"
-                 : "'" + f.objeto + "' taulako '" + f.columna + "' zutabea";
-    case Clase::Clave:
-        return c ? "la clave principal de la tabla '" + f.objeto + "'" : "'" + f.objeto + "' taularen gako nagusia";
+        return c ? "la columna " + columna + " de la tabla " + objeto : objeto + " taulako " + columna + " zutabea";
+    case Clase::Clave: return c ? "la clave principal de la tabla " + objeto : objeto + " taularen gako nagusia";
     case Clase::Indice:
-        return c ? "el índice único (" + f.columna + ") de la tabla '" + f.objeto + "'"
-                 : "'" + f.objeto + "' taularen (" + f.columna + ") indize bakarra";
+        return c ? "el índice único (" + text::withCodePoints(f.columna) + ") de la tabla " + objeto
+                 : objeto + " taularen (" + text::withCodePoints(f.columna) + ") indize bakarra";
     case Clase::IndiceNombrado:
-        return c ? "el índice '" + f.columna + "' de la tabla '" + f.objeto + "'"
-                 : "'" + f.objeto + "' taularen '" + f.columna + "' indizea";
-    case Clase::Vista: return c ? "la consulta '" + f.objeto + "'" : "'" + f.objeto + "' kontsulta";
-    case Clase::Desencadenador: return c ? "el desencadenador '" + f.objeto + "'" : "'" + f.objeto + "' abiarazlea";
+        return c ? "el índice " + columna + " de la tabla " + objeto : objeto + " taularen " + columna + " indizea";
+    case Clase::Vista: return c ? "la consulta " + objeto : objeto + " kontsulta";
+    case Clase::Desencadenador: return c ? "el desencadenador " + objeto : objeto + " abiarazlea";
     case Clase::Distinta: return faltaNombrada(idioma, {f.distinta, f.objeto, f.columna});
     case Clase::Ajena:
     case Clase::Ninguna: break;
@@ -207,7 +197,8 @@ bool nadaFalta(const std::string& idioma, const backup::FaltaEstructura& falta)
 // database's catalogue is read once, and every check compares those
 // descriptions; nothing of the backup runs before its catalogue is judged.
 // - It defines no view, trigger or virtual table that the program's design
-//   (the empty work database the program ships, `plantilla`) lacks.
+//   (the empty work database the program ships, `plantilla`) lacks or
+//   defines otherwise.
 // - It names its design version in a plain T_VERSION: the program writes
 //   it into every backup it makes, and without it the restore could not
 //   tell whether the file goes in whole or has its rows carried into the
@@ -228,7 +219,7 @@ bool copiaAceptable(const std::string& idioma, const backup::DescripcionBD& copi
                     const std::string& plantilla)
 {
     const auto propia = backup::DescripcionBD::leer(plantilla);
-    if (!soloObjetosPropios(idioma, copia, propia)) return false;
+    if (!nadaFalta(idioma, backup::EjecutableAjeno(copia, propia))) return false;
     const auto version = backup::lngVersionLegible(copia);
     if (!version) {
         rechazar(idioma,
@@ -253,6 +244,29 @@ bool esBaseDelMotor(const std::string& ruta)
     const ssize_t n = ::read(fd, leida, sizeof leida);
     ::close(fd);
     return n == 16 && std::string(leida, 16) == cabecera;
+}
+
+// A database expanded from a backup put into rollback-journal mode, at
+// file level, before anything opens it: the journal mode is the engine's
+// choice, not part of the design, a backup never carries the write-ahead
+// log beside its database (so the file holds all of it), and a database in
+// write-ahead mode can be neither checked through the read-only connections
+// the checks use nor installed as the work database. Bytes 18 and 19 of the
+// header say which mode the file is in (1 rollback journal, 2 write-ahead
+// log); a file of no database of this engine is left as it is. False when
+// the file could not be changed.
+bool booModoDiario(const std::string& ruta)
+{
+    if (!esBaseDelMotor(ruta)) return true;
+    const int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    unsigned char modo[2] = {};
+    bool bien = ::pread(fd, modo, 2, 18) == 2;
+    if (bien && modo[0] == 2 && modo[1] == 2) {
+        const unsigned char diario[2] = {1, 1};
+        bien = ::pwrite(fd, diario, 2, 18) == 2 && ::fsync(fd) == 0;
+    }
+    return ::close(fd) == 0 && bien;
 }
 
 // A backup's database that is not a sound one.
@@ -480,7 +494,9 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
     if (trap.ok()) {
         clsCompresorPkware compresor;
         compresor.lngLimiteExpansion = lngLimiteExpansion();
-        expandido = compresor.bPKWExtract(p_strBloque, p_strDestino);
+        // A database is put into rollback-journal mode before anything
+        // opens it; a file that cannot be is not expanded whole.
+        expandido = compresor.bPKWExtract(p_strBloque, p_strDestino) && booModoDiario(p_strDestino);
         if (!expandido) {
             std::string texto = strIdioma == "C" ? "No se ha podido descomprimir el fichero"
                                                  : "Fitxategia ezin izan da deskonprimatu";
@@ -533,12 +549,14 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& p_strCopia,
             if (!leida) return;
         }
         const bool hayConsultas = colConsultas && colConsultas->count() > 0;
-        long tipo = 2;
-        if (ZEG_BAS::booComprobarBaseDatos(temporal, tipo, "RESUMEN_DECLARANTES")) {
+        // Whether it is a backup of this year is answered from the catalogue
+        // already read: asking the database would read its stored-query
+        // catalogue, which may be a view of its own, before it is judged.
+        if (leida && backup::booTieneConsulta(*leida, "RESUMEN_DECLARANTES")) {
             const std::string trabajo = kovel::paths::nativePath(text::trim(strCarpetaTrabajo));
             const std::string propia = backup::strRutaSinMayusculas(
                 trabajo, ZEG_FIC::strExtraerNombreFichero(text::trim(m_indice.entradas.front().NOMBRE)));
-            if (!leida || !copiaAceptable(strIdioma, *leida, propia, strBDPlantilla)) return;
+            if (!copiaAceptable(strIdioma, *leida, propia, strBDPlantilla)) return;
             if (!hayConsultas) {
                 aceptado = true;
                 return;

@@ -27,16 +27,16 @@ namespace kovel::db {
 namespace fs = std::filesystem;
 using namespace detail;
 
-namespace {
-
-// How long a statement waits for another connection's write lock to go.
-constexpr int kBusyTimeoutMs = 5000;
-
 std::string notFoundTableOrQuery(std::string_view name)
 {
     return "The database engine cannot find the input table or query '" + std::string(name) +
            "'. Make sure it exists and that its name is spelled correctly.";
 }
+
+namespace {
+
+// How long a statement waits for another connection's write lock to go.
+constexpr int kBusyTimeoutMs = 5000;
 
 // Runs a fixed internal statement (no parameters, no rows wanted).
 bool execInternal(sqlite3* db, const char* sql, DbError& err)
@@ -963,8 +963,10 @@ bool Database::findQuery(std::string_view name, std::string& selectSql, std::str
         selectSql = "SELECT * FROM " + quoteIdentifier(realName);
         return true;
     }
+    // The catalogue is read only when it is a plain table: a view or a
+    // virtual table of that name would run what the file defines.
     std::string sql = std::string("SELECT NOMBRE, SQL FROM ") + kQueryCatalogue + " WHERE NOMBRE = ?1 COLLATE NOCASE";
-    if (queryTexts(d->db, sql.c_str(), name, rows, e) && !rows.empty()) {
+    if (isPlainTable(kQueryCatalogue) && queryTexts(d->db, sql.c_str(), name, rows, e) && !rows.empty()) {
         realName = rows.front()[0];
         selectSql = rows.front()[1];
         return true;
@@ -989,6 +991,19 @@ bool Database::hasTable(std::string_view name)
 {
     std::string real;
     return findTable(name, real);
+}
+
+bool Database::isPlainTable(std::string_view name)
+{
+    if (!d->db) return false;
+    std::vector<std::vector<std::string>> rows;
+    DbError e;
+    // The engine's own verdict on what the name is, as it read the design.
+    if (!queryTexts(d->db, "SELECT type FROM pragma_table_list(?1) WHERE schema = 'main'", name, rows, e) ||
+        rows.size() != 1 || rows.front().front() != "table")
+        return false;
+    return queryTexts(d->db, "SELECT name FROM pragma_table_xinfo(?1) WHERE hidden <> 0", name, rows, e) &&
+           rows.empty();
 }
 
 std::optional<std::vector<bool>> Database::tableHasColumns(std::string_view name,
@@ -1055,11 +1070,7 @@ bool Database::queryNames(std::vector<std::string>& names, DbError& err)
     std::vector<std::vector<std::string>> rows;
     if (!queryTexts(d->db, "SELECT name FROM sqlite_master WHERE type = 'view'", {}, rows, err)) return false;
     for (auto& r : rows) names.push_back(std::move(r.front()));
-    std::vector<std::vector<std::string>> catalogue;
-    if (!queryTexts(d->db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
-                    kQueryCatalogue, catalogue, err))
-        return false;
-    if (!catalogue.empty()) {
+    if (isPlainTable(kQueryCatalogue)) {
         std::string sql = std::string("SELECT NOMBRE FROM ") + kQueryCatalogue;
         if (!queryTexts(d->db, sql.c_str(), {}, rows, err)) return false;
         for (auto& r : rows) names.push_back(std::move(r.front()));

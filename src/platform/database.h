@@ -78,6 +78,8 @@ struct DbError {
 // in), for callers that show the text of a number rather than the
 // description of one failure. Unknown numbers give a generic text.
 std::string standardErrorText(long number);
+// The description of 3078 for a table or query of that name.
+std::string notFoundTableOrQuery(std::string_view name);
 
 // Throws the failure as a RuntimeError with its number and description: for
 // code that runs inside the steps of an ErrorTrap (see error_trap.h), where
@@ -224,6 +226,11 @@ public:
     // names fail with 3265 (item not found in this collection).
     bool tableNames(std::vector<std::string>& names, DbError& err);
     bool hasTable(std::string_view name);
+    // Whether the name (found as the engine finds it) is a table of the
+    // engine's own kind, not a view or a virtual one, none of whose columns
+    // is computed: reading it runs nothing the file defines. The stored-
+    // query catalogue is read only when it is one.
+    bool isPlainTable(std::string_view name);
     bool tableFields(std::string_view name, std::vector<FieldDef>& fields, DbError& err);
     // Which of these columns a table has, each found as the engine finds a
     // column (letters compared case aside, ASCII only). Nothing when the

@@ -456,6 +456,12 @@ constexpr RunTimeText kSpanishFileTexts[] = {
     {"Debe establecer el parametro '%1'.", "Debe establecer el parametro '%1'.", "'%1' parametroa ezarri behar da."},
     {"No se encuentra el archivo '%1'.", "No se encuentra el archivo '%1'.", "Ez da '%1' fitxategia aurkitzen."},
     {"No se encuentra la tabla '%1'.", "No se encuentra la tabla '%1'.", "Ez da '%1' taula aurkitzen."},
+    // the heading tables' refresh at start-up
+    {"La tabla '%1' de la base de datos de trabajo tiene la columna '%2', que no tiene la base de datos de "
+     "lectura: se deja como estaba.",
+     "La tabla '%1' de la base de datos de trabajo tiene la columna '%2', que no tiene la base de datos de "
+     "lectura: se deja como estaba.",
+     "Lan-datu-baseko '%1' taulak '%2' zutabea dauka, eta irakurketa-datu-baseak ez: lehen bezala uzten da."},
     {"El número de tablas de la BD %1 es diferente al de tablas consignadas %2.",
      "El número de tablas de la BD %1 es diferente al de tablas consignadas %2.",
      "Datu-baseko taulen kopurua (%1) eta erregistratutako taulena (%2) ez datoz bat."},

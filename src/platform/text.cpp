@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 
@@ -187,6 +188,30 @@ std::string lowerAscii(std::string_view s)
     for (char& c : r)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return r;
+}
+
+std::string withCodePoints(std::string_view s)
+{
+    if (isAscii(s)) return std::string(s);
+    std::string puntos;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = 1;
+        const char32_t cp = decodeAt(s, i, n);
+        if (cp >= 0x80) {
+            char buf[16];
+            if (cp >= kStrayBase) std::snprintf(buf, sizeof buf, "0x%02X", static_cast<unsigned>(cp - kStrayBase));
+            else std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
+            puntos += (puntos.empty() ? "" : ", ") + std::string(buf);
+        }
+        i += n;
+    }
+    return std::string(s) + " (" + puntos + ")";
+}
+
+std::string quotedWithCodePoints(std::string_view s)
+{
+    const std::string con = withCodePoints(s);
+    return "'" + std::string(s) + "'" + con.substr(s.size());
 }
 
 long len(std::string_view s)

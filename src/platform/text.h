@@ -33,8 +33,20 @@ std::size_t asciiRun(std::string_view s, std::size_t most);
 // Whether every byte is ASCII, and the text with ASCII capitals in lower
 // case (other bytes as they are): between ASCII names, equality of these
 // forms is equality without regard to letter case, so they can key a lookup.
+// It is also how the database engine compares the names of tables, columns
+// and other objects, and its keywords, whatever letters they hold: two
+// names are one name to the engine exactly when these forms are equal
+// ("PROVıNCIA" is not "PROVINCIA" there).
 bool isAscii(std::string_view s);
 std::string lowerAscii(std::string_view s);
+// A name as a box shows it: itself when it is plain ASCII; otherwise
+// followed by the code points of its other characters, so that a user can
+// tell it from the name it looks like ("PERSОNAS (U+041E)"); a byte that is
+// no part of a UTF-8 character is shown as "0xNN".
+std::string withCodePoints(std::string_view s);
+// The same with the name in single quotes, the code points after them
+// ("'PERSОNAS' (U+041E)"), as boxes quote names.
+std::string quotedWithCodePoints(std::string_view s);
 
 // The first / last n characters; the whole text when n >= len. Throws 5 when
 // n < 0.

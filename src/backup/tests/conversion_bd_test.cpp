@@ -1,6 +1,8 @@
 // The table registry, the version of a file and the transfer of the user's
 // rows between designs, over real database files.
 #include "backup/conversion_bd.h"
+#include "backup/copia_tablas.h"
+#include "platform/runtime_error.h"
 
 #include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
@@ -155,6 +157,44 @@ TEST_F(Fixture, DestinationHeldByAnotherCopyIsNotReplaced)
     ASSERT_TRUE(otro.opened());
     EXPECT_FALSE(conv.booTranspasarDatos(origen, destino));
     EXPECT_EQ(readFile(destino), antes);
+}
+
+// Columns are matched by name as the engine matches them (ASCII letters case
+// aside): a name that only looks like ours is refused by name, its other
+// letters shown by their code points, before any row is written.
+TEST(CopiaTablaPorNombre, MatchesColumnsAsTheEngineDoes)
+{
+    const struct {
+        const char* caso;
+        const char* origen;   // the origin's column
+        const char* error;    // "" when the rows are copied
+    } casos[] = {
+        {"the same name", "PROVINCIA", ""},
+        {"another case", "provincia", ""},
+        {"a dotless i", "PROV\u0131NCIA",
+         "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: 'PROV\u0131NCIA' (U+0131)."},
+        {"a Cyrillic O", "PR\u041EVINCIA",
+         "La instrucción INSERT INTO contiene el siguiente nombre de campo desconocido: 'PR\u041EVINCIA' (U+041E)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ScratchFolder dir;
+        auto origen = makeDatabase(dir / "ORIGEN.MDB", std::string("CREATE TABLE T (\"") + c.origen +
+                                                          "\" TEXT); INSERT INTO T VALUES ('Araba');");
+        origen->close();
+        auto destino = makeDatabase(dir / "DESTINO.MDB", "CREATE TABLE T (PROVINCIA TEXT);");
+        db::DbError err;
+        ASSERT_TRUE(destino->attachReadOnly(dir / "ORIGEN.MDB", "ORIGEN", err)) << err.description;
+        std::string error;
+        try {
+            kovel::backup::CopiarTablaPorNombre(*destino, "ORIGEN", "T", "");
+        } catch (const kovel::RuntimeError& e) {
+            error = e.what();
+            EXPECT_EQ(e.number(), 3127);
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(countRows(*destino, "T"), error.empty() ? 1 : 0);
+    }
 }
 
 TEST(ComprobarBaseDatos, FindsTablesAndStoredQueries)

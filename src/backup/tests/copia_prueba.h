@@ -255,6 +255,18 @@ inline void trasPersonas(kovel::db::Database& base, const std::string& anadido)
                          "NUMCTA         TEXT COLLATE NOCASE,\n    " + anadido);
 }
 
+// An object's name in the catalogue itself changed to one the engine keeps
+// for its own (which it would not let a statement give), with every object
+// named after it (a virtual table's own tables).
+inline void renombrarEnCatalogo(kovel::db::Database& base, const std::string& de, const std::string& a)
+{
+    kovel::testing::run(base, "PRAGMA writable_schema = ON");
+    kovel::testing::run(base, "UPDATE sqlite_master SET name = replace(name, '" + de + "', '" + a +
+                                  "'), tbl_name = replace(tbl_name, '" + de + "', '" + a + "'), sql = replace(sql, '" +
+                                  de + "', '" + a + "') WHERE name LIKE '" + de + "%' OR tbl_name LIKE '" + de + "%'");
+    kovel::testing::run(base, "PRAGMA writable_schema = OFF");
+}
+
 // The version table made again as something that runs when it is read.
 inline void versionComo(kovel::db::Database& base, const std::string& ddl)
 {
@@ -387,19 +399,70 @@ inline std::vector<CopiaIncompleta> copiasIncompletas()
          [](Database& b) { run(b, "INSERT INTO KOVEL_CONSULTAS (NOMBRE, SQL) VALUES ('RESUMEN', 'SELECT 1')"); },
          "RESUMEN", "RESUMEN", false, true},
         // Nothing of it runs before its catalogue is judged: a version
-        // that were read would never end, or would run a module.
+        // that were read would never end, or would run a module. Under the
+        // name of a table of ours, it is that table defined otherwise.
         {"with a version that is an endless view",
          [](Database& b) {
              versionComo(b, "CREATE VIEW T_VERSION AS WITH RECURSIVE N(NUMERO) AS (SELECT 1 UNION ALL SELECT "
                             "NUMERO + 1 FROM N) SELECT NUMERO FROM N");
          },
-         "T_VERSION", "T_VERSION", false, true},
+         "la tabla 'T_VERSION'", "'T_VERSION' taula", true},
         {"with a version that is a virtual table",
          [](Database& b) {
              versionComo(b, "CREATE VIRTUAL TABLE T_VERSION USING rtree(NUMERO, A, B)");
              run(b, "INSERT INTO T_VERSION VALUES (4, 0, 1)");
          },
-         "T_VERSION", "T_VERSION", false, true},
+         "la tabla 'T_VERSION'", "'T_VERSION' taula", true},
+        {"with a stored-query catalogue that is an endless view",
+         [](Database& b) {
+             run(b, "DROP TABLE KOVEL_CONSULTAS");
+             run(b, "CREATE VIEW KOVEL_CONSULTAS AS WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N) "
+                    "SELECT 'RESUMEN_DECLARANTES' AS NOMBRE, 'SELECT 1' AS SQL FROM N");
+         },
+         "la tabla 'KOVEL_CONSULTAS'", "'KOVEL_CONSULTAS' taula", true},
+        // A view or trigger of ours defined otherwise is named as a table
+        // defined otherwise is.
+        {"with the bank details view doing something else",
+         [](Database& b) {
+             reescribirDefinicion(b, "DATOS_BANCARIOS", "SELECT NIF,", "SELECT upper(NIF) AS NIF,");
+         },
+         "la consulta 'DATOS_BANCARIOS'", "'DATOS_BANCARIOS' kontsulta", true},
+        // The engine's own objects are known by what they are, not by a
+        // name like theirs.
+        {"with a unique index named like the engine's",
+         [](Database& b) {
+             run(b, "CREATE UNIQUE INDEX X_UNICO ON DECLARACIONES (MODELO) WHERE EJERCICIO = '2009'");
+             renombrarEnCatalogo(b, "X_UNICO", "Sqlite_x");
+         },
+         "Sqlite_x", "Sqlite_x", false, true},
+        {"with a unique index named like the engine's own for a constraint",
+         [](Database& b) {
+             run(b, "CREATE UNIQUE INDEX X_UNICO ON PERSONAS (COD_POS)");
+             renombrarEnCatalogo(b, "X_UNICO", "sqlite_autoindex_PERSONAS_9");
+         },
+         "sqlite_autoindex_PERSONAS_9", "sqlite_autoindex_PERSONAS_9", false, true},
+        {"with a table named like the engine's statistics",
+         [](Database& b) {
+             run(b, "CREATE TABLE X_ESTADISTICA (tbl, idx, stat)");
+             renombrarEnCatalogo(b, "X_ESTADISTICA", "Sqlite_Stat1");
+         },
+         "Sqlite_Stat1", "Sqlite_Stat1", false, true},
+        {"with a virtual table named like the engine's",
+         [](Database& b) {
+             run(b, "CREATE VIRTUAL TABLE X_VT USING rtree(A, B, C)");
+             renombrarEnCatalogo(b, "X_VT", "Sqlite_vt");
+         },
+         "Sqlite_vt", "Sqlite_vt", false, true},
+        // Names compare as the engine compares them, and a name that looks
+        // like ours is shown as what it is.
+        {"with a taxpayer's column whose name only looks like ours",
+         [](Database& b) {
+             reescribirDefinicion(b, "PERSONAS", "PROVINCIA ", "\"PROV\u0131NCIA\" ");
+         },
+         "la columna 'PROVINCIA' de la tabla 'PERSONAS'", "'PERSONAS' taulako 'PROVINCIA' zutabea"},
+        {"with a table whose name only looks like ours",
+         [](Database& b) { run(b, "CREATE TABLE \"PERS\u041ENAS\" (A TEXT)"); },
+         "'PERS\u041ENAS' (U+041E)", "'PERS\u041ENAS' (U+041E)", false, true},
         // A backup of an earlier design has its rows carried into the work
         // design, but what the contents report reads it must have.
         {"of an earlier version without the taxpayer's name",
@@ -417,6 +480,13 @@ inline std::vector<CopiaIncompleta> copiasIncompletas()
     };
 }
 
+// A foreign object's name as the box quotes it; a row whose name is not
+// plain ASCII writes the quotes and the code points itself.
+inline std::string citado(const char* nombre)
+{
+    return nombre[0] == '\'' ? std::string(nombre) : "'" + std::string(nombre) + "'";
+}
+
 // The one box of the refusal.
 inline std::string textoIncompleta(const CopiaIncompleta& c, const std::string& idioma)
 {
@@ -432,8 +502,8 @@ inline std::string textoIncompleta(const CopiaIncompleta& c, const std::string& 
                         : "bere datu-baseak ez du esaten zein bertsiotakoa den ('T_VERSION' taula falta da, hutsik "
                           "dago, ez dauka bertsio-zenbakirik edo bere zenbakia ez da programaren bertsio bat).")
         : c.ajena
-            ? (es ? std::string("su base de datos contiene '") + c.faltaC + "', que no es de este programa."
-                  : std::string("bere datu-baseak '") + c.faltaE + "' dauka, eta ez da programa honena.")
+            ? (es ? "su base de datos contiene " + citado(c.faltaC) + ", que no es de este programa."
+                  : "bere datu-baseak " + citado(c.faltaE) + " dauka, eta ez da programa honena.")
         : c.otraDefinicion
             ? (es ? std::string("en su base de datos, ") + c.faltaC + " no está definida como la necesita el programa."
                   : std::string("bere datu-basean, ") + c.faltaE +

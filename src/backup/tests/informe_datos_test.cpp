@@ -116,23 +116,49 @@ TEST(DatosInformeCopia, OurOwnStatementIsBoundedInRowsAndTextLength)
               std::to_string(kovel::backup::kMaxFilasResumen + filasDeMas));
 }
 
+std::string nombrada(const kovel::backup::FaltaEstructura& f);
+
 TEST(DatosInformeCopia, ADatabaseCarryingAViewOrTriggerOfItsOwnIsToldApart)
 {
     const std::string recursiva =
         "CREATE VIEW RESUMEN_DECLARANTES AS WITH RECURSIVE R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R) "
         "SELECT 'x' AS NIF, 'y' AS NOMBRE, N AS DECLARACIONES FROM R ORDER BY N";
+    // An object renamed in the catalogue itself to a name the engine keeps
+    // for its own, with the objects named after it.
+    const auto comoDelMotor = [](const std::string& de, const std::string& a) {
+        return "PRAGMA writable_schema = ON; UPDATE sqlite_master SET name = replace(name, '" + de + "', '" + a +
+               "'), tbl_name = replace(tbl_name, '" + de + "', '" + a + "'), sql = replace(sql, '" + de + "', '" + a +
+               "') WHERE tbl_name LIKE '" + de + "%'; PRAGMA writable_schema = OFF;";
+    };
+    // Ours word for word but for a comment of its own.
+    const std::string comentada =
+        "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'DATOS_BANCARIOS AS', "
+        "'DATOS_BANCARIOS AS -- los datos del banco' || char(10)) WHERE name = 'DATOS_BANCARIOS'; "
+        "PRAGMA writable_schema = OFF;";
     const struct {
         const char* caso;
         std::string sql;
-        const char* ajeno;   // "" when the database is ours
+        const char* falta;   // "" when the database is ours
     } casos[] = {
         {"the shipped database", "", ""},
         {"rows only", "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'A')", ""},
         {"one of ours dropped", "DROP VIEW RESUMEN_DECLARANTES", ""},
-        {"an endless view under our name", "DROP VIEW RESUMEN_DECLARANTES; " + recursiva, "RESUMEN_DECLARANTES"},
-        {"a view of its own", "CREATE VIEW OTRA AS SELECT NIF FROM PERSONAS", "OTRA"},
+        {"one of ours with a comment of its own", comentada, ""},
+        {"an endless view under our name", "DROP VIEW RESUMEN_DECLARANTES; " + recursiva,
+         "distinta vista RESUMEN_DECLARANTES"},
+        {"a trigger of ours doing something else",
+         "DROP TRIGGER DATOS_BANCARIOS_GRABAR; CREATE TRIGGER DATOS_BANCARIOS_GRABAR INSTEAD OF UPDATE ON "
+         "DATOS_BANCARIOS BEGIN DELETE FROM DECLARACIONES; END",
+         "distinta desencadenador DATOS_BANCARIOS_GRABAR"},
+        {"a view under the name of one of our tables",
+         "DROP TABLE T_VERSION; CREATE VIEW T_VERSION AS SELECT 4 AS NUMERO", "distinta tabla T_VERSION"},
+        {"a view of its own", "CREATE VIEW OTRA AS SELECT NIF FROM PERSONAS", "ajena OTRA"},
+        {"a view named like the engine's objects", "CREATE VIEW X_V AS SELECT 1;" + comoDelMotor("X_V", "Sqlite_v"),
+         "ajena Sqlite_v"},
         {"a trigger of its own",
-         "CREATE TRIGGER T_AJENO AFTER INSERT ON PERSONAS BEGIN DELETE FROM DECLARACIONES; END", "T_AJENO"},
+         "CREATE TRIGGER T_AJENO AFTER INSERT ON PERSONAS BEGIN DELETE FROM DECLARACIONES; END", "ajena T_AJENO"},
+        {"a virtual table named like the engine's objects",
+         "CREATE VIRTUAL TABLE X_VT USING rtree(A, B, C);" + comoDelMotor("X_VT", "Sqlite_vt"), "ajena Sqlite_vt"},
     };
     kovel::testing::ScratchFolder dir;
     const std::string propia = copyOfWorkDatabase(dir);
@@ -146,12 +172,9 @@ TEST(DatosInformeCopia, ADatabaseCarryingAViewOrTriggerOfItsOwnIsToldApart)
             run(*base, c.sql);
             base->close();
         }
-        std::string ajeno = "?";
-        EXPECT_EQ(kovel::backup::booSoloObjetosPropios(ruta, propia, ajeno), std::string(c.ajeno).empty());
-        EXPECT_EQ(ajeno, c.ajeno);
+        EXPECT_EQ(nombrada(kovel::backup::EjecutableAjeno(ruta, propia)), c.falta);
     }
-    std::string ajeno;
-    EXPECT_THROW(kovel::backup::booSoloObjetosPropios(dir / "no-existe.mdb", propia, ajeno), kovel::RuntimeError);
+    EXPECT_THROW(kovel::backup::EjecutableAjeno(dir / "no-existe.mdb", propia), kovel::RuntimeError);
 }
 
 // A database made of `esquema` in the folder, anew.
@@ -466,10 +489,8 @@ TEST(DatosInformeCopia, OneDescriptionAnswersEveryCheck)
     std::filesystem::remove(copia);
     EXPECT_EQ(kovel::backup::lngVersionLegible(d), 3);
     EXPECT_EQ(kovel::backup::lngVersionLegible(nuestra), 4);
-    std::string ajeno;
-    EXPECT_FALSE(kovel::backup::booSoloObjetosPropios(d, nuestra, ajeno));
-    EXPECT_EQ(ajeno, "OTRA");
-    EXPECT_TRUE(kovel::backup::booSoloObjetosPropios(nuestra, nuestra, ajeno));
+    EXPECT_EQ(nombrada(kovel::backup::EjecutableAjeno(d, nuestra)), "ajena OTRA");
+    EXPECT_EQ(nombrada(kovel::backup::EjecutableAjeno(nuestra, nuestra)), "");
     EXPECT_EQ(nombrada(kovel::backup::FaltaParaResumen(d)), "");
     EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(d, nuestra)), "ajena OTRA");
     EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(nuestra, nuestra)), "");

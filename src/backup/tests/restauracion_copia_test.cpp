@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -341,9 +343,10 @@ TEST_F(RestauracionCopia, ABackupWhoseDatabaseCarriesAViewOfItsOwnIsRefusedWitho
         EXPECT_TRUE(!bien || cancelado);
         EXPECT_EQ(ventanas.informes, 0);
         ASSERT_EQ(cajas.boxes().size(), 1u);
-        EXPECT_EQ(cajas.boxes()[0].text, "La copia de seguridad no se ha restaurado: su base de datos contiene "
-                                         "'RESUMEN_DECLARANTES', que no es de este programa. Sus datos actuales "
-                                         "siguen como estaban.");
+        // Ours by its name, defined otherwise.
+        EXPECT_EQ(cajas.boxes()[0].text, "La copia de seguridad no se ha restaurado: en su base de datos, la "
+                                         "consulta 'RESUMEN_DECLARANTES' no está definida como la necesita el "
+                                         "programa. Sus datos actuales siguen como estaban.");
         EXPECT_EQ(readFile(carpeta.bd), antes);
         EXPECT_FALSE(fs::exists(carpeta.trabajo + "/_TMPCS"));
     }
@@ -472,6 +475,97 @@ TEST_F(RestauracionCopia, TheProgramsDesignSpelledOtherwiseIsRestored)
         auto base = kovel::testing::openOrFail(carpeta.bd, false, true);
         EXPECT_EQ(kovel::testing::scalar(*base, "SELECT GROUP_CONCAT(NIF) FROM PERSONAS").toText(), "00000002W");
     }
+}
+
+// Sound backups of the program's design restore whole, whatever the engine
+// keeps of its own in them: the user's own backup, one in write-ahead mode
+// (which the work database never takes), one whose bank details view
+// carries a comment, one with the engine's statistics.
+TEST_F(RestauracionCopia, SoundBackupsOfTheProgramsDesignAreRestored)
+{
+    const struct {
+        const char* caso;
+        std::function<void(kovel::db::Database&)> cambio;
+        bool wal = false;   // left by the engine in write-ahead mode (header bytes 18 and 19 at 2), no log beside it
+    } casos[] = {
+        {"the user's own", nullptr},
+        {"in write-ahead mode", [](kovel::db::Database&) {}, true},
+        {"with a comment in the bank details view",
+         [](kovel::db::Database& b) {
+             reescribirDefinicion(b, "DATOS_BANCARIOS", "DATOS_BANCARIOS AS",
+                                  "DATOS_BANCARIOS AS -- los datos del banco\n");
+         }},
+        {"with the engine's statistics", [](kovel::db::Database& b) { kovel::testing::run(b, "ANALYZE"); }},
+    };
+    const std::string propia = carpeta.dir / "propia.mdb";
+    for (const auto& c : casos)
+        for (const std::string idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(c.caso) + " " + idioma);
+            fs::copy_file(carpeta.bd, propia, fs::copy_options::overwrite_existing);
+            {
+                auto base = kovel::testing::openOrFail(propia);
+                kovel::testing::run(*base, "DELETE FROM PERSONAS");
+                kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000002W', 'De la copia')");
+                if (c.cambio) c.cambio(*base);
+                base->close();
+            }
+            if (c.wal) {
+                std::string bytes = readFile(propia);
+                bytes[18] = bytes[19] = '\x02';
+                writeFile(propia, bytes);
+            }
+            fs::remove(copia);
+            if (c.cambio) escribirCopiaDe(propia, copia);
+            else {
+                const std::string trabajo = readFile(carpeta.bd);
+                fs::copy_file(propia, carpeta.bd, fs::copy_options::overwrite_existing);
+                guardar();
+                writeFile(carpeta.bd, trabajo);
+            }
+            anadirDeclarante("00000001R");
+            bool cancelado = true;
+            EXPECT_TRUE(restaurarComoElMenu(cancelado, idioma));
+            EXPECT_FALSE(cancelado);
+            EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
+            auto base = kovel::testing::openOrFail(carpeta.bd, false, true);
+            EXPECT_EQ(kovel::testing::scalar(*base, "SELECT GROUP_CONCAT(NIF) FROM PERSONAS").toText(), "00000002W");
+            EXPECT_FALSE(fs::exists(carpeta.bd + "-wal"));
+            base->close();
+            // Its header says rollback journal.
+            EXPECT_EQ(readFile(carpeta.bd).substr(18, 2), std::string("\x01\x01", 2));
+        }
+}
+
+// A backup without the summary query is not of this year, also when its
+// stored-query catalogue is an endless view: that is never read, so the
+// answer comes at once (the restore runs in a child process given a few
+// seconds).
+TEST_F(RestauracionCopia, AnEndlessStoredQueryCatalogueIsNotRunToAskForTheSummary)
+{
+    const std::string otra = carpeta.dir / "otra.mdb";
+    fs::copy_file(carpeta.bd, otra);
+    {
+        auto base = kovel::testing::openOrFail(otra);
+        kovel::testing::run(*base, "DROP VIEW RESUMEN_DECLARANTES; DROP TABLE KOVEL_CONSULTAS; CREATE VIEW "
+                                   "KOVEL_CONSULTAS AS WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM "
+                                   "N) SELECT 'Q' || I AS NOMBRE, 'SELECT 1' AS SQL FROM N");
+        base->close();
+    }
+    escribirCopiaDe(otra, copia);
+    const std::string antes = readFile(carpeta.bd);
+    EXPECT_EXIT(
+        {
+            ::alarm(20);
+            bool cancelado = false;
+            const bool bien = restaurarComoElMenu(cancelado);
+            std::_Exit(bien && cancelado && cajas.boxes().size() == 1 &&
+                               cajas.boxes()[0].text == "No se recuperarán los datos por no ser una copia de "
+                                                        "seguridad de este ejercicio" &&
+                               readFile(carpeta.bd) == antes
+                           ? 0
+                           : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(RestauracionCopia, TheDesignABackupMustHaveIsTheProgramsNotTheWorkDatabases)

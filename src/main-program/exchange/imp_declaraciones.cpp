@@ -229,6 +229,9 @@ std::int32_t clsImpDeclaraciones::lngObtenerVersionBD(const std::string& p_strBD
     kovel::ErrorTrap trap;
     trap.step("lngObtenerVersionBD", [&] {
         auto base = p_Dtb ? p_Dtb : abrir(p_strBD, false, true);
+        // Read only from a plain table: a view or a virtual table of that
+        // name in a file from outside would run what the file defines.
+        if (!base->isPlainTable("T_VERSION")) throw kovel::RuntimeError(3078, db::notFoundTableOrQuery("T_VERSION"));
         auto rst = consulta(*base, "SELECT MAX(NUMERO) AS V_MAYOR FROM T_VERSION");
         if (!rst->eof()) {
             const Value v = rst->field("V_MAYOR");
@@ -532,10 +535,11 @@ bool clsImpDeclaraciones::booComprobarContenido(const std::string& p_strOrigen, 
                 continue;
             }
             if (!origen->tableFields(t, ajenas, err)) db::raise(err);
+            // Names matched as the engine matches them.
             std::set<std::string> nombres;
-            for (const auto& f : propias) nombres.insert(text::ucaseTrim(f.name));
+            for (const auto& f : propias) nombres.insert(text::lowerAscii(f.name));
             for (const auto& f : ajenas)
-                if (!nombres.count(text::ucaseTrim(f.name))) sobran += t + "." + f.name + "\r\n";
+                if (!nombres.count(text::lowerAscii(f.name))) sobran += t + "." + text::withCodePoints(f.name) + "\r\n";
         }
         if (!sobran.empty()) return rechazo(60, sobran);
         for (const std::string& t : tablas) {

@@ -6,11 +6,14 @@
 #include "database/interfaz_almac_dao36.h"
 #include "database/sql_literal.h"
 #include "platform/error_trap.h"
+#include "platform/message_box.h"
 #include "platform/recordset.h"
 #include "platform/runtime_error.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace KOVEL_MAIN {
@@ -93,6 +96,22 @@ bool booTablasIguales(const std::string& tabla)
     return iguales;
 }
 
+// The first column of the work database's table that the read database's
+// table lacks (names matched as the engine matches them); empty when it
+// has them all, or when either cannot be read (the copy then says why).
+std::string columnaSinOrigen(const std::string& tabla)
+{
+    kovel::db::DbError err;
+    std::vector<kovel::db::FieldDef> propias, leidas;
+    if (!objBDEscritura->Dtb->tableFields(tabla, propias, err) || !objBDLectura->Dtb->tableFields(tabla, leidas, err))
+        return {};
+    std::set<std::string> nombres;
+    for (const auto& c : leidas) nombres.insert(kovel::text::lowerAscii(c.name));
+    for (const auto& c : propias)
+        if (!nombres.count(kovel::text::lowerAscii(c.name))) return c.name;
+    return {};
+}
+
 } // namespace
 
 bool booCargarListas(clsInterfazAlmacDAO36& p_BDL, const kovel::CollectionPtr& p_colListas)
@@ -127,8 +146,22 @@ void ActualizarTablasBDL_BDE()
     std::vector<const char*> distintas;
     for (const char* tabla : {"EPIG_391", "EPIG_310"})
         if (!booTablasIguales(tabla)) distintas.push_back(tabla);
-    if (distintas.empty()) return;
     kovel::ErrorTrap trap;
+    // A work table with a column the read table lacks (left by an earlier
+    // program or by hand) cannot be filled from it: it is left as it was,
+    // and the user told which column, without a statement being run.
+    for (auto it = distintas.begin(); it != distintas.end();) {
+        const std::string columna = columnaSinOrigen(*it);
+        if (columna.empty()) {
+            ++it;
+            continue;
+        }
+        kovel::showInformation(titulo, "La tabla '" + std::string(*it) + "' de la base de datos de trabajo tiene la "
+                                       "columna " + kovel::text::quotedWithCodePoints(columna) +
+                                           ", que no tiene la base de datos de lectura: se deja como estaba.");
+        it = distintas.erase(it);
+    }
+    if (distintas.empty()) return;
     // The read database is attached to the work connection read-only, by its
     // path as a bound value, so no path ever becomes part of a statement.
     bool adjunta = trap.step(titulo, [&] {

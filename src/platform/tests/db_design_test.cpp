@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
+#include <unistd.h>
 
 namespace kovel::db {
 namespace {
@@ -221,6 +223,49 @@ TEST(DatabaseDesign, ADatabaseWithoutCatalogueStillAnswers)
     EXPECT_FALSE(db->hasQuery("NADA"));
     ASSERT_TRUE(db->tableNames(names, err));
     EXPECT_EQ(names, std::vector<std::string>{"T"});
+}
+
+// A stored-query catalogue that is not a plain table is not read, so what
+// the file defines under that name never runs: an endless view would hang
+// every caller (each case runs in a child process given a few seconds).
+TEST(DatabaseDesign, AQueryCatalogueThatIsNotAPlainTableIsNotRead)
+{
+    const struct {
+        const char* caso;
+        const char* catalogo;
+        std::vector<std::string> consultas;   // a view of that name is itself a stored query
+    } casos[] = {
+        {"an endless view",
+         "CREATE VIEW KOVEL_CONSULTAS AS WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N) "
+         "SELECT 'Q' || I AS NOMBRE, 'SELECT 1' AS SQL FROM N;",
+         {"KOVEL_CONSULTAS", "V"}},
+        {"a virtual table",
+         "CREATE VIRTUAL TABLE KOVEL_CONSULTAS USING rtree(NOMBRE, A, B); INSERT INTO KOVEL_CONSULTAS VALUES (1, 0, 1);",
+         {"V"}},
+        {"a table with a computed column",
+         "CREATE TABLE KOVEL_CONSULTAS (NOMBRE TEXT, SQL TEXT AS ('SELECT 1')); "
+         "INSERT INTO KOVEL_CONSULTAS (NOMBRE) VALUES ('Q1');",
+         {"V"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ScratchFolder dir;
+        makeDatabase(dir / "D.MDB", std::string("DROP TABLE KOVEL_CONSULTAS; CREATE VIEW V AS SELECT 1 AS X; ") +
+                                        c.catalogo)
+            ->close();
+        EXPECT_EXIT(
+            {
+                ::alarm(20);
+                DbError err;
+                auto db = Database::open(dir / "D.MDB", false, true, err);
+                std::vector<std::string> names;
+                std::vector<FieldDef> fields;
+                const bool bien = db && db->queryNames(names, err) && names == c.consultas &&
+                                  !db->hasQuery("Q1") && db->hasQuery("V") && !db->queryFields("Q1", fields, err);
+                std::_Exit(bien ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <set>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 namespace db = kovel::db;
@@ -247,6 +249,11 @@ TEST_F(Intercambio, AFileFromOutsideThatCannotBeTakenChangesNothing)
         {"name in lower case", Archivo("one", Origen("UPDATE T_IMPORTACION SET NOMBRE_BD = 'dedive09'")), "IE57"},
         {"another version", Archivo("one", Origen("UPDATE T_VERSION SET NUMERO = 3")), "IE38"},
         {"a column we lack", Archivo("one", Origen("ALTER TABLE DEC_303 ADD COLUMN RARO TEXT")), "IE60"},
+        // Names compare as the engine compares them, and the name is shown
+        // with the code points of its letters outside ASCII.
+        {"a column whose name only looks like ours",
+         Archivo("one", Origen("ALTER TABLE PERSONAS RENAME COLUMN PROVINCIA TO \"PROV\u0131NCIA\"")),
+         "IE60\r\n\r\nPERSONAS.PROV\u0131NCIA (U+0131)"},
         {"a trigger", Archivo("one", Origen("CREATE TRIGGER t AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERSONAS; END")),
          "IE61"},
         {"the bank view's trigger with another text",
@@ -300,6 +307,27 @@ TEST_F(Intercambio, AFileFromOutsideThatCannotBeTakenChangesNothing)
         db::DbError err;
         EXPECT_TRUE(static_cast<bool>(db::Database::open(bd, true, false, err))) << err.description;
     }
+}
+
+// The version of a file from outside is read only from a plain table: an
+// endless view of that name is never run (the load runs in a child process
+// given a few seconds), and the file is refused as of another version.
+TEST_F(Intercambio, AVersionThatIsAnEndlessViewIsNotRun)
+{
+    const std::string bd = NuevaBD("TRABAJO");
+    const std::string fichero =
+        Archivo("one", Origen("DROP TABLE T_VERSION; CREATE VIEW T_VERSION AS WITH RECURSIVE N(NUMERO) AS (SELECT 1 "
+                              "UNION ALL SELECT NUMERO + 1 FROM N) SELECT NUMERO FROM N"));
+    EXPECT_EXIT(
+        {
+            ::alarm(20);
+            clsImpDeclaraciones imp;
+            const bool cargado = imp.booCargarDatosImportacion(fichero, bd, &control);
+            std::string todo;
+            for (const auto& b : boxes.boxes()) todo += b.text + "\n";
+            std::_Exit(!cargado && todo.find("IE38") != std::string::npos ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Intercambio, AWorkDatabaseHeldElsewhereIsNotImportedInto)

@@ -254,14 +254,18 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
             EXPECT_TRUE(kovel::testing::readFile(bd) == antes) << "the work database changed";
             EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
             EXPECT_TRUE(mdi->isEnabled());
-            // One picture of a missing object's refusal, one of a column and
-            // one of a table declared otherwise, one of an object of its own
+            // One picture of a missing object's refusal, one of a column, one
+            // of a table and one of a view declared otherwise, one of an
+            // object of its own (and one whose name only looks like ours)
             // and one of a version's.
             const std::string retrato = !c.faltaC          ? "restaurar_copia_sin_version"
                                         : c.danada         ? "restaurar_copia_danada"
-                                        : c.ajena          ? "restaurar_copia_ajena"
+                                        : c.ajena          ? (c.faltaC[0] == '\'' ? "restaurar_copia_ajena_parecida"
+                                                                                  : "restaurar_copia_ajena")
                                         : c.otraDefinicion ? (std::string(c.faltaC).rfind("la tabla", 0) == 0
                                                                   ? "restaurar_copia_tabla_definida"
+                                                              : std::string(c.faltaC).rfind("la consulta", 0) == 0
+                                                                  ? "restaurar_copia_consulta_definida"
                                                                   : "restaurar_copia_columna_definida")
                                                            : "restaurar_copia_incompleta";
             if (idioma == "C" && retratadas.insert(retrato).second) {
@@ -304,10 +308,28 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         base->close();
         copia_prueba::escribirCopiaDe(otra, trabajo + "/Otra.ZEV");
     }
+    // And one left in write-ahead mode whose bank details view carries a
+    // comment of its own: the engine's journal mode is no part of the
+    // design, nor is a comment.
+    {
+        const std::string wal = m_carpeta / "wal.mdb";
+        std::filesystem::copy_file(bd, wal);
+        auto base = kovel::testing::openOrFail(wal);
+        kovel::testing::run(*base, "DELETE FROM PERSONAS");
+        copia_prueba::reescribirDefinicion(*base, "DATOS_BANCARIOS", "DATOS_BANCARIOS AS",
+                                           "DATOS_BANCARIOS AS -- los datos del banco\n");
+        kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000004G', 'En otro modo')");
+        base->close();
+        std::string bytes = kovel::testing::readFile(wal);
+        bytes[18] = bytes[19] = '\x02';
+        kovel::testing::writeFile(wal, bytes);
+        copia_prueba::escribirCopiaDe(wal, trabajo + "/Wal.ZEV");
+    }
     const struct {
         const char* fichero;
         const char* declarantes;
-    } buenas[] = {{"Buena.ZEV", ""}, {"Anterior.ZEV", "00000002W"}, {"Otra.ZEV", "00000003A"}, {"Buena.ZEV", ""}};
+    } buenas[] = {{"Buena.ZEV", ""}, {"Anterior.ZEV", "00000002W"}, {"Otra.ZEV", "00000003A"},
+                  {"Wal.ZEV", "00000004G"}, {"Buena.ZEV", ""}};
     for (const auto& b : buenas) {
         SCOPED_TRACE(b.fichero);
         restaurar(b.fichero);
@@ -318,6 +340,8 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
         auto base = kovel::testing::openOrFail(bd, false, true);
         EXPECT_EQ(kovel::testing::scalar(*base, "SELECT COALESCE(GROUP_CONCAT(NIF), '') FROM PERSONAS").toText(),
                   b.declarantes);
+        // The work database is never left in write-ahead mode.
+        EXPECT_EQ(kovel::testing::readFile(bd).substr(18, 2), std::string("\x01\x01", 2));
     }
 
     // And the program starts again on it without a word.

@@ -4,6 +4,7 @@
 
 #include "periods/actualizador.h"
 #include "platform/run_time_texts.h"
+#include "platform/testing/window_picture.h"
 
 #include <algorithm>
 #include <string>
@@ -195,24 +196,21 @@ TEST_F(Listas, TheHeadingCopyGoesByColumnNameAndAFailedOneLeavesTheTableAsItWas)
                 EXPECT_EQ(kovel::testing::scalar(*trabajo, "SELECT total_changes()").toText(), cambios);
                 continue;
             }
-            // One box, which says what happened in the user's language and
-            // shows the statement; the table as it was.
+            // No statement is run, and one box of its own says so in the
+            // user's language, naming the table and the column; the table
+            // as it was.
             EXPECT_EQ(filas(), "VIEJO:1:2");
             ASSERT_EQ(m_cajas.boxes().size(), 1u);
-            EXPECT_EQ(m_cajas.boxes()[0].title, "Error de grabación en Base de Datos ");
+            EXPECT_EQ(m_cajas.boxes()[0].title, "Actualizar Tablas BDL a BDE");
             const std::string texto = kovel::runTimeTextForUser(m_cajas.boxes()[0].text, vasco);
-            const std::string motivo =
-                vasco ? "Parametro gutxiegi: instrukzioak bere taulek ez duten eremu bat edo baliorik gabeko "
-                        "parametro bat aipatzen du."
-                      : "Pocos parámetros: la instrucción nombra un campo que sus tablas no tienen o un parámetro sin "
-                        "valor.";
-            const std::string columnas =
-                kovel::testing::scalar(*trabajo, "SELECT GROUP_CONCAT('[' || name || ']', ',') FROM "
-                                                 "pragma_table_info('EPIG_310')")
-                    .toText();
-            EXPECT_EQ(texto, motivo + "\r\n\r\nDELETE FROM EPIG_310;\r\nINSERT INTO EPIG_310 (" + columnas +
-                                 ") SELECT " + columnas + " FROM BDL.EPIG_310");
-            EXPECT_EQ(texto.find("BDL."), texto.find("FROM BDL.") + 5) << "the alias only in the statement";
+            EXPECT_EQ(texto, vasco ? "Lan-datu-baseko 'EPIG_310' taulak 'EXTRA' zutabea dauka, eta irakurketa-datu-"
+                                     "baseak ez: lehen bezala uzten da."
+                                   : "La tabla 'EPIG_310' de la base de datos de trabajo tiene la columna 'EXTRA', que "
+                                     "no tiene la base de datos de lectura: se deja como estaba.");
+            kovel::MessageRequest caja = m_cajas.boxes()[0];
+            EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(caja, vasco ? "E" : "C",
+                                                              std::string("epigrafes_columna_sin_origen_") +
+                                                                  (vasco ? "E" : "C")));
         }
 }
 
