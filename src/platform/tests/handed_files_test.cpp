@@ -4,6 +4,7 @@
 // the user's own with one link; refused otherwise, saying why in Spanish and
 // in Basque, and a fifo at the name refused without waiting for a writer.
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/testing/other_accounts.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/working_folder.h"
@@ -39,6 +40,9 @@ Visto AbrirComo(const std::string& p_strRuta)
     int tubo[2];
     if (::pipe(tubo) != 0) return {"pipe", "pipe"};
     const bool hecho = t::runAsAccount(kUsuario, [&] {
+        // A working folder an earlier test of this process lost is no
+        // concern of this account's.
+        paths::resetTempFolderForTests();
         std::string salida;
         for (const char* idioma : {"C", "E"}) {
             kovel::setMessageLanguage(idioma);
