@@ -3,6 +3,15 @@
 // window listing them (offscreen), the export to an exchange file, the
 // import's load of that file, and the whole import into an empty work
 // database. Budgets: 300 ms, 2 s, 1 s and 3 s (medians).
+//
+// Then the growth with the number of returns: the import of a file of 751,
+// 7,501 and 75,001 returns into an empty work database, and the export of
+// the same returns with every other one left out (deleted from the copy).
+// Each taxpayer has three sequences of each of his groups (four quarterly
+// 303s and a yearly 390 with its prorrata rows), numbered 1 to 3 within the
+// group. Budgets: 75,001 returns take at most 11 times 7,501; the import's
+// peak memory (counter pico_MB, the process's high-water mark during the
+// run) stays under 601 MB at 75,001.
 #include "build_paths.h"
 
 #include "main-program/exchange/imp_declaraciones.h"
@@ -18,6 +27,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <malloc.h>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -29,11 +43,13 @@ public:
     std::string strMensaje(std::int32_t) override { return {}; }
 };
 
-struct Entorno {
+// A scratch folder with private temporary and data folders, the empty work
+// database and a copy of it (the source) to fill, and the exchange file's name.
+struct Carpetas {
     kovel::testing::ScratchFolder carpeta;
     kovel::testing::RecordingMessageBoxes cajas;
     std::string vacia, origen, fichero;
-    Entorno()
+    explicit Carpetas(const std::string& p_strFichero)
     {
         fs::create_directories(carpeta / "tmp");
         fs::create_directories(carpeta / "datos");
@@ -41,8 +57,14 @@ struct Entorno {
         setenv("KOVEL_DATA_DIR", (carpeta / "datos").c_str(), 1);
         vacia = std::string(KOVEL_BUILD_DATA_DIR) + "/DEDIVE09VB.MDB";
         origen = carpeta / "ORIGEN.MDB";
-        fichero = carpeta / "MIL.QMX";
+        fichero = carpeta / p_strFichero;
         fs::copy_file(vacia, origen);
+    }
+};
+
+struct Entorno : Carpetas {
+    Entorno() : Carpetas("MIL.QMX")
+    {
         kovel::db::DbError err;
         auto base = kovel::db::Database::open(origen, false, false, err);
         std::string sql;
@@ -126,10 +148,142 @@ void Importacion(benchmark::State& state)
     }
 }
 
+// ---- Growth with the number of returns ----
+
+// The process's resident high-water mark in MB (VmHWM).
+double picoMB()
+{
+    std::ifstream f("/proc/self/status");
+    std::string linea;
+    while (std::getline(f, linea))
+        if (linea.rfind("VmHWM:", 0) == 0) return std::stod(linea.substr(6)) / 1024.0;
+    return 0;
+}
+
+// Starts the high-water mark again from what the process holds now, once
+// the memory freed by the set-up has gone back to the system.
+void reiniciarPico()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct EntornoN : Carpetas {
+    explicit EntornoN(int p_intDeclaraciones) : Carpetas("TODAS.QMX")
+    {
+        kovel::db::DbError err;
+        auto base = kovel::db::Database::open(origen, false, false, err);
+        if (!base) std::fprintf(stderr, "set-up failed: %s\n", err.description.c_str());
+        std::string sql;
+        int hechas = 0;
+        auto volcar = [&] {
+            if (!sql.empty() && !base->execute(sql, err))
+                std::fprintf(stderr, "set-up failed: %s\n", err.description.c_str());
+            sql.clear();
+        };
+        for (int t = 0; hechas < p_intDeclaraciones; ++t) {
+            const std::string nif = "'" + std::to_string(20000000 + t) + "B'";
+            sql += "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (" + nif + ", 'DECLARANTE " + std::to_string(t) + "');";
+            for (const char* periodo : {"1T", "2T", "3T", "4T", "0A"}) {
+                const bool es390 = std::string(periodo) == "0A";
+                const std::string modelo = es390 ? "'390'" : "'303'";
+                for (int s = 1; s <= 3 && hechas < p_intDeclaraciones; ++s, ++hechas) {
+                    const std::string clave =
+                        nif + ", " + modelo + ", '2010', '" + periodo + "', " + std::to_string(s);
+                    sql += "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, RG_BI16, "
+                           "RG_CT16) VALUES (" + clave + ", '1000.00', '160.00');";
+                    if (es390) {
+                        sql += "INSERT INTO DEC_390 (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES (" +
+                               clave + ");";
+                        for (int o = 1; o <= 2; ++o)
+                            sql += "INSERT INTO PRORRATA (DEC_NIF, EJERCICIO, SECUENCIA, ORDEN) VALUES (" + nif +
+                                   ", '2010', " + std::to_string(s) + ", " + std::to_string(o) + ");";
+                    } else {
+                        sql += "INSERT INTO DEC_303 (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, RESULTADO) "
+                               "VALUES (" + clave + ", '160.00');";
+                        sql += "INSERT INTO LIBROS_FACTURAS (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, "
+                               "EMI_INICIO_01, EMI_FIN_01) VALUES (" + clave + ", 1, 99);";
+                    }
+                }
+            }
+            if (sql.size() > (1u << 20)) volcar();
+        }
+        volcar();
+        base->close();
+        Mudo m;
+        clsImpDeclaraciones imp;
+        base = kovel::db::Database::open(origen, false, false, err);
+        if (!imp.booCargarDatosExportacion(base, &m) || !imp.booExportarDeclaraciones(base, fichero, &m))
+            std::fprintf(stderr, "set-up export failed\n");
+    }
+};
+
+EntornoN& entornoN(int p_intDeclaraciones)
+{
+    static std::map<int, std::unique_ptr<EntornoN>> entornos;
+    auto& e = entornos[p_intDeclaraciones];
+    if (!e) e = std::make_unique<EntornoN>(p_intDeclaraciones);
+    return *e;
+}
+
+// The import of every return of the file into an empty work database.
+void ImportacionTodas(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    EntornoN& e = entornoN(n);
+    const std::string trabajo = e.carpeta / "TRABAJO.MDB";
+    Mudo m;
+    double pico = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(e.vacia, trabajo, fs::copy_options::overwrite_existing);
+        reiniciarPico();
+        state.ResumeTiming();
+        {
+            clsImpDeclaraciones imp;
+            if (!imp.booCargarDatosImportacion(e.fichero, trabajo, &m)) state.SkipWithError("the load failed");
+            else if (imp.colDeclaraciones()->count() != n) state.SkipWithError("not every return was read");
+            else if (!imp.booTransferirDeclaraciones(&m)) state.SkipWithError("the import failed");
+        }
+        pico = std::max(pico, picoMB());
+    }
+    state.counters["pico_MB"] = pico;
+}
+
+// The export of every other return: the rest are deleted from the copy.
+void ExportacionMitad(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    EntornoN& e = entornoN(n);
+    kovel::db::DbError err;
+    auto base = kovel::db::Database::open(e.origen, false, false, err);
+    Mudo m;
+    clsImpDeclaraciones imp;
+    imp.booCargarDatosExportacion(base, &m);
+    auto entradas = imp.colDeclaraciones();
+    for (int i = 1; i <= entradas->count(); i += 2) {
+        auto entrada = entradas->item(i).objectAs<kovel::Collection>();
+        entrada->remove("IMPORTAR");
+        entrada->add(kovel::Value(false), "IMPORTAR");
+    }
+    const std::string destino = e.carpeta / "MITAD.QMX";
+    double pico = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        reiniciarPico();
+        state.ResumeTiming();
+        if (!imp.booExportarDeclaraciones(base, destino, &m)) state.SkipWithError("the export failed");
+        pico = std::max(pico, picoMB());
+    }
+    state.counters["pico_MB"] = pico;
+}
+
 BENCHMARK(ListaExportacion)->Unit(benchmark::kMillisecond);
 BENCHMARK(Exportacion)->Unit(benchmark::kMillisecond);
 BENCHMARK(CargaImportacion)->Unit(benchmark::kMillisecond);
 BENCHMARK(Importacion)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportacionTodas)->Arg(751)->Arg(7501)->Arg(75001)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExportacionMitad)->Arg(751)->Arg(7501)->Arg(75001)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

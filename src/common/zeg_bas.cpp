@@ -176,6 +176,26 @@ bool booBAS_Ejecutar(const std::shared_ptr<db::Database>& p_Dtb, const std::stri
     return true;
 }
 
+bool booBAS_Ejecutar(const std::shared_ptr<db::Database>& p_Dtb, std::unique_ptr<db::PreparedStatement>& p_sql,
+                     const std::string& p_strSQL, const std::vector<Value>& p_valores)
+{
+    kovel::ErrorTrap trap;
+    db::DbError e;
+    bool hecho = false;
+    trap.step("booBAS_Ejecutar", [&] {
+        if (!p_Dtb) sinBaseDatos();
+        if (!p_sql) p_sql = p_Dtb->prepareStatement(p_strSQL, e);
+        hecho = p_sql && p_sql->execute(p_valores, e);
+    });
+    if (!trap.ok()) return false;
+    if (!hecho) {
+        trap.fail("booBAS_Ejecutar", e.number,
+                  e.description + kCrLf + kCrLf + "SQL=" + db::sqlWithValues(p_strSQL, p_valores));
+        return false;
+    }
+    return true;
+}
+
 bool booExisteTabla(const std::shared_ptr<db::Database>& p_Dtb, const std::string& p_strTabla)
 {
     kovel::ErrorTrap trap = kovel::ErrorTrap::silent();

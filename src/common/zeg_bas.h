@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ZEG_BAS {
 
@@ -59,6 +60,13 @@ bool booConsultaBaseDatos(const std::shared_ptr<kovel::db::Database>& p_Dtb, con
 // way. A failure is shown in a box titled "booBAS_Ejecutar" with the failure's
 // description, an empty line, and "SQL=" followed by the statement.
 bool booBAS_Ejecutar(const std::shared_ptr<kovel::db::Database>& p_Dtb, const std::string& p_strSQL);
+// The same for one statement run many times with other values: p_strSQL
+// with a ? for each of p_valores, prepared into p_sql on its first run and
+// kept there for the next ones. The box is the one above, its statement with
+// the values written in, as the text of that one statement reads.
+bool booBAS_Ejecutar(const std::shared_ptr<kovel::db::Database>& p_Dtb,
+                     std::unique_ptr<kovel::db::PreparedStatement>& p_sql, const std::string& p_strSQL,
+                     const std::vector<kovel::Value>& p_valores);
 
 // True when the database holds a table of that name (a stored query is not
 // a table). Silent: any failure gives false.

@@ -256,6 +256,8 @@ struct Database::Private {
     std::vector<std::pair<std::string, std::unique_ptr<SidecarLock>>> attached;
     long recordsAffected = 0;
     int depth = 0;   // transaction levels begun through this object
+    // The prepared statements of the connection, ended before it closes.
+    std::vector<PreparedStatement*> prepared;
 
     // The engine ends a transaction by itself after some failures (disk
     // full, I/O); forget the levels then.
@@ -501,6 +503,8 @@ void Database::close()
         if (d->depth > 0 && !sqlite3_get_autocommit(d->db))
             sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
         d->tableByName.reset();
+        for (PreparedStatement* p : d->prepared) p->end();
+        d->prepared.clear();
         sqlite3_close_v2(d->db);
         d->db = nullptr;
     }
@@ -567,6 +571,11 @@ const std::string& Database::path() const { return d->path; }
 bool Database::isReadOnly() const { return d->readOnly; }
 bool Database::isExclusive() const { return d->exclusive; }
 sqlite3* Database::handle() const { return d->db; }
+void Database::keepStatement(PreparedStatement* statement) { d->prepared.push_back(statement); }
+void Database::forgetStatement(PreparedStatement* statement)
+{
+    d->prepared.erase(std::remove(d->prepared.begin(), d->prepared.end(), statement), d->prepared.end());
+}
 long Database::recordsAffected() const { return d->recordsAffected; }
 
 // ---------------------------------------------------------------------------
@@ -646,6 +655,71 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
     if (rc != SQLITE_OK) return fail(errorFromSqlite(db, rc));
     d->recordsAffected = affected;
     return true;
+}
+
+std::unique_ptr<PreparedStatement> Database::prepareStatement(const std::string& sql, DbError& err)
+{
+    if (!d->ready(err)) return nullptr;
+    sqlite3* db = d->db;
+    std::string text;
+    if (!translateSqlDialect(sql, text, err)) return nullptr;
+    auto statements = std::make_unique<PreparedStatement::Statements>();
+    const char* start = text.c_str();
+    const char* end = start + text.size();
+    const char* tail = nullptr;
+    // The length counts the terminating NUL, as execute() gives it.
+    if (!prepare(db, std::string_view(start, text.size() + 1), statements->statement, err, &tail)) return nullptr;
+    if (!statements->statement) {
+        err = makeError(code::InvalidOperation, "Invalid SQL statement: the text holds no statement.");
+        return nullptr;
+    }
+    // Whatever follows may be blanks and comments only.
+    for (const char* p = tail ? tail : end; p && p < end;) {
+        StmtPtr rest;
+        const char* next = nullptr;
+        if (!prepare(db, std::string_view(p, static_cast<std::size_t>(end - p) + 1), rest, err, &next))
+            return nullptr;
+        if (rest || !next || next <= p) {
+            err = makeError(code::CharactersAfterEnd);
+            return nullptr;
+        }
+        p = next;
+    }
+    if (isTransactionControl(firstKeyword(start))) {
+        err = makeError(code::InvalidOperation,
+                        "Invalid operation: transactions are begun and ended through the transaction operations, not "
+                        "in statement texts.");
+        return nullptr;
+    }
+    sqlite3_stmt* stmt = statements->statement.get();
+    if (sqlite3_stmt_readonly(stmt) && sqlite3_column_count(stmt) > 0) {
+        err = makeError(code::SelectExecuted);
+        return nullptr;
+    }
+    if (!prepare(db, "SAVEPOINT kovel_prepared", statements->savepoint, err) ||
+        !prepare(db, "RELEASE kovel_prepared", statements->release, err) ||
+        !prepare(db, "ROLLBACK TO kovel_prepared", statements->rollbackTo, err))
+        return nullptr;
+    std::unique_ptr<PreparedStatement> prepared(
+        new PreparedStatement(shared_from_this(), sql, std::move(statements)));
+    keepStatement(prepared.get());
+    return prepared;
+}
+
+bool Database::cacheWholeFile(DbError& err)
+{
+    if (!d->ready(err)) return false;
+    std::vector<std::vector<std::string>> pages, size;
+    if (!queryTexts(d->db, "PRAGMA main.page_count", {}, pages, err) ||
+        !queryTexts(d->db, "PRAGMA main.page_size", {}, size, err))
+        return false;
+    const long long bytes = (pages.empty() ? 0 : std::atoll(pages[0][0].c_str())) *
+                            (size.empty() ? 0 : std::atoll(size[0][0].c_str()));
+    // In KiB, as a negative cache size counts; never below the engine's own
+    // 2,000 KiB.
+    const long long kib = std::max<long long>(2000, 2 * bytes / 1024);
+    const std::string pragma = "PRAGMA main.cache_size = -" + std::to_string(kib);
+    return execInternal(d->db, pragma.c_str(), err);
 }
 
 // ---------------------------------------------------------------------------

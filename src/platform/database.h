@@ -115,6 +115,7 @@ struct ColumnDeclaration {
 enum class RecordsetType { Snapshot, ForwardOnly };
 
 class Recordset;
+class PreparedStatement;
 
 class Database : public std::enable_shared_from_this<Database> {
     struct Private;
@@ -169,6 +170,19 @@ public:
     bool execute(const std::string& sql, DbError& err, const NamedParams& params);
     // Rows inserted, changed or deleted by the last successful execute().
     long recordsAffected() const;
+
+    // One action statement prepared to run many times with other values
+    // (see PreparedStatement). Refused as execute() refuses its text: a
+    // SELECT (3065), transaction control or no statement at all (3219), and
+    // a text of more than one statement (3142).
+    std::unique_ptr<PreparedStatement> prepareStatement(const std::string& sql, DbError& err);
+
+    // Sizes this connection's page cache to hold the whole file as it is now
+    // (twice over, for what a long transaction adds to it), for work that
+    // reaches rows all over the file, such as renumbering every return:
+    // each page is then read from the file once. Pages are taken only as
+    // they are read, so a small file costs no more than before.
+    bool cacheWholeFile(DbError& err);
 
     // Opens a read-only recordset of one SELECT statement.
     std::unique_ptr<Recordset> openRecordset(const std::string& sql, RecordsetType type, DbError& err);
@@ -226,6 +240,7 @@ public:
 private:
     friend class Recordset;
     friend class Transaction;
+    friend class PreparedStatement;
     explicit Database(std::unique_ptr<Private> d);
     static std::shared_ptr<Database> openFile(const std::string& path, bool exclusive, bool readOnly,
                                               DbError& err);
@@ -240,6 +255,9 @@ private:
     bool findTable(std::string_view name, std::string& realName);
     bool findQuery(std::string_view name, std::string& selectSql, std::string& realName);
     sqlite3* handle() const;
+    // The prepared statements of this connection, which close() ends.
+    void keepStatement(PreparedStatement* statement);
+    void forgetStatement(PreparedStatement* statement);
 
     std::unique_ptr<Private> d;
 };
@@ -263,6 +281,47 @@ private:
     int m_level = 0;
     bool m_active = false;
 };
+
+// An action statement prepared once (Database::prepareStatement) and run
+// again and again with other values, for work that runs the same statement
+// over many rows: its text is translated and compiled once, and the
+// savepoint around each run is compiled once too. Each run is what
+// execute() does with the text and the values: fail-on-error, undone whole
+// when it fails, with the same numbers, the values bound positionally (too
+// few fail with 3061, too many with 3001). It keeps its database object
+// alive; once the database is closed every run fails with 3420.
+class PreparedStatement {
+public:
+    ~PreparedStatement();
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
+
+    bool execute(const std::vector<Value>& params, DbError& err);
+    // Rows inserted, changed or deleted by the last successful execute().
+    long recordsAffected() const { return m_affected; }
+    // The text as it was given.
+    const std::string& sql() const { return m_sql; }
+
+private:
+    friend class Database;
+    struct Statements;
+    PreparedStatement(std::shared_ptr<Database> db, std::string sql, std::unique_ptr<Statements> statements);
+    void end();
+
+    std::shared_ptr<Database> m_db;
+    std::string m_sql;
+    std::unique_ptr<Statements> m_statements;
+    long m_affected = 0;
+};
+
+// A statement text with each positional parameter (? or ?NNN) written as
+// the literal of its value, as a text of that statement with its values in
+// it would read: for messages that show the statement that failed. Texts
+// are quoted with any quote doubled; Null and Empty are NULL; amounts and
+// dates are the texts they are stored as; Booleans 1 and 0. Parameters
+// inside quotes or comments, named ones and those without a value stay as
+// they are.
+std::string sqlWithValues(std::string_view sql, const std::vector<Value>& values);
 
 // The one place where statement texts are adapted before preparing (see
 // the conventions above). False with 3075 for a malformed date literal.

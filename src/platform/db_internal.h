@@ -65,6 +65,18 @@ struct StmtDeleter {
 };
 using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
+} // namespace kovel::db::detail
+
+namespace kovel::db {
+// What a prepared statement runs: the statement itself and the savepoint
+// that makes each run undone whole when it fails, all compiled once.
+struct PreparedStatement::Statements {
+    detail::StmtPtr statement, savepoint, release, rollbackTo;
+};
+} // namespace kovel::db
+
+namespace kovel::db::detail {
+
 // Prepares the first statement of `sql` into `stmt`; false with the engine's
 // error when it cannot. A text of blanks and comments only gives true and no
 // statement. `tail`, when given, receives where the rest of the text starts.

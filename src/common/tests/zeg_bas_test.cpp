@@ -216,6 +216,38 @@ TEST_F(ZegBasTest, EjecutarRunsOneStatementOrShowsWhyNot)
     EXPECT_EQ(boxes.boxes().size(), 1u);
 }
 
+// The prepared form: one text with its values bound, prepared on the first
+// run and kept; its box is the one of the text with the values in it.
+TEST_F(ZegBasTest, EjecutarAPreparedStatementShowsItWithItsValuesWrittenIn)
+{
+    std::unique_ptr<db::PreparedStatement> sentencia;
+    const std::string sql = "INSERT INTO FILAS (CODIGO, PARTE, NUM) VALUES (?, ?, ?)";
+    EXPECT_TRUE(ZEG_BAS::booBAS_Ejecutar(base, sentencia, sql, {Value("d"), Value("z"), Value(std::int32_t{7})}));
+    ASSERT_TRUE(sentencia);
+    const db::PreparedStatement* primera = sentencia.get();
+    EXPECT_TRUE(ZEG_BAS::booBAS_Ejecutar(base, sentencia, sql, {Value("e"), Value("z"), Value(std::int32_t{8})}));
+    EXPECT_EQ(sentencia.get(), primera);   // prepared once
+    EXPECT_TRUE(boxes.boxes().empty());
+
+    EXPECT_FALSE(ZEG_BAS::booBAS_Ejecutar(base, sentencia, sql, {Value("b"), Value("y"), Value::null()}));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "booBAS_Ejecutar");
+    EXPECT_EQ(boxes.boxes()[0].text, db::standardErrorText(3022) +
+                                         "\r\n\r\nSQL=INSERT INTO FILAS (CODIGO, PARTE, NUM) VALUES ('b', 'y', NULL)");
+    auto filas = consulta("SELECT * FROM FILAS WHERE PARTE = 'z'");
+    ASSERT_TRUE(filas);
+    EXPECT_EQ(filas->count(), 2);
+
+    // A text that cannot be prepared: the same box, nothing kept.
+    boxes.clear();
+    std::unique_ptr<db::PreparedStatement> otra;
+    EXPECT_FALSE(ZEG_BAS::booBAS_Ejecutar(base, otra, "DELETE FROM NO_HAY WHERE CODIGO = ?", {Value("O'X")}));
+    EXPECT_FALSE(otra);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    const std::string& texto = boxes.boxes()[0].text;
+    EXPECT_EQ(texto.substr(texto.find("\r\n\r\nSQL=")), "\r\n\r\nSQL=DELETE FROM NO_HAY WHERE CODIGO = 'O''X'");
+}
+
 TEST_F(ZegBasTest, ExisteTablaKnowsTablesOnly)
 {
     EXPECT_TRUE(ZEG_BAS::booExisteTabla(base, "FILAS"));

@@ -393,7 +393,7 @@ void FlexGrid::aplicarSeleccion()
     QItemSelectionModel* modelo = selectionModel();
     const int fila = m_lngFila - m_lngFijas;
     if (fila >= 0)
-        modelo->setCurrentIndex(model()->index(fila, m_lngColumna), QItemSelectionModel::NoUpdate);
+        modelo->setCurrentIndex(model()->index(fila, columnaMostrada(m_lngColumna)), QItemSelectionModel::NoUpdate);
     const int f1 = std::max(std::min(m_lngFila, m_lngFilaSel) - m_lngFijas, 0);
     const int f2 = std::max(m_lngFila, m_lngFilaSel) - m_lngFijas;
     const int c1 = std::min(m_lngColumna, m_lngColumnaSel);
@@ -405,6 +405,14 @@ void FlexGrid::aplicarSeleccion()
     verticalScrollBar()->setValue(vertical);
     horizontalScrollBar()->setValue(horizontal);
     m_booAplicando = false;
+}
+
+int FlexGrid::columnaMostrada(std::int32_t p_lngColumna) const
+{
+    if (p_lngColumna >= 0 && p_lngColumna < columnCount() && !isColumnHidden(p_lngColumna)) return p_lngColumna;
+    for (int c = 0; c < columnCount(); ++c)
+        if (!isColumnHidden(c)) return c;
+    return p_lngColumna;
 }
 
 void FlexGrid::alCambiarCeldaActual(int p_fila, int p_columna)

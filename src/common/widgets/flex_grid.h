@@ -105,6 +105,12 @@ private:
     void alinear(QTableWidgetItem* p_celda, std::int32_t p_lngColumna) const;
     // Shows the state's current cell and selection in the table.
     void aplicarSeleccion();
+    // The column the table's own current cell stands in for the state's
+    // column: that column when shown, else the first column shown. The
+    // arrows move nothing from a cell of a hidden column (a grid whose
+    // first column is hidden would keep its first row however often Down
+    // is pressed).
+    int columnaMostrada(std::int32_t p_lngColumna) const;
     void ajustarSeleccion();
     void alCambiarCeldaActual(int p_fila, int p_columna);
 

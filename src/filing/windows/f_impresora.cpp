@@ -363,9 +363,12 @@ void F_IMPRESORA::Cargar()
         }
         setWindowTitle(t({"Opciones de Impresión", "Inprimatzeko aukerak"}));
     } else {
+        // The window does not grow in this mode: no optional row is shown,
+        // and a row left below its edge would still be a Tab stop.
         m_Fra[0]->setVisible(false);
         m_Fra[2]->setVisible(false);
         m_Fra[3]->setVisible(false);
+        m_Fra[6]->setVisible(false);
         m_Fra[1]->setVisible(true);
         setWindowTitle(t({"Obtener fichero para presentar por Internet",
                           "Eskuratu Interneten bidez aurkezteko Fitxategia"}));

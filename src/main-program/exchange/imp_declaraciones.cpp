@@ -23,9 +23,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
+#include <unordered_set>
 #include <sys/stat.h>
 
 namespace db = kovel::db;
@@ -254,64 +255,156 @@ std::string clsImpDeclaraciones::strObtenerNombreBD(const std::string& p_strBD)
     return trap.ok() ? nombre : std::string();
 }
 
-std::string clsImpDeclaraciones::strWhereDeclaracion(const CollectionPtr& p_colEntrada, const std::string& p_strCampo)
+namespace {
+
+// The condition that selects a return's rows, a ? for each of its five
+// values (tax number, model, year, period as read and the sequence number).
+constexpr const char* kCondicion = "DEC_NIF = ? AND MODELO = ? AND EJERCICIO = ? AND PERIODO = ? AND SECUENCIA = ?";
+// PRORRATA (of a 390) keeps a return's rows by tax number, year and sequence.
+constexpr const char* kCondicionProrrata = "DEC_NIF = ? AND EJERCICIO = ? AND SECUENCIA = ?";
+
+// A return as the deletions and the renumbering reach its rows: the four
+// key texts of its entry as read, and whether PRORRATA rows go with it.
+struct ClaveDeclaracion {
+    std::string nif, modelo, ejercicio, periodo;
+    bool es390 = false;
+};
+
+// The key of an entry's return and the number in p_strCampo, each value
+// checked as the condition takes it; nothing after a failure, shown in a
+// box as the condition's own ("strWhereDeclaracion").
+std::optional<ClaveDeclaracion> claveDe(const CollectionPtr& p_colEntrada, const std::string& p_strCampo,
+                                        std::int32_t& p_lngNumero)
 {
-    std::string condicion;
+    ClaveDeclaracion c;
     kovel::ErrorTrap trap;
     trap.step("strWhereDeclaracion", [&] {
-        const std::string campo = p_strCampo.empty() ? "SECUENCIA" : p_strCampo;
-        condicion = "DEC_NIF = " + literal(p_colEntrada->item("DEC_NIF").toText()) +
-                    " AND MODELO = " + literal(p_colEntrada->item("MODELO").toText()) +
-                    " AND EJERCICIO = " + literal(p_colEntrada->item("EJERCICIO").toText()) +
-                    " AND PERIODO = " + literal(p_colEntrada->item("PERIODO").toText()) +
-                    " AND SECUENCIA = " + std::to_string(numero(p_colEntrada->item(campo)));
+        for (auto [campo, valor] : {std::pair{"DEC_NIF", &c.nif}, std::pair{"MODELO", &c.modelo},
+                                    std::pair{"EJERCICIO", &c.ejercicio}, std::pair{"PERIODO", &c.periodo}}) {
+            *valor = p_colEntrada->item(campo).toText();
+            literal(*valor);   // refused where the condition's text could not hold it
+        }
+        p_lngNumero = numero(p_colEntrada->item(p_strCampo));
     });
-    return trap.ok() ? condicion : std::string();
+    if (!trap.ok()) return std::nullopt;
+    c.es390 = text::trim(c.modelo) == "390";
+    return c;
 }
 
-// The statements that act on a return's rows in DECLARACIONES and every
-// detail table: `accion` is "DELETE FROM [t]" or "UPDATE [t] SET ...".
-static std::vector<std::string> Sobre(const CollectionPtr& p_colEntrada, const std::string& p_strCondicion,
-                                      const std::string& p_strCampo,
-                                      const std::function<std::string(const std::string&)>& p_accion)
-{
-    std::vector<std::string> sql;
-    if (p_strCondicion.empty()) return sql;
-    sql.push_back(p_accion("DECLARACIONES") + " WHERE " + p_strCondicion);
-    const bool es390 = text::trim(p_colEntrada->item("MODELO").toText()) == "390";
-    for (const auto& t : intercambio::TablasDetalle()) {
-        if (t.porClaveCompleta) {
-            sql.push_back(p_accion(t.tabla) + " WHERE " + p_strCondicion);
-        } else if (es390) {
-            sql.push_back(p_accion(t.tabla) + " WHERE DEC_NIF = " + literal(p_colEntrada->item("DEC_NIF").toText()) +
-                          " AND EJERCICIO = " + literal(p_colEntrada->item("EJERCICIO").toText()) +
-                          " AND SECUENCIA = " + std::to_string(numero(p_colEntrada->item(p_strCampo))));
+// One entry of a list of statements on returns: the return (an index into
+// the keys; kSinClave when its condition could not be built, its box
+// shown), the number its rows have and, for a renumbering, the one they get.
+struct PasoDeclaracion {
+    std::size_t clave;
+    std::int32_t secuencia;
+    std::int32_t nueva;
+};
+constexpr std::size_t kSinClave = static_cast<std::size_t>(-1);
+
+// The statements that act on one return's rows in DECLARACIONES and in each
+// detail table: a deletion, or a renumbering that sets SECUENCIA. Each is
+// one text per table with its values bound, prepared on the connection at
+// its first use and run again for every later return, each run through
+// ZEG_BAS::booBAS_Ejecutar, whose box shows the statement with the values
+// written in.
+class SentenciasDeclaracion {
+public:
+    explicit SentenciasDeclaracion(std::shared_ptr<db::Database> p_base) : m_base(std::move(p_base))
+    {
+        const auto& detalle = intercambio::TablasDetalle();
+        m_tablas.push_back({"DECLARACIONES", true});
+        m_tablas.insert(m_tablas.end(), detalle.begin(), detalle.end());
+        for (const auto& t : m_tablas) {
+            const std::string donde = std::string(" WHERE ") + (t.porClaveCompleta ? kCondicion : kCondicionProrrata);
+            m_borrados.push_back({"DELETE FROM " + corchetes(t.tabla) + donde, nullptr});
+            m_cambios.push_back({"UPDATE " + corchetes(t.tabla) + " SET SECUENCIA = ?" + donde, nullptr});
+            m_sinFilas.push_back(sinFilas(t.tabla));
         }
     }
-    return sql;
+
+    // The first statement that fails stops the return and gives false.
+    bool booBorrar(const ClaveDeclaracion& p_clave, std::int32_t p_lngSecuencia)
+    {
+        return booSobre(m_borrados, p_clave, p_lngSecuencia, std::nullopt);
+    }
+    bool booRenumerar(const ClaveDeclaracion& p_clave, std::int32_t p_lngSecuencia, std::int32_t p_lngNueva)
+    {
+        return booSobre(m_cambios, p_clave, p_lngSecuencia, p_lngNueva);
+    }
+
+private:
+    struct Sentencia {
+        std::string sql;
+        std::unique_ptr<db::PreparedStatement> preparada;
+    };
+
+    bool booSobre(std::vector<Sentencia>& p_sentencias, const ClaveDeclaracion& p_clave, std::int32_t p_lngSecuencia,
+                  std::optional<std::int32_t> p_lngNueva)
+    {
+        for (std::size_t t = 0; t < m_tablas.size(); ++t) {
+            const bool completa = m_tablas[t].porClaveCompleta;
+            if (!completa && !p_clave.es390) continue;
+            Sentencia& s = p_sentencias[t];
+            // A table without rows keeps none: once its statement has been
+            // prepared (and so could fail no more), it has nothing to do.
+            if (m_sinFilas[t] && s.preparada) continue;
+            m_valores.clear();
+            if (p_lngNueva) m_valores.emplace_back(*p_lngNueva);
+            m_valores.emplace_back(p_clave.nif);
+            if (completa) m_valores.emplace_back(p_clave.modelo);
+            m_valores.emplace_back(p_clave.ejercicio);
+            if (completa) m_valores.emplace_back(p_clave.periodo);
+            m_valores.emplace_back(p_lngSecuencia);
+            if (!ZEG_BAS::booBAS_Ejecutar(m_base, s.preparada, s.sql, m_valores)) return false;
+        }
+        return true;
+    }
+
+    // Whether a table holds no row at all; deletions and renumberings add
+    // none to any table (no trigger but the work database's own view's is
+    // taken), so it stays so. A table that cannot be read counts as holding rows.
+    bool sinFilas(const char* p_strTabla)
+    {
+        db::DbError err;
+        auto rst = m_base->openRecordset("SELECT 1 FROM " + corchetes(p_strTabla) + " LIMIT 1",
+                                         db::RecordsetType::ForwardOnly, err);
+        return rst && rst->eof();
+    }
+
+    std::shared_ptr<db::Database> m_base;
+    std::vector<intercambio::TablaDetalle> m_tablas;
+    std::vector<bool> m_sinFilas;
+    std::vector<Sentencia> m_borrados, m_cambios;
+    std::vector<Value> m_valores;
+};
+
+// Runs the statements of one list entry.
+bool booEjecutarPaso(SentenciasDeclaracion& p_sentencias, const std::vector<ClaveDeclaracion>& p_claves,
+                     const PasoDeclaracion& p_paso, bool p_booBorrar)
+{
+    if (p_paso.clave == kSinClave) return false;   // its condition could not be built (its box was shown)
+    const ClaveDeclaracion& c = p_claves[p_paso.clave];
+    return p_booBorrar ? p_sentencias.booBorrar(c, p_paso.secuencia)
+                       : p_sentencias.booRenumerar(c, p_paso.secuencia, p_paso.nueva);
 }
 
-std::vector<std::string> clsImpDeclaraciones::Borrado(const CollectionPtr& p_colEntrada)
+// Adds the key (when there is one) and gives its index.
+std::size_t anadirClave(std::vector<ClaveDeclaracion>& p_claves, std::optional<ClaveDeclaracion>&& p_clave)
 {
-    return Sobre(p_colEntrada, strWhereDeclaracion(p_colEntrada, "SECUENCIA"), "SECUENCIA",
-                 [](const std::string& t) { return "DELETE FROM " + corchetes(t); });
+    if (!p_clave) return kSinClave;
+    p_claves.push_back(std::move(*p_clave));
+    return p_claves.size() - 1;
 }
 
-std::vector<std::string> clsImpDeclaraciones::Renumeracion(const CollectionPtr& p_colEntrada,
-                                                           const std::string& p_strCampo, std::int32_t p_lngNueva)
-{
-    return Sobre(p_colEntrada, strWhereDeclaracion(p_colEntrada, p_strCampo), p_strCampo, [&](const std::string& t) {
-        return "UPDATE " + corchetes(t) + " SET SECUENCIA = " + std::to_string(p_lngNueva);
-    });
-}
+} // namespace
 
-bool clsImpDeclaraciones::booEjecutar(const std::shared_ptr<db::Database>& p_Dtb,
-                                      const std::vector<std::string>& p_colSQL, std::int32_t)
+std::string clsImpDeclaraciones::strWhereDeclaracion(const CollectionPtr& p_colEntrada, const std::string& p_strCampo)
 {
-    if (p_colSQL.empty()) return false;  // the condition could not be built (its box was shown)
-    for (const std::string& sql : p_colSQL)
-        if (!ZEG_BAS::booBAS_Ejecutar(p_Dtb, sql)) return false;
-    return true;
+    std::int32_t secuencia = 0;
+    const auto c = claveDe(p_colEntrada, p_strCampo.empty() ? "SECUENCIA" : p_strCampo, secuencia);
+    if (!c) return {};
+    return db::sqlWithValues(kCondicion, {Value(c->nif), Value(c->modelo), Value(c->ejercicio), Value(c->periodo),
+                                          Value(secuencia)});
 }
 
 bool clsImpDeclaraciones::booCargarDeclaracionesOrigen(const std::string& p_strBD, std::shared_ptr<db::Database> p_Dtb)
@@ -623,8 +716,11 @@ bool clsImpDeclaraciones::booModificarOrigen(const std::string& p_strBD, std::ve
 {
     const char* titulo = "booModificarOrigen";
     kovel::ErrorTrap trap;
-    // One list entry per return: the statements on its row and detail rows.
-    std::vector<std::vector<std::string>> borrados, aTemporal, aNueva;
+    // The lists hold each return once, by its key and numbers; the
+    // statements are bound to them as they run.
+    std::vector<ClaveDeclaracion> claves;
+    std::vector<PasoDeclaracion> borrados, aTemporal, aNueva;
+    std::unordered_set<std::string> vistos(p_colDeclarantes.begin(), p_colDeclarantes.end());
     const bool listas = trap.step(titulo, [&] {
         for (int g = 1; g <= m_colGruposOrigen->count(); ++g) {
             auto grupo = m_colGruposOrigen->item(g).objectAs<Collection>();
@@ -645,15 +741,22 @@ bool clsImpDeclaraciones::booModificarOrigen(const std::string& p_strBD, std::ve
             auto grupo = m_colGruposOrigen->item(g).objectAs<Collection>();
             for (int i = 1; i <= grupo->count(); ++i) {
                 auto e = grupo->item(i).objectAs<Collection>();
+                std::int32_t secuencia = 0;
                 if (!marcada(e)) {
-                    borrados.push_back(Borrado(e));
+                    const std::size_t c = anadirClave(claves, claveDe(e, "SECUENCIA", secuencia));
+                    borrados.push_back({c, secuencia, 0});
                     continue;
                 }
-                const std::string nif = text::ucaseTrim(e->item("DEC_NIF").toText());
-                if (std::find(p_colDeclarantes.begin(), p_colDeclarantes.end(), nif) == p_colDeclarantes.end())
-                    p_colDeclarantes.push_back(nif);
-                aTemporal.push_back(Renumeracion(e, "SECUENCIA", numero(e->item("SECUENCIA_TEMPORAL"))));
-                aNueva.push_back(Renumeracion(e, "SECUENCIA_TEMPORAL", numero(e->item("NUEVA_SECUENCIA"))));
+                std::string nif = text::ucaseTrim(e->item("DEC_NIF").toText());
+                if (vistos.insert(nif).second) p_colDeclarantes.push_back(std::move(nif));
+                const std::int32_t temporal = numero(e->item("SECUENCIA_TEMPORAL"));
+                const std::int32_t nueva = numero(e->item("NUEVA_SECUENCIA"));
+                const std::size_t c = anadirClave(claves, claveDe(e, "SECUENCIA", secuencia));
+                aTemporal.push_back({c, secuencia, temporal});
+                // The same return, found again by its temporary number.
+                std::int32_t actual = 0;
+                auto clave = claveDe(e, "SECUENCIA_TEMPORAL", actual);
+                aNueva.push_back({clave && c != kSinClave ? c : anadirClave(claves, std::move(clave)), actual, nueva});
             }
         }
     });
@@ -662,16 +765,22 @@ bool clsImpDeclaraciones::booModificarOrigen(const std::string& p_strBD, std::ve
     trap.step(titulo, [&] {
         auto base = abrir(p_strBD, true, false);
         db::DbError err;
+        // The renumbering reaches rows all over the file: each page is read once.
+        if (!base->cacheWholeFile(err)) db::raise(err);
         db::Transaction tr(base, err);
         if (!tr.active()) db::raise(err);
-        const std::size_t total = borrados.size() + aTemporal.size() + aNueva.size();
-        const std::string prefijo = strMensajeControl(43) + " ";
-        std::size_t k = 0;
-        for (const auto* lista : {&borrados, &aTemporal, &aNueva})
-            for (const auto& sql : *lista) {
-                MostrarProgreso(prefijo + std::to_string(++k) + "/" + std::to_string(total), 0);
-                if (!bien || !(bien = booEjecutar(base, sql, 0))) break;
-            }
+        {
+            SentenciasDeclaracion sentencias(base);
+            const std::size_t total = borrados.size() + aTemporal.size() + aNueva.size();
+            const std::string prefijo = strMensajeControl(43) + " ";
+            std::size_t k = 0;
+            // The first failure stops it: no later entry is announced.
+            for (const auto* lista : {&borrados, &aTemporal, &aNueva})
+                for (std::size_t i = 0; i < lista->size() && bien; ++i) {
+                    MostrarProgreso(prefijo + std::to_string(++k) + "/" + std::to_string(total), 0);
+                    bien = booEjecutarPaso(sentencias, claves, (*lista)[i], lista == &borrados);
+                }
+        }
         if (bien && !tr.commit(err)) db::raise(err);
         base->close();
     });
@@ -843,20 +952,28 @@ bool clsImpDeclaraciones::booExportarDeclaraciones(const std::shared_ptr<db::Dat
     });
     paso([&] {
         MostrarProgreso(strMensajeControl(28) + " ...", 0);
-        std::vector<std::vector<std::string>> borrados;
+        std::vector<ClaveDeclaracion> claves;
+        std::vector<PasoDeclaracion> borrados;
         for (int i = 1; i <= colDeclaraciones()->count(); ++i) {
             auto e = m_colDeclaraciones->item(i).objectAs<Collection>();
-            if (!marcada(e)) borrados.push_back(Borrado(e));
+            if (marcada(e)) continue;
+            std::int32_t secuencia = 0;
+            const std::size_t c = anadirClave(claves, claveDe(e, "SECUENCIA", secuencia));
+            borrados.push_back({c, secuencia, 0});
         }
         if (borrados.empty()) return;
         auto base = abrir(copia, true, false);
         db::DbError err;
+        if (!base->cacheWholeFile(err)) db::raise(err);
         db::Transaction tr(base, err);
         if (!tr.active()) db::raise(err);
-        const std::string prefijo = strMensajeControl(29) + " ";
-        for (std::size_t k = 0; k < borrados.size() && bien; ++k) {
-            MostrarProgreso(prefijo + std::to_string(k + 1) + "/" + std::to_string(borrados.size()), 0);
-            bien = booEjecutar(base, borrados[k], 0);
+        {
+            SentenciasDeclaracion sentencias(base);
+            const std::string prefijo = strMensajeControl(29) + " ";
+            for (std::size_t k = 0; k < borrados.size() && bien; ++k) {
+                MostrarProgreso(prefijo + std::to_string(k + 1) + "/" + std::to_string(borrados.size()), 0);
+                bien = booEjecutarPaso(sentencias, claves, borrados[k], true);
+            }
         }
         if (bien && !tr.commit(err)) db::raise(err);
         base->close();

@@ -105,13 +105,6 @@ private:
     bool booModificarOrigen(const std::string& p_strBD, std::vector<std::string>& p_colDeclarantes);
     std::int32_t lngNuevaSecuencia(const kovel::CollectionPtr& p_colEntrada);
     bool booRealizarTransferencia(const std::vector<std::string>& p_colDeclarantes);
-    // The statements that delete (or renumber) the return of an entry and
-    // its detail rows, selected by p_strCampo; empty after a failure.
-    std::vector<std::string> Borrado(const kovel::CollectionPtr& p_colEntrada);
-    std::vector<std::string> Renumeracion(const kovel::CollectionPtr& p_colEntrada, const std::string& p_strCampo,
-                                          std::int32_t p_lngNueva);
-    bool booEjecutar(const std::shared_ptr<kovel::db::Database>& p_Dtb, const std::vector<std::string>& p_colSQL,
-                     std::int32_t p_lngMensaje);
     void MostrarProgreso(std::string p_strTexto, std::int32_t p_lngMensaje);
     std::string strMensajeControl(std::int32_t p_lngMensaje);
     std::int32_t lngDeclaracionesMarcadas() const;

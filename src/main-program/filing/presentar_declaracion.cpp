@@ -9,8 +9,11 @@
 #include "main-program/filing/presentacion.h"
 #include "main-program/startup/kovel_main.h"
 #include "platform/error_trap.h"
+#include "platform/gui/focus_rules.h"
 
+#include <QApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 using kovel::Collection;
@@ -36,6 +39,9 @@ void PresentarDeclaracion(const std::string& strModo, QWidget* frm,
     const char* titulo = "Presentar";
     kovel::ErrorTrap trap;
     auto* contenedor = dynamic_cast<ContenedorDeclaracion*>(frm);
+    // The control that started the run (the button pressed) gets the focus
+    // back when the run ends.
+    const QPointer<QWidget> origen = QApplication::focusWidget();
 
     CollectionPtr colDatos;
     std::string idioma = "C";
@@ -89,8 +95,7 @@ void PresentarDeclaracion(const std::string& strModo, QWidget* frm,
             objPresentacion.booRealizarPresentacion(colDatos, strModo, refrescar, nullptr);
         });
         trap.step(titulo, [&] {
-            if (!objPresentacion.booZerbinetMostrado() && frm)
-                QMetaObject::invokeMethod(frm, "setFocus");
+            if (!objPresentacion.booZerbinetMostrado() && frm) kovel::giveFocusBack(frm, origen);
         });
     }
 

@@ -15,12 +15,18 @@ class QListWidget;
 class QRadioButton;
 
 // Local or network installation. It has no close box: "Continuar" is the
-// only way out.
+// only way out, and takes the option shown. Escape and a close asked by the
+// window manager (Alt+F4) leave it open: a first start that went on without
+// a choice would install locally while "Instalación en Red" was shown.
 class F_RED : public QDialog {
     Q_OBJECT
 public:
     explicit F_RED(QWidget* parent = nullptr);
     bool booRed = false;
+
+    // Escape and the window manager's close end a dialog here; neither
+    // closes this one (a close asked of a dialog still showing is refused).
+    void reject() override {}
 
 private:
     QRadioButton* m_optRed[2] = {};

@@ -1,6 +1,8 @@
 // The windows' font and the dialogs' room for their titles (see window_look.h).
 #include "platform/gui/window_look.h"
 
+#include "platform/gui/focus_rules.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -154,6 +156,8 @@ void applyWindowLook()
 
     if (!dynamic_cast<RowRoomStyle*>(QApplication::style()))
         QApplication::setStyle(new RowRoomStyle(QStyleFactory::create(QApplication::style()->name())));
+
+    installFocusRules();
 
     static QPointer<TitleRoom> room;
     if (!room) {

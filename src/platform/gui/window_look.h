@@ -13,6 +13,9 @@
 // edges) widens with it, the others move by half the added width, so the
 // design shows whole and centred rather than beside an empty strip.
 //
+// It puts in place the keyboard focus rules of every window too
+// (focus_rules.h).
+//
 // And it makes every list row tall enough for the accents of capitals: a row
 // as tall as the font's height cuts them ("GOÑI" reads "GONI", "ÁLVAREZ"
 // "ALVAREZ"), since the font's ascent leaves them out and a row's text is

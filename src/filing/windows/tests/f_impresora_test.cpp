@@ -449,4 +449,70 @@ TEST_F(OpcionesImpresion, TypingUpperCasesDigitsOnlyCopiesAndEnterAsTabWithoutOk
     EXPECT_FALSE(sinImpresoras.booAceptarPulsado());
 }
 
+// Tab and Shift+Tab through the dialog in each mode and language, the
+// focused control checked after each key: the focus order of the shown
+// controls, and never a control the window does not show (a row left below
+// the window's edge in internet mode took a Tab where nothing showed the
+// focus, and a space there ticked what the user could not see).
+TEST_F(OpcionesImpresion, TabReachesOnlyTheControlsTheWindowShows)
+{
+    const struct {
+        const char* caso;
+        bool impresion, hojas, deuda;
+        std::vector<std::string> orden;   // from the first control, once round
+    } casos[] = {
+        {"print", true, false, false, {"Txt3", "Txt0", "Txt1", "Txt2", "impresoras", "cmd0", "cmd1", "previa"}},
+        {"print, internal sheets", true, true, false,
+         {"Txt3", "Txt0", "Txt1", "Txt2", "impresoras", "cmd0", "cmd1", "chk4", "previa"}},
+        {"print, deferment", true, false, true,
+         {"Txt3", "Txt0", "Txt1", "Txt2", "impresoras", "cmd0", "cmd1", "chk0", "chk1", "previa"}},
+        {"internet", false, false, false, {"fichero", "impresoras", "cmd0", "cmd1", "previa"}},
+        {"internet, internal sheets asked", false, true, true, {"fichero", "impresoras", "cmd0", "cmd1", "previa"}},
+    };
+    for (const char* idioma : {"C", "E"})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(idioma) + " " + c.caso);
+            F_IMPRESORA f;
+            f.strIdioma(idioma);
+            f.booImpresion(c.impresion);
+            f.booHabilImpHojasInternas(c.hojas);
+            f.booHabilDeudaAplaza(c.deuda);
+            std::vector<std::string> adelante, atras;
+            std::vector<std::string> ocultos;
+            mostrar(f, [&](F_IMPRESORA& d) {
+                const auto nombre = [&d](QWidget* w) -> std::string {
+                    for (int i : {0, 1, 2, 3})
+                        if (w == d.Txt(i)) return "Txt" + std::to_string(i);
+                    for (int i : {0, 1, 2, 3, 4})
+                        if (w == d.chk(i)) return "chk" + std::to_string(i);
+                    for (int i : {0, 1})
+                        if (w == d.cmd(i)) return "cmd" + std::to_string(i);
+                    if (w == d.txtFichero()) return "fichero";
+                    if (w == d.cboImpresoras()) return "impresoras";
+                    if (w == d.ChkPreVi()) return "previa";
+                    return w ? "otro" : "-";
+                };
+                const auto paso = [&](bool p_booAdelante, std::vector<std::string>& p_colOrden) {
+                    QWidget* w = QApplication::focusWidget();
+                    QKeyEvent pulsada(QEvent::KeyPress, p_booAdelante ? Qt::Key_Tab : Qt::Key_Backtab,
+                                      p_booAdelante ? Qt::NoModifier : Qt::ShiftModifier);
+                    QApplication::sendEvent(w, &pulsada);
+                    QWidget* ahora = QApplication::focusWidget();
+                    p_colOrden.push_back(nombre(ahora));
+                    // Shown means inside the window's area, not only not hidden.
+                    if (!ahora || ahora->visibleRegion().isEmpty()) ocultos.push_back(nombre(ahora));
+                };
+                adelante.push_back(nombre(QApplication::focusWidget()));
+                for (std::size_t i = 0; i < c.orden.size(); ++i) paso(true, adelante);
+                for (std::size_t i = 0; i < c.orden.size(); ++i) paso(false, atras);
+            });
+            std::vector<std::string> esperado = c.orden;
+            esperado.push_back(c.orden.front());
+            EXPECT_EQ(adelante, esperado);
+            std::vector<std::string> inverso(c.orden.rbegin(), c.orden.rend());
+            EXPECT_EQ(atras, inverso);
+            EXPECT_EQ(ocultos, std::vector<std::string>{});
+        }
+}
+
 } // namespace

@@ -21,6 +21,7 @@
 #include "objects/gestor_objetos.h"
 #include "periods/control_periodo.h"
 #include "platform/error_trap.h"
+#include "platform/gui/focus_rules.h"
 #include "platform/message_box.h"
 #include "platform/runtime_error.h"
 #include "screens/cls_controlador_grid.h"
@@ -457,6 +458,10 @@ void F_DECLARACION_LISTA::MostrarDeclaracion(const CollectionPtr& p_colFila)
 {
     kovel::ErrorTrap trap;
     const char* titulo = "Mostrar Declaración";
+    // The control that opened the return (the button, the grid) gets the
+    // focus back when its window closes: the return's window shown over a
+    // maximised list moves the list's focus as it hides and shows it.
+    const QPointer<QWidget> origen = QApplication::focusWidget();
     auto datos = Collection::create();
     bool cargada = false;
     trap.step(titulo, [&] { cargada = booCargarFila(p_colFila, datos); });
@@ -510,6 +515,7 @@ void F_DECLARACION_LISTA::MostrarDeclaracion(const CollectionPtr& p_colFila)
         if (devuelta) colDatos = devuelta;
     });
     CargarGridDeclaracion(true);
+    if (yo) kovel::giveFocusBack(this, origen);
 }
 
 void F_DECLARACION_LISTA::Salir()

@@ -375,7 +375,14 @@ TEST_F(Intercambio, ADuplicateOnArrivalIsToldInTheUsersLanguage)
     const std::size_t sql = caja.text.find("\r\n\r\nSQL=");
     ASSERT_NE(sql, std::string::npos) << caja.text;
     const std::string sentencia = caja.text.substr(sql);
-    EXPECT_NE(sentencia.find("SECUENCIA"), std::string::npos) << sentencia;
+    // The first renumbering, the return of sequence 1 to the group's first
+    // temporary number, meets the file's own 5000; nothing runs after it.
+    EXPECT_EQ(sentencia, "\r\n\r\nSQL=UPDATE [DECLARACIONES] SET SECUENCIA = 5000 WHERE DEC_NIF = '11111111H' AND "
+                         "MODELO = '303' AND EJERCICIO = '2010' AND PERIODO = '1' AND SECUENCIA = 1");
+    std::vector<std::string> ejecucion;
+    for (const std::string& p : control.progreso)
+        if (p.rfind("IE43 ", 0) == 0) ejecucion.push_back(p);
+    EXPECT_EQ(ejecucion, std::vector<std::string>{"IE43 1/4"});
     struct Idioma {
         bool euskera;
         std::string texto;
@@ -392,6 +399,37 @@ TEST_F(Intercambio, ADuplicateOnArrivalIsToldInTheUsersLanguage)
     for (const Idioma& i : idiomas)
         EXPECT_EQ(kovel::runTimeTextForUser(caja.text, i.euskera), i.texto + sentencia);
     EXPECT_EQ(readFile(bd), antes);
+    EXPECT_TRUE(Restos().empty());
+}
+
+// A deletion of the export that the database refuses (here a detail row
+// that a rule of the database keeps) stops the export at that return: the
+// box shows the statement with the return's values in it, quotes doubled,
+// and no file is written.
+TEST_F(Intercambio, AFailingDeletionOfTheExportShowsItsStatementAndStopsThere)
+{
+    const std::string a = NuevaBD("A");
+    {
+        auto base = openOrFail(a);
+        AnadirDeclarante(*base, "O'X1", "ANA");
+        for (int s : {1, 2, 3}) AnadirDeclaracion(*base, "O'X1", "303", "2010", "1T", s);
+        run(*base, "CREATE TRIGGER GUARDA BEFORE DELETE ON DEC_303 WHEN OLD.SECUENCIA = 3 "
+                   "BEGIN SELECT RAISE(ABORT, 'guardada'); END");
+    }
+    const std::string fichero = scratch / "A.QMX";
+    EXPECT_FALSE(Exportar(a, fichero, [](const std::string& k) { return k.substr(k.size() - 2) == "_1"; }));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "booBAS_Ejecutar");
+    const std::string& texto = boxes.boxes()[0].text;
+    ASSERT_NE(texto.find("\r\n\r\nSQL="), std::string::npos) << texto;
+    EXPECT_EQ(texto.substr(texto.find("\r\n\r\nSQL=")),
+              "\r\n\r\nSQL=DELETE FROM [DEC_303] WHERE DEC_NIF = 'O''X1' AND MODELO = '303' AND EJERCICIO = '2010' "
+              "AND PERIODO = '1T' AND SECUENCIA = 3");
+    std::vector<std::string> borrados;
+    for (const std::string& p : control.progreso)
+        if (p.rfind("IE29 ", 0) == 0) borrados.push_back(p);
+    EXPECT_EQ(borrados, (std::vector<std::string>{"IE29 1/2", "IE29 2/2"}));
+    EXPECT_FALSE(fs::exists(fichero));
     EXPECT_TRUE(Restos().empty());
 }
 

@@ -10,6 +10,8 @@
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/pantallas.h"
 #include "objects/gestor_objetos.h"
+#include "common/widgets/controls.h"
+#include "platform/gui/focus_rules.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/window_picture.h"
 
@@ -82,6 +84,11 @@ TEST_F(BotonesPresentar, AnAcceptedReturnIsSavedAndFiledAndTheWindowGetsTheFocus
     auto datos = almacenada("1", "01-01-2010", "31-03-2010");
     auto v = abrir(datos);
     poner(v->colDatos(), "DECLARACION", "RG_BI16", dinero("2000"));
+    // The internet button has the focus, as when the user pressed it with
+    // the keyboard.
+    QApplication::setActiveWindow(v.get());
+    QWidget* boton = kovel::controls::find(v.get(), "cmd", 0);
+    boton->setFocus();
     v->cmd_Click(0);
     EXPECT_THAT(base("1"), ::testing::StartsWith("2000")) << "saved before the run";
     // The run starts with its own manager; the options are not accepted,
@@ -89,7 +96,16 @@ TEST_F(BotonesPresentar, AnAcceptedReturnIsSavedAndFiledAndTheWindowGetsTheFocus
     EXPECT_THAT(pasos("progreso: Mostrar"), ::testing::SizeIs(1));
     EXPECT_THAT(pasos("modulo: "), ::testing::IsEmpty());
     EXPECT_EQ(diarioEjecucion.back(), "gestor: Cerrar");
-    EXPECT_EQ(v->focusWidget(), v.get()) << "the focus given back to the container";
+    // The focus given back to the container's control that started the
+    // run, not to the window itself (no control would show it, and Tab
+    // would start again from the first control).
+    EXPECT_EQ(v->focusWidget(), boton) << "the focus given back to the control that started the run";
+    // Nothing focused when the run started: the window's first control.
+    v->setFocus();
+    v->cmd_Click(11);
+    ASSERT_NE(v->focusWidget(), nullptr);
+    EXPECT_NE(v->focusWidget(), v.get());
+    EXPECT_EQ(v->focusWidget(), kovel::firstTabStop(v.get()));
     EXPECT_TRUE(kovel::testing::saveWindowPicture(v.get(), "presentar_aceptada"));
     EXPECT_THAT(kovel::testing::captionsCut(v.get()), ::testing::IsEmpty());
 }

@@ -24,11 +24,13 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
@@ -91,6 +93,15 @@ bool soloVer()
 //                                done what it does while the program runs)
 //   entorno,NAME,VALUE           the environment variable set for the
 //                                programs this one starts from now on
+//   tecla,KEY[,KEY...]           the keys pressed one after the other, as
+//                                the keyboard gives them to the window
+//                                that has the focus (Qt's key names:
+//                                "Tab", "Shift+Tab", "Down", "Esc",
+//                                "Alt+B"); after each, the control that
+//                                has the focus is noted ("foco WINDOW
+//                                NAME INDEX", "foco -" when none has)
+//   cerrar,WINDOW                the window asked to close, as the window
+//                                manager's close button asks it
 //   abierta,WINDOW[,NAME,TEXT]   once WINDOW ("caja" for a message box) is
 //                                the window waiting for the user (its
 //                                label NAME showing TEXT), it is
@@ -152,6 +163,28 @@ bool muestra(QWidget* p_w, const QString& p_strNombre, const QString& p_strTexto
     return etiqueta && coincide(etiqueta->text(), p_strTexto);
 }
 
+// The control that has the focus, as the trace names it.
+QString foco()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return "foco -";
+    const QVariant indice = w->property("Index");
+    return "foco " + w->window()->objectName() + " " + w->objectName() +
+           (indice.isValid() ? " " + QString::number(indice.toLongLong()) : QString());
+}
+
+// A key pressed by the user: the window system hands it to the window
+// that is active, which gives it to its focused control.
+void teclear(const QKeySequence& p_tecla)
+{
+    QWidget* destino = QApplication::focusWidget();
+    if (!destino) destino = QApplication::activeModalWidget();
+    if (!destino) destino = QApplication::activeWindow();
+    if (!destino || p_tecla.isEmpty()) return;
+    const QKeyCombination c = p_tecla[0];
+    QTest::keyClick(destino, c.key(), c.keyboardModifiers());
+}
+
 // Takes the next step if it can be taken now; true when it was.
 bool darPaso(const Paso& p_paso)
 {
@@ -187,6 +220,20 @@ bool darPaso(const Paso& p_paso)
         return false;
     }
     if (verbo == "aguardar") return QFileInfo::exists(p_paso.p(1));
+    if (verbo == "tecla") {
+        if (!QApplication::activeWindow() && !modal) return false;
+        for (const QString& t : p_paso.palabras.mid(1)) {
+            teclear(QKeySequence::fromString(t, QKeySequence::PortableText));
+            traza(t + ": " + foco());
+        }
+        return true;
+    }
+    if (verbo == "cerrar") {
+        QWidget* w = ventana(p_paso.p(1));
+        if (!w) return false;
+        w->window()->close();
+        return true;
+    }
     if (verbo == "abierta") {
         QWidget* w = p_paso.p(1) == "caja"      ? qobject_cast<QMessageBox*>(modal)
                      : p_paso.p(1) == "fichero" ? qobject_cast<QFileDialog*>(modal)

@@ -14,11 +14,13 @@
 
 #include "common/widgets/controls.h"
 #include "platform/testing/captions_fit.h"
+#include "platform/testing/tab_round.h"
 #include "platform/testing/window_picture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -338,6 +340,48 @@ TEST_F(ListaDeclarantes, ANewNumberCarriesTheReturnsAndIsSelected)
     EXPECT_EQ(valor("SELECT NIF FROM PERSONAS WHERE NOMBRE LIKE 'D''ARCY%'"), "12345678Z");
     ASSERT_NE(l->lista()->colElementoSeleccionado(), nullptr);
     EXPECT_EQ(l->lista()->colElementoSeleccionado()->item("NIF").toText(), "12345678Z");
+}
+
+} // namespace
+
+namespace {
+
+// The taxpayer list driven by keys, in both languages: its list of rows is
+// one Tab stop (a round of Tab and one of Shift+Tab come back to it,
+// reaching it once), Down and Up move between its rows with the focus
+// staying on it.
+TEST_F(ListaDeclarantes, TheListOfRowsIsOneTabStopAndItsArrowsMoveBetweenRows)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_DECLARANTE_LISTA* l = abrirLista(idioma);
+        ASSERT_NE(l, nullptr);
+        QTreeWidget* vista = l->lista()->lsvLista();
+        ASSERT_GT(vista->topLevelItemCount(), 2);
+        QApplication::setActiveWindow(l->window());
+        vista->setFocus();
+        vista->setCurrentItem(vista->topLevelItem(0));
+        ASSERT_EQ(QApplication::focusWidget(), vista);
+        for (const bool atras : {false, true}) {
+            SCOPED_TRACE(atras ? "Shift+Tab" : "Tab");
+            const kovel::testing::TabRound vuelta = kovel::testing::tabRound(atras);
+            EXPECT_FALSE(vuelta.trapped) << ::testing::PrintToString(vuelta.stops);
+            EXPECT_EQ(std::count(vuelta.stops.begin(), vuelta.stops.end(), "lsvLista"), 1)
+                << ::testing::PrintToString(vuelta.stops);
+            EXPECT_GT(vuelta.stops.size(), 2u) << "the round reached the window's other controls";
+        }
+        const struct {
+            Qt::Key tecla;
+            int fila;
+        } flechas[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+        for (const auto& f : flechas) {
+            QKeyEvent tecla(QEvent::KeyPress, f.tecla, Qt::NoModifier);
+            QApplication::sendEvent(vista, &tecla);
+            EXPECT_EQ(QApplication::focusWidget(), vista);
+            EXPECT_EQ(vista->indexOfTopLevelItem(vista->currentItem()), f.fila);
+        }
+        m_cajas.clear();
+    }
 }
 
 } // namespace

@@ -1,0 +1,135 @@
+// The returns list in the real program offscreen, in Spanish and in Basque,
+// driven by keys only, the focused control checked after each key: Tab
+// follows the screen (the filters from left to right, the grid, the
+// buttons), the grid is one Tab stop whose arrows move between its rows, a
+// filter chosen with the arrows keeps the focus while the grid reloads, and
+// a return opened with the modify button's letter and closed with its exit
+// button gives the focus back to the modify button.
+#include "lista_prueba.h"
+
+#include "main-program/declarations/list/f_declaracion_lista.h"
+
+#include "common/widgets/controls.h"
+#include "common/widgets/flex_grid.h"
+#include "platform/testing/tab_round.h"
+#include "platform/testing/window_picture.h"
+#include "screens/cls_controlador_grid.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QTest>
+
+namespace pruebas_lista {
+namespace {
+
+// The focused control as "name index" (its index when it has one).
+std::string enfocado() { return kovel::testing::controlName(QApplication::focusWidget()); }
+
+void teclear(const QKeySequence& tecla)
+{
+    QWidget* destino = QApplication::focusWidget();
+    if (!destino) destino = QApplication::activeWindow();
+    ASSERT_NE(destino, nullptr) << "no window takes the keys";
+    const QKeyCombination c = tecla[0];
+    QTest::keyClick(destino, c.key(), c.keyboardModifiers());
+}
+
+class Teclado : public ConPrograma {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(arrancar()) << ::testing::PrintToString(cajas());
+        declarante(kNif, "Zubiaurre Torres, Ane");
+        for (const char* periodo : {"1", "2", "3"}) {
+            const std::string clave = std::string("'") + kNif + "', '303', '2010', '" + periodo + "', 1";
+            ejecutar("INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES (" + clave + ")");
+            ejecutar("INSERT INTO DEC_303 (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA, TIPO_RES) VALUES (" +
+                     clave + ", 'I')");
+        }
+    }
+};
+
+TEST_F(Teclado, TabFollowsTheScreenTheGridIsOneStopAndTheFocusComesBack)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const QPointer<F_DECLARACION_LISTA> l = abrirLista(kNif, idioma);
+        ASSERT_NE(l, nullptr) << ::testing::PrintToString(cajas());
+        ASSERT_TRUE(esperar([&] { return l->isVisible() && l->isActiveWindow(); }));
+        ASSERT_EQ(l->controlador().lngFilas(), 3);
+        kovel::controls::find(l, "cbo", 0)->setFocus();
+        ASSERT_EQ(enfocado(), "cbo 0");
+
+        const struct {
+            const char* tecla;
+            const char* foco;
+            int fila;   // the grid's selected row after the key, 0 not looked at
+        } pasos[] = {
+            // The filters from left to right: year, model, period from,
+            // period to, result type; then help, the grid, the buttons.
+            {"Tab", "cbo 1", 0}, {"Tab", "cbo 2", 0}, {"Tab", "cbo 4", 0}, {"Tab", "cbo 3", 0},
+            {"Tab", "cmd 3", 0}, {"Tab", "grdDeclaraciones", 1},
+            // Arrows move between the rows; Tab and Shift+Tab leave.
+            {"Down", "grdDeclaraciones", 2}, {"Down", "grdDeclaraciones", 3}, {"Up", "grdDeclaraciones", 2},
+            {"Tab", "cmd 0", 2}, {"Tab", "cmd 1", 2}, {"Shift+Tab", "cmd 0", 2}, {"Shift+Tab", "grdDeclaraciones", 2},
+            {"Shift+Tab", "cmd 3", 2}, {"Shift+Tab", "cbo 3", 2}, {"Shift+Tab", "cbo 4", 2},
+            // A filter changed with the arrows reloads the grid (its frame
+            // disabled meanwhile): the list keeps the focus.
+            {"Down", "cbo 4", 0}, {"Up", "cbo 4", 0},
+            {"Tab", "cbo 3", 0}, {"Tab", "cmd 3", 0}, {"Tab", "grdDeclaraciones", 0},
+            {"Down", "grdDeclaraciones", 2},
+        };
+        int n = 0;
+        for (const auto& p : pasos) {
+            SCOPED_TRACE(std::to_string(++n) + " " + p.tecla);
+            teclear(QKeySequence(QString::fromLatin1(p.tecla)));
+            EXPECT_EQ(enfocado(), p.foco);
+            if (p.fila) EXPECT_EQ(l->controlador().lngFilaSeleccionada(), p.fila);
+        }
+        kovel::testing::saveWindowPicture(l, std::string("F_DECLARACION_LISTA_teclado_") + idioma);
+
+        // A return opened from the keyboard and closed with its window's
+        // exit button: the focus is back on the control that opened it,
+        // the modify button reached with Tab and pressed with Space, or the
+        // grid when the button's letter was pressed there; the list's keys
+        // work at once.
+        auto* modificar = qobject_cast<QAbstractButton*>(kovel::controls::find(l, "cmd", 1));
+        ASSERT_FALSE(modificar->shortcut().isEmpty()) << modificar->text().toStdString();
+        const struct {
+            std::vector<QKeySequence> teclas;
+            const char* foco;   // where the keys leave the focus, and where it comes back
+        } aperturas[] = {
+            {{QKeySequence(QStringLiteral("Tab")), QKeySequence(QStringLiteral("Tab")), QKeySequence(Qt::Key_Space)},
+             "cmd 1"},
+            {{QKeySequence(QStringLiteral("Shift+Tab")), QKeySequence(QStringLiteral("Shift+Tab")),
+              modificar->shortcut()},
+             "grdDeclaraciones"},
+        };
+        for (const auto& a : aperturas) {
+            SCOPED_TRACE(a.foco);
+            bool abierto = false;
+            paso("exit the return's window", contenedor(), [&abierto](QWidget* c) {
+                abierto = true;
+                auto* salir = qobject_cast<QAbstractButton*>(kovel::controls::find(c, "cmd", 1));
+                ASSERT_NE(salir, nullptr);
+                salir->setFocus();
+                QTest::keyClick(salir, Qt::Key_Space);
+            });
+            for (const QKeySequence& t : a.teclas) teclear(t);
+            ASSERT_TRUE(esperar([&] { return abierto && !contenedor()() && l->isEnabled(); }))
+                << ::testing::PrintToString(pendientes()) << ::testing::PrintToString(cajas());
+            QApplication::processEvents();
+            EXPECT_EQ(enfocado(), a.foco) << "the control that opened the return";
+            EXPECT_EQ(l->controlador().lngFilaSeleccionada(), 2) << "the return opened, selected again";
+        }
+        // The exit button's letter is taken at once (no Tab needed first).
+        auto* salir = qobject_cast<QAbstractButton*>(kovel::controls::find(l, "cmd", 4));
+        ASSERT_FALSE(salir->shortcut().isEmpty());
+        teclear(salir->shortcut());
+        EXPECT_TRUE(esperar([&] { return !l || !l->isVisible(); })) << "the exit button's letter closed the list";
+        m_cajas.clear();
+    }
+}
+
+} // namespace
+} // namespace pruebas_lista
