@@ -80,11 +80,18 @@ bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDes
         db::DbError err;
         // The exclusive open is the lock: nobody else has the file open
         // while it is held, and nobody can open it until it is let go.
+        // Opening it also undoes a change cut short in it (a crash in the
+        // middle of a write), which would otherwise be played back onto the
+        // new file from the journal beside it.
         retencion = db::Database::open(p_strDestino, true, true, err);
         if (!retencion) {
             p_strError = err.description;
             return false;
         }
+    } else {
+        // A journal left without its database undoes nothing of the new
+        // file, and the engine would play it back onto it.
+        ::unlink((p_strDestino + "-journal").c_str());
     }
     const std::string nuevo = p_strDestino + ".NUEVO";
     ::unlink(nuevo.c_str());

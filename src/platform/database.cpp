@@ -5,6 +5,7 @@
 #include "platform/database.h"
 
 #include "platform/db_internal.h"
+#include "platform/files.h"
 #include "platform/recordset.h"
 #include "platform/paths.h"
 #include "platform/working_folder.h"
@@ -328,6 +329,73 @@ std::vector<Kept>& kept()
     return k;
 }
 
+// The folder that holds a database file, as the user knows it.
+std::string folderOf(const std::string& file)
+{
+    const fs::path folder = fs::path(file).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+// Why a database file, or its folder, cannot be written (the system's own
+// words: "Read-only file system", "Permission denied"); empty when both
+// can. A read-only file system is told as such even to the superuser, whom
+// the modes of files and folders do not stop.
+std::string whyNotWritable(const std::string& file)
+{
+    const std::string folder = folderOf(file);
+    if (files::onReadOnlyFileSystem(folder)) return std::strerror(EROFS);
+    for (const std::string& p : {folder, file})
+        if (::access(p.c_str(), W_OK) != 0) return std::strerror(errno);
+    return {};
+}
+
+// The failure of a database that was to be written and cannot be, naming
+// its folder and the reason when the file system gives one.
+DbError notWritable(const std::string& file, const std::string& shown)
+{
+    const std::string why = whyNotWritable(file);
+    if (why.empty()) return makeError(code::NoPermission);
+    return makeError(code::NoPermission, "Cannot write to the database '" + shown + "': its folder '" +
+                                             folderOf(shown) + "' cannot be written (" + why + ").");
+}
+
+// Whether a failed read met a change cut short in the file (a crash, a
+// power cut or a kill in the middle of a write transaction leaves the
+// engine's rollback journal beside it, a "hot" journal) that this
+// read-only connection may not undo.
+bool metCutShortChange(sqlite3* db)
+{
+    return db && sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
+}
+
+// Undoes a change cut short in a database file before it is used in any
+// mode: the engine plays its journal back on the first read of a
+// connection that can write, so the file is opened read-write once for
+// that alone. The journal is never removed or renamed by hand, which would
+// leave the half-written pages in the file. Where the file or its folder
+// cannot be written the change cannot be undone, and the failure says so,
+// naming the folder and the reason.
+bool playBackJournal(const std::string& file, const std::string& shown, DbError& err)
+{
+    if (const std::string why = whyNotWritable(file); !why.empty()) {
+        err = makeError(code::NoPermission, "Cannot open the database '" + shown +
+                                                "': a change cut short in it must be undone first, and its folder '" +
+                                                folderOf(shown) + "' cannot be written (" + why + ").");
+        return false;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        rc = sqlite3_exec(db, "PRAGMA trusted_schema = OFF; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                          nullptr);
+    }
+    if (rc != SQLITE_OK) err = errorFromSqlite(db, rc);
+    sqlite3_close_v2(db);
+    return rc == SQLITE_OK;
+}
+
 } // namespace
 
 void Database::keepForNextOpen(std::shared_ptr<Database> db)
@@ -419,35 +487,48 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     // it on every call.
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     const std::string nombre = working ? "file:" + detail::uriPath(file) + "?nolock=1" : file;
-    int rc = sqlite3_open_v2(nombre.c_str(), &p->db, flags, nullptr);
     auto fail = [&](DbError e) -> std::shared_ptr<Database> {
         if (e.number == code::UnrecognizedFormat)
             e.description = "Unrecognized database format '" + path + "'.";
         else if (e.number == code::CannotOpen)
             e.description = "Cannot open database '" + path + "'. The file may be damaged.";
-        else if (e.number == code::NoPermission)
+        else if (e.number == code::NoPermission && e.description == standardErrorText(code::NoPermission))
             e.description = "Cannot open the file '" + path + "'. You may not have permission to use it or its folder.";
         err = std::move(e);
         sqlite3_close_v2(p->db);
         p->db = nullptr;
         return nullptr;
     };
-    if (rc != SQLITE_OK) return fail(errorFromSqlite(p->db, rc));
-    sqlite3_extended_result_codes(p->db, 1);
-    sqlite3_busy_timeout(p->db, kBusyTimeoutMs);
-    if (!readOnly && sqlite3_db_readonly(p->db, "main") == 1)
-        return fail(makeError(code::NoPermission));   // the file is write-protected
-    if (!registerTextFunctions(p->db)) return fail(errorFromSqlite(p->db, sqlite3_errcode(p->db)));
+    // A change cut short in the file is undone before it is used, whatever
+    // the mode asked for (the second attempt); a working copy keeps its
+    // journal in memory and never has one.
+    for (bool undone = false;;) {
+        int rc = sqlite3_open_v2(nombre.c_str(), &p->db, flags, nullptr);
+        if (rc != SQLITE_OK) return fail(errorFromSqlite(p->db, rc));
+        sqlite3_extended_result_codes(p->db, 1);
+        sqlite3_busy_timeout(p->db, kBusyTimeoutMs);
+        if (!readOnly && sqlite3_db_readonly(p->db, "main") == 1)
+            return fail(notWritable(file, path));   // the file, its folder or its file system is write-protected
+        if (!registerTextFunctions(p->db)) return fail(errorFromSqlite(p->db, sqlite3_errcode(p->db)));
+        DbError e;
+        // Related records are checked, as declared relationships were; and
+        // the file is read now, so that a file that is not a database fails
+        // here.
+        if (!execInternal(p->db, "PRAGMA foreign_keys = ON", e)) return fail(e);
+        // What a file defines (its views, triggers, defaults, computed
+        // columns, indexes) may call only functions without side effects
+        // and no virtual table: backups, exchange files and last year's
+        // databases come from outside, and this connection may have one of
+        // them attached.
+        if (!execInternal(p->db, "PRAGMA trusted_schema = OFF", e)) return fail(e);
+        if (execInternal(p->db, "SELECT count(*) FROM sqlite_master", e)) break;
+        if (working || undone || !metCutShortChange(p->db)) return fail(e);
+        sqlite3_close_v2(p->db);
+        p->db = nullptr;
+        if (!playBackJournal(file, path, err)) return nullptr;
+        undone = true;
+    }
     DbError e;
-    // Related records are checked, as declared relationships were; and the
-    // file is read now, so that a file that is not a database fails here.
-    if (!execInternal(p->db, "PRAGMA foreign_keys = ON", e)) return fail(e);
-    // What a file defines (its views, triggers, defaults, computed columns,
-    // indexes) may call only functions without side effects and no virtual
-    // table: backups, exchange files and last year's databases come from
-    // outside, and this connection may have one of them attached.
-    if (!execInternal(p->db, "PRAGMA trusted_schema = OFF", e)) return fail(e);
-    if (!execInternal(p->db, "SELECT count(*) FROM sqlite_master", e)) return fail(e);
     if (working) {
         if (!execInternal(p->db, "PRAGMA journal_mode = MEMORY", e)) return fail(e);
         if (!propio.heldBySqlite()) {
@@ -459,6 +540,14 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     }
 
     return std::shared_ptr<Database>(new Database(std::move(p)));
+}
+
+bool Database::settle(const std::string& path, DbError& err)
+{
+    auto db = openFile(path, false, true, err);
+    if (!db) return false;
+    db->close();
+    return true;
 }
 
 std::shared_ptr<Database> Database::create(const std::string& path, DbError& err)
@@ -532,15 +621,29 @@ bool Database::attachReadOnly(const std::string& path, const std::string& alias,
     auto lock = std::make_unique<SidecarLock>();
     if (!working && !lock->acquire(file, path, false, true, err)) return false;
 
-    StmtPtr stmt;
-    if (!prepare(d->db, "ATTACH DATABASE ? AS " + quoteIdentifier(alias), stmt, err)) return false;
     const std::string uri = "file:" + detail::uriPath(file) + (working ? "?mode=ro&nolock=1" : "?mode=ro");
-    sqlite3_bind_text(stmt.get(), 1, uri.c_str(), static_cast<int>(uri.size()), SQLITE_TRANSIENT);
-    int rc = sqlite3_step(stmt.get());
-    if (rc != SQLITE_DONE) {
-        err = errorFromSqlite(d->db, rc);
-        return false;
+    const std::string read = "SELECT count(*) FROM " + quoteIdentifier(alias) + ".sqlite_master";
+    // Attached and read at once, so that a change cut short in the file is
+    // met here and undone (the second attempt) before anything uses it.
+    for (bool undone = false;;) {
+        StmtPtr stmt;
+        if (!prepare(d->db, "ATTACH DATABASE ? AS " + quoteIdentifier(alias), stmt, err)) return false;
+        sqlite3_bind_text(stmt.get(), 1, uri.c_str(), static_cast<int>(uri.size()), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(stmt.get());
+        stmt.reset();
+        if (rc == SQLITE_DONE && execInternal(d->db, read.c_str(), err)) break;
+        const bool cutShort = metCutShortChange(d->db);
+        if (rc != SQLITE_DONE) {
+            err = errorFromSqlite(d->db, rc);
+        } else {
+            DbError ignorado;
+            execInternal(d->db, ("DETACH DATABASE " + quoteIdentifier(alias)).c_str(), ignorado);
+        }
+        if (working || undone || !cutShort) return false;
+        if (!playBackJournal(file, path, err)) return false;
+        undone = true;
     }
+    err.clear();
     d->attached.emplace_back(alias, std::move(lock));
     if (working && !propio.heldBySqlite()) {
         // SQLite holds some other file: the folder was swapped between.

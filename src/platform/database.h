@@ -131,6 +131,17 @@ public:
     // file already exists.
     static std::shared_ptr<Database> create(const std::string& path, DbError& err);
 
+    // Every open and attach first undoes a change cut short in the file (a
+    // crash, a power cut or a kill in the middle of a write transaction
+    // leaves the engine's journal beside it), whatever the mode asked for:
+    // the file is opened read-write once for that, and the journal is never
+    // removed or renamed by hand. Where the file or its folder cannot be
+    // written, the open fails with 3051 naming the folder and the reason.
+    // settle() does only that (a shared, read-only open let go at once), for
+    // a caller about to copy the file's bytes, which would otherwise keep the
+    // half-written pages without what undoes them.
+    static bool settle(const std::string& path, DbError& err);
+
     // Work done ahead (the start-up's): a read-only, shared connection that
     // nobody else holds is kept for the next read-only, shared open of the
     // same file, which takes it instead of opening the file anew (its schema

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <random>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -273,6 +274,12 @@ bool isFolder(const std::string& path)
 {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool onReadOnlyFileSystem(const std::string& path)
+{
+    struct statvfs st {};
+    return !path.empty() && ::statvfs(path.c_str(), &st) == 0 && (st.f_flag & ST_RDONLY) != 0;
 }
 
 bool copyFile(const std::string& from, const std::string& to, bool overwrite, std::string* error)

@@ -74,6 +74,11 @@ std::optional<std::int64_t> fileLength(const std::string& path, std::string* err
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);
 
+// True when the file or folder at `path` lies on a file system mounted
+// read-only: nothing there can be written, whatever the modes say, and by
+// the superuser neither.
+bool onReadOnlyFileSystem(const std::string& path);
+
 // Copies a file; an existing target is replaced only with `overwrite`. The
 // copy keeps the source's permissions, so a private file stays private.
 bool copyFile(const std::string& from, const std::string& to, bool overwrite, std::string* error = nullptr);

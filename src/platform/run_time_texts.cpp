@@ -159,6 +159,15 @@ constexpr RunTimeText kDatabaseTexts[] = {
     {"Cannot open the file '%1': its lock file '%2' cannot be locked (%3).",
      "No se puede abrir el archivo '%1': no se puede bloquear su archivo de bloqueo '%2' (%3).",
      "Ezin da '%1' fitxategia ireki: ezin da haren '%2' blokeo-fitxategia blokeatu (%3)."},
+    {"Cannot open the database '%1': a change cut short in it must be undone first, and its folder '%2' cannot be "
+     "written (%3).",
+     "No se puede abrir la base de datos '%1': hay que deshacer primero un cambio que quedó a medias en ella, y no se "
+     "puede escribir en su carpeta '%2' (%3).",
+     "Ezin da '%1' datu-basea ireki: lehenik erdizka geratu zen aldaketa bat desegin behar da, eta ezin da haren '%2' "
+     "karpetan idatzi (%3)."},
+    {"Cannot write to the database '%1': its folder '%2' cannot be written (%3).",
+     "No se puede escribir en la base de datos '%1': no se puede escribir en su carpeta '%2' (%3).",
+     "Ezin da '%1' datu-basean idatzi: ezin da haren '%2' karpetan idatzi (%3)."},
     {"Cannot create the file '%1': %2.", "No se puede crear el archivo '%1': %2.",
      "Ezin da '%1' fitxategia sortu: %2."},
     {"You attempted to open a database that is already opened exclusively by another user. Try again when the "
@@ -272,6 +281,9 @@ constexpr RunTimeText kSpanishTexts[] = {
     {"La carpeta '%1' es de otra cuenta de usuario: no se usa.",
      "La carpeta '%1' es de otra cuenta de usuario: no se usa.",
      "'%1' karpeta beste erabiltzaile-kontu batena da: ez da erabiltzen."},
+    {"La carpeta de trabajo '%1' está en un sistema de archivos de solo lectura: no se puede cambiar nada en ella.",
+     "La carpeta de trabajo '%1' está en un sistema de archivos de solo lectura: no se puede cambiar nada en ella.",
+     "'%1' lan-karpeta irakurtzeko soilik den fitxategi-sistema batean dago: ezin da ezer aldatu bertan."},
     {"No se pudo crear un fichero temporal.", "No se pudo crear un fichero temporal.",
      "Ezin izan da aldi baterako fitxategirik sortu."},
     {"No se puede crear un fichero temporal", "No se puede crear un fichero temporal",

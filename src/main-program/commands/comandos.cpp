@@ -19,6 +19,7 @@
 #include "messages/gestor_mensajes.h"
 #include "platform/database.h"
 #include "platform/error_trap.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/told_boxes.h"
 
@@ -69,9 +70,12 @@ void informarMensaje(VentanaPrincipal& v, std::int32_t numero, const std::string
 }
 
 // Connects the work database again, shared and writable; a failure is
-// reported by the connection's own box.
+// reported by the connection's own box. On a read-only file system a
+// connection still held is kept: opened again it could only be lost.
 void reconectar()
 {
+    if (bdEscritura().Dtb && bdEscritura().Dtb->isOpen() && kovel::files::onReadOnlyFileSystem(strBDEscritura()))
+        return;
     bdEscritura().booConectar(strBDEscritura(), false, false);
 }
 
@@ -89,9 +93,8 @@ void HacerCopiaSeguridad(VentanaPrincipal& p_ventana)
     const char* titulo = "Hacer copia seguridad";
     kovel::ErrorTrap trap;
     bool exclusivo = false;
-    trap.step(titulo, [&] { exclusivo = red_declarantes::booConectarAccesoExclusivo(); });
+    trap.step(titulo, [&] { exclusivo = red_declarantes::booAccesoExclusivo(p_ventana.strTitulo(), p_ventana.strIdioma()); });
     if (!exclusivo) {
-        trap.step(titulo, [&] { informarMensaje(p_ventana, 6); });
         trap.step(titulo, [&] { reconectar(); });
         return;
     }
@@ -143,10 +146,8 @@ void RecuperarCopiaSeguridad(VentanaPrincipal& p_ventana)
     bool exclusivo = false;
     bool restaurado = false;
     bool cancelado = false;
-    trap.step(titulo, [&] { exclusivo = red_declarantes::booConectarAccesoExclusivo(); });
-    if (!exclusivo) {
-        trap.step(titulo, [&] { informarMensaje(p_ventana, 6); });
-    } else {
+    trap.step(titulo, [&] { exclusivo = red_declarantes::booAccesoExclusivo(p_ventana.strTitulo(), p_ventana.strIdioma()); });
+    if (exclusivo) {
         // An error before the manager exists restores nothing and leaves
         // the window enabled.
         std::unique_ptr<componentes::GestorCopiaSeguridad> gestor;
@@ -208,11 +209,8 @@ void ImportarDeclaraciones(VentanaPrincipal& p_ventana)
     const char* titulo = "mnuImportar_Click";
     kovel::ErrorTrap trap;
     bool exclusivo = false;
-    trap.step(titulo, [&] { exclusivo = red_declarantes::booConectarAccesoExclusivo(); });
-    if (!exclusivo) {
-        trap.step(titulo, [&] { informarMensaje(p_ventana, 6); });
-        return;
-    }
+    trap.step(titulo, [&] { exclusivo = red_declarantes::booAccesoExclusivo(p_ventana.strTitulo(), p_ventana.strIdioma()); });
+    if (!exclusivo) return;
     // The file the work connection holds now is the one reopened.
     std::string fichero;
     trap.step(titulo, [&] {
@@ -246,11 +244,8 @@ void ImpresionInternet(VentanaPrincipal& p_ventana)
     const char* titulo = "Menu Impresión/Internet";
     kovel::ErrorTrap trap;
     bool exclusivo = false;
-    trap.step(titulo, [&] { exclusivo = red_declarantes::booConectarAccesoExclusivo(); });
-    if (!exclusivo) {
-        trap.step(titulo, [&] { informarMensaje(p_ventana, 6); });
-        return;
-    }
+    trap.step(titulo, [&] { exclusivo = red_declarantes::booAccesoExclusivo(p_ventana.strTitulo(), p_ventana.strIdioma()); });
+    if (!exclusivo) return;
     std::unique_ptr<componentes::GesPresentacion> gestor;
     std::shared_ptr<componentes::Presentacion> presentacion;
     const bool preparado = trap.step(titulo, [&] {

@@ -615,6 +615,11 @@ bool clsImpDeclaraciones::booCargarDatosImportacion(const std::string& p_strBD_O
         MostrarProgreso("", 53);
     });
     paso([&] {
+        // A change cut short in the work database (a workstation's crash in
+        // the middle of a write) is undone before its bytes are copied: the
+        // copy goes back in its place at the end.
+        db::DbError err;
+        if (!db::Database::settle(m_strBDDestino, err)) return fallo(err.description);
         if (!ZEG_FIC::booCopiarFichero(m_strBDDestino, m_strBDCopiaDestino)) fallo("");
     });
     // The archive opens into a folder of its own, emptied and removed

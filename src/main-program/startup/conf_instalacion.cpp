@@ -203,7 +203,13 @@ bool ClsConfInstalacion::booComprobarVersion(bool& p_booActualizar, const std::s
         }
         if (fallo) return;
         const long trabajo = m_conversion ? m_conversion->lngVersionBD(p_strBDTrabajo) : 0;
-        if (trabajo > m_version) {
+        if (trabajo == 0 && m_conversion && ZEG_FIC::booExisteFichero(p_strBDTrabajo)) {
+            // A work database that is there but could not be read (its box
+            // said why: a change cut short in it on a folder that cannot be
+            // written, say) is not upgraded: the upgrade would only meet the
+            // same failure again, a box at each step.
+            fallo = true;
+        } else if (trabajo > m_version) {
             kovel::showMessage(kovel::MsgIcon::None, kovel::MsgButtons::OK, "ZEV",
                                "Está trabajando con una versión de programa inferior, debe instalarse la versión "
                                "superior");

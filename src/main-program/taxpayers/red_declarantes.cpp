@@ -3,6 +3,8 @@
 
 #include "main-program/startup/gestor_red.h"
 #include "main-program/startup/kovel_main.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
 
 namespace red_declarantes {
 
@@ -40,6 +42,21 @@ bool booConectarAccesoCompartido()
 {
     if (instalada()) return instalada()->booConectarAccesoCompartido();
     return !KOVEL_MAIN::objGestorRed || KOVEL_MAIN::objGestorRed->booConectarAccesoCompartido();
+}
+
+bool booAccesoExclusivo(const std::string& p_strTitulo, const std::string& p_strIdioma)
+{
+    const std::string& carpeta = KOVEL_MAIN::strCarpetaTrabajo;
+    if (kovel::files::onReadOnlyFileSystem(carpeta)) {
+        kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, p_strTitulo,
+                           "La carpeta de trabajo '" + carpeta +
+                               "' está en un sistema de archivos de solo lectura: no se puede cambiar nada en ella.");
+        return false;
+    }
+    if (booConectarAccesoExclusivo()) return true;
+    kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, p_strTitulo,
+                       KOVEL_MAIN::strObtenerMensaje("PAN", 6, p_strIdioma));
+    return false;
 }
 
 } // namespace red_declarantes

@@ -27,4 +27,11 @@ void Desbloquear(const std::string& p_strObjeto, const std::string& p_strValor);
 bool booConectarAccesoExclusivo();
 bool booConectarAccesoCompartido();
 
+// Exclusive access for a step that changes the work folder's databases,
+// with the refusal told in a box titled `p_strTitulo`: a work folder on a
+// read-only file system is said to be so, before exclusive access is asked
+// (nothing there can change, whoever else works), and only a real refusal
+// of the network database gives "PAN" 6 (another user is working).
+bool booAccesoExclusivo(const std::string& p_strTitulo, const std::string& p_strIdioma);
+
 } // namespace red_declarantes

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "platform/testing/other_accounts.h"
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -174,6 +177,45 @@ long openErrorInOtherProcess(const std::string& path, bool exclusive, bool readO
     int status = 0;
     if (pid > 0) ::waitpid(pid, &status, 0);
     return number;
+}
+
+bool hasHotJournal(const std::string& path)
+{
+    // A journal the engine will play back starts with its magic number; one
+    // whose header was never synced (nothing written into the file yet)
+    // starts with zeros and is passed over.
+    static const unsigned char kMagic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    const std::string journal = readFile(path + "-journal");
+    return journal.size() > sizeof kMagic && std::equal(std::begin(kMagic), std::end(kMagic), journal.begin(),
+                                                        [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
+}
+
+bool leaveCutShortChange(const std::string& path, const std::string& sql, const Account* account)
+{
+    int up[2];
+    if (::pipe(up) != 0) return false;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(up[0]);
+        if (account && !switchToAccount(*account)) ::_exit(2);
+        db::DbError err;
+        auto base = db::Database::open(path, false, false, err);
+        const bool written = base && base->execute("PRAGMA cache_size = 1", err) && base->beginTrans(err) &&
+                             base->execute(sql, err);
+        char answer = written ? 'Y' : 'N';
+        if (::write(up[1], &answer, 1) != 1) ::_exit(3);
+        ::raise(SIGKILL);   // in the middle of the transaction, as a crash
+        ::_exit(4);
+    }
+    ::close(up[1]);
+    char answer = 'N';
+    if (pid > 0 && ::read(up[0], &answer, 1) != 1) answer = 'N';
+    ::close(up[0]);
+    int status = 0;
+    if (pid > 0) ::waitpid(pid, &status, 0);
+    const bool killed = pid > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (answer != 'Y' || !killed) ADD_FAILURE() << "the change to cut short could not be made in " << path;
+    return answer == 'Y' && killed && hasHotJournal(path);
 }
 
 } // namespace kovel::testing

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/database.h"
+#include "platform/testing/other_accounts.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/value.h"
 
@@ -69,6 +70,16 @@ private:
     int m_toChild = -1;
     bool m_opened = false;
 };
+
+// A change cut short in `path`, as a crash in the middle of a write leaves
+// it: another process (switched to `account` when given) opens the file,
+// begins a transaction, runs `sql` with so small a page cache that the
+// engine must write changed pages into the file before the commit, and is
+// killed outright. True when the engine's journal lies beside the file
+// then, holding what undoes the change (a "hot" journal).
+bool leaveCutShortChange(const std::string& path, const std::string& sql, const Account* account = nullptr);
+// Whether a journal that undoes a change cut short lies beside `path`.
+bool hasHotJournal(const std::string& path);
 
 // The engine error number another process gets when it tries to open the
 // file (0 when the open succeeds, -1 when the process could not tell).

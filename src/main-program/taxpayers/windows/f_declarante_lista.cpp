@@ -558,12 +558,11 @@ void F_DECLARANTE_LISTA::ModificarNif(std::string& p_strNif, bool p_booSimplific
     const char* titulo = "Modificar Nif";
     bool sinRecargar = false;
     bool exclusivo = false;
-    if (!trap.step(titulo, [&] { exclusivo = red_declarantes::booConectarAccesoExclusivo(); })) sinRecargar = true;
-    if (!exclusivo && !sinRecargar) {
-        kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
-                           strObtenerMensaje("PAN", 6, strIdioma));
+    if (!trap.step(titulo, [&] { exclusivo = red_declarantes::booAccesoExclusivo(strTitulo(), strIdioma); }))
         sinRecargar = true;
-    } else if (exclusivo) {
+    if (!exclusivo) {
+        sinRecargar = true;
+    } else {
         if (!trap.step(titulo, [&] {
                 F_NIF ventana(this);
                 ventana.strNif = p_strNif;
