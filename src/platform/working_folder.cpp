@@ -3,6 +3,7 @@
 #include "platform/working_folder.h"
 
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 
 #include <cerrno>
@@ -24,14 +25,15 @@ namespace {
 
 using files::HeldFile;
 
-// A folder of the user's own that nobody else can change: no other account
-// can put another file in the place of one of its names. (A folder of a
-// user who runs the print module by hand, with the usual umask, is open to
-// others for reading only.)
-bool isOwnUnchangeableFolder(int fd)
+// A folder no other account can change (see working_folder.h): of the
+// user's own or of root's, and closed to group and others for writing, or
+// sticky.
+bool isSafeHandedFolder(int fd)
 {
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 022) == 0;
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    const bool owner = st.st_uid == ::geteuid() || st.st_uid == 0;
+    return owner && ((st.st_mode & 022) == 0 || (st.st_mode & S_ISVTX) != 0);
 }
 
 // Why a step failed: the folder lost, or the file services' words.
@@ -96,7 +98,7 @@ bool inWorkingFolder(const std::string& path)
 bool isOwnPrivateFile(int fd)
 {
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::getuid();
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
 }
 
 int openInWorkingFolder(const std::string& path, int flags, std::string* error)
@@ -192,7 +194,7 @@ int openHeldFolder(const std::string& path, bool unchangeable)
         if (errno == ENOTDIR && ::lstat(name, &st) == 0 && S_ISLNK(st.st_mode)) errno = ELOOP;
         return -1;
     }
-    if (unchangeable && !isOwnUnchangeableFolder(fd)) {
+    if (unchangeable && !isSafeHandedFolder(fd)) {
         ::close(fd);
         errno = EPERM;
         return -1;
@@ -200,39 +202,173 @@ int openHeldFolder(const std::string& path, bool unchangeable)
     return fd;
 }
 
-int openOwnPrivateFile(const std::string& path)
+namespace {
+
+// What refusing a handed file needs to tell: why, and the folder's path.
+struct Refusal {
+    HandedRefusal why = HandedRefusal::None;
+    std::string folder;
+};
+
+// The folder of the handed file `path`, opened and checked, and the file's
+// name in it. -1 with errno set, and in `refusal` what made it unsafe.
+int openCheckedFolder(const std::string& path, std::string& name, Refusal& refusal)
 {
     const fs::path p(nativePath(path));
-    const std::string name = p.filename().string();
+    name = p.filename().string();
     if (name.empty() || name == "." || name == "..") {
         errno = EISDIR;
         return -1;
     }
     const fs::path parent = p.has_parent_path() ? p.parent_path() : fs::path(".");
-    const HeldFile folder(openHeldFolder(parent.string(), true), parent.string());
-    if (!folder.isOpen()) return -1;
-    int fd;
-    do fd = ::openat(folder.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
-    if (!isOwnPrivateFile(fd)) {
-        ::close(fd);
+    std::error_code ec;
+    const fs::path shown = fs::absolute(parent, ec).lexically_normal();
+    refusal.folder = ec ? parent.string() : shown.string();
+    while (refusal.folder.size() > 1 && refusal.folder.back() == '/') refusal.folder.pop_back();
+    // The working folder and the folders in it are reached from the held
+    // folder; any other by its path, its last step never followed.
+    HeldFile folder(openHeldFolder(parent.string(), false), parent.string());
+    if (!folder.isOpen()) {
+        const int e = errno;
+        struct stat st {};
+        if ((e == ELOOP || e == ENOTDIR) && ::lstat(parent.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            refusal.why = HandedRefusal::FolderIsLink;
+            errno = EPERM;
+        } else {
+            errno = e;
+        }
+        return -1;
+    }
+    if (!isSafeHandedFolder(folder.fd())) {
+        refusal.why = HandedRefusal::FolderChangeable;
         errno = EPERM;
         return -1;
+    }
+    return folder.release();
+}
+
+// The handed file `path` opened for reading from its checked folder.
+int openCheckedFile(const std::string& path, Refusal& refusal)
+{
+    std::string name;
+    const HeldFile folder(openCheckedFolder(path, name, refusal), path);
+    if (!folder.isOpen()) return -1;
+    // Not held up by a fifo at the name: it is refused below.
+    int fd;
+    do fd = ::openat(folder.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == ELOOP) {
+            refusal.why = HandedRefusal::NotRegularFile;
+            errno = EPERM;
+        }
+        return -1;
+    }
+    HeldFile file(fd, path);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return -1;
+    if (!S_ISREG(st.st_mode))
+        refusal.why = HandedRefusal::NotRegularFile;
+    else if (st.st_uid != ::geteuid())
+        refusal.why = HandedRefusal::NotOwnFile;
+    else if (st.st_nlink != 1)
+        refusal.why = HandedRefusal::SeveralNames;
+    if (refusal.why != HandedRefusal::None) {
+        errno = EPERM;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return file.release();
+}
+
+// The reason of a failed open of the handed file `path`, in the language of
+// the program's boxes (errno as the open left it).
+std::string refusalText(const Refusal& refusal, int errnum, const std::string& path)
+{
+    if (refusal.why != HandedRefusal::None)
+        return handedFileRefusal(refusal.why, path, refusal.folder, messageLanguageIsBasque());
+    return files::failureText(errnum, nativePath(path)) + ": '" + path + "'";
+}
+
+} // namespace
+
+std::string handedFileRefusal(HandedRefusal why, const std::string& path, const std::string& folder, bool basque)
+{
+    const std::string carpeta = "'" + folder + "'";
+    std::string porque;
+    switch (why) {
+    case HandedRefusal::None: return {};
+    case HandedRefusal::FolderChangeable:
+        porque = basque ? carpeta + " karpeta beste erabiltzaile-kontu batek alda dezake."
+                        : "la carpeta " + carpeta + " la puede modificar otra cuenta de usuario.";
+        break;
+    case HandedRefusal::FolderIsLink:
+        porque = basque ? carpeta + " karpeta esteka bat da; adierazi karpeta bera."
+                        : "la carpeta " + carpeta + " es un enlace; indique la carpeta misma.";
+        break;
+    case HandedRefusal::NotOwnFile:
+        porque = basque ? "beste erabiltzaile-kontu batena da." : "es de otra cuenta de usuario.";
+        break;
+    case HandedRefusal::SeveralNames:
+        porque = basque ? "izen bat baino gehiago ditu (esteka gogorrak)."
+                        : "tiene más de un nombre (enlaces duros).";
+        break;
+    case HandedRefusal::NotRegularFile:
+        porque = basque ? "ez da fitxategi arrunta (esteka bat, karpeta bat edo beste zerbait da)."
+                        : "no es un fichero corriente (es un enlace, una carpeta u otra cosa).";
+        break;
+    }
+    return basque ? "Ezin da '" + path + "' fitxategia erabili: " + porque
+                  : "No se puede usar el fichero '" + path + "': " + porque;
+}
+
+int openHandedFolder(const std::string& path, std::string& name, std::string* error)
+{
+    Refusal refusal;
+    const int fd = openCheckedFolder(path, name, refusal);
+    if (fd < 0 && error) {
+        const int e = errno;
+        *error = refusalText(refusal, e, path);
+        errno = e;
     }
     return fd;
 }
 
-CheckedFile::CheckedFile(const std::string& path)
+int openOwnPrivateFile(const std::string& path, std::string* error)
 {
-    const int fd = openOwnPrivateFile(path);
+    Refusal refusal;
+    const int fd = openCheckedFile(path, refusal);
+    if (fd < 0 && error) {
+        const int e = errno;
+        *error = refusalText(refusal, e, path);
+        errno = e;
+    }
+    return fd;
+}
+
+CheckedFile::CheckedFile(const std::string& path) : m_given(path)
+{
+    Refusal refusal;
+    const int fd = openCheckedFile(path, refusal);
     if (fd >= 0) {
         m_file.reset(fd, path);
         m_path = m_file.libraryName(&m_error);
         return;
     }
     const int e = errno;
-    m_error = workingFolderLost() ? lostTempFolderText() : files::failureText(e, nativePath(path)) + ": '" + path + "'";
+    if (workingFolderLost()) {
+        m_error = lostTempFolderText();
+        return;
+    }
+    m_refusal = refusal.why;
+    m_folder = refusal.folder;
+    m_error = refusalText(refusal, e, path);
+}
+
+std::string CheckedFile::error(bool basque) const
+{
+    if (m_refusal == HandedRefusal::None) return m_error;
+    return handedFileRefusal(m_refusal, m_given, m_folder, basque);
 }
 
 } // namespace kovel::paths

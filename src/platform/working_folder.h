@@ -66,19 +66,48 @@ bool isOwnPrivateFile(int fd);
 // is never followed when it is a link; the working folder and the folders in
 // it are reached from the held folder, as their files are (and must be the
 // user's own, closed to others). With `unchangeable`, any other must also be
-// a folder of the user's own that no other account can change, as the folder
-// of openOwnPrivateFile() is (EPERM otherwise). The descriptor, or -1 with
-// errno set.
+// a folder no other account can change, as the folder of a handed file must
+// be (see below; EPERM otherwise). The descriptor, or -1 with errno set.
 int openHeldFolder(const std::string& path, bool unchangeable);
 
-// Opens for reading a file another program of the user made for this one
-// (the print module's parameter and data files, made by the main program in
-// its working folder) by the path it was given: its folder is opened first
-// and must be a folder of the user's own that no other account can write
-// (so none can put another file in the place of the name), the file then
-// from it with O_NOFOLLOW and must be isOwnPrivateFile(). The descriptor,
-// or -1 with errno set (EPERM for a file or folder that is not as said).
-int openOwnPrivateFile(const std::string& path);
+// The files another program of the user hands this one (the print module's
+// parameter, data and error files, made by the main program in its working
+// folder, or named by the user who runs the print module by hand) are
+// reached through the folder that holds them, opened once and checked: it
+// must be safe, that is no other account can put another file in the place
+// of one of its names. A folder is safe when it is a real folder (not a
+// link) owned by the user or by root that group and others cannot write in,
+// or that is sticky (there only a file's owner may remove or rename it). A
+// file read from it must be a regular file of the user's own with one link
+// (isOwnPrivateFile()). Anything else is refused, and the refusal says why,
+// in Spanish or in Basque (see handedFileRefusal()).
+//
+// Opens the folder that holds `path` (the current folder for a bare name)
+// and gives the file's name in it. The descriptor, or -1 with errno set
+// (EPERM for a folder that is not safe) and the reason in `error`: the
+// refusal's text in the language of the program's boxes, or the file
+// services' words followed by ": '<path>'".
+int openHandedFolder(const std::string& path, std::string& name, std::string* error = nullptr);
+
+// Opens for reading, from its checked folder, a file handed to this one, as
+// said above. The descriptor, or -1 with errno set (EPERM for a file or
+// folder that is not as said) and the reason in `error`, as for
+// openHandedFolder().
+int openOwnPrivateFile(const std::string& path, std::string* error = nullptr);
+
+// Why a handed file, or the folder that holds it, is refused.
+enum class HandedRefusal {
+    None,               // not refused for what it is (a failure of the system's own)
+    FolderChangeable,   // the folder can be changed by another account
+    FolderIsLink,       // the folder's last step is a link
+    NotOwnFile,         // the file belongs to another account
+    SeveralNames,       // the file has more than one name (hard links)
+    NotRegularFile,     // a link, a folder, a fifo... stands at the name
+};
+// The refusal's text, in Basque when `basque`, else in Spanish: the file,
+// and what makes it unsafe ("la carpeta '…' la puede modificar otra cuenta
+// de usuario"). Empty for HandedRefusal::None.
+std::string handedFileRefusal(HandedRefusal why, const std::string& path, const std::string& folder, bool basque);
 
 // A file another program of the user made for this one, opened once by
 // openOwnPrivateFile() and held open while the object lives (a
@@ -88,8 +117,11 @@ int openOwnPrivateFile(const std::string& path);
 // or without the process's descriptor folder (no /proc), path() is empty
 // and error() says why: lostTempFolderText() once this program's working
 // folder no longer holds (the file lay in the folder of the program that
-// started this one, around this one's), else the file services' words
-// followed by ": '<path>'", or files::noDescriptorFolderText().
+// started this one, around this one's), else the refusal's text in the
+// language of the program's boxes, the file services' words followed by
+// ": '<path>'", or files::noDescriptorFolderText(). error(basque) gives the
+// refusal in that language, for a box shown before the program's language
+// is known.
 class CheckedFile {
 public:
     explicit CheckedFile(const std::string& path);
@@ -97,10 +129,12 @@ public:
     const std::string& path() const { return m_path; }
     const std::string& shownPath() const { return m_file.shownPath(); }
     const std::string& error() const { return m_error; }
+    std::string error(bool basque) const;
 
 private:
     files::HeldFile m_file;
-    std::string m_path, m_error;
+    std::string m_path, m_error, m_given, m_folder;
+    HandedRefusal m_refusal = HandedRefusal::None;
 };
 
 } // namespace kovel::paths

@@ -6,6 +6,7 @@
 #include "common/zeg_fic.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "printing/b_impresion.h"
 #include "printing/fic_fc_xml.h"
 #include "printing/procesador_impresion.h"
@@ -48,7 +49,11 @@ bool F_PROCESADOR_DOC::booIniciarDOC(const std::string& p_strCarpeta, const std:
     m_booFalloEscritura = false;
     m_objXML.reset();
     if (!ZEG_FIC::booEsCarpeta(p_strCarpeta)) {
-        kovel::showPlain("", "No se encuentra la carpeta '" + p_strCarpeta + "'.");
+        // A folder of the working folder that its path no longer leads to:
+        // the working folder is lost, and that is what the box tells.
+        kovel::showPlain("", kovel::paths::inLostTempFolder(p_strCarpeta)
+                                 ? kovel::paths::lostTempFolderText()
+                                 : "No se encuentra la carpeta '" + p_strCarpeta + "'.");
         return false;
     }
     trap.step(titulo, [&] {

@@ -6,7 +6,13 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <stdio.h>
+#include <csignal>
+#include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace kovel::testing {
 
@@ -144,6 +150,72 @@ FlippedWorkingFolder::~FlippedWorkingFolder() { stop(); }
     for (const std::string& e : rootEntries())
         if (!m_root.count(e)) return ::testing::AssertionFailure() << "written in /: " << e;
     return ::testing::AssertionSuccess();
+}
+
+FlippingAccount::FlippingAccount(const Account& account, const std::string& folder, const std::string& offered,
+                                 std::chrono::microseconds hold)
+    : m_folder(fs::path(folder).lexically_normal().string())
+{
+    while (m_folder.size() > 1 && m_folder.back() == '/') m_folder.pop_back();
+    m_link = m_folder + ".enlace";
+    std::error_code ec;
+    fs::create_directory_symlink(offered, m_link, ec);
+    if (ec || ::lchown(m_link.c_str(), account.uid, account.gid) != 0) {
+        ADD_FAILURE() << "cannot lay the link: " << (ec ? ec.message() : std::string(strerror(errno)));
+        return;
+    }
+    void* shared = ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        ADD_FAILURE() << "no shared memory for the flipper";
+        return;
+    }
+    m_shared = new (shared) Shared;
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        // Nothing of the test framework in the child: the flips alone.
+        if (!switchToAccount(account)) ::_exit(1);
+        const struct timespec espera {0, static_cast<long>(hold.count()) * 1000};
+        while (!m_shared->stop) {
+            if (::renameat2(AT_FDCWD, m_folder.c_str(), AT_FDCWD, m_link.c_str(), RENAME_EXCHANGE) != 0) ::_exit(2);
+            const bool swapped = !m_shared->swapped;
+            m_shared->swapped = swapped;
+            if (swapped) ++m_shared->flips;
+            ::nanosleep(&espera, nullptr);
+        }
+        ::_exit(0);
+    }
+    if (m_pid < 0) ADD_FAILURE() << "cannot start the flipper";
+}
+
+void FlippingAccount::stop()
+{
+    if (m_pid > 0) {
+        m_shared->stop = true;
+        int status = 0;
+        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ADD_FAILURE() << "the flipper failed: " << status;
+        m_pid = 0;
+    }
+    if (m_shared && m_shared->swapped &&
+        ::renameat2(AT_FDCWD, m_folder.c_str(), AT_FDCWD, m_link.c_str(), RENAME_EXCHANGE) == 0)
+        m_shared->swapped = false;
+    std::error_code ec;
+    if (!m_shared || !m_shared->swapped) fs::remove(m_link, ec);
+}
+
+int FlippingAccount::flips() const
+{
+    return m_shared ? m_shared->flips.load() : 0;
+}
+
+FlippingAccount::~FlippingAccount()
+{
+    stop();
+    if (m_shared) {
+        m_shared->~Shared();
+        ::munmap(m_shared, sizeof(Shared));
+    }
 }
 
 } // namespace kovel::testing

@@ -7,11 +7,13 @@
 // empty, in "/") wrote where it should not.
 #pragma once
 
+#include "platform/testing/other_accounts.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <set>
 #include <string>
 #include <thread>
@@ -83,6 +85,36 @@ private:
     std::atomic<int> m_flips{0};
     bool m_swapped = false;
     std::thread m_thread;
+};
+
+// The same flip done by another account, as the other account would do it:
+// a process of its own, switched to `account`, exchanges the folder
+// `folder` and a link beside it ("<folder>.enlace", the account's own) to
+// `offered`, over and over, each state held for about `hold`, until stop()
+// (or the end of the object), which puts `folder` back in place for good.
+// The account must be able to write in the folder that holds `folder`;
+// what `offered` holds is the test's to lay and to look at.
+class FlippingAccount {
+public:
+    FlippingAccount(const Account& account, const std::string& folder, const std::string& offered,
+                    std::chrono::microseconds hold);
+    ~FlippingAccount();
+    FlippingAccount(const FlippingAccount&) = delete;
+    FlippingAccount& operator=(const FlippingAccount&) = delete;
+
+    void stop();
+    // How many times the link stood in the folder's place.
+    int flips() const;
+
+private:
+    struct Shared {
+        std::atomic<bool> stop{false};
+        std::atomic<int> flips{0};
+        std::atomic<bool> swapped{false};
+    };
+    std::string m_folder, m_link;
+    Shared* m_shared = nullptr;
+    pid_t m_pid = 0;
 };
 
 } // namespace kovel::testing

@@ -37,7 +37,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tormik {
@@ -89,23 +92,32 @@ std::string strFechaHora()
     return texto;
 }
 
-// A copy left for the user in the data folder, private to the user. A
-// failure shows the file copy's own box and the run goes on.
-void CopiarPrivado(const std::string& p_strOrigen, const std::string& p_strNombre)
+// A copy left for the user in the data folder, private to the user, of
+// what p_leer reads (false and why when it cannot). A failure shows the
+// file copy's own box and the run goes on.
+void CopiarPrivado(const std::string& p_strOrigen, const std::string& p_strNombre,
+                   const std::function<bool(std::string&, std::string&)>& p_leer)
 {
     const std::string destino = Principal::strCarpetaCopias() + "/" + p_strNombre;
-    std::string error;
-    std::ifstream entrada(kovel::paths::nativePath(p_strOrigen), std::ios::binary);
-    if (entrada) {
-        std::ostringstream bytes;
-        bytes << entrada.rdbuf();
-        if (kovel::files::writeFileAtomically(destino, bytes.str(), 0600, &error)) return;
-    } else {
-        error = "No se puede abrir el fichero";
-    }
+    std::string error, bytes;
+    if (p_leer(bytes, error) && kovel::files::writeFileAtomically(destino, bytes, 0600, &error)) return;
     kovel::showInformation("Funciones generales de ficheros:booCopiarFichero",
                            "Origen: " + kovel::files::shownPathOf(p_strOrigen) + "\r\nDestino: " + destino +
                                "\r\nError: " + error);
+}
+
+// The bytes of the file a path names (a held file's "/proc/self/fd/N").
+bool booLeerRuta(const std::string& p_strRuta, std::string& p_strBytes, std::string& p_strError)
+{
+    std::ifstream entrada(kovel::paths::nativePath(p_strRuta), std::ios::binary);
+    if (!entrada) {
+        p_strError = "No se puede abrir el fichero";
+        return false;
+    }
+    std::ostringstream bytes;
+    bytes << entrada.rdbuf();
+    p_strBytes = bytes.str();
+    return true;
 }
 
 // The internet file of one run. Filing goes by that file alone, so a run
@@ -119,9 +131,16 @@ void CopiarPrivado(const std::string& p_strOrigen, const std::string& p_strNombr
 //   sin generar -> AntesDeGenerar: earlier file aside, generado
 //   generado -> AlTerminar(cancelada): new file removed, earlier back;
 //               AlTerminar(otherwise): earlier file dropped
+// Each step works by name in the file's folder, opened once before the
+// generation and held: a folder above it swapped for a link meanwhile
+// cannot turn a removal or a rename onto files elsewhere.
 class FicheroInternetEjecucion {
 public:
     FicheroInternetEjecucion() = default;
+    ~FicheroInternetEjecucion()
+    {
+        if (m_intCarpeta >= 0) ::close(m_intCarpeta);
+    }
     FicheroInternetEjecucion(const FicheroInternetEjecucion&) = delete;
     FicheroInternetEjecucion& operator=(const FicheroInternetEjecucion&) = delete;
 
@@ -129,12 +148,19 @@ public:
     {
         m_strRuta = kovel::paths::nativePath(p_strRuta);
         m_booGenerado = true;
-        std::error_code ec;
-        if (!fs::exists(fs::symlink_status(m_strRuta, ec))) return;
+        const fs::path ruta(m_strRuta);
+        m_strNombre = ruta.filename().string();
+        const fs::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : fs::path(".");
+        // Without its folder the generation fails too, and there is nothing
+        // to set aside or to remove.
+        if (m_intCarpeta >= 0) ::close(m_intCarpeta);
+        m_intCarpeta = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_intCarpeta < 0 || !booExiste(m_strNombre)) return;
         // Beside it, so the move is a rename within the folder. When it
         // cannot be moved the generation replaces it, as it always has.
-        const std::string apartado = m_strRuta + ".anterior-" + std::to_string(::getpid());
-        if (kovel::files::rename(m_strRuta, apartado)) m_strApartado = apartado;
+        const std::string apartado = m_strNombre + ".anterior-" + std::to_string(::getpid());
+        if (::renameat(m_intCarpeta, m_strNombre.c_str(), m_intCarpeta, apartado.c_str()) == 0)
+            m_strApartado = apartado;
     }
 
     // Whether the run's end left the path as it should; false after a
@@ -143,24 +169,28 @@ public:
     {
         if (!m_booGenerado) return true;
         m_booGenerado = false;
-        std::string error;
+        if (m_intCarpeta < 0) return true;
+        const std::string apartado = m_strApartado.empty() ? std::string() : Ruta(m_strApartado);
         bool ok = true;
         if (p_booCancelada) {
-            std::error_code ec;
-            if (fs::exists(fs::symlink_status(m_strRuta, ec)) && !kovel::files::removeFile(m_strRuta, &error)) {
+            if (booExiste(m_strNombre) && ::unlinkat(m_intCarpeta, m_strNombre.c_str(), 0) != 0) {
+                const std::string error = kovel::files::failureText(errno, m_strRuta);
                 avisar("No se pudo borrar el fichero Internet '" + m_strRuta + "' de la ejecución cancelada: ",
                        "Ezin izan da ezeztatutako exekuzioaren '" + m_strRuta + "' Interneteko fitxategia ezabatu: ",
                        error);
                 ok = false;
             }
-            if (ok && !m_strApartado.empty() && !kovel::files::rename(m_strApartado, m_strRuta, &error)) {
-                avisar("No se pudo devolver el fichero '" + m_strApartado + "' a '" + m_strRuta + "': ",
-                       "Ezin izan da '" + m_strApartado + "' fitxategia '" + m_strRuta + "' izenera itzuli: ", error);
+            if (ok && !m_strApartado.empty() &&
+                ::renameat(m_intCarpeta, m_strApartado.c_str(), m_intCarpeta, m_strNombre.c_str()) != 0) {
+                const std::string error = kovel::files::failureText(errno, m_strRuta);
+                avisar("No se pudo devolver el fichero '" + apartado + "' a '" + m_strRuta + "': ",
+                       "Ezin izan da '" + apartado + "' fitxategia '" + m_strRuta + "' izenera itzuli: ", error);
                 ok = false;
             }
-        } else if (!m_strApartado.empty() && !kovel::files::removeFile(m_strApartado, &error)) {
-            avisar("No se pudo borrar el fichero '" + m_strApartado + "': ",
-                   "Ezin izan da '" + m_strApartado + "' fitxategia ezabatu: ", error);
+        } else if (!m_strApartado.empty() && ::unlinkat(m_intCarpeta, m_strApartado.c_str(), 0) != 0) {
+            const std::string error = kovel::files::failureText(errno, apartado);
+            avisar("No se pudo borrar el fichero '" + apartado + "': ",
+                   "Ezin izan da '" + apartado + "' fitxategia ezabatu: ", error);
             ok = false;
         }
         m_strApartado.clear();
@@ -168,6 +198,18 @@ public:
     }
 
 private:
+    // Whether something (a link too) stands at the name in the held folder.
+    bool booExiste(const std::string& p_strNombre) const
+    {
+        struct stat st {};
+        return ::fstatat(m_intCarpeta, p_strNombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+    // The path shown to the user of a name in the folder.
+    std::string Ruta(const std::string& p_strNombre) const
+    {
+        return (fs::path(m_strRuta).parent_path() / p_strNombre).string();
+    }
+
     static void avisar(const std::string& p_strCastellano, const std::string& p_strEuskera, const std::string& p_strError)
     {
         const bool euskera = Principal::strIdioma == "E";
@@ -176,7 +218,8 @@ private:
                            (euskera ? p_strEuskera : p_strCastellano) + p_strError);
     }
 
-    std::string m_strRuta, m_strApartado;
+    std::string m_strRuta, m_strNombre, m_strApartado;
+    int m_intCarpeta = -1;
     bool m_booGenerado = false;
 };
 
@@ -295,17 +338,41 @@ bool clsMain::booRealizarDeclaraciones()
 
     bool ok = true;
     kovel::ErrorTrap trap;
-    ok &= trap.step("Realizar Declaraciones",
-                    [&] { CopiarPrivado(objGestorParametros->strFicheroParametros, "ZEVPAR.TXT"); });
-    ok &= trap.step("Realizar Declaraciones",
-                    [&] { CopiarPrivado(objGestorParametros->strParametro("F_DATOS"), "ZEVDAT.TXT"); });
+    ok &= trap.step("Realizar Declaraciones", [&] {
+        const std::string parametros = objGestorParametros->strFicheroParametros;
+        CopiarPrivado(parametros, "ZEVPAR.TXT",
+                      [&](std::string& bytes, std::string& error) { return booLeerRuta(parametros, bytes, error); });
+    });
+    ok &= trap.step("Realizar Declaraciones", [&] {
+        CopiarPrivado(objGestorParametros->strParametro("F_DATOS"), "ZEVDAT.TXT",
+                      [&](std::string& bytes, std::string& error) {
+                          const kovel::paths::CheckedFile& datos = FicheroDatos();
+                          if (datos.path().empty()) {
+                              error = datos.error();
+                              return false;
+                          }
+                          return booLeerRuta(datos.path(), bytes, error);
+                      });
+    });
     bool loop = false;
     ok &= trap.step("Realizar Declaraciones", [&] { loop = booLeerFicheroDatos(); });
     ok &= loop;
     if (!loop && m_resultado == ResultadoEjecucion::NoInicializado) m_resultado = ResultadoEjecucion::Fallido;
-    ok &= trap.step("Realizar Declaraciones",
-                    [&] { CopiarPrivado(objGestorParametros->strParametro("F_ERRORES"), "ZEVERR.TXT"); });
+    // The error file as the run wrote it, read through the file it holds.
+    ok &= trap.step("Realizar Declaraciones", [&] {
+        CopiarPrivado(objGestorParametros->strParametro("F_ERRORES"), "ZEVERR.TXT",
+                      [&](std::string& bytes, std::string& error) {
+                          return objGestorErrores->booLeerFicheroErrores(bytes, error);
+                      });
+    });
     return ok;
+}
+
+const kovel::paths::CheckedFile& clsMain::FicheroDatos()
+{
+    if (!m_objFicheroDatos)
+        m_objFicheroDatos = std::make_unique<kovel::paths::CheckedFile>(objGestorParametros->strParametro("F_DATOS"));
+    return *m_objFicheroDatos;
 }
 
 bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
@@ -334,8 +401,12 @@ bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
                 m_objFicheroParametros = std::make_unique<kovel::paths::CheckedFile>(linea);
                 fichero = m_objFicheroParametros->path();
                 if (fichero.empty()) {
-                    kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, "",
-                                       m_objFicheroParametros->error());
+                    // The run's language is in the file refused: a refusal
+                    // is told in both.
+                    std::string texto = m_objFicheroParametros->error(false);
+                    const std::string vasco = m_objFicheroParametros->error(true);
+                    if (vasco != texto) texto += "\n\n" + vasco;
+                    kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, "", texto);
                     return false;
                 }
             }
@@ -380,9 +451,10 @@ bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
             const std::string errores = objGestorParametros->strParametro("F_ERRORES");
             requerido(objGestorErrores)->strFicheroErrores = errores;
             // An error file left by an earlier run must go, or its entries
-            // would be read as this run's.
-            if (ZEG_FIC::booExisteFichero(errores) && !ZEG_FIC::booBorrarFichero(errores))
-                throw kovel::RuntimeError(75, "No se puede borrar el fichero de errores '" + errores + "'");
+            // would be read as this run's; from here on the file is reached
+            // through its folder, held now.
+            error.clear();
+            if (!objGestorErrores->booCrearFicheroErrores(error)) throw kovel::RuntimeError(75, error);
             if (!objGestorErrores->booInicializar(Principal::dtbLectura, "MI_FORMATO_LOG")) return false;
 
             paso = "Cargando gestor de mensajes ...";
@@ -447,7 +519,7 @@ bool clsMain::booLeerFicheroDatos()
     paso([&] {
         // The data file the main program made, checked once open; the
         // stream reads that very file.
-        const kovel::paths::CheckedFile datos(strFicheroDatos);
+        const kovel::paths::CheckedFile& datos = FicheroDatos();
         if (datos.path().empty()) throw kovel::RuntimeError(kovel::err::PathFileAccess, datos.error());
         fichero.open(datos.path(), std::ios::binary);
         if (!fichero) throw kovel::RuntimeError(53, "No se encuentra el fichero '" + strFicheroDatos + "'");

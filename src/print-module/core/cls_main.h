@@ -83,6 +83,10 @@ private:
     // The parameter file the main program made, held open as it was
     // checked at the start: every read of it reads that very file.
     std::unique_ptr<kovel::paths::CheckedFile> m_objFicheroParametros;
+    // The data file, held the same way from its first read on: its copy
+    // and the data-file loop read that very file.
+    std::unique_ptr<kovel::paths::CheckedFile> m_objFicheroDatos;
+    const kovel::paths::CheckedFile& FicheroDatos();
     std::int32_t m_lngNumeroDeclaracion = 0;
     ResultadoEjecucion m_resultado = ResultadoEjecucion::NoInicializado;
 };

@@ -1,9 +1,13 @@
 #include "print-support/gmi/gestor_errores.h"
 
 #include "platform/error_trap.h"
+#include "platform/files.h"
 #include "platform/text.h"
+#include "platform/working_folder.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gmi {
@@ -22,6 +26,67 @@ std::string textoDe(const CollectionPtr& entrada, const char* clave)
 } // namespace
 
 ClsGestorErrores::ClsGestorErrores() = default;
+
+ClsGestorErrores::~ClsGestorErrores() { Soltar(); }
+
+void ClsGestorErrores::Soltar()
+{
+    for (int* fd : {&m_intFichero, &m_intCarpeta}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+    m_strRetenido.clear();
+    m_strNombre.clear();
+    m_booCreado = false;
+}
+
+bool ClsGestorErrores::booRetenerCarpeta(std::string& p_strError)
+{
+    if (m_intCarpeta >= 0 && m_strRetenido == strFicheroErrores) return true;
+    Soltar();
+    std::string nombre;
+    const int carpeta = paths::openHandedFolder(strFicheroErrores, nombre, &p_strError);
+    if (carpeta < 0) return false;
+    m_intCarpeta = carpeta;
+    m_strNombre = nombre;
+    m_strRetenido = strFicheroErrores;
+    return true;
+}
+
+bool ClsGestorErrores::booCrearFicheroErrores(std::string& p_strError)
+{
+    Soltar();
+    if (!booRetenerCarpeta(p_strError)) return false;
+    if (::unlinkat(m_intCarpeta, m_strNombre.c_str(), 0) != 0 && errno != ENOENT) {
+        p_strError = "No se puede borrar el fichero de errores '" + strFicheroErrores +
+                     "': " + files::failureText(errno, strFicheroErrores);
+        return false;
+    }
+    m_booCreado = true;
+    return true;
+}
+
+int ClsGestorErrores::intFicheroRetenido(std::string& p_strError)
+{
+    if (m_intFichero >= 0 && m_strRetenido == strFicheroErrores) return m_intFichero;
+    if (!booRetenerCarpeta(p_strError)) return -1;
+    const int banderas = O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (m_booCreado ? O_EXCL : 0);
+    int fd;
+    do fd = ::openat(m_intCarpeta, m_strNombre.c_str(), banderas, 0600);
+    while (fd < 0 && errno == EINTR);
+    int e = errno;
+    if (fd >= 0 && !paths::isOwnPrivateFile(fd)) {
+        ::close(fd);
+        fd = -1;
+        e = EPERM;
+    }
+    if (fd < 0) {
+        p_strError = files::failureText(e, strFicheroErrores) + ": '" + strFicheroErrores + "'";
+        return -1;
+    }
+    m_intFichero = fd;
+    return fd;
+}
 
 bool ClsGestorErrores::booInicializar(const std::shared_ptr<db::Database>& p_Dtb,
                                       const std::string& p_strTablaFtoFicErrores)
@@ -123,42 +188,62 @@ bool ClsGestorErrores::booCerrarFicErrores()
     return true;
 }
 
-bool ClsGestorErrores::booAnadir(const std::function<bool(std::FILE*)>& p_escribirEntradas)
+bool ClsGestorErrores::booAnadir(const std::function<bool(std::string&)>& p_escribirEntradas)
 {
     ErrorTrap trap;
-    std::FILE* fic = nullptr;
+    int fd = -1;
     trap.step("Grabar Error", [&] {
         std::string error;
-        fic = clsManejadorFichero::abrirParaAnadir(strFicheroErrores, error);
-        if (!fic)
+        fd = intFicheroRetenido(error);
+        if (fd < 0)
             throw RuntimeError(75, error);
     });
-    if (!fic)
+    if (fd < 0)
         return false;
+    std::string bytes;
     trap.step("Grabar Error", [&] {
-        if (!p_escribirEntradas(fic))
+        if (!p_escribirEntradas(bytes))
             trap.markFailed();
     });
-    if (std::fclose(fic) != 0)
-        trap.fail("Grabar Error", 75, "Path/File access error");
+    // What the entries built before a failed one gave is written all the same.
+    trap.step("Grabar Error", [&] {
+        struct stat st {};
+        const off_t antes = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+        std::size_t escritos = 0;
+        while (escritos < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + escritos, bytes.size() - escritos);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                const int e = n < 0 ? errno : ENOSPC;
+                // No cut record is left for the main program to read.
+                if (escritos > 0 && antes >= 0) {
+                    [[maybe_unused]] const int cortado = ::ftruncate(fd, antes);
+                }
+                throw RuntimeError(75, files::failureText(e, strFicheroErrores) + ": '" + strFicheroErrores + "'");
+            }
+            escritos += static_cast<std::size_t>(n);
+        }
+    });
     return trap.ok();
 }
 
 bool ClsGestorErrores::booGrabarError(const CollectionPtr& p_Errores)
 {
-    return booAnadir([&](std::FILE* fic) {
-        return booEscribirFicheroErrores(p_Errores, [&](const std::string& r) { clsManejadorFichero::escribirLinea(fic, r); });
+    return booAnadir([&](std::string& bytes) {
+        return booEscribirFicheroErrores(p_Errores,
+                                         [&](const std::string& r) { bytes += clsManejadorFichero::strBytesLinea(r); });
     });
 }
 
 bool ClsGestorErrores::booGrabarListaErrores(const CollectionPtr& p_Errores)
 {
-    return booAnadir([&](std::FILE* fic) {
+    return booAnadir([&](std::string& bytes) {
         if (!p_Errores)
             throw RuntimeError(91, "Object variable or With block variable not set");
         for (const auto& e : *p_Errores) {
             if (!booEscribirFicheroErrores(e.value.objectAs<Collection>(), [&](const std::string& r) {
-                    clsManejadorFichero::escribirLinea(fic, r);
+                    bytes += clsManejadorFichero::strBytesLinea(r);
                 }))
                 return false;
         }
@@ -168,11 +253,30 @@ bool ClsGestorErrores::booGrabarListaErrores(const CollectionPtr& p_Errores)
 
 bool ClsGestorErrores::booAsegurarFichero()
 {
-    const int fd = ::open(strFicheroErrores.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    const bool hecho = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return hecho;
+    return m_intFichero >= 0 && m_strRetenido == strFicheroErrores && ::fsync(m_intFichero) == 0;
+}
+
+bool ClsGestorErrores::booLeerFicheroErrores(std::string& p_strContenido, std::string& p_strError) const
+{
+    p_strContenido.clear();
+    if (m_intFichero < 0 || m_strRetenido != strFicheroErrores) {
+        p_strError = "No se puede abrir el fichero";
+        return false;
+    }
+    char bloque[65536];
+    for (off_t desde = 0;;) {
+        const ssize_t n = ::pread(m_intFichero, bloque, sizeof bloque, desde);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            p_strError = files::failureText(errno, strFicheroErrores);
+            return false;
+        }
+        if (n == 0)
+            return true;
+        p_strContenido.append(bloque, static_cast<std::size_t>(n));
+        desde += n;
+    }
 }
 
 bool ClsGestorErrores::booGrabarErrorEjGrave(const std::string& p_strDescripcion, const std::string& p_strRef)

@@ -20,6 +20,9 @@ namespace gmi {
 class ClsGestorErrores {
 public:
     ClsGestorErrores();
+    ~ClsGestorErrores();
+    ClsGestorErrores(const ClsGestorErrores&) = delete;
+    ClsGestorErrores& operator=(const ClsGestorErrores&) = delete;
 
     // Limits: 0 or below means no limit. Entries past a limit are dropped.
     std::int32_t lngNumMaximoAvisos = 2500;
@@ -32,13 +35,27 @@ public:
     // record formats of the table.
     bool booInicializar(const std::shared_ptr<kovel::db::Database>& p_Dtb, const std::string& p_strTablaFtoFicErrores);
 
-    // List mode: each call appends to the error file (created 0600 when missing).
+    // A run's error file made afresh: the folder of strFicheroErrores opened,
+    // checked and held (a folder that is not safe is refused), and a file an
+    // earlier run left at the name deleted, so that the file holds only this
+    // run's entries. The first entry then makes the file anew in that folder
+    // (a new name only, no link followed). False, and why in p_strError,
+    // when the folder is refused or the old file cannot be deleted.
+    bool booCrearFicheroErrores(std::string& p_strError);
+
+    // List mode: each call appends to the error file, through the held file
+    // (see above); without booCrearFicheroErrores the folder is held at the
+    // first call and an existing file of the user's own appended to, or the
+    // file made 0600.
     bool booGrabarListaErrores(const kovel::CollectionPtr& p_Errores);
     bool booGrabarErrorEjGrave(const std::string& p_strDescripcion, const std::string& p_strRef);
     bool booGrabarError(const kovel::CollectionPtr& p_Errores);
     // Flushes the error file to disk: a run's closing entry, once written,
     // must outlive a crash, since it decides whether the returns are stamped.
     bool booAsegurarFichero();
+    // What the held error file holds so far, read through it; false (and
+    // why) when no error file was made.
+    bool booLeerFicheroErrores(std::string& p_strContenido, std::string& p_strError) const;
     bool booActualizarColeccionErrores(std::int32_t p_lngNumeroDeclaracion, const std::string& p_strCodigo,
                                        const std::string& p_strTipo, const std::string& p_strDescripcion,
                                        const std::string& p_strReferencia, const kovel::CollectionPtr& p_colErrores);
@@ -76,13 +93,26 @@ private:
     // not at all; then hands each record to p_escribir.
     bool booEscribirFicheroErrores(const kovel::CollectionPtr& p_Entrada,
                                    const std::function<void(const std::string&)>& p_escribir);
-    bool booAnadir(const std::function<bool(std::FILE*)>& p_escribirEntradas);
+    // Appends the lines p_escribirEntradas gives (in one write: an entry is
+    // in the file whole or not at all) to the held error file.
+    bool booAnadir(const std::function<bool(std::string&)>& p_escribirEntradas);
+    // The held folder of strFicheroErrores (held anew when it changed).
+    bool booRetenerCarpeta(std::string& p_strError);
+    // The held error file, opened or made at the first call; -1 and why.
+    int intFicheroRetenido(std::string& p_strError);
+    void Soltar();
 
     kovel::registros::clsProcesadorFicheros m_objProcesador;
     clsManejadorFichero m_objManejador;
     std::int32_t m_lngErroresGraves = 0;
     std::int32_t m_lngAvisos = 0;
     std::int32_t m_lngMensajes = 0;
+    // The error file's folder and the file itself, held for m_strRetenido;
+    // m_booCreado: the name was cleared at the start, only a new file is ours.
+    int m_intCarpeta = -1;
+    int m_intFichero = -1;
+    std::string m_strRetenido, m_strNombre;
+    bool m_booCreado = false;
 };
 
 } // namespace gmi

@@ -48,9 +48,14 @@ void clsManejadorFichero::escribirLinea(std::FILE* p_fic, const std::string& p_s
 {
     if (!p_fic)
         throw RuntimeError(52, "Bad file name or number");
-    std::string bytes = codepage::fromUtf8Lossy(p_strTexto, codepage::CodePage::Windows1252) + "\r\n";
+    const std::string bytes = strBytesLinea(p_strTexto);
     if (std::fwrite(bytes.data(), 1, bytes.size(), p_fic) != bytes.size() || std::fflush(p_fic) != 0)
         throw RuntimeError(75, "Path/File access error");
+}
+
+std::string clsManejadorFichero::strBytesLinea(const std::string& p_strTexto)
+{
+    return codepage::fromUtf8Lossy(p_strTexto, codepage::CodePage::Windows1252) + "\r\n";
 }
 
 bool clsManejadorFichero::booAbrir(const std::string& p_strFic, bool p_booEscritura)

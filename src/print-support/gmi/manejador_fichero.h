@@ -29,6 +29,8 @@ public:
     static std::FILE* abrirParaAnadir(const std::string& p_strFic, std::string& p_strError);
     // The text in Windows-1252 followed by CR LF; throws 75 when the write fails.
     static void escribirLinea(std::FILE* p_fic, const std::string& p_strTexto);
+    // The bytes of such a line.
+    static std::string strBytesLinea(const std::string& p_strTexto);
 
 private:
     std::FILE* m_fic = nullptr;

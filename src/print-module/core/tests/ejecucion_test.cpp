@@ -648,5 +648,53 @@ TEST(EjecucionCadena, ACancelledRunLeavesNoInternetFileOfItsOwn)
     }
 }
 
+// The internet file's folder swapped, right after the generation, for a
+// link to another folder that holds a file of that name: the earlier file
+// is put back, the run's own removed or the earlier one dropped, in the
+// folder the file was generated in; the other folder is left as it was.
+TEST(EjecucionCadena, TheInternetFilesRenamesStayInItsFolderWhereverItsPathLeadsLater)
+{
+    namespace t = kovel::testing;
+    namespace fs = std::filesystem;
+    const struct {
+        const char* caso;
+        const char* cancelarEn;
+        int salida;
+        const char* queda;
+    } casos[] = {
+        {"cancelled at the sheet", "booImprimirHojaInternet", SalidaCancelada, "antes"},
+        {"completed", nullptr, SalidaCorrecta, "generado"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EntornoEjecucion e;
+        PrepararInternet(e);
+        const std::string zerbinet = e.carpeta / "Zerbinet";
+        const std::string otra = e.carpeta / "otra";
+        fs::create_directory(zerbinet);
+        fs::create_directory(otra);
+        const std::string internet = zerbinet + "/ENVIO.303";
+        e.parametros["FICHEROINTERNET"] = internet;
+        t::writeFile(internet, "antes");
+        t::writeFile(otra + "/ENVIO.303", "de otro");
+        g_cancelar = false;
+        InstalarFabricaProgreso([]() -> std::shared_ptr<Progreso> { return std::make_shared<ProgresoCancelado>(); });
+        e.guion->alPaso = [&](const std::string& paso, clsQORIKA&) {
+            if (paso == "booGenerarFicheroInternet") {
+                t::writeFile(internet, "generado");
+                fs::rename(zerbinet, zerbinet + ".real");
+                fs::create_directory_symlink(otra, zerbinet);
+            }
+            if (c.cancelarEn && paso == c.cancelarEn) g_cancelar = true;
+        };
+        EXPECT_EQ(e.Ejecutar(), c.salida);
+        EXPECT_EQ(t::folderContents(zerbinet + ".real"), std::vector<std::string>{"ENVIO.303"});
+        EXPECT_EQ(t::readFile(zerbinet + ".real/ENVIO.303"), c.queda);
+        EXPECT_EQ(t::folderContents(otra), std::vector<std::string>{"ENVIO.303"});
+        EXPECT_EQ(t::readFile(otra + "/ENVIO.303"), "de otro");
+        EXPECT_TRUE(e.cajas.boxes().empty());
+    }
+}
+
 } // namespace
 } // namespace tormik::pruebas

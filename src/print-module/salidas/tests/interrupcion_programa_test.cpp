@@ -11,13 +11,17 @@
 // internet information sheet's preview, it leaves no internet file of its
 // own, and a file that stood at that path before is left as it was. Its
 // working folder taken from it part-way, the run stops with one box naming
-// the folder.
+// the folder; the folder its run's files lie in flipped by another account,
+// every entry of its error file reaches that file and nothing is written
+// where the flips lead.
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/eventually.h"
 #include "platform/testing/folder_traps.h"
 #include "platform/testing/free_port.h"
 #include "platform/testing/lost_working_folder.h"
+#include "platform/testing/other_accounts.h"
+#include "platform/testing/process_with_folder.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/temp_places.h"
 #include "platform/end_request.h"
@@ -508,6 +512,118 @@ TEST_F(Interrupcion, AWorkingFolderFlippedDuringARunMakesNothingElsewhereAndShow
         ASSERT_EQ(lineas.size(), 1u) << cajas;
         EXPECT_NE(lineas[0].find("'" + propia + "'"), std::string::npos) << cajas;
         EXPECT_NE(lineas[0].find(idioma == "E" ? "lan-karpeta" : "La carpeta de trabajo"), std::string::npos) << cajas;
+    }
+}
+
+// The run's folder made as the main program makes it (its working folder in
+// the data folder's temporary folder, held by a live process, with the
+// parameter, data and error files and the module's own folder in it), and
+// that temporary folder flipped, once the run is printing, by another
+// account of the office group that can write in the data folder: exchanged
+// over and over with a link to a folder of that account's, which holds at
+// the run folder's name a folder of its own with a link at the error file's
+// name to a file of the user's elsewhere, a link to a folder of the user's
+// elsewhere, or an empty folder of its own. The run ends clean or failed,
+// as its closing entry says; every entry it made is in the real error file,
+// which its copy beside the program repeats, and nothing is written where
+// the flips lead.
+TEST_F(Interrupcion, ARunFolderFlippedByAnotherAccountKeepsEveryEntryInTheRealErrorFileAndWritesNothingElsewhere)
+{
+    if (!t::canSwitchAccounts()) GTEST_SKIP() << "needs the superuser to flip the folder as another account";
+    enum class Puesto { NombreEnlace, CarpetaEnlace, CarpetaAjena };
+    const struct {
+        const char* caso;
+        Puesto puesto;
+    } casos[] = {
+        {"the error file's name a link to a file of the user's", Puesto::NombreEnlace},
+        {"the run folder a link to a folder of the user's", Puesto::CarpetaEnlace},
+        {"the run folder the other account's own", Puesto::CarpetaAjena},
+    };
+    const t::Account& otro = t::kSecondAccount;
+    const std::string larga = datos(100);
+    const std::string datosCarpeta = carpeta / "datos";
+    // The data folder the office group can write in; the way to it open.
+    fs::permissions(carpeta.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    ASSERT_EQ(::chown(datosCarpeta.c_str(), 0, t::kOfficeGroup), 0);
+    ASSERT_EQ(::chmod(datosCarpeta.c_str(), 0770), 0);
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        VaciarCarpetas();
+        fs::create_directory(carpeta / "datos/tmp");
+        fs::permissions(carpeta / "datos/tmp", fs::perms::owner_all);
+        for (const char* copia : {"ZEVPAR.TXT", "ZEVDAT.TXT", "ZEVERR.TXT"}) fs::remove(carpeta / ("datos/" + std::string(copia)));
+        const t::ProcessWithFolder principal(carpeta / "datos/tmp");
+        const std::string ejecucion = principal.folder();
+        ASSERT_FALSE(ejecucion.empty());
+        const std::string nombre = fs::path(ejecucion).filename().string();
+        const std::string parametros = ejecucion + "/ZEV0001.TMP";
+        const std::string fichDatos = ejecucion + "/ZEV0002.TMP";
+        const std::string errores = ejecucion + "/ZEV0003.TMP";
+        const std::string modulo = ejecucion + "/ZEVMOD-" + std::to_string(++n) + "aB3x";
+        fs::create_directory(modulo);
+        fs::permissions(modulo, fs::perms::owner_all);
+        t::writeFile(fichDatos, larga);
+        t::writeFile(errores, "");
+        t::writeFile(parametros, "[Parametros]\r\nFICHERODATOS=" + fichDatos + "\r\nFICHEROERRORES=" + errores +
+                                     "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
+                                     "IMPRESORA=PDF\r\nZEV=S\r\nIDIOMA=C\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
+        for (const std::string& f : {parametros, fichDatos, errores}) fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write);
+
+        // What the other account lays where the flips lead.
+        t::ScratchFolder suya;
+        const std::string victima = carpeta.write("victima" + std::to_string(n) + ".txt", "del propio usuario");
+        const std::string ajena = carpeta / ("ajena" + std::to_string(n));
+        fs::create_directory(ajena);
+        const std::string puesta = suya / nombre;
+        switch (c.puesto) {
+        case Puesto::NombreEnlace:
+            fs::create_directory(puesta);
+            fs::create_symlink(victima, puesta + "/ZEV0003.TMP");
+            ASSERT_EQ(::lchown((puesta + "/ZEV0003.TMP").c_str(), otro.uid, otro.gid), 0);
+            break;
+        case Puesto::CarpetaEnlace: fs::create_directory_symlink(ajena, puesta); break;
+        case Puesto::CarpetaAjena: fs::create_directory(puesta); break;
+        }
+        if (c.puesto != Puesto::CarpetaEnlace) ASSERT_EQ(::chmod(puesta.c_str(), 0777), 0);
+        ASSERT_EQ(::lchown(puesta.c_str(), otro.uid, otro.gid), 0);
+        ASSERT_EQ(::chown(suya.path().c_str(), otro.uid, otro.gid), 0);
+        const std::vector<std::string> laid = t::folderContents(suya.path());
+
+        const std::string cajas = carpeta / ("volteo" + std::to_string(n) + "-cajas.txt");
+        const pid_t pid = kovel::process::start({"sh", "-c", "exec \"$0\" \"$1\" 2>\"$2\"", TORMIK09_RUTA, parametros, cajas},
+                                                nullptr, {"TMPDIR=" + modulo})
+                              .value_or(0);
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(t::eventually([&] { return pdfs() >= 1 || t::processEnded(pid); }, kEspera)) << t::readFile(cajas);
+        std::optional<t::FlippingAccount> volteo;
+        volteo.emplace(otro, carpeta / "datos/tmp", suya.path(), std::chrono::microseconds(700));
+        const bool terminada = t::eventually([&] { return t::processEnded(pid); }, kEspera * 4);
+        const int volteos = volteo->flips();
+        volteo.reset();
+        if (!terminada) ::kill(pid, SIGKILL);
+        const int codigo = kovel::process::waitFor(pid).value_or(-1);
+        ASSERT_TRUE(terminada) << "the run went on";
+        EXPECT_GT(volteos, 0);
+
+        const std::string escrito = t::readFile(errores);
+        const auto codigos = [&] {
+            std::vector<std::string> r;
+            std::istringstream f(escrito);
+            for (std::string linea; std::getline(f, linea);)
+                if (linea.size() >= 40 && kovel::text::trim(linea.substr(33, 7)) != "-----") r.push_back(linea.substr(29, 3));
+            return r;
+        }();
+        ASSERT_TRUE(codigo == tormik::SalidaCorrecta || codigo == tormik::SalidaFallida) << codigo << t::readFile(cajas);
+        ASSERT_FALSE(codigos.empty()) << t::readFile(cajas);
+        EXPECT_EQ(codigos.front(), "094");
+        EXPECT_EQ(codigos.back(), codigo == tormik::SalidaCorrecta ? "715" : "716") << t::readFile(cajas);
+        EXPECT_EQ(t::readFile(carpeta / "datos/ZEVERR.TXT"), escrito) << "the copy is the run's file";
+
+        EXPECT_EQ(t::folderContents(suya.path()), laid);
+        EXPECT_EQ(t::readFile(victima), "del propio usuario");
+        EXPECT_EQ(t::folderContents(ajena), std::vector<std::string>{});
+        EXPECT_FALSE(fs::is_symlink(carpeta / "datos/tmp"));
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace kovel;
 using namespace kovel::testing;
 
@@ -235,6 +237,102 @@ TEST_F(FicheroErrores, AFileThatCannotBeOpenedFails)
     cajas.clear();
     EXPECT_FALSE(gestor.booAbrirFicErrores());
     EXPECT_EQ(cajas.titles(), std::vector<std::string>{"booAbrir"});
+}
+
+// The error file's folder swapped, once the run's file is made, for what
+// another account who can write above it would put there: every later
+// entry and the flush still reach the run's file, whole, and nothing is
+// written where the path leads now; the copy read through the held file is
+// that file.
+TEST_F(FicheroErrores, EntriesReachTheRunsFileWhereverItsPathLeadsLater)
+{
+    namespace fs = std::filesystem;
+    enum class Puesto { NombreEnlace, CarpetaEnlace, CarpetaAjena };
+    const struct {
+        const char* caso;
+        Puesto puesto;
+    } casos[] = {
+        {"the file's name a link to a file of the user's elsewhere", Puesto::NombreEnlace},
+        {"the run's folder a link to a folder of the user's elsewhere", Puesto::CarpetaEnlace},
+        {"the run's folder another account's own", Puesto::CarpetaAjena},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string ejecucion = carpeta / ("ejecucion" + std::to_string(++n));
+        fs::create_directory(ejecucion);
+        fs::permissions(ejecucion, fs::perms::owner_all);
+        const std::string victima = carpeta.write("victima" + std::to_string(n) + ".txt", "del propio usuario");
+        const std::string otra = carpeta / ("otra" + std::to_string(n));
+        fs::create_directory(otra);
+        writeFile(ejecucion + "/ZEV1A2B.TMP", "de una ejecución anterior\r\n");
+        gestor.strFicheroErrores = ejecucion + "/ZEV1A2B.TMP";
+        std::string error;
+        ASSERT_TRUE(gestor.booCrearFicheroErrores(error)) << error;
+        EXPECT_FALSE(fs::exists(gestor.strFicheroErrores)) << "the earlier run's file is gone";
+        auto lista = Collection::create();
+        for (int i = 1; i <= 3; ++i)
+            ASSERT_TRUE(gestor.booActualizarColeccionErrores(i, "098", "MEN", "Entrada " + std::to_string(i), "R", lista));
+        ASSERT_TRUE(gestor.booGrabarError(lista->collection(1)));
+
+        fs::rename(ejecucion, ejecucion + ".real");
+        switch (c.puesto) {
+        case Puesto::NombreEnlace:
+            fs::create_directory(ejecucion);
+            fs::create_symlink(victima, ejecucion + "/ZEV1A2B.TMP");
+            break;
+        case Puesto::CarpetaEnlace: fs::create_directory_symlink(otra, ejecucion); break;
+        case Puesto::CarpetaAjena:
+            fs::create_directory(ejecucion);
+            fs::permissions(ejecucion, fs::perms::all);
+            break;
+        }
+        EXPECT_TRUE(gestor.booGrabarError(lista->collection(2)));
+        EXPECT_TRUE(gestor.booGrabarListaErrores(Collection::create()));
+        EXPECT_TRUE(gestor.booGrabarError(lista->collection(3)));
+        EXPECT_TRUE(gestor.booAsegurarFichero());
+
+        const auto leidas = lineas(ejecucion + ".real/ZEV1A2B.TMP");
+        ASSERT_EQ(leidas.size(), 3u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(text::trim(campo(leidas[i], "DESCRIPCION_ERROR")), "Entrada " + std::to_string(i + 1));
+        std::string copia;
+        ASSERT_TRUE(gestor.booLeerFicheroErrores(copia, error)) << error;
+        EXPECT_EQ(copia, readFile(ejecucion + ".real/ZEV1A2B.TMP"));
+        EXPECT_EQ(readFile(victima), "del propio usuario");
+        EXPECT_EQ(folderContents(otra), std::vector<std::string>{});
+        if (c.puesto == Puesto::CarpetaAjena) {
+            EXPECT_EQ(folderContents(ejecucion), std::vector<std::string>{});
+        }
+        EXPECT_TRUE(cajas.boxes().empty());
+    }
+}
+
+// The run's error file is made anew at its first entry, in the held folder:
+// what stands at the name by then is not written through (a link is not
+// followed), the entry is told in the manager's box and the file is not
+// taken; an unsafe folder is refused at the start, saying why.
+TEST_F(FicheroErrores, WhatStandsAtTheNameOrAnUnsafeFolderIsRefused)
+{
+    namespace fs = std::filesystem;
+    const std::string victima = carpeta.write("victima.txt", "del propio usuario");
+    gestor.strFicheroErrores = carpeta / "ZEVERR2.TXT";
+    std::string error;
+    ASSERT_TRUE(gestor.booCrearFicheroErrores(error)) << error;
+    fs::create_symlink(victima, gestor.strFicheroErrores);
+    EXPECT_FALSE(gestor.booGrabarErrorEjGrave("x", "y"));
+    EXPECT_EQ(cajas.titles(), std::vector<std::string>{"Grabar Error"});
+    EXPECT_EQ(readFile(victima), "del propio usuario");
+    EXPECT_FALSE(gestor.booAsegurarFichero());
+
+    const std::string abierta = carpeta / "abierta";
+    fs::create_directory(abierta);
+    fs::permissions(abierta, fs::perms::all);
+    gestor.strFicheroErrores = abierta + "/ZEVERR.TXT";
+    EXPECT_FALSE(gestor.booCrearFicheroErrores(error));
+    EXPECT_EQ(error, "No se puede usar el fichero '" + gestor.strFicheroErrores + "': la carpeta '" + abierta +
+                         "' la puede modificar otra cuenta de usuario.");
+    EXPECT_FALSE(fs::exists(gestor.strFicheroErrores));
 }
 
 TEST_F(FicheroErrores, InitialisingAgainResetsOnlyTheSeriousCount)
