@@ -244,7 +244,7 @@ bool TemporalNumerada::booNumerar(std::string& p_strNumerada, std::string& p_str
     // A reservation takes the copy's own access, so that the office's other
     // accounts can sweep one a killed restore left.
     struct stat propia {};
-    const mode_t modo = ::fstat(m_fd, &propia) == 0 ? (propia.st_mode & 0777) : 0600;
+    const mode_t modo = ::fstat(m_fichero.fd(), &propia) == 0 ? (propia.st_mode & 0777) : 0600;
     Via via = Via::RenombrarSinReemplazar;
     for (int n = 1; n <= kMaximoNumero; ++n) {
         const std::string nombre = m_strBase + std::to_string(n) + ".BAK";

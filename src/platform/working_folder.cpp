@@ -178,7 +178,7 @@ int openHeldFolder(const std::string& path, bool unchangeable)
         if (!folder.isOpen()) return -1;
         HeldFile inside(::openat(folder.fd(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), path);
         if (!inside.isOpen()) return -1;
-        if (!isOwnPrivateFolder(inside.fd())) {
+        if (!files::isOwnPrivateFolder(inside.fd())) {
             errno = EACCES;
             return -1;
         }
