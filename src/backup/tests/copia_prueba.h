@@ -120,6 +120,19 @@ inline std::map<std::string, std::string> contenido(const std::string& carpeta)
     return r;
 }
 
+// A backup of the work database as it is now into `copia`, saved as the
+// program saves one; true when it was saved whole.
+inline bool salvarCopia(const CarpetaTrabajo& carpeta, VentanasRespondidas& ventanas, const std::string& copia)
+{
+    clsGestorCopiaSeguridad g;
+    carpeta.preparar(g);
+    g.booAgregarFichero("", "DEDIVE09.MDB");
+    ventanas.fichero = copia;
+    std::string fichero;
+    bool cancelado = false;
+    return g.booSalvar(fichero, cancelado) && !cancelado;
+}
+
 // A restore of `copia` with the report as the main program asks it, without
 // the converter; true only when the work database was replaced, the
 // numbered copy made in `numerada`.

@@ -42,15 +42,7 @@ TEST_F(ReemplazoCortado, ADatabaseWithAChangeCutShortIsReplacedWholeAndNothingOf
     // The backup holds one taxpayer; the work database has a second one
     // since, and then a large change cut short by a crash.
     anadir(carpeta.bd, "00000001R");
-    {
-        clsGestorCopiaSeguridad g;
-        carpeta.preparar(g);
-        g.booAgregarFichero("", "DEDIVE09.MDB");
-        ventanas.fichero = copia;
-        std::string fichero;
-        bool cancelado = false;
-        ASSERT_TRUE(g.booSalvar(fichero, cancelado));
-    }
+    ASSERT_TRUE(salvarCopia(carpeta, ventanas, copia));
     const std::string nueva = carpeta.dir / "NUEVA.MDB";
     fs::copy_file(carpeta.bd, nueva);
 

@@ -32,13 +32,7 @@ struct RestauracionCopia : ::testing::Test {
     // A backup of the work database as it is now.
     void guardar()
     {
-        clsGestorCopiaSeguridad g;
-        carpeta.preparar(g);
-        g.booAgregarFichero("", "DEDIVE09.MDB");
-        ventanas.fichero = copia;
-        std::string fichero;
-        bool cancelado = false;
-        ASSERT_TRUE(g.booSalvar(fichero, cancelado));
+        ASSERT_TRUE(salvarCopia(carpeta, ventanas, copia));
         ASSERT_TRUE(cajas.boxes().empty());
     }
 
