@@ -315,6 +315,11 @@ bool copyFile(const std::string& from, const std::string& to, bool overwrite, st
             ::close(in);
             return S_ISDIR(target.st_mode) ? failWith(error, kAccessError) : failErrno(error, EEXIST, to);
         }
+        // A file that may not be written is not replaced either.
+        if (::access(to.c_str(), W_OK) != 0 && errno == EACCES) {
+            ::close(in);
+            return failErrno(error, EACCES, to);
+        }
     }
     // Written whole beside the target, and only then named: a cut copy
     // never has the target's name, and the old target stays whole until
@@ -591,6 +596,7 @@ bool NewFile::begin(const std::string& path, mode_t mode, std::string* error, in
         }
         if (m_fd < 0) return failWith(error, kFileExists);
         m_tempName = fs::path(m_temp).filename().string();
+        ::fchmod(m_fd, mode);
         stepDone(NewFileStep::Made, m_temp);
         return true;
     }

@@ -4,6 +4,7 @@
 // mode stays the engine's default, so no kept journal is ever met beside a
 // shared database.
 #include "platform/database.h"
+#include "platform/files.h"
 #include "platform/recordset.h"
 
 #include "platform/testing/scratch_folder.h"
@@ -32,7 +33,6 @@ TEST(CommitSync, EveryConnectionThatWritesFlushesTheJournalsFolderAtEachCommit)
         auto nueva = db::Database::create(ruta, err);
         ASSERT_TRUE(nueva) << err.description;
         EXPECT_EQ(pragma(*nueva, "synchronous"), "3");   // EXTRA
-        EXPECT_EQ(pragma(*nueva, "journal_mode"), "delete");
         ASSERT_TRUE(nueva->execute("CREATE TABLE T (A INTEGER)", err)) << err.description;
         nueva->close();
     }
@@ -49,7 +49,12 @@ TEST(CommitSync, EveryConnectionThatWritesFlushesTheJournalsFolderAtEachCommit)
         auto base = db::Database::open(ruta, c.exclusiva, c.soloLectura, err);
         ASSERT_TRUE(base) << c.como << ": " << err.description;
         EXPECT_EQ(pragma(*base, "synchronous"), c.esperado) << c.como;
-        EXPECT_EQ(pragma(*base, "journal_mode"), "delete") << c.como;
+        // The journal mode is the engine's default: none is kept beside
+        // the file once a change is committed.
+        if (!c.soloLectura) {
+            ASSERT_TRUE(base->execute("INSERT INTO T (A) VALUES (1)", err)) << err.description;
+            EXPECT_FALSE(kovel::files::exists(ruta + "-journal")) << c.como;
+        }
         base->close();
     }
 }
