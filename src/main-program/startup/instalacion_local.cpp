@@ -3,6 +3,7 @@
 
 #include "common/zeg_fini.h"
 #include "main-program/startup/programa.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/shared_folder.h"
 #include "platform/text.h"
@@ -35,12 +36,15 @@ bool booCopiarPrivado(const std::string& origen, const std::string& destino, std
         error = std::strerror(errno);
         return false;
     }
-    int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    // Written whole beside its name and only then named: a copy cut by a
+    // kill or a power cut never stands under the database's name, where
+    // every later start would meet it and fail.
+    kovel::files::NewFile nuevo;
+    if (!nuevo.begin(destino, 0600)) {
         error = std::strerror(errno);
         return false;
     }
-    kovel::files::shareFile(fd, static_cast<mode_t>(modo));
+    kovel::files::shareFile(nuevo.fd(), static_cast<mode_t>(modo));
     char buffer[65536];
     bool bien = true;
     while (bien && in) {
@@ -48,7 +52,7 @@ bool booCopiarPrivado(const std::string& origen, const std::string& destino, std
         std::streamsize n = in.gcount();
         const char* p = buffer;
         while (bien && n > 0) {
-            ssize_t w = ::write(fd, p, static_cast<std::size_t>(n));
+            ssize_t w = ::write(nuevo.fd(), p, static_cast<std::size_t>(n));
             if (w < 0) {
                 if (errno == EINTR) continue;
                 error = std::strerror(errno);
@@ -63,12 +67,12 @@ bool booCopiarPrivado(const std::string& origen, const std::string& destino, std
         error = "read error";
         bien = false;
     }
-    if (::fsync(fd) != 0 && bien) {
+    // Never over a file that came meanwhile.
+    std::string motivo;
+    if (bien && !nuevo.finish(false, &motivo)) {
         error = std::strerror(errno);
         bien = false;
     }
-    ::close(fd);
-    if (!bien) ::unlink(destino.c_str());
     return bien;
 }
 
