@@ -210,7 +210,7 @@ TEST_F(CortesEscritura, AFirstStartKilledAtAnyWriteLeavesNoCutFileAndTheNextStar
     const std::vector<Llamada> llamadas = leerRegistro(registro);
     const long total = static_cast<long>(llamadas.size());
     ASSERT_GT(total, 10);
-    ASSERT_TRUE(std::any_of(llamadas.begin(), llamadas.end(),
+    EXPECT_TRUE(std::any_of(llamadas.begin(), llamadas.end(),
                             [](const Llamada& c) { return c.op == 'R' && c.b == "DEDIVE09.MDB"; }))
         << "the work database is made by a copy named once whole";
 
