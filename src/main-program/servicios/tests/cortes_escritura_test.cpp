@@ -1,13 +1,22 @@
-// The built main program's first start killed outright at write-like calls
-// of its data folder (a sample of them, by a library loaded into it), then
-// started again for real: the next start always reaches its main window
-// (the user is never locked out) and leaves no temporary of a copy behind,
-// and no file of the folder is cut under its own name. The same first
-// start's calls recorded and every state a power cut can leave rebuilt
-// from them (data not flushed lost, names whose folder was not flushed
-// lost or kept): no file of the folder is ever cut under its name, a
-// database changed in place always having its whole journal beside it.
+// The built main program's first start, and a paper run of its returns
+// (the print module writing the PDFs), killed outright at write-like calls
+// of their folders (a sample of them, by a library loaded into the
+// programs), then started again for real: the next start always reaches
+// its main window (the user is never locked out) and leaves no temporary
+// of a copy behind, no file of the folders is cut under its own name, and
+// no return is stamped without its PDF. The same runs' calls recorded and
+// every state a power cut can leave rebuilt from them (data not flushed
+// lost, names whose folder was not flushed lost or kept): no file is ever
+// cut under its name, a database changed in place always having its whole
+// journal beside it, and every PDF under its name lasts before any later
+// commit of the work database (the stamp) can.
+#include "declaraciones_prueba.h"
+
 #include "build_paths.h"
+
+#include "main-program/taxpayers/declarante.h"
+#include "objects/gestor_objetos.h"
+#include "platform/testing/eventually.h"
 
 #include "platform/process.h"
 #include "platform/testing/scratch_folder.h"
@@ -21,7 +30,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <csignal>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -30,6 +41,7 @@ namespace t = kovel::testing;
 
 // One recorded call (see corte_escrituras.cpp).
 struct Llamada {
+    std::string programa;
     char op = 0;
     std::string nodo, a, b;
 };
@@ -43,7 +55,7 @@ std::vector<Llamada> leerRegistro(const std::string& p_strFichero)
         std::istringstream l(linea);
         Llamada c;
         std::string op;
-        l >> op >> c.nodo >> c.a >> c.b;
+        l >> c.programa >> op >> c.nodo >> c.a >> c.b;
         c.op = op.empty() ? 0 : op[0];
         r.push_back(c);
     }
@@ -236,6 +248,246 @@ TEST_F(CortesEscritura, AFirstStartKilledAtAnyWriteLeavesNoCutFileAndTheNextStar
                          fs::is_regular_file(cortada + "/" + nombre))
                 << nombre << " left behind";
         fs::remove_all(cortada);
+    }
+}
+
+// The PDFs under their names that do not last before a commit of the work
+// database that comes after them, told with the call.
+std::vector<std::string> pdfsSinFirmar(const std::map<std::string, std::string>& p_colIniciales,
+                                      const std::vector<Llamada>& p_colLlamadas)
+{
+    std::vector<std::string> r;
+    std::map<std::string, std::string> todos = p_colIniciales, firmes = p_colIniciales;
+    std::map<std::string, std::vector<Llamada>> pendientes;
+    std::set<std::string> sucios;
+    const auto aplicar = [](std::map<std::string, std::string>& n, const Llamada& c) {
+        if (c.op == 'C' || c.op == 'L') n[c.op == 'C' ? c.a : c.b] = c.nodo;
+        if (c.op == 'R') {
+            if (c.b != "-") n[c.b] = c.nodo;
+            n.erase(c.a);
+        }
+        if (c.op == 'U') n.erase(c.a);
+    };
+    for (std::size_t k = 0; k < p_colLlamadas.size(); ++k) {
+        const Llamada& c = p_colLlamadas[k];
+        if (c.op == 'W') sucios.insert(c.nodo);
+        if (c.op == 'S') sucios.erase(c.nodo);
+        if (c.op == 'D') {
+            for (const Llamada& p : pendientes[c.a]) aplicar(firmes, p);
+            pendientes[c.a].clear();
+        }
+        // A commit: the journal let go.
+        if (c.op == 'U' && c.a.size() > 8 && c.a.compare(c.a.size() - 8, 8, "-journal") == 0)
+            for (const auto& [nombre, nodo] : todos)
+                if (nombre.size() > 4 && nombre.compare(nombre.size() - 4, 4, ".pdf") == 0 &&
+                    (sucios.count(nodo) || !firmes.count(nombre) || firmes.at(nombre) != nodo))
+                    r.push_back(nombre + " at the commit of call " + std::to_string(k + 1));
+        if (c.op == 'C' || c.op == 'R' || c.op == 'L' || c.op == 'U') {
+            aplicar(todos, c);
+            pendientes[carpetaDe(c.op == 'R' || c.op == 'L' ? c.b : c.a)].push_back(c);
+        }
+    }
+    return r;
+}
+
+constexpr int kDeclaracionesPapel = 3;
+
+class CortesPresentacion : public pruebas_declaraciones::ConDeclaraciones {
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(m_carpeta / "tmp");
+        // Three clean 303 returns of three taxpayers.
+        clsDeclaracion decl;
+        auto datos = nueva(decl, "303", 2010, "1", declarante());
+        const std::pair<const char*, const char*> campos[] = {
+            {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},         {"PISO", "2"},          {"MANO", "A"},
+            {"MUN_COD", "001"},      {"MUN_DES", "GASTEIZ"}, {"COD_POS", "01001"},   {"PROVINCIA", "NORVELA"},
+            {"TELEFONO", "945000000"}, {"ACT_CL", "1"},      {"ACT_EPI", "68320"},   {"ACT_DES", "COMERCIO"},
+            {"NOMBRE", "GARCIA LOPEZ ANA"}};
+        auto& objetos = *KOVEL_MAIN::objGestorObjetos;
+        auto poner = [&](const char* o, const char* p, const kovel::Value& v) {
+            objetos.AsignarValor(o, p, v, datos->collection(o));
+        };
+        for (const auto& [p, v] : campos) poner("DECLARANTE", p, kovel::Value(v));
+        ASSERT_TRUE(clsDeclarante().booMEM_BAS(datos, false, "C"));
+        poner("DECLARACION", "ST_RES", kovel::Value("S"));
+        poner("DECLARACION", "FEC_INI", kovel::Value("01-01-2010"));
+        poner("DECLARACION", "FEC_FIN", kovel::Value("31-03-2010"));
+        poner("DECLARACION", "RG_BI16", kovel::Value(pruebas_declaraciones::Importe("1000")));
+        poner("DECLARACION", "RG_CT16", kovel::Value(pruebas_declaraciones::Importe("160")));
+        poner("DECLARACION", "POR_NRV", kovel::Value(pruebas_declaraciones::Importe("100")));
+        guardar(decl, datos);
+        for (const char* tabla : {"PERSONAS", "DECLARACIONES", "DEC_303"}) {
+            const std::string columna = std::string(tabla) == "PERSONAS" ? "NIF" : "DEC_NIF";
+            for (int i = 1; i < kDeclaracionesPapel; ++i) {
+                ejecutar("CREATE TEMP TABLE uno AS SELECT * FROM " + std::string(tabla) + " WHERE " + columna + " = '" +
+                         pruebas_declaraciones::kNif + "'");
+                const std::string nif = std::to_string(20000000 + i) + "TRWAGMYFPDXBNJZSQVHLCKE"[(20000000 + i) % 23];
+                ejecutar("UPDATE uno SET " + columna + " = '" + nif + "'");
+                ejecutar("INSERT INTO " + std::string(tabla) + " SELECT * FROM uno");
+                ejecutar("DROP TABLE uno");
+            }
+        }
+    }
+    void TearDown() override
+    {
+        for (const pid_t pid : m_iniciados)
+            if (kovel::process::isRunning(pid)) {
+                ::kill(pid, SIGKILL);
+                kovel::process::waitFor(pid);
+            }
+    }
+
+    // A copy of the program: its data and PDF folders inside `p_strRaiz`,
+    // set up by a first start and given the returns.
+    std::string Preparar(const std::string& p_strRaiz)
+    {
+        fs::create_directories(p_strRaiz + "/datos");
+        fs::create_directories(p_strRaiz + "/pdf");
+        EXPECT_EQ(Ejecutar(p_strRaiz, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0);
+        fs::copy_file(m_trabajo, p_strRaiz + "/datos/DEDIVE09.MDB", fs::copy_options::overwrite_existing);
+        return p_strRaiz;
+    }
+    std::vector<std::string> Entorno(const std::string& p_strRaiz, std::vector<std::string> p_colMas) const
+    {
+        std::vector<std::string> e = {"KOVEL_DATA_DIR=" + p_strRaiz + "/datos", "KOVEL_WINDOWS_DIR=" + p_strRaiz + "/datos",
+                                      "KOVEL_INSTALL_DIR=" + std::string(KOVEL_INSTALL_FOLDER),
+                                      "KOVEL_PDF_DIR=" + p_strRaiz + "/pdf", "TMPDIR=" + (m_carpeta / "tmp"),
+                                      "QT_QPA_PLATFORM=offscreen", "KOVEL_RESPUESTA_INSTALACION=LOCAL",
+                                      "KOVEL_CONDUCTOR_TRAZA=" + p_strRaiz + "/traza.txt"};
+        for (std::string& m : p_colMas) e.push_back(std::move(m));
+        return e;
+    }
+    int Ejecutar(const std::string& p_strRaiz, std::vector<std::string> p_colMas) const
+    {
+        return kovel::process::run({"sh", "-c", "exec \"$0\" 2>>\"$1\"", KOVEL_PROGRAMA, p_strRaiz + "/err.txt"},
+                                   nullptr, Entorno(p_strRaiz, std::move(p_colMas)))
+            .value_or(-1);
+    }
+    // A paper run of every return through the program's windows, the
+    // library cutting the program `p_strPrograma` at its call `p_lngEn`
+    // (none with 0) and recording into `p_strRegistro` (when given); the
+    // program asked to end once the run is over or cut.
+    void Presentar(const std::string& p_strRaiz, const std::string& p_strPrograma, long p_lngEn,
+                   const std::string& p_strRegistro)
+    {
+        std::vector<std::string> mas = {"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR) + ":" + std::string(KOVEL_CORTE),
+                                        "KOVEL_CONDUCTOR_MODO=papel", "KOVEL_CORTE_CARPETA=" + p_strRaiz,
+                                        "KOVEL_CORTE_PROGRAMA=" + p_strPrograma};
+        if (p_lngEn > 0) mas.push_back("KOVEL_CORTE_EN=" + std::to_string(p_lngEn));
+        if (!p_strRegistro.empty()) mas.push_back("KOVEL_CORTE_REGISTRO=" + p_strRegistro);
+        const pid_t pid = kovel::process::start({"sh", "-c", "exec \"$0\" 2>>\"$1\"", KOVEL_PROGRAMA,
+                                                 p_strRaiz + "/err.txt"},
+                                                nullptr, Entorno(p_strRaiz, std::move(mas)))
+                              .value_or(0);
+        ASSERT_GT(pid, 0);
+        m_iniciados.push_back(pid);
+        // Over: every return stamped, or the program killed, or its print
+        // module started and ended (cut) and the main program given the
+        // time to stamp what it would.
+        const auto vivo = [&] { return kovel::process::isRunning(pid); };
+        const auto todos = [&] { return sellados(p_strRaiz) == kDeclaracionesPapel; };
+        EXPECT_TRUE(t::eventually(
+            [&] { return !vivo() || t::readFile(p_strRaiz + "/traza.txt").find("opciones") != std::string::npos; },
+            std::chrono::seconds(60)))
+            << t::readFile(p_strRaiz + "/traza.txt");
+        t::eventually([&] { return !vivo() || todos() || moduloVivo(p_strRaiz); }, std::chrono::seconds(10));
+        EXPECT_TRUE(t::eventually([&] { return !vivo() || todos() || !moduloVivo(p_strRaiz); }, std::chrono::seconds(60)));
+        if (vivo() && !todos()) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        if (vivo()) ::kill(pid, SIGTERM);
+        kovel::process::waitFor(pid);
+    }
+    // Whether a print module of the copy in `p_strRaiz` runs.
+    static bool moduloVivo(const std::string& p_strRaiz)
+    {
+        const std::string marca = "KOVEL_DATA_DIR=" + p_strRaiz + "/datos";
+        std::error_code ec;
+        for (fs::directory_iterator it("/proc", ec), fin; !ec && it != fin; it.increment(ec)) {
+            const std::string nombre = it->path().filename().string();
+            if (nombre.find_first_not_of("0123456789") != std::string::npos) continue;
+            std::error_code e2;
+            const std::string exe = fs::read_symlink(it->path() / "exe", e2).filename().string();
+            if (exe != "TORMIK09") continue;
+            std::string entorno = t::readFile(it->path().string() + "/environ");
+            std::replace(entorno.begin(), entorno.end(), '\0', '\n');
+            if (("\n" + entorno).find("\n" + marca + "\n") != std::string::npos) return true;
+        }
+        return false;
+    }
+    static int sellados(const std::string& p_strRaiz)
+    {
+        sqlite3* bd = nullptr;
+        int n = -1;
+        if (sqlite3_open_v2((p_strRaiz + "/datos/DEDIVE09.MDB").c_str(), &bd, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(bd, "SELECT COUNT(*) FROM DECLARACIONES WHERE DESTINO <> '-'", -1, &s, nullptr) ==
+                    SQLITE_OK &&
+                sqlite3_step(s) == SQLITE_ROW)
+                n = sqlite3_column_int(s, 0);
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(bd);
+        return n;
+    }
+    // The whole PDFs of the folder (each ends with its end-of-file mark);
+    // a cut one under a PDF's name fails the test.
+    static int pdfsEnteros(const std::string& p_strRaiz)
+    {
+        int n = 0;
+        for (const std::string& nombre : t::folderContents(p_strRaiz + "/pdf")) {
+            if (nombre.size() < 4 || nombre.compare(nombre.size() - 4, 4, ".pdf") != 0) continue;
+            const std::string pdf = t::readFile(p_strRaiz + "/pdf/" + nombre);
+            const bool entero = pdf.rfind("%PDF", 0) == 0 && pdf.find("%%EOF", pdf.size() > 64 ? pdf.size() - 64 : 0) !=
+                                                                 std::string::npos;
+            EXPECT_TRUE(entero) << nombre << ": " << pdf.size() << " bytes under a PDF's name";
+            n += entero ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::vector<pid_t> m_iniciados;
+};
+
+TEST_F(CortesPresentacion, APaperRunCutAtAnyWriteLeavesWholePdfsAndNoStampWithoutItsPdf)
+{
+    // The calls of a whole run, the print module's counted.
+    const std::string entera = Preparar(m_carpeta / "entera");
+    const std::map<std::string, std::string> iniciales = nombresIniciales(entera);
+    const std::string registro = m_carpeta / "entera.txt";
+    Presentar(entera, "TORMIK09", 0, registro);
+    ASSERT_EQ(sellados(entera), kDeclaracionesPapel) << t::readFile(entera + "/traza.txt") << t::readFile(entera + "/err.txt");
+    EXPECT_EQ(pdfsEnteros(entera), kDeclaracionesPapel);
+    const std::vector<Llamada> llamadas = leerRegistro(registro);
+    ASSERT_GT(llamadas.size(), 10u);
+
+    // A power cut at any moment of it.
+    const auto cortados = cortadosTrasApagon(iniciales, llamadas);
+    EXPECT_TRUE(cortados.empty()) << cortados.size() << " states, the first: " << cortados.front();
+    const auto sinFirmar = pdfsSinFirmar(iniciales, llamadas);
+    EXPECT_TRUE(sinFirmar.empty()) << sinFirmar.size() << " cases, the first: " << sinFirmar.front();
+
+    // Cut at a sample of the print module's calls and of the main
+    // program's, then started again.
+    const struct {
+        const char* programa;
+        int muestras;
+    } casos[] = {{"TORMIK09", 6}, {"KOVEL09", 4}};
+    int n = 0;
+    for (const auto& c : casos) {
+        const long suyas = std::count_if(llamadas.begin(), llamadas.end(),
+                                         [&](const Llamada& l) { return l.programa == c.programa; });
+        ASSERT_GT(suyas, c.muestras) << c.programa;
+        for (int i = 1; i <= c.muestras; ++i) {
+            const long en = i * suyas / (c.muestras + 1);
+            SCOPED_TRACE(std::string(c.programa) + " killed at its call " + std::to_string(en));
+            const std::string raiz = Preparar(m_carpeta / ("cortada-" + std::to_string(++n)));
+            Presentar(raiz, c.programa, en, {});
+            EXPECT_EQ(Ejecutar(raiz, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0) << t::readFile(raiz + "/err.txt");
+            EXPECT_LE(sellados(raiz), pdfsEnteros(raiz)) << "a return stamped without its PDF";
+            fs::remove_all(raiz);
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // that sees every write-like call on a file below KOVEL_CORTE_CARPETA (a
 // file made, written, truncated, flushed; a name made, renamed, linked or
 // removed; a folder flushed) and
-//   - with KOVEL_CORTE_REGISTRO, appends one line for each to that file:
+//   - with KOVEL_CORTE_REGISTRO, appends one line for each to that file,
+//     the program's name first:
 //       C <inode> <path>            a new file made at the path
 //       W <inode> <path>            its data changed (a write, a truncation)
 //       S <inode> <path>            its data flushed to disk
@@ -40,6 +41,7 @@ struct Ajustes {
     long en = 0;
     bool cuenta = true;
     bool listo = false;
+    std::string programa;
 };
 
 std::atomic<long> g_llamadas{0};
@@ -59,13 +61,11 @@ Ajustes& ajustes()
     if (const char* c = std::getenv("KOVEL_CORTE_CARPETA")) a.carpeta = c;
     while (a.carpeta.size() > 1 && a.carpeta.back() == '/') a.carpeta.pop_back();
     if (const char* en = std::getenv("KOVEL_CORTE_EN")) a.en = std::atol(en);
-    if (const char* programa = std::getenv("KOVEL_CORTE_PROGRAMA")) {
-        char exe[4096];
-        const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-        std::string nombre = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string();
-        nombre = nombre.substr(nombre.find_last_of('/') + 1);
-        a.cuenta = nombre == programa;
-    }
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    a.programa = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string("-");
+    a.programa = a.programa.substr(a.programa.find_last_of('/') + 1);
+    if (const char* programa = std::getenv("KOVEL_CORTE_PROGRAMA")) a.cuenta = a.programa == programa;
     if (const char* r = std::getenv("KOVEL_CORTE_REGISTRO")) {
         using Open = int (*)(const char*, int, ...);
         a.registro = real<Open>("open")(r, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -133,7 +133,7 @@ void anotar(const std::string& linea)
     if (a.registro < 0) return;
     using Write = ssize_t (*)(int, const void*, size_t);
     static Write escribir = real<Write>("write");
-    const std::string l = linea + "\n";
+    const std::string l = a.programa + " " + linea + "\n";
     escribir(a.registro, l.data(), l.size());
 }
 
