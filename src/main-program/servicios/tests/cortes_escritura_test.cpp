@@ -15,7 +15,11 @@
 
 #include "build_paths.h"
 
+#include "backup/tests/copia_prueba.h"
+#include "entorno_intercambio.h"
+#include "main-program/exchange/imp_declaraciones.h"
 #include "main-program/taxpayers/declarante.h"
+#include "platform/testing/databases.h"
 #include "objects/gestor_objetos.h"
 #include "platform/testing/eventually.h"
 
@@ -40,6 +44,22 @@ namespace {
 namespace fs = std::filesystem;
 namespace t = kovel::testing;
 using namespace registro_cortes;
+
+// Whether the database at the path opens and is whole.
+bool baseIntegra(const std::string& p_strBD)
+{
+    sqlite3* bd = nullptr;
+    bool bien = false;
+    if (sqlite3_open_v2(p_strBD.c_str(), &bd, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(bd, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            bien = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) == "ok";
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(bd);
+    return bien;
+}
 
 class CortesEscritura : public ::testing::Test {
 protected:
@@ -69,20 +89,6 @@ protected:
         if (p_lngEn > 0) mas.push_back("KOVEL_CORTE_EN=" + std::to_string(p_lngEn));
         if (!p_strRegistro.empty()) mas.push_back("KOVEL_CORTE_REGISTRO=" + p_strRegistro);
         return Arrancar(p_strDatos, std::move(mas));
-    }
-    static bool baseIntegra(const std::string& p_strBD)
-    {
-        sqlite3* bd = nullptr;
-        bool bien = false;
-        if (sqlite3_open_v2(p_strBD.c_str(), &bd, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* s = nullptr;
-            if (sqlite3_prepare_v2(bd, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
-                sqlite3_step(s) == SQLITE_ROW)
-                bien = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) == "ok";
-            sqlite3_finalize(s);
-        }
-        sqlite3_close(bd);
-        return bien;
     }
     void SetUp() override
     {
@@ -261,6 +267,38 @@ protected:
         }
         return false;
     }
+    // The user's steps through the program's windows (the library's
+    // KOVEL_CONDUCTOR_PASOS) up to the window they leave open, the library
+    // cutting as Presentar does; the program then asked to end.
+    void Pasos(const std::string& p_strRaiz, const std::string& p_strPasos, const std::string& p_strPrograma,
+               long p_lngEn, const std::string& p_strRegistro)
+    {
+        std::vector<std::string> mas = {"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR) +
+                                            (std::getenv("SIN_CORTE") ? std::string() : ":" + std::string(KOVEL_CORTE)),
+                                        "KOVEL_CONDUCTOR_PASOS=" + p_strPasos, "KOVEL_CORTE_CARPETA=" + p_strRaiz,
+                                        "KOVEL_CORTE_PROGRAMA=" + p_strPrograma,
+                                        "KOVEL_CONDUCTOR_FOTO=" + p_strRaiz + "/foto.png"};
+        if (p_lngEn > 0) mas.push_back("KOVEL_CORTE_EN=" + std::to_string(p_lngEn));
+        if (!p_strRegistro.empty()) mas.push_back("KOVEL_CORTE_REGISTRO=" + p_strRegistro);
+        fs::remove(p_strRaiz + "/traza.txt");
+        // The boxes are the program's own, none answered for it.
+        std::vector<std::string> entorno = Entorno(p_strRaiz, std::move(mas));
+        entorno.erase(std::remove(entorno.begin(), entorno.end(), "KOVEL_RESPUESTA_INSTALACION=LOCAL"), entorno.end());
+        const pid_t pid = kovel::process::start({"sh", "-c", "exec \"$0\" 2>>\"$1\"", KOVEL_PROGRAMA,
+                                                 p_strRaiz + "/err.txt"},
+                                                nullptr, entorno)
+                              .value_or(0);
+        ASSERT_GT(pid, 0);
+        m_iniciados.push_back(pid);
+        EXPECT_TRUE(t::eventually(
+            [&] {
+                return !kovel::process::isRunning(pid) ||
+                       t::readFile(p_strRaiz + "/traza.txt").find("abierta ") != std::string::npos;
+            },
+            std::chrono::seconds(60)));
+        if (kovel::process::isRunning(pid)) ::kill(pid, SIGTERM);
+        kovel::process::waitFor(pid);
+    }
     static int sellados(const std::string& p_strRaiz)
     {
         sqlite3* bd = nullptr;
@@ -335,6 +373,91 @@ TEST_F(CortesPresentacion, APaperRunCutAtAnyWriteLeavesWholePdfsAndNoStampWithou
             EXPECT_EQ(Ejecutar(raiz, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0) << t::readFile(raiz + "/err.txt");
             EXPECT_LE(sellados(raiz), pdfsEnteros(raiz)) << "a return stamped without its PDF";
             fs::remove_all(raiz);
+        }
+    }
+}
+
+// A restore and an exchange import through the program's windows, their
+// writes recorded: the box that tells the user it is done comes only once a
+// power cut from then on leaves the work database as the operation made
+// it, and no state a cut leaves before has a file cut under its name; the
+// operation killed at a sample of its writes, the next start reaches the
+// main window with a whole work database.
+TEST_F(CortesPresentacion, ARestoreAndAnImportTellTheirSuccessOnlyOnceItIsOnTheDisk)
+{
+    const std::string recuperar = "menu,mnuRecuperarCop,0;elegir,F_ELEGIR,Archivo,Copia.ZEV;pulsar,F_ELEGIR,cmd,0;"
+                                  "pulsar,F_INFORME_CS,Cmd,0;responder,Sí;abierta,caja";
+    const std::string importar = "menu,mnuImportar,0;pulsar,F_PROC_DEC,cmd,0;fichero,@/datos/Intercambio.QMX"
+                                 ";pulsar,F_PROC_DEC,cmd,1;pulsar,F_PROC_DEC,cmd,10;responder,Sí;abierta,caja";
+    const struct {
+        const char* caso;
+        std::string pasos;
+        bool conDeclaraciones;   // the work database holds the returns before
+        const char* dice;        // the success box's text begins so
+    } casos[] = {
+        {"restore", recuperar, true, "La copia de seguridad se ha recuperado correctamente"},
+        {"import", importar, false, "Las declaraciones se han importado correctamente"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto preparar = [&](const std::string& p_strRaiz) {
+            fs::create_directories(p_strRaiz + "/datos");
+            fs::create_directories(p_strRaiz + "/pdf");
+            EXPECT_EQ(Ejecutar(p_strRaiz, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0);
+            copia_prueba::escribirCopiaDe(m_trabajo, p_strRaiz + "/datos/Copia.ZEV");
+            {
+                pruebas_intercambio::ControlPrueba control;
+                auto base = t::openOrFail(m_trabajo);
+                clsImpDeclaraciones exportacion;
+                EXPECT_TRUE(exportacion.booCargarDatosExportacion(base, &control));
+                EXPECT_TRUE(exportacion.booExportarDeclaraciones(base, p_strRaiz + "/datos/Intercambio.QMX", &control));
+            }
+            if (c.conDeclaraciones) {
+                fs::copy_file(m_trabajo, p_strRaiz + "/datos/DEDIVE09.MDB", fs::copy_options::overwrite_existing);
+                t::run(*t::openOrFail(p_strRaiz + "/datos/DEDIVE09.MDB"),
+                       "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('30000001W', 'DESPUES DE LA COPIA')");
+            }
+        };
+        const auto pasos = [&](const std::string& p_strRaiz) {
+            std::string r = c.pasos;
+            const std::size_t arroba = r.find('@');
+            if (arroba != std::string::npos) r.replace(arroba, 1, p_strRaiz);
+            return r;
+        };
+        const std::string raiz = m_carpeta / (std::string(c.caso) + "-entera");
+        preparar(raiz);
+        const auto iniciales = nombresIniciales(raiz);
+        const std::string registro = m_carpeta / (std::string(c.caso) + ".txt");
+        Pasos(raiz, pasos(raiz), "KOVEL09", 0, registro);
+        const std::string traza = t::readFile(raiz + "/traza.txt");
+        std::istringstream lineas(traza);
+        std::string linea;
+        std::size_t numero = 0, caja = std::string::npos;
+        for (std::size_t i = 0; std::getline(lineas, linea); ++i)
+            if (linea.rfind("abierta caja: ", 0) == 0) {
+                caja = i;
+                EXPECT_NE(linea.find(c.dice), std::string::npos) << linea;
+            }
+        ASSERT_NE(caja, std::string::npos) << traza << t::readFile(raiz + "/err.txt");
+        const auto llamadas = leerRegistro(registro);
+        numero = llamadaDeLinea(llamadas, "traza.txt", caja);
+        ASSERT_GT(numero, 0u);
+        EXPECT_EQ(sinFirmarTras(iniciales, llamadas, numero, "datos/DEDIVE09.MDB"), std::vector<std::string>{})
+            << "when the success box showed";
+        const auto cortados = cortadosTrasApagon(iniciales, llamadas);
+        EXPECT_TRUE(cortados.empty()) << cortados.size() << " states, the first: " << cortados.front();
+
+        // Killed at a sample of its calls after the start.
+        const long suyas = static_cast<long>(numero);
+        for (int i = 1; i <= 3; ++i) {
+            const long en = suyas / 2 + i * (suyas / 2) / 4;
+            SCOPED_TRACE("killed at call " + std::to_string(en) + " of " + std::to_string(suyas));
+            const std::string cortada = m_carpeta / (std::string(c.caso) + "-" + std::to_string(i));
+            preparar(cortada);
+            Pasos(cortada, pasos(cortada), "KOVEL09", en, {});
+            EXPECT_EQ(Ejecutar(cortada, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0) << t::readFile(cortada + "/err.txt");
+            EXPECT_TRUE(baseIntegra(cortada + "/datos/DEDIVE09.MDB"));
+            fs::remove_all(cortada);
         }
     }
 }

@@ -112,6 +112,8 @@ inline std::vector<std::string> cortadosTrasApagon(const std::map<std::string, s
         for (const auto& [nombre, nodo] : n) {
             if (esTemporal(nombre) || !sucios.count(nodo)) continue;
             if (!p_strPasados.empty() && nombre.rfind(p_strPasados, 0) == 0) continue;
+            // The test's own notes of the run, not the programs' files.
+            if (nombre == "err.txt" || nombre == "traza.txt" || nombre == "foto.png") continue;
             // A database changed in place: its whole journal undoes it.
             const auto diario = n.find(nombre + "-journal");
             if (diario != n.end() && !sucios.count(diario->second)) continue;
@@ -183,5 +185,56 @@ std::vector<std::string> salidasSinFirmar(const std::map<std::string, std::strin
     return r;
 }
 
+
+// What keeps the database `p_strBD` from being on the disk as it stands
+// after the first `p_lngHechas` calls (its name, its data, its journal
+// let go, all flushed); empty when a power cut from then on leaves it so.
+inline std::vector<std::string> sinFirmarTras(const std::map<std::string, std::string>& p_colIniciales,
+                                              const std::vector<Llamada>& p_colLlamadas, std::size_t p_lngHechas,
+                                              const std::string& p_strBD)
+{
+    std::map<std::string, std::string> todos = p_colIniciales, firmes = p_colIniciales;
+    std::map<std::string, std::vector<Llamada>> pendientes;
+    std::set<std::string> sucios;
+    const auto aplicar = [](std::map<std::string, std::string>& n, const Llamada& c) {
+        if (c.op == 'C' || c.op == 'L') n[c.op == 'C' ? c.a : c.b] = c.nodo;
+        if (c.op == 'R') {
+            if (c.b != "-") n[c.b] = c.nodo;
+            n.erase(c.a);
+        }
+        if (c.op == 'U') n.erase(c.a);
+    };
+    for (std::size_t k = 0; k < p_lngHechas && k < p_colLlamadas.size(); ++k) {
+        const Llamada& c = p_colLlamadas[k];
+        if (c.op == 'W') sucios.insert(c.nodo);
+        if (c.op == 'S') sucios.erase(c.nodo);
+        if (c.op == 'D') {
+            for (const Llamada& p : pendientes[c.a]) aplicar(firmes, p);
+            pendientes[c.a].clear();
+        }
+        if (c.op == 'C' || c.op == 'R' || c.op == 'L' || c.op == 'U') {
+            aplicar(todos, c);
+            pendientes[carpetaDe(c.op == 'R' || c.op == 'L' ? c.b : c.a)].push_back(c);
+        }
+    }
+    std::vector<std::string> r;
+    const auto nombre = todos.find(p_strBD);
+    if (nombre == todos.end()) return {p_strBD + " is not there"};
+    if (!firmes.count(p_strBD) || firmes.at(p_strBD) != nombre->second) r.push_back("its name is not flushed");
+    if (sucios.count(nombre->second)) r.push_back("its data is not flushed");
+    if (firmes.count(p_strBD + "-journal")) r.push_back("its journal's removal is not flushed");
+    return r;
+}
+
+// The number of the call that wrote the line numbered `p_lngLinea` (from 0)
+// into the file `p_strFichero` (one write a line), 0 when none.
+inline std::size_t llamadaDeLinea(const std::vector<Llamada>& p_colLlamadas, const std::string& p_strFichero,
+                                  std::size_t p_lngLinea)
+{
+    std::size_t vista = 0;
+    for (std::size_t k = 0; k < p_colLlamadas.size(); ++k)
+        if (p_colLlamadas[k].op == 'W' && p_colLlamadas[k].a == p_strFichero && vista++ == p_lngLinea) return k + 1;
+    return 0;
+}
 
 } // namespace registro_cortes
