@@ -9,7 +9,9 @@
 // lost, names whose folder was not flushed lost or kept): no file is ever
 // cut under its name, a database changed in place always having its whole
 // journal beside it, and every PDF under its name lasts before any later
-// commit of the work database (the stamp) can.
+// commit of the work database (the stamp) can. A restore and an exchange
+// import the same way: their success box only once the work database they
+// made lasts a power cut.
 #include "declaraciones_prueba.h"
 #include "registro_cortes.h"
 
@@ -273,8 +275,7 @@ protected:
     void Pasos(const std::string& p_strRaiz, const std::string& p_strPasos, const std::string& p_strPrograma,
                long p_lngEn, const std::string& p_strRegistro)
     {
-        std::vector<std::string> mas = {"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR) +
-                                            (std::getenv("SIN_CORTE") ? std::string() : ":" + std::string(KOVEL_CORTE)),
+        std::vector<std::string> mas = {"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR) + ":" + std::string(KOVEL_CORTE),
                                         "KOVEL_CONDUCTOR_PASOS=" + p_strPasos, "KOVEL_CORTE_CARPETA=" + p_strRaiz,
                                         "KOVEL_CORTE_PROGRAMA=" + p_strPrograma,
                                         "KOVEL_CONDUCTOR_FOTO=" + p_strRaiz + "/foto.png"};
