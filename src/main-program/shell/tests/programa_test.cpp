@@ -84,6 +84,74 @@ TEST(Programa, ARelativeDataFolderIsTheOneBelowTheFolderItIsStartedFrom)
     }
 }
 
+// A data folder named through a link followed by "..", relative or absolute,
+// is the folder the system finds, beside the link's target: a second start
+// opens the user's databases there, in either language, and makes no new
+// installation beside the link.
+TEST(Programa, ADataFolderThroughALinkFollowedByTwoDotsIsTheOneTheSystemFinds)
+{
+    namespace fs = std::filesystem;
+    for (const bool relativo : {true, false})
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(relativo ? "relative " : "absolute ") + idioma);
+            ScratchFolder base;
+            const std::string datos = base / "lejos/datos";
+            fs::create_directories(datos);
+            fs::create_directories(base / "lejos/destino");
+            fs::create_directories(base / "cwd");
+            fs::create_directory_symlink(base / "lejos/destino", base / "cwd/lk");
+            ::chmod(datos.c_str(), 0700);
+            base.write("lejos/datos/KOVEL09.INI", std::string("[Opciones]\r\nIdioma=") + idioma + "\r\n");
+            ScopedEnv p("KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER));
+            ScopedEnv s("KOVEL_SALIR_AL_MOSTRAR", "1");
+            ScopedEnv q("QT_QPA_PLATFORM", "offscreen");
+            ScopedEnv r("KOVEL_RESPUESTA_INSTALACION", "LOCAL");
+            {
+                ScopedEnv d("KOVEL_DATA_DIR", datos);
+                const auto salida = kovel::process::run({KOVEL_PROGRAMA});
+                ASSERT_TRUE(salida.has_value());
+                ASSERT_EQ(*salida, 0);
+            }
+            const auto tiempo = fs::last_write_time(datos + "/DEDIVE09.MDB");
+            const auto antes = contenido(datos);
+            ScopedEnv d("KOVEL_DATA_DIR", relativo ? std::string("lk/../datos") : base / "cwd/lk/../datos");
+            const auto salida = kovel::process::run({"env", "-C", base / "cwd", KOVEL_PROGRAMA});
+            ASSERT_TRUE(salida.has_value());
+            EXPECT_EQ(*salida, 0);
+            EXPECT_FALSE(fs::exists(base / "cwd/datos")) << "no new installation beside the link";
+            EXPECT_EQ(contenido(base / "cwd"), std::vector<std::string>{"lk"});
+            EXPECT_EQ(contenido(datos), antes);
+            EXPECT_EQ(fs::last_write_time(datos + "/DEDIVE09.MDB"), tiempo);
+            EXPECT_EQ(ZEG_FINI::strLeerINI(datos + "/KOVEL09.INI", "Instalacion", "PrimeraVez", "?"), "N");
+        }
+}
+
+// The same for a network folder named so: its users folder is shared as the
+// folder the system finds above it is.
+TEST(Programa, ANetworkFolderThroughALinkFollowedByTwoDotsIsSharedAsTheFolderAboveIt)
+{
+    namespace fs = std::filesystem;
+    ScratchFolder datos;
+    ScratchFolder red;
+    fs::create_directories(red / "lejos/destino");
+    fs::create_directories(red / "cerca");
+    fs::create_directory_symlink(red / "lejos/destino", red / "cerca/lk");
+    const std::string oficina = red / "lejos/Oficina";
+    fs::create_directories(oficina);
+    ::chmod(oficina.c_str(), 02770);
+    ScopedEnv d("KOVEL_DATA_DIR", datos.path());
+    ScopedEnv p("KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER));
+    ScopedEnv s("KOVEL_SALIR_AL_MOSTRAR", "1");
+    ScopedEnv q("QT_QPA_PLATFORM", "offscreen");
+    ScopedEnv r("KOVEL_RESPUESTA_INSTALACION", "RED:" + red / "cerca/lk/../Oficina");
+    const auto salida = kovel::process::run({KOVEL_PROGRAMA});
+    ASSERT_TRUE(salida.has_value());
+    EXPECT_EQ(*salida, 0);
+    EXPECT_TRUE(fs::exists(oficina + "/DEDIVE09.MDB"));
+    EXPECT_FALSE(fs::exists(red / "cerca/Oficina"));
+    EXPECT_EQ(kovel::testing::fileMode(oficina + "/_Usuarios"), 02770u);
+}
+
 // Where /proc is missing the program still opens its working databases
 // (the upgrade's copies): a first start and a second one reach the main
 // window.
