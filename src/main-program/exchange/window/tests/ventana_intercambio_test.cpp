@@ -210,6 +210,41 @@ TEST_F(VentanaIntercambio, ImportInBasqueBringsTheReturnsIntoTheList)
     EXPECT_EQ(lista->controlador().lngFilas(), 2);
 }
 
+// The remembered exchange file named through a link followed by "..",
+// relative to the current folder or absolute, is the file the system finds
+// beside the link's target: the window loads its returns, in either
+// language.
+TEST_F(VentanaIntercambio, ARememberedFileThroughALinkFollowedByTwoDotsIsTheOneTheSystemFinds)
+{
+    const std::string otra = FicheroDeOtraInstalacion();
+    fs::create_directories(m_carpeta / "lejos/destino");
+    fs::create_directories(m_carpeta / "cwd");
+    fs::create_directory_symlink(m_carpeta / "lejos/destino", m_carpeta / "cwd/lk");
+    fs::rename(otra, m_carpeta / "lejos/G.QMX");
+    ASSERT_TRUE(arrancar());
+    const fs::path antes = fs::current_path();
+    fs::current_path(m_carpeta / "cwd");
+    for (const bool relativo : {true, false})
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(relativo ? "relative " : "absolute ") + idioma);
+            const std::string nombre = relativo ? std::string("lk/../G.QMX") : m_carpeta / "cwd/lk/../G.QMX";
+            kovel::ini::write(m_carpeta / "IE.INI", "Opciones", "Fichero", nombre);
+            Mdi::principal()->strIdioma(idioma);
+            bool visto = false;
+            paso("import window", modal<F_PROC_DEC>(), [&](QWidget* w) {
+                auto* v = static_cast<F_PROC_DEC*>(w);
+                esperar([&] { return filas(w) == 2 && !v->lblProgreso()->isVisible(); });
+                EXPECT_EQ(filas(w), 2);
+                EXPECT_TRUE(v->cmd(10)->isEnabled());
+                visto = true;
+                v->cmd_Click(11);
+            });
+            entrada("mnuImportar")->trigger();
+            EXPECT_TRUE(visto);
+        }
+    fs::current_path(antes);
+}
+
 // Another program holding the work database: the import is refused before
 // the window opens, with the box that says why, and nothing changes.
 TEST_F(VentanaIntercambio, AWorkDatabaseHeldByAnotherProgramIsRefused)
