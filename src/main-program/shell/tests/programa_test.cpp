@@ -152,6 +152,47 @@ TEST(Programa, ANetworkFolderThroughALinkFollowedByTwoDotsIsSharedAsTheFolderAbo
     EXPECT_EQ(kovel::testing::fileMode(oficina + "/_Usuarios"), 02770u);
 }
 
+// A relative data folder of 3,800 bytes, from a folder whose path makes it
+// pass the 4,096 bytes the system takes: the start says the path is longer
+// than the system allows, not that permission may be missing, whether the
+// folder was made beforehand or not. (In Spanish: the language is in the
+// data folder's settings, which cannot be read.)
+TEST(Programa, ADataFolderWhosePathIsLongerThanTheSystemAllowsIsToldSo)
+{
+    for (const bool hecha : {false, true}) {
+        SCOPED_TRACE(hecha ? "made" : "not made");
+        ScratchFolder base;
+        std::string desde = base.path();
+        while (desde.size() < 400) desde += "/" + std::string(100, 'c');
+        std::filesystem::create_directories(desde);
+        std::string relativo = std::string(200, 'D');
+        while (relativo.size() < 3800)
+            relativo += "/" + std::string(std::min<std::size_t>(200, 3800 - relativo.size() - 1), 'D');
+        ASSERT_EQ(relativo.size(), 3800u);
+        ASSERT_GT(desde.size() + 1 + relativo.size(), 4096u);
+        if (hecha) {
+            // Made from that folder, where the relative name fits.
+            const auto hecho =
+                kovel::process::run({"sh", "-c", "cd \"$1\" && mkdir -p \"$2\"", "sh", desde, relativo});
+            ASSERT_TRUE(hecho.has_value() && *hecho == 0);
+        }
+        ScopedEnv d("KOVEL_DATA_DIR", relativo);
+        ScopedEnv p("KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER));
+        ScopedEnv s("KOVEL_SALIR_AL_MOSTRAR", "1");
+        ScopedEnv q("QT_QPA_PLATFORM", "offscreen");
+        ScopedEnv r("KOVEL_RESPUESTA_INSTALACION", "LOCAL");
+        const std::string dicho = base / "dicho.txt";
+        const auto salida =
+            kovel::process::run({"sh", "-c", "cd \"$1\" && exec \"$2\" 2>\"$3\"", "sh", desde, KOVEL_PROGRAMA, dicho});
+        ASSERT_TRUE(salida.has_value());
+        EXPECT_NE(*salida, 0);
+        const std::string texto = kovel::testing::readFile(dicho);
+        EXPECT_NE(texto.find("Su ruta es más larga de lo que admite el sistema."), std::string::npos) << texto;
+        EXPECT_EQ(texto.find("You may not have permission"), std::string::npos) << texto;
+        EXPECT_EQ(texto.find("Puede que no tenga permiso"), std::string::npos) << texto;
+    }
+}
+
 // Where /proc is missing the program still opens its working databases
 // (the upgrade's copies): a first start and a second one reach the main
 // window.
