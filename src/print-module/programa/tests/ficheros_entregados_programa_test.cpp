@@ -178,6 +178,60 @@ TEST(FicherosEntregados, RunByHandTheModuleTakesFilesInFoldersNoOtherAccountCanC
     }
 }
 
+// In a shared sticky folder another account took the error file's name
+// before the run: the run is refused where the earlier file would be
+// deleted, saying whose the name is, in the run's language, and the other
+// account's file stays as it was; nothing of the run is printed.
+TEST(FicherosEntregados, AnErrorFileNameTakenByAnotherAccountIsRefusedAtTheStartSayingWhy)
+{
+    if (!t::canSwitchAccounts()) GTEST_SKIP() << "needs the superuser to run as another account";
+    const std::string plantilla = pruebas::PlantillaBDLectura();
+    int n = 0;
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        t::ScratchFolder base;
+        fs::permissions(base.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        Preparar(base / "instalacion", {0, 0, 0}, 0755);
+        fs::copy_file(plantilla, base / "instalacion/KOVELR09.MDB");
+        fs::permissions(base / "instalacion/KOVELR09.MDB",
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        for (const char* propia : {"datos", "tmp", "config", "propia"}) Preparar(base / propia, kUsuario, 0700);
+        const std::string comun = base / "comun";
+        Preparar(comun, {0, 0, 0}, 01777);
+        const std::string errores = comun + "/ERR.TXT";
+        ASSERT_TRUE(t::runAsAccount(kOtro, [&] {
+            const int fd = ::open(errores.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            return fd >= 0 && ::write(fd, "suyo\r\n", 6) == 6 && ::close(fd) == 0;
+        }));
+        const std::string parametros = base / "propia/P.INI", datos = base / "propia/DATOS.TXT";
+        t::writeFile(datos, "");
+        t::writeFile(parametros, "[Parametros]\r\nFICHERODATOS=" + datos + "\r\nFICHEROERRORES=" + errores +
+                                     "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
+                                     "IMPRESORA=PDF\r\nZEV=S\r\nIDIOMA=" + idioma +
+                                     "\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
+        for (const std::string& f : {datos, parametros}) {
+            ASSERT_EQ(::chown(f.c_str(), kUsuario.uid, kUsuario.gid), 0);
+            ASSERT_EQ(::chmod(f.c_str(), 0600), 0);
+        }
+        const std::string cajas = base / ("cajas" + std::to_string(++n) + ".txt");
+        const int salida = EjecutarComo(kUsuario, {TORMIK09_RUTA, parametros},
+                                        {"KOVEL_INSTALL_DIR=" + base / "instalacion", "KOVEL_DATA_DIR=" + base / "datos",
+                                         "TMPDIR=" + base / "tmp", "XDG_CONFIG_HOME=" + base / "config",
+                                         "QT_QPA_PLATFORM=offscreen"},
+                                        cajas);
+        const std::string dicho = t::readFile(cajas);
+        EXPECT_EQ(salida, SalidaNoInicializada) << dicho;
+        const bool vasco = std::string(idioma) == "E";
+        EXPECT_NE(dicho.find("Cargando el gestor de Errores ...\r\n" +
+                             kovel::paths::handedFileRefusal(HandedRefusal::NotOwnFile, errores, comun, vasco)),
+                  std::string::npos)
+            << dicho;
+        EXPECT_EQ(dicho.find("File exists"), std::string::npos) << dicho;
+        EXPECT_EQ(t::readFile(errores), "suyo\r\n");
+        EXPECT_EQ(t::folderContents(comun), std::vector<std::string>{"ERR.TXT"});
+    }
+}
+
 // In an office folder open to the group, another account of the group
 // exchanges the names of two of the user's own closed folders while the
 // module runs on the files of one of them: the run is refused at its start,

@@ -396,12 +396,23 @@ TEST_F(FicheroErrores, ANameHeldByAnotherAccountIsRefusedAtTheStartSayingWhy)
         }
     }
     EXPECT_EQ(cajas.titles(), (std::vector<std::string>{"Grabar Error", "Grabar Error", "Grabar Error"}));
-    // The user's own earlier file there is taken back.
+    // The user's own earlier file there is taken back, and from then on the
+    // name is the run's: another account can no longer take it before the
+    // first entry, which goes to the run's file.
     const std::string propio = carpeta.write("comun/ZEVPROPIO.TMP", "de antes\r\n");
     gestor.strFicheroErrores = propio;
     std::string error;
     ASSERT_TRUE(gestor.booCrearFicheroErrores(error)) << error;
     EXPECT_EQ(readFile(propio), "");
+    EXPECT_FALSE(runAsAccount(kSecondAccount, [&] {
+        const int fd = ::open(propio.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        return fd >= 0 && ::close(fd) == 0;
+    })) << "the name is taken";
+    EXPECT_TRUE(gestor.booGrabarErrorEjGrave("x", "y"));
+    EXPECT_EQ(lineas(propio).size(), 1u);
+    struct stat st {};
+    ASSERT_EQ(::stat(propio.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid());
 }
 
 TEST_F(FicheroErrores, InitialisingAgainResetsOnlyTheSeriousCount)
