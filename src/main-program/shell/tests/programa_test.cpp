@@ -8,6 +8,7 @@
 #include "platform/testing/databases.h"
 #include "platform/testing/hidden_proc.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,17 @@ TEST(Programa, ADataFolderWhosePathIsLongerThanTheSystemAllowsIsToldSo)
         EXPECT_NE(*salida, 0);
         const std::string texto = kovel::testing::readFile(dicho);
         EXPECT_NE(texto.find("Su ruta es más larga de lo que admite el sistema."), std::string::npos) << texto;
+        if (!hecha) {
+            // The box as the user sees it, in both languages.
+            for (const auto& [idioma, dicha] :
+                 {std::pair{"C", "No se puede usar la carpeta de trabajo: " + desde + "/" + relativo +
+                                     "\n\nSu ruta es más larga de lo que admite el sistema."},
+                  std::pair{"E", "Ezin da lan-karpeta erabili: " + desde + "/" + relativo +
+                                     "\n\nHaren bidea sistemak onartzen duena baino luzeagoa da."}})
+                EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(
+                    {kovel::MsgIcon::Information, kovel::MsgButtons::OK, "Norvelako Zudu Rudaveda", dicha}, idioma,
+                    std::string("KOVEL09_carpeta_larga_") + idioma));
+        }
         EXPECT_EQ(texto.find("You may not have permission"), std::string::npos) << texto;
         EXPECT_EQ(texto.find("Puede que no tenga permiso"), std::string::npos) << texto;
     }

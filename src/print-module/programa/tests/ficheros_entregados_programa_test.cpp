@@ -11,6 +11,7 @@
 #include "platform/testing/lost_working_folder.h"
 #include "platform/testing/other_accounts.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
 #include "platform/working_folder.h"
 
 #include <gtest/gtest.h>
@@ -222,11 +223,14 @@ TEST(FicherosEntregados, AnErrorFileNameTakenByAnotherAccountIsRefusedAtTheStart
         const std::string dicho = t::readFile(cajas);
         EXPECT_EQ(salida, SalidaNoInicializada) << dicho;
         const bool vasco = std::string(idioma) == "E";
-        EXPECT_NE(dicho.find("Cargando el gestor de Errores ...\r\n" +
-                             kovel::paths::handedFileRefusal(HandedRefusal::NotOwnFile, errores, comun, vasco)),
-                  std::string::npos)
-            << dicho;
+        const std::string caja =
+            "Cargando el gestor de Errores ...\r\n" +
+            kovel::paths::handedFileRefusal(HandedRefusal::NotOwnFile, errores, comun, vasco);
+        EXPECT_NE(dicho.find(caja), std::string::npos) << dicho;
         EXPECT_EQ(dicho.find("File exists"), std::string::npos) << dicho;
+        EXPECT_TRUE(t::saveMessageBoxPicture(
+            {kovel::MsgIcon::Information, kovel::MsgButtons::OK, "Inicializando Aplicación", caja}, idioma,
+            std::string("TORMIK09_nombre_errores_ajeno_") + idioma));
         EXPECT_EQ(t::readFile(errores), "suyo\r\n");
         EXPECT_EQ(t::folderContents(comun), std::vector<std::string>{"ERR.TXT"});
     }

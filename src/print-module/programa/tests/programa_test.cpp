@@ -234,6 +234,9 @@ TEST(Programa, AFileNameTooLongForTheParameterFileIsRefusedNamingItsEntry)
                 : "Error en Fichero de Parámetros. El nombre de fichero de la entrada 'FICHEROERRORES' de la sección "
                   "'Parametros' tiene 281 caracteres, y no puede pasar de 254.";
         EXPECT_NE(s.error.find(esperado), std::string::npos) << s.error;
+        EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(
+            {kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, "Fichero INI", esperado}, idioma,
+            std::string("TORMIK09_nombre_largo_") + idioma));
         EXPECT_EQ(kovel::testing::folderContents(e.carpeta / "e"), std::vector<std::string>{});
         EXPECT_FALSE(fs::exists(e.Copia("ZEVPAR.TXT")));
     }
