@@ -11,6 +11,7 @@
 #include "errors/gestor_errores.h"
 #include "errors/lista_errores.h"
 #include "platform/testing/captions_fit.h"
+#include "platform/testing/returns_reaching.h"
 #include "platform/testing/tab_round.h"
 #include "platform/testing/window_picture.h"
 
@@ -175,21 +176,6 @@ TEST_F(ListaErrores, LaDescripcionOcupaElSitioQueDejaElCampo)
     }
 }
 
-// Sees the keys that reach the window itself, past its controls.
-class TeclasDeLaVentana : public QObject {
-public:
-    int returns = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) ++returns;
-        }
-        return false;
-    }
-};
 
 // By keys only: Tab reaches the list, the arrows move between the
 // messages, and Return, Enter, the menu key and Shift+F10 on the current one
@@ -212,8 +198,7 @@ TEST_F(ListaErrores, ReturnYLaTeclaDeMenuMuestranElMensajeActualEntero)
         std::vector<std::string> completos;
         for (int i = 0; i < 3; ++i) completos.push_back(t->topLevelItem(i)->data(0, Qt::UserRole + 2).toString().toStdString());
         ASSERT_NE(completos[1].find(eus ? "Kuota kengarria" : "La cuota deducible"), std::string::npos);
-        TeclasDeLaVentana ventana;
-        v.installEventFilter(&ventana);
+        kovel::testing::ReturnsReaching ventana(&v);
         t->setFocus();
         ASSERT_EQ(kovel::testing::controlName(QApplication::focusWidget()), "lvLista");
         const struct {
@@ -248,7 +233,7 @@ TEST_F(ListaErrores, ReturnYLaTeclaDeMenuMuestranElMensajeActualEntero)
             EXPECT_EQ(m_cajas.boxes()[0].title, v.windowTitle().toStdString());
             EXPECT_EQ(m_cajas.boxes()[0].text, completos[p.caja]);
         }
-        EXPECT_EQ(ventana.returns, 0) << "Return reached the window";
+        EXPECT_EQ(ventana.count(), 0) << "Return reached the window";
         kovel::testing::saveWindowPicture(&v, std::string("f_lista_errores_teclas_") + idioma);
     }
 }
