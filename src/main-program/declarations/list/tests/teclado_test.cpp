@@ -161,8 +161,12 @@ TEST_F(Teclado, AfterCopyAndDeleteTheGridHasTheFocus)
                     QTest::keyClick(w, Qt::Key_Escape);
                     return;
                 }
+                // Its Accept letter, as the user presses it.
                 auto* b = qobject_cast<QAbstractButton*>(kovel::controls::find(w, "cmd", 0));
-                b->click();
+                ASSERT_FALSE(b->shortcut().isEmpty()) << b->text().toStdString();
+                w->activateWindow();
+                QApplication::setActiveWindow(w);
+                QTest::keySequence(w, b->shortcut());
             });
         };
         const auto clave = [&](int fila) {
