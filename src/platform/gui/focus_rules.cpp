@@ -9,7 +9,8 @@
 // focus forgets it. The control, or the frame holding it, enabled again
 // gives it back: to the control when it is enabled and shown, else to the
 // frame's first Tab stop (the window's when the frame has none), and only
-// while the window has no focused control.
+// while the window has no focused control. What is kept about a window goes
+// when the window is destroyed.
 #include "platform/gui/focus_rules.h"
 
 #include <QAbstractItemView>
@@ -35,6 +36,8 @@ public:
     {
         connect(qApp, &QApplication::focusChanged, this, &FocusRules::focusChanged);
     }
+
+    qsizetype windowsKept() const { return m_watched.size() + m_last.size() + m_lost.size(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -86,11 +89,6 @@ private:
             m_lost.remove(window);
         });
     }
-
-public:
-    qsizetype windowsKept() const { return m_watched.size() + m_last.size() + m_lost.size(); }
-
-private:
 
     // A window that is not the active one loses its focused control without
     // a focus change of the application: what it last focused is what the
