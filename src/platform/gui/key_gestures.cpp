@@ -58,7 +58,8 @@ private:
 
 class PressByKeys : public QObject {
 public:
-    PressByKeys(QWidget* control, std::function<void()> press) : QObject(control), m_control(control), m_press(std::move(press))
+    PressByKeys(QWidget* control, std::function<void()> press)
+        : QObject(control), m_control(control), m_press(std::move(press))
     {
     }
 

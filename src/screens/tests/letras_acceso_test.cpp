@@ -96,16 +96,17 @@ TEST(LetrasAcceso, EachLetterOfAWindowOrItsMenusOpensOneThing)
     }
     EXPECT_GT(conLetra, 100) << "the screen definitions carry their letters";
     for (const RotuloMensaje& r : kRotulosMensajes) {
-        auto m = lectura->openRecordset("SELECT TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = '" + std::string(r.objeto) +
-                                            "' AND CODIGO = " + std::to_string(r.codigo),
-                                        db::RecordsetType::ForwardOnly, err);
+        const std::string sql = "SELECT TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = '" + std::string(r.objeto) +
+                                "' AND CODIGO = " + std::to_string(r.codigo);
+        auto m = lectura->openRecordset(sql, db::RecordsetType::ForwardOnly, err);
         ASSERT_TRUE(m) << err.description;
         ASSERT_FALSE(m->eof()) << r.objeto << " " << r.codigo;
         for (const auto& [idioma, campo] : {std::pair{"C", 0}, std::pair{"E", 1}}) {
             const std::string rotulo = r.prefijo + m->field(campo).toText();
             const std::string letra = letraDe(rotulo);
             EXPECT_FALSE(letra.empty()) << r.ventana << " " << r.control << " " << idioma << ": " << rotulo;
-            if (!letra.empty()) grupos[std::string(r.ventana) + " " + idioma + " " + letra].push_back({r.control, rotulo});
+            if (!letra.empty())
+                grupos[std::string(r.ventana) + " " + idioma + " " + letra].push_back({r.control, rotulo});
         }
     }
     std::set<std::string> choques;

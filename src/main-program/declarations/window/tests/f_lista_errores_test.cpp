@@ -196,7 +196,8 @@ TEST_F(ListaErrores, ReturnYLaTeclaDeMenuMuestranElMensajeActualEntero)
         QTreeWidget* t = filas(v);
         ASSERT_EQ(t->topLevelItemCount(), 3);
         std::vector<std::string> completos;
-        for (int i = 0; i < 3; ++i) completos.push_back(t->topLevelItem(i)->data(0, Qt::UserRole + 2).toString().toStdString());
+        for (int i = 0; i < 3; ++i)
+            completos.push_back(t->topLevelItem(i)->data(0, Qt::UserRole + 2).toString().toStdString());
         ASSERT_NE(completos[1].find(eus ? "Kuota kengarria" : "La cuota deducible"), std::string::npos);
         kovel::testing::ReturnsReaching ventana(&v);
         t->setFocus();
