@@ -12,6 +12,7 @@
 #include "screens/cls_controlador_grid.h"
 #include "platform/ini_file.h"
 #include "platform/process.h"
+#include "platform/testing/accelerator_keys.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/window_picture.h"
 
@@ -97,6 +98,9 @@ TEST_F(VentanaIntercambio, ExportWritesTheTickedReturnsToTheChosenFile)
         EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(0), "NIF +");
         nifEntero(v->lvDeclaraciones());
         EXPECT_EQ(v->cmd(10)->text(), "&Exportar");
+        // Each button its own letter.
+        EXPECT_EQ(kovel::testing::buttonPressedByAlt(w, Qt::Key_E), v->cmd(10));
+        EXPECT_EQ(kovel::testing::buttonPressedByAlt(w, Qt::Key_S), v->cmd(11));
         // Nothing ticked: the action says so and does nothing.
         v->cmd_Click(10);
         kovel::testing::saveWindowPicture(w, "F_PROC_DEC_exportar");
@@ -160,6 +164,11 @@ TEST_F(VentanaIntercambio, ImportInBasqueBringsTheReturnsIntoTheList)
         esperar([&] { return filas(w) == 2 && !v->lblProgreso()->isVisible(); });
         EXPECT_EQ(v->intModo(), 1);
         EXPECT_EQ(v->cmd(10)->text(), "&Inportatu");
+        // Each button its own letter: Alt+I imports, Alt+R leaves (two
+        // buttons on "I" would only take the focus from one to the other).
+        EXPECT_EQ(v->cmd(11)->text().toStdString(), "I&rten");
+        EXPECT_EQ(kovel::testing::buttonPressedByAlt(w, Qt::Key_I), v->cmd(10));
+        EXPECT_EQ(kovel::testing::buttonPressedByAlt(w, Qt::Key_R), v->cmd(11));
         EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(0), "IFZ +");
         EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(1), "Izena");
         nifEntero(v->lvDeclaraciones());
