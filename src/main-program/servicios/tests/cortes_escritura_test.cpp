@@ -360,7 +360,7 @@ TEST_F(CortesPresentacion, APaperRunCutAtAnyWriteLeavesWholePdfsAndNoStampWithou
     const struct {
         const char* programa;
         int muestras;
-    } casos[] = {{"TORMIK09", 6}, {"KOVEL09", 4}};
+    } casos[] = {{"TORMIK09", 5}, {"KOVEL09", 3}};
     int n = 0;
     for (const auto& c : casos) {
         const long suyas = std::count_if(llamadas.begin(), llamadas.end(),

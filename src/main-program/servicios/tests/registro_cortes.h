@@ -28,9 +28,13 @@ struct Llamada {
     std::string nodo, a, b;
 };
 
+// The calls, each file known by its inode and the number of times that
+// inode was made anew during the run ("dev:ino#n"): a number the file
+// system gives again to a new file is another file.
 inline std::vector<Llamada> leerRegistro(const std::string& p_strFichero)
 {
     std::vector<Llamada> r;
+    std::map<std::string, int> hechos;
     std::ifstream f(p_strFichero);
     std::string linea;
     while (std::getline(f, linea)) {
@@ -39,6 +43,10 @@ inline std::vector<Llamada> leerRegistro(const std::string& p_strFichero)
         std::string op;
         l >> c.programa >> op >> c.nodo >> c.a >> c.b;
         c.op = op.empty() ? 0 : op[0];
+        if (c.nodo != "-") {
+            if (c.op == 'C') ++hechos[c.nodo];
+            c.nodo += "#" + std::to_string(hechos[c.nodo]);
+        }
         r.push_back(c);
     }
     return r;
@@ -54,7 +62,7 @@ inline std::map<std::string, std::string> nombresIniciales(const std::string& p_
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         r[it->path().lexically_relative(p_strCarpeta).string()] = std::to_string(st.st_dev) + ":" +
-                                                                   std::to_string(st.st_ino);
+                                                                   std::to_string(st.st_ino) + "#0";
     }
     return r;
 }
