@@ -1025,9 +1025,14 @@ std::optional<std::vector<bool>> Database::tableHasColumns(std::string_view name
 
 std::optional<ColumnDeclaration> Database::columnDeclaration(std::string_view table, std::string_view column)
 {
-    std::string real;
-    if (!findTable(table, real) || column.find('\0') != std::string_view::npos) return std::nullopt;
-    const std::string name(column);
+    // The engine finds the table itself, by its hash of names (a design
+    // check asks for every column of thousands of tables): what findTable()
+    // leaves out is left out here too, the engine's own names and the
+    // stored-query catalogue. A view is none of its tables.
+    if (!d->db || table.find('\0') != std::string_view::npos || column.find('\0') != std::string_view::npos ||
+        table.substr(0, 7) == "sqlite_" || compareNoCase(table, kQueryCatalogue) == 0)
+        return std::nullopt;
+    const std::string real(table), name(column);
     const char* type = nullptr;
     const char* collation = nullptr;
     int notNull = 0, primaryKey = 0;
