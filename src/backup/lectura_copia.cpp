@@ -439,7 +439,9 @@ bool tablaDelMotor(const std::string& nombreTabla, const std::string& sql)
     return it != propias.end() && it->second == sql;
 }
 
-// What the engine tells of a table's indexes, by their names: how each was
+// What the engine tells of a table's indexes, by their names (as the engine
+// compares them: it names its own after the table as the table's text
+// spells it, which the catalogue may spell otherwise): how each was
 // made ("c" by a statement, "u" and "pk" by the engine for a UNIQUE or
 // PRIMARY KEY constraint of the table's own definition) and whether it
 // covers only some rows. Read once per table.
@@ -461,12 +463,12 @@ public:
             IndicesDeTabla leidos;
             auto rst = leer(m_base, "SELECT name, origin, partial FROM pragma_index_list(?)", {Value(tabla)});
             for (; !rst->eof(); rst->moveNext())
-                leidos.porNombre.emplace(rst->field(0).toText(),
+                leidos.porNombre.emplace(plegado(rst->field(0).toText()),
                                          IndicesDeTabla::Indice{rst->field(1).toText(),
                                                                 rst->field(2).toLong().value_or(0) != 0});
             it = m_tablas.emplace(plegado(tabla), std::move(leidos)).first;
         }
-        const auto i = it->second.porNombre.find(nombre);
+        const auto i = it->second.porNombre.find(plegado(nombre));
         return i == it->second.porNombre.end() ? nullptr : &i->second;
     }
 

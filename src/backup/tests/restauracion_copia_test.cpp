@@ -490,6 +490,15 @@ TEST_F(RestauracionCopia, SoundBackupsOfTheProgramsDesignAreRestored)
                                   "DATOS_BANCARIOS AS -- los datos del banco\n");
          }},
         {"with the engine's statistics", [](kovel::db::Database& b) { kovel::testing::run(b, "ANALYZE"); }},
+        // The engine names the index of the tax number's key after the
+        // table as its text spells it.
+        {"with the taxpayers' table spelled in lower case in its text",
+         [](kovel::db::Database& b) {
+             kovel::testing::run(b, "PRAGMA writable_schema = ON");
+             kovel::testing::run(b, "UPDATE sqlite_master SET sql = replace(sql, 'CREATE TABLE PERSONAS', "
+                                    "'CREATE TABLE \"personas\"') WHERE name = 'PERSONAS'");
+             kovel::testing::run(b, "PRAGMA writable_schema = OFF");
+         }},
     };
     const std::string propia = carpeta.dir / "propia.mdb";
     for (const auto& c : casos)
