@@ -1025,20 +1025,26 @@ std::optional<std::vector<bool>> Database::tableHasColumns(std::string_view name
 
 std::optional<ColumnDeclaration> Database::columnDeclaration(std::string_view table, std::string_view column)
 {
-    // The engine finds the table itself, by its hash of names (a design
-    // check asks for every column of thousands of tables): what findTable()
-    // leaves out is left out here too, the engine's own names and the
-    // stored-query catalogue. A view is none of its tables.
-    if (!d->db || table.find('\0') != std::string_view::npos || column.find('\0') != std::string_view::npos ||
-        table.substr(0, 7) == "sqlite_" || compareNoCase(table, kQueryCatalogue) == 0)
+    if (!d->db || table.find('\0') != std::string_view::npos || column.find('\0') != std::string_view::npos)
         return std::nullopt;
-    const std::string real(table), name(column);
+    const std::string name(column);
     const char* type = nullptr;
     const char* collation = nullptr;
     int notNull = 0, primaryKey = 0;
-    if (sqlite3_table_column_metadata(d->db, "main", real.c_str(), name.c_str(), &type, &collation, &notNull,
-                                      &primaryKey, nullptr) != SQLITE_OK)
-        return std::nullopt;
+    const auto declared = [&](const std::string& real) {
+        return sqlite3_table_column_metadata(d->db, "main", real.c_str(), name.c_str(), &type, &collation, &notNull,
+                                             &primaryKey, nullptr) == SQLITE_OK;
+    };
+    // A name the engine finds itself, by its hash of names, needs no walk of
+    // the catalogue (a design check asks for every column of thousands of
+    // tables); one of those findTable() leaves out (the engine's own, the
+    // stored-query catalogue), a view, or one that only our comparison of
+    // letters finds, is looked up by findTable().
+    const bool direct = compareNoCase(table.substr(0, 7), "sqlite_") != 0 && compareNoCase(table, kQueryCatalogue) != 0;
+    if (!direct || !declared(std::string(table))) {
+        std::string real;
+        if (!findTable(table, real) || !declared(real)) return std::nullopt;
+    }
     return ColumnDeclaration{type ? type : "", collation ? collation : "BINARY", notNull != 0, primaryKey != 0};
 }
 

@@ -4,13 +4,17 @@
 // the work database byte for byte as it was.
 #include "backup/conversion_bd.h"
 #include "backup/indice_copia.h"
+#include "backup/lectura_copia.h"
 #include "copia_prueba.h"
 
 #include "external/cls_compresor_pkware.h"
+#include "platform/end_request.h"
 #include "platform/testing/databases.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <random>
 #include <sys/stat.h>
@@ -469,6 +473,42 @@ TEST_F(RestauracionCopia, TheProgramsDesignSpelledOtherwiseIsRestored)
         auto base = kovel::testing::openOrFail(carpeta.bd, false, true);
         EXPECT_EQ(kovel::testing::scalar(*base, "SELECT GROUP_CONCAT(NIF) FROM PERSONAS").toText(), "00000002W");
     }
+}
+
+// A request to end the program ends the judgement of a backup where it is:
+// nothing is restored, and no box tells of a fault the backup does not have.
+// Without the request, the same backup is refused for its tables of its own.
+TEST_F(RestauracionCopia, ARequestToEndTheProgramEndsTheJudgementOfABackup)
+{
+    const std::string otra = carpeta.dir / "otra.mdb";
+    fs::copy_file(carpeta.bd, otra);
+    {
+        auto base = kovel::testing::openOrFail(otra);
+        catalogoDe(*base, backup::kMaxObjetosCopia);
+        base->close();
+    }
+    escribirCopiaDe(otra, copia);
+    const std::string antes = readFile(carpeta.bd);
+    bool cancelado = false;
+    EXPECT_TRUE(restaurarComoElMenu(cancelado));
+    EXPECT_TRUE(cancelado);
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_NE(cajas.boxes()[0].text.find("'AJENA_RAIZ', que no es de este programa"), std::string::npos)
+        << cajas.boxes()[0].text;
+    const auto terminado = [&] {
+        ::alarm(20);
+        int argc = 1;
+        char nombre[] = "prueba";
+        char* argv[] = {nombre, nullptr};
+        QCoreApplication app(argc, argv);
+        kovel::ending::installEndRequest([](int) {});
+        ::raise(SIGTERM);
+        bool cancelado = true;
+        const bool bien = restaurarComoElMenu(cancelado);
+        return kovel::ending::endRequested() == SIGTERM && bien && cancelado && cajas.boxes().empty() &&
+               ventanas.informes == 0 && readFile(carpeta.bd) == antes && !fs::exists(carpeta.trabajo + "/_TMPCS");
+    };
+    EXPECT_EXIT(std::_Exit(terminado() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 // Sound backups of the program's design restore whole, whatever the engine
