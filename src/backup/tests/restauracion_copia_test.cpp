@@ -428,7 +428,8 @@ TEST_F(RestauracionCopia, ABackupLackingWhatTheProgramNeedsIsRefusedNamingItAndN
                 EXPECT_EQ(bien, !variosFicheros);
                 EXPECT_EQ(cancelado, !variosFicheros);
                 EXPECT_EQ(ventanas.informes, 0);
-                ASSERT_EQ(cajas.boxes().size(), 1u) << cajas.boxes()[0].title << ": " << cajas.boxes()[0].text;
+                ASSERT_EQ(cajas.boxes().size(), 1u)
+                    << (cajas.boxes().empty() ? "no box" : cajas.boxes()[0].title + ": " + cajas.boxes()[0].text);
                 EXPECT_EQ(cajas.boxes()[0].text, textoIncompleta(c, idioma));
                 EXPECT_EQ(cajas.boxes()[0].title, "ZEV");
                 EXPECT_TRUE(readFile(carpeta.bd) == antes) << "the work database changed";

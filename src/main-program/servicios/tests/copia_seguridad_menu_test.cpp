@@ -252,7 +252,7 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
             copia_prueba::escribirCopiaIncompleta(c, bd, m_carpeta / "incompleta.mdb", trabajo + "/Incompleta.ZEV");
             restaurar("Incompleta.ZEV");
             EXPECT_EQ(m_vistas, std::vector<std::string>{"F_ELEGIR"});
-            ASSERT_EQ(m_cajas.boxes().size(), 1u) << m_cajas.boxes().back().text;
+            ASSERT_EQ(m_cajas.boxes().size(), 1u) << (m_cajas.boxes().empty() ? "no box" : m_cajas.boxes().back().text);
             EXPECT_EQ(m_cajas.boxes()[0].text, copia_prueba::textoIncompleta(c, idioma));
             EXPECT_EQ(m_cajas.boxes()[0].title, "ZEV");
             EXPECT_TRUE(kovel::testing::readFile(bd) == antes) << "the work database changed";
