@@ -141,7 +141,7 @@ TEST(DatabaseCutShort, AFolderOnAReadOnlyFileSystemIsNamedWithItsReason)
     }
 }
 
-TEST(DatabaseCutShort, AnotherAccountsCrashOnASharedFolderIsUndoneByAReadOnlyOpenMidRun)
+TEST(DatabaseCutShort, AnotherAccountsCrashOnASharedFolderIsUndoneOnceTheFileIsFree)
 {
     if (!t::canSwitchAccounts()) GTEST_SKIP() << "switching to other accounts needs the superuser";
     ScratchFolder dir;
@@ -157,8 +157,11 @@ TEST(DatabaseCutShort, AnotherAccountsCrashOnASharedFolderIsUndoneByAReadOnlyOpe
         return ::chmod(ruta.c_str(), 0660) == 0;   // shared with the office, as the program shares it
     }));
     // The second account is running with the file open when the first one's
-    // program dies in the middle of a write; its next read-only open undoes
-    // the change, and then its older connection reads the rows as before too.
+    // program dies in the middle of a write. While it has the file open its
+    // next read-only open cannot hold the file alone, so the change is left
+    // as it is (its writer could be one whose lock is held there) and the
+    // open says why; once it lets the file go, its next open undoes the
+    // change and reads the rows as before.
     int listo[2], sigue[2];
     ASSERT_EQ(::pipe(listo), 0);
     ASSERT_EQ(::pipe(sigue), 0);
@@ -170,12 +173,15 @@ TEST(DatabaseCutShort, AnotherAccountsCrashOnASharedFolderIsUndoneByAReadOnlyOpe
         auto primera = Database::open(ruta, false, true, err);
         if (!primera || t::countRows(*primera, "T") != 50) ::_exit(3);
         if (::write(listo[1], "x", 1) != 1 || ::read(sigue[0], &c, 1) != 1) ::_exit(4);
+        if (Database::open(ruta, false, true, err) || err.number != 3045 ||
+            err.description.find("another user has it open") == std::string::npos || !t::hasHotJournal(ruta))
+            ::_exit(5);
+        primera.reset();
         auto otra = Database::open(ruta, false, true, err);
-        if (!otra) ::_exit(5);
+        if (!otra) ::_exit(6);
         const bool bien = t::countRows(*otra, "T") == 50 && !t::hasHotJournal(ruta) &&
-                          t::countRows(*primera, "T") == 50 &&
                           t::scalar(*otra, "PRAGMA integrity_check").toText() == "ok";
-        ::_exit(bien ? 0 : 6);
+        ::_exit(bien ? 0 : 7);
     }
     ASSERT_GT(segunda, 0);
     char c = 0;
