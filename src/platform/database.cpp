@@ -511,6 +511,7 @@ bool Database::playBackAndCheck(const std::string& file, bool& fits, DbError& er
         sqlite3_close_v2(db);
         return false;
     }
+    reachCutShortStep("played back");
     std::vector<std::vector<std::string>> rows;
     DbError e;
     if (!queryTexts(db, "PRAGMA quick_check", {}, rows, e)) {
@@ -600,10 +601,12 @@ bool Database::undoCutShortChange(const std::string& file, const std::string& sh
             err = setAsideError(shown, lastSetAsideName(file));
             return false;
         }
-        if (present(journalBefore) && ::rename(journalBefore.c_str(), journal.c_str()) != 0) {
+        const bool journalCopied = present(journalBefore);
+        if (journalCopied && ::rename(journalBefore.c_str(), journal.c_str()) != 0) {
             err = makeError(code::DiskError, "Disk or network error: " + std::string(std::strerror(errno)));
             return false;
         }
+        if (journalCopied) reachCutShortStep("journal put back");
         if (::rename(before.c_str(), file.c_str()) != 0) {
             err = makeError(code::DiskError, "Disk or network error: " + std::string(std::strerror(errno)));
             return false;
@@ -635,7 +638,7 @@ bool Database::undoCutShortChange(const std::string& file, const std::string& sh
     // The copies first (the journal's, then the file's, whose name says
     // both are whole), then the journal played back in place and checked.
     std::string why;
-    if (!copyWhole(journal, journalBefore, why) || !copyWhole(file, before, why)) {
+    if (!copyWhole(journal, journalBefore, why) || (reachCutShortStep("journal copied"), !copyWhole(file, before, why))) {
         ::unlink(journalBefore.c_str());
         err = makeError(code::NoPermission, "Cannot open the database '" + shown +
                                                 "': a change cut short in it must be undone first, and a copy of it "
@@ -643,9 +646,12 @@ bool Database::undoCutShortChange(const std::string& file, const std::string& sh
         return false;
     }
     flushToDisk(folder);
+    reachCutShortStep("copied");
     bool fits = true;
     if (playBackAndCheck(file, fits, err)) {
+        reachCutShortStep("checked");
         ::unlink(before.c_str());
+        reachCutShortStep("copy of the file removed");
         ::unlink(journalBefore.c_str());
         flushToDisk(folder);
         return true;
@@ -663,9 +669,11 @@ bool Database::undoCutShortChange(const std::string& file, const std::string& sh
     // Not this file's journal: the copy goes back, and the journal's copy is
     // kept aside under a name that says so.
     ::unlink(journal.c_str());
+    reachCutShortStep("journal removed");
     const std::string setAside = freeSetAsideName(file);
     ::rename(journalBefore.c_str(), setAside.c_str());
     flushToDisk(folder);
+    reachCutShortStep("journal set aside");
     ::rename(before.c_str(), file.c_str());
     flushToDisk(folder);
     err = setAsideError(shown, setAside);

@@ -113,6 +113,24 @@ clsGestorRed::~clsGestorRed()
     m_usuario.clear();
 }
 
+std::string clsGestorRed::strOtroPuesto(const std::string& p_strCarpetaUsuarios, const std::string& p_strPropio)
+{
+    std::vector<std::string> nombres;
+    std::error_code ec;
+    for (fs::directory_iterator it(p_strCarpetaUsuarios, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nombre = it->path().filename().string();
+        const std::string mayusculas = text::ucase(nombre);
+        // Usuario_NNNN.TXT, as registration names them.
+        if (mayusculas.size() != 16 || mayusculas.rfind("USUARIO_", 0) != 0 || mayusculas.substr(12) != ".TXT" ||
+            !std::all_of(mayusculas.begin() + 8, mayusculas.begin() + 12, [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        if (!p_strPropio.empty() && text::ucase(p_strPropio) == mayusculas) continue;
+        nombres.push_back(it->path().string());
+    }
+    if (nombres.empty()) return std::string();
+    return *std::min_element(nombres.begin(), nombres.end());
+}
+
 bool clsGestorRed::booConectado() const
 {
     return !m_activa || (m_base && m_base->isOpen());

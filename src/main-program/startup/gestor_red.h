@@ -65,6 +65,14 @@ public:
     // This copy's presence-file name (empty until registered).
     const std::string& strUsuario() const { return m_usuario; }
 
+    // The first presence file in `p_strCarpetaUsuarios` other than
+    // `p_strPropio` (this copy's own name, empty before it registers): a
+    // workstation that may be running, or one that crashed and left it. On
+    // a share whose locks this machine does not see the lock of such a file
+    // cannot tell the two apart, so only its being there counts. Empty when
+    // there is none.
+    static std::string strOtroPuesto(const std::string& p_strCarpetaUsuarios, const std::string& p_strPropio);
+
 private:
     bool booConectar(bool p_booExclusivo);
     void Desconectar();
