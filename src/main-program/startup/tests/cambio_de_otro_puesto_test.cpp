@@ -16,6 +16,7 @@
 #include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -143,7 +144,7 @@ protected:
 
     // Every open mode and the real start meet the journal and leave it:
     // each refusal names the presence file, the real start's in one box.
-    void NadieLoDeshace(const std::string& presencia, bool vasco)
+    void NadieLoDeshace(const std::string& presencia, bool vasco, const std::string& foto = {})
     {
         const std::string texto = "Another workstation may be in the middle of a change of '" + m_bd +
                                   "': it is left as it is while the presence file '" + presencia + "' is there.";
@@ -179,6 +180,7 @@ protected:
             const std::string visto = kovel::runTimeTextForUser(caja.text, vasco);
             if (visto.find(presencia) == std::string::npos) continue;
             ++conNombre;
+            if (!foto.empty()) EXPECT_TRUE(t::saveMessageBoxPicture(caja, vasco ? "E" : "C", foto));
             EXPECT_NE(visto.find(vasco ? "presentzia-fitxategia" : "archivo de presencia"), std::string::npos) << visto;
         }
         EXPECT_EQ(conNombre, 1) << "one box names the presence file";
@@ -218,7 +220,7 @@ TEST_F(CambioDeOtroPuesto, ItsJournalIsLeftToItWhileItWritesAndToTheUserOnceItIs
             otro.matar();
         }
         ASSERT_TRUE(fs::exists(presencia));
-        NadieLoDeshace(presencia, vasco);
+        NadieLoDeshace(presencia, vasco, std::string("cambio_de_otro_puesto_") + idioma);
 
         // The leftover removed and the lock file free: undone as ever.
         fs::remove(presencia);
