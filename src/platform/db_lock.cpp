@@ -47,11 +47,26 @@ namespace kovel::db::detail {
 
 namespace {
 
-int openLockFile(const std::string& path)
+// The lock file opened for writing (made when missing). A shared hold may
+// make do with reading a lock file that exists but is not ours to write;
+// an exclusive one may not: where flock() is a byte-range lock underneath
+// (Linux NFS), an exclusive lock needs a descriptor open for writing, and
+// on a read-only one it fails, or would be granted where it is not.
+// `readOnlyFile` tells that case apart.
+int openLockFile(const std::string& path, bool exclusive, bool& readOnlyFile)
 {
+    readOnlyFile = false;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);   // exists, but not ours to write: flock still works
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        const int why = errno;
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0 && exclusive) {
+            ::close(fd);
+            fd = -1;
+            readOnlyFile = true;
+        }
+        errno = why;
+    }
     return fd;
 }
 
@@ -72,7 +87,15 @@ bool SidecarLock::acquire(const std::string& databaseFile, const std::string& sh
 {
     release();
     const std::string lockPath = sidecarPath(databaseFile);
-    int fd = openLockFile(lockPath);
+    bool readOnlyFile = false;
+    int fd = openLockFile(lockPath, exclusive, readOnlyFile);
+    if (fd < 0 && readOnlyFile) {
+        // Passed over, and said so: nothing else could hold it alone.
+        err = makeError(code::NoPermission, "Cannot open the file '" + shownPath + "' exclusively: its lock file '" +
+                                                lockPath + "' can be read but not written (" + std::strerror(errno) +
+                                                ").");
+        return false;
+    }
     if (fd < 0) {
         if (readOnly) return true;   // read-only install folder: nobody can write there anyway
         err = makeError(code::NoPermission, "Cannot open the file '" + shownPath + "': its lock file '" + lockPath +
@@ -91,7 +114,8 @@ bool SidecarLock::acquire(const std::string& databaseFile, const std::string& sh
         if (exclusive) {
             // Shared openers only, or one exclusive holder? A shared lock on
             // a second descriptor succeeds only in the first case.
-            int probe = openLockFile(lockPath);
+            bool unused = false;
+            int probe = openLockFile(lockPath, false, unused);
             int e2 = 0;
             if (probe >= 0) {
                 heldExclusively = !tryLock(probe, LOCK_SH, e2);
