@@ -156,10 +156,10 @@ constexpr RunTimeText kDatabaseTexts[] = {
     {"Cannot open the file '%1': its lock file '%2' cannot be created (%3).",
      "No se puede abrir el archivo '%1': no se puede crear su archivo de bloqueo '%2' (%3).",
      "Ezin da '%1' fitxategia ireki: ezin da haren '%2' blokeo-fitxategia sortu (%3)."},
-    {"Cannot open the file '%1' exclusively: its lock file '%2' can be read but not written (%3).",
-     "No se puede abrir el archivo '%1' en exclusiva: su archivo de bloqueo '%2' se puede leer, pero no escribir (%3).",
-     "Ezin da '%1' fitxategia modu esklusiboan ireki: haren '%2' blokeo-fitxategia irakur daiteke, baina ez idatzi "
-     "(%3)."},
+    {"Cannot open the file '%1' exclusively: its lock file '%2' can be read but not written.",
+     "No se puede abrir el archivo '%1' en exclusiva: su archivo de bloqueo '%2' se puede leer, pero no escribir.",
+     "Ezin da '%1' fitxategia modu esklusiboan ireki: haren '%2' blokeo-fitxategia irakur daiteke, baina ez "
+     "idatzi."},
     {"Cannot open the file '%1': its lock file '%2' cannot be locked (%3).",
      "No se puede abrir el archivo '%1': no se puede bloquear su archivo de bloqueo '%2' (%3).",
      "Ezin da '%1' fitxategia ireki: ezin da haren '%2' blokeo-fitxategia blokeatu (%3)."},

@@ -136,17 +136,24 @@ bool contiene(const std::string& texto, std::string_view palabra)
 namespace {
 
 // What the database layer asks before it undoes a change cut short in a
-// database of the work folder: whether another workstation's presence file
-// lies in the "_Usuarios" folder beside it (this copy's own is not
-// another's), and whether the file played back reads its version as the
-// program's databases do (where it has T_VERSION at all).
+// database of the work folder: whether another copy's presence file lies in
+// the "_Usuarios" folder beside it (this copy's own is not another's), and
+// whether the file played back reads its version as the program's
+// databases do (where it has T_VERSION at all). In a network installation
+// the folder is shared by workstations whose locks this machine may not
+// see, so any such file counts; in a local one every copy runs on this
+// machine, whose locks are seen, so only a file a running copy holds
+// counts (a copy that crashed leaves its file, and its change is undone).
 void InstalarGuardaCambiosCortados()
 {
     kovel::db::Database::CutShortGuard guarda;
     guarda.otherWriter = [](const std::string& fichero) {
         const std::string usuarios = (std::filesystem::path(fichero).parent_path() / "_Usuarios").string();
         const auto red = objGestorRed;
-        return clsGestorRed::strOtroPuesto(usuarios, red ? red->strUsuario() : std::string());
+        ClsConfInstalacion conf;
+        conf.StrFicheroINI(programa::strFicheroINI());
+        return clsGestorRed::strOtroPuesto(usuarios, red ? red->strUsuario() : std::string(),
+                                           !conf.booCarpetaCompartida());
     };
     guarda.fits = [](kovel::db::Database& base) {
         if (!base.hasTable("T_VERSION")) return true;

@@ -1,12 +1,11 @@
 // What cannot be written, told as what it is: a database file that is
 // read-only in a folder that can be written is named as the file (a folder
-// on a read-only file system stays named as the folder, db_cut_short_test);
-// and a lock file that this account
-// can read but not write is passed over for an exclusive hold (an
-// exclusive lock through a descriptor open only for reading fails on
-// Linux NFS, or would be granted where it is not), saying so, while a
-// shared open still takes it. Run as an account without the superuser's
-// power over modes.
+// on a read-only file system stays named as the folder, db_cut_short_test).
+// A lock file is made with its database's access, so that every account
+// that may write the database can open it for writing and hold it
+// exclusively through that (Linux NFS makes an exclusive flock a write
+// lock, which a descriptor open for reading cannot take). Run as accounts
+// without the superuser's power over modes.
 #include "platform/database.h"
 #include "platform/run_time_texts.h"
 #include "platform/testing/databases.h"
@@ -42,11 +41,9 @@ TEST(DatabaseNotWritable, WhatCannotBeWrittenIsNamedAndAReadOnlyLockFileIsNotHel
         const char* espanol;
         const char* vasco;
     } casos[] = {
-        {"exclusive, another account's lock file", LockDeOtro, true, true,
-         "Cannot open the file '%F' exclusively: its lock file '%L' can be read but not written (Permission denied).",
-         "su archivo de bloqueo '%L' se puede leer, pero no escribir (Permiso denegado)",
-         "'%L' blokeo-fitxategia irakur daiteke, baina ez idatzi (Baimena ukatu da)"},
-        {"shared, another account's lock file", LockDeOtro, false, true, "", "", ""},
+        // Where the system honours an exclusive lock through a descriptor
+        // open for reading (a local file system), it is taken as before.
+        {"exclusive, another account's lock file", LockDeOtro, true, true, "", "", ""},
         {"written, a read-only file", FicheroSoloLectura, false, false,
          "Cannot write to the database '%F': the file cannot be written (Permission denied).",
          "no se puede escribir en el propio archivo (Permiso denegado)", "ezin da fitxategian bertan idatzi"},
@@ -105,6 +102,39 @@ TEST(DatabaseNotWritable, WhatCannotBeWrittenIsNamedAndAReadOnlyLockFileIsNotHel
         if (c.montaje == FicheroSoloLecturaCortado) EXPECT_TRUE(t::hasHotJournal(ruta));
         ::chmod(carpeta.c_str(), 0755);
     }
+}
+
+
+TEST(DatabaseNotWritable, ALockFileIsMadeWithItsDatabasesAccessForTheAccountsThatWriteIt)
+{
+    if (!t::canSwitchAccounts()) GTEST_SKIP() << "switching to other accounts needs the superuser";
+    t::ScratchFolder dir;
+    ::chmod(dir.path().c_str(), 0711);
+    const std::string carpeta = dir / "oficina";
+    fs::create_directory(carpeta);
+    ASSERT_EQ(::chown(carpeta.c_str(), t::kFirstAccount.uid, t::kOfficeGroup), 0);
+    ASSERT_EQ(::chmod(carpeta.c_str(), 02770), 0);
+    const std::string ruta = carpeta + "/DEDIVE09.MDB";
+    const std::string lock = carpeta + "/DEDIVE09.ldb";
+    // The first account makes the database for the office, under a umask
+    // that would keep the group out of a file made as it stands.
+    ASSERT_TRUE(t::runAsAccount(t::kFirstAccount, [&] {
+        ::umask(022);
+        t::makeDatabase(ruta, kFilas)->close();
+        fs::remove(lock);
+        if (::chmod(ruta.c_str(), 0660) != 0) return false;
+        DbError err;
+        return Database::open(ruta, false, true, err) != nullptr;
+    }));
+    struct stat st {};
+    ASSERT_EQ(::stat(lock.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0060, 0060u) << std::oct << st.st_mode;   // the group writes it too
+    // The second account of the group holds it alone, and reads the rows.
+    EXPECT_TRUE(t::runAsAccount(t::kSecondAccount, [&] {
+        DbError err;
+        auto base = Database::open(ruta, true, false, err);
+        return base && t::countRows(*base, "T") == 50;
+    }));
 }
 
 } // namespace

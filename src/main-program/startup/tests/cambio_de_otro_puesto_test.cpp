@@ -11,6 +11,8 @@
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/programa.h"
 
+#include "common/zeg_fini.h"
+
 #include "platform/database.h"
 #include "platform/run_time_texts.h"
 #include "platform/testing/databases.h"
@@ -123,12 +125,17 @@ protected:
     }
 
     // A first start makes the work folder (and installs what the database
-    // layer asks); then the table the other workstation changes.
+    // layer asks), which then becomes a network installation's shared
+    // folder; then the table the other workstation changes.
     void Preparar(const char* idioma)
     {
         m_carpeta.write("KOVEL09.INI", std::string("[Opciones]\r\nIdioma=") + idioma + "\r\n");
         ASSERT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
         KOVEL_MAIN::FinalizarAplicacion();
+        const std::string ini = m_carpeta / "KOVEL09.INI";
+        std::string error;
+        ASSERT_TRUE(ZEG_FINI::booEscribirINI(ini, "Instalacion", "TipoInstalacion", "RED", error)) << error;
+        ASSERT_TRUE(ZEG_FINI::booEscribirINI(ini, "Instalacion", "CarpetaRed", m_carpeta.path(), error)) << error;
         m_bd = m_carpeta / "DEDIVE09.MDB";
         t::run(*t::openOrFail(m_bd), "CREATE TABLE CAMBIOS (N INTEGER PRIMARY KEY, TXT TEXT);"
                                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "

@@ -410,6 +410,34 @@ TEST_F(Red, ExclusiveRefusedWhileAnotherIsConnectedAndEmptiesTheTableAlone)
     EXPECT_EQ(filas(), 0);
 }
 
+TEST_F(Red, TwoExclusiveRequestsAtOnceLeaveNeitherAloneNorEitherCutOff)
+{
+    Copia a, b;
+    ASSERT_EQ(iniciar(a), "OK Usuario_0001.TXT");
+    ASSERT_EQ(iniciar(b), "OK Usuario_0002.TXT");
+    ASSERT_EQ(a.orden("COMPARTIDO"), "SI");
+    ASSERT_EQ(b.orden("COMPARTIDO"), "SI");
+    // Both let go of their shared connections before either asks.
+    ASSERT_EQ(a.orden("PAUSA 400"), "OK");
+    ASSERT_EQ(b.orden("PAUSA 400"), "OK");
+    a.enviar("EXCLUSIVO");
+    b.enviar("EXCLUSIVO");
+    EXPECT_EQ(a.leer(), "NO") << "granted while the other copy runs";
+    EXPECT_EQ(b.leer(), "NO") << "granted while the other copy runs";
+    // Each is back in shared mode: it takes its taxpayers, and meets the
+    // other's as the other's.
+    EXPECT_EQ(a.orden("BLOQUEAR DECLARANTE 1"), "SI");
+    EXPECT_EQ(b.orden("BLOQUEAR DECLARANTE 2"), "SI");
+    EXPECT_EQ(b.orden("BLOQUEAR DECLARANTE 1"), "NO Usuario_0001.TXT");
+    EXPECT_EQ(filas(), 2);
+    // With the other copy gone, the request is granted.
+    EXPECT_EQ(b.orden("FIN"), "OK");
+    ASSERT_EQ(a.orden("PAUSA 0"), "OK");
+    EXPECT_EQ(a.orden("EXCLUSIVO"), "SI");
+    EXPECT_EQ(openErrorInOtherProcess(bd, false, true), 3356);
+    EXPECT_EQ(a.orden("COMPARTIDO"), "SI");
+}
+
 TEST_F(Red, SwitchedOffEverythingSucceedsAndNothingIsTouched)
 {
     writeFile(ini + "/A.INI", "[Configuracion Red]\r\nHabilitado=otro\r\n");
