@@ -525,6 +525,19 @@ bool Database::playBackAndCheck(const std::string& file, bool& fits, DbError& er
         sqlite3_close_v2(db);
         return false;
     }
+    // Another file's journal without this file's first page puts its pages
+    // where this file has none: the file is then longer than the database
+    // its own header describes (which the engine reads as whole). Played
+    // back onto its own file, a journal leaves them the same length.
+    std::vector<std::vector<std::string>> pages, size;
+    struct stat st {};
+    if (!queryTexts(db, "PRAGMA page_count", {}, pages, e) || !queryTexts(db, "PRAGMA page_size", {}, size, e) ||
+        pages.empty() || size.empty() || ::stat(file.c_str(), &st) != 0 ||
+        std::atoll(pages[0][0].c_str()) * std::atoll(size[0][0].c_str()) != static_cast<long long>(st.st_size)) {
+        fits = false;
+        sqlite3_close_v2(db);
+        return false;
+    }
     std::function<bool(Database&)> check;
     {
         std::lock_guard lock(guardMutex());

@@ -6,6 +6,7 @@
 // its journal back, and it commits every row; once it is killed and its
 // presence file left, one box names that file and nothing is played; with
 // no presence file and the lock file free, the change is undone as ever.
+// And a journal that is not the work database's own is set aside.
 #include "build_paths.h"
 #include "main-program/startup/gestor_red.h"
 #include "main-program/startup/kovel_main.h"
@@ -236,6 +237,57 @@ TEST_F(CambioDeOtroPuesto, ItsJournalIsLeftToItWhileItWritesAndToTheUserOnceItIs
         KOVEL_MAIN::FinalizarAplicacion();
         EXPECT_FALSE(t::hasHotJournal(m_bd));
         EXPECT_EQ(sinCambiar(), kFilas);
+        fs::remove_all(m_carpeta.path());
+        fs::create_directories(m_carpeta.path());
+    }
+}
+
+
+// A change cut short whose journal is not the work database's own: the
+// user set the damaged file aside by hand and put an older copy of it in
+// its place. The start puts the copy back as it was, sets the journal aside
+// under a name that says so, and says so in one box; the next start goes
+// on with the copy and no box.
+TEST_F(CambioDeOtroPuesto, AnOlderCopyWithAnotherFilesJournalIsLeftWholeAndToldOnce)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool vasco = std::string(idioma) == "E";
+        m_carpeta.write("KOVEL09.INI", std::string("[Opciones]\r\nIdioma=") + idioma + "\r\n");
+        ASSERT_TRUE(KOVEL_MAIN::Main(""));
+        KOVEL_MAIN::FinalizarAplicacion();
+        m_bd = m_carpeta / "DEDIVE09.MDB";
+        const std::string antigua = m_carpeta / "ANTIGUA.MDB";
+        fs::copy_file(m_bd, antigua);
+        t::run(*t::openOrFail(m_bd), "CREATE TABLE CAMBIOS (N INTEGER PRIMARY KEY, TXT TEXT);"
+                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                     "INSERT INTO CAMBIOS SELECT i, printf('%0200d', i) FROM n;");
+        ASSERT_TRUE(t::leaveCutShortChange(m_bd, "UPDATE CAMBIOS SET TXT = 'cambiado' WHERE N % 50 = 0"));
+        fs::rename(m_bd, m_carpeta / "DEDIVE09.MDB.DAÑADA");
+        fs::copy_file(antigua, m_bd);
+        const std::string copia = t::readFile(m_bd);
+        const std::string diario = t::readFile(m_bd + "-journal");
+        m_cajas.clear();
+
+        EXPECT_FALSE(KOVEL_MAIN::Main(""));
+        KOVEL_MAIN::FinalizarAplicacion();
+        EXPECT_EQ(t::readFile(m_bd), copia) << "the older copy was changed";
+        EXPECT_FALSE(fs::exists(m_bd + "-journal"));
+        EXPECT_EQ(t::readFile(m_bd + "-journal.NO_CORRESPONDE"), diario);
+        int conNombre = 0;
+        for (const auto& caja : m_cajas.boxes()) {
+            const std::string visto = kovel::runTimeTextForUser(caja.text, vasco);
+            if (visto.find(m_bd + "-journal.NO_CORRESPONDE") == std::string::npos) continue;
+            ++conNombre;
+            EXPECT_NE(visto.find(vasco ? "segurtasun kopia" : "copia de seguridad"), std::string::npos) << visto;
+            EXPECT_TRUE(t::saveMessageBoxPicture(caja, idioma, std::string("cambio_que_no_corresponde_") + idioma));
+        }
+        EXPECT_EQ(conNombre, 1) << "one box names the journal set aside";
+
+        m_cajas.clear();
+        EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+        KOVEL_MAIN::FinalizarAplicacion();
+        EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().text;
         fs::remove_all(m_carpeta.path());
         fs::create_directories(m_carpeta.path());
     }
