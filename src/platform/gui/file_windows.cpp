@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <filesystem>
@@ -30,7 +32,9 @@ struct Apartada {
 auto* const g_apartadas = new std::vector<Apartada>();
 
 // What a dialog's listing of these folders may wait on: each folder, and
-// every mount point right inside one (Qt looks at each entry it lists).
+// every mount point right inside it or inside one of the folders above it
+// (Qt looks at each entry it lists, and lists the folders above the one it
+// shows too).
 std::vector<std::string> carpetasQueEsperan(const QStringList& p_colListadas)
 {
     std::vector<std::string> r;
@@ -40,10 +44,19 @@ std::vector<std::string> carpetasQueEsperan(const QStringList& p_colListadas)
     const auto puntos = volumes::mountPoints();
     for (const QString& listada : p_colListadas) {
         if (listada.isEmpty()) continue;
-        const std::string carpeta = QDir::cleanPath(listada).toStdString();
-        anadir(carpeta);
-        for (const std::string& p : puntos)
-            if (p != carpeta && std::filesystem::path(p).parent_path() == std::filesystem::path(carpeta)) anadir(p);
+        const std::filesystem::path carpeta = QDir::cleanPath(listada).toStdString();
+        anadir(carpeta.string());
+        for (const std::string& p : puntos) {
+            const std::filesystem::path punto(p);
+            if (punto == carpeta) continue;
+            for (std::filesystem::path arriba = carpeta;; arriba = arriba.parent_path()) {
+                if (punto.parent_path() == arriba) {
+                    anadir(p);
+                    break;
+                }
+                if (arriba == arriba.parent_path()) break;
+            }
+        }
     }
     return r;
 }
@@ -104,9 +117,18 @@ void release(QFileDialog* p_dialogo)
 {
     if (!p_dialogo) return;
     notarListada(p_dialogo, p_dialogo->directory().absolutePath());
-    const auto carpetas = carpetasQueEsperan(p_dialogo->property(kListadas).toStringList());
+    // Qt also lists the folders of the window's history (kept from one
+    // window to the next) and of its places.
+    QStringList listadas = p_dialogo->property(kListadas).toStringList() + p_dialogo->history();
+    for (const QUrl& lugar : p_dialogo->sidebarUrls())
+        if (lugar.isLocalFile()) listadas << lugar.toLocalFile();
+    const auto carpetas = carpetasQueEsperan(listadas);
     if (auto* modelo = p_dialogo->findChild<QFileSystemModel*>();
         modelo && algunaSinRespuesta(carpetas, volumes::kBound)) {
+        // The dialog's icons go with it: the list set aside, whose listing
+        // goes on, takes icons of its own that never go.
+        static auto* const iconos = new QFileIconProvider();
+        modelo->setIconProvider(iconos);
         modelo->setParent(nullptr);
         g_apartadas->push_back({modelo, carpetas});
         mirarApartadas();
