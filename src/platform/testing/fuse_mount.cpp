@@ -1,6 +1,7 @@
 // A FUSE file system served by a child process (see fuse_mount.h).
 #include "platform/testing/fuse_mount.h"
 
+#include <linux/close_range.h>
 #include <linux/fuse.h>
 
 #include <algorithm>
@@ -196,7 +197,13 @@ FuseMount::FuseMount(const std::string& folder) : m_folder(folder)
         // waiting.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != padre) ::_exit(0);
-        ::close(tubo[0]);
+        // Nothing of the test's but the mount's own: a database the test
+        // holds open is not seen as held by another program too.
+        const unsigned a = static_cast<unsigned>(std::min(fd, tubo[1]));
+        const unsigned b = static_cast<unsigned>(std::max(fd, tubo[1]));
+        if (a > 3) ::close_range(3, a - 1, 0);
+        if (b > a + 1) ::close_range(a + 1, b - 1, 0);
+        ::close_range(b + 1, ~0U, 0);
         serve(fd, tubo[1], buffer);
     }
     ::close(fd);
