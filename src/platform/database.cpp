@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -122,6 +123,23 @@ std::string resolvedPath(const std::string& path)
     std::error_code ec;
     fs::path resolved = fs::canonical(path, ec);
     return ec ? path : resolved.string();
+}
+
+// The longest path a database file can have: what the system takes
+// (PATH_MAX, its final zero included) or, when shorter, what the database
+// engine's file layer takes.
+std::size_t longestPath()
+{
+    std::size_t longest = PATH_MAX - 1;
+    if (const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr); vfs && vfs->mxPathname > 0)
+        longest = std::min(longest, static_cast<std::size_t>(vfs->mxPathname) - 1);
+    return longest;
+}
+
+// True when `path` cannot be opened for its length alone.
+bool pathTooLong(const std::string& path)
+{
+    return files::longerThanTheSystemAllows(path) || paths::absolutePath(path).size() > longestPath();
 }
 
 // SQLite keeps memory statistics by default, behind one mutex that every
@@ -493,7 +511,11 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
         else if (e.number == code::CannotOpen)
             e.description = "Cannot open database '" + path + "'. The file may be damaged.";
         else if (e.number == code::NoPermission && e.description == standardErrorText(code::NoPermission))
-            e.description = "Cannot open the file '" + path + "'. You may not have permission to use it or its folder.";
+            e.description = pathTooLong(path) ? "Cannot open the file '" + path +
+                                                    "': its path is longer than the system allows (at most " +
+                                                    std::to_string(longestPath()) + " bytes)."
+                                              : "Cannot open the file '" + path +
+                                                    "'. You may not have permission to use it or its folder.";
         err = std::move(e);
         sqlite3_close_v2(p->db);
         p->db = nullptr;

@@ -61,12 +61,17 @@ int abrirYBloquear(const std::string& ruta, bool crear, bool& falta, mode_t modo
     return fd;
 }
 
-// The folder that holds `carpeta`.
+// The folder that holds `carpeta`, as the system finds it: its last step
+// taken off, or ".." added after one that is itself "..". A ".." is never
+// folded with the step before it: after a link it leads to the parent of
+// the link's target.
 std::string carpetaQueContiene(const std::string& carpeta)
 {
-    fs::path p = fs::path(carpeta).lexically_normal();
-    if (!p.has_filename()) p = p.parent_path();
-    return p.parent_path().string();
+    const std::string p = kovel::paths::absolutePath(carpeta);
+    const std::size_t barra = p.rfind('/');
+    if (p == "/" || barra == std::string::npos) return p == "/" ? p : p + "/..";
+    if (p.compare(barra + 1, std::string::npos, "..") == 0) return p + "/..";
+    return barra == 0 ? std::string("/") : p.substr(0, barra);
 }
 
 // True when `ruta` itself (a link there is not followed) still names the
