@@ -218,7 +218,8 @@ TEST(VentanaSelecDirect, AVolumeThatDoesNotAnswerNeverHoldsItUp)
         kovel::testing::saveMessageBoxPicture(cajas.boxes()[1], idioma,
                                               std::string("F_SELECDIRECT_sin_respuesta_caja_") + idioma);
         cmd(&v, 1)->click();
-
+    }
+}
 
 // By keys: Return on a highlighted folder opens it and goes no further than
 // the list; the window stays open and nothing is chosen until "Seleccionar"
