@@ -705,7 +705,11 @@ TEST_F(Interrupcion, AnEndRequestBesideAVolumeThatDoesNotAnswerEndsTheProgram)
         const std::string foto = fotos + "/fin_pedido_sin_respuesta_" + std::to_string(++n) + ".png";
         // The import's file window opens in the home folder, which holds
         // the mount point.
+        const auto lanzado = Reloj::now();
         ArrancarHasta(a, c.pasos + "abierta," + c.abierta, foto, {"HOME=" + casa});
+        // A start and a few steps; far below the time the stopped mount is
+        // left stopped for (FuseMount::stop).
+        EXPECT_LT(Reloj::now() - lanzado, std::chrono::seconds(25)) << "the window waited for the volume";
         const std::string traza = t::readFile(a.traza);
         EXPECT_NE(traza.find(std::string("abierta ") + c.abierta + ":"), std::string::npos) << traza;
         EXPECT_NE(traza.find(c.dice), std::string::npos) << traza;
