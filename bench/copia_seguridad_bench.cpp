@@ -2,7 +2,11 @@
 // the check that expands every block again) within 1.3 times compressing
 // and expanding the same file alone; the contents report of 10,000
 // taxpayers shown within 300 ms, sorted by a header click within 100 ms.
+// The judgement of a backup's design grows linearly with its catalogue:
+// 4,000 objects of its own within 5 times 1,000 (the ratio the counters
+// give), and a catalogue of 100,000 refused by its size within 1 s.
 #include "backup/gestor_copia_seguridad.h"
+#include "backup/lectura_copia.h"
 #include "backup/ventanas_copia.h"
 #include "backup/windows/f_informe_cs.h"
 #include "external/cls_compresor_pkware.h"
@@ -140,10 +144,60 @@ void BM_InformeOrdenar(benchmark::State& state)
 
 } // namespace
 
+// A copy of the empty work database holding `filas` catalogue rows in all:
+// tables of its own put into the catalogue directly, all on the root page
+// of one empty table.
+std::string catalogoDe(long long filas)
+{
+    auto& e = entorno();
+    const std::string ruta = e.dir / ("catalogo_" + std::to_string(filas) + ".mdb");
+    if (fs::exists(ruta)) return ruta;
+    fs::copy_file(kovel::testing::builtDatabase("DEDIVE09VB.MDB"), ruta);
+    auto base = kovel::testing::openOrFail(ruta);
+    kovel::testing::run(*base, "CREATE TABLE AJENA_RAIZ (A TEXT)");
+    const std::string raiz =
+        kovel::testing::scalar(*base, "SELECT rootpage FROM sqlite_master WHERE name = 'AJENA_RAIZ'").toText();
+    const long long faltan =
+        filas - std::stoll(kovel::testing::scalar(*base, "SELECT count(*) FROM sqlite_master").toText());
+    kovel::testing::run(*base, "PRAGMA writable_schema = ON; INSERT INTO sqlite_master (type, name, tbl_name, "
+                               "rootpage, sql) WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I "
+                               "< " + std::to_string(faltan) + ") SELECT 'table', 'AJENA_' || I, 'AJENA_' || I, " +
+                                   raiz + ", 'CREATE TABLE AJENA_' || I || ' (A TEXT)' FROM N; PRAGMA writable_schema = OFF;");
+    base->close();
+    return ruta;
+}
+
+// Both checks of a backup of the work database's version, against the
+// program's design read once.
+void BM_JuicioCatalogo(benchmark::State& state)
+{
+    const std::string ruta = catalogoDe(state.range(0));
+    const auto propia = kovel::backup::DescripcionBD::leer(kovel::testing::builtDatabase("DEDIVE09VB.MDB"));
+    for (auto _ : state) {
+        const auto copia = kovel::backup::DescripcionBD::leer(ruta);
+        benchmark::DoNotOptimize(kovel::backup::EjecutableAjeno(copia, propia));
+        benchmark::DoNotOptimize(kovel::backup::FaltaEstructuraPropia(copia, propia));
+    }
+    state.counters["objetos"] = static_cast<double>(state.range(0));
+}
+
+void BM_JuicioDesmesurado(benchmark::State& state)
+{
+    const std::string ruta = catalogoDe(100000);
+    for (auto _ : state) {
+        const auto copia = kovel::backup::DescripcionBD::leer(ruta);
+        if (kovel::backup::Desmesurada(copia).clase != kovel::backup::FaltaEstructura::Clase::Demasiados)
+            state.SkipWithError("not refused by its size");
+    }
+    state.counters["budget_ms"] = 1000;
+}
+
 BENCHMARK(BM_ComprimirYExpandirSolo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SalvarCopia)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_InformeMostrar)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_InformeOrdenar)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_JuicioCatalogo)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_JuicioDesmesurado)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

@@ -52,7 +52,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('IE', 44, 'Fichero de intercambio:', 'Truke-fitxategia:'),
     ('IE', 45, 'Marcar todas', 'Guztiak markatu'),
     ('IE', 46, 'Desmarcar todas', 'Guztiak desmarkatu'),
-    ('IE', 47, '&Salir', '&Irten'),
+    ('IE', 47, '&Salir', 'I&rten'),
     ('IE', 48, 'Comprimiendo la copia de la base de datos', 'Datu-basearen kopia konprimatzen'),
     ('IE', 50, 'Cargando la lista', 'Zerrenda kargatzen'),
     ('IE', 51, 'Comprobando la versión de la base de datos', 'Datu-basearen bertsioa egiaztatzen'),

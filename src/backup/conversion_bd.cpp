@@ -5,6 +5,7 @@
 #include "backup/reemplazo_bd.h"
 #include "common/zeg_bas.h"
 #include "common/zeg_fic.h"
+#include "platform/held_file.h"
 #include "platform/database.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
@@ -149,7 +150,8 @@ bool ClsConversionBD::booTranspasarDatos(const std::string& p_strBD_Origen, cons
             hecho = true;
             std::string error;
             if (!kovel::backup::booReemplazarBD(origen, destino, error)) {
-                kovel::showInformation("booCopiarFichero", "Origen: " + origen + "\r\nDestino: " + destino +
+                kovel::showInformation("booCopiarFichero", "Origen: " + kovel::files::shownPathOf(origen) +
+                                                                "\r\nDestino: " + kovel::files::shownPathOf(destino) +
                                                                 "\r\nError: " + error);
                 fallo = true;
             }
@@ -184,7 +186,8 @@ bool ClsConversionBD::booTranspasarDatos(const std::string& p_strBD_Origen, cons
             if (fallo) return;
             std::string error;
             if (!kovel::backup::booReemplazarBD(temporal, destino, error)) {
-                kovel::showInformation("booCopiarFichero", "Origen: " + temporal + "\r\nDestino: " + destino +
+                kovel::showInformation("booCopiarFichero", "Origen: " + kovel::files::shownPathOf(temporal) +
+                                                                "\r\nDestino: " + kovel::files::shownPathOf(destino) +
                                                                 "\r\nError: " + error);
                 fallo = true;
             }

@@ -13,6 +13,8 @@
 // afterwards.
 #pragma once
 
+#include "platform/runtime_error.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +25,21 @@ namespace kovel::backup {
 // it keeps of each text: a real work database stays far below both.
 inline constexpr int kMaxFilasResumen = 100000;
 inline constexpr int kMaxTextoResumen = 200;
+
+// The most rows a backup's catalogue may hold (its tables, indexes, views
+// and triggers, the engine's own among them): the program's design has a
+// few dozen, and a catalogue far larger is refused by its size alone,
+// before the engine reads it (which takes a time that grows faster than the
+// catalogue).
+inline constexpr long long kMaxObjetosCopia = 5000;
+
+// Thrown by the reading and the checks below once the program has been
+// asked to end (kovel::ending::endRequested): the judgement stops there,
+// and nothing of the backup is restored.
+class JuicioInterrumpido : public RuntimeError {
+public:
+    JuicioInterrumpido();
+};
 
 // Our own statement for the summary the report asks for by the name of its
 // stored query (any case); empty when there is none for that name. For
@@ -35,7 +52,9 @@ std::string strConsultaResumen(const std::string& p_strNombre);
 // whatever the bound on the rows read).
 std::string strConsultaTotalDeclarantes();
 
-// What the checks below read of a database, read once: its tables in the
+// What the checks below read of a database, read once: first the number of
+// rows of its catalogue, counted from the file's pages without the engine,
+// and nothing more when they are more than kMaxObjetosCopia; then its tables in the
 // order they were made, each with its columns (how each is declared and its
 // default), its primary key, its unique indexes and its foreign keys; every
 // row of its catalogue, its texts cut into the tokens that make their
@@ -49,7 +68,12 @@ std::string strConsultaTotalDeclarantes();
 // compared as the engine compares them: ASCII letters case aside, every
 // other character as it is (text::lowerAscii). A table whose columns
 // cannot be read is kept with the engine's failure, thrown when a check
-// needs that table.
+// needs that table. Objects are matched by their kind and their name, as
+// the engine keeps them: triggers have names of their own, tables, views
+// and indexes share theirs. Its version table and stored-query catalogue
+// are read only when they compute nothing of their own either (see
+// EjecutableAjeno). Reading takes a time linear in the catalogue, and
+// throws JuicioInterrumpido on a request to end the program.
 class DescripcionBD {
 public:
     // Throws RuntimeError when the database cannot be opened or its
@@ -92,7 +116,8 @@ bool booTieneConsulta(const DescripcionBD& p_objBD, const std::string& p_strNomb
 // foreign key is named by its first column.
 struct FaltaEstructura {
     enum class Clase {
-        Ninguna, Tabla, Columna, Clave, Indice, Vista, Desencadenador, Definicion, IndiceNombrado, Distinta, Ajena
+        Ninguna, Tabla, Columna, Clave, Indice, Vista, Desencadenador, Definicion, IndiceNombrado, Distinta, Ajena,
+        Demasiados
     };
     Clase clase = Clase::Ninguna;
     std::string objeto;  // the table, view, trigger or (Ajena) the backup's own object
@@ -103,7 +128,14 @@ struct FaltaEstructura {
     // Of Clase::Distinta: the kind of the object defined otherwise (Tabla,
     // IndiceNombrado, Vista or Desencadenador), named as that kind is.
     Clase distinta = Clase::Ninguna;
+    // Of Clase::Demasiados: the rows of the backup's catalogue.
+    long long objetos = 0;
 };
+
+// Clase::Demasiados when the database's catalogue holds more than
+// kMaxObjetosCopia rows (nothing else of it was read), Clase::Ninguna
+// otherwise. Every check below tells it first.
+FaltaEstructura Desmesurada(const DescripcionBD& p_objBD);
 FaltaEstructura FaltaEstructuraPropia(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia);
 FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::string& p_strPropia);
 
@@ -112,7 +144,13 @@ FaltaEstructura FaltaEstructuraPropia(const std::string& p_strBD, const std::str
 // `p_strPropia` does not define: one whose name ours has, defined otherwise
 // (compared as FaltaEstructuraPropia compares objects: Distinta, named as
 // ours is), or one of a name ours lacks (Ajena); Clase::Ninguna when there
-// is none. Judged before anything else, for a backup of any version. The
+// is none. So is a table or an index that computes something of its own
+// whenever a row is read, written or checked (the engine's integrity check
+// among them): a computed column, a CHECK rule or a default that is not a
+// constant; an index on an expression or of only some rows. A column of
+// ours that computes its value is named as that column (Definicion). No
+// design of the program has any of them. Judged before anything else, for
+// a backup of any version, after Desmesurada. The
 // forms that take paths read each database's description and throw
 // RuntimeError when either cannot be read; so do those below.
 FaltaEstructura EjecutableAjeno(const DescripcionBD& p_objBD, const DescripcionBD& p_objPropia);

@@ -132,14 +132,15 @@ void rechazar(const std::string& idioma, const std::string& motivoC, const std::
 }
 
 // A name as the boxes quote it: letters outside ASCII shown by their code
-// points, so that a name like one of ours is told apart from it.
-std::string citado(const std::string& nombre) { return text::quotedWithCodePoints(nombre); }
+// points, so that a name like one of ours is told apart from it; a long one
+// cut, with its length in the box's language.
+std::string citado(const std::string& nombre, bool euskera) { return text::quotedWithCodePoints(nombre, euskera); }
 
 // The refusal of a backup's database for an object of its own.
 void rechazarAjeno(const std::string& idioma, const std::string& ajeno)
 {
-    rechazar(idioma, "su base de datos contiene " + citado(ajeno) + ", que no es de este programa.",
-             "bere datu-baseak " + citado(ajeno) + " dauka, eta ez da programa honena.");
+    rechazar(idioma, "su base de datos contiene " + citado(ajeno, false) + ", que no es de este programa.",
+             "bere datu-baseak " + citado(ajeno, true) + " dauka, eta ez da programa honena.");
 }
 
 // The text of a missing object, as the box names it.
@@ -147,7 +148,7 @@ std::string faltaNombrada(const std::string& idioma, const backup::FaltaEstructu
 {
     using Clase = backup::FaltaEstructura::Clase;
     const bool c = idioma == "C";
-    const std::string objeto = citado(f.objeto), columna = citado(f.columna);
+    const std::string objeto = citado(f.objeto, !c), columna = citado(f.columna, !c);
     switch (f.clase) {
     case Clase::Tabla: return c ? "la tabla " + objeto : objeto + " taula";
     case Clase::Columna:
@@ -156,13 +157,14 @@ std::string faltaNombrada(const std::string& idioma, const backup::FaltaEstructu
     case Clase::Clave: return c ? "la clave principal de la tabla " + objeto : objeto + " taularen gako nagusia";
     case Clase::Indice:
         return c ? "el índice único (" + text::withCodePoints(f.columna) + ") de la tabla " + objeto
-                 : objeto + " taularen (" + text::withCodePoints(f.columna) + ") indize bakarra";
+                 : objeto + " taularen (" + text::withCodePoints(f.columna, true) + ") indize bakarra";
     case Clase::IndiceNombrado:
         return c ? "el índice " + columna + " de la tabla " + objeto : objeto + " taularen " + columna + " indizea";
     case Clase::Vista: return c ? "la consulta " + objeto : objeto + " kontsulta";
     case Clase::Desencadenador: return c ? "el desencadenador " + objeto : objeto + " abiarazlea";
     case Clase::Distinta: return faltaNombrada(idioma, {f.distinta, f.objeto, f.columna});
     case Clase::Ajena:
+    case Clase::Demasiados:
     case Clase::Ninguna: break;
     }
     return {};
@@ -174,6 +176,15 @@ bool nadaFalta(const std::string& idioma, const backup::FaltaEstructura& falta)
 {
     using Clase = backup::FaltaEstructura::Clase;
     if (falta.clase == Clase::Ninguna) return true;
+    if (falta.clase == Clase::Demasiados) {
+        const std::string n = text::withThousands(falta.objetos);
+        rechazar(idioma,
+                 "su base de datos tiene " + n + " objetos (tablas, índices, consultas y desencadenadores), muchos "
+                 "más de los que tiene la del programa.",
+                 "bere datu-baseak " + n + " objektu ditu (taulak, indizeak, kontsultak eta abiarazleak), programarenak "
+                 "dituenak baino askoz gehiago.");
+        return false;
+    }
     if (falta.clase == Clase::Ajena) {
         rechazarAjeno(idioma, falta.objeto);
         return false;
@@ -218,7 +229,14 @@ bool nadaFalta(const std::string& idioma, const backup::FaltaEstructura& falta)
 bool copiaAceptable(const std::string& idioma, const backup::DescripcionBD& copia, const std::string& trabajo,
                     const std::string& plantilla)
 {
-    const auto propia = backup::DescripcionBD::leer(plantilla);
+    if (!nadaFalta(idioma, backup::Desmesurada(copia))) return false;
+    std::optional<backup::DescripcionBD> leida;
+    try {
+        leida = backup::DescripcionBD::leer(plantilla);
+    } catch (const backup::JuicioInterrumpido&) {
+        return false;   // the program is ending
+    }
+    const backup::DescripcionBD& propia = *leida;
     if (!nadaFalta(idioma, backup::EjecutableAjeno(copia, propia))) return false;
     const auto version = backup::lngVersionLegible(copia);
     if (!version) {
@@ -281,23 +299,21 @@ void avisarDanada(const std::string& idioma)
 // The description of a backup's database; nothing, and the user told that
 // it is damaged, when its catalogue cannot be read (also one that calls,
 // from its own definitions, a function with side effects: the engine
-// refuses to read such a design).
+// refuses to read such a design), or told how many objects it holds when
+// they are far more than the program's design has. Nothing and no box once
+// the program has been asked to end: the restore stops there.
 std::optional<backup::DescripcionBD> catalogoLegible(const std::string& idioma, const std::string& bd)
 {
     try {
-        return backup::DescripcionBD::leer(bd);
+        auto leida = backup::DescripcionBD::leer(bd);
+        if (!nadaFalta(idioma, backup::Desmesurada(leida))) return std::nullopt;
+        return leida;
+    } catch (const backup::JuicioInterrumpido&) {
+        return std::nullopt;
     } catch (const kovel::RuntimeError&) {
     }
     avisarDanada(idioma);
     return std::nullopt;
-}
-
-// Spanish and Basque both group thousands with a full stop.
-std::string conMillares(long long n)
-{
-    std::string cifras = std::to_string(n);
-    for (int i = static_cast<int>(cifras.size()) - 3; i > 0; i -= 3) cifras.insert(static_cast<std::size_t>(i), ".");
-    return cifras;
 }
 
 } // namespace
@@ -501,7 +517,7 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& p_strDes
             std::string texto = strIdioma == "C" ? "No se ha podido descomprimir el fichero"
                                                  : "Fitxategia ezin izan da deskonprimatu";
             if (compresor.booLimiteExcedido) {
-                const std::string limite = conMillares(compresor.lngLimiteExpansion);
+                const std::string limite = text::withThousands(compresor.lngLimiteExpansion);
                 texto += strIdioma == "C" ? ": su contenido pasa del límite de " + limite + " bytes."
                                           : ": bere edukiak " + limite + " byteko muga gainditzen du.";
             }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -122,6 +123,23 @@ std::string resolvedPath(const std::string& path)
     std::error_code ec;
     fs::path resolved = fs::canonical(path, ec);
     return ec ? path : resolved.string();
+}
+
+// The longest path a database file can have: what the system takes
+// (PATH_MAX, its final zero included) or, when shorter, what the database
+// engine's file layer takes.
+std::size_t longestPath()
+{
+    std::size_t longest = PATH_MAX - 1;
+    if (const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr); vfs && vfs->mxPathname > 0)
+        longest = std::min(longest, static_cast<std::size_t>(vfs->mxPathname) - 1);
+    return longest;
+}
+
+// True when `path` cannot be opened for its length alone.
+bool pathTooLong(const std::string& path)
+{
+    return files::longerThanTheSystemAllows(path) || paths::absolutePath(path).size() > longestPath();
 }
 
 // SQLite keeps memory statistics by default, behind one mutex that every
@@ -336,27 +354,39 @@ std::string folderOf(const std::string& file)
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-// Why a database file, or its folder, cannot be written (the system's own
-// words: "Read-only file system", "Permission denied"); empty when both
-// can. A read-only file system is told as such even to the superuser, whom
-// the modes of files and folders do not stop.
-std::string whyNotWritable(const std::string& file)
+// What of a database file cannot be written, and why (the system's own
+// words: "Read-only file system", "Permission denied"): its folder (where
+// the engine makes and removes its journal) or the file itself; nothing
+// when both can. A read-only file system is told as the folder's even to
+// the superuser, whom the modes of files and folders do not stop.
+struct NotWritable {
+    bool folder = false;   // else the file
+    std::string why;
+};
+std::optional<NotWritable> whyNotWritable(const std::string& file)
 {
     const std::string folder = folderOf(file);
-    if (files::onReadOnlyFileSystem(folder)) return std::strerror(EROFS);
-    for (const std::string& p : {folder, file})
-        if (::access(p.c_str(), W_OK) != 0) return std::strerror(errno);
-    return {};
+    if (files::onReadOnlyFileSystem(folder)) return NotWritable{true, std::strerror(EROFS)};
+    if (::access(folder.c_str(), W_OK) != 0) return NotWritable{true, std::strerror(errno)};
+    if (::access(file.c_str(), W_OK) != 0) return NotWritable{false, std::strerror(errno)};
+    return std::nullopt;
+}
+
+// "its folder '…' cannot be written (…)" or "the file cannot be written (…)".
+std::string whatCannotBeWritten(const NotWritable& what, const std::string& shown)
+{
+    return (what.folder ? "its folder '" + folderOf(shown) + "'" : std::string("the file")) + " cannot be written (" +
+           what.why + ").";
 }
 
 // The failure of a database that was to be written and cannot be, naming
-// its folder and the reason when the file system gives one.
+// what cannot be written and the reason when the file system gives one.
 DbError notWritable(const std::string& file, const std::string& shown)
 {
-    const std::string why = whyNotWritable(file);
-    if (why.empty()) return makeError(code::NoPermission);
-    return makeError(code::NoPermission, "Cannot write to the database '" + shown + "': its folder '" +
-                                             folderOf(shown) + "' cannot be written (" + why + ").");
+    const auto what = whyNotWritable(file);
+    if (!what) return makeError(code::NoPermission);
+    return makeError(code::NoPermission, "Cannot write to the database '" + shown + "': " +
+                                             whatCannotBeWritten(*what, shown));
 }
 
 // Whether a failed read met a change cut short in the file (a crash, a
@@ -368,21 +398,123 @@ bool metCutShortChange(sqlite3* db)
     return db && sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
 }
 
-// Undoes a change cut short in a database file before it is used in any
-// mode: the engine plays its journal back on the first read of a
-// connection that can write, so the file is opened read-write once for
-// that alone. The journal is never removed or renamed by hand, which would
-// leave the half-written pages in the file. Where the file or its folder
-// cannot be written the change cannot be undone, and the failure says so,
-// naming the folder and the reason.
-bool playBackJournal(const std::string& file, const std::string& shown, DbError& err)
+std::mutex& guardMutex()
 {
-    if (const std::string why = whyNotWritable(file); !why.empty()) {
-        err = makeError(code::NoPermission, "Cannot open the database '" + shown +
-                                                "': a change cut short in it must be undone first, and its folder '" +
-                                                folderOf(shown) + "' cannot be written (" + why + ").");
+    static std::mutex m;
+    return m;
+}
+
+Database::CutShortGuard& cutShortGuard()
+{
+    static Database::CutShortGuard g;
+    return g;
+}
+
+// The names an undo of a change cut short uses beside the file: the copies
+// made before it (the file's, and its journal's, each first written under a
+// ".tmp" name), and what a journal that does not fit is set aside as.
+constexpr const char* kBefore = ".ANTES_DE_DESHACER";
+constexpr const char* kTmp = ".tmp";
+constexpr const char* kNotFitting = "-journal.NO_CORRESPONDE";
+
+std::string journalOf(const std::string& file) { return file + "-journal"; }
+
+bool present(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Flushes a file, or a folder's entries, to the disk.
+bool flushToDisk(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A copy of `from` at `to`, on the disk, written under a temporary name
+// first so that `to` exists only whole.
+bool copyWhole(const std::string& from, const std::string& to, std::string& why)
+{
+    const std::string tmp = to + kTmp;
+    ::unlink(tmp.c_str());
+    if (!files::copyFile(from, tmp, true, &why)) return false;
+    if (!flushToDisk(tmp) || ::rename(tmp.c_str(), to.c_str()) != 0) {
+        why = std::strerror(errno);
+        ::unlink(tmp.c_str());
         return false;
     }
+    return true;
+}
+
+// How the engine judges the journal beside `file`, read through a
+// connection that cannot write: hot (to be played back) or not (none, or a
+// writer's whose lock the engine sees). Another failure is given back.
+enum class Journal { NotHot, Hot, Failed };
+Journal judgeJournal(const std::string& file, DbError& err)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        rc = sqlite3_exec(db, "PRAGMA trusted_schema = OFF; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                          nullptr);
+    }
+    Journal j = Journal::NotHot;
+    if (rc != SQLITE_OK) {
+        j = metCutShortChange(db) ? Journal::Hot : Journal::Failed;
+        if (j == Journal::Failed) err = errorFromSqlite(db, rc);
+    }
+    sqlite3_close_v2(db);
+    return j;
+}
+
+// Failures that say the file and its journal do not belong together (the
+// engine reads what the journal put back as damaged or as no database).
+bool notFitting(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+// The first free name to set a journal that does not fit aside as, and the
+// last one taken.
+std::string setAsideName(const std::string& file, int n)
+{
+    return file + kNotFitting + (n > 1 ? "-" + std::to_string(n) : std::string());
+}
+std::string freeSetAsideName(const std::string& file)
+{
+    for (int n = 1;; ++n)
+        if (!present(setAsideName(file, n))) return setAsideName(file, n);
+}
+std::string lastSetAsideName(const std::string& file)
+{
+    std::string last = setAsideName(file, 1);
+    for (int n = 2; present(setAsideName(file, n)); ++n) last = setAsideName(file, n);
+    return last;
+}
+
+DbError setAsideError(const std::string& shown, const std::string& setAside)
+{
+    return makeError(code::CannotOpen, "A change cut short in the database '" + shown +
+                                           "' did not fit it and was set aside as '" + setAside +
+                                           "'; the database was left as it was. If work is missing from it, "
+                                           "restore a backup.");
+}
+
+} // namespace
+
+// Plays back the journal of `file` in place and checks the result (the
+// engine's quick check, then the guard's read): true when it fits. `rc` is
+// the engine's answer when it failed for another reason than not fitting.
+bool Database::playBackAndCheck(const std::string& file, bool& fits, DbError& err)
+{
+    fits = true;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
@@ -391,10 +523,207 @@ bool playBackJournal(const std::string& file, const std::string& shown, DbError&
         rc = sqlite3_exec(db, "PRAGMA trusted_schema = OFF; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
                           nullptr);
     }
-    if (rc != SQLITE_OK) err = errorFromSqlite(db, rc);
-    sqlite3_close_v2(db);
-    return rc == SQLITE_OK;
+    if (rc != SQLITE_OK) {
+        fits = !notFitting(rc);
+        if (fits) err = errorFromSqlite(db, rc);
+        sqlite3_close_v2(db);
+        return false;
+    }
+    reachCutShortStep("played back");
+    std::vector<std::vector<std::string>> rows;
+    DbError e;
+    if (!queryTexts(db, "PRAGMA quick_check", {}, rows, e)) {
+        fits = !notFitting(sqlite3_extended_errcode(db));
+        if (fits) err = e;
+        sqlite3_close_v2(db);
+        return false;
+    }
+    if (rows.size() != 1 || rows.front().empty() || rows.front().front() != "ok") {
+        fits = false;
+        sqlite3_close_v2(db);
+        return false;
+    }
+    // Another file's journal without this file's first page puts its pages
+    // where this file has none: the file is then longer than the database
+    // its own header describes (which the engine reads as whole). Played
+    // back onto its own file, a journal leaves them the same length.
+    std::vector<std::vector<std::string>> pages, size;
+    struct stat st {};
+    if (!queryTexts(db, "PRAGMA page_count", {}, pages, e) || !queryTexts(db, "PRAGMA page_size", {}, size, e) ||
+        pages.empty() || size.empty() || ::stat(file.c_str(), &st) != 0 ||
+        std::atoll(pages[0][0].c_str()) * std::atoll(size[0][0].c_str()) != static_cast<long long>(st.st_size)) {
+        fits = false;
+        sqlite3_close_v2(db);
+        return false;
+    }
+    std::function<bool(Database&)> check;
+    {
+        std::lock_guard lock(guardMutex());
+        check = cutShortGuard().fits;
+    }
+    if (!check) {
+        sqlite3_close_v2(db);
+        return true;
+    }
+    // The guard reads through the layer, on this connection: the lock file
+    // is held already, exclusively.
+    auto p = std::make_unique<Private>();
+    p->db = db;
+    p->path = file;
+    p->readOnly = true;
+    registerTextFunctions(db);
+    std::shared_ptr<Database> base(new Database(std::move(p)));
+    fits = check(*base);
+    base->close();
+    return fits;
 }
+
+// Undoes a change cut short in a database file before it is used in any
+// mode (see settle() in database.h). Only a journal is looked for, and the
+// copies of an undo cut short: a file without either costs two lookups.
+bool Database::undoCutShortChange(const std::string& file, const std::string& shown, bool forWriting, DbError& err)
+{
+    const std::string journal = journalOf(file);
+    const std::string before = file + kBefore;
+    const std::string journalBefore = journal + kBefore;
+    const bool unfinished = present(before);
+    const bool hasJournal = present(journal);
+    if (!unfinished && !hasJournal && !present(journalBefore)) return true;
+    // A writer's journal whose lock the engine sees is the writer's own.
+    if (!unfinished && hasJournal) {
+        const Journal j = judgeJournal(file, err);
+        if (j == Journal::Failed) return false;
+        if (j == Journal::NotHot) return true;
+    }
+    if (const auto what = whyNotWritable(file)) {
+        if (forWriting) {   // told as any write to it would be
+            err = notWritable(file, shown);
+            return false;
+        }
+        err = makeError(code::NoPermission, "Cannot open the database '" + shown +
+                                                "': a change cut short in it must be undone first, and " +
+                                                whatCannotBeWritten(*what, shown));
+        return false;
+    }
+    // Nobody else whose lock is seen may have the file open meanwhile: one
+    // of them could be the writer.
+    SidecarLock hold;
+    if (!hold.acquire(file, shown, true, false, err)) {
+        if (err.number == code::FileInUse)
+            err = makeError(code::FileInUse, "Cannot open the database '" + shown +
+                                                 "' now: a change cut short in it must be undone first, and another "
+                                                 "user has it open. Try again when it is free.");
+        return false;
+    }
+    const std::string folder = folderOf(file);
+    // An undo cut short: the file and its journal go back as they were
+    // before it, and it starts again; or, where the journal was already
+    // being set aside (its copy gone, no journal), the setting aside ends.
+    if (unfinished) {
+        if (!present(journalBefore) && !present(journal)) {
+            if (::rename(before.c_str(), file.c_str()) != 0) {
+                err = makeError(code::NoPermission, "Cannot open the database '" + shown +
+                                                        "': a change cut short in it must be undone first, and " +
+                                                        whatCannotBeWritten(NotWritable{false, std::strerror(errno)},
+                                                                            shown));
+                return false;
+            }
+            flushToDisk(folder);
+            err = setAsideError(shown, lastSetAsideName(file));
+            return false;
+        }
+        const bool journalCopied = present(journalBefore);
+        if (journalCopied && ::rename(journalBefore.c_str(), journal.c_str()) != 0) {
+            err = makeError(code::DiskError, "Disk or network error: " + std::string(std::strerror(errno)));
+            return false;
+        }
+        if (journalCopied) reachCutShortStep("journal put back");
+        if (::rename(before.c_str(), file.c_str()) != 0) {
+            err = makeError(code::DiskError, "Disk or network error: " + std::string(std::strerror(errno)));
+            return false;
+        }
+        flushToDisk(folder);
+    }
+    ::unlink((before + kTmp).c_str());
+    ::unlink((journalBefore + kTmp).c_str());
+    ::unlink(journalBefore.c_str());
+    if (!present(journal)) return true;
+    const Journal j = judgeJournal(file, err);
+    if (j == Journal::Failed) return false;
+    if (j == Journal::NotHot) return true;
+    // A workstation whose locks this machine does not see may be the writer.
+    std::function<std::string(const std::string&)> otherWriter;
+    {
+        std::lock_guard lock(guardMutex());
+        otherWriter = cutShortGuard().otherWriter;
+    }
+    if (otherWriter) {
+        if (const std::string presence = otherWriter(file); !presence.empty()) {
+            err = makeError(code::FileInUse, "Another workstation may be in the middle of a change of '" + shown +
+                                                 "': it is left as it is while the presence file '" + presence +
+                                                 "' is there. If no other workstation is running the program, "
+                                                 "remove that file and start again.");
+            return false;
+        }
+    }
+    // The copies first (the journal's, then the file's, whose name says
+    // both are whole), then the journal played back in place and checked.
+    std::string why;
+    if (!copyWhole(journal, journalBefore, why) || (reachCutShortStep("journal copied"), !copyWhole(file, before, why))) {
+        ::unlink(journalBefore.c_str());
+        err = makeError(code::NoPermission, "Cannot open the database '" + shown +
+                                                "': a change cut short in it must be undone first, and a copy of it "
+                                                "cannot be made beside it (" + why + ").");
+        return false;
+    }
+    flushToDisk(folder);
+    reachCutShortStep("copied");
+    bool fits = true;
+    if (playBackAndCheck(file, fits, err)) {
+        reachCutShortStep("checked");
+        ::unlink(before.c_str());
+        reachCutShortStep("copy of the file removed");
+        ::unlink(journalBefore.c_str());
+        flushToDisk(folder);
+        return true;
+    }
+    if (fits) {
+        // Another failure (a full disk, an I/O error): the file and its
+        // journal go back as they were, for a later open to try again.
+        const DbError failure = err;
+        ::rename(journalBefore.c_str(), journal.c_str());
+        ::rename(before.c_str(), file.c_str());
+        flushToDisk(folder);
+        err = failure;
+        return false;
+    }
+    // Not this file's journal: the copy goes back, and the journal's copy is
+    // kept aside under a name that says so.
+    ::unlink(journal.c_str());
+    reachCutShortStep("journal removed");
+    const std::string setAside = freeSetAsideName(file);
+    ::rename(journalBefore.c_str(), setAside.c_str());
+    flushToDisk(folder);
+    reachCutShortStep("journal set aside");
+    ::rename(before.c_str(), file.c_str());
+    flushToDisk(folder);
+    err = setAsideError(shown, setAside);
+    return false;
+}
+
+void Database::setCutShortGuard(CutShortGuard guard)
+{
+    std::lock_guard lock(guardMutex());
+    cutShortGuard() = std::move(guard);
+}
+
+bool Database::mayHaveCutShortChange(const std::string& path)
+{
+    const std::string file = resolvedPath(path);
+    return present(journalOf(file)) || present(file + kBefore) || present(journalOf(file) + kBefore);
+}
+
+namespace {
 
 } // namespace
 
@@ -476,6 +805,7 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
     p->path = path;
     p->readOnly = readOnly;
     p->exclusive = exclusive;
+    if (!working && !undoCutShortChange(file, path, !readOnly, err)) return nullptr;
     if (!working && !p->lock.acquire(file, path, exclusive, readOnly, err)) return nullptr;
 
     configurarSqlite();
@@ -493,7 +823,11 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
         else if (e.number == code::CannotOpen)
             e.description = "Cannot open database '" + path + "'. The file may be damaged.";
         else if (e.number == code::NoPermission && e.description == standardErrorText(code::NoPermission))
-            e.description = "Cannot open the file '" + path + "'. You may not have permission to use it or its folder.";
+            e.description = pathTooLong(path) ? "Cannot open the file '" + path +
+                                                    "': its path is longer than the system allows (at most " +
+                                                    std::to_string(longestPath()) + " bytes)."
+                                              : "Cannot open the file '" + path +
+                                                    "'. You may not have permission to use it or its folder.";
         err = std::move(e);
         sqlite3_close_v2(p->db);
         p->db = nullptr;
@@ -525,7 +859,9 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
         if (working || undone || !metCutShortChange(p->db)) return fail(e);
         sqlite3_close_v2(p->db);
         p->db = nullptr;
-        if (!playBackJournal(file, path, err)) return nullptr;
+        p->lock.release();   // undone only under an exclusive hold of its own
+        if (!undoCutShortChange(file, path, !readOnly, err) || !p->lock.acquire(file, path, exclusive, readOnly, err))
+            return nullptr;
         undone = true;
     }
     DbError e;
@@ -619,6 +955,7 @@ bool Database::attachReadOnly(const std::string& path, const std::string& alias,
     if (working && !propio.reopen(path, O_RDONLY, err)) return false;
     const std::string file = working ? path : resolvedPath(path);
     auto lock = std::make_unique<SidecarLock>();
+    if (!working && !undoCutShortChange(file, path, false, err)) return false;
     if (!working && !lock->acquire(file, path, false, true, err)) return false;
 
     const std::string uri = "file:" + detail::uriPath(file) + (working ? "?mode=ro&nolock=1" : "?mode=ro");
@@ -640,7 +977,8 @@ bool Database::attachReadOnly(const std::string& path, const std::string& alias,
             execInternal(d->db, ("DETACH DATABASE " + quoteIdentifier(alias)).c_str(), ignorado);
         }
         if (working || undone || !cutShort) return false;
-        if (!playBackJournal(file, path, err)) return false;
+        lock->release();   // undone only under an exclusive hold of its own
+        if (!undoCutShortChange(file, path, false, err) || !lock->acquire(file, path, false, true, err)) return false;
         undone = true;
     }
     err.clear();
@@ -1025,15 +1363,26 @@ std::optional<std::vector<bool>> Database::tableHasColumns(std::string_view name
 
 std::optional<ColumnDeclaration> Database::columnDeclaration(std::string_view table, std::string_view column)
 {
-    std::string real;
-    if (!findTable(table, real) || column.find('\0') != std::string_view::npos) return std::nullopt;
+    if (!d->db || table.find('\0') != std::string_view::npos || column.find('\0') != std::string_view::npos)
+        return std::nullopt;
     const std::string name(column);
     const char* type = nullptr;
     const char* collation = nullptr;
     int notNull = 0, primaryKey = 0;
-    if (sqlite3_table_column_metadata(d->db, "main", real.c_str(), name.c_str(), &type, &collation, &notNull,
-                                      &primaryKey, nullptr) != SQLITE_OK)
-        return std::nullopt;
+    const auto declared = [&](const std::string& real) {
+        return sqlite3_table_column_metadata(d->db, "main", real.c_str(), name.c_str(), &type, &collation, &notNull,
+                                             &primaryKey, nullptr) == SQLITE_OK;
+    };
+    // A name the engine finds itself, by its hash of names, needs no walk of
+    // the catalogue (a design check asks for every column of thousands of
+    // tables); one of those findTable() leaves out (the engine's own, the
+    // stored-query catalogue), a view, or one that only our comparison of
+    // letters finds, is looked up by findTable().
+    const bool direct = compareNoCase(table.substr(0, 7), "sqlite_") != 0 && compareNoCase(table, kQueryCatalogue) != 0;
+    if (!direct || !declared(std::string(table))) {
+        std::string real;
+        if (!findTable(table, real) || !declared(real)) return std::nullopt;
+    }
     return ColumnDeclaration{type ? type : "", collation ? collation : "BINARY", notNull != 0, primaryKey != 0};
 }
 

@@ -57,6 +57,7 @@
 
 #include "platform/value.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -135,14 +136,43 @@ public:
 
     // Every open and attach first undoes a change cut short in the file (a
     // crash, a power cut or a kill in the middle of a write transaction
-    // leaves the engine's journal beside it), whatever the mode asked for:
-    // the file is opened read-write once for that, and the journal is never
-    // removed or renamed by hand. Where the file or its folder cannot be
-    // written, the open fails with 3051 naming the folder and the reason.
-    // settle() does only that (a shared, read-only open let go at once), for
-    // a caller about to copy the file's bytes, which would otherwise keep the
-    // half-written pages without what undoes them.
+    // leaves the engine's journal beside it), whatever the mode asked for,
+    // and only while it holds the lock file exclusively: another opener
+    // whose lock is seen may be writing (the open then fails with 3045).
+    // Where the guard below names another workstation's presence file, the
+    // journal is left as it is and the open fails with 3045 naming that
+    // file. Under the hold the file and its journal are copied aside, the
+    // journal is played back in place, and the result is checked (the
+    // engine's quick check and the guard's own read); a journal that does
+    // not fit the file (another file's, put there by hand) has the copy put
+    // back and is set aside as "<file>-journal.NO_CORRESPONDE" (a number
+    // after it when that is taken), and the open fails with 3049 saying so
+    // (the next open finds the file as it was). A kill in the middle leaves
+    // the copies, which the next open puts back before it starts again.
+    // Where the file or its folder cannot be written, the open fails with
+    // 3051 naming which and the reason. settle() does only that (a shared,
+    // read-only open let go at once), for a caller about to copy the file's
+    // bytes, which would otherwise keep the half-written pages without what
+    // undoes them.
     static bool settle(const std::string& path, DbError& err);
+
+    // What the program knows that this layer does not, asked before a change
+    // cut short is undone (installed once, before the first open; either
+    // part may be empty):
+    // - otherWriter(file): the presence file of another workstation that may
+    //   be in the middle of a change of `file` through a share whose locks
+    //   this machine does not see; empty when there is none.
+    // - fits(db): whether the file just played back reads as one of the
+    //   program's (its own version read); false sets the journal aside.
+    struct CutShortGuard {
+        std::function<std::string(const std::string& file)> otherWriter;
+        std::function<bool(Database& db)> fits;
+    };
+    static void setCutShortGuard(CutShortGuard guard);
+    // Whether a change cut short may wait beside `path` (its journal, or the
+    // copies of an undo that was itself cut short): work done ahead leaves
+    // such a file to the steps that tell the user what they meet.
+    static bool mayHaveCutShortChange(const std::string& path);
 
     // Work done ahead (the start-up's): a read-only, shared connection that
     // nobody else holds is kept for the next read-only, shared open of the
@@ -262,6 +292,8 @@ private:
     explicit Database(std::unique_ptr<Private> d);
     static std::shared_ptr<Database> openFile(const std::string& path, bool exclusive, bool readOnly,
                                               DbError& err);
+    static bool undoCutShortChange(const std::string& file, const std::string& shown, bool forWriting, DbError& err);
+    static bool playBackAndCheck(const std::string& file, bool& fits, DbError& err);
     std::unique_ptr<Recordset> openStatement(const std::string& sql, RecordsetType type, DbError& err,
                                              const std::vector<Value>& positional, const NamedParams* named,
                                              const std::string& editableTable);

@@ -119,6 +119,15 @@ bool bindValue(sqlite3_stmt* stmt, int index, const Value& value, DbError& err);
 // After the last statement: values that no parameter took are an error.
 bool checkAllParametersUsed(const BindState& state, DbError& err);
 
+// Where an undo of a change cut short has got to (the copies made, the
+// journal played back, ...), told to a test that stops the process there;
+// nothing is told when no test asks.
+inline void (*cutShortStepReached)(const char* step) = nullptr;
+inline void reachCutShortStep(const char* step)
+{
+    if (cutShortStepReached) cutShortStepReached(step);
+}
+
 // Holds the lock file beside a database (see database.h).
 class SidecarLock {
 public:

@@ -11,12 +11,14 @@
 // two cases apart: it fails too while another opener holds the file
 // exclusively (3356), and succeeds while others only share it (3045).
 #include "platform/db_internal.h"
+#include "platform/shared_folder.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kovel::db::detail {
@@ -47,11 +49,36 @@ namespace kovel::db::detail {
 
 namespace {
 
-int openLockFile(const std::string& path)
+// The lock file opened for writing, made when missing with the access the
+// umask gives and that of its database file besides (whoever may write the
+// database may write its lock file: in an office's shared folder the other accounts of
+// the group hold it exclusively through a descriptor of their own). A lock
+// file that exists but is not ours to write (one made before under another
+// umask) is opened for reading: a shared hold makes do with that, and so
+// does an exclusive one where the system lets it (a local file system);
+// where an exclusive lock needs a descriptor open for writing (Linux NFS
+// makes it a byte-range write lock) the attempt fails with EBADF, and
+// `readOnlyFile` tells the caller why.
+int openLockFile(const std::string& path, const std::string& databaseFile, bool& readOnlyFile)
 {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);   // exists, but not ours to write: flock still works
+    readOnlyFile = false;
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            struct stat base {}, made {};
+            if (::stat(databaseFile.c_str(), &base) == 0 && ::fstat(fd, &made) == 0)
+                files::shareFile(fd, (made.st_mode | base.st_mode) & 0666);
+        } else if (errno == EEXIST) {
+            fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        }
+    }
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        const int why = errno;
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        readOnlyFile = fd >= 0;
+        errno = why;
+    }
     return fd;
 }
 
@@ -72,7 +99,8 @@ bool SidecarLock::acquire(const std::string& databaseFile, const std::string& sh
 {
     release();
     const std::string lockPath = sidecarPath(databaseFile);
-    int fd = openLockFile(lockPath);
+    bool readOnlyFile = false;
+    int fd = openLockFile(lockPath, databaseFile, readOnlyFile);
     if (fd < 0) {
         if (readOnly) return true;   // read-only install folder: nobody can write there anyway
         err = makeError(code::NoPermission, "Cannot open the file '" + shownPath + "': its lock file '" + lockPath +
@@ -91,7 +119,8 @@ bool SidecarLock::acquire(const std::string& databaseFile, const std::string& sh
         if (exclusive) {
             // Shared openers only, or one exclusive holder? A shared lock on
             // a second descriptor succeeds only in the first case.
-            int probe = openLockFile(lockPath);
+            bool unused = false;
+            int probe = openLockFile(lockPath, databaseFile, unused);
             int e2 = 0;
             if (probe >= 0) {
                 heldExclusively = !tryLock(probe, LOCK_SH, e2);
@@ -107,6 +136,12 @@ bool SidecarLock::acquire(const std::string& databaseFile, const std::string& sh
     }
 
     ::close(fd);
+    if (exclusive && readOnlyFile && error == EBADF) {
+        // Passed over, and said so: held alone only through writing.
+        err = makeError(code::NoPermission, "Cannot open the file '" + shownPath + "' exclusively: its lock file '" +
+                                                lockPath + "' can be read but not written.");
+        return false;
+    }
     err = makeError(code::NoPermission, "Cannot open the file '" + shownPath + "': its lock file '" + lockPath +
                                             "' cannot be locked (" + std::strerror(error) + ").");
     return false;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -195,6 +196,18 @@ std::FILE* openStream(const std::string& path, int flags, mode_t mode, std::stri
         errno = e;
     }
     return f;
+}
+
+bool longerThanTheSystemAllows(const std::string& path)
+{
+    const std::string absolute = paths::absolutePath(paths::nativePath(path));
+    if (absolute.size() >= PATH_MAX) return true;
+    for (std::size_t i = 0; i < absolute.size();) {
+        const std::size_t end = std::min(absolute.find('/', i), absolute.size());
+        if (end - i > NAME_MAX) return true;
+        i = end + 1;
+    }
+    return false;
 }
 
 std::string failureText(int errnum, const std::string& path)

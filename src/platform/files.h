@@ -44,6 +44,12 @@ int openFile(const std::string& path, int flags, mode_t mode = 0600, std::string
 // failure.
 std::FILE* openStream(const std::string& path, int flags, mode_t mode = 0600, std::string* error = nullptr);
 
+// True when `path`, made absolute as paths::absolutePath() makes it, is
+// longer than the system takes a path (PATH_MAX bytes, the final zero
+// included) or one of its steps longer than it takes a name (NAME_MAX): the
+// system refuses it whatever the permissions.
+bool longerThanTheSystemAllows(const std::string& path);
+
 // The words above for the system error `errnum` met on `path`
 // (paths::lostTempFolderText() for a path of a working folder that no
 // longer holds).

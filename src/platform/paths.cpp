@@ -10,6 +10,7 @@
 #include "platform/working_folder.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -208,13 +209,6 @@ bool guardar(CarpetaGuardada& c, const std::string& base, bool& deCarpetaPropia)
     return true;
 }
 
-// "/a/b/" and "/a/b" name the same folder; the empty last component of the
-// first would only get in the way of comparing components.
-fs::path withoutFinalSeparator(const fs::path& p)
-{
-    return (p.has_relative_path() && !p.has_filename()) ? p.parent_path() : p;
-}
-
 // The first step of `folder`'s path that is not there: the disk's own
 // folder where the data folder is on a disk that is not connected.
 std::string firstMissingStep(const std::string& folder)
@@ -323,10 +317,31 @@ std::string systemFolder()
     return configured.empty() ? windowsFolder() : withoutFinalSlash(configured);
 }
 
+namespace {
+
+// The programs hand one another the names of files of the working folder in
+// a parameter file, whose reader takes at most 254 characters; below the
+// place lie the run folder ("/run-", a process number of up to seven
+// digits, "-" and six letters) and the file ("/ZEV", six letters, ".TMP").
+constexpr std::size_t kLongestHandedName = 254;
+constexpr std::size_t kBelowThePlace = 19 + 14;
+
+bool handedNamesFit(const std::string& place)
+{
+    return place.size() + kBelowThePlace <= kLongestHandedName;
+}
+
+} // namespace
+
 std::string userTempFolder()
 {
-    if (std::string folder = sharedTempPlace(); madePrivate(folder)) return folder;
-    if (std::string folder = dataTempPlace(); madePrivate(folder)) return folder;
+    // A place whose files' names would not fit is passed over for the next;
+    // when none fits, the first usable is taken all the same, and the print
+    // module tells the name too long for what it is.
+    const std::string places[] = {sharedTempPlace(), dataTempPlace()};
+    for (const bool fitting : {true, false})
+        for (const std::string& folder : places)
+            if ((!fitting || handedNamesFit(folder)) && madePrivate(folder)) return folder;
     return {};
 }
 
@@ -453,36 +468,75 @@ std::string nativePath(const std::string& path)
     return out;
 }
 
+namespace {
+
+// The steps of `path` ("/" a path's first one when absolute), with every
+// "." and every empty step (doubled and final slashes) left out; ".." is
+// kept as it stands, for only the system knows where it leads: after a
+// link, to the parent of the link's target, not back to the folder the
+// link lies in.
+std::vector<std::string> foldedSteps(const std::string& path)
+{
+    std::vector<std::string> steps;
+    if (!path.empty() && path.front() == '/') steps.emplace_back("/");
+    for (std::size_t i = 0; i < path.size();) {
+        const std::size_t end = std::min(path.find('/', i), path.size());
+        const std::string step = path.substr(i, end - i);
+        if (!step.empty() && step != ".") steps.push_back(step);
+        i = end + 1;
+    }
+    return steps;
+}
+
+std::string joinedSteps(const std::vector<std::string>& steps)
+{
+    std::string out;
+    for (const std::string& step : steps) {
+        if (!out.empty() && out.back() != '/') out += '/';
+        out += step;
+    }
+    return out.empty() ? std::string(".") : out;
+}
+
+// `path` made absolute and folded as absolutePath() does; empty when it is
+// relative and the current folder cannot be known.
+std::string absoluteOrEmpty(const std::string& path)
+{
+    const std::string absolute = absolutePath(path.empty() ? std::string(".") : path);
+    return (!absolute.empty() && absolute.front() == '/') ? absolute : std::string();
+}
+
+} // namespace
+
 std::string absolutePath(const std::string& path)
 {
     if (path.empty()) return path;
-    fs::path p(nativePath(path));
-    if (p.is_relative()) {
+    std::string p = nativePath(path);
+    if (p.front() != '/') {
         std::error_code ec;
         const fs::path cwd = fs::current_path(ec);
-        if (!ec) p = cwd / p;
+        if (!ec) p = cwd.string() + "/" + p;
     }
-    return withoutFinalSlash(p.lexically_normal().string());
+    return joinedSteps(foldedSteps(p));
 }
 
 bool isInside(const std::string& folder, const std::string& path)
 {
-    std::error_code ec;
-    fs::path base(nativePath(folder));
-    if (base.is_relative()) {
-        fs::path cwd = fs::current_path(ec);
-        if (ec) return false;
-        base = cwd / base;
-    }
-    base = withoutFinalSeparator(base.lexically_normal());
-    fs::path target(nativePath(path));
-    if (target.is_relative()) target = base / target;
-    target = withoutFinalSeparator(target.lexically_normal());
+    const std::string base = absoluteOrEmpty(folder);
+    if (base.empty()) return false;
+    std::string target = nativePath(path);
+    if (target.empty() || target.front() != '/') target = base + "/" + target;
+    const std::vector<std::string> b = foldedSteps(base), t = foldedSteps(target);
 
-    // Compare whole components, so that "/a/bc" is not inside "/a/b".
-    auto t = target.begin();
-    for (auto b = base.begin(); b != base.end(); ++b, ++t) {
-        if (t == target.end() || *b != *t) return false;
+    // The folder's steps as they are written, whole steps, so that "/a/bc"
+    // is not inside "/a/b"; a ".." among them leads where the system takes
+    // it, the same for both.
+    if (t.size() < b.size() || !std::equal(b.begin(), b.end(), t.begin())) return false;
+    // Below the folder, a ".." may not climb above it.
+    long depth = 0;
+    for (auto s = t.begin() + static_cast<long>(b.size()); s != t.end(); ++s) {
+        depth += *s == ".." ? -1 : 1;
+        if (depth < 0) return false;
     }
     return true;
 }

@@ -23,8 +23,12 @@
 //                    closed to others, else dataFolder()/tmp when that one
 //                    is; each is made so when missing, and what stands
 //                    there otherwise (a link, a folder of another user or
-//                    open to others) is left as it is and not used. Empty
-//                    when neither place holds a private folder.
+//                    open to others) is left as it is and not used. A place
+//                    so long that the names of the files the programs hand
+//                    one another under it would pass the 254 characters the
+//                    print module reads of a name is passed over for the
+//                    other (taken only when neither fits). Empty when
+//                    neither place holds a private folder.
 //   tempFolder()     this process's own working folder inside it
 //                    (process_folders.h): held under a lock while the
 //                    process lives, removed with everything in it at its
@@ -136,21 +140,26 @@ bool prepareDataFolder();
 std::string nativePath(const std::string& path);
 
 // `path` (native, as nativePath() gives it) made absolute against the
-// current folder, "." and ".." resolved lexically, no link followed, without
-// a final "/"; an empty path stays empty, and a relative one stays relative
-// when the current folder cannot be known (it was removed). A name the user gives (the environment,
-// the command line, a parameter file, an INI value) is relative to the
-// current folder: the programs make it absolute here once, where they take
-// it in.
+// current folder: joined to it, every "." and doubled or final "/" left out,
+// and ".." kept as it stands, never resolved here (after a link the system
+// takes it to the parent of the link's target, which only the system
+// knows); no link followed. An empty path stays empty, and a relative one
+// stays relative when the current folder cannot be known (it was removed). A
+// name the user gives (the environment, the command line, a parameter file,
+// an INI value) is relative to the current folder: the programs make it
+// absolute here once, where they take it in. Two names of one place can
+// differ as text: a caller that asks whether two are the same place asks the
+// system (device and inode), not the text.
 std::string absolutePath(const std::string& path);
 
-// True when `path` stays inside `folder` once "." and ".." are resolved
-// (lexically; symbolic links are not followed). A relative path is taken
-// relative to `folder`; an absolute one must lie under it. Backslashes count
-// as separators, as nativePath() would turn them into. The folder itself
-// counts as inside. Being lexical, it suits names that are only compared or
-// removed (a removal takes the link itself); a write checks
-// writeStaysInside() below.
+// True when `path` stays inside `folder`, told from the names alone: the
+// folder's steps (as absolutePath() folds them) begin the path's, and below
+// them no ".." climbs above the folder. A relative path is taken relative to
+// `folder`; an absolute one must lie under it, written the same way.
+// Backslashes count as separators, as nativePath() would turn them into. The
+// folder itself counts as inside. Being told from the names, it suits names
+// that are only compared or removed (a removal takes the link itself); a
+// write checks writeStaysInside() below.
 bool isInside(const std::string& folder, const std::string& path);
 
 // True when a write to `path` lands inside `folder` on the disk as it is:

@@ -151,11 +151,18 @@ constexpr RunTimeText kDatabaseTexts[] = {
     {"Cannot open the file. You may not have permission to use it or its folder.",
      "No se puede abrir el archivo. Puede que no tenga permiso para usarlo o para usar su carpeta.",
      "Ezin da fitxategia ireki. Baliteke hura edo haren karpeta erabiltzeko baimenik ez izatea."},
+    {"Cannot open the file '%1': its path is longer than the system allows (at most %2 bytes).",
+     "No se puede abrir el archivo '%1': su ruta es más larga de lo que admite el sistema (como mucho %2 bytes).",
+     "Ezin da '%1' fitxategia ireki: haren bidea sistemak onartzen duena baino luzeagoa da (gehienez %2 byte)."},
     {"Cannot open the file '%1': it is a folder.", "No se puede abrir el archivo '%1': es una carpeta.",
      "Ezin da '%1' fitxategia ireki: karpeta bat da."},
     {"Cannot open the file '%1': its lock file '%2' cannot be created (%3).",
      "No se puede abrir el archivo '%1': no se puede crear su archivo de bloqueo '%2' (%3).",
      "Ezin da '%1' fitxategia ireki: ezin da haren '%2' blokeo-fitxategia sortu (%3)."},
+    {"Cannot open the file '%1' exclusively: its lock file '%2' can be read but not written.",
+     "No se puede abrir el archivo '%1' en exclusiva: su archivo de bloqueo '%2' se puede leer, pero no escribir.",
+     "Ezin da '%1' fitxategia modu esklusiboan ireki: haren '%2' blokeo-fitxategia irakur daiteke, baina ez "
+     "idatzi."},
     {"Cannot open the file '%1': its lock file '%2' cannot be locked (%3).",
      "No se puede abrir el archivo '%1': no se puede bloquear su archivo de bloqueo '%2' (%3).",
      "Ezin da '%1' fitxategia ireki: ezin da haren '%2' blokeo-fitxategia blokeatu (%3)."},
@@ -168,6 +175,41 @@ constexpr RunTimeText kDatabaseTexts[] = {
     {"Cannot write to the database '%1': its folder '%2' cannot be written (%3).",
      "No se puede escribir en la base de datos '%1': no se puede escribir en su carpeta '%2' (%3).",
      "Ezin da '%1' datu-basean idatzi: ezin da haren '%2' karpetan idatzi (%3)."},
+    {"Cannot open the database '%1': a change cut short in it must be undone first, and the file cannot be "
+     "written (%2).",
+     "No se puede abrir la base de datos '%1': hay que deshacer primero un cambio que quedó a medias en ella, y no se "
+     "puede escribir en el propio archivo (%2).",
+     "Ezin da '%1' datu-basea ireki: lehenik erdizka geratu zen aldaketa bat desegin behar da, eta ezin da "
+     "fitxategian bertan idatzi (%2)."},
+    {"Cannot write to the database '%1': the file cannot be written (%2).",
+     "No se puede escribir en la base de datos '%1': no se puede escribir en el propio archivo (%2).",
+     "Ezin da '%1' datu-basean idatzi: ezin da fitxategian bertan idatzi (%2)."},
+    {"Cannot open the database '%1' now: a change cut short in it must be undone first, and another user has it "
+     "open. Try again when it is free.",
+     "No se puede abrir ahora la base de datos '%1': hay que deshacer primero un cambio que quedó a medias en ella, y "
+     "otro usuario la tiene abierta. Vuelva a intentarlo cuando quede libre.",
+     "Ezin da orain '%1' datu-basea ireki: lehenik erdizka geratu zen aldaketa bat desegin behar da, eta beste "
+     "erabiltzaile batek irekita dauka. Saiatu berriro libre dagoenean."},
+    {"Cannot open the database '%1': a change cut short in it must be undone first, and a copy of it cannot be made "
+     "beside it (%2).",
+     "No se puede abrir la base de datos '%1': hay que deshacer primero un cambio que quedó a medias en ella, y no se "
+     "puede hacer una copia de ella a su lado (%2).",
+     "Ezin da '%1' datu-basea ireki: lehenik erdizka geratu zen aldaketa bat desegin behar da, eta ezin da haren "
+     "kopia bat egin haren ondoan (%2)."},
+    {"Another workstation may be in the middle of a change of '%1': it is left as it is while the presence file "
+     "'%2' is there. If no other workstation is running the program, remove that file and start again.",
+     "Puede que otro puesto de trabajo esté a mitad de un cambio de '%1': se deja como está mientras exista el "
+     "archivo de presencia '%2'. Si ningún otro puesto está usando el programa, borre ese archivo y vuelva a "
+     "empezar.",
+     "Baliteke beste lanpostu bat '%1' fitxategiaren aldaketa baten erdian egotea: dagoen bezala uzten da '%2' "
+     "presentzia-fitxategia dagoen bitartean. Beste lanposturen batek programa erabiltzen ez badu, ezabatu "
+     "fitxategi hori eta hasi berriro."},
+    {"A change cut short in the database '%1' did not fit it and was set aside as '%2'; the database was left as it "
+     "was. If work is missing from it, restore a backup.",
+     "Un cambio que quedó a medias en la base de datos '%1' no correspondía a ella y se ha apartado como '%2'; la "
+     "base de datos se ha dejado como estaba. Si falta trabajo en ella, recupere una copia de seguridad.",
+     "'%1' datu-basean erdizka geratu zen aldaketa bat ez zegokion hari, eta '%2' gisa alde batera utzi da; "
+     "datu-basea zegoen bezala utzi da. Lanik falta bada, berreskuratu segurtasun kopia bat."},
     {"Cannot create the file '%1': %2.", "No se puede crear el archivo '%1': %2.",
      "Ezin da '%1' fitxategia sortu: %2."},
     {"You attempted to open a database that is already opened exclusively by another user. Try again when the "

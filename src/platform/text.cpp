@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 
 namespace kovel::text {
@@ -190,28 +191,60 @@ std::string lowerAscii(std::string_view s)
     return r;
 }
 
-std::string withCodePoints(std::string_view s)
+namespace {
+
+// The shown part of a name and what follows it in brackets (empty when
+// nothing does): its length when it is cut, and the code points of the
+// first few characters that need them.
+std::pair<std::string, std::string> shownName(std::string_view s, bool basque)
 {
-    if (isAscii(s)) return std::string(s);
-    std::string puntos;
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t n = 1;
-        const char32_t cp = decodeAt(s, i, n);
-        if (cp >= 0x80) {
+    const long length = len(s);
+    const bool cut = length > kShownNameLength;
+    std::string shown(cut ? left(s, kShownNameLength) + "…" : std::string(s));
+    std::string after;
+    if (cut) after = withThousands(length) + (basque ? " karaktere" : " caracteres");
+    if (!isAscii(s)) {
+        std::string points;
+        int listed = 0;
+        for (std::size_t i = 0; i < s.size();) {
+            std::size_t n = 1;
+            const char32_t cp = decodeAt(s, i, n);
+            i += n;
+            if (cp < 0x80) continue;
+            if (listed == kShownCodePoints) {
+                points += ", …";
+                break;
+            }
             char buf[16];
             if (cp >= kStrayBase) std::snprintf(buf, sizeof buf, "0x%02X", static_cast<unsigned>(cp - kStrayBase));
             else std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
-            puntos += (puntos.empty() ? "" : ", ") + std::string(buf);
+            points += (points.empty() ? "" : ", ") + std::string(buf);
+            ++listed;
         }
-        i += n;
+        after += (after.empty() ? "" : "; ") + points;
     }
-    return std::string(s) + " (" + puntos + ")";
+    return {shown, after};
 }
 
-std::string quotedWithCodePoints(std::string_view s)
+} // namespace
+
+std::string withCodePoints(std::string_view s, bool basque)
 {
-    const std::string con = withCodePoints(s);
-    return "'" + std::string(s) + "'" + con.substr(s.size());
+    const auto [shown, after] = shownName(s, basque);
+    return after.empty() ? shown : shown + " (" + after + ")";
+}
+
+std::string quotedWithCodePoints(std::string_view s, bool basque)
+{
+    const auto [shown, after] = shownName(s, basque);
+    return "'" + shown + "'" + (after.empty() ? "" : " (" + after + ")");
+}
+
+std::string withThousands(long long n)
+{
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ".");
+    return (n < 0 ? "-" : "") + digits;
 }
 
 long len(std::string_view s)

@@ -42,11 +42,22 @@ std::string lowerAscii(std::string_view s);
 // A name as a box shows it: itself when it is plain ASCII; otherwise
 // followed by the code points of its other characters, so that a user can
 // tell it from the name it looks like ("PERSОNAS (U+041E)"); a byte that is
-// no part of a UTF-8 character is shown as "0xNN".
-std::string withCodePoints(std::string_view s);
-// The same with the name in single quotes, the code points after them
-// ("'PERSОNAS' (U+041E)"), as boxes quote names.
-std::string quotedWithCodePoints(std::string_view s);
+// no part of a UTF-8 character is shown as "0xNN". Only the first
+// kShownCodePoints of them are listed, ", …" after them when there are
+// more. A name longer than kShownNameLength characters is shown cut to
+// them, "…" after it, with its length in the box's language (Spanish, or
+// Basque when `basque`): "AAAA… (2.000 caracteres; U+00D1, …)", so that a
+// box naming it stays readable.
+inline constexpr long kShownNameLength = 48;
+inline constexpr int kShownCodePoints = 4;
+std::string withCodePoints(std::string_view s, bool basque = false);
+// The same with the name in single quotes, the rest after them
+// ("'PERSОNAS' (U+041E)", "'AAAA…' (2.000 caracteres)"), as boxes quote
+// names.
+std::string quotedWithCodePoints(std::string_view s, bool basque = false);
+// A whole number with its thousands grouped by a full stop, as Spanish
+// and Basque write them ("100.000").
+std::string withThousands(long long n);
 
 // The first / last n characters; the whole text when n >= len. Throws 5 when
 // n < 0.

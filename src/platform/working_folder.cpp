@@ -84,6 +84,47 @@ int folderOf(const std::string& path, std::string& name, std::string* error)
     return folder.release();
 }
 
+// True when `path` (its last step not followed) is the working folder held,
+// as the system tells places apart: by device and inode, whatever the names
+// ("kept/sub/.." is the folder itself; "kept/link/.." need not be).
+bool sameAsHeld(const std::string& path)
+{
+    struct stat a {}, b {};
+    const int held = detail::heldWorkingFolder();
+    return held >= 0 && ::fstat(held, &a) == 0 && ::lstat(nativePath(path).c_str(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+namespace {
+
+// True when the place `absolute` names, as the system finds it, is the held
+// working folder or lies somewhere below it: from the folder it names (or
+// the one that holds its last step), up by "..", device and inode.
+bool belowHeldFolder(const std::string& absolute)
+{
+    const HeldFile held(detail::heldWorkingFolder(), "");
+    struct stat kept {};
+    if (!held.isOpen() || ::fstat(held.fd(), &kept) != 0) return false;
+    HeldFile here(::open(absolute.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), "");
+    if (!here.isOpen()) {
+        const std::size_t slash = absolute.rfind('/');
+        const std::string parent = slash == 0 ? std::string("/") : absolute.substr(0, slash);
+        here.reset(::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+    for (int depth = 0; here.isOpen() && depth < 4096; ++depth) {
+        struct stat at {}, above {};
+        if (::fstat(here.fd(), &at) != 0) return false;
+        if (at.st_dev == kept.st_dev && at.st_ino == kept.st_ino) return true;
+        HeldFile up(::openat(here.fd(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC), "");
+        if (!up.isOpen() || ::fstat(up.fd(), &above) != 0) return false;
+        if (above.st_dev == at.st_dev && above.st_ino == at.st_ino) return false;   // "/"
+        here = std::move(up);
+    }
+    return false;
+}
+
 } // namespace
 
 bool inWorkingFolder(const std::string& path)
@@ -92,7 +133,11 @@ bool inWorkingFolder(const std::string& path)
     // working folder.
     const std::string kept = keptTempFolder();
     const std::string absolute = absolutePath(path);
-    return !kept.empty() && !absolute.empty() && absolute.front() == '/' && isInside(kept, absolute);
+    if (kept.empty() || absolute.empty() || absolute.front() != '/') return false;
+    if (isInside(kept, absolute)) return true;
+    // A ".." that climbs above the folder's name may lead back into it, or,
+    // after a link, anywhere: the system tells.
+    return absolute.find("/..") != std::string::npos && belowHeldFolder(absolute);
 }
 
 bool isOwnPrivateFile(int fd)
@@ -168,7 +213,7 @@ int openHeldFolder(const std::string& path, bool unchangeable)
         // The working folder, or a folder in it reached step by step from
         // the folder held since it was made, as its files are.
         const std::string kept = keptTempFolder();
-        if (fs::path(nativePath(path)).lexically_normal() == fs::path(kept).lexically_normal()) {
+        if (absolutePath(path) == absolutePath(kept) || sameAsHeld(path)) {
             const int held = detail::heldWorkingFolder();
             if (held < 0) errno = ENOENT;
             return held;
@@ -203,6 +248,58 @@ int openHeldFolder(const std::string& path, bool unchangeable)
 }
 
 namespace {
+HandedFolders* s_handedFolders = nullptr;
+}
+
+HandedFolders::HandedFolders() : m_outer(s_handedFolders) { s_handedFolders = this; }
+
+HandedFolders::~HandedFolders()
+{
+    s_handedFolders = m_outer;
+    for (const auto& [path, fd] : m_folders) ::close(fd);
+}
+
+HandedFolders* HandedFolders::current() { return s_handedFolders; }
+
+int HandedFolders::held(const std::string& folder) const
+{
+    const auto it = m_folders.find(folder);
+    return it == m_folders.end() ? -1 : it->second;
+}
+
+void HandedFolders::hold(const std::string& folder, int fd)
+{
+    if (m_folders.count(folder)) return;
+    const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kept >= 0) m_folders.emplace(folder, kept);
+}
+
+namespace {
+
+// Climbs from the open folder `fd` to "/" by "..", the folders as the system
+// finds them whatever names led to `fd`, and checks each as a handed file's
+// folder is checked (isSafeHandedFolder()). 0 when every one is safe; EPERM
+// with the first that is not in `unsafe` (its path as the system gives it);
+// another errno when a step cannot be looked at.
+int unsafeFolderAbove(int fd, std::string& unsafe)
+{
+    HeldFile here(::fcntl(fd, F_DUPFD_CLOEXEC, 0), "");
+    for (int depth = 0; here.isOpen() && depth < 4096; ++depth) {
+        struct stat at {}, above {};
+        HeldFile up(::openat(here.fd(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC), "");
+        if (!up.isOpen() || ::fstat(here.fd(), &at) != 0 || ::fstat(up.fd(), &above) != 0) return errno ? errno : EIO;
+        if (above.st_dev == at.st_dev && above.st_ino == at.st_ino) return 0;   // "/"
+        if (!isSafeHandedFolder(up.fd())) {
+            char shown[4096];
+            const std::string link = "/proc/self/fd/" + std::to_string(up.fd());
+            const ssize_t n = ::readlink(link.c_str(), shown, sizeof shown);
+            unsafe = n > 0 ? std::string(shown, static_cast<std::size_t>(n)) : std::string("..");
+            return EPERM;
+        }
+        here = std::move(up);
+    }
+    return here.isOpen() ? ELOOP : errno;
+}
 
 // What refusing a handed file needs to tell: why, and the folder's path.
 struct Refusal {
@@ -221,12 +318,16 @@ int openCheckedFolder(const std::string& path, std::string& name, Refusal& refus
         return -1;
     }
     const fs::path parent = p.has_parent_path() ? p.parent_path() : fs::path(".");
-    std::error_code ec;
-    const fs::path shown = fs::absolute(parent, ec).lexically_normal();
-    refusal.folder = ec ? parent.string() : shown.string();
+    const std::string shown = absolutePath(parent.string());
+    refusal.folder = shown.empty() ? parent.string() : shown;
     while (refusal.folder.size() > 1 && refusal.folder.back() == '/') refusal.folder.pop_back();
+    // A folder of this run's handed files opened before is that very folder
+    // again, whatever its path leads to by now.
+    if (const HandedFolders* run = HandedFolders::current(); run && run->held(refusal.folder) >= 0)
+        return ::fcntl(run->held(refusal.folder), F_DUPFD_CLOEXEC, 0);
     // The working folder and the folders in it are reached from the held
     // folder; any other by its path, its last step never followed.
+    const bool working = inWorkingFolder(parent.string());
     HeldFile folder(openHeldFolder(parent.string(), false), parent.string());
     if (!folder.isOpen()) {
         const int e = errno;
@@ -244,6 +345,21 @@ int openCheckedFolder(const std::string& path, std::string& name, Refusal& refus
         errno = EPERM;
         return -1;
     }
+    // Every folder above it as well, or another account could exchange it
+    // with another folder of the user's between two opens of the run.
+    if (!working) {
+        std::string unsafe;
+        const int e = unsafeFolderAbove(folder.fd(), unsafe);
+        if (e == EPERM) {
+            refusal.why = HandedRefusal::FolderChangeable;
+            refusal.folder = unsafe;
+        }
+        if (e != 0) {
+            errno = e;
+            return -1;
+        }
+    }
+    if (HandedFolders* run = HandedFolders::current()) run->hold(refusal.folder, folder.fd());
     return folder.release();
 }
 

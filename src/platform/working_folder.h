@@ -21,14 +21,17 @@
 
 #include "platform/held_file.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
 namespace kovel::paths {
 
 // True when `path` names the kept working folder or a place in it, by its
-// text ("." and ".." resolved, no link followed; a relative name taken from
-// the current folder, as absolutePath() takes it). False before any working
+// name (its steps begin with the kept folder's and no ".." climbs above it,
+// see isInside()), or, for a name whose ".." climbs above it, by where the
+// system takes the name (device and inode); a relative name taken from the
+// current folder, as absolutePath() takes it. False before any working
 // folder was settled.
 bool inWorkingFolder(const std::string& path);
 
@@ -82,6 +85,11 @@ int openHeldFolder(const std::string& path, bool unchangeable);
 // (isOwnPrivateFile()). Anything else is refused, and the refusal says why,
 // in Spanish or in Basque (see handedFileRefusal()).
 //
+// Every folder above the folder that holds a handed file (up to "/", as the
+// system finds them) must be safe too, or another account could exchange the
+// names of two folders of the user's under it between two opens (the
+// folders of the working folder are reached from its held folder instead).
+//
 // Opens the folder that holds `path` (the current folder for a bare name)
 // and gives the file's name in it. The descriptor, or -1 with errno set
 // (EPERM for a folder that is not safe) and the reason in `error`: the
@@ -94,6 +102,31 @@ int openHandedFolder(const std::string& path, std::string& name, std::string* er
 // folder that is not as said) and the reason in `error`, as for
 // openHandedFolder().
 int openOwnPrivateFile(const std::string& path, std::string* error = nullptr);
+
+// While one lives (one a run, from its start), each distinct folder of the
+// files handed to this program (by its name, see absolutePath()) is opened
+// and checked once, at the first open of a file in it, and held: every later
+// file of that folder is opened from the very folder checked then, wherever
+// its path leads by that time.
+class HandedFolders {
+public:
+    HandedFolders();
+    ~HandedFolders();
+    HandedFolders(const HandedFolders&) = delete;
+    HandedFolders& operator=(const HandedFolders&) = delete;
+
+    // The one living now, or null.
+    static HandedFolders* current();
+    // The folder held for `folder` (absolute, as absolutePath() gives it), or -1.
+    int held(const std::string& folder) const;
+    // Holds a descriptor of its own of the open folder `fd`, for `folder`.
+    void hold(const std::string& folder, int fd);
+    std::size_t count() const { return m_folders.size(); }
+
+private:
+    HandedFolders* m_outer;
+    std::map<std::string, int> m_folders;
+};
 
 // Why a handed file, or the folder that holds it, is refused.
 enum class HandedRefusal {

@@ -261,16 +261,20 @@ std::int16_t INI_intLeerSeccion(const std::string& p_strFichero, const std::stri
     return intTrocear(buffer, std::string(1, '\0'), p_strEntradas);
 }
 
+std::string INI_strLeerStringEntero(const std::string& p_strFichero, const std::string& p_strSeccion,
+                                    const std::string& p_strEntrada, const std::string& p_strDefecto)
+{
+    try {
+        return kovel::ini::readString(iniPath(p_strFichero), p_strSeccion, p_strEntrada, p_strDefecto);
+    } catch (...) {
+        return text::rtrim(p_strDefecto);
+    }
+}
+
 std::string INI_strLeerString(const std::string& p_strFichero, const std::string& p_strSeccion,
                               const std::string& p_strEntrada, const std::string& p_strDefecto)
 {
-    try {
-        const std::string value =
-            kovel::ini::readString(iniPath(p_strFichero), p_strSeccion, p_strEntrada, p_strDefecto);
-        return text::left(value, 254);
-    } catch (...) {
-        return text::left(text::rtrim(p_strDefecto), 254);
-    }
+    return text::left(INI_strLeerStringEntero(p_strFichero, p_strSeccion, p_strEntrada, p_strDefecto), 254);
 }
 
 std::int16_t INI_intEscribirString(const std::string& p_strFichero, const std::string& p_strSeccion,

@@ -74,6 +74,10 @@ std::int16_t INI_intLeerSeccion(const std::string& p_strFichero, const std::stri
 // The value (at most 254 characters), or the default.
 std::string INI_strLeerString(const std::string& p_strFichero, const std::string& p_strSeccion,
                               const std::string& p_strEntrada, const std::string& p_strDefecto);
+// The same value whole, never cut: for a caller that must tell a value too
+// long for the reader above (over 254 characters) from one that fits.
+std::string INI_strLeerStringEntero(const std::string& p_strFichero, const std::string& p_strSeccion,
+                                    const std::string& p_strEntrada, const std::string& p_strDefecto);
 // Non-zero on success, 0 on failure.
 std::int16_t INI_intEscribirString(const std::string& p_strFichero, const std::string& p_strSeccion,
                                    const std::string& p_strEntrada, const std::string& p_strValor);

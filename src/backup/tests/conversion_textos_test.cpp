@@ -3,6 +3,7 @@
 // them in Basque, the names and the raised text inside kept and worded.
 #include "backup/conversion_bd.h"
 
+#include "platform/held_file.h"
 #include "platform/run_time_texts.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/recording_message_boxes.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
 
 namespace {
@@ -91,6 +93,30 @@ TEST(ConversionTextos, ACopyThatFailsNamesItsSourceTargetAndReasonInTheUsersLang
               "Jatorria: " + origen + "\r\nHelmuga: " + destino + "\r\nErrorea: " + motivoEu);
     EXPECT_EQ(kovel::runTimeTextForUser(texto, false),
               marco + kovel::runTimeTextForUser(motivo, false));
+}
+
+// A source reached through a held folder (a restore's expansion folder) is
+// named in the box by the folder's own path, never by the descriptor name
+// the copy used.
+TEST(ConversionTextos, ACopyFromAHeldFolderNamesTheFolderByItsOwnPath)
+{
+    ScratchFolder dir;
+    const std::string destino = dir / "NUEVA.MDB";
+    makeDatabase(destino, kDisenoConversion)->close();
+    makeDatabase(dir / "VIEJA.MDB", kDisenoConversion)->close();
+    kovel::files::HeldFile carpeta(::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), dir.path());
+    ASSERT_TRUE(carpeta.isOpen());
+    const std::string nombre = carpeta.libraryName();
+    ASSERT_EQ(nombre.rfind("/proc/self/fd/", 0), 0u) << nombre;
+    OtherProcess otro(destino, false, true);
+    ASSERT_TRUE(otro.opened());
+    RecordingMessageBoxes cajas;
+    ClsConversionBD conversion;
+    EXPECT_FALSE(conversion.booTranspasarDatos(nombre + "/VIEJA.MDB", destino));
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    const std::string texto = cajas.boxes()[0].text;
+    EXPECT_EQ(texto.rfind("Origen: " + (dir / "VIEJA.MDB") + "\r\nDestino: " + destino + "\r\n", 0), 0u) << texto;
+    EXPECT_EQ(texto.find("/proc/self/fd/"), std::string::npos) << texto;
 }
 
 } // namespace

@@ -298,6 +298,7 @@ struct CopiaIncompleta {
     bool otraDefinicion = false;   // the column (or the table) is there, declared otherwise
     bool ajena = false;            // it holds an object of its own, named by faltaC and faltaE
     bool danada = false;           // its design cannot even be read as the program reads it
+    long long objetos = 0;         // refused for the number of rows of its catalogue, this one
 };
 
 // Of the design version before the work database's.
@@ -313,10 +314,47 @@ inline std::function<void(kovel::db::Database&)> deVersion(int version, bool sin
     };
 }
 
+// An expression that would take the engine a long while and 20 MB for
+// every row it were computed for.
+inline const std::string kPesada = "printf('%.*c', 20000000, 'x')";
+
+// The catalogue made to hold `filas` rows in all: tables of its own, added
+// to it directly (all on the root page of one empty table, so that the
+// file stays small; no check of the program gets as far as their rows).
+inline void catalogoDe(kovel::db::Database& base, long long filas)
+{
+    kovel::testing::run(base, "CREATE TABLE AJENA_RAIZ (A TEXT)");
+    const std::string raiz =
+        kovel::testing::scalar(base, "SELECT rootpage FROM sqlite_master WHERE name = 'AJENA_RAIZ'").toText();
+    const long long faltan =
+        filas - std::stoll(kovel::testing::scalar(base, "SELECT count(*) FROM sqlite_master").toText());
+    kovel::testing::run(base, "PRAGMA writable_schema = ON");
+    kovel::testing::run(base, "INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) WITH RECURSIVE "
+                              "N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " +
+                                  std::to_string(faltan) + ") SELECT 'table', 'AJENA_' || I, 'AJENA_' || I, " + raiz +
+                                  ", 'CREATE TABLE AJENA_' || I || ' (A TEXT)' FROM N");
+    kovel::testing::run(base, "PRAGMA writable_schema = OFF");
+}
+
+// A name of 2.000 characters, half of them Ñ, and how a box shows it.
+inline std::string nombreLargo()
+{
+    std::string r;
+    for (int i = 0; i < 1000; ++i) r += "AÑ";
+    return r;
+}
+inline std::string nombreLargoMostrado(bool euskera)
+{
+    std::string r = "'";
+    for (int i = 0; i < 24; ++i) r += "AÑ";
+    return r + "…' (2.000 " + (euskera ? "karaktere" : "caracteres") + "; U+00D1, U+00D1, U+00D1, U+00D1, …)";
+}
+
 inline std::vector<CopiaIncompleta> copiasIncompletas()
 {
     using kovel::db::Database;
     using kovel::testing::run;
+    static const std::string largoC = nombreLargoMostrado(false), largoE = nombreLargoMostrado(true);
     return {
         {"without the returns table", [](Database& b) { run(b, "DROP TABLE DECLARACIONES"); },
          "la tabla 'DECLARACIONES'", "'DECLARACIONES' taula"},
@@ -490,6 +528,66 @@ inline std::vector<CopiaIncompleta> copiasIncompletas()
              run(b, "DROP TABLE DECLARACIONES");
          },
          "la tabla 'DECLARACIONES'", "'DECLARACIONES' taula"},
+        // Of any version, nothing of a backup's own is computed: not by the
+        // transfer's reading of its rows, nor by the engine's integrity
+        // check, which runs every rule and every index's expression.
+        {"of an earlier version with an address the engine computes",
+         [](Database& b) {
+             anterior(b);
+             reescribirDefinicion(b, "PERSONAS", "VIA            TEXT COLLATE NOCASE,",
+                                  "VIA TEXT COLLATE NOCASE AS (" + kPesada + "),");
+         },
+         "la columna 'VIA' de la tabla 'PERSONAS'", "'PERSONAS' taulako 'VIA' zutabea", true},
+        {"of an earlier version with a heavy rule", [](Database& b) {
+             anterior(b);
+             trasPersonas(b, "CHECK (length(" + kPesada + ") > 0)");
+         },
+         "la tabla 'PERSONAS'", "'PERSONAS' taula", true},
+        {"of an earlier version with a default the engine computes",
+         [](Database& b) {
+             anterior(b);
+             reescribirDefinicion(b, "DECLARACIONES", "NOT NULL DEFAULT '-'", "NOT NULL DEFAULT (" + kPesada + ")");
+         },
+         "la columna 'DESTINO' de la tabla 'DECLARACIONES'", "'DECLARACIONES' taulako 'DESTINO' zutabea", true},
+        {"of an earlier version with a table of its own with a heavy rule",
+         [](Database& b) {
+             anterior(b);
+             run(b, "CREATE TABLE REGLA_PROPIA (A TEXT CHECK (length(" + kPesada + ") > 0))");
+         },
+         "REGLA_PROPIA", "REGLA_PROPIA", false, true},
+        {"of an earlier version with an index of its own on a heavy expression",
+         [](Database& b) {
+             anterior(b);
+             // On a table without rows, so that making it computes nothing.
+             run(b, "CREATE INDEX NIF_PESADO ON PRORRATA (" + kPesada + " || DEC_NIF)");
+         },
+         "NIF_PESADO", "NIF_PESADO", false, true},
+        // An object is matched by its kind and its name: an index is no
+        // trigger, whatever its name, before or after ours in the catalogue.
+        {"with a unique index named as the bank details trigger, after it",
+         [](Database& b) {
+             run(b, "CREATE UNIQUE INDEX DATOS_BANCARIOS_GRABAR ON DECLARACIONES (MODELO) WHERE EJERCICIO = '2009'");
+         },
+         "DATOS_BANCARIOS_GRABAR", "DATOS_BANCARIOS_GRABAR", false, true},
+        {"with a unique index named as the bank details trigger in lower case, after it",
+         [](Database& b) { run(b, "CREATE UNIQUE INDEX datos_bancarios_grabar ON PERSONAS (COD_POS)"); },
+         "datos_bancarios_grabar", "datos_bancarios_grabar", false, true},
+        {"with a unique index named as the bank details trigger, before it",
+         [](Database& b) {
+             const std::string disparador =
+                 kovel::testing::scalar(b, "SELECT sql FROM sqlite_master WHERE name = 'DATOS_BANCARIOS_GRABAR'")
+                     .toText();
+             run(b, "DROP TRIGGER DATOS_BANCARIOS_GRABAR");
+             run(b, "CREATE UNIQUE INDEX Datos_Bancarios_Grabar ON PERSONAS (COD_POS)");
+             run(b, disparador);
+         },
+         "Datos_Bancarios_Grabar", "Datos_Bancarios_Grabar", false, true},
+        // A catalogue far larger than the program's design is refused by
+        // its size, at once; a name too long to read is shown cut.
+        {"with 100.000 tables", [](Database& b) { catalogoDe(b, 100000); }, "", "", false, false, false, 100000},
+        {"with a table named with 2.000 characters",
+         [](Database& b) { run(b, "CREATE TABLE \"" + nombreLargo() + "\" (A TEXT)"); }, largoC.c_str(),
+         largoE.c_str(), false, true},
     };
 }
 
@@ -509,8 +607,16 @@ inline std::string textoIncompleta(const CopiaIncompleta& c, const std::string& 
                     "actuales siguen como estaban."
                   : "Segurtasun kopiako datu-basea hondatuta dago; ez da ezer berreskuratu eta zure oraingo datuak "
                     "lehen bezala daude.";
+    // Thousands grouped by a full stop (below a million).
+    std::string objetos = std::to_string(c.objetos % 1000);
+    if (c.objetos >= 1000) objetos = std::to_string(c.objetos / 1000) + "." + std::string(3 - objetos.size(), '0') + objetos;
     const std::string motivo =
-        !c.faltaC ? (es ? "su base de datos no dice de qué versión es (la tabla 'T_VERSION' falta, está vacía, no "
+        c.objetos ? (es ? "su base de datos tiene " + objetos + " objetos (tablas, índices, consultas y "
+                                                                 "desencadenadores), muchos más de los que tiene la "
+                                                                 "del programa."
+                        : "bere datu-baseak " + objetos + " objektu ditu (taulak, indizeak, kontsultak eta "
+                                                          "abiarazleak), programarenak dituenak baino askoz gehiago.")
+        : !c.faltaC ? (es ? "su base de datos no dice de qué versión es (la tabla 'T_VERSION' falta, está vacía, no "
                           "tiene un número de versión o su número no es ninguna versión del programa)."
                         : "bere datu-baseak ez du esaten zein bertsiotakoa den ('T_VERSION' taula falta da, hutsik "
                           "dago, ez dauka bertsio-zenbakirik edo bere zenbakia ez da programaren bertsio bat).")

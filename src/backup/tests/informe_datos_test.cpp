@@ -198,10 +198,10 @@ std::string nombrada(const kovel::backup::FaltaEstructura& f)
 {
     using Clase = kovel::backup::FaltaEstructura::Clase;
     const char* clases[] = {"",           "tabla",         "columna",  "clave",   "indice", "vista", "desencadenador",
-                            "definicion", "indice_nombre", "distinta", "ajena"};
+                            "definicion", "indice_nombre", "distinta", "ajena", "demasiados"};
     const std::string clase = clases[static_cast<int>(f.clase)];
-    return f.clase == Clase::Ninguna
-               ? ""
+    return f.clase == Clase::Ninguna      ? ""
+           : f.clase == Clase::Demasiados ? clase + " " + std::to_string(f.objetos)
                : clase + (f.clase == Clase::Distinta ? std::string(" ") + clases[static_cast<int>(f.distinta)] : "") +
                      " " + f.objeto + (f.columna.empty() ? "" : " " + f.columna);
 }
@@ -338,6 +338,21 @@ TEST(DatosInformeCopia, AKeyIsMissingWhenNoKeyOnTheSameColumnsStandsInItsPlace)
          "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER, UNIQUE (TIPO, ORDEN));"
          "CREATE VIEW V AS SELECT NIF FROM P;",
          "desencadenador G"},
+        // Triggers have names of their own: an index of the trigger's name
+        // is one of the backup's own, before or after it.
+        {"an index named as the trigger, after it", propio + "CREATE INDEX g ON P (NOMBRE);", "ajena g"},
+        {"an index named as the trigger, before it",
+         "CREATE TABLE P (NIF TEXT NOT NULL PRIMARY KEY, NOMBRE TEXT);"
+         "CREATE TABLE L (ID INTEGER PRIMARY KEY, TIPO TEXT, ORDEN INTEGER, UNIQUE (TIPO, ORDEN));"
+         "CREATE INDEX G ON P (NOMBRE); CREATE VIEW V AS SELECT NIF FROM P;"
+         "CREATE TRIGGER G INSTEAD OF UPDATE ON V BEGIN UPDATE P SET NIF = NEW.NIF; END;",
+         "ajena G"},
+        // The engine names a key's own index after the table as the table's
+        // text spells it, whatever the catalogue calls the table.
+        {"a table spelled in other letters in its text",
+         propio + "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'CREATE TABLE P ', "
+                  "'CREATE TABLE \"p\" ') WHERE name = 'P'; PRAGMA writable_schema = OFF;",
+         ""},
     };
     kovel::testing::ScratchFolder dir;
     const std::string propia = baseDe(dir, "propia.mdb", propio);
@@ -469,6 +484,117 @@ TEST(DatosInformeCopia, TheDesignIsComparedObjectByObjectAndNothingMore)
                       kovel::backup::DescripcionBD::leer(baseDe(dir, "copia.mdb", c.esquema)), propia)),
                   c.falta);
     }
+}
+
+// Nothing of a backup of any version computes a value of its own when a row
+// is read, written or checked: no computed column, no rule, no default that
+// is not a constant, no index on an expression or of only some rows. A
+// column of ours is named as that column, an object of its own by its name.
+TEST(DatosInformeCopia, WhatABackupWouldComputeOfItsOwnIsToldApart)
+{
+    const auto reescrita = [](const std::string& tabla, const std::string& de, const std::string& a) {
+        return "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, '" + de + "', '" + a +
+               "') WHERE name = '" + tabla + "'; PRAGMA writable_schema = OFF;";
+    };
+    const std::string pesada = "printf(''%.*c'', 20000000, ''x'')";
+    const struct {
+        const char* caso;
+        std::string sql;
+        const char* falta;
+    } casos[] = {
+        {"the shipped database", "", ""},
+        {"of an earlier version", "UPDATE T_VERSION SET NUMERO = 3", ""},
+        {"a computed column of ours",
+         reescrita("PERSONAS", "VIA            TEXT COLLATE NOCASE,", "VIA TEXT AS (" + pesada + "),"),
+         "definicion PERSONAS VIA"},
+        {"a stored computed column of its own in a table of ours",
+         reescrita("PERSONAS", "VIA            TEXT COLLATE NOCASE,",
+                   "VIA TEXT COLLATE NOCASE, VIA_2 TEXT AS (VIA) STORED,"),
+         "distinta tabla PERSONAS"},
+        {"a rule in a table of ours",
+         reescrita("PERSONAS", "VIA            TEXT COLLATE NOCASE,", "VIA TEXT COLLATE NOCASE CHECK (VIA <> ''x''),"),
+         "distinta tabla PERSONAS"},
+        {"a default computed in a table of ours",
+         reescrita("DECLARACIONES", "DEFAULT ''-''", "DEFAULT (" + pesada + ")"), "definicion DECLARACIONES DESTINO"},
+        {"a default of the time of day", reescrita("DECLARACIONES", "DEFAULT ''-''", "DEFAULT CURRENT_TIMESTAMP"),
+         "definicion DECLARACIONES DESTINO"},
+        {"a table of its own with a rule", "CREATE TABLE REGLA (A TEXT, CONSTRAINT R check (A > 0))", "ajena REGLA"},
+        {"a table of its own with a computed default", "CREATE TABLE HORA (A TEXT DEFAULT (1 + 1))", "ajena HORA"},
+        {"a table of its own with a computed column", "CREATE TABLE CALCULO (A TEXT, B AS (A || A))", "ajena CALCULO"},
+        {"an index of its own on an expression", "CREATE INDEX EXPRESION ON PERSONAS (upper(NOMBRE))",
+         "ajena EXPRESION"},
+        {"an index of its own of only some rows", "CREATE INDEX PARCIAL ON PERSONAS (NOMBRE) WHERE NOMBRE > 'M'",
+         "ajena PARCIAL"},
+        // What computes nothing is left to the other checks.
+        {"a plain index of its own", "CREATE INDEX SIMPLE ON PERSONAS (NOMBRE)", ""},
+        {"a table of its own with constant defaults",
+         "CREATE TABLE CONSTANTES (A DEFAULT (-1.5e3), B DEFAULT X'0a1B', C DEFAULT NULL, D DEFAULT 'it''s', "
+         "E DEFAULT +7, F DEFAULT true, G DEFAULT 0x1F, H DEFAULT ( 'x' ), I DEFAULT .5, J DEFAULT \"dq\")",
+         ""},
+        {"a table of its own with a column named check", "CREATE TABLE NOMBRES (\"check\" TEXT, [checks] TEXT)", ""},
+    };
+    kovel::testing::ScratchFolder dir;
+    const std::string propia = copyOfWorkDatabase(dir);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string ruta = dir / "copia.mdb";
+        std::filesystem::remove(ruta);
+        std::filesystem::copy_file(propia, ruta);
+        if (!c.sql.empty()) {
+            auto base = openOrFail(ruta);
+            run(*base, "UPDATE T_VERSION SET NUMERO = 3");
+            run(*base, c.sql);
+            base->close();
+        }
+        EXPECT_EQ(nombrada(kovel::backup::EjecutableAjeno(ruta, propia)), c.falta);
+    }
+}
+
+// A catalogue of more rows than the program's design could ever have is
+// told by its size alone, counted from the file: the engine's own rows
+// among them, at any depth of its tree.
+TEST(DatosInformeCopia, ACatalogueFarLargerThanTheProgramsDesignIsToldByItsSize)
+{
+    kovel::testing::ScratchFolder dir;
+    const std::string propia = copyOfWorkDatabase(dir);
+    const std::string ruta = dir / "copia.mdb";
+    std::filesystem::copy_file(propia, ruta);
+    const auto filas = [&] {
+        auto base = openOrFail(ruta, false, true);
+        return std::stoll(scalar(*base, "SELECT count(*) FROM sqlite_master").toText());
+    };
+    {
+        // Tables of its own put into the catalogue directly, all on the root
+        // page of one empty table: a catalogue's tree of several levels in a
+        // small file.
+        auto base = openOrFail(ruta);
+        run(*base, "CREATE TABLE AJENA_RAIZ (A TEXT)");
+        const std::string raiz = scalar(*base, "SELECT rootpage FROM sqlite_master WHERE name = 'AJENA_RAIZ'").toText();
+        const long long faltan =
+            kovel::backup::kMaxObjetosCopia - std::stoll(scalar(*base, "SELECT count(*) FROM sqlite_master").toText());
+        run(*base, "PRAGMA writable_schema = ON; INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) "
+                   "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " +
+                       std::to_string(faltan) + ") SELECT 'table', 'AJENA_' || I, 'AJENA_' || I, " + raiz +
+                       ", 'CREATE TABLE AJENA_' || I || ' (A TEXT)' FROM N; PRAGMA writable_schema = OFF;");
+        base->close();
+    }
+    ASSERT_EQ(filas(), kovel::backup::kMaxObjetosCopia);
+    // As many as it may have: judged object by object.
+    EXPECT_EQ(nombrada(kovel::backup::EjecutableAjeno(ruta, propia)), "");
+    EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(ruta, propia)), "ajena AJENA_RAIZ");
+    {
+        auto base = openOrFail(ruta);
+        run(*base, "CREATE TABLE AJENA_0 (A TEXT)");
+        base->close();
+    }
+    const std::string una_mas = "demasiados " + std::to_string(kovel::backup::kMaxObjetosCopia + 1);
+    EXPECT_EQ(nombrada(kovel::backup::EjecutableAjeno(ruta, propia)), una_mas);
+    EXPECT_EQ(nombrada(kovel::backup::FaltaEstructuraPropia(ruta, propia)), una_mas);
+    EXPECT_EQ(nombrada(kovel::backup::Desmesurada(kovel::backup::DescripcionBD::leer(ruta))), una_mas);
+    EXPECT_EQ(nombrada(kovel::backup::Desmesurada(kovel::backup::DescripcionBD::leer(propia))), "");
+    // A file that is no database of the engine is not one to count.
+    kovel::testing::writeFile(ruta, std::string(4096, 'x'));
+    EXPECT_THROW(kovel::backup::DescripcionBD::leer(ruta), kovel::RuntimeError);
 }
 
 // One description answers every check as the checks by path do, and the

@@ -4,13 +4,17 @@
 // the work database byte for byte as it was.
 #include "backup/conversion_bd.h"
 #include "backup/indice_copia.h"
+#include "backup/lectura_copia.h"
 #include "copia_prueba.h"
 
 #include "external/cls_compresor_pkware.h"
+#include "platform/end_request.h"
 #include "platform/testing/databases.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <random>
 #include <sys/stat.h>
@@ -424,7 +428,8 @@ TEST_F(RestauracionCopia, ABackupLackingWhatTheProgramNeedsIsRefusedNamingItAndN
                 EXPECT_EQ(bien, !variosFicheros);
                 EXPECT_EQ(cancelado, !variosFicheros);
                 EXPECT_EQ(ventanas.informes, 0);
-                ASSERT_EQ(cajas.boxes().size(), 1u) << cajas.boxes()[0].title << ": " << cajas.boxes()[0].text;
+                ASSERT_EQ(cajas.boxes().size(), 1u)
+                    << (cajas.boxes().empty() ? "no box" : cajas.boxes()[0].title + ": " + cajas.boxes()[0].text);
                 EXPECT_EQ(cajas.boxes()[0].text, textoIncompleta(c, idioma));
                 EXPECT_EQ(cajas.boxes()[0].title, "ZEV");
                 EXPECT_TRUE(readFile(carpeta.bd) == antes) << "the work database changed";
@@ -471,6 +476,42 @@ TEST_F(RestauracionCopia, TheProgramsDesignSpelledOtherwiseIsRestored)
     }
 }
 
+// A request to end the program ends the judgement of a backup where it is:
+// nothing is restored, and no box tells of a fault the backup does not have.
+// Without the request, the same backup is refused for its tables of its own.
+TEST_F(RestauracionCopia, ARequestToEndTheProgramEndsTheJudgementOfABackup)
+{
+    const std::string otra = carpeta.dir / "otra.mdb";
+    fs::copy_file(carpeta.bd, otra);
+    {
+        auto base = kovel::testing::openOrFail(otra);
+        catalogoDe(*base, backup::kMaxObjetosCopia);
+        base->close();
+    }
+    escribirCopiaDe(otra, copia);
+    const std::string antes = readFile(carpeta.bd);
+    bool cancelado = false;
+    EXPECT_TRUE(restaurarComoElMenu(cancelado));
+    EXPECT_TRUE(cancelado);
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_NE(cajas.boxes()[0].text.find("'AJENA_RAIZ', que no es de este programa"), std::string::npos)
+        << cajas.boxes()[0].text;
+    const auto terminado = [&] {
+        ::alarm(20);
+        int argc = 1;
+        char nombre[] = "prueba";
+        char* argv[] = {nombre, nullptr};
+        QCoreApplication app(argc, argv);
+        kovel::ending::installEndRequest([](int) {});
+        ::raise(SIGTERM);
+        bool cancelado = true;
+        const bool bien = restaurarComoElMenu(cancelado);
+        return kovel::ending::endRequested() == SIGTERM && bien && cancelado && cajas.boxes().empty() &&
+               ventanas.informes == 0 && readFile(carpeta.bd) == antes && !fs::exists(carpeta.trabajo + "/_TMPCS");
+    };
+    EXPECT_EXIT(std::_Exit(terminado() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 // Sound backups of the program's design restore whole, whatever the engine
 // keeps of its own in them: the user's own backup, one in write-ahead mode
 // (which the work database never takes), one whose bank details view
@@ -490,6 +531,15 @@ TEST_F(RestauracionCopia, SoundBackupsOfTheProgramsDesignAreRestored)
                                   "DATOS_BANCARIOS AS -- los datos del banco\n");
          }},
         {"with the engine's statistics", [](kovel::db::Database& b) { kovel::testing::run(b, "ANALYZE"); }},
+        // The engine names the index of the tax number's key after the
+        // table as its text spells it.
+        {"with the taxpayers' table spelled in lower case in its text",
+         [](kovel::db::Database& b) {
+             kovel::testing::run(b, "PRAGMA writable_schema = ON");
+             kovel::testing::run(b, "UPDATE sqlite_master SET sql = replace(sql, 'CREATE TABLE PERSONAS', "
+                                    "'CREATE TABLE \"personas\"') WHERE name = 'PERSONAS'");
+             kovel::testing::run(b, "PRAGMA writable_schema = OFF");
+         }},
     };
     const std::string propia = carpeta.dir / "propia.mdb";
     for (const auto& c : casos)

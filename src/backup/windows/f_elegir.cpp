@@ -4,6 +4,7 @@
 #include "backup/gestor_copia_seguridad.h"
 #include "backup/windows/unidades_carpetas.h"
 #include "platform/error_trap.h"
+#include "platform/gui/key_gestures.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 
@@ -52,16 +53,28 @@ F_ELEGIR::F_ELEGIR(QWidget* parent) : QDialog(parent)
     connect(cmdCancelar, &QPushButton::clicked, this, &F_ELEGIR::Cancelar);
     connect(Unidad, &QComboBox::activated, this, &F_ELEGIR::UnidadChange);
     connect(cboExtension, &QComboBox::currentIndexChanged, this, &F_ELEGIR::AplicarFiltro);
-    connect(Carpeta, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        kovel::ErrorTrap trap;
-        trap.step("Dir List Box", [&] {
-            Carpeta->Abrir(ventanas::ListaCarpetas::Destino(item));
-            const int unidad = ventanas::UnidadDe(Unidad, Carpeta->strPath());
-            if (unidad >= 0 && unidad != Unidad->currentIndex()) Unidad->setCurrentIndex(unidad);
-        });
-    });
+    // A folder opens on its click, and on Return on the highlighted one,
+    // which goes no further than the list (never to Accept).
+    connect(Carpeta, &QListWidget::itemClicked, this, &F_ELEGIR::AbrirCarpeta);
+    kovel::openRowOnReturn(Carpeta, [this](const QModelIndex&) { AbrirCarpeta(Carpeta->currentItem()); });
     connect(Carpeta, &ventanas::ListaCarpetas::Change, this, [this](const QString&) { AplicarFiltro(); });
-    connect(Archivo, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { cmdAceptar->setEnabled(true); });
+    // A file selected, by a click, the arrows or Space, enables Accept;
+    // the list reached with Tab only marks its first file as current, which
+    // selects nothing.
+    connect(Archivo, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!Archivo->selectedItems().isEmpty()) cmdAceptar->setEnabled(true);
+    });
+}
+
+void F_ELEGIR::AbrirCarpeta(QListWidgetItem* p_item)
+{
+    if (!p_item) return;
+    kovel::ErrorTrap trap;
+    trap.step("Dir List Box", [&] {
+        Carpeta->Abrir(ventanas::ListaCarpetas::Destino(p_item));
+        const int unidad = ventanas::UnidadDe(Unidad, Carpeta->strPath());
+        if (unidad >= 0 && unidad != Unidad->currentIndex()) Unidad->setCurrentIndex(unidad);
+    });
 }
 
 void F_ELEGIR::AddExtension(const std::string& p_strWildCard, const std::string& p_strDes_Cas,

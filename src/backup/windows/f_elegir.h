@@ -1,7 +1,8 @@
 // F_ELEGIR: chooses an existing backup file to restore: a drive list, a
 // folder list, a file list and the file-type filters (the caller's, then
-// all files). Accept is enabled by a click on a file; it hands back the open
-// folder and the file chosen. A drive that cannot be read offers Retry and
+// all files). Accept is enabled once a file is selected (a click, the
+// arrows, Space); it hands back the open folder and the file chosen. A
+// folder opens on a click or on Return. A drive that cannot be read offers Retry and
 // Cancel.
 #pragma once
 
@@ -14,6 +15,7 @@
 
 class QComboBox;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace kovel::backup::ventanas {
@@ -48,6 +50,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void AbrirCarpeta(QListWidgetItem* p_item);
     void AplicarFiltro();
     void Aceptar();
     void Cancelar();

@@ -3,6 +3,7 @@
 
 #include "backup/windows/unidades_carpetas.h"
 #include "platform/error_trap.h"
+#include "platform/gui/key_gestures.h"
 #include "platform/text.h"
 
 #include <QComboBox>
@@ -61,8 +62,14 @@ F_GUARDAR::F_GUARDAR(QWidget* parent) : QDialog(parent)
     connect(cmdAceptar, &QPushButton::clicked, this, &F_GUARDAR::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &F_GUARDAR::Cancelar);
     connect(Unidad, &QComboBox::activated, this, &F_GUARDAR::UnidadChange);
+    // A folder opens on a double click, and on Return on the highlighted
+    // one, which the list keeps: Accept saves into the open folder only,
+    // from its button or from Return in the name box.
     connect(Carpeta, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { Carpeta->Abrir(ventanas::ListaCarpetas::Destino(item)); });
+    kovel::openRowOnReturn(Carpeta, [this](const QModelIndex&) {
+        Carpeta->Abrir(ventanas::ListaCarpetas::Destino(Carpeta->currentItem()));
+    });
     connect(txtArchivo, &QLineEdit::textChanged, this,
             [this](const QString& t) { cmdAceptar->setEnabled(!t.trimmed().isEmpty()); });
 }

@@ -17,6 +17,7 @@
 #include "platform/process.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/tab_round.h"
 #include "platform/testing/window_picture.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -441,6 +443,69 @@ TEST_F(DialogoParametros, ConfigurationFileButtonOpensTheIniInTheDesktopOpener)
     // Opening the file writes nothing into it.
     EXPECT_EQ(leer("Actualizacion", "Automatica"), "S");
     EXPECT_EQ(leer("Actualizacion", "Periodo"), "<ausente>");
+}
+
+// By keys only: each option is a Tab stop before the shown page's controls
+// and Aceptar and Cancelar, Space, Return or Enter on it shows its page (as
+// its click does) and leaves the dialog open; the backup option, when the
+// dialog disables it, is out of the round and its keys show nothing.
+TEST_F(DialogoParametros, EachPageIsReachedByTabAndOpenedBySpaceOrReturn)
+{
+    for (const char* idioma : {"C", "E"})
+        for (const bool csa : {true, false}) {
+            SCOPED_TRACE(std::string(idioma) + (csa ? " backup option" : " without it"));
+            auto w = abrir(idioma, csa);
+            w->activateWindow();
+            QApplication::setActiveWindow(w.get());
+            QApplication::processEvents();
+            using kovel::testing::controlName;
+            ASSERT_EQ(controlName(QApplication::focusWidget()), "lblOpcion 0");
+            std::vector<std::string> vuelta{"lblOpcion 1", "lblOpcion 2", "lblOpcion 3", "optComprobar 0", "cmd 0",
+                                            "cmd 1", "lblOpcion 0"};
+            if (!csa) vuelta.erase(vuelta.begin() + 1);
+            const auto r = kovel::testing::tabRound();
+            EXPECT_FALSE(r.trapped);
+            EXPECT_EQ(r.stops, vuelta);
+            const struct {
+                Qt::Key tecla;
+                Qt::KeyboardModifiers mod;
+                const char* foco;
+                int pagina;   // the page shown after the key
+            } conCopia[] = {
+                {Qt::Key_Tab, Qt::NoModifier, "lblOpcion 1", 0},
+                {Qt::Key_Space, Qt::NoModifier, "lblOpcion 1", 1},
+                {Qt::Key_Tab, Qt::NoModifier, "lblOpcion 2", 1},
+                {Qt::Key_Return, Qt::NoModifier, "lblOpcion 2", 2},
+                {Qt::Key_Tab, Qt::NoModifier, "lblOpcion 3", 2},
+                {Qt::Key_Enter, Qt::KeypadModifier, "lblOpcion 3", 3},
+                {Qt::Key_Tab, Qt::NoModifier, "cmdArchivoConfiguracion", 3},
+                {Qt::Key_Tab, Qt::ShiftModifier, "lblOpcion 3", 3},
+                {Qt::Key_Tab, Qt::ShiftModifier, "lblOpcion 2", 3},
+                {Qt::Key_Space, Qt::NoModifier, "lblOpcion 2", 2},
+            },
+              sinCopia[] = {
+                  {Qt::Key_Tab, Qt::NoModifier, "lblOpcion 1", 0},
+                  {Qt::Key_Return, Qt::NoModifier, "lblOpcion 1", 1},
+                  {Qt::Key_Tab, Qt::NoModifier, "lblOpcion 3", 1},
+                  {Qt::Key_Space, Qt::NoModifier, "lblOpcion 3", 3},
+                  {Qt::Key_Tab, Qt::ShiftModifier, "lblOpcion 1", 3},
+                  {Qt::Key_Tab, Qt::ShiftModifier, "lblOpcion 0", 3},
+                  {Qt::Key_Return, Qt::NoModifier, "lblOpcion 0", 0},
+              };
+            int n = 0;
+            for (const auto& p : csa ? std::vector(std::begin(conCopia), std::end(conCopia))
+                                     : std::vector(std::begin(sinCopia), std::end(sinCopia))) {
+                SCOPED_TRACE(++n);
+                QTest::keyClick(QApplication::focusWidget(), p.tecla, p.mod);
+                QApplication::processEvents();
+                EXPECT_EQ(controlName(QApplication::focusWidget()), p.foco);
+                EXPECT_EQ(w->intOpcionSeleccionada(), p.pagina);
+                EXPECT_TRUE(find(w.get(), "fraOpcion", p.pagina)->isVisible());
+                EXPECT_TRUE(w->isVisible()) << "Return is the option's, not the dialog's";
+            }
+            EXPECT_TRUE(boxes.boxes().empty());
+            if (csa) kovel::testing::saveWindowPicture(w.get(), std::string("F_APP_PARAM_teclas_") + idioma);
+        }
 }
 
 TEST_F(DialogoParametros, PicturesInBothLanguages)

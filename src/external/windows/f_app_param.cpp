@@ -7,6 +7,7 @@
 #include "external/windows/ventanas_mensajes.h"
 #include "platform/error_trap.h"
 #include "platform/gui/focus_handlers.h"
+#include "platform/gui/key_gestures.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 
@@ -88,6 +89,9 @@ F_APP_PARAM::F_APP_PARAM(QWidget* parent) : QDialog(parent)
             w->setMouseTracking(true);
             w->installEventFilter(this);
         }
+        // The option's label is its Tab stop: Space or Return shows its
+        // page, as a click does (a disabled option stays out of the round).
+        kovel::pressableByKeys(m_lblOpcion[i], [this, i] { SeleccionarOpcion(i); });
         fila->addWidget(m_imgOpcion[i]);
         fila->addWidget(m_lblOpcion[i], 1);
         lo->addLayout(fila);

@@ -7,6 +7,7 @@
 #include "main-program/startup/pantallas.h"
 #include "common/b_api.h"
 #include "platform/error_trap.h"
+#include "platform/gui/key_gestures.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 
@@ -32,8 +33,12 @@ F_ATTCON::F_ATTCON(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::F
         if (etiqueta->objectName() != "lblDat") continue;
         etiqueta->installEventFilter(this);
     }
-    for (int indice : kEnlaces)
-        kovel::controls::find(this, "lblDat", indice)->setCursor(Qt::PointingHandCursor);
+    // Each link is also a Tab stop that Return (or Space) opens.
+    for (int indice : kEnlaces) {
+        QWidget* enlace = kovel::controls::find(this, "lblDat", indice);
+        enlace->setCursor(Qt::PointingHandCursor);
+        kovel::pressableByKeys(enlace, [this, indice] { Etiqueta_Click(indice); });
+    }
 }
 
 F_ATTCON::~F_ATTCON() = default;

@@ -2,8 +2,9 @@
 // the two services' hours, telephones and e-mail addresses, two web
 // addresses and a note on the cost of calls, every text from the screen
 // definition "F_ATTCON". The e-mail and web labels are links (bold,
-// underlined, a hand pointer over them); a click opens the address with the
-// desktop's opener, as one argument, never through a shell.
+// underlined, a hand pointer over them, each a Tab stop); a click, or
+// Return or Space on the focused link, opens the address with the desktop's
+// opener, as one argument, never through a shell.
 #pragma once
 
 #include <QDialog>

@@ -5,6 +5,7 @@
 #include "common/zeg_fic.h"
 #include "main-program/startup/conf_instalacion.h"
 #include "platform/error_trap.h"
+#include "platform/gui/key_gestures.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
@@ -238,6 +239,12 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     connect(m_dir, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         kovel::ErrorTrap trap;
         trap.step("Dir List Box", [&] { Entrar(item->data(Qt::UserRole).toString().toStdString()); });
+    });
+    // Return on a highlighted folder opens it and stops there: the folder
+    // chosen is the open one, taken by "Seleccionar" only.
+    kovel::openRowOnReturn(m_dir, [this](const QModelIndex& fila) {
+        kovel::ErrorTrap trap;
+        trap.step("Dir List Box", [&] { Entrar(fila.data(Qt::UserRole).toString().toStdString()); });
     });
     connect(m_unidades, qOverload<int>(&QComboBox::activated), this, &F_SELECDIRECT::CambiarUnidad);
     connect(seleccionar, &QPushButton::clicked, this, [this] {

@@ -528,6 +528,11 @@ void FrmActividadesSimplificado::cmdL_Click(std::int16_t p_intIndex)
         const int n = p_intIndex + 1;
         TratamientoEpigrafe(CajaDe(n_ActividadesSimplificado("EPI_COD_", n)), true, n);
         if (ctlTextBox* c = Caja(m_d.cajaSiguiente[n - 1])) c->setFocus();
+        // The pick changed the heading box while the focus was on its
+        // button, so the box never lost it: the jump its change asked for
+        // is done here. Left set, the next box left would pull the focus
+        // back to the first module and what was typed next would be lost.
+        m_intFocoSiguiente = -1;
     } else if (p_intIndex >= m_d.intListaExtension && p_intIndex < m_d.intListaExtension + 5) {
         const int n = p_intIndex - m_d.intListaExtension + 1;
         ctlTextBox* caja = CajaDe(n_ActividadesSimplificado("EPI_COD_", n));

@@ -34,7 +34,9 @@
 #include "objects/gestor_objetos.h"
 #include "periods/control_partidas.h"
 #include "records/procesador_ficheros.h"
+#include "platform/database.h"
 #include "platform/end_request.h"
+#include "platform/recordset.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -42,6 +44,7 @@
 #include "platform/text.h"
 #include "sql/gestor_conex_sql.h"
 
+#include <filesystem>
 #include <string_view>
 
 namespace KOVEL_MAIN {
@@ -130,6 +133,42 @@ bool contiene(const std::string& texto, std::string_view palabra)
 
 } // namespace
 
+namespace {
+
+// What the database layer asks before it undoes a change cut short in a
+// database of the work folder: whether another copy's presence file lies in
+// the "_Usuarios" folder beside it (this copy's own is not another's), and
+// whether the file played back reads its version as the program's
+// databases do (where it has T_VERSION at all). In a network installation
+// the folder is shared by workstations whose locks this machine may not
+// see, so any such file counts; in a local one every copy runs on this
+// machine, whose locks are seen, so only a file a running copy holds
+// counts (a copy that crashed leaves its file, and its change is undone).
+void InstalarGuardaCambiosCortados()
+{
+    kovel::db::Database::CutShortGuard guarda;
+    guarda.otherWriter = [](const std::string& fichero) {
+        const std::string usuarios = (std::filesystem::path(fichero).parent_path() / "_Usuarios").string();
+        const auto red = objGestorRed;
+        ClsConfInstalacion conf;
+        conf.StrFicheroINI(programa::strFicheroINI());
+        return clsGestorRed::strOtroPuesto(usuarios, red ? red->strUsuario() : std::string(),
+                                           !conf.booCarpetaCompartida());
+    };
+    guarda.fits = [](kovel::db::Database& base) {
+        if (!base.hasTable("T_VERSION")) return true;
+        if (!base.isPlainTable("T_VERSION")) return false;
+        kovel::db::DbError err;
+        auto filas = base.openRecordset("SELECT MAX(NUMERO) FROM T_VERSION", kovel::db::RecordsetType::ForwardOnly,
+                                        err);
+        kovel::Value v;
+        return filas && !filas->eof() && filas->tryField(0, v, err) && kovel::leadingNumber(v.toText()) >= 1;
+    };
+    kovel::db::Database::setCutShortGuard(std::move(guarda));
+}
+
+} // namespace
+
 void InstalarVentanaPrincipal(MostrarVentanaPrincipal p_fn)
 {
     g_mostrarVentanaPrincipal = std::move(p_fn);
@@ -168,6 +207,7 @@ bool Main(const std::string& p_strLineaComandos)
     const auto rutaBDL = [&] {
         return strRuta(objOpcionesDesarrollo->strValorVariable("RUTA_BDL", carpetaPrograma), programa::kBDLectura);
     };
+    InstalarGuardaCambiosCortados();
     if (objOpcionesDesarrollo) carga_adelantada::Empezar(rutaBDL());
     pasos.siempre(3, [&] {
         B_Degub::ActivarDepuracion(contiene(p_strLineaComandos, "DEBUG"));

@@ -194,7 +194,9 @@ private:
             ClsConfInstalacion conf;
             conf.StrFicheroINI(programa::strFicheroINI());
             const std::string ruta = programa::strRuta(conf.strCarpetaTrabajo(), programa::kBDEscritura);
-            for (int i = 0; i < 3; ++i) {
+            // A file with a change cut short beside it is left to the steps,
+            // which tell the user what undoing it meets.
+            for (int i = 0; i < 3 && !kovel::db::Database::mayHaveCutShortChange(ruta); ++i) {
                 kovel::db::DbError err;
                 kovel::db::Database::keepForNextOpen(kovel::db::Database::open(ruta, false, true, err));
             }

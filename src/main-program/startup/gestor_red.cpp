@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/recordset.h"
+#include "platform/runtime_error.h"
 #include "platform/shared_folder.h"
 #include "platform/text.h"
 
@@ -61,12 +62,26 @@ int abrirYBloquear(const std::string& ruta, bool crear, bool& falta, mode_t modo
     return fd;
 }
 
-// The folder that holds `carpeta`.
+// Whether a name is a presence file's, Usuario_NNNN.TXT, as registration
+// names them (letter case aside).
+bool esPresencia(const std::string& nombre)
+{
+    const std::string m = text::ucase(nombre);
+    return m.size() == 16 && m.rfind("USUARIO_", 0) == 0 && m.substr(12) == ".TXT" &&
+           std::all_of(m.begin() + 8, m.begin() + 12, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The folder that holds `carpeta`, as the system finds it: its last step
+// taken off, or ".." added after one that is itself "..". A ".." is never
+// folded with the step before it: after a link it leads to the parent of
+// the link's target.
 std::string carpetaQueContiene(const std::string& carpeta)
 {
-    fs::path p = fs::path(carpeta).lexically_normal();
-    if (!p.has_filename()) p = p.parent_path();
-    return p.parent_path().string();
+    const std::string p = kovel::paths::absolutePath(carpeta);
+    const std::size_t barra = p.rfind('/');
+    if (p == "/" || barra == std::string::npos) return p == "/" ? p : p + "/..";
+    if (p.compare(barra + 1, std::string::npos, "..") == 0) return p + "/..";
+    return barra == 0 ? std::string("/") : p.substr(0, barra);
 }
 
 // True when `ruta` itself (a link there is not followed) still names the
@@ -111,6 +126,28 @@ clsGestorRed::~clsGestorRed()
         m_fd = -1;
     }
     m_usuario.clear();
+}
+
+std::string clsGestorRed::strOtroPuesto(const std::string& p_strCarpetaUsuarios, const std::string& p_strPropio,
+                                        bool p_booEnMarcha)
+{
+    std::vector<std::string> nombres;
+    std::error_code ec;
+    for (fs::directory_iterator it(p_strCarpetaUsuarios, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nombre = it->path().filename().string();
+        if (!esPresencia(nombre) || (!p_strPropio.empty() && text::ucase(p_strPropio) == text::ucase(nombre))) continue;
+        if (p_booEnMarcha) {
+            // A running copy holds its file; one left by a crash is held by
+            // nobody (tried here, not removed).
+            bool falta = false;
+            const int fd = abrirYBloquear(it->path().string(), false, falta);
+            if (fd >= 0) ::close(fd);
+            if (fd >= 0 || falta) continue;
+        }
+        nombres.push_back(it->path().string());
+    }
+    if (nombres.empty()) return std::string();
+    return *std::min_element(nombres.begin(), nombres.end());
 }
 
 bool clsGestorRed::booConectado() const
@@ -203,9 +240,23 @@ bool clsGestorRed::booConectar(bool p_booExclusivo)
                            "Debe establecer la propiedad strBD_RED antes de utilizar la función booConectar");
         return false;
     }
+    if (p_booExclusivo && prueba_trasSoltar) prueba_trasSoltar();
     db::DbError err;
+    m_errorApertura = 0;
     m_base = db::Database::open(kovel::paths::nativePath(m_bdRed), p_booExclusivo, false, err);
-    if (!m_base) return false;
+    if (!m_base) {
+        m_errorApertura = err.number;
+        return false;
+    }
+    // Another copy that let go of its shared connection at the same moment
+    // (asking for exclusive access too, say) runs all the same: the
+    // exclusive grant holds only while no other copy runs, and it goes
+    // back before anything of the table is touched.
+    if (p_booExclusivo && booOtraCopiaEnMarcha()) {
+        m_base->close();
+        m_base.reset();
+        return false;
+    }
     if (p_booExclusivo)
         m_base->execute("DELETE FROM BLOQUEOS", err);
     else
@@ -221,8 +272,20 @@ bool clsGestorRed::booConectarAccesoCompartido()
 bool clsGestorRed::booConectarAccesoExclusivo()
 {
     if (booConectar(true)) return true;
-    if (m_activa) booConectar(false);
+    if (!m_activa) return false;
+    // Back to shared mode: while another copy holds the database alone for
+    // a moment (its own request, given back when it finds this one
+    // running), the shared open is tried again for a few seconds, so that
+    // a refused request keeps the hold it had.
+    for (int intento = 0; !booConectar(false) && m_errorApertura == kovel::err::DbOpenedExclusively && intento < 120;
+         ++intento)
+        ::usleep(25 * 1000);
     return false;
+}
+
+bool clsGestorRed::booOtraCopiaEnMarcha() const
+{
+    return !strOtroPuesto(kovel::paths::nativePath(m_carpetaUsuarios), m_usuario, true).empty();
 }
 
 bool clsGestorRed::booInsertar(const std::string& objeto, const std::string& valor, bool& duplicado)

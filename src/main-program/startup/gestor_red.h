@@ -65,8 +65,24 @@ public:
     // This copy's presence-file name (empty until registered).
     const std::string& strUsuario() const { return m_usuario; }
 
+    // The first presence file in `p_strCarpetaUsuarios` other than
+    // `p_strPropio` (this copy's own name, empty before it registers): a
+    // copy that may be running, or one that crashed and left it. On a share
+    // whose locks this machine does not see the lock of such a file cannot
+    // tell the two apart, so there only its being there counts; with
+    // `p_booEnMarcha` only a file whose lock is held counts (or one that
+    // cannot be opened to be tried, as the liveness test counts it). Empty
+    // when there is none.
+    static std::string strOtroPuesto(const std::string& p_strCarpetaUsuarios, const std::string& p_strPropio,
+                                     bool p_booEnMarcha = false);
+
+    // Tests: what runs between letting go of the shared connection and
+    // asking for the exclusive one (two copies asking at the same moment).
+    static inline void (*prueba_trasSoltar)() = nullptr;
+
 private:
     bool booConectar(bool p_booExclusivo);
+    bool booOtraCopiaEnMarcha() const;
     void Desconectar();
     bool booUsuarioEnLinea(const std::string& p_strUsuario);
     bool booInsertar(const std::string& objeto, const std::string& valor, bool& duplicado);
@@ -82,5 +98,6 @@ private:
     std::string m_usuarioEnLinea;
     std::string m_usuario;
     int m_fd = -1;
+    long m_errorApertura = 0;   // the engine's number of the last refused open
     std::shared_ptr<kovel::db::Database> m_base;
 };

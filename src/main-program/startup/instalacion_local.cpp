@@ -3,6 +3,7 @@
 
 #include "common/zeg_fini.h"
 #include "main-program/startup/programa.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/shared_folder.h"
 #include "platform/text.h"
@@ -24,6 +25,18 @@ namespace fs = std::filesystem;
 std::string texto(const std::string& idioma, const std::string& cas, const std::string& eus)
 {
     return kovel::text::ucaseTrim(idioma) == "E" ? eus : cas;
+}
+
+// The working folder that cannot be used, and why when its path alone says
+// it: longer than the system allows.
+std::string carpetaInservible(const std::string& idioma, const std::string& carpeta)
+{
+    std::string dicho =
+        texto(idioma, "No se puede usar la carpeta de trabajo: ", "Ezin da lan-karpeta erabili: ") + carpeta;
+    if (kovel::files::longerThanTheSystemAllows(carpeta))
+        dicho += texto(idioma, "\n\nSu ruta es más larga de lo que admite el sistema.",
+                       "\n\nHaren bidea sistemak onartzen duena baino luzeagoa da.");
+    return dicho;
 }
 
 } // namespace
@@ -78,8 +91,7 @@ bool booCopiasPrimeraVez(const std::string& p_strIdioma)
     const std::string carpeta = programa::strCarpetaDatos();
     std::error_code ec;
     if (!fs::is_directory(carpeta, ec)) {
-        kovel::showInformation(titulo, texto(p_strIdioma, "No se puede usar la carpeta de trabajo: ",
-                                             "Ezin da lan-karpeta erabili: ") + carpeta);
+        kovel::showInformation(titulo, carpetaInservible(p_strIdioma, carpeta));
         return false;
     }
     const std::pair<const char*, const char*> copias[] = {
@@ -107,8 +119,7 @@ bool booComprobarCarpetaTrabajo(const std::string& p_strCarpetaTrabajo, const st
     const std::string titulo = programa::kTituloPrograma;
     std::error_code ec;
     if (!fs::is_directory(p_strCarpetaTrabajo, ec)) {
-        kovel::showInformation(titulo, texto(p_strIdioma, "No se puede usar la carpeta de trabajo: ",
-                                             "Ezin da lan-karpeta erabili: ") + p_strCarpetaTrabajo);
+        kovel::showInformation(titulo, carpetaInservible(p_strIdioma, p_strCarpetaTrabajo));
         return false;
     }
     const std::string bdTrabajo = programa::strRuta(p_strCarpetaTrabajo, programa::kBDEscritura);

@@ -9,7 +9,8 @@
 // focus forgets it. The control, or the frame holding it, enabled again
 // gives it back: to the control when it is enabled and shown, else to the
 // frame's first Tab stop (the window's when the frame has none), and only
-// while the window has no focused control.
+// while the window has no focused control. What is kept about a window goes
+// when the window is destroyed.
 #include "platform/gui/focus_rules.h"
 
 #include <QAbstractItemView>
@@ -17,6 +18,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 namespace kovel {
@@ -34,6 +36,8 @@ public:
     {
         connect(qApp, &QApplication::focusChanged, this, &FocusRules::focusChanged);
     }
+
+    qsizetype windowsKept() const { return m_watched.size() + m_last.size() + m_lost.size(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -61,11 +65,29 @@ private:
     void focusChanged(QWidget* old, QWidget* now)
     {
         if (now) {
+            watch(now->window());
             m_last.insert(now->window(), now);
             m_lost.remove(now->window());
             return;
         }
-        if (old && !old->isEnabled() && old->window()->isVisible()) m_lost.insert(old->window(), old);
+        if (old && !old->isEnabled() && old->window()->isVisible()) {
+            watch(old->window());
+            m_lost.insert(old->window(), old);
+        }
+    }
+
+    // A window's entries go with it: a window made later at the same
+    // address starts with none, and the hashes do not grow with every
+    // window the program ever opened.
+    void watch(QWidget* window)
+    {
+        if (m_watched.contains(window)) return;
+        m_watched.insert(window);
+        connect(window, &QObject::destroyed, this, [this, window] {
+            m_watched.remove(window);
+            m_last.remove(window);
+            m_lost.remove(window);
+        });
     }
 
     // A window that is not the active one loses its focused control without
@@ -76,7 +98,10 @@ private:
         QWidget* window = w->window();
         if (window->focusWidget() || !window->isVisible()) return;
         QWidget* last = m_last.value(window);
-        if (last && last->window() == window && (last == w || w->isAncestorOf(last))) m_lost.insert(window, last);
+        if (last && last->window() == window && (last == w || w->isAncestorOf(last))) {
+            watch(window);
+            m_lost.insert(window, last);
+        }
     }
 
     void enabled(QWidget* w)
@@ -106,7 +131,14 @@ private:
 
     QHash<QWidget*, QPointer<QWidget>> m_last;   // per window, the control it last focused
     QHash<QWidget*, QPointer<QWidget>> m_lost;   // per window, the control a disabling took the focus from
+    QSet<QWidget*> m_watched;                     // the windows whose destruction drops their entries
 };
+
+QPointer<FocusRules>& theRules()
+{
+    static QPointer<FocusRules> rules;
+    return rules;
+}
 
 } // namespace
 
@@ -132,10 +164,15 @@ void giveFocusBack(QWidget* window, QWidget* control)
 
 void installFocusRules()
 {
-    static QPointer<FocusRules> rules;
+    QPointer<FocusRules>& rules = theRules();
     if (rules) return;
     rules = new FocusRules(qApp);
     qApp->installEventFilter(rules);
+}
+
+qsizetype focusRulesEntries()
+{
+    return theRules() ? theRules()->windowsKept() : 0;
 }
 
 } // namespace kovel

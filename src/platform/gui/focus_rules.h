@@ -17,6 +17,8 @@
 // QApplication (applyWindowLook does).
 #pragma once
 
+#include <QtGlobal>
+
 class QWidget;
 
 namespace kovel {
@@ -32,5 +34,10 @@ void giveFocusBack(QWidget* window, QWidget* control);
 
 // The window's first control that Tab reaches (enabled, shown), or none.
 QWidget* firstTabStop(QWidget* window);
+
+// How many entries the rules keep about windows (what each last focused,
+// what a disabling took from it, the windows watched): a window's go when it
+// is destroyed. For the tests.
+qsizetype focusRulesEntries();
 
 } // namespace kovel

@@ -64,6 +64,45 @@ QMessageBox::Icon iconOf(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A word longer than a box's line (a long path) gets places where the box
+// may break it: after each "/" or "\\", and after every forty letters that
+// have none, so that the box wraps it instead of growing past the screen. A
+// word so long that even wrapped it would push the box's button off the
+// screen is shown cut in its middle ("…"), its beginning and its end kept.
+// Words of a usual length are left as they are.
+QString breakableLongWords(const QString& text)
+{
+    constexpr int kLongWord = 100, kPiece = 40, kLongestShown = 480, kHead = 160, kTail = 300;
+    const QChar breakHere(0x200B);
+    auto isSlash = [](QChar c) { return c == u'/' || c == u'\\'; };
+    QString out;
+    out.reserve(text.size() + text.size() / kPiece);
+    int start = 0;
+    while (start < text.size()) {
+        int end = start;
+        while (end < text.size() && !text[end].isSpace()) ++end;
+        QString word = text.mid(start, end - start);
+        if (word.size() > kLongestShown) word = word.left(kHead) + QChar(0x2026) + word.right(kTail);
+        if (word.size() <= kLongWord) {
+            out += word;
+        } else {
+            int run = 0;
+            for (int i = 0; i < word.size(); ++i) {
+                out += word[i];
+                ++run;
+                const bool beforeSlash = i + 1 < word.size() && isSlash(word[i + 1]);
+                if (isSlash(word[i]) || (run >= kPiece && !beforeSlash)) {
+                    out += breakHere;
+                    run = 0;
+                }
+            }
+        }
+        while (end < text.size() && text[end].isSpace()) out += text[end++];
+        start = end;
+    }
+    return out;
+}
+
 // True while a window of the program that stays above all others (a
 // progress window) is on screen.
 bool ventanaEncimaVisible()
@@ -83,7 +122,8 @@ MsgAnswer QtMessageBoxHandler::show(const MessageRequest& request)
     box.setWindowTitle(QString::fromStdString(title));
     box.setTextFormat(Qt::PlainText);
     // The platform's run-time descriptions reach the user in the user's language.
-    box.setText(QString::fromStdString(runTimeTextForUser(request.text, messageLanguageIsBasque())));
+    box.setText(
+        breakableLongWords(QString::fromStdString(runTimeTextForUser(request.text, messageLanguageIsBasque()))));
     box.setIcon(iconOf(request.icon));
     // A box asked for while such a window is up joins it above the others,
     // shown after it and so over it: the box is never covered.

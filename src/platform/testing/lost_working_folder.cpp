@@ -164,6 +164,19 @@ FlippingAccount::FlippingAccount(const Account& account, const std::string& fold
         ADD_FAILURE() << "cannot lay the link: " << (ec ? ec.message() : std::string(strerror(errno)));
         return;
     }
+    start(account, hold);
+}
+
+FlippingAccount::FlippingAccount(const Account& account, const std::string& folder, const std::string& other,
+                                 std::chrono::microseconds hold, ExchangeFolders)
+    : m_folder(fs::path(folder).lexically_normal().string()), m_link(fs::path(other).lexically_normal().string()),
+      m_linkLaid(false)
+{
+    start(account, hold);
+}
+
+void FlippingAccount::start(const Account& account, std::chrono::microseconds hold)
+{
     void* shared = ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
         ADD_FAILURE() << "no shared memory for the flipper";
@@ -201,7 +214,7 @@ void FlippingAccount::stop()
         ::renameat2(AT_FDCWD, m_folder.c_str(), AT_FDCWD, m_link.c_str(), RENAME_EXCHANGE) == 0)
         m_shared->swapped = false;
     std::error_code ec;
-    if (!m_shared || !m_shared->swapped) fs::remove(m_link, ec);
+    if (m_linkLaid && (!m_shared || !m_shared->swapped)) fs::remove(m_link, ec);
 }
 
 int FlippingAccount::flips() const

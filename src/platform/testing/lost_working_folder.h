@@ -98,6 +98,11 @@ class FlippingAccount {
 public:
     FlippingAccount(const Account& account, const std::string& folder, const std::string& offered,
                     std::chrono::microseconds hold);
+    // The same, exchanging the names of two folders, `folder` and `other`
+    // (both the user's, say), in the folder that holds them; no link laid.
+    struct ExchangeFolders {};
+    FlippingAccount(const Account& account, const std::string& folder, const std::string& other,
+                    std::chrono::microseconds hold, ExchangeFolders);
     ~FlippingAccount();
     FlippingAccount(const FlippingAccount&) = delete;
     FlippingAccount& operator=(const FlippingAccount&) = delete;
@@ -112,7 +117,10 @@ private:
         std::atomic<int> flips{0};
         std::atomic<bool> swapped{false};
     };
+    void start(const Account& account, std::chrono::microseconds hold);
+
     std::string m_folder, m_link;
+    bool m_linkLaid = true;
     Shared* m_shared = nullptr;
     pid_t m_pid = 0;
 };

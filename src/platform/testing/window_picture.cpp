@@ -50,7 +50,8 @@ bool saveWindowPicture(QWidget* widget, const std::string& name, std::string* sa
     return true;
 }
 
-bool saveMessageBoxPicture(const MessageRequest& box, const std::string& language, const std::string& name)
+bool saveMessageBoxPicture(const MessageRequest& box, const std::string& language, const std::string& name,
+                           std::string* savedPath)
 {
     setMessageLanguage(language);
     QTimer clock;
@@ -64,7 +65,7 @@ bool saveMessageBoxPicture(const MessageRequest& box, const std::string& languag
             return;
         }
         clock.stop();
-        saved = saveWindowPicture(shown, name);
+        saved = saveWindowPicture(shown, name, savedPath);
         if (QAbstractButton* b = shown->defaultButton()) b->click();
         else shown->reject();
     });

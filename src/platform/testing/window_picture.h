@@ -25,6 +25,8 @@ bool saveWindowPicture(QWidget* widget, const std::string& name, std::string* sa
 
 // True when the box came up and its picture was written as `name`; the
 // buttons' language ("E" Basque, else Spanish) goes back to Spanish after.
-bool saveMessageBoxPicture(const MessageRequest& box, const std::string& language, const std::string& name);
+// The picture's path goes to `savedPath` when given.
+bool saveMessageBoxPicture(const MessageRequest& box, const std::string& language, const std::string& name,
+                           std::string* savedPath = nullptr);
 
 } // namespace kovel::testing

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,6 +133,74 @@ TEST(FicherosEntregados, AcceptedInEveryFolderNoOtherAccountCanChangeAndRefusedW
             EXPECT_FALSE(visto.castellano.empty());
             EXPECT_NE(visto.castellano, visto.vasco);
         }
+    }
+}
+
+// Every folder above the one that holds the file is held to the same rule,
+// or another account could exchange two folders of the user's under it; the
+// office's sharing (a sticky folder open to the group) and steps of root's
+// or of the user's own are accepted, and a refusal names the step.
+TEST(FicherosEntregados, EveryFolderAboveIsHeldToTheSameRuleAndARefusalNamesIt)
+{
+    if (!t::canSwitchAccounts()) GTEST_SKIP() << "needs the superuser to run as other accounts";
+    const struct {
+        const char* caso;
+        uid_t dueno;
+        gid_t grupo;
+        unsigned modo;
+        bool rechazada;
+    } casos[] = {
+        {"the user's own, closed", kUsuario.uid, kUsuario.gid, 0700, false},
+        {"root's, readable", kRoot, kRoot, 0755, false},
+        {"the office's, sticky and open to the group", kRoot, t::kOfficeGroup, 01770, false},
+        {"the office's, open to the group, not sticky", kRoot, t::kOfficeGroup, 0770, true},
+        {"another account's, readable", kOtro.uid, kOtro.gid, 0755, true},
+    };
+    t::ScratchFolder base;
+    fs::permissions(base.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string arriba = base / ("arriba" + std::to_string(++n));
+        const std::string carpeta = arriba + "/propia";
+        const std::string ruta = carpeta + "/P.INI";
+        fs::create_directories(carpeta);
+        t::writeFile(ruta, "[Parametros]\r\n");
+        for (const std::string& f : {ruta, carpeta}) ASSERT_EQ(::chown(f.c_str(), kUsuario.uid, kUsuario.gid), 0);
+        ASSERT_EQ(::chmod(carpeta.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(arriba.c_str(), c.dueno, c.grupo), 0);
+        ASSERT_EQ(::chmod(arriba.c_str(), c.modo), 0);
+        const Visto visto = AbrirComo(ruta);
+        const HandedRefusal motivo = c.rechazada ? HandedRefusal::FolderChangeable : HandedRefusal::None;
+        EXPECT_EQ(visto.castellano, paths::handedFileRefusal(motivo, ruta, arriba, false));
+        EXPECT_EQ(visto.vasco, paths::handedFileRefusal(motivo, ruta, arriba, true));
+    }
+}
+
+// While a run's set lives, a folder of its handed files is opened once: a
+// later file of that folder comes from the very folder opened first, though
+// another folder stands at its name by then; without the set, the path is
+// taken as it leads at each open.
+TEST(FicherosEntregados, ARunsFoldersAreOpenedOnceAndHeld)
+{
+    t::ScratchFolder base;
+    for (const bool run : {true, false}) {
+        SCOPED_TRACE(run ? "with the run's set" : "without");
+        const std::string carpeta = base / (run ? "con" : "sin");
+        fs::create_directory(carpeta);
+        t::writeFile(carpeta + "/P.INI", "primero");
+        t::writeFile(carpeta + "/D.TXT", "el de la ejecución");
+        std::optional<paths::HandedFolders> conjunto;
+        if (run) conjunto.emplace();
+        const paths::CheckedFile parametros(carpeta + "/P.INI");
+        ASSERT_FALSE(parametros.path().empty()) << parametros.error();
+        fs::rename(carpeta, carpeta + ".apartada");
+        fs::create_directory(carpeta);
+        t::writeFile(carpeta + "/D.TXT", "el de otra carpeta");
+        const paths::CheckedFile datos(carpeta + "/D.TXT");
+        ASSERT_FALSE(datos.path().empty()) << datos.error();
+        EXPECT_EQ(t::readFile(datos.path()), run ? "el de la ejecución" : "el de otra carpeta");
+        if (run) EXPECT_EQ(conjunto->count(), 1u);
     }
 }
 

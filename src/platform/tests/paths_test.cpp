@@ -178,7 +178,7 @@ TEST(Paths, RelativeFoldersOfTheEnvironmentAreTakenFromTheCurrentFolder)
     EXPECT_EQ(paths::dataFolder(), actual / "datos");
     EXPECT_TRUE(paths::prepareDataFolder());
     EXPECT_TRUE(std::filesystem::is_directory(actual / "datos"));
-    EXPECT_EQ(paths::windowsFolder(), actual / "win");
+    EXPECT_EQ(paths::windowsFolder(), actual / "datos/../win");
     EXPECT_EQ(paths::systemFolder(), actual / "sis");
     EXPECT_EQ(paths::configFolder(), env.home / ".config/kovel");
     std::filesystem::current_path(antes);
@@ -192,11 +192,36 @@ TEST(Paths, AbsolutePathTakesARelativeNameFromTheCurrentFolder)
         std::string esperado;
     } casos[] = {{"", ""},
                  {"A.TXT", actual + "/A.TXT"},
-                 {"./a/../B.TXT", actual + "/B.TXT"},
+                 {"./a/../B.TXT", actual + "/a/../B.TXT"},
+                 {"a//b/./C.TXT", actual + "/a/b/C.TXT"},
+                 {"/x/../y", "/x/../y"},
                  {"sub\\C.TXT", actual + "/sub/C.TXT"},
                  {"/x/./y/", "/x/y"},
                  {"/", "/"}};
     for (const auto& c : casos) EXPECT_EQ(paths::absolutePath(c.dado), c.esperado) << c.dado;
+}
+
+// A link followed by "..": the name leads where the system takes it, to the
+// parent of the link's target, not back beside the link.
+TEST(Paths, AbsolutePathLeavesALinkFollowedByTwoDotsToTheSystem)
+{
+    testing::ScratchFolder dir;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir / "cwd");
+    fs::create_directories(dir / "lejos/destino");
+    fs::create_directories(dir / "lejos/datos");
+    testing::writeFile(dir / "lejos/datos/X.TXT", "el del sistema");
+    fs::create_directory_symlink(dir / "lejos/destino", dir / "cwd/lk");
+    const fs::path antes = fs::current_path();
+    fs::current_path(dir / "cwd");
+    for (const char* dado : {"lk/../datos/X.TXT", "./lk//../datos/./X.TXT", "lk\\..\\datos\\X.TXT"}) {
+        const std::string absoluta = paths::absolutePath(dado);
+        EXPECT_EQ(absoluta, dir / "cwd/lk/../datos/X.TXT") << dado;
+        EXPECT_EQ(testing::readFile(absoluta), "el del sistema") << dado;
+        EXPECT_TRUE(paths::isInside(dir / "cwd/lk/../datos", absoluta)) << dado;
+        EXPECT_FALSE(paths::isInside(dir / "cwd/datos", absoluta)) << dado;
+    }
+    fs::current_path(antes);
 }
 
 TEST(Paths, WindowsAndSystemFoldersFallBackInTurn)
@@ -300,7 +325,10 @@ TEST(Paths, IsInsideRefusesPathsThatClimbOut)
         {"/data/out", "", true},
         {"/data/out/", "file.txt", true},
         {"/data/out", "/data/out/file.txt", true},
-        {"/data/out", "/data/out/../out/x", true},
+        // Where "out/.." leads only the system knows (out may be a link).
+        {"/data/out", "/data/out/../out/x", false},
+        {"/data/lk/../out", "/data/lk/../out/x", true},
+        {"/data/lk/../out", "/data/out/x", false},
         {"/data/out", "../file.txt", false},
         {"/data/out", "sub/../../file.txt", false},
         {"/data/out", "..", false},

@@ -175,6 +175,50 @@ TEST(Text, AsciiNamesAndTheirLowerCaseForm)
     EXPECT_EQ(lowerAscii("AÑO"), "aÑo");
 }
 
+// A name as a box shows it: its characters outside ASCII told by their code
+// points, the first few of them; a long one cut, with its length in the
+// box's language.
+TEST(Text, ANameWithItsCodePointsStaysShort)
+{
+    std::string largo;
+    for (int i = 0; i < 1000; ++i) largo += "AÑ";
+    std::string mostrado;
+    for (int i = 0; i < 24; ++i) mostrado += "AÑ";
+    const std::string limite(kShownNameLength, 'X');
+    const struct {
+        std::string nombre;
+        bool basque;
+        const char* con;
+        const char* citado;
+    } casos[] = {
+        {"PERSONAS", false, "PERSONAS", "'PERSONAS'"},
+        {"PERS\u041ENAS", false, "PERS\u041ENAS (U+041E)", "'PERS\u041ENAS' (U+041E)"},
+        {"ÁÉÍÓ", false, "ÁÉÍÓ (U+00C1, U+00C9, U+00CD, U+00D3)", "'ÁÉÍÓ' (U+00C1, U+00C9, U+00CD, U+00D3)"},
+        {"ÁÉÍÓÚ", true, "ÁÉÍÓÚ (U+00C1, U+00C9, U+00CD, U+00D3, …)", "'ÁÉÍÓÚ' (U+00C1, U+00C9, U+00CD, U+00D3, …)"},
+        {"A\xff", false, "A\xff (0xFF)", "'A\xff' (0xFF)"},
+        {limite, false, limite.c_str(), nullptr},
+        {limite + "Y", false, nullptr, nullptr},
+        {largo, false, nullptr, nullptr},
+        {largo, true, nullptr, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre.substr(0, 60));
+        if (c.con) {
+            EXPECT_EQ(withCodePoints(c.nombre, c.basque), c.con);
+            if (c.citado) EXPECT_EQ(quotedWithCodePoints(c.nombre, c.basque), c.citado);
+        }
+        EXPECT_LE(len(withCodePoints(c.nombre, c.basque)), kShownNameLength + 60);
+    }
+    EXPECT_EQ(withCodePoints(limite + "Y"), limite + "… (49 caracteres)");
+    EXPECT_EQ(quotedWithCodePoints(limite + "Y", true), "'" + limite + "…' (49 karaktere)");
+    EXPECT_EQ(quotedWithCodePoints(largo), "'" + mostrado + "…' (2.000 caracteres; U+00D1, U+00D1, U+00D1, U+00D1, …)");
+    EXPECT_EQ(withCodePoints(largo, true), mostrado + "… (2.000 karaktere; U+00D1, U+00D1, U+00D1, U+00D1, …)");
+    EXPECT_EQ(withThousands(0), "0");
+    EXPECT_EQ(withThousands(999), "999");
+    EXPECT_EQ(withThousands(1000), "1.000");
+    EXPECT_EQ(withThousands(1073741824), "1.073.741.824");
+}
+
 TEST(Text, Instr)
 {
     const struct { long start; const char* s; const char* find; Compare cmp; long expected; } rows[] = {

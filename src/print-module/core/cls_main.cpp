@@ -254,6 +254,27 @@ bool booFicherosEjecucionCorrectos(const gmi::clsGestorParametros& p_objParametr
     const std::string parametros = p_objParametros.strFicheroParametros;
     const std::string lectura = Principal::strRutaBDLectura();
 
+    // A file's name longer than the parameter file's values may be is never
+    // cut into another file's name: it is refused, naming its entry.
+    for (const auto& [nombre, largo] : p_objParametros.colFicherosDemasiadoLargos()) {
+        const std::string entrada = strEntradaParametro(p_objParametros, nombre);
+        std::string seccion;
+        if (const auto* fila = p_objParametros.colDefiniciones()->find(nombre))
+            if (auto col = fila->objectAs<kovel::Collection>())
+                if (const auto* s = col->find("SECCION_INI")) seccion = s->toText();
+        const std::string cuantos = std::to_string(largo);
+        const std::string maximo = std::to_string(gmi::clsGestorParametros::kLargoMaximoValor);
+        if (Principal::strIdioma == "E")
+            p_strError = "Parametro-fitxategian errorea. '" + seccion + "' ataleko '" + entrada +
+                         "' sarrerako fitxategi-izenak " + cuantos + " karaktere ditu, eta ezin ditu " + maximo +
+                         " baino gehiago izan.";
+        else
+            p_strError = "Error en Fichero de Parámetros. El nombre de fichero de la entrada '" + entrada +
+                         "' de la sección '" + seccion + "' tiene " + cuantos + " caracteres, y no puede pasar de " +
+                         maximo + ".";
+        return false;
+    }
+
     struct Caso {
         const char* nombre;
         std::string ruta;
@@ -328,6 +349,8 @@ clsMain::~clsMain()
 bool clsMain::booRealizarDeclaraciones()
 {
     m_resultado = ResultadoEjecucion::NoInicializado;
+    // Each folder of the run's files is opened once and held for the run.
+    const kovel::paths::HandedFolders carpetas;
     bool aceptado = false;
     if (!booInicializarAplicacion(aceptado)) {
         kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, "Inicializar Objetos",
@@ -434,6 +457,10 @@ bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
 
             paso = "Obteniendo nombre del fichero de datos ...";
             objGestorParametros->strParametro("F_DATOS");
+            // Opened now, with the parameter file's and before the error
+            // file's, so that the run's folders are all taken at its start;
+            // a refusal is told where the file is first read.
+            FicheroDatos();
 
             paso = "Cargando el gestor de Objetos ...";
             if (!requerido(objGestorObjetos)->booCargarGestorObjetos(Principal::dtbLectura, "MI_OBJETOS")) return false;

@@ -2,9 +2,12 @@
 
 #include "platform/error_trap.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/working_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,13 +60,43 @@ bool ClsGestorErrores::booCrearFicheroErrores(std::string& p_strError)
 {
     Soltar();
     if (!booRetenerCarpeta(p_strError)) return false;
-    if (::unlinkat(m_intCarpeta, m_strNombre.c_str(), 0) != 0 && errno != ENOENT) {
-        p_strError = "No se puede borrar el fichero de errores '" + strFicheroErrores +
-                     "': " + files::failureText(errno, strFicheroErrores);
-        return false;
+    const char* const nombre = m_strNombre.c_str();
+    // Another account's name at the place of the file is told for what it
+    // is; it is not ours to remove, nor to write into.
+    auto ajeno = [&] {
+        struct stat st {};
+        if (::fstatat(m_intCarpeta, nombre, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid == ::geteuid()) return false;
+        std::string carpeta = paths::absolutePath(paths::nativePath(strFicheroErrores));
+        carpeta = carpeta.substr(0, std::max<std::size_t>(carpeta.rfind('/'), 1));
+        p_strError = paths::handedFileRefusal(S_ISREG(st.st_mode) ? paths::HandedRefusal::NotOwnFile
+                                                                   : paths::HandedRefusal::NotRegularFile,
+                                              strFicheroErrores, carpeta, messageLanguageIsBasque());
+        return true;
+    };
+    // Twice at most: a file of the user's own that comes back between the
+    // deletion and the making is deleted once more.
+    for (int intento = 0; intento < 2; ++intento) {
+        if (ajeno()) return false;
+        if (::unlinkat(m_intCarpeta, nombre, 0) != 0 && errno != ENOENT) {
+            p_strError = "No se puede borrar el fichero de errores '" + strFicheroErrores +
+                         "': " + files::failureText(errno, strFicheroErrores);
+            return false;
+        }
+        int fd;
+        do fd = ::openat(m_intCarpeta, nombre, O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            m_intFichero = fd;
+            m_booCreado = true;
+            return true;
+        }
+        if (errno != EEXIST) {
+            p_strError = files::failureText(errno, strFicheroErrores) + ": '" + strFicheroErrores + "'";
+            return false;
+        }
     }
-    m_booCreado = true;
-    return true;
+    if (!ajeno()) p_strError = files::failureText(EEXIST, strFicheroErrores) + ": '" + strFicheroErrores + "'";
+    return false;
 }
 
 int ClsGestorErrores::intFicheroRetenido(std::string& p_strError)

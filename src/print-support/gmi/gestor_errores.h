@@ -38,9 +38,12 @@ public:
     // A run's error file made afresh: the folder of strFicheroErrores opened,
     // checked and held (a folder that is not safe is refused), and a file an
     // earlier run left at the name deleted, so that the file holds only this
-    // run's entries. The first entry then makes the file anew in that folder
-    // (a new name only, no link followed). False, and why in p_strError,
-    // when the folder is refused or the old file cannot be deleted.
+    // run's entries, and the name taken at once by the run's own new, empty
+    // file (a new name only, no link followed), held open for the entries
+    // to come: nobody can take the name between the start and the first
+    // entry. False, and why in p_strError, when the folder is refused, the
+    // old file cannot be deleted, or another account holds the name (told
+    // in the language of the program's boxes).
     bool booCrearFicheroErrores(std::string& p_strError);
 
     // List mode: each call appends to the error file, through the held file
@@ -108,7 +111,7 @@ private:
     std::int32_t m_lngAvisos = 0;
     std::int32_t m_lngMensajes = 0;
     // The error file's folder and the file itself, held for m_strRetenido;
-    // m_booCreado: the name was cleared at the start, only a new file is ours.
+    // m_booCreado: the run's own file was made at the start.
     int m_intCarpeta = -1;
     int m_intFichero = -1;
     std::string m_strRetenido, m_strNombre;

@@ -23,6 +23,12 @@ std::string campo(const CollectionPtr& fila, const char* nombre)
     return v ? v->toText() : std::string();
 }
 
+// A parameter that names a file (or a folder): the entry window's file input.
+bool booEsFichero(const CollectionPtr& fila)
+{
+    return text::ucaseTrim(campo(fila, "TIPO_CONTROL_PANTALLA")) == "SFC";
+}
+
 // Replaces the item of a key keeping its place: a placeholder goes in
 // before it, the item goes, the new value takes its key before the
 // placeholder, and the placeholder goes.
@@ -194,6 +200,7 @@ bool clsGestorParametros::booCargar_FicParametros(const std::string& p_strFicher
     ErrorTrap trap;
     p_booAceptado = true;
     m_colValoresParametros = Collection::create();
+    m_colFicherosLargos.clear();
     std::string fichero = p_strFichero;
     if (fichero.empty()) {
         auto servicios = serviciosVentanas();
@@ -223,10 +230,14 @@ bool clsGestorParametros::booCargar_FicParametros(const std::string& p_strFicher
                 auto servicios = serviciosVentanas();
                 defecto = servicios ? servicios->strImpresoraPredeterminada() : std::string();
             }
-            std::string valor = FuncionesBasicas::INI_strLeerString(fichero, campo(fila, "SECCION_INI"),
-                                                                    campo(fila, "ENTRADA_INI"), defecto);
+            // A file's name is read whole: cut, it would name another file.
+            const auto leer = booEsFichero(fila) ? FuncionesBasicas::INI_strLeerStringEntero
+                                                 : FuncionesBasicas::INI_strLeerString;
+            std::string valor = leer(fichero, campo(fila, "SECCION_INI"), campo(fila, "ENTRADA_INI"), defecto);
             if (valor.empty())
                 valor = defecto;
+            if (booEsFichero(fila) && text::len(valor) > kLargoMaximoValor)
+                m_colFicherosLargos.emplace_back(e.key, text::len(valor));
             m_colValoresParametros->add(Value(valor), e.key);
         });
     }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <utility>
 
 namespace gmi {
@@ -39,6 +40,16 @@ public:
     bool booCargarConfiguracion(const std::shared_ptr<kovel::db::Database>& p_Dtb, const std::string& p_strTabla);
     bool booCargar_FicParametros(const std::string& p_strFichero, bool& p_booAceptado);
     bool booCargar_FicParametros(const std::string& p_strFichero, bool& p_booAceptado, bool& p_booValDef);
+    // The longest value the parameter file's reader gives: any other value
+    // is cut there; a file's name is read whole and told too long instead.
+    static constexpr long kLargoMaximoValor = 254;
+    // The file parameters (a file input in the entry window) whose value in
+    // the last file loaded is longer than that: name and length, in
+    // sequence order.
+    const std::vector<std::pair<std::string, long>>& colFicherosDemasiadoLargos() const
+    {
+        return m_colFicherosLargos;
+    }
     // The first problem by sequence in p_strError; no box.
     bool booValidarParametros(std::string& p_strError) const;
 
@@ -52,6 +63,7 @@ private:
     mutable std::optional<std::pair<std::string, bool>> m_zevLeido;
     kovel::CollectionPtr m_colDefiniciones = kovel::Collection::create();
     kovel::CollectionPtr m_colValoresParametros = kovel::Collection::create();
+    std::vector<std::pair<std::string, long>> m_colFicherosLargos;
 };
 
 // Whether a text reads as a number as a whole (blanks around, a sign, digits

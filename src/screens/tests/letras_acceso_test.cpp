@@ -1,8 +1,10 @@
 // Every accelerator letter of the screen definitions opens one thing: no two
 // controls of one window, and no two items of the menus of one window, share
 // their letter in one language (the key would only move the focus between
-// them and press neither). The Spanish captions that the program's design
-// fixes as they are, sharing a letter, are listed apart.
+// them and press neither). The windows whose buttons take their captions
+// from the message table are read with them, per window and language. The
+// Spanish captions that the program's design fixes as they are, sharing a
+// letter, are listed apart.
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "platform/testing/databases.h"
@@ -41,6 +43,23 @@ struct Control {
     std::string nombre, rotulo;
 };
 
+// Buttons captioned with a message: the window (with its mode when one
+// window serves two), the control, the message, and what the window puts
+// before the message's text.
+struct RotuloMensaje {
+    const char* ventana;
+    const char* control;
+    const char* objeto;
+    int codigo;
+    const char* prefijo;
+};
+const RotuloMensaje kRotulosMensajes[] = {
+    {"F_PROC_DEC exportar", "cmd(10)", "IE", 15, "&"},
+    {"F_PROC_DEC exportar", "cmd(11)", "IE", 47, ""},
+    {"F_PROC_DEC importar", "cmd(10)", "IE", 18, "&"},
+    {"F_PROC_DEC importar", "cmd(11)", "IE", 47, ""},
+};
+
 // The clashes the design fixes: window, language, and the controls.
 const std::set<std::string> kPermitidas = {"F_DECLARANTE_LISTA C n: cmd(0) &Nuevo, cmd(5) Modificar &Nif"};
 
@@ -76,6 +95,20 @@ TEST(LetrasAcceso, EachLetterOfAWindowOrItsMenusOpensOneThing)
         }
     }
     EXPECT_GT(conLetra, 100) << "the screen definitions carry their letters";
+    for (const RotuloMensaje& r : kRotulosMensajes) {
+        const std::string sql = "SELECT TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = '" + std::string(r.objeto) +
+                                "' AND CODIGO = " + std::to_string(r.codigo);
+        auto m = lectura->openRecordset(sql, db::RecordsetType::ForwardOnly, err);
+        ASSERT_TRUE(m) << err.description;
+        ASSERT_FALSE(m->eof()) << r.objeto << " " << r.codigo;
+        for (const auto& [idioma, campo] : {std::pair{"C", 0}, std::pair{"E", 1}}) {
+            const std::string rotulo = r.prefijo + m->field(campo).toText();
+            const std::string letra = letraDe(rotulo);
+            EXPECT_FALSE(letra.empty()) << r.ventana << " " << r.control << " " << idioma << ": " << rotulo;
+            if (!letra.empty())
+                grupos[std::string(r.ventana) + " " + idioma + " " + letra].push_back({r.control, rotulo});
+        }
+    }
     std::set<std::string> choques;
     for (const auto& [clave, controles] : grupos) {
         if (controles.size() < 2) continue;

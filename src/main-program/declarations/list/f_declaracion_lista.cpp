@@ -368,6 +368,10 @@ void F_DECLARACION_LISTA::cmd_Click(std::int16_t p_intIndex)
             if (kovel::showMessage(kovel::MsgIcon::Question, kovel::MsgButtons::YesNo, titulo,
                                    KOVEL_MAIN::strObtenerMensaje("PAN", 1, strIdioma)) == kovel::MsgAnswer::Yes)
                 BorrarDeclaracion(fila);
+            // The question, and the reload, took the focus away: the grid
+            // takes it again, on the row the reload selected or, when
+            // nothing was deleted, on the row it came from.
+            kovel::giveFocusBack(this, grid());
             break;
         }
         case 3:
@@ -379,6 +383,7 @@ void F_DECLARACION_LISTA::cmd_Click(std::int16_t p_intIndex)
             break;
         case 5:
             CopiarDeclaracion(fila);
+            kovel::giveFocusBack(this, grid());
             break;
         case 6:
             ImprimirBorrador(fila);

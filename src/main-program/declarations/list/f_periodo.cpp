@@ -26,6 +26,7 @@
 #include "screens/cls_interfaz_pantalla.h"
 #include "vat/gestor_iva.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDate>
 #include <QRadioButton>
@@ -61,9 +62,13 @@ bool marcado(const std::string& p_strValor)
 // Clears a radio button even inside an exclusive group.
 void desmarcar(QRadioButton* p_opt)
 {
+    QButtonGroup* grupo = p_opt->group();
     const bool exclusivo = p_opt->autoExclusive();
+    const bool grupoExclusivo = grupo && grupo->exclusive();
     p_opt->setAutoExclusive(false);
+    if (grupo) grupo->setExclusive(false);
     p_opt->setChecked(false);
+    if (grupo) grupo->setExclusive(grupoExclusivo);
     p_opt->setAutoExclusive(exclusivo);
 }
 
@@ -92,6 +97,15 @@ F_PERIODO::F_PERIODO(QWidget* parent)
         connect(opcion("Opt", i), &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) Opt_Click(i);
         });
+    // The group's models are one group of their own: held only as buttons
+    // of one frame, Qt counts them in the situations' group too (their frame
+    // lies inside the situations' one), and a situation focused or chosen
+    // took every model out of the Tab round. One of them is the Tab stop,
+    // the chosen one or else the first that can be chosen; the arrows move
+    // between them.
+    m_grpModelos = new QButtonGroup(this);
+    for (int i : {0, 1, 2}) m_grpModelos->addButton(opcion("optGrupo", i), i);
+    connect(m_grpModelos, &QButtonGroup::buttonToggled, this, [this] { ParadaModelos(); });
     for (int i : {0, 1})
         connect(qobject_cast<QComboBox*>(ctl::find(this, "cbo", i)), &QComboBox::currentIndexChanged, this,
                 [this, i] { cbo_Click(i); });
@@ -232,6 +246,22 @@ void F_PERIODO::ReglasMarcos()
             desmarcar(o);
         }
     });
+    ParadaModelos();
+}
+
+void F_PERIODO::ParadaModelos()
+{
+    QAbstractButton* parada = m_grpModelos->checkedButton();
+    if (!parada || !parada->isEnabled() || parada->isHidden()) {
+        parada = nullptr;
+        for (QAbstractButton* o : m_grpModelos->buttons())
+            if (o->isEnabled() && !o->isHidden()) {
+                parada = o;
+                break;
+            }
+    }
+    for (QAbstractButton* o : m_grpModelos->buttons())
+        o->setFocusPolicy(o == parada ? Qt::StrongFocus : Qt::FocusPolicy(o->focusPolicy() & ~Qt::TabFocus));
 }
 
 void F_PERIODO::MEM_PAN()

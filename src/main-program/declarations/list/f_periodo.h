@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 
+class QButtonGroup;
 class QComboBox;
 class QRadioButton;
 namespace kovel::periods { class clsControlPeriodo; }
@@ -65,6 +66,7 @@ private:
     void cbo_Click(int p_intIndice);
     void chkRDM_Click();
     void ReglasMarcos();
+    void ParadaModelos();
     void CargarEjercicios(std::int32_t p_lngEjercicio);
     void CargarPeriodos(const std::string& p_strPeriodo);
     void ActualizarFechas();
@@ -94,5 +96,6 @@ private:
     std::string m_strFechaInicio;
     std::string m_strFechaFin;
     bool m_booGrupo = false;
+    QButtonGroup* m_grpModelos = nullptr;   // the group situation's models
     std::string m_strDominante;
 };

@@ -10,6 +10,7 @@
 #include "main-program/shell/matrices.h"
 #include "main-program/startup/kovel_main.h"
 #include "platform/error_trap.h"
+#include "platform/gui/key_gestures.h"
 #include "platform/message_box.h"
 #include "platform/runtime_error.h"
 
@@ -41,6 +42,15 @@ F_LISTA_ERRORES::F_LISTA_ERRORES(QWidget* parent)
     ui->lvLista->setProperty("ImageList", QVariant::fromValue(iconos));
     ui->lvLista->setIconSize(QSize(16, 16));
     connect(ui->lvLista, &QTreeWidget::itemDoubleClicked, this, [this] { lvLista_DblClick(); });
+    // Return and the menu key on the current message show it whole, as the
+    // double click does; the list takes Return, the window never sees it.
+    kovel::openRowOnReturn(
+        ui->lvLista,
+        [this](const QModelIndex&) {
+            if (QTreeWidgetItem* fila = ui->lvLista->currentItem()) fila->setSelected(true);
+            lvLista_DblClick();
+        },
+        true);
 }
 
 F_LISTA_ERRORES::~F_LISTA_ERRORES()

@@ -30,6 +30,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -40,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -248,7 +252,7 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
             copia_prueba::escribirCopiaIncompleta(c, bd, m_carpeta / "incompleta.mdb", trabajo + "/Incompleta.ZEV");
             restaurar("Incompleta.ZEV");
             EXPECT_EQ(m_vistas, std::vector<std::string>{"F_ELEGIR"});
-            ASSERT_EQ(m_cajas.boxes().size(), 1u) << m_cajas.boxes().back().text;
+            ASSERT_EQ(m_cajas.boxes().size(), 1u) << (m_cajas.boxes().empty() ? "no box" : m_cajas.boxes().back().text);
             EXPECT_EQ(m_cajas.boxes()[0].text, copia_prueba::textoIncompleta(c, idioma));
             EXPECT_EQ(m_cajas.boxes()[0].title, "ZEV");
             EXPECT_TRUE(kovel::testing::readFile(bd) == antes) << "the work database changed";
@@ -258,10 +262,12 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
             // of a table and one of a view declared otherwise, one of an
             // object of its own (and one whose name only looks like ours)
             // and one of a version's.
-            const std::string retrato = !c.faltaC          ? "restaurar_copia_sin_version"
+            const std::string retrato = c.objetos          ? "restaurar_copia_desmesurada"
+                                        : !c.faltaC        ? "restaurar_copia_sin_version"
                                         : c.danada         ? "restaurar_copia_danada"
-                                        : c.ajena          ? (c.faltaC[0] == '\'' ? "restaurar_copia_ajena_parecida"
-                                                                                  : "restaurar_copia_ajena")
+                                        : c.ajena          ? (std::strlen(c.faltaC) > 100 ? "restaurar_copia_nombre_largo"
+                                                              : c.faltaC[0] == '\''          ? "restaurar_copia_ajena_parecida"
+                                                                                             : "restaurar_copia_ajena")
                                         : c.otraDefinicion ? (std::string(c.faltaC).rfind("la tabla", 0) == 0
                                                                   ? "restaurar_copia_tabla_definida"
                                                               : std::string(c.faltaC).rfind("la consulta", 0) == 0
@@ -269,10 +275,21 @@ TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxA
                                                                   : "restaurar_copia_columna_definida")
                                                            : "restaurar_copia_incompleta";
             if (idioma == "C" && retratadas.insert(retrato).second) {
+                // Whole on the screen, its button within reach.
+                const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+                const auto cabe = [&](const std::string& ruta) {
+                    const QImage imagen(QString::fromStdString(ruta));
+                    EXPECT_FALSE(imagen.isNull()) << ruta;
+                    EXPECT_LE(imagen.width(), pantalla.width()) << ruta;
+                    EXPECT_LE(imagen.height(), pantalla.height() / 2) << ruta;
+                };
                 kovel::MessageRequest caja = m_cajas.boxes()[0];
-                EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(caja, "C", retrato + "_C"));
+                std::string ruta;
+                EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(caja, "C", retrato + "_C", &ruta));
+                cabe(ruta);
                 caja.text = copia_prueba::textoIncompleta(c, "E");
-                EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(caja, "E", retrato + "_E"));
+                EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(caja, "E", retrato + "_E", &ruta));
+                cabe(ruta);
             }
         }
     }

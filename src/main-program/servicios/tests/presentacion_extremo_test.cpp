@@ -33,6 +33,7 @@
 #include "periods/control_partidas.h"
 #include "platform/codepage.h"
 #include "platform/currency.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/printed_words.h"
@@ -677,6 +678,39 @@ TEST_F(ExtremoPresentacion, A303PrintedFromItsContainerIsStampedOnPaper)
         EXPECT_EQ(std::filesystem::status(ruta).permissions() & std::filesystem::perms::all,
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
             << f;
+    }
+}
+
+// A temporary folder so long that the names the main program hands the
+// print module under it would pass the 254 characters the module reads of a
+// name: the working folder is taken inside the data folder instead, and the
+// paper run goes through and is stamped, in either language.
+TEST_F(ExtremoPresentacion, WithATemporaryFolderTooLongForTheHandedNamesThePaperRunGoesThrough)
+{
+    std::string largo = m_carpeta / "t";
+    while (largo.size() < 243) largo += "/" + std::string(std::min<std::size_t>(60, 243 - largo.size() - 1), 'T');
+    ASSERT_EQ(largo.size(), 243u);
+    std::filesystem::create_directories(largo);
+    t::ScopedEnv temporal("TMPDIR", largo);
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        kovel::paths::resetTempFolderForTests();
+        ASSERT_EQ(kovel::paths::userTempFolder(), m_carpeta / "datos/tmp");
+        auto datos = limpia();
+        opciones({{0, "GASTEIZ"}, {1, "1"}, {2, "1"}, {3, "05/03/2010"}});
+        vigilar();
+        auto presentacion = componentes::CrearPresentacion();
+        ASSERT_NE(presentacion, nullptr);
+        presentacion->strIdioma(idioma);
+        bool refrescar = false;
+        const bool hecho = presentacion->booRealizarPresentacion(datos, "P", refrescar, nullptr);
+        m_vigia.stop();
+        EXPECT_TRUE(m_ventanas.empty()) << m_ventanas.front();
+        EXPECT_TRUE(hecho) << ::testing::PrintToString(cajas());
+        EXPECT_EQ(valor("SELECT DESTINO || DOMICILIACION FROM DECLARACIONES"), "PN");
+        const std::string parametros = t::readFile(m_carpeta / "datos/ZEVPAR.TXT");
+        EXPECT_NE(parametros.find("FICHEROERRORES=" + m_carpeta / "datos/tmp/"), std::string::npos) << parametros;
+        EXPECT_TRUE(std::filesystem::is_empty(largo)) << "nothing made in the temporary folder too long";
     }
 }
 

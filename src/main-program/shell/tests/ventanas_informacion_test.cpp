@@ -16,6 +16,7 @@
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/captions_fit.h"
+#include "platform/testing/tab_round.h"
 #include "platform/testing/window_picture.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -191,6 +193,54 @@ TEST_F(VentanasInformacion, ContactsLinksOpenTheirAddressesWithAHandPointer)
     v.Etiqueta_Click(12);
     v.Etiqueta_Click(3);
     EXPECT_EQ(abiertas, (std::vector<std::string>{"http://"}));
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+// By keys only: the window opens with the first link focused, Tab goes round
+// the four links, and Return, Enter or Space on one opens its address, as
+// its click does; the focus stays on the link.
+TEST_F(VentanasInformacion, ContactsLinksAreReachedByTabAndOpenedByReturn)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        abiertas.clear();
+        F_ATTCON v;
+        v.strIdioma = idioma;
+        v.show();
+        v.activateWindow();
+        QApplication::setActiveWindow(&v);
+        QApplication::processEvents();
+        EXPECT_EQ(controlName(QApplication::focusWidget()), "lblDat 3");
+        const auto r = tabRound();
+        EXPECT_FALSE(r.trapped);
+        EXPECT_EQ(r.stops, (std::vector<std::string>{"lblDat 7", "lblDat 10", "lblDat 12", "lblDat 3"}));
+        const struct {
+            Qt::Key tecla;
+            Qt::KeyboardModifiers mod;
+            const char* foco;
+            const char* abierta;   // "" nothing opened
+        } pasos[] = {
+            {Qt::Key_Return, Qt::NoModifier, "lblDat 3", "mailto:zergak@norvela.example"},
+            {Qt::Key_Tab, Qt::NoModifier, "lblDat 7", ""},
+            {Qt::Key_Enter, Qt::KeypadModifier, "lblDat 7", "mailto:programas@norvela.example"},
+            {Qt::Key_Tab, Qt::NoModifier, "lblDat 10", ""},
+            {Qt::Key_Space, Qt::NoModifier, "lblDat 10", "http://www.norvela.example"},
+            {Qt::Key_Tab, Qt::NoModifier, "lblDat 12", ""},
+            {Qt::Key_Return, Qt::NoModifier, "lblDat 12", "http://www.norvela.example/zerbinet"},
+            {Qt::Key_Tab, Qt::ShiftModifier, "lblDat 10", ""},
+        };
+        int n = 0;
+        for (const auto& p : pasos) {
+            SCOPED_TRACE(++n);
+            abiertas.clear();
+            QTest::keyClick(QApplication::focusWidget(), p.tecla, p.mod);
+            QApplication::processEvents();
+            EXPECT_EQ(controlName(QApplication::focusWidget()), p.foco);
+            EXPECT_EQ(abiertas, *p.abierta ? std::vector<std::string>{p.abierta} : std::vector<std::string>{});
+            EXPECT_TRUE(v.isVisible());
+        }
+        saveWindowPicture(&v, std::string("F_ATTCON_teclas_") + idioma);
+    }
     EXPECT_TRUE(cajas.boxes().empty());
 }
 

@@ -6,6 +6,8 @@
 #include "common/widgets/controls.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/returns_reaching.h"
+#include "platform/testing/tab_round.h"
 #include "platform/testing/window_picture.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -158,6 +161,70 @@ TEST(VentanaSelecDirect, TextsFoldersRootsAndANewFolder)
     saveWindowPicture(&c, "F_SELECDIRECT_C");
     cmd(&c, 1)->click();
     EXPECT_FALSE(c.booAceptado);
+}
+
+
+// By keys: Return on a highlighted folder opens it and goes no further than
+// the list; the window stays open and nothing is chosen until "Seleccionar"
+// takes the folder that is open.
+TEST(VentanaSelecDirect, ReturnOnAFolderOpensItAndChoosesNothing)
+{
+    ScratchFolder dir;
+    fs::create_directories(dir / "uno/dentro");
+    fs::create_directories(dir / "dos");
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_SELECDIRECT v;
+        v.strIdioma = idioma;
+        v.strArchivoDefecto = dir.path();
+        v.show();
+        v.activateWindow();
+        QApplication::setActiveWindow(&v);
+        auto* lista = qobject_cast<QListWidget*>(ctl::find(&v, "Dir"));
+        lista->setFocus();
+        QApplication::processEvents();
+        kovel::testing::ReturnsReaching ventana(&v);
+        const struct {
+            Qt::Key tecla;
+            const char* carpeta;   // the open folder after the key, under dir
+            const char* actual;    // the highlighted folder, "" none
+        } pasos[] = {
+            {Qt::Key_Down, "", "dos"},   // from "..", current on reaching the list
+            {Qt::Key_Down, "", "uno"},
+            {Qt::Key_Return, "/uno", ""},
+            {Qt::Key_Down, "/uno", ".."},
+            {Qt::Key_Down, "/uno", "dentro"},
+            {Qt::Key_Enter, "/uno/dentro", ""},
+            {Qt::Key_Down, "/uno/dentro", ".."},
+            {Qt::Key_Return, "/uno", ""},
+        };
+        int n = 0;
+        for (const auto& p : pasos) {
+            SCOPED_TRACE(++n);
+            QTest::keyClick(QApplication::focusWidget(), p.tecla,
+                            p.tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QApplication::processEvents();
+            EXPECT_EQ(controlName(QApplication::focusWidget()), "Dir");
+            EXPECT_EQ(v.strCarpeta(), dir.path() + p.carpeta);
+            EXPECT_EQ(lista->currentItem() ? lista->currentItem()->text().toStdString() : "", p.actual);
+            EXPECT_TRUE(v.isVisible()) << "the window is still open";
+            EXPECT_FALSE(v.booAceptado);
+        }
+        EXPECT_EQ(ventana.count(), 0) << "a Return went on past the list";
+        saveWindowPicture(&v, std::string("F_SELECDIRECT_teclas_") + idioma);
+        // "Seleccionar" takes the folder that is open.
+        auto* seleccionar = cmd(&v, 0);
+        while (QApplication::focusWidget() != seleccionar) {
+            QWidget* antes = QApplication::focusWidget();
+            QTest::keyClick(antes, Qt::Key_Tab);
+            ASSERT_NE(QApplication::focusWidget(), antes);
+        }
+        QTest::keyClick(seleccionar, Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_TRUE(v.booAceptado);
+        EXPECT_EQ(v.strPath, dir / "uno");
+    }
 }
 
 } // namespace

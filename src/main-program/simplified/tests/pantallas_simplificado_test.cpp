@@ -372,6 +372,99 @@ TEST_F(Pantallas, AfterADetailSaveTheScreenHandsBackTheReturnAsStored)
     EXPECT_EQ(consulta("SELECT MODULO_1_1 FROM DEC_391"), "2");
 }
 
+// A heading chosen from its "..." list by keys puts the focus on its first
+// module; what is typed there next, and a bare Tab, go on from box to box
+// and nothing typed is lost. A heading typed in its own box still jumps to
+// its first module once the box is left. Keys through the window system, as
+// the user's; the focused box and the values checked after each.
+TEST_F(Pantallas, AValueTypedAfterTheHeadingPickIsKept)
+{
+    for (const auto& [modelo, ejercicio, periodo] :
+         {std::tuple{std::string("310"), 2010, "3"}, std::tuple{std::string("391"), 2009, "0"}}) {
+        const std::string objeto = "DEC_" + modelo;
+        const struct {
+            const char* como;
+            bool lista;   // the heading from the "..." list, else typed in its box
+            struct Paso {
+                const char* teclas;     // typed into the focused box, "\t" a Tab
+                const char* foco;       // the box focused after them
+                const char* modulo1;    // what module 1 and module 2 show
+                const char* modulo2;
+            };
+            std::vector<Paso> pasos;
+        } casos[] = {
+            {"picked, then typed", true, {{"2\t", "MODULO_2_1", "2,00", ""}, {"3\t", "", "2,00", "3,00"}}},
+            {"picked, then a bare Tab", true, {{"\t", "MODULO_2_1", "", ""}, {"3\t", "", "", "3,00"}}},
+            {"typed", false, {{"45300\t", "MODULO_1_1", "", ""}, {"2\t", "MODULO_2_1", "2,00", ""},
+                              {"3\t", "", "2,00", "3,00"}}},
+        };
+        for (const auto& c : casos) {
+            for (const std::string idioma : {"C", "E"}) {
+                SCOPED_TRACE(modelo + " " + c.como + " " + idioma);
+                auto datos = nueva(modelo, ejercicio, periodo);
+                auto f = abrir("F" + modelo + "_ACT_RS", datos, true, idioma);
+                ASSERT_TRUE(f);
+                f->activateWindow();
+                QApplication::setActiveWindow(f.get());
+                QApplication::processEvents();
+                auto* cabecera = qobject_cast<ctlTextBox*>(control(*f, objeto, "EPI_COD_1"));
+                ASSERT_NE(cabecera, nullptr);
+                const auto enfocada = [&]() -> std::string {
+                    for (const char* p : {"EPI_COD_1", "MODULO_1_1", "MODULO_2_1", "MODULO_3_1", "IND_CORR_1"}) {
+                        auto* caja = qobject_cast<ctlTextBox*>(control(*f, objeto, p));
+                        if (caja && QApplication::focusWidget() == caja->cuadro()) return p;
+                    }
+                    return "";
+                };
+                responder(c.lista ? std::vector<std::string>{"45300", "1"} : std::vector<std::string>{"1"});
+                // The screen active again once a pick list has closed, as the
+                // desktop makes it (offscreen nothing does).
+                const auto activa = [&] {
+                    QApplication::processEvents();
+                    if (QApplication::activeWindow() != f.get()) {
+                        f->activateWindow();
+                        QApplication::setActiveWindow(f.get());
+                        QApplication::processEvents();
+                    }
+                };
+                if (c.lista) {
+                    auto* boton = ctl::find(f.get(), "cmdL", 0);
+                    boton->setFocus();
+                    QTest::keyClick(boton, Qt::Key_Space);
+                } else {
+                    cabecera->Enfocar();
+                }
+                activa();
+                EXPECT_EQ(enfocada(), c.lista ? "MODULO_1_1" : "EPI_COD_1");
+                EXPECT_EQ(cabecera->Text().toStdString(), c.lista ? "45300" : "");
+                for (const auto& p : c.pasos) {
+                    SCOPED_TRACE(p.teclas);
+                    for (const char* k = p.teclas; *k; ++k) {
+                        QWidget* destino = QApplication::focusWidget();
+                        ASSERT_NE(destino, nullptr);
+                        if (*k == '\t') QTest::keyClick(destino, Qt::Key_Tab);
+                        else QTest::keyClick(destino, *k);
+                        activa();
+                    }
+                    if (*p.foco) {
+                        EXPECT_EQ(enfocada(), p.foco);
+                    } else {
+                        // On past module 2, to whatever the screen holds next.
+                        EXPECT_NE(enfocada(), "MODULO_1_1");
+                        EXPECT_NE(enfocada(), "MODULO_2_1");
+                    }
+                    EXPECT_EQ(texto(*f, objeto, "MODULO_1_1"), p.modulo1);
+                    EXPECT_EQ(texto(*f, objeto, "MODULO_2_1"), p.modulo2);
+                }
+                EXPECT_EQ(cabecera->Text().toStdString(), "45300");
+                EXPECT_EQ(valor(datos, objeto, "EPIGRAFE_1"), "1453001");
+                if (c.lista) kovel::testing::saveWindowPicture(f.get(), "F" + modelo + "_ACT_RS_tras_lista_" + idioma);
+            }
+        }
+    }
+    EXPECT_TRUE(m_cajas.boxes().empty()) << ::testing::PrintToString(cajas());
+}
+
 TEST_F(Pantallas, TheExtensionListTakesTheTypedCodeAsAValue)
 {
     auto datos = nueva("310", 2010, "2");

@@ -96,6 +96,34 @@ private:
     int m_out = -1;
 };
 
+// Two copies asking for exclusive access at the same moment (each waits
+// between letting go of its shared connection and asking, as a slow lock
+// call does, so both have let go before either asks): neither is granted
+// it while the other runs, each is back in shared mode with its own locks,
+// and once the other copy is gone the request is granted.
+void DosPeticionesExclusivasALaVez(Copia& a, Copia& b, const std::string& iniciar, const std::string& bd)
+{
+    ASSERT_EQ(a.orden(iniciar), "OK Usuario_0001.TXT");
+    ASSERT_EQ(b.orden(iniciar), "OK Usuario_0002.TXT");
+    ASSERT_EQ(a.orden("COMPARTIDO"), "SI");
+    ASSERT_EQ(b.orden("COMPARTIDO"), "SI");
+    ASSERT_EQ(a.orden("PAUSA 400"), "OK");
+    ASSERT_EQ(b.orden("PAUSA 400"), "OK");
+    a.enviar("EXCLUSIVO");
+    b.enviar("EXCLUSIVO");
+    EXPECT_EQ(a.leer(), "NO") << "granted while the other copy runs";
+    EXPECT_EQ(b.leer(), "NO") << "granted while the other copy runs";
+    EXPECT_EQ(a.orden("BLOQUEAR DECLARANTE 1"), "SI");
+    EXPECT_EQ(b.orden("BLOQUEAR DECLARANTE 2"), "SI");
+    EXPECT_EQ(b.orden("BLOQUEAR DECLARANTE 1"), "NO Usuario_0001.TXT");
+    EXPECT_EQ(countRows(*openOrFail(bd, false, true), "BLOQUEOS"), 2);
+    EXPECT_EQ(b.orden("FIN"), "OK");
+    ASSERT_EQ(a.orden("PAUSA 0"), "OK");
+    EXPECT_EQ(a.orden("EXCLUSIVO"), "SI");
+    EXPECT_EQ(openErrorInOtherProcess(bd, false, true), 3356);
+    EXPECT_EQ(a.orden("COMPARTIDO"), "SI");
+}
+
 class Red : public ::testing::Test {
 protected:
     ScratchFolder dir;
@@ -338,6 +366,14 @@ TEST_F(Oficina, AnExpansionFolderSwappedDuringTheRestoreIsNeitherUsedNorTouched)
 // passed over: the start takes the next number, and neither the link nor
 // what it names is opened, made or changed. Another account's regular
 // leftover is still taken over.
+// The same with two accounts of the office's group on its shared folder.
+TEST_F(Oficina, TwoExclusiveRequestsAtOnceLeaveNeitherAloneNorEitherCutOff)
+{
+    Copia a(&ana, tmpAna), b(&jon, tmpJon);
+    ASSERT_EQ(a.orden(instalar), "SI");
+    DosPeticionesExclusivasALaVez(a, b, iniciar, bdRed);
+}
+
 TEST_F(Oficina, APlantedPresenceLinkIsPassedOverAndNothingElseIsTouched)
 {
     const std::string privado = tmpAna + "/privado.txt", nuevo = tmpAna + "/nuevo.txt";
@@ -408,6 +444,12 @@ TEST_F(Red, ExclusiveRefusedWhileAnotherIsConnectedAndEmptiesTheTableAlone)
     EXPECT_EQ(a.orden("COMPARTIDO"), "SI");
     // The crashed user's row went with the exclusive connection.
     EXPECT_EQ(filas(), 0);
+}
+
+TEST_F(Red, TwoExclusiveRequestsAtOnceLeaveNeitherAloneNorEitherCutOff)
+{
+    Copia a, b;
+    DosPeticionesExclusivasALaVez(a, b, "INICIAR " + ini + " " + usuarios + " " + bd, bd);
 }
 
 TEST_F(Red, SwitchedOffEverythingSucceedsAndNothingIsTouched)

@@ -217,5 +217,32 @@ TEST(FocusRules, AWindowGivenTheFocusBackFocusesTheControlThatStartedTheRun)
     EXPECT_EQ(firstTabStop(&v.ventana), v.lista) << "a hidden control is no Tab stop";
 }
 
+// What the rules keep about a window goes with the window: after many
+// windows that had the focus, and one whose disabling took it, were
+// destroyed, nothing of them is kept.
+TEST(FocusRules, ADestroyedWindowLeavesNothingBehind)
+{
+    QApplication::processEvents();
+    const qsizetype antes = focusRulesEntries();
+    for (int vuelta = 0; vuelta < 20; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        auto ventana = std::make_unique<QWidget>();
+        auto* l = new QVBoxLayout(ventana.get());
+        auto* marco = new QFrame(ventana.get());
+        l->addWidget(marco);
+        auto* caja = new QLineEdit(marco);
+        (new QHBoxLayout(marco))->addWidget(caja);
+        ventana->show();
+        QApplication::setActiveWindow(ventana.get());
+        caja->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), caja);
+        // A disabling that leaves the window without a focused control.
+        if (vuelta % 2) marco->setEnabled(false);
+        EXPECT_GT(focusRulesEntries(), antes) << "the window is kept while it lives";
+        ventana.reset();
+        EXPECT_EQ(focusRulesEntries(), antes);
+    }
+}
+
 } // namespace
 } // namespace kovel

@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 #include <QTimer>
 
@@ -40,6 +42,7 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     bool staysOnTop = false;
+    QSize size;
 };
 
 // Shows the box through `show` and, once it is up, records it and then
@@ -65,6 +68,7 @@ MsgAnswer answerBox(const std::function<MsgAnswer()>& show, SeenBox& seen,
         seen.buttons = box->standardButtons();
         seen.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         seen.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        seen.size = box->frameGeometry().size();
         if (picture) {
             EXPECT_TRUE(testing::saveWindowPicture(box, picture));
         }
@@ -316,6 +320,52 @@ TEST(QtMessageBoxHandler, DatabaseAndSystemTextsAreShownInTheProgramsLanguage)
         EXPECT_TRUE(seen.found) << c.raised;
         EXPECT_EQ(seen.text, c.shown) << c.raised;
         EXPECT_EQ(seen.title, QString::fromUtf8(c.title));
+    }
+    setMessageLanguage("C");
+}
+
+// A database path longer than the system allows is told as such, in the
+// program's language, and the box wraps the path instead of growing past
+// the screen (pictured).
+TEST(QtMessageBoxHandler, APathTooLongIsToldSoAndTheBoxWrapsIt)
+{
+    std::string ruta = "/home/ane";
+    while (ruta.size() < 3800) ruta += "/" + std::string(200, 'D');
+    ruta += "/DEDIVE09.MDB";
+    const std::string dicho =
+        "Cannot open the file '" + ruta + "': its path is longer than the system allows (at most 511 bytes).";
+    const struct {
+        const char* code;
+        std::string shown;
+        const char* picture;
+    } cases[] = {
+        {"C", "No se puede abrir el archivo '" + ruta + "': su ruta es más larga de lo que admite el sistema (como "
+              "mucho 511 bytes).", "caja_ruta_larga_C"},
+        {"E", "Ezin da '" + ruta + "' fitxategia ireki: haren bidea sistemak onartzen duena baino luzeagoa da "
+              "(gehienez 511 byte).", "caja_ruta_larga_E"},
+    };
+    const QSize pantalla = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QtMessageBoxHandler handler;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        setMessageLanguage(c.code);
+        MessageRequest r;
+        r.title = "Nueva Versión";
+        r.text = dicho;
+        SeenBox seen;
+        answerBox([&] { return handler.show(r); }, seen, {}, c.picture);
+        ASSERT_TRUE(seen.found);
+        // The places where the box may break the path are not letters; the
+        // path, too long to be shown whole, keeps its beginning and its end.
+        const QString shown = QString(seen.text).remove(QChar(0x200B));
+        const QString whole = QString::fromStdString(c.shown);
+        const qsizetype desde = whole.indexOf(QString::fromStdString("'" + ruta));
+        ASSERT_GE(desde, 0);
+        const qsizetype hasta = whole.indexOf(u' ', desde);
+        const QString palabra = whole.mid(desde, hasta - desde);
+        EXPECT_EQ(shown, whole.left(desde) + palabra.left(160) + QChar(0x2026) + palabra.right(300) + whole.mid(hasta));
+        EXPECT_LE(seen.size.width(), pantalla.width());
+        EXPECT_LE(seen.size.height(), pantalla.height());
     }
     setMessageLanguage("C");
 }

@@ -493,7 +493,10 @@ TEST(EjecucionBucle, AnOldErrorFileIsGoneEvenWhenALaterLoadFails)
     }
     e.EscribirDatos({EEjecucion::R01("303", "2010", "1T")});
     EXPECT_EQ(e.Ejecutar(), SalidaNoInicializada);
-    EXPECT_FALSE(std::filesystem::exists(e.rutaErrores));
+    // The earlier entries are gone; the name is held by the run's own empty
+    // file, taken where the old one went (an empty error file holds no
+    // serious error, as the one the main program makes before the run).
+    EXPECT_EQ(kovel::testing::readFile(e.rutaErrores), "");
     EXPECT_EQ(e.cajas.titles().back(), "Inicializar Objetos");
 }
 

@@ -8,14 +8,18 @@
 #include "print-module/core/principal.h"
 #include "print-module/core/tests/entorno_ejecucion.h"
 
+#include "platform/testing/lost_working_folder.h"
 #include "platform/testing/other_accounts.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
 #include "platform/working_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -171,6 +175,142 @@ TEST(FicherosEntregados, RunByHandTheModuleTakesFilesInFoldersNoOtherAccountCanC
                 << dicho;
             EXPECT_EQ(t::folderContents(grupo), std::vector<std::string>{}) << "nothing made there";
             break;
+        }
+    }
+}
+
+// In a shared sticky folder another account took the error file's name
+// before the run: the run is refused where the earlier file would be
+// deleted, saying whose the name is, in the run's language, and the other
+// account's file stays as it was; nothing of the run is printed.
+TEST(FicherosEntregados, AnErrorFileNameTakenByAnotherAccountIsRefusedAtTheStartSayingWhy)
+{
+    if (!t::canSwitchAccounts()) GTEST_SKIP() << "needs the superuser to run as another account";
+    const std::string plantilla = pruebas::PlantillaBDLectura();
+    int n = 0;
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        t::ScratchFolder base;
+        fs::permissions(base.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        Preparar(base / "instalacion", {0, 0, 0}, 0755);
+        fs::copy_file(plantilla, base / "instalacion/KOVELR09.MDB");
+        fs::permissions(base / "instalacion/KOVELR09.MDB",
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        for (const char* propia : {"datos", "tmp", "config", "propia"}) Preparar(base / propia, kUsuario, 0700);
+        const std::string comun = base / "comun";
+        Preparar(comun, {0, 0, 0}, 01777);
+        const std::string errores = comun + "/ERR.TXT";
+        ASSERT_TRUE(t::runAsAccount(kOtro, [&] {
+            const int fd = ::open(errores.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            return fd >= 0 && ::write(fd, "suyo\r\n", 6) == 6 && ::close(fd) == 0;
+        }));
+        const std::string parametros = base / "propia/P.INI", datos = base / "propia/DATOS.TXT";
+        t::writeFile(datos, "");
+        t::writeFile(parametros, "[Parametros]\r\nFICHERODATOS=" + datos + "\r\nFICHEROERRORES=" + errores +
+                                     "\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\n"
+                                     "IMPRESORA=PDF\r\nZEV=S\r\nIDIOMA=" + idioma +
+                                     "\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
+        for (const std::string& f : {datos, parametros}) {
+            ASSERT_EQ(::chown(f.c_str(), kUsuario.uid, kUsuario.gid), 0);
+            ASSERT_EQ(::chmod(f.c_str(), 0600), 0);
+        }
+        const std::string cajas = base / ("cajas" + std::to_string(++n) + ".txt");
+        const int salida = EjecutarComo(kUsuario, {TORMIK09_RUTA, parametros},
+                                        {"KOVEL_INSTALL_DIR=" + base / "instalacion", "KOVEL_DATA_DIR=" + base / "datos",
+                                         "TMPDIR=" + base / "tmp", "XDG_CONFIG_HOME=" + base / "config",
+                                         "QT_QPA_PLATFORM=offscreen"},
+                                        cajas);
+        const std::string dicho = t::readFile(cajas);
+        EXPECT_EQ(salida, SalidaNoInicializada) << dicho;
+        const bool vasco = std::string(idioma) == "E";
+        const std::string caja =
+            "Cargando el gestor de Errores ...\r\n" +
+            kovel::paths::handedFileRefusal(HandedRefusal::NotOwnFile, errores, comun, vasco);
+        EXPECT_NE(dicho.find(caja), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find("File exists"), std::string::npos) << dicho;
+        EXPECT_TRUE(t::saveMessageBoxPicture(
+            {kovel::MsgIcon::Information, kovel::MsgButtons::OK, "Inicializando Aplicación", caja}, idioma,
+            std::string("TORMIK09_nombre_errores_ajeno_") + idioma));
+        EXPECT_EQ(t::readFile(errores), "suyo\r\n");
+        EXPECT_EQ(t::folderContents(comun), std::vector<std::string>{"ERR.TXT"});
+    }
+}
+
+// In an office folder open to the group, another account of the group
+// exchanges the names of two of the user's own closed folders while the
+// module runs on the files of one of them: the run is refused at its start,
+// naming the office folder, and nothing of either folder is read as the
+// other's or written over (the user's other error file stays as it was).
+// In the office's sticky folder, where no one else can rename the user's
+// folders, the same run goes through.
+TEST(FicherosEntregados, TwoOfTheUsersFoldersExchangedByAnotherAccountDuringARunAreNeverMixed)
+{
+    if (!t::canSwitchAccounts()) GTEST_SKIP() << "needs the superuser to run as another account";
+    const std::string plantilla = pruebas::PlantillaBDLectura();
+    const struct {
+        const char* caso;
+        unsigned modo;
+        int vueltas;
+    } casos[] = {{"an office folder open to the group", 0770, 4}, {"the office's sticky folder", 01770, 1}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const bool compartida = (c.modo & 01000) == 0;
+        t::ScratchFolder base;
+        fs::permissions(base.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        Preparar(base / "instalacion", {0, 0, 0}, 0755);
+        fs::copy_file(plantilla, base / "instalacion/KOVELR09.MDB");
+        fs::permissions(base / "instalacion/KOVELR09.MDB",
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        for (const char* propia : {"datos", "tmp", "config"}) Preparar(base / propia, kUsuario, 0700);
+        const std::string oficina = base / "oficina";
+        Preparar(oficina, {0, t::kOfficeGroup, t::kOfficeGroup}, c.modo);
+        const std::string una = oficina + "/una", otra = oficina + "/otra";
+        for (const std::string& f : {una, otra}) Preparar(f, kUsuario, 0700);
+        const std::string parametros = una + "/P.INI";
+        t::writeFile(una + "/DATOS.TXT", "");
+        t::writeFile(otra + "/DATOS.TXT", "otros datos\r\n");
+        t::writeFile(otra + "/ERR.TXT", "el otro fichero de errores del usuario\r\n");
+        t::writeFile(parametros, "[Parametros]\r\nFICHERODATOS=" + una + "/DATOS.TXT\r\nFICHEROERRORES=" + una +
+                                     "/ERR.TXT\r\nFICHEROINTERNET=\r\nCOPIASINTERESADO=1\r\n"
+                                     "COPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\nZEV=S\r\nIDIOMA=E\r\n"
+                                     "TIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
+        t::writeFile(otra + "/P.INI", "[Parametros]\r\nFICHERODATOS=" + una + "/DATOS.TXT\r\n");
+        for (const std::string& f : {parametros, una + "/DATOS.TXT", otra + "/DATOS.TXT", otra + "/ERR.TXT",
+                                     otra + "/P.INI"}) {
+            ASSERT_EQ(::chown(f.c_str(), kUsuario.uid, kUsuario.gid), 0);
+            ASSERT_EQ(::chmod(f.c_str(), 0600), 0);
+        }
+        for (int vuelta = 0; vuelta < c.vueltas; ++vuelta) {
+            std::optional<t::FlippingAccount> volteo;
+            if (compartida)
+                volteo.emplace(kOtro, una, otra, std::chrono::microseconds(300), t::FlippingAccount::ExchangeFolders{});
+            const std::string cajas = base / ("cajas" + std::to_string(++n) + ".txt");
+            const int salida = EjecutarComo(kUsuario, {TORMIK09_RUTA, parametros},
+                                            {"KOVEL_INSTALL_DIR=" + base / "instalacion",
+                                             "KOVEL_DATA_DIR=" + base / "datos", "TMPDIR=" + base / "tmp",
+                                             "XDG_CONFIG_HOME=" + base / "config", "QT_QPA_PLATFORM=offscreen"},
+                                            cajas);
+            const int volteos = volteo ? volteo->flips() : 0;
+            volteo.reset();
+            const std::string dicho = t::readFile(cajas);
+            if (compartida) {
+                EXPECT_GT(volteos, 0);
+                EXPECT_EQ(salida, SalidaNoInicializada) << dicho;
+                // Refused before its language is known: in both.
+                for (const bool vasco : {false, true})
+                    EXPECT_NE(dicho.find(kovel::paths::handedFileRefusal(HandedRefusal::FolderChangeable, parametros,
+                                                                         oficina, vasco)),
+                              std::string::npos)
+                        << dicho;
+                EXPECT_FALSE(fs::exists(una + "/ERR.TXT"));
+            } else {
+                EXPECT_EQ(salida, SalidaFallida) << dicho;
+                EXPECT_NE(t::readFile(una + "/ERR.TXT").find(" 050 "), std::string::npos) << dicho;
+            }
+            EXPECT_EQ(t::readFile(otra + "/ERR.TXT"), "el otro fichero de errores del usuario\r\n");
+            EXPECT_EQ(t::readFile(otra + "/DATOS.TXT"), "otros datos\r\n");
+            EXPECT_EQ(t::folderContents(otra), (std::vector<std::string>{"DATOS.TXT", "ERR.TXT", "P.INI"}));
         }
     }
 }

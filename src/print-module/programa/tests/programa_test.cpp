@@ -180,6 +180,68 @@ TEST(Programa, ARunByHandWithRelativeNamesFindsAndWritesItsFiles)
     }
 }
 
+// A name with a link followed by "..", relative or absolute, leads where the
+// system takes it, to the parent of the link's target: the data file read
+// and the error file written are those, never the ones beside the link.
+TEST(Programa, NamesThroughALinkFollowedByTwoDotsLeadWhereTheSystemTakesThem)
+{
+    namespace fs = std::filesystem;
+    for (const bool relativos : {true, false})
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(relativos ? "relative" : "absolute") + " " + idioma);
+            EntornoEjecucion e;
+            fs::create_directories(e.carpeta / "lejos/destino");
+            fs::create_directory_symlink(e.carpeta / "lejos/destino", e.carpeta / "lk");
+            const std::string delante = relativos ? std::string() : e.carpeta.path() + "/";
+            kovel::testing::writeFile(e.carpeta / "lejos/DATOS.TXT", "");
+            // Beside the link, what folding "lk/.." away would read instead.
+            kovel::testing::writeFile(e.carpeta / "DATOS.TXT", E::R01("303", "2010", "1T") + "\r\n");
+            e.parametros["IDIOMA"] = idioma;
+            e.parametros["FICHERODATOS"] = delante + "lk/../DATOS.TXT";
+            e.parametros["FICHEROERRORES"] = delante + "lk//../ERRORES.TXT";
+            e.EscribirParametros();
+            const auto s = Programa(e, {"ZEV0001.TMP"}, false, false, true);
+            EXPECT_EQ(s.codigo, SalidaFallida) << s.error;
+            EXPECT_FALSE(fs::exists(e.carpeta / "ERRORES.TXT"));
+            e.rutaErrores = e.carpeta / "lejos/ERRORES.TXT";
+            EXPECT_EQ(e.Codigos(), (std::vector<std::string>{"094", "050", "716"})) << s.error;
+            EXPECT_EQ(kovel::testing::readFile(e.Copia("ZEVDAT.TXT")), "");
+        }
+}
+
+// A file's name longer than the parameter file's reader gives (254
+// characters) is refused at the start, naming its entry, in the run's
+// language; no file is made under the whole name or under the name cut.
+TEST(Programa, AFileNameTooLongForTheParameterFileIsRefusedNamingItsEntry)
+{
+    namespace fs = std::filesystem;
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        EntornoEjecucion e;
+        fs::create_directory(e.carpeta / "e");
+        std::string largo = e.carpeta / "e/";
+        largo += std::string(281 - largo.size() - 4, 'E') + ".TXT";
+        ASSERT_EQ(largo.size(), 281u);
+        e.parametros["IDIOMA"] = idioma;
+        e.parametros["FICHEROERRORES"] = largo;
+        e.EscribirDatos({E::R01("303", "2010", "1T")});
+        const auto s = Programa(e);
+        EXPECT_EQ(s.codigo, SalidaNoInicializada) << s.error;
+        const std::string esperado =
+            std::string(idioma) == "E"
+                ? "Parametro-fitxategian errorea. 'Parametros' ataleko 'FICHEROERRORES' sarrerako fitxategi-izenak 281 "
+                  "karaktere ditu, eta ezin ditu 254 baino gehiago izan."
+                : "Error en Fichero de Parámetros. El nombre de fichero de la entrada 'FICHEROERRORES' de la sección "
+                  "'Parametros' tiene 281 caracteres, y no puede pasar de 254.";
+        EXPECT_NE(s.error.find(esperado), std::string::npos) << s.error;
+        EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(
+            {kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, "Fichero INI", esperado}, idioma,
+            std::string("TORMIK09_nombre_largo_") + idioma));
+        EXPECT_EQ(kovel::testing::folderContents(e.carpeta / "e"), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(e.Copia("ZEVPAR.TXT")));
+    }
+}
+
 // Where /proc is missing, the checked parameter file cannot be handed to
 // its reader by a name that opens that very file: the run says so, naming
 // the file, in the run's language, and ends before it reads anything; it

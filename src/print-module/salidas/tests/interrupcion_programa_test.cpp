@@ -523,11 +523,12 @@ TEST_F(Interrupcion, AWorkingFolderFlippedDuringARunMakesNothingElsewhereAndShow
 // over and over with a link to a folder of that account's, which holds at
 // the run folder's name a folder of its own with a link at the error file's
 // name to a file of the user's elsewhere, a link to a folder of the user's
-// elsewhere, or an empty folder of its own. The run ends clean or failed,
-// as its closing entry says; every entry it made is in the real error file,
-// which its copy beside the program repeats, and nothing is written where
-// the flips lead.
-TEST_F(Interrupcion, ARunFolderFlippedByAnotherAccountKeepsEveryEntryInTheRealErrorFileAndWritesNothingElsewhere)
+// elsewhere, or an empty folder of its own. A data folder the group can
+// write in, not sticky, lets another account exchange the user's folders
+// in it, so the module refuses the run's files at its start, whichever way
+// the flips stand: nothing is entered in the real error file and nothing
+// is written where the flips lead.
+TEST_F(Interrupcion, ARunFolderAnotherAccountCanFlipIsRefusedAtTheStartAndNothingIsWrittenElsewhere)
 {
     if (!t::canSwitchAccounts()) GTEST_SKIP() << "needs the superuser to flip the folder as another account";
     enum class Puesto { NombreEnlace, CarpetaEnlace, CarpetaAjena };
@@ -591,35 +592,27 @@ TEST_F(Interrupcion, ARunFolderFlippedByAnotherAccountKeepsEveryEntryInTheRealEr
         const std::vector<std::string> laid = t::folderContents(suya.path());
 
         const std::string cajas = carpeta / ("volteo" + std::to_string(n) + "-cajas.txt");
+        // The flips go on from before the start to the end of the run.
+        std::optional<t::FlippingAccount> volteo;
+        volteo.emplace(otro, carpeta / "datos/tmp", suya.path(), std::chrono::microseconds(700));
+        ASSERT_TRUE(t::eventually([&] { return volteo->flips() > 0; }, kEspera));
         const pid_t pid = kovel::process::start({"sh", "-c", "exec \"$0\" \"$1\" 2>\"$2\"", TORMIK09_RUTA, parametros, cajas},
                                                 nullptr, {"TMPDIR=" + modulo})
                               .value_or(0);
         ASSERT_GT(pid, 0);
-        ASSERT_TRUE(t::eventually([&] { return pdfs() >= 1 || t::processEnded(pid); }, kEspera)) << t::readFile(cajas);
-        std::optional<t::FlippingAccount> volteo;
-        volteo.emplace(otro, carpeta / "datos/tmp", suya.path(), std::chrono::microseconds(700));
         const bool terminada = t::eventually([&] { return t::processEnded(pid); }, kEspera * 4);
-        const int volteos = volteo->flips();
         volteo.reset();
         if (!terminada) ::kill(pid, SIGKILL);
         const int codigo = kovel::process::waitFor(pid).value_or(-1);
         ASSERT_TRUE(terminada) << "the run went on";
-        EXPECT_GT(volteos, 0);
 
-        const std::string escrito = t::readFile(errores);
-        const auto codigos = [&] {
-            std::vector<std::string> r;
-            std::istringstream f(escrito);
-            for (std::string linea; std::getline(f, linea);)
-                if (linea.size() >= 40 && kovel::text::trim(linea.substr(33, 7)) != "-----") r.push_back(linea.substr(29, 3));
-            return r;
-        }();
-        ASSERT_TRUE(codigo == tormik::SalidaCorrecta || codigo == tormik::SalidaFallida) << codigo << t::readFile(cajas);
-        ASSERT_FALSE(codigos.empty()) << t::readFile(cajas);
-        EXPECT_EQ(codigos.front(), "094");
-        EXPECT_EQ(codigos.back(), codigo == tormik::SalidaCorrecta ? "715" : "716") << t::readFile(cajas);
-        EXPECT_EQ(t::readFile(carpeta / "datos/ZEVERR.TXT"), escrito) << "the copy is the run's file";
-
+        // Refused before anything is read: the run's files (3), or, with the
+        // flips standing where the module's own folder lies, that folder (4).
+        EXPECT_TRUE(codigo == tormik::SalidaNoInicializada || codigo == tormik::SalidaSinArranque)
+            << codigo << t::readFile(cajas);
+        EXPECT_EQ(t::readFile(errores), "") << "nothing entered";
+        EXPECT_FALSE(fs::exists(carpeta / "datos/ZEVERR.TXT"));
+        EXPECT_EQ(pdfs(), 0);
         EXPECT_EQ(t::folderContents(suya.path()), laid);
         EXPECT_EQ(t::readFile(victima), "del propio usuario");
         EXPECT_EQ(t::folderContents(ajena), std::vector<std::string>{});

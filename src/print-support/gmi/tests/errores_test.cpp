@@ -4,14 +4,20 @@
 #include "print-support/gmi/gestor_errores.h"
 
 #include "platform/codepage.h"
+#include "platform/message_box.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/other_accounts.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/text.h"
+#include "platform/working_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kovel;
 using namespace kovel::testing;
@@ -269,7 +275,7 @@ TEST_F(FicheroErrores, EntriesReachTheRunsFileWhereverItsPathLeadsLater)
         gestor.strFicheroErrores = ejecucion + "/ZEV1A2B.TMP";
         std::string error;
         ASSERT_TRUE(gestor.booCrearFicheroErrores(error)) << error;
-        EXPECT_FALSE(fs::exists(gestor.strFicheroErrores)) << "the earlier run's file is gone";
+        EXPECT_EQ(readFile(gestor.strFicheroErrores), "") << "the earlier run's file is gone, the name the run's own";
         auto lista = Collection::create();
         for (int i = 1; i <= 3; ++i)
             ASSERT_TRUE(gestor.booActualizarColeccionErrores(i, "098", "MEN", "Entrada " + std::to_string(i), "R", lista));
@@ -308,10 +314,10 @@ TEST_F(FicheroErrores, EntriesReachTheRunsFileWhereverItsPathLeadsLater)
     }
 }
 
-// The run's error file is made anew at its first entry, in the held folder:
-// what stands at the name by then is not written through (a link is not
-// followed), the entry is told in the manager's box and the file is not
-// taken; an unsafe folder is refused at the start, saying why.
+// The run's error file is made anew at the start, in the held folder, and
+// held: what stands at the name later is not written through (a link is not
+// followed), the entries go to the run's own file; an unsafe folder is
+// refused at the start, saying why.
 TEST_F(FicheroErrores, WhatStandsAtTheNameOrAnUnsafeFolderIsRefused)
 {
     namespace fs = std::filesystem;
@@ -319,11 +325,17 @@ TEST_F(FicheroErrores, WhatStandsAtTheNameOrAnUnsafeFolderIsRefused)
     gestor.strFicheroErrores = carpeta / "ZEVERR2.TXT";
     std::string error;
     ASSERT_TRUE(gestor.booCrearFicheroErrores(error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::lstat(gestor.strFicheroErrores.c_str(), &st), 0) << "the name is taken at once";
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    fs::rename(gestor.strFicheroErrores, carpeta / "ZEVERR2.apartado");
     fs::create_symlink(victima, gestor.strFicheroErrores);
-    EXPECT_FALSE(gestor.booGrabarErrorEjGrave("x", "y"));
-    EXPECT_EQ(cajas.titles(), std::vector<std::string>{"Grabar Error"});
+    EXPECT_TRUE(gestor.booGrabarErrorEjGrave("x", "y"));
+    EXPECT_TRUE(cajas.boxes().empty());
     EXPECT_EQ(readFile(victima), "del propio usuario");
-    EXPECT_FALSE(gestor.booAsegurarFichero());
+    EXPECT_EQ(lineas(carpeta / "ZEVERR2.apartado").size(), 1u) << "the entry is in the run's own file";
+    EXPECT_TRUE(gestor.booAsegurarFichero());
 
     const std::string abierta = carpeta / "abierta";
     fs::create_directory(abierta);
@@ -333,6 +345,74 @@ TEST_F(FicheroErrores, WhatStandsAtTheNameOrAnUnsafeFolderIsRefused)
     EXPECT_EQ(error, "No se puede usar el fichero '" + gestor.strFicheroErrores + "': la carpeta '" + abierta +
                          "' la puede modificar otra cuenta de usuario.");
     EXPECT_FALSE(fs::exists(gestor.strFicheroErrores));
+}
+
+// In a shared sticky folder another account may take the error file's name
+// before the run starts: the run is refused at its start, saying whose the
+// name is, in the language of its boxes, and the other account's file is
+// left as it is. A name of the user's own is taken back as before.
+TEST_F(FicheroErrores, ANameHeldByAnotherAccountIsRefusedAtTheStartSayingWhy)
+{
+    namespace fs = std::filesystem;
+    if (!canSwitchAccounts()) GTEST_SKIP() << "needs the superuser to act as another account";
+    fs::permissions(carpeta.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const std::string comun = carpeta / "comun";
+    fs::create_directory(comun);
+    fs::permissions(comun, fs::perms::all | fs::perms::sticky_bit);
+    const struct {
+        const char* caso;
+        const char* idioma;
+        bool enlace;
+    } casos[] = {{"a file of the other account's", "C", false},
+                 {"the same in Basque", "E", false},
+                 {"a link of the other account's", "C", true}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string nombre = comun + "/ZEV" + std::to_string(++n) + ".TMP";
+        ASSERT_TRUE(runAsAccount(kSecondAccount, [&] {
+            if (c.enlace) return ::symlink("/etc/passwd", nombre.c_str()) == 0;
+            const int fd = ::open(nombre.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            return fd >= 0 && ::write(fd, "suyo", 4) == 4 && ::close(fd) == 0;
+        }));
+        setMessageLanguage(c.idioma);
+        gestor.strFicheroErrores = nombre;
+        std::string error;
+        EXPECT_FALSE(gestor.booCrearFicheroErrores(error));
+        const bool vasco = std::string(c.idioma) == "E";
+        EXPECT_EQ(error, paths::handedFileRefusal(c.enlace ? paths::HandedRefusal::NotRegularFile
+                                                           : paths::HandedRefusal::NotOwnFile,
+                                                  nombre, comun, vasco));
+        setMessageLanguage("C");
+        struct stat st {};
+        ASSERT_EQ(::lstat(nombre.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, kSecondAccount.uid);
+        if (!c.enlace) {
+            EXPECT_EQ(readFile(nombre), "suyo");
+        }
+        EXPECT_FALSE(gestor.booGrabarErrorEjGrave("x", "y")) << "nothing is written to it";
+        if (!c.enlace) {
+            EXPECT_EQ(readFile(nombre), "suyo");
+        }
+    }
+    EXPECT_EQ(cajas.titles(), (std::vector<std::string>{"Grabar Error", "Grabar Error", "Grabar Error"}));
+    // The user's own earlier file there is taken back, and from then on the
+    // name is the run's: another account can no longer take it before the
+    // first entry, which goes to the run's file.
+    const std::string propio = carpeta.write("comun/ZEVPROPIO.TMP", "de antes\r\n");
+    gestor.strFicheroErrores = propio;
+    std::string error;
+    ASSERT_TRUE(gestor.booCrearFicheroErrores(error)) << error;
+    EXPECT_EQ(readFile(propio), "");
+    EXPECT_FALSE(runAsAccount(kSecondAccount, [&] {
+        const int fd = ::open(propio.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        return fd >= 0 && ::close(fd) == 0;
+    })) << "the name is taken";
+    EXPECT_TRUE(gestor.booGrabarErrorEjGrave("x", "y"));
+    EXPECT_EQ(lineas(propio).size(), 1u);
+    struct stat st {};
+    ASSERT_EQ(::stat(propio.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid());
 }
 
 TEST_F(FicheroErrores, InitialisingAgainResetsOnlyTheSeriousCount)

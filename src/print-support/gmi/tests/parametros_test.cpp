@@ -106,6 +106,34 @@ TEST_F(ParametrosTest, ValuesTakeTheDefaultWhenMissingOrEmptyAndThePrinterPlaceh
     EXPECT_EQ(gestor.strParametro("IMPRESORA"), "");
 }
 
+// The reader gives at most 254 characters of a value; a file's name is read
+// whole instead (cut, it would name another file), and told too long.
+TEST_F(ParametrosTest, AFilesNameIsReadWholeAndToldTooLongWhileOtherValuesAreCut)
+{
+    ASSERT_TRUE(gestor.booCargarConfiguracion(base, "MI_PARAMETROS"));
+    const struct {
+        std::size_t largo;
+        bool largoDicho;
+    } casos[] = {{254, false}, {255, true}, {281, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.largo);
+        const std::string nombre = "/" + std::string(c.largo - 5, 'e') + "/E.T";
+        const std::string impresora(c.largo, 'i');
+        const std::string ruta =
+            fichero("[Parametros]\r\nFICHERODATOS=" + nombre + "\r\nIMPRESORA=" + impresora + "\r\n");
+        bool aceptado = false;
+        ASSERT_TRUE(gestor.booCargar_FicParametros(ruta, aceptado));
+        EXPECT_EQ(gestor.strParametro("F_DATOS"), nombre);
+        EXPECT_EQ(gestor.strParametro("IMPRESORA"), impresora.substr(0, 254));
+        const auto largos = gestor.colFicherosDemasiadoLargos();
+        if (c.largoDicho)
+            EXPECT_EQ(largos, (std::vector<std::pair<std::string, long>>{{"F_DATOS", static_cast<long>(c.largo)}}));
+        else
+            EXPECT_TRUE(largos.empty());
+    }
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
 TEST_F(ParametrosTest, UnknownNamesAndNonNumbersGiveBoxes)
 {
     ASSERT_TRUE(gestor.booCargarConfiguracion(base, "MI_PARAMETROS"));

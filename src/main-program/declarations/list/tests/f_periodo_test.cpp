@@ -12,6 +12,7 @@
 #include "common/zeg_fini.h"
 #include "main-program/startup/programa.h"
 #include "objects/gestor_objetos.h"
+#include "platform/testing/tab_round.h"
 #include "platform/testing/window_picture.h"
 
 #include "common/widgets/controls.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTest>
 
 namespace pruebas_lista {
 namespace {
@@ -225,6 +227,72 @@ TEST_F(Periodo, AcceptedNewReturnCarriesItsChoicesAndTheDecemberNoticeCanBeSwitc
     }
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(ZEG_FINI::strLeerINI(programa::strFicheroINI(), "Ventanas Informativas", "Info303", ""), "N");
+}
+
+// A group's dominant entity by keys only: Tab goes round Ejercicio,
+// Período, the group situation, the chosen model of the group (the first
+// one when none is chosen yet), help, Aceptar and Cancelar; the arrows
+// move between the models and the Tab stop follows the choice.
+TEST_F(Periodo, TheGroupsModelIsATabStop)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        auto d = std::make_unique<F_PERIODO>();
+        d->colDatos = nueva("GRUPO DOM");
+        d->booALTA = true;
+        d->strIdioma = idioma;
+        d->show();
+        // The dialog active again when the main window's activation, asked
+        // at start-up, comes in late under it (offscreen only).
+        const auto activa = [&] {
+            QApplication::processEvents();
+            if (QApplication::activeWindow() != d.get()) {
+                d->activateWindow();
+                QApplication::setActiveWindow(d.get());
+            }
+        };
+        activa();
+        elegirEjercicio(*d, "2010");
+        d->cboEjercicio()->setFocus();
+        const auto vuelta = [&] {
+            activa();
+            const auto r = kovel::testing::tabRound();
+            EXPECT_FALSE(r.trapped);
+            return r.stops;
+        };
+        const auto conModelo = [](const char* modelo) {
+            return std::vector<std::string>{"cbo 0", "Opt 4", modelo, "Cmd 2", "Cmd 0", "Cmd 1", "cbo 1"};
+        };
+        // Nothing chosen yet: the first model that can be chosen.
+        ASSERT_FALSE(d->opcion("optGrupo", 0)->isChecked() || d->opcion("optGrupo", 1)->isChecked() ||
+                     d->opcion("optGrupo", 2)->isChecked());
+        EXPECT_EQ(vuelta(), conModelo("optGrupo 0"));
+        const struct {
+            Qt::Key tecla;
+            const char* foco;
+            const char* elegido;   // the model chosen after the key, "" none
+        } pasos[] = {
+            {Qt::Key_Tab, "cbo 0", ""},        {Qt::Key_Tab, "Opt 4", ""},
+            {Qt::Key_Tab, "optGrupo 0", ""},   {Qt::Key_Space, "optGrupo 0", "322"},
+            {Qt::Key_Down, "optGrupo 1", "353"}, {Qt::Key_Tab, "Cmd 2", "353"},
+            {Qt::Key_Tab, "Cmd 0", "353"},
+        };
+        int n = 0;
+        for (const auto& p : pasos) {
+            SCOPED_TRACE(++n);
+            QTest::keyClick(QApplication::focusWidget(), p.tecla);
+            activa();
+            EXPECT_EQ(kovel::testing::controlName(QApplication::focusWidget()), p.foco);
+            std::string elegido;
+            for (int i : {0, 1, 2})
+                if (d->opcion("optGrupo", i)->isChecked()) elegido = kovel::controls::tagOf(d->opcion("optGrupo", i));
+            EXPECT_EQ(elegido, p.elegido);
+        }
+        // The round now stops at the model chosen, not at the others.
+        d->cboEjercicio()->setFocus();
+        EXPECT_EQ(vuelta(), conModelo("optGrupo 1"));
+        kovel::testing::saveWindowPicture(d.get(), std::string("F_PERIODO_grupo_teclas_") + idioma);
+    }
 }
 
 } // namespace

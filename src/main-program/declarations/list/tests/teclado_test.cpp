@@ -7,6 +7,7 @@
 // button gives the focus back to the modify button.
 #include "lista_prueba.h"
 
+#include "main-program/declarations/list/f_copia.h"
 #include "main-program/declarations/list/f_declaracion_lista.h"
 
 #include "common/widgets/controls.h"
@@ -128,6 +129,92 @@ TEST_F(Teclado, TabFollowsTheScreenTheGridIsOneStopAndTheFocusComesBack)
         teclear(salir->shortcut());
         EXPECT_TRUE(esperar([&] { return !l || !l->isVisible(); })) << "the exit button's letter closed the list";
         m_cajas.clear();
+    }
+}
+
+// Copy and delete pressed with their letters from the grid: when the copy
+// is made the grid has the focus on the copy, the row the reload selects;
+// after a delete, on the first row; a copy given up with Escape, or a
+// delete answered No, gives it back to the grid on the row it came from.
+// Never the window's frame, where no control shows it.
+TEST_F(Teclado, AfterCopyAndDeleteTheGridHasTheFocus)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const QPointer<F_DECLARACION_LISTA> l = abrirLista(kNif, idioma);
+        ASSERT_NE(l, nullptr) << ::testing::PrintToString(cajas());
+        ASSERT_TRUE(esperar([&] { return l->isVisible() && l->isActiveWindow(); }));
+        ASSERT_EQ(l->controlador().lngFilas(), 3);
+        auto* grid = l->grid();
+        grid->setFocus();
+        teclear(QKeySequence(Qt::Key_Down));
+        ASSERT_EQ(l->controlador().lngFilaSeleccionada(), 2);
+        const auto letra = [&](int boton) {
+            auto* b = qobject_cast<QAbstractButton*>(kovel::controls::find(l, "cmd", boton));
+            EXPECT_FALSE(b->shortcut().isEmpty()) << b->text().toStdString();
+            return b->shortcut();
+        };
+        // The copy window answered by its own keys.
+        const auto copia = [&](bool aceptar) {
+            paso(aceptar ? "copy accepted" : "copy given up", modal<F_COPIA>(), [aceptar](QWidget* w) {
+                if (!aceptar) {
+                    QTest::keyClick(w, Qt::Key_Escape);
+                    return;
+                }
+                // Its Accept letter, as the user presses it.
+                auto* b = qobject_cast<QAbstractButton*>(kovel::controls::find(w, "cmd", 0));
+                ASSERT_FALSE(b->shortcut().isEmpty()) << b->text().toStdString();
+                w->activateWindow();
+                QApplication::setActiveWindow(w);
+                QTest::keySequence(w, b->shortcut());
+            });
+        };
+        const auto clave = [&](int fila) {
+            auto f = l->controlador().Datos()->collection(fila);
+            return f->item("PERIODO").toText() + "/" + f->item("SECUENCIA").toText();
+        };
+        const struct {
+            const char* que;
+            std::function<void()> preparar;
+            int boton;
+            int filas;           // rows after
+            const char* elegida; // the selected row's period/sequence after
+        } pasos[] = {
+            {"copy given up", [&] { copia(false); }, 5, 3, "2/1"},
+            {"copy made", [&] { copia(true); }, 5, 4, "2/2"},
+            {"delete answered No", [&] { m_cajas.answer(kovel::MsgAnswer::No); }, 2, 4, "2/2"},
+            {"delete answered Yes", [&] { m_cajas.answer(kovel::MsgAnswer::Yes); }, 2, 3, "1/1"},
+        };
+        for (const auto& p : pasos) {
+            SCOPED_TRACE(p.que);
+            m_cajas.clear();
+            p.preparar();
+            teclear(letra(p.boton));
+            // The letter presses its button a moment later, as a click shown.
+            const bool borrar = p.boton == 2;
+            ASSERT_TRUE(esperar([&] {
+                return (borrar ? !m_cajas.boxes().empty() : guionTerminado()) && l->isEnabled() &&
+                       QApplication::focusWidget();
+            }))
+                << ::testing::PrintToString(pendientes()) << ::testing::PrintToString(cajas());
+            QApplication::processEvents();
+            EXPECT_EQ(enfocado(), "grdDeclaraciones");
+            EXPECT_EQ(l->controlador().lngFilas(), p.filas);
+            const int fila = l->controlador().lngFilaSeleccionada();
+            EXPECT_EQ(clave(fila), p.elegida);
+            EXPECT_EQ(grid->currentRow() + 1, fila) << "the keys go on from the row selected";
+        }
+        kovel::testing::saveWindowPicture(l, std::string("F_DECLARACION_LISTA_tras_borrar_") + idioma);
+        // The arrows work at once from there.
+        teclear(QKeySequence(Qt::Key_Down));
+        EXPECT_EQ(enfocado(), "grdDeclaraciones");
+        EXPECT_EQ(l->controlador().lngFilaSeleccionada(), 2);
+        auto* salir = qobject_cast<QAbstractButton*>(kovel::controls::find(l, "cmd", 4));
+        teclear(salir->shortcut());
+        EXPECT_TRUE(esperar([&] { return !l || !l->isVisible(); }));
+        m_cajas.clear();
+        // Back to the three returns for the other language.
+        ejecutar("DELETE FROM DECLARACIONES WHERE SECUENCIA > 1");
     }
 }
 

@@ -11,6 +11,8 @@
 #include "errors/gestor_errores.h"
 #include "errors/lista_errores.h"
 #include "platform/testing/captions_fit.h"
+#include "platform/testing/returns_reaching.h"
+#include "platform/testing/tab_round.h"
 #include "platform/testing/window_picture.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -170,6 +173,69 @@ TEST_F(ListaErrores, LaDescripcionOcupaElSitioQueDejaElCampo)
             kovel::testing::saveWindowPicture(&v, std::string("f_lista_errores_ancho_") + std::to_string(ancho) + "_" +
                                                       idioma);
         }
+    }
+}
+
+
+// By keys only: Tab reaches the list, the arrows move between the
+// messages, and Return, Enter, the menu key and Shift+F10 on the current one
+// show it whole, as the double click does; the list takes Return, the
+// window never sees it, and the focus stays on the list.
+TEST_F(ListaErrores, ReturnYLaTeclaDeMenuMuestranElMensajeActualEntero)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool eus = std::string(idioma) == "E";
+        F_LISTA_ERRORES v;
+        v.strIdioma = idioma;
+        v.objListaErrores = lista({99902, 99901, 99903});
+        v.show();
+        v.activateWindow();
+        QApplication::setActiveWindow(&v);
+        QCoreApplication::processEvents();
+        QTreeWidget* t = filas(v);
+        ASSERT_EQ(t->topLevelItemCount(), 3);
+        std::vector<std::string> completos;
+        for (int i = 0; i < 3; ++i)
+            completos.push_back(t->topLevelItem(i)->data(0, Qt::UserRole + 2).toString().toStdString());
+        ASSERT_NE(completos[1].find(eus ? "Kuota kengarria" : "La cuota deducible"), std::string::npos);
+        kovel::testing::ReturnsReaching ventana(&v);
+        t->setFocus();
+        ASSERT_EQ(kovel::testing::controlName(QApplication::focusWidget()), "lvLista");
+        const struct {
+            Qt::Key tecla;
+            Qt::KeyboardModifiers mod;
+            int fila;      // the current message after the key
+            int caja;      // the message shown whole, -1 none
+        } pasos[] = {
+            {Qt::Key_Down, Qt::NoModifier, 1, -1},   // from the first, current on reaching the list
+            {Qt::Key_Return, Qt::NoModifier, 1, 1},
+            {Qt::Key_Down, Qt::NoModifier, 2, -1},
+            {Qt::Key_Enter, Qt::KeypadModifier, 2, 2},
+            {Qt::Key_Up, Qt::NoModifier, 1, -1},
+            {Qt::Key_Menu, Qt::NoModifier, 1, 1},
+            {Qt::Key_Up, Qt::NoModifier, 0, -1},
+            {Qt::Key_F10, Qt::ShiftModifier, 0, 0},
+        };
+        int n = 0;
+        for (const auto& p : pasos) {
+            SCOPED_TRACE(++n);
+            m_cajas.clear();
+            QTest::keyClick(QApplication::focusWidget(), p.tecla, p.mod);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(kovel::testing::controlName(QApplication::focusWidget()), "lvLista");
+            EXPECT_EQ(t->indexOfTopLevelItem(t->currentItem()), p.fila);
+            EXPECT_TRUE(v.isVisible());
+            if (p.caja < 0) {
+                EXPECT_TRUE(m_cajas.boxes().empty());
+                continue;
+            }
+            ASSERT_EQ(m_cajas.boxes().size(), 1u);
+            EXPECT_EQ(m_cajas.boxes()[0].title, v.windowTitle().toStdString());
+            EXPECT_EQ(m_cajas.boxes()[0].text, completos[p.caja]);
+        }
+        EXPECT_EQ(ventana.count(), 0) << "Return reached the window";
+        kovel::testing::saveWindowPicture(&v, std::string("f_lista_errores_teclas_") + idioma);
     }
 }
 

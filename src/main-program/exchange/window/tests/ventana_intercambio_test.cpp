@@ -12,6 +12,7 @@
 #include "screens/cls_controlador_grid.h"
 #include "platform/ini_file.h"
 #include "platform/process.h"
+#include "platform/testing/accelerator_keys.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/window_picture.h"
 
@@ -97,6 +98,9 @@ TEST_F(VentanaIntercambio, ExportWritesTheTickedReturnsToTheChosenFile)
         EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(0), "NIF +");
         nifEntero(v->lvDeclaraciones());
         EXPECT_EQ(v->cmd(10)->text(), "&Exportar");
+        // Each button its own letter.
+        EXPECT_EQ(kovel::testing::buttonPressedByAlt(w, Qt::Key_E), v->cmd(10));
+        EXPECT_EQ(kovel::testing::buttonPressedByAlt(w, Qt::Key_S), v->cmd(11));
         // Nothing ticked: the action says so and does nothing.
         v->cmd_Click(10);
         kovel::testing::saveWindowPicture(w, "F_PROC_DEC_exportar");
@@ -160,6 +164,11 @@ TEST_F(VentanaIntercambio, ImportInBasqueBringsTheReturnsIntoTheList)
         esperar([&] { return filas(w) == 2 && !v->lblProgreso()->isVisible(); });
         EXPECT_EQ(v->intModo(), 1);
         EXPECT_EQ(v->cmd(10)->text(), "&Inportatu");
+        // Each button its own letter: Alt+I imports, Alt+R leaves (two
+        // buttons on "I" would only take the focus from one to the other).
+        EXPECT_EQ(v->cmd(11)->text().toStdString(), "I&rten");
+        EXPECT_EQ(kovel::testing::buttonPressedByAlt(w, Qt::Key_I), v->cmd(10));
+        EXPECT_EQ(kovel::testing::buttonPressedByAlt(w, Qt::Key_R), v->cmd(11));
         EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(0), "IFZ +");
         EXPECT_EQ(v->lvDeclaraciones()->headerItem()->text(1), "Izena");
         nifEntero(v->lvDeclaraciones());
@@ -208,6 +217,41 @@ TEST_F(VentanaIntercambio, ImportInBasqueBringsTheReturnsIntoTheList)
     F_DECLARACION_LISTA* lista = abrirLista(kNif, "E");
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->controlador().lngFilas(), 2);
+}
+
+// The remembered exchange file named through a link followed by "..",
+// relative to the current folder or absolute, is the file the system finds
+// beside the link's target: the window loads its returns, in either
+// language.
+TEST_F(VentanaIntercambio, ARememberedFileThroughALinkFollowedByTwoDotsIsTheOneTheSystemFinds)
+{
+    const std::string otra = FicheroDeOtraInstalacion();
+    fs::create_directories(m_carpeta / "lejos/destino");
+    fs::create_directories(m_carpeta / "cwd");
+    fs::create_directory_symlink(m_carpeta / "lejos/destino", m_carpeta / "cwd/lk");
+    fs::rename(otra, m_carpeta / "lejos/G.QMX");
+    ASSERT_TRUE(arrancar());
+    const fs::path antes = fs::current_path();
+    fs::current_path(m_carpeta / "cwd");
+    for (const bool relativo : {true, false})
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(relativo ? "relative " : "absolute ") + idioma);
+            const std::string nombre = relativo ? std::string("lk/../G.QMX") : m_carpeta / "cwd/lk/../G.QMX";
+            kovel::ini::write(m_carpeta / "IE.INI", "Opciones", "Fichero", nombre);
+            Mdi::principal()->strIdioma(idioma);
+            bool visto = false;
+            paso("import window", modal<F_PROC_DEC>(), [&](QWidget* w) {
+                auto* v = static_cast<F_PROC_DEC*>(w);
+                esperar([&] { return filas(w) == 2 && !v->lblProgreso()->isVisible(); });
+                EXPECT_EQ(filas(w), 2);
+                EXPECT_TRUE(v->cmd(10)->isEnabled());
+                visto = true;
+                v->cmd_Click(11);
+            });
+            entrada("mnuImportar")->trigger();
+            EXPECT_TRUE(visto);
+        }
+    fs::current_path(antes);
 }
 
 // Another program holding the work database: the import is refused before

@@ -6,6 +6,9 @@
 //   INICIAR <ini folder> <users folder> <network db> [COMPARTIDA]
 //                                                     -> "OK <user>" | "NO"
 //   COMPARTIDO | EXCLUSIVO                            -> "SI" | "NO"
+//   PAUSA <ms>                                        -> "OK"
+//       (each later exclusive request waits that long between letting go
+//       of the shared connection and asking, as a slow lock call does)
 //   BLOQUEAR <object> <value>                         -> "SI" | "NO <holder>"
 //   DESBLOQUEAR <object> <value>                      -> "OK"
 //   INSTALAR <shared folder> <file> <file>            -> "SI" | "NO"
@@ -36,6 +39,7 @@
 #include "platform/shared_folder.h"
 #include "platform/value.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 #include <fstream>
@@ -103,6 +107,11 @@ int main()
             std::cout << (bien ? "OK " + red->strUsuario() : std::string("NO")) << std::endl;
         } else if (orden == "COMPARTIDO") {
             std::cout << (red->booConectarAccesoCompartido() ? "SI" : "NO") << std::endl;
+        } else if (orden == "PAUSA") {
+            static long pausa = 0;
+            pausa = std::atol(a.c_str());
+            clsGestorRed::prueba_trasSoltar = [] { ::usleep(static_cast<useconds_t>(pausa) * 1000); };
+            std::cout << "OK" << std::endl;
         } else if (orden == "EXCLUSIVO") {
             std::cout << (red->booConectarAccesoExclusivo() ? "SI" : "NO") << std::endl;
         } else if (orden == "BLOQUEAR") {

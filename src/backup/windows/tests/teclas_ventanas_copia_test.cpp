@@ -1,0 +1,253 @@
+// The backup file windows driven by keys only, in Spanish and in Basque, the
+// focused control and the window's state checked after each key: in the
+// restore's window a file selected by the arrows, Space or a click enables
+// Accept (the list merely reached does not), Return on a highlighted folder
+// opens it and never accepts, and a double click on a file accepts nothing;
+// in the backup's window Return on a highlighted folder opens it and the
+// window stays, while Accept (Return in the name box) saves into the open
+// folder, never into one only highlighted.
+#include "backup/windows/f_elegir.h"
+#include "backup/windows/f_guardar.h"
+#include "backup/windows/unidades_carpetas.h"
+
+#include "platform/testing/scratch_folder.h"
+#include "platform/testing/tab_round.h"
+#include "platform/testing/window_picture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace t = kovel::testing;
+
+std::string enfocado() { return t::controlName(QApplication::focusWidget()); }
+
+// A key sent where the keyboard sends it: to the focused control.
+void pulsar(QWidget* ventana, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QWidget* destino = QApplication::focusWidget();
+    QTest::keyClick(destino ? destino : ventana, tecla, mod);
+    QApplication::processEvents();
+}
+
+void activar(QWidget* ventana)
+{
+    ventana->show();
+    ventana->activateWindow();
+    QApplication::setActiveWindow(ventana);
+    QApplication::processEvents();
+}
+
+int fila(QListWidget* lista, const char* texto)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->text().trimmed() == QString::fromUtf8(texto)) return i;
+    return -1;
+}
+
+struct Carpetas {
+    t::ScratchFolder dir;
+    std::string raiz;
+    Carpetas()
+    {
+        dir.write("copia1.ZEV", "x");
+        dir.write("copia2.zev", "x");
+        fs::create_directory(dir / "copias");
+        dir.write("copias/otra.ZEV", "x");
+        raiz = fs::canonical(dir.path()).string();
+    }
+};
+
+struct Paso {
+    const char* que;                   // what the step does, for the trace
+    std::function<void(F_ELEGIR&)> hacer;
+    const char* foco;                  // the focused control after it ("" window closed)
+    bool aceptarHabilitado;
+};
+
+// One run per way of selecting a file: the list reached with Tab enables
+// nothing; the selection does; Return then accepts that file.
+TEST(TeclasVentanaElegir, AFileSelectedByKeysOrAClickEnablesAcceptAndReturnTakesIt)
+{
+    Carpetas c;
+    for (const char* idioma : {"C", "E"}) {
+        const struct {
+            const char* gesto;
+            std::function<void(F_ELEGIR&)> elegir;
+            const char* elegido;
+        } gestos[] = {
+            {"Space", [](F_ELEGIR& f) { pulsar(&f, Qt::Key_Space); }, "copia1.ZEV"},
+            {"Down", [](F_ELEGIR& f) { pulsar(&f, Qt::Key_Down); }, "copia2.zev"},
+            {"click",
+             [](F_ELEGIR& f) {
+                 QTest::mouseClick(f.Archivo->viewport(), Qt::LeftButton, {},
+                                   f.Archivo->visualItemRect(f.Archivo->item(0)).center());
+                 QApplication::processEvents();
+             },
+             "copia1.ZEV"},
+        };
+        for (const auto& g : gestos) {
+            SCOPED_TRACE(std::string(idioma) + " " + g.gesto);
+            F_ELEGIR f;
+            f.strIdioma = idioma;
+            f.strPathDefecto = c.dir.path();
+            f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun kopia");
+            activar(&f);
+            ASSERT_EQ(enfocado(), "Unidad");
+            const Paso pasos[] = {
+                {"Tab", [](F_ELEGIR& v) { pulsar(&v, Qt::Key_Tab); }, "Carpeta", false},
+                {"Tab", [](F_ELEGIR& v) { pulsar(&v, Qt::Key_Tab); }, "Archivo", false},
+                // Accept still disabled: Return and its letter do nothing.
+                {"Return", [](F_ELEGIR& v) { pulsar(&v, Qt::Key_Return); }, "Archivo", false},
+                {"Alt+A/O",
+                 [idioma](F_ELEGIR& v) {
+                     pulsar(&v, std::string(idioma) == "E" ? Qt::Key_O : Qt::Key_A, Qt::AltModifier);
+                     QTest::qWait(150);
+                 },
+                 "Archivo", false},
+                {g.gesto, g.elegir, "Archivo", true},
+            };
+            for (const Paso& p : pasos) {
+                SCOPED_TRACE(p.que);
+                p.hacer(f);
+                EXPECT_EQ(enfocado(), p.foco);
+                EXPECT_EQ(f.cmdAceptar->isEnabled(), p.aceptarHabilitado);
+                EXPECT_TRUE(f.isVisible());
+                EXPECT_FALSE(f.booAceptar);
+            }
+            if (std::string(g.gesto) == "Down") t::saveWindowPicture(&f, std::string("F_ELEGIR_teclas_") + idioma);
+            pulsar(&f, Qt::Key_Return);
+            EXPECT_FALSE(f.isVisible());
+            EXPECT_TRUE(f.booAceptar);
+            EXPECT_EQ(f.strArchivoEscogido(), c.raiz + "/" + g.elegido);
+        }
+    }
+}
+
+// Return on a highlighted folder opens it, even with Accept enabled, and
+// the window stays; a double click on a file accepts nothing; Accept's
+// letter then takes the file of the folder opened.
+TEST(TeclasVentanaElegir, ReturnOnAFolderOpensItAndNeverAccepts)
+{
+    Carpetas c;
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool eus = std::string(idioma) == "E";
+        F_ELEGIR f;
+        f.strIdioma = idioma;
+        f.strPathDefecto = c.dir.path();
+        f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun kopia");
+        activar(&f);
+        const int copias = fila(f.Carpeta, "copias");
+        ASSERT_GT(copias, 0);
+        const struct {
+            const char* que;
+            std::function<void()> hacer;
+            const char* foco;
+            bool aceptar;           // Accept enabled
+            std::string carpeta;    // the open folder
+            int ficheros;           // files listed
+        } pasos[] = {
+            {"Tab Tab", [&] { pulsar(&f, Qt::Key_Tab); pulsar(&f, Qt::Key_Tab); }, "Archivo", false, c.raiz, 2},
+            {"Space", [&] { pulsar(&f, Qt::Key_Space); }, "Archivo", true, c.raiz, 2},
+            // A double click on a file: the click selects, nothing accepts.
+            {"double click",
+             [&] {
+                 QTest::mouseDClick(f.Archivo->viewport(), Qt::LeftButton, {},
+                                    f.Archivo->visualItemRect(f.Archivo->item(1)).center());
+                 QApplication::processEvents();
+             },
+             "Archivo", true, c.raiz, 2},
+            {"Shift+Tab", [&] { pulsar(&f, Qt::Key_Tab, Qt::ShiftModifier); }, "Carpeta", true, c.raiz, 2},
+            {"Down to copias",
+             [&] {
+                 while (f.Carpeta->currentRow() < copias) pulsar(&f, Qt::Key_Down);
+             },
+             "Carpeta", true, c.raiz, 2},
+            {"Return", [&] { pulsar(&f, Qt::Key_Return); }, "Carpeta", true, c.raiz + "/copias", 1},
+            {"Tab", [&] { pulsar(&f, Qt::Key_Tab); }, "Archivo", true, c.raiz + "/copias", 1},
+            {"Space", [&] { pulsar(&f, Qt::Key_Space); }, "Archivo", true, c.raiz + "/copias", 1},
+        };
+        for (const auto& p : pasos) {
+            SCOPED_TRACE(p.que);
+            p.hacer();
+            EXPECT_EQ(enfocado(), p.foco);
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_FALSE(f.booAceptar);
+            EXPECT_EQ(f.cmdAceptar->isEnabled(), p.aceptar);
+            EXPECT_EQ(f.Carpeta->strPath().toStdString(), p.carpeta);
+            EXPECT_EQ(f.Archivo->count(), p.ficheros);
+        }
+        pulsar(&f, eus ? Qt::Key_O : Qt::Key_A, Qt::AltModifier);
+        // The letter presses the button as a click shown for a moment.
+        for (int i = 0; i < 100 && f.isVisible(); ++i) QTest::qWait(10);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(f.booAceptar);
+        EXPECT_EQ(f.strArchivoEscogido(), c.raiz + "/copias/otra.ZEV");
+    }
+}
+
+// The backup's window: Return on a highlighted folder opens it and the
+// window stays; a folder only highlighted is not where the copy goes.
+TEST(TeclasVentanaGuardar, ReturnOnAFolderOpensItAndTheCopyGoesToTheOpenFolder)
+{
+    Carpetas c;
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_GUARDAR f;
+        f.strIdioma = idioma;
+        f.strPathDefecto = c.dir.path();
+        f.strArchivoDefecto = "Copia Seguridad IVA 2010";
+        activar(&f);
+        ASSERT_EQ(enfocado(), "Unidad");
+        const int copias = fila(f.Carpeta, "copias");
+        ASSERT_GT(copias, 0);
+        const struct {
+            const char* que;
+            std::function<void()> hacer;
+            const char* foco;
+            std::string carpeta;   // the open folder
+        } pasos[] = {
+            {"Tab", [&] { pulsar(&f, Qt::Key_Tab); }, "Carpeta", c.raiz},
+            {"Down to copias",
+             [&] {
+                 while (f.Carpeta->currentRow() < copias) pulsar(&f, Qt::Key_Down);
+             },
+             "Carpeta", c.raiz},
+            {"Return", [&] { pulsar(&f, Qt::Key_Return); }, "Carpeta", c.raiz + "/copias"},
+            // The parent highlighted, not opened.
+            {"Down to ..",
+             [&] {
+                 while (f.Carpeta->currentRow() < fila(f.Carpeta, "..")) pulsar(&f, Qt::Key_Down);
+             },
+             "Carpeta", c.raiz + "/copias"},
+            {"Tab", [&] { pulsar(&f, Qt::Key_Tab); }, "txtArchivo", c.raiz + "/copias"},
+        };
+        for (const auto& p : pasos) {
+            SCOPED_TRACE(p.que);
+            p.hacer();
+            EXPECT_EQ(enfocado(), p.foco);
+            EXPECT_TRUE(f.isVisible()) << "the window is still open";
+            EXPECT_FALSE(f.booAceptar);
+            EXPECT_EQ(f.Carpeta->strPath().toStdString(), p.carpeta);
+        }
+        EXPECT_EQ(f.Carpeta->currentItem()->text().trimmed().toStdString(), "..");
+        t::saveWindowPicture(&f, std::string("F_GUARDAR_teclas_") + idioma);
+        pulsar(&f, Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(f.booAceptar);
+        EXPECT_EQ(f.strArchivoEscogido(), c.raiz + "/copias/Copia Seguridad IVA 2010.ZEV");
+    }
+}
+
+} // namespace

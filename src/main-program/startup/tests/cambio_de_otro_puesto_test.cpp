@@ -1,0 +1,296 @@
+// Another workstation in the middle of a change of the work database, on a
+// share whose locks this machine does not see: played here by a writer on
+// the engine's lock-less file access ("unix-none"), which holds no lock of
+// any kind, beside the presence file a running copy of the program holds.
+// While it writes, no open of this one (any mode, or the real start) plays
+// its journal back, and it commits every row; once it is killed and its
+// presence file left, one box names that file and nothing is played; with
+// no presence file and the lock file free, the change is undone as ever.
+// And a journal that is not the work database's own is set aside.
+#include "build_paths.h"
+#include "main-program/startup/gestor_red.h"
+#include "main-program/startup/kovel_main.h"
+#include "main-program/startup/programa.h"
+
+#include "common/zeg_fini.h"
+
+#include "platform/database.h"
+#include "platform/run_time_texts.h"
+#include "platform/testing/databases.h"
+#include "platform/testing/recording_message_boxes.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace t = kovel::testing;
+namespace db = kovel::db;
+
+constexpr int kFilas = 3000;
+
+// The other workstation: registers as the program does (its presence file
+// held), then changes every row of CAMBIOS in one transaction spilled into
+// the file, says so, and waits: 'c' commits and checks every row changed
+// (exit 0), anything else ends it there.
+class OtroPuesto {
+public:
+    OtroPuesto(const std::string& carpeta, const std::string& bd)
+    {
+        int listo[2], orden[2];
+        if (::pipe(listo) != 0 || ::pipe(orden) != 0) return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(listo[0]);
+            ::close(orden[1]);
+            clsGestorRed red(carpeta);
+            std::string usuarios = carpeta + "/_Usuarios";
+            if (!red.booInicializar(usuarios)) ::_exit(2);
+            sqlite3* base = nullptr;
+            if (sqlite3_open_v2(bd.c_str(), &base, SQLITE_OPEN_READWRITE, "unix-none") != SQLITE_OK) ::_exit(3);
+            if (sqlite3_exec(base, "PRAGMA cache_size = 1; BEGIN; UPDATE CAMBIOS SET TXT = 'cambiado ' || N;", nullptr,
+                             nullptr, nullptr) != SQLITE_OK)
+                ::_exit(4);
+            const std::string nombre = red.strUsuario();
+            if (::write(listo[1], nombre.c_str(), nombre.size()) != static_cast<ssize_t>(nombre.size())) ::_exit(5);
+            ::close(listo[1]);
+            char c = 0;
+            if (::read(orden[0], &c, 1) != 1 || c != 'c') ::_exit(6);
+            if (sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) ::_exit(7);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(base, "SELECT COUNT(*) FROM CAMBIOS WHERE TXT = 'cambiado ' || N", -1, &st, nullptr);
+            const bool todas = st && sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == kFilas;
+            sqlite3_finalize(st);
+            sqlite3_close(base);
+            ::_exit(todas ? 0 : 8);
+        }
+        ::close(listo[1]);
+        ::close(orden[0]);
+        m_orden = orden[1];
+        char buf[64] = {};
+        const ssize_t n = m_pid > 0 ? ::read(listo[0], buf, sizeof buf - 1) : -1;
+        ::close(listo[0]);
+        if (n > 0) m_presencia = carpeta + "/_Usuarios/" + std::string(buf, static_cast<std::size_t>(n));
+    }
+    ~OtroPuesto() { matar(); }
+
+    // The presence file it holds; empty when it never got to its change.
+    const std::string& presencia() const { return m_presencia; }
+    // Commits; its exit status (0: every row committed).
+    int confirmar()
+    {
+        if (::write(m_orden, "c", 1) != 1) return -1;
+        return esperar();
+    }
+    // Killed in the middle of its transaction, as a crash.
+    void matar()
+    {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGKILL);
+        esperar();
+    }
+
+private:
+    int esperar()
+    {
+        int estado = 0;
+        ::waitpid(m_pid, &estado, 0);
+        m_pid = -1;
+        ::close(m_orden);
+        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    }
+
+    pid_t m_pid = -1;
+    int m_orden = -1;
+    std::string m_presencia;
+};
+
+class CambioDeOtroPuesto : public ::testing::Test {
+protected:
+    CambioDeOtroPuesto()
+        : m_datos("KOVEL_DATA_DIR", m_carpeta.path()), m_programa("KOVEL_INSTALL_DIR", std::string(KOVEL_BUILD_DATA_DIR))
+    {
+    }
+    ~CambioDeOtroPuesto() override
+    {
+        KOVEL_MAIN::FinalizarAplicacion();
+        KOVEL_MAIN::InstalarVentanaPrincipal(nullptr);
+    }
+
+    // A first start makes the work folder (and installs what the database
+    // layer asks), which then becomes a network installation's shared
+    // folder; then the table the other workstation changes.
+    void Preparar(const char* idioma)
+    {
+        m_carpeta.write("KOVEL09.INI", std::string("[Opciones]\r\nIdioma=") + idioma + "\r\n");
+        ASSERT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+        KOVEL_MAIN::FinalizarAplicacion();
+        const std::string ini = m_carpeta / "KOVEL09.INI";
+        std::string error;
+        ASSERT_TRUE(ZEG_FINI::booEscribirINI(ini, "Instalacion", "TipoInstalacion", "RED", error)) << error;
+        ASSERT_TRUE(ZEG_FINI::booEscribirINI(ini, "Instalacion", "CarpetaRed", m_carpeta.path(), error)) << error;
+        m_bd = m_carpeta / "DEDIVE09.MDB";
+        t::run(*t::openOrFail(m_bd), "CREATE TABLE CAMBIOS (N INTEGER PRIMARY KEY, TXT TEXT);"
+                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                     "INSERT INTO CAMBIOS SELECT i, printf('%0200d', i) FROM n;");
+        m_cajas.clear();
+    }
+
+    long sinCambiar()
+    {
+        auto base = t::openOrFail(m_bd, false, true);
+        return t::scalar(*base, "SELECT COUNT(*) FROM CAMBIOS WHERE TXT = printf('%0200d', N)").toLong().value_or(-1);
+    }
+
+    // Every open mode and the real start meet the journal and leave it:
+    // each refusal names the presence file, the real start's in one box.
+    void NadieLoDeshace(const std::string& presencia, bool vasco, const std::string& foto = {})
+    {
+        const std::string texto = "Another workstation may be in the middle of a change of '" + m_bd +
+                                  "': it is left as it is while the presence file '" + presencia + "' is there.";
+        const struct {
+            const char* nombre;
+            bool exclusiva, soloLectura, adjunta;
+        } modos[] = {{"shared read-only", false, true, false},
+                     {"shared, written", false, false, false},
+                     {"exclusive", true, false, false},
+                     {"attached", false, true, true}};
+        for (const auto& m : modos) {
+            SCOPED_TRACE(m.nombre);
+            db::DbError err;
+            bool abierta = false;
+            if (m.adjunta) {
+                auto otra = t::makeDatabase(m_carpeta / "OTRA.MDB");
+                abierta = otra->attachReadOnly(m_bd, "ANTERIOR", err);
+                otra->close();
+                fs::remove(m_carpeta / "OTRA.MDB");
+            } else {
+                abierta = db::Database::open(m_bd, m.exclusiva, m.soloLectura, err) != nullptr;
+            }
+            EXPECT_FALSE(abierta);
+            EXPECT_EQ(err.number, 3045);
+            EXPECT_EQ(err.description.rfind(texto, 0), 0u) << err.description;
+            EXPECT_TRUE(t::hasHotJournal(m_bd));
+        }
+        m_cajas.clear();
+        EXPECT_FALSE(KOVEL_MAIN::Main(""));
+        KOVEL_MAIN::FinalizarAplicacion();
+        int conNombre = 0;
+        for (const auto& caja : m_cajas.boxes()) {
+            const std::string visto = kovel::runTimeTextForUser(caja.text, vasco);
+            if (visto.find(presencia) == std::string::npos) continue;
+            ++conNombre;
+            if (!foto.empty()) EXPECT_TRUE(t::saveMessageBoxPicture(caja, vasco ? "E" : "C", foto));
+            EXPECT_NE(visto.find(vasco ? "presentzia-fitxategia" : "archivo de presencia"), std::string::npos) << visto;
+        }
+        EXPECT_EQ(conNombre, 1) << "one box names the presence file";
+        EXPECT_TRUE(t::hasHotJournal(m_bd));
+    }
+
+    t::ScratchFolder m_carpeta;
+    t::ScopedEnv m_datos;
+    t::ScopedEnv m_programa;
+    t::RecordingMessageBoxes m_cajas;
+    std::string m_bd;
+};
+
+TEST_F(CambioDeOtroPuesto, ItsJournalIsLeftToItWhileItWritesAndToTheUserOnceItIsGone)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool vasco = std::string(idioma) == "E";
+        Preparar(idioma);
+        {
+            OtroPuesto otro(m_carpeta.path(), m_bd);
+            ASSERT_FALSE(otro.presencia().empty()) << "the other workstation never got to its change";
+            ASSERT_TRUE(t::hasHotJournal(m_bd));
+            NadieLoDeshace(otro.presencia(), vasco);
+            EXPECT_EQ(otro.confirmar(), 0) << "the other workstation's change was not committed whole";
+        }
+        EXPECT_EQ(sinCambiar(), 0);
+        t::run(*t::openOrFail(m_bd), "UPDATE CAMBIOS SET TXT = printf('%0200d', N)");
+
+        // Killed in the middle: its presence file stays, and so does its
+        // change, for the user to judge.
+        std::string presencia;
+        {
+            OtroPuesto otro(m_carpeta.path(), m_bd);
+            presencia = otro.presencia();
+            ASSERT_FALSE(presencia.empty());
+            otro.matar();
+        }
+        ASSERT_TRUE(fs::exists(presencia));
+        NadieLoDeshace(presencia, vasco, std::string("cambio_de_otro_puesto_") + idioma);
+
+        // The leftover removed and the lock file free: undone as ever.
+        fs::remove(presencia);
+        m_cajas.clear();
+        EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+        KOVEL_MAIN::FinalizarAplicacion();
+        EXPECT_FALSE(t::hasHotJournal(m_bd));
+        EXPECT_EQ(sinCambiar(), kFilas);
+        fs::remove_all(m_carpeta.path());
+        fs::create_directories(m_carpeta.path());
+    }
+}
+
+
+// A change cut short whose journal is not the work database's own: the
+// user set the damaged file aside by hand and put an older copy of it in
+// its place. The start puts the copy back as it was, sets the journal aside
+// under a name that says so, and says so in one box; the next start goes
+// on with the copy and no box.
+TEST_F(CambioDeOtroPuesto, AnOlderCopyWithAnotherFilesJournalIsLeftWholeAndToldOnce)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool vasco = std::string(idioma) == "E";
+        m_carpeta.write("KOVEL09.INI", std::string("[Opciones]\r\nIdioma=") + idioma + "\r\n");
+        ASSERT_TRUE(KOVEL_MAIN::Main(""));
+        KOVEL_MAIN::FinalizarAplicacion();
+        m_bd = m_carpeta / "DEDIVE09.MDB";
+        const std::string antigua = m_carpeta / "ANTIGUA.MDB";
+        fs::copy_file(m_bd, antigua);
+        t::run(*t::openOrFail(m_bd), "CREATE TABLE CAMBIOS (N INTEGER PRIMARY KEY, TXT TEXT);"
+                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                     "INSERT INTO CAMBIOS SELECT i, printf('%0200d', i) FROM n;");
+        ASSERT_TRUE(t::leaveCutShortChange(m_bd, "UPDATE CAMBIOS SET TXT = 'cambiado' WHERE N % 50 = 0"));
+        fs::rename(m_bd, m_carpeta / "DEDIVE09.MDB.DAÑADA");
+        fs::copy_file(antigua, m_bd);
+        const std::string copia = t::readFile(m_bd);
+        const std::string diario = t::readFile(m_bd + "-journal");
+        m_cajas.clear();
+
+        EXPECT_FALSE(KOVEL_MAIN::Main(""));
+        KOVEL_MAIN::FinalizarAplicacion();
+        EXPECT_EQ(t::readFile(m_bd), copia) << "the older copy was changed";
+        EXPECT_FALSE(fs::exists(m_bd + "-journal"));
+        EXPECT_EQ(t::readFile(m_bd + "-journal.NO_CORRESPONDE"), diario);
+        int conNombre = 0;
+        for (const auto& caja : m_cajas.boxes()) {
+            const std::string visto = kovel::runTimeTextForUser(caja.text, vasco);
+            if (visto.find(m_bd + "-journal.NO_CORRESPONDE") == std::string::npos) continue;
+            ++conNombre;
+            EXPECT_NE(visto.find(vasco ? "segurtasun kopia" : "copia de seguridad"), std::string::npos) << visto;
+            EXPECT_TRUE(t::saveMessageBoxPicture(caja, idioma, std::string("cambio_que_no_corresponde_") + idioma));
+        }
+        EXPECT_EQ(conNombre, 1) << "one box names the journal set aside";
+
+        m_cajas.clear();
+        EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+        KOVEL_MAIN::FinalizarAplicacion();
+        EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().text;
+        fs::remove_all(m_carpeta.path());
+        fs::create_directories(m_carpeta.path());
+    }
+}
+
+} // namespace
