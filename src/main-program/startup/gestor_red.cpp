@@ -169,7 +169,6 @@ bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios)
 {
     p_strCarpetaUsuarios = text::trim(p_strCarpetaUsuarios);
     if (!p_strCarpetaUsuarios.empty()) m_carpetaUsuarios = p_strCarpetaUsuarios;
-    std::error_code ec;
     const std::string carpeta = kovel::paths::nativePath(m_carpetaUsuarios);
     // Only the users folder itself: the work folder that holds it is made
     // at installation, and a work folder gone (its disk not connected) is

@@ -156,8 +156,9 @@ void anotarAbierta(QWidget* p_w, const QString& p_strNombre)
 {
     QString texto = p_w->windowTitle();
     if (auto* caja = qobject_cast<QMessageBox*>(p_w)) texto += " / " + caja->text();
-    traza("abierta " + p_strNombre + ": " + texto.replace('\n', ' ').replace('\r', ' '));
+    // The picture first: a test that sees the note takes the picture.
     if (const char* foto = std::getenv("KOVEL_CONDUCTOR_FOTO")) p_w->grab().save(foto, "PNG");
+    traza("abierta " + p_strNombre + ": " + texto.replace('\n', ' ').replace('\r', ' '));
 }
 
 bool coincide(const QString& p_strTexto, const QString& p_strEsperado)
