@@ -281,6 +281,10 @@ bool prepareDataFolder()
     const std::string folder = dataFolder();
     std::error_code ec;
     if (fs::is_directory(folder, ec)) return true;
+    // A path longer than the system takes is neither missing nor makeable
+    // here: the start's check of the working folder tells it with that
+    // reason.
+    if (struct stat st {}; ::stat(folder.c_str(), &st) != 0 && errno == ENAMETOOLONG) return true;
     // The default folder is made with its parents, as a new account has
     // none of them. A folder the user gave is made only where its parent
     // is there: a parent missing is a disk not connected, and a data folder
