@@ -20,6 +20,7 @@
 #include "platform/testing/eventually.h"
 #include "platform/testing/removable_disk.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -331,6 +332,11 @@ TEST_F(DiscoExtraible, ADiskPulledOutDuringABackupARestoreOrASaveGivesOneBoxAndT
         EXPECT_EQ(consulta(bd, "SELECT NOMBRE FROM PERSONAS"), "GARCIA LOPEZ ANA");
         EXPECT_EQ(consulta(bd, "SELECT COUNT(*) FROM DECLARACIONES"), "1");
     }
+    // The one box, as the program shows it in each language: OK alone.
+    for (const char* idioma : {"C", "E"})
+        EXPECT_TRUE(t::saveMessageBoxPicture({kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, "Base de Datos",
+                                              "Could not find file '" + bd + "'."},
+                                             idioma, std::string("base_datos_no_encontrada_") + idioma));
 }
 
 } // namespace disco_extraible
