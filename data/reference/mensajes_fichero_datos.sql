@@ -1,11 +1,11 @@
 -- Texts of the data file the filing writes for the print module and of the
 -- check of the error file it writes back (object FIC). Each names, after
--- the text, what it concerns: the record and field, the box, the record
--- type or the file.
+-- the text, what it concerns: the record and field (with the character
+-- and its place), the box, the record type or the file.
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('FIC', 1,
-     'La declaración no se ha escrito en el fichero de datos: contiene un carácter que el fichero no admite. Registro y campo:',
-     'Aitorpena ez da datu-fitxategian idatzi: fitxategiak onartzen ez duen karaktere bat du. Erregistroa eta eremua:'),
+     'La declaración no se ha escrito en el fichero de datos: contiene un carácter que el fichero no admite. Registro, campo, carácter y posición:',
+     'Aitorpena ez da datu-fitxategian idatzi: fitxategiak onartzen ez duen karaktere bat du. Erregistroa, eremua, karakterea eta posizioa:'),
     ('FIC', 2,
      'La declaración no se ha escrito en el fichero de datos: el fichero lleva los porcentajes con tres decimales y esta casilla tiene un cuarto decimal distinto de cero. Casilla:',
      'Aitorpena ez da datu-fitxategian idatzi: fitxategiak hiru hamartarrekin darama ehunekoak, eta lauki honek zero ez den laugarren hamartar bat du. Laukia:'),

@@ -5,7 +5,9 @@
 #include "common/widgets/controls.h"
 #include "common/zeg_fic.h"
 #include "filing/windows/ventana_comun.h"
+#include "platform/codepage.h"
 #include "platform/gui/focus_handlers.h"
+#include "platform/gui/pasted_text.h"
 #include "platform/gui/window_look.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
@@ -56,6 +58,19 @@ std::string strNumero(const std::string& p_strTexto)
         v = 0;
     }
     return std::to_string(static_cast<long long>(std::trunc(v)));
+}
+
+// Whether the data file, whose text is Windows-1252, holds a piece of the
+// place of signature as the run writes it (in capitals): a character it
+// cannot hold, or a control character that would break its record, would
+// refuse every paper run of the return.
+bool booCabeEnFichero(const QString& p_strTexto)
+{
+    for (const QChar c : p_strTexto)
+        if (!c.isPrint()) return false;
+    std::string bytes;
+    return kovel::codepage::fromUtf8(text::ucase(p_strTexto.toStdString()), kovel::codepage::CodePage::Windows1252,
+                                     bytes);
 }
 
 struct Textos {
@@ -121,6 +136,17 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent)
     texto(m_Fra[0], 1, 2);
     etiqueta(m_Fra[0], 2);
     texto(m_Fra[0], 2, 2);
+    // The place goes into the data file: a paste types it character by
+    // character, in capitals, leaving out what the file cannot hold.
+    routePastes(m_Txt[0], [campo = m_Txt[0]](const QString& p_strPegado) {
+        const QString texto = pastedText(p_strPegado);
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            const qsizetype largo = texto[i].isHighSurrogate() && i + 1 < texto.size() ? 2 : 1;
+            const QString caracter = texto.mid(i, largo);
+            i += largo - 1;
+            if (booCabeEnFichero(caracter)) campo->insert(caracter.toUpper());
+        }
+    });
     // Copies are whole counts: digits only, typed or pasted.
     for (int i : {1, 2}) {
         m_Txt[i]->setAlignment(Qt::AlignCenter);
@@ -584,6 +610,11 @@ bool F_IMPRESORA::eventFilter(QObject* o, QEvent* e)
         if (esTxt) {
             auto* k = static_cast<QKeyEvent*>(e);
             const QString texto = k->text();
+            // A character of the place that the data file cannot hold is
+            // refused as it is typed (the keys that edit pass on).
+            if (campo == m_Txt[0] && !texto.isEmpty() && !texto.at(0).isNull() && texto.at(0).unicode() >= 32 &&
+                texto.at(0).unicode() != 127 && !booCabeEnFichero(texto))
+                return true;
             if (!texto.isEmpty() && k->key() != Qt::Key_Backspace && texto.at(0).isPrint() &&
                 texto != texto.toUpper()) {
                 QKeyEvent mayusculas(QEvent::KeyPress, k->key(), k->modifiers(), texto.toUpper(), k->isAutoRepeat(),

@@ -5,6 +5,7 @@
 
 #include "common/zeg_for.h"
 #include "platform/gui/focus_handlers.h"
+#include "platform/gui/pasted_text.h"
 #include "platform/value.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,9 @@ ctlTextBox::ctlTextBox(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit(
     aplicarColores(kBlanco, kNegro);
     connect(m_edit, &QLineEdit::textChanged, this, &ctlTextBox::Change);
     connect(m_edit, &QLineEdit::textChanged, this, &ctlTextBox::AjustarFuente);
+    // A paste is typed: each of its characters goes through the keystroke
+    // filter, so a pasted text ends as the same text typed would.
+    kovel::routePastes(m_edit, [this](const QString& p_strPegado) { Teclear(kovel::pastedText(p_strPegado)); });
 }
 
 namespace {
@@ -264,6 +268,19 @@ QChar ctlTextBox::filtrar(QChar c) const
     return c;
 }
 
+void ctlTextBox::Teclear(const QString& p_strTexto)
+{
+    for (const QChar c : p_strTexto) {
+        // A control character typed inserts nothing (the inner box takes
+        // only printable text from a key).
+        if (c.unicode() < 32 || c.unicode() == 127)
+            continue;
+        const QChar aceptado = filtrar(c);
+        if (!aceptado.isNull())
+            m_edit->insert(QString(aceptado));
+    }
+}
+
 bool ctlTextBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_edit)
@@ -285,11 +302,7 @@ bool ctlTextBox::eventFilter(QObject* watched, QEvent* event)
         for (QChar c : t)
             if (c.unicode() < 32 || c.unicode() == 127)
                 return false;
-        for (QChar c : t) {
-            const QChar aceptado = filtrar(c);
-            if (!aceptado.isNull())
-                m_edit->insert(QString(aceptado));
-        }
+        Teclear(t);
         return true;
     }
     case QEvent::FocusIn: {

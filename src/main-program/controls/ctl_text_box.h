@@ -20,6 +20,10 @@
 //
 // A closed box (Enabled false) takes neither the focus, by a click or by
 // Tab, nor a keystroke.
+//
+// A paste (the paste keys, the context menu, a drop) is typed: its tabs and
+// non-breaking spaces become blanks, then each character goes through the
+// keystroke filter as if typed (kovel::routePastes).
 #pragma once
 
 #include <QString>
@@ -122,6 +126,9 @@ private:
     // The keystroke filter: the character to insert, or a null QChar when it
     // is refused.
     QChar filtrar(QChar c) const;
+    // Types a text as its keys would, one character after the other through
+    // the filter; a pasted text comes here too.
+    void Teclear(const QString& p_strTexto);
     void alRecibirFoco();
     void alPerderFoco();
     void aplicarColores(int fondo, int texto);

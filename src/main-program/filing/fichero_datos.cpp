@@ -14,7 +14,10 @@
 #include "records/procesador_ficheros.h"
 #include "vat/gestor_iva.h"
 
+#include <QChar>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,8 +32,50 @@ namespace text = kovel::text;
 
 namespace {
 
-// The record type and field of the first value of a record that Windows-1252
-// cannot hold, "R02, NOMBRE"; the record type alone when no field is found.
+// The first character of a value that Windows-1252 cannot hold, as the box
+// names it: the character itself where it can be seen alone, its code
+// point, and its place in the value counted in characters from 1
+// ("\"Ł\" (U+0141), 1"); empty when every character fits.
+std::string strCaracterSinCodigo(const std::string& p_strValor)
+{
+    std::size_t i = 0;
+    for (int posicion = 1; i < p_strValor.size(); ++posicion) {
+        const auto lead = static_cast<unsigned char>(p_strValor[i]);
+        std::size_t largo = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        if (i + largo > p_strValor.size()) largo = 1;
+        const std::string caracter = p_strValor.substr(i, largo);
+        std::string bytes;
+        if (!kovel::codepage::fromUtf8(caracter, kovel::codepage::CodePage::Windows1252, bytes)) {
+            char32_t cp = 0;
+            bool valido = largo > 1 || lead < 0x80;
+            if (largo == 1) {
+                cp = lead;
+            } else {
+                cp = lead & (0x7F >> largo);
+                for (std::size_t k = 1; k < largo; ++k) {
+                    const auto b = static_cast<unsigned char>(caracter[k]);
+                    valido = valido && (b & 0xC0) == 0x80;
+                    cp = (cp << 6) | (b & 0x3F);
+                }
+            }
+            char codigo[16];
+            std::snprintf(codigo, sizeof codigo, valido ? "U+%04X" : "0x%02X", static_cast<unsigned>(valido ? cp : lead));
+            // An invisible character (a mark of direction, a control) or a
+            // combining accent is named by its code alone.
+            const auto categoria = QChar::category(cp);
+            const bool visible = valido && QChar::isPrint(cp) && categoria != QChar::Mark_NonSpacing &&
+                                 categoria != QChar::Mark_SpacingCombining && categoria != QChar::Mark_Enclosing;
+            return (visible ? "\"" + caracter + "\" (" + codigo + ")" : std::string(codigo)) + ", " +
+                   std::to_string(posicion);
+        }
+        i += largo;
+    }
+    return {};
+}
+
+// The record type, field, character and place of the first value of a
+// record that Windows-1252 cannot hold, "R02, NOMBRE, \"Ł\" (U+0141), 1";
+// the record type alone when no field is found.
 std::string strCampoSinCodigo(const std::string& p_strRegistro)
 {
     auto& procesador = exigir(KOVEL_MAIN::objProcesadorFicheros);
@@ -41,9 +86,9 @@ std::string strCampoSinCodigo(const std::string& p_strRegistro)
         const CollectionPtr campo = e.value.objectAs<Collection>();
         if (!campo)
             continue;
-        std::string bytes;
-        if (!kovel::codepage::fromUtf8(campo->item("VALOR").toText(), kovel::codepage::CodePage::Windows1252, bytes))
-            return tipo + ", " + campo->item("CAMPO").toText();
+        const std::string caracter = strCaracterSinCodigo(campo->item("VALOR").toText());
+        if (!caracter.empty())
+            return tipo + ", " + campo->item("CAMPO").toText() + ", " + caracter;
     }
     return tipo;
 }
@@ -175,15 +220,17 @@ bool ClsPresentacion::booCrearFichero(const CollectionPtr& p_colDatos, const std
     familia("T01", [&](const CollectionPtr& c) { return booCargarProrratas(p_colDatos, c, avisos); });
     familia("E01", [&](const CollectionPtr& c) { return booGenerarRegistrosEntidades(p_colDatos, c, avisos); });
 
-    // 9. All of it, or nothing. A working folder that no longer holds has
-    // had its own box: the return was not refused for its records.
-    bool carpetaPerdida = false;
+    // 9. All of it, or nothing. A write that fails has had its own box (a
+    // character the file cannot hold, the file that could not be written, a
+    // working folder that no longer holds): every record was formed, so the
+    // box for a record that was not is not shown after it.
+    bool escrituraAvisada = false;
     if (trap.ok() && !booGuardarRegistros(registros, p_strFichero)) {
         fallar("");
-        carpetaPerdida = kovel::paths::workingFolderLost();
+        escrituraAvisada = true;
     }
 
-    if (!trap.ok() && !carpetaPerdida)
+    if (!trap.ok() && !escrituraAvisada)
         presentacion::Avisar(titulo, 3, m_strIdioma, registroFallido);
     return trap.ok();
 }

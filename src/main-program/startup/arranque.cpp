@@ -348,6 +348,11 @@ bool Main(const std::string& p_strLineaComandos)
         if (!objGestorRed->booInicializar(usuarios)) return false;
         objGestorRed->strBD_RED(strRuta(strCarpetaTrabajo, programa::kBDRed));
         if (objGestorRed->booConectarAccesoCompartido()) return true;
+        // A refused start holds no database behind its box: what the early
+        // loader opened ahead (the work database among it) is closed first,
+        // once its threads are done, so the copy that holds the office's
+        // databases may replace them while the box stands.
+        carga_adelantada::Terminar();
         kovel::showInformation(programa::kTituloPrograma, "El programa está bloqueado por otro usuario.");
         return false;
     });

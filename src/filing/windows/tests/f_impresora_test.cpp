@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QFrame>
@@ -44,6 +45,16 @@ void tecla(QWidget* w, int clave, const QString& texto = QString())
     QKeyEvent pulsada(QEvent::KeyPress, clave, Qt::NoModifier, texto);
     QApplication::sendEvent(w, &pulsada);
     QKeyEvent soltada(QEvent::KeyRelease, clave, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &soltada);
+}
+
+// A paste key (Ctrl+V, Shift+Insert) pressed in `w`.
+void pegar(QWidget* w, int clave, Qt::KeyboardModifiers modificadores)
+{
+    const QString texto = clave == Qt::Key_V ? QString(QChar(0x16)) : QString();
+    QKeyEvent pulsada(QEvent::KeyPress, clave, modificadores, texto);
+    QApplication::sendEvent(w, &pulsada);
+    QKeyEvent soltada(QEvent::KeyRelease, clave, modificadores, texto);
     QApplication::sendEvent(w, &soltada);
 }
 
@@ -447,6 +458,65 @@ TEST_F(OpcionesImpresion, TypingUpperCasesDigitsOnlyCopiesAndEnterAsTabWithoutOk
         EXPECT_TRUE(d.isVisible());
     });
     EXPECT_FALSE(sinImpresoras.booAceptarPulsado());
+}
+
+// The place of signature goes into the data file, whose text is
+// Windows-1252: a character it cannot hold is refused there as it is typed
+// or pasted (through the clipboard, with Ctrl+V and Shift+Insert), and
+// what it can hold is kept, in capitals, as typing keeps it.
+TEST_F(OpcionesImpresion, ThePlaceRefusesTypedOrPastedWhatTheDataFileCannotHold)
+{
+    const struct {
+        const char* caso;
+        QString texto;
+        QString pegado;     // the place after the paste
+        QString tecleado;   // the place after the same keys typed
+    } casos[] = {
+        {"emoji", QString::fromUtf8("BILBO 😀"), "BILBO ", "BILBO "},
+        {"Greek", QString::fromUtf8("Αθήνα BILBO"), " BILBO", " BILBO"},
+        {"Polish", QString::fromUtf8("Łódź"), QString::fromUtf8("ÓD"), QString::fromUtf8("ÓD")},
+        {"combining accent", QString::fromUtf8("LEO") + QChar(0x0301) + "N", QString::fromUtf8("LEON"),
+         QString::fromUtf8("LEON")},
+        {"right-to-left mark", QChar(0x200F) + QString("IRUN"), "IRUN", "IRUN"},
+        {"Spanish letters", QString::fromUtf8("san sebastián-ñ"), QString::fromUtf8("SAN SEBASTIÁN-Ñ"),
+         QString::fromUtf8("SAN SEBASTIÁN-Ñ")},
+        {"a sign that becomes Greek in capitals", QString::fromUtf8("µ EIBAR"), " EIBAR", " EIBAR"},
+        {"tab", "BILBO\tBIZKAIA", "BILBO BIZKAIA", ""},
+        {"non-breaking space", QString("BILBO") + QChar(0x00A0) + "BIZKAIA", "BILBO BIZKAIA", ""},
+        {"line break", "BILBO\r\nBIZKAIA", "BILBOBIZKAIA", ""},
+        {"NUL", QString("BIL") + QChar(0) + "BO", "BILBO", ""},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        F_IMPRESORA f;
+        f.strIdioma(idioma);
+        mostrar(f, [&](F_IMPRESORA& d) {
+            QLineEdit* lugar = d.Txt(0);
+            for (const auto& c : casos) {
+                SCOPED_TRACE(std::string(idioma) + ": " + c.caso);
+                lugar->setFocus();
+                lugar->clear();
+                QApplication::clipboard()->setText(c.texto);
+                pegar(lugar, Qt::Key_V, Qt::ControlModifier);
+                EXPECT_EQ(lugar->text(), c.pegado) << "Ctrl+V";
+                lugar->clear();
+                pegar(lugar, Qt::Key_Insert, Qt::ShiftModifier);
+                EXPECT_EQ(lugar->text(), c.pegado) << "Shift+Insert";
+                if (!c.tecleado.isEmpty()) {
+                    lugar->clear();
+                    teclear(lugar, c.texto);
+                    EXPECT_EQ(lugar->text(), c.tecleado) << "typed";
+                }
+            }
+            // What is left goes to the run as the place.
+            lugar->clear();
+            QApplication::clipboard()->setText(QString::fromUtf8("BILBO 😀"));
+            pegar(lugar, Qt::Key_V, Qt::ControlModifier);
+            d.Txt(1)->setFocus();
+            EXPECT_EQ(d.strValorParametro("LOC"), "BILBO");
+            if (std::string(idioma) == "E") t::saveWindowPicture(&d, "F_IMPRESORA_lugar_pegado_E");
+            else t::saveWindowPicture(&d, "F_IMPRESORA_lugar_pegado_C");
+        });
+    }
 }
 
 // Tab and Shift+Tab through the dialog in each mode and language, the

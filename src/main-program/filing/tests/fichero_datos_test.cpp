@@ -6,6 +6,7 @@
 
 #include "database/interfaz_almac_dao36.h"
 #include "main-program/startup/kovel_main.h"
+#include "messages/gestor_mensajes.h"
 #include "objects/gestor_objetos.h"
 #include "platform/currency.h"
 #include "platform/testing/databases.h"
@@ -226,6 +227,36 @@ TEST_F(ReturnNotWritten, CharacterTheCodePageLacksNamesRecordAndField)
     auto datos = declaracion("303");
     poner(datos, "DECLARANTE", "NOMBRE", Value("Łukasz Żółw"));
     comprobar(datos, "Polish name", "R02, NOMBRE");
+    // A text imported or restored can still hold what no box lets be typed:
+    // one box says so, naming the record, the field, the character (by its
+    // code where it cannot be seen alone) and its place in the value; the
+    // records were all formed, so no second box says one was not.
+    const struct {
+        const char* caso;
+        const char* nombre;
+        const char* detalle;
+    } casos[] = {
+        {"emoji", "ANA 😀 LOPEZ", "R02, NOMBRE, \"😀\" (U+1F600), 5"},
+        {"Greek", "ΑΝΝΑ LOPEZ", "R02, NOMBRE, \"Α\" (U+0391), 1"},
+        {"Polish", "ANA ŁOPEZ", "R02, NOMBRE, \"Ł\" (U+0141), 5"},
+        {"combining accent", "JOSE\u0301 PEREZ", "R02, NOMBRE, U+0301, 5"},
+        {"right-to-left mark", "ANA\u200F LOPEZ", "R02, NOMBRE, U+200F, 4"},
+        {"accented letters before", "IBÁÑEZ ŻUK", "R02, NOMBRE, \"Ż\" (U+017B), 8"},
+    };
+    for (const auto& c : casos) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(c.caso) + " " + idioma);
+            m_presentacion.strIdioma(idioma);
+            auto mala = declaracion("303");
+            poner(mala, "DECLARANTE", "NOMBRE", Value(c.nombre));
+            m_cajas.clear();
+            EXPECT_FALSE(escribir(mala));
+            ASSERT_EQ(cajas().size(), 1u) << ::testing::PrintToString(cajas());
+            EXPECT_EQ(cajas()[0], "Guardar Registros|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 1, idioma) +
+                                      " " + c.detalle);
+        }
+    }
+    m_presentacion.strIdioma("C");
     // Spanish and Basque letters and the euro sign are Windows-1252.
     std::remove(m_fichero.c_str());
     auto bien = declaracion("303");

@@ -786,6 +786,50 @@ TEST_F(ExtremoPresentacion, AnInternetFileOfARunThatFailedIsNamedAsNotPresented)
     }
 }
 
+// A name that no box lets be typed, come with an import or a restore,
+// still reaches the filing: the paper and the internet run stop with one
+// box, which names the record, the field, the character and its place,
+// and nothing is stamped; no second box tells of a record not formed.
+TEST_F(ExtremoPresentacion, ANameTheDataFileCannotHoldStopsTheRunWithOneBoxNamingTheCharacter)
+{
+    ContribuyenteExtremo importado;
+    importado.nombre = "GARCIA ŁOPEZ ANA";
+    auto datos = limpia(importado);
+    for (const char* tipo : {"P", "I"}) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(tipo) + " " + idioma);
+            m_cajas.clear();
+            if (std::string(tipo) == "P")
+                opciones({{0, "GASTEIZ"}, {1, "1"}, {2, "1"}, {3, "05/03/2010"}});
+            else
+                opciones({});
+            vigilar();
+            auto presentacion = componentes::CrearPresentacion();
+            presentacion->strIdioma(idioma);
+            bool refrescar = false;
+            EXPECT_FALSE(presentacion->booRealizarPresentacion(datos, tipo, refrescar, nullptr));
+            m_vigia.stop();
+            EXPECT_EQ(valor("SELECT DESTINO FROM DECLARACIONES"), "-");
+            const std::string fic1 = KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 1, idioma);
+            const std::string fic3 = KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 3, idioma);
+            const auto dichas = cajas();
+            int delCaracter = 0;
+            for (const auto& c : dichas) {
+                if (c.find(fic1) != std::string::npos) {
+                    ++delCaracter;
+                    EXPECT_EQ(c, "Guardar Registros|" + fic1 + " R02, NOMBRE, \"Ł\" (U+0141), 8");
+                }
+                EXPECT_EQ(c.find(fic3), std::string::npos) << c;
+            }
+            EXPECT_EQ(delCaracter, 1) << ::testing::PrintToString(dichas);
+            if (!m_cajas.boxes().empty() && std::string(tipo) == "P")
+                for (const auto& b : m_cajas.boxes())
+                    if (b.text.find(fic1) != std::string::npos)
+                        EXPECT_TRUE(t::saveMessageBoxPicture(b, idioma, std::string("fichero_datos_caracter_") + idioma));
+        }
+    }
+}
+
 TEST_F(ExtremoPresentacion, WithoutThePrintModuleNothingIsStamped)
 {
     // An install folder with the read database and no MODIMP folder.

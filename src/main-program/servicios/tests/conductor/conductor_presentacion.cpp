@@ -88,6 +88,9 @@ bool soloVer()
 //                                focus first, as the user's click gives it
 //   combo,WINDOW,NAME,TEXT       the drop-down list's entry with that text
 //   elegir,WINDOW,NAME,TEXT      the list's entry with that text clicked
+//   escoger,WINDOW,NAME,TEXT     the drop-down list's entry with that text
+//                                picked as the user picks it (the window
+//                                told of the pick)
 //   fichero,PATH                 the file window open: PATH chosen in it
 //   responder,CAPTION            the box open: its button pressed
 //   esperar,WINDOW,NAME,TEXT     until the window's label shows TEXT
@@ -315,6 +318,14 @@ bool darPaso(const Paso& p_paso)
         const int i = lista ? lista->findText(p_paso.p(3)) : -1;
         if (i < 0) return false;
         lista->setCurrentIndex(i);
+        return true;
+    }
+    if (verbo == "escoger") {
+        auto* lista = w->findChild<QComboBox*>(p_paso.p(2));
+        const int i = lista ? lista->findText(p_paso.palabras.mid(3).join(',')) : -1;
+        if (i < 0) return false;
+        lista->setCurrentIndex(i);
+        QTimer::singleShot(0, lista, [lista, i] { emit lista->activated(i); });
         return true;
     }
     if (verbo == "elegir") {
