@@ -256,7 +256,12 @@ bool save(const fs::path& target, const Document& doc, NewFile newFile, std::str
     if (ok && exists) {
         // Keep the file's permissions and, where allowed, its owner.
         if (::fchown(fd, st.st_uid, st.st_gid) != 0) { /* not ours to give away: keep ours */ }
-        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+        // Only where the mode differs: a file system that keeps no modes
+        // (FAT through FUSE) has no mode change at all, and the new file
+        // has the mode asked already.
+        struct stat nuevo {};
+        const bool igual = ::fstat(fd, &nuevo) == 0 && (nuevo.st_mode & 07777) == (st.st_mode & 07777);
+        ok = igual || ::fchmod(fd, st.st_mode & 07777) == 0;
         e = errno;
     }
     if (::close(fd) != 0 && ok) {

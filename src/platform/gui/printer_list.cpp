@@ -103,7 +103,8 @@ bool isPdf(const std::string& name)
 std::string pdfFolder()
 {
     const char* env = std::getenv("KOVEL_PDF_DIR");
-    const std::string folder = env && *env ? paths::absolutePath(env) : paths::dataFolder();
+    if (!env || !*env) return paths::dataFolder();   // made at the start only
+    const std::string folder = paths::absolutePath(env);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return folder;

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -105,6 +107,13 @@ bool soloVer()
 //                                NAME INDEX", "foco -" when none has)
 //   cerrar,WINDOW                the window asked to close, as the window
 //                                manager's close button asks it
+//   cajas,SECONDS                for that long, every message box that
+//                                opens is noted ("caja TITLE / TEXT") and
+//                                answered with its Cancel or No button
+//                                (its only one), as a user who wants out
+//                                answers it; the step
+//                                is taken once the time is over and no box
+//                                waits
 //   abierta,WINDOW[,NAME,TEXT]   once WINDOW ("caja" for a message box) is
 //                                the window waiting for the user (its
 //                                label NAME showing TEXT), it is
@@ -150,8 +159,9 @@ void anotarAbierta(QWidget* p_w, const QString& p_strNombre)
 {
     QString texto = p_w->windowTitle();
     if (auto* caja = qobject_cast<QMessageBox*>(p_w)) texto += " / " + caja->text();
-    traza("abierta " + p_strNombre + ": " + texto.replace('\n', ' ').replace('\r', ' '));
+    // The picture first: a test that sees the note takes the picture.
     if (const char* foto = std::getenv("KOVEL_CONDUCTOR_FOTO")) p_w->grab().save(foto, "PNG");
+    traza("abierta " + p_strNombre + ": " + texto.replace('\n', ' ').replace('\r', ' '));
 }
 
 bool coincide(const QString& p_strTexto, const QString& p_strEsperado)
@@ -223,6 +233,27 @@ bool darPaso(const Paso& p_paso)
         return false;
     }
     if (verbo == "aguardar") return QFileInfo::exists(p_paso.p(1));
+    if (verbo == "cajas") {
+        static QElapsedTimer s_desde;
+        if (!s_desde.isValid()) s_desde.start();
+        if (auto* caja = qobject_cast<QMessageBox*>(modal)) {
+            if (!caja->property("contada").isValid()) {
+                caja->setProperty("contada", true);
+                traza("caja " + caja->windowTitle() + " / " + QString(caja->text()).replace('\n', ' ').replace('\r', ' '));
+                // Escape takes the box's reject button (Cancel, No), or its
+                // only one.
+                QAbstractButton* salida = caja->buttons().size() == 1 ? caja->buttons().front() : nullptr;
+                for (QAbstractButton* b : caja->buttons())
+                    if (caja->buttonRole(b) == QMessageBox::RejectRole || caja->buttonRole(b) == QMessageBox::NoRole)
+                        salida = b;
+                pulsar(salida);
+            }
+            return false;
+        }
+        if (s_desde.elapsed() < p_paso.p(1).toInt() * 1000) return false;
+        s_desde.invalidate();
+        return true;
+    }
     if (verbo == "tecla") {
         if (!QApplication::activeWindow() && !modal) return false;
         for (const QString& t : p_paso.palabras.mid(1)) {
