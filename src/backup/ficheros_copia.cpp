@@ -66,21 +66,14 @@ std::string strRutaSinMayusculas(const std::string& p_strCarpeta, const std::str
     return resultado.string();
 }
 
-bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std::int64_t p_lngBytes,
-                    const std::string& p_strDestino, std::string& p_strError, unsigned p_lngModo)
+namespace {
+
+// Copies `p_lngBytes` bytes of `in` from `p_lngDesde` (the rest of it when
+// p_lngBytes < 0) to `out` and flushes `out`; the paths name the files in
+// the error.
+bool copiarTramo(int in, const std::string& p_strOrigen, std::int64_t p_lngDesde, std::int64_t p_lngBytes, int out,
+                 const std::string& p_strDestino, std::string& p_strError)
 {
-    const int in = ::open(p_strOrigen.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        p_strError = errorDe(p_strOrigen);
-        return false;
-    }
-    const int out = ::open(p_strDestino.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (out < 0) {
-        p_strError = errorDe(p_strDestino);
-        ::close(in);
-        return false;
-    }
-    if (p_lngModo != 0) kovel::files::shareFile(out, static_cast<mode_t>(p_lngModo & 0777));
     bool bien = ::lseek(in, p_lngDesde, SEEK_SET) == p_lngDesde;
     if (!bien) p_strError = errorDe(p_strOrigen);
     std::vector<char> buffer(1 << 16);
@@ -113,23 +106,61 @@ bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std
         p_strError = errorDe(p_strDestino);
         bien = false;
     }
+    return bien;
+}
+
+} // namespace
+
+bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std::int64_t p_lngBytes,
+                    const std::string& p_strDestino, std::string& p_strError, unsigned p_lngModo)
+{
+    const int in = ::open(p_strOrigen.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        p_strError = errorDe(p_strOrigen);
+        return false;
+    }
+    const int out = ::open(p_strDestino.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0) {
+        p_strError = errorDe(p_strDestino);
+        ::close(in);
+        return false;
+    }
+    if (p_lngModo != 0) kovel::files::shareFile(out, static_cast<mode_t>(p_lngModo & 0777));
+    const bool bien = copiarTramo(in, p_strOrigen, p_lngDesde, p_lngBytes, out, p_strDestino, p_strError);
     ::close(out);
     ::close(in);
     return bien;
 }
 
-bool booCrearPrivado(const std::string& p_strRuta, const std::string& p_strBytes, std::string& p_strError)
+bool booCrearPrivado(const std::string& p_strRuta, const std::string& p_strBytes, std::string& p_strError,
+                     const std::string& p_strSeguido)
 {
+    int in = -1;
+    if (!p_strSeguido.empty()) {
+        in = ::open(p_strSeguido.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in < 0) {
+            p_strError = errorDe(p_strSeguido);
+            return false;
+        }
+    }
     ::unlink(p_strRuta.c_str());
     const int fd = ::open(p_strRuta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         p_strError = errorDe(p_strRuta);
+        if (in >= 0) ::close(in);
         return false;
     }
     ::fchmod(fd, 0600);
-    const bool bien = escribirTodo(fd, p_strBytes.data(), p_strBytes.size());
+    bool bien = escribirTodo(fd, p_strBytes.data(), p_strBytes.size());
     if (!bien) p_strError = errorDe(p_strRuta);
+    // The rest through the same descriptor: a disk that cannot make a file
+    // longer once it was closed (FAT through FUSE) still takes it whole.
+    if (bien && in >= 0) {
+        bien = copiarTramo(in, p_strSeguido, 0, -1, fd, p_strRuta, p_strError);
+        if (!bien) p_strError = "Concatenar Ficheros: " + p_strError;
+    }
     ::close(fd);
+    if (in >= 0) ::close(in);
     return bien;
 }
 

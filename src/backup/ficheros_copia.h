@@ -23,8 +23,12 @@ bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std
                     const std::string& p_strDestino, std::string& p_strError, unsigned p_lngModo = 0);
 
 // Writes `p_strBytes` to a new private file (an old one of that name, or a
-// link, is removed first).
-bool booCrearPrivado(const std::string& p_strRuta, const std::string& p_strBytes, std::string& p_strError);
+// link, is removed first), followed, when `p_strSeguido` is given, by the
+// whole of that file, flushed: one descriptor writes it all, so a disk that
+// cannot lengthen a closed file (FAT through FUSE) takes it too. A failure
+// of the second part is told as "Concatenar Ficheros: <file>: <reason>".
+bool booCrearPrivado(const std::string& p_strRuta, const std::string& p_strBytes, std::string& p_strError,
+                     const std::string& p_strSeguido = {});
 
 // Renames a file over another and flushes the folder, so the new name
 // survives a crash.

@@ -209,9 +209,8 @@ bool clsGestorCopiaSeguridad::booCrearFichero(const std::string& p_strDatos, con
                                              ? "La clave o un nombre de fichero no se pueden escribir en la copia."
                                              : "Gakoa edo fitxategi-izen bat ezin da kopian idatzi.");
         std::string error;
-        if (!backup::booCrearPrivado(p_strFichero, *indice, error)) throw kovel::RuntimeError(75, error);
-        if (!backup::booAnexarBytes(p_strDatos, 0, -1, p_strFichero, error))
-            throw kovel::RuntimeError(75, "Concatenar Ficheros: " + error);
+        // The index and the files' blocks written by one descriptor.
+        if (!backup::booCrearPrivado(p_strFichero, *indice, error, p_strDatos)) throw kovel::RuntimeError(75, error);
     });
 }
 

@@ -110,7 +110,7 @@ Fichero crear(const std::string& ruta)
     if (fd < 0)
         return nullptr;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fchmod(fd, 0600) != 0
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !kovel::files::setMode(fd, 0600)
         || (st.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
         ::close(fd);
         return nullptr;

@@ -589,6 +589,11 @@ std::vector<std::string>& sweptFolders()
 
 } // namespace
 
+bool setMode(int fd, mode_t mode)
+{
+    return ::fchmod(fd, mode) == 0 || errno == ENOSYS;
+}
+
 bool NewFile::begin(const std::string& path, mode_t mode, std::string* error, int folderFd)
 {
     discard();
@@ -653,7 +658,7 @@ bool NewFile::begin(const std::string& path, mode_t mode, std::string* error, in
         return failErrno(error, EEXIST, path);
     }
     m_temp = (fs::path(folder) / m_tempName).string();
-    if (::fchmod(m_fd, mode) != 0) {
+    if (!setMode(m_fd, mode)) {
         const int e = errno;
         discard();
         return failErrno(error, e, path);

@@ -138,6 +138,11 @@ bool writeTarget(const std::string& path, std::string& target, std::string* erro
 bool writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode = 0600,
                          std::string* error = nullptr);
 
+// Gives the open file `fd` the access `mode`; true once it has it, and on a
+// file system that keeps no modes (FAT through FUSE answers ENOSYS), which
+// shows every file with the one mode its mount gives.
+bool setMode(int fd, mode_t mode);
+
 // The one way a file is made whole before it has its name, so that a kill
 // or a power cut leaves under that name the old file or the whole new one,
 // never a part: the bytes go to a temporary beside it ("<name>.XXXXXX", six

@@ -94,6 +94,14 @@ using MostrarVentanaPrincipal =
                        bool booNuevaActualizacion)>;
 void InstalarVentanaPrincipal(MostrarVentanaPrincipal p_fn);
 
+// ---- The work database ----
+
+// Whether the work database is open for a window that needs it. Where a
+// backup's or a restore's reconnection left it closed (its file not found:
+// the disk that holds the data folder gone), it is opened once more; when
+// that fails too, its one box has told the user why.
+bool booBDEscrituraAbierta();
+
 // ---- Code lists and heading tables ----
 
 // Fills colListas (created empty by the caller) with the 19 code lists from

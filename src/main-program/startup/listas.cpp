@@ -2,6 +2,7 @@
 // into the work database.
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/listas.h"
+#include "main-program/startup/programa.h"
 
 #include "database/interfaz_almac_dao36.h"
 #include "database/sql_literal.h"
@@ -136,6 +137,13 @@ bool booCargarListas(clsInterfazAlmacDAO36& p_BDL, const kovel::CollectionPtr& p
 bool booCargarListas()
 {
     return booCargarListas(*objBDLectura, colListas);
+}
+
+bool booBDEscrituraAbierta()
+{
+    if (!objBDEscritura) return false;
+    if (objBDEscritura->Dtb && objBDEscritura->Dtb->isOpen()) return true;
+    return objBDEscritura->booConectar(programa::strRuta(strCarpetaTrabajo, programa::kBDEscritura), false, false);
 }
 
 void ActualizarTablasBDL_BDE()

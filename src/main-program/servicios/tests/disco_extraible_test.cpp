@@ -1,8 +1,9 @@
 // The built main program with its data folder on a disk of its own that
 // comes and goes, as a user's removable or network disk does: exFAT, NTFS
 // and FAT through FUSE and a bind mount, each an image made by the test
-// (the superuser only; skipped otherwise). On each a first start and a
-// save, and on all but FAT a backup and a restore, work as on the internal
+// (the superuser only; skipped otherwise). On each a first start, a save,
+// a paper and an internet run (the PDFs and the internet file in the data
+// folder on the disk), a backup and a restore work as on the internal
 // disk. The disk not connected at the start: one box naming the
 // missing folder, in both languages, nothing made, exit 1. The disk pulled
 // out (its FUSE daemon ended) in the middle of a backup, a restore and a
@@ -51,6 +52,24 @@ const std::string kHacerCopia = "menu,mnuHacerCop,0;pulsar,F_GUARDAR,cmd,0;";
 const std::string kRecuperar = "menu,mnuRecuperarCop,0;elegir,F_ELEGIR,Archivo," + kCopia + ";pulsar,F_ELEGIR,cmd,0;";
 const std::string kModificar = "menu,mnuDec,1;fila,F_DECLARANTE_LISTA;pulsar,F_DECLARANTE_LISTA,cmd,1;"
                                "teclear,F_DECLARANTE,txt,1,LOPEZ GARCIA MARIA;";
+
+// A paper run of every stored return on the "PDF" printer, and an
+// internet run of the first, as the user takes them from the main window.
+const std::string kPapel = "menu,mnuInternet,0;pulsar,F_SELECCION,cmdSelAll,0;pulsar,F_SELECCION,cmd,1;"
+                           "texto,F_IMPRESORA,Txt,0,GASTEIZ;texto,F_IMPRESORA,Txt,1,1;texto,F_IMPRESORA,Txt,2,1;"
+                           "texto,F_IMPRESORA,Txt,3,05/03/2010;combo,F_IMPRESORA,cboImpresoras,PDF;"
+                           "pulsar,F_IMPRESORA,cmd,0;";
+const std::string kInternet = "menu,mnuInternet,0;fila,F_SELECCION;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,cmd,0;"
+                              "pulsar,F_AVISOFORMAPAGO,cmd,0;";
+const std::string kCerrarSeleccion = "pulsar,F_SELECCION,cmd,4;";
+
+// A PDF file written whole: its header, and its end-of-file mark at its end.
+bool pdfEntero(const std::string& p_strRuta)
+{
+    std::string texto = t::readFile(p_strRuta);
+    while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
+    return texto.rfind("%PDF-", 0) == 0 && texto.size() > 5 && texto.substr(texto.size() - 5) == "%%EOF";
+}
 
 std::string consulta(const std::string& p_strBD, const std::string& p_strSql)
 {
@@ -119,13 +138,15 @@ protected:
     // Started with the user's steps; with `p_booAtendido` its boxes are
     // real windows the steps answer, else each takes its default button
     // and is written on standard error, as in an unattended run.
-    void Lanzar(Copia& c, const std::string& p_strPasos, bool p_booAtendido = true)
+    void Lanzar(Copia& c, const std::string& p_strPasos, bool p_booAtendido = true,
+                std::vector<std::string> p_colMas = {})
     {
         fs::remove(c.traza);
         fs::remove(c.traza + ".err");
         std::vector<std::string> mas = {"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR), "KOVEL_CONDUCTOR_PASOS=" + p_strPasos,
                                         "KOVEL_CONDUCTOR_FOTO=" + (m_carpeta / "foto.png")};
         if (p_booAtendido) mas.push_back("KOVEL_RESPUESTA_INSTALACION");
+        mas.insert(mas.end(), p_colMas.begin(), p_colMas.end());
         c.pid = kovel::process::start({"sh", "-c", "exec \"$0\" 2>>\"$1\"", KOVEL_PROGRAMA, c.traza + ".err"}, nullptr,
                                       Entorno(c, mas))
                     .value_or(0);
@@ -219,14 +240,41 @@ TEST_F(DiscoExtraible, EveryRoadWorksOnEachKindOfDisk)
         EXPECT_EQ(Fin(c), 0);
         EXPECT_EQ(consulta(bd, "SELECT NOMBRE FROM PERSONAS"), "LOPEZ GARCIA MARIA") << t::readFile(c.traza);
 
-        // FAT through FUSE cuts no file short (EPERM), which the backup's
-        // file is made by: there the backup fails with a box that names
-        // the file and the reason, and no restore has a backup to take.
-        if (tipo == t::DiskKind::Fat) continue;
-        // A backup, then a restore of it.
+        // A paper run, its PDF in the data folder (no folder of its own
+        // given), then an internet run of the same return.
+        Lanzar(c, kPapel + "abierta,caja;responder,Aceptar;abierta,caja;responder,Aceptar;cajas,1;" + kCerrarSeleccion + kSalir,
+               true, {"KOVEL_PDF_DIR"});
+        EXPECT_EQ(Fin(c), 0);
+        const std::string pdf = c.datos + "/" + pruebas_declaraciones::kNif + "-303-2010-1.pdf";
+        std::string traza = t::readFile(c.traza);
+        EXPECT_EQ(lineasCon(traza, "abierta caja: Ficheros PDF / La declaración impresa se ha guardado en el fichero PDF: " + pdf), 1)
+            << traza << t::readFile(c.traza + ".err");
+        EXPECT_EQ(lineasCon(traza, "caja "), 0) << "another box:\n" << traza;
+        EXPECT_TRUE(pdfEntero(pdf)) << pdf;
+        const std::string textoPdf = m_carpeta / "pdf.txt";
+        kovel::process::run({"pdftotext", "-layout", pdf, textoPdf});
+        EXPECT_NE(t::readFile(textoPdf).find(pruebas_declaraciones::kNif), std::string::npos);
+        EXPECT_NE(t::readFile(textoPdf).find("160,00"), std::string::npos);
+        EXPECT_EQ(consulta(bd, "SELECT DESTINO FROM DECLARACIONES"), "P");
+
+        Lanzar(c, kInternet + "abierta,caja;responder,Aceptar;pulsar,F_ZERBINET,No,0;cajas,1;" + kCerrarSeleccion + kSalir,
+               true, {"KOVEL_PDF_DIR"});
+        EXPECT_EQ(Fin(c), 0);
+        traza = t::readFile(c.traza);
+        EXPECT_EQ(lineasCon(traza, "abierta caja: Ficheros PDF / La hoja informativa se ha guardado en el fichero PDF: " +
+                                       c.datos + "/" + pruebas_declaraciones::kNif + "-303-2010-1-2.pdf"),
+                  1)
+            << traza << t::readFile(c.traza + ".err");
+        EXPECT_EQ(lineasCon(traza, "caja "), 0) << "another box:\n" << traza;
+        EXPECT_EQ(t::folderContents(c.datos + "/Zerbinet"), std::vector<std::string>{"2010T01i12345678.303"});
+        EXPECT_EQ(kovel::process::run({"unzip", "-tq", c.datos + "/Zerbinet/2010T01i12345678.303"}).value_or(-1), 0);
+        EXPECT_EQ(consulta(bd, "SELECT DESTINO FROM DECLARACIONES"), "I");
+
+        // A backup, then a restore of it (on FAT through FUSE too, which
+        // cannot make a file longer once it was closed).
         Lanzar(c, kHacerCopia + "cajas,2;" + kRecuperar + "pulsar,F_INFORME_CS,Cmd,0;responder,Sí;cajas,3;" + kSalir);
         EXPECT_EQ(Fin(c), 0);
-        const std::string traza = t::readFile(c.traza);
+        traza = t::readFile(c.traza);
         EXPECT_TRUE(fs::is_regular_file(c.datos + "/" + kCopia)) << traza;
         EXPECT_EQ(lineasCon(traza, "caja I.V.A. - Ejercicio 2006 - 2010 (v9.0) / Se ha realizado la copia de seguridad"), 1)
             << traza;

@@ -7,6 +7,7 @@
 
 #include "main-program/shell/comandos_mdi.h"
 #include "main-program/shell/mdi.h"
+#include "main-program/startup/kovel_main.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +18,9 @@ void Registrar()
 {
     comandos_mdi::RegistrarListaDeclarantes([](Mdi& mdi, bool p_booNuevo, const std::string& p_strNif,
                                                const kovel::CollectionPtr& p_colAcotacion) {
+        // Without its work database the list cannot load a row: one box
+        // (the reconnection's) and no window, never a box for each list.
+        if (!KOVEL_MAIN::booBDEscrituraAbierta()) return;
         red_declarantes::Desbloquear("DECLARANTE", "");
         auto* lista = new F_DECLARANTE_LISTA;
         lista->setAttribute(Qt::WA_DeleteOnClose);
