@@ -14,6 +14,7 @@
 
 #include "build_paths.h"
 
+#include "common/zeg_fini.h"
 #include "objects/gestor_objetos.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/taxpayers/declarante.h"
@@ -343,6 +344,9 @@ TEST_F(DiscoExtraible, ADiskPulledOutDuringABackupARestoreOrASaveGivesOneBoxAndT
     ASSERT_TRUE(fs::is_regular_file(c.datos + "/" + kCopia));
 
     const std::string senal = m_carpeta / "disco-fuera";
+    // Once the disk is gone the taxpayer list is asked for: the work
+    // database is not there, which one box tells, and no list opens.
+    const std::string lista = "menu,mnuDec,1;cajas,2;";
     const struct {
         const char* caso;
         std::string antes;     // the steps up to the last click
@@ -350,17 +354,25 @@ TEST_F(DiscoExtraible, ADiskPulledOutDuringABackupARestoreOrASaveGivesOneBoxAndT
         std::string click;
         const char* caja;           // the box that tells the work database is not there
         std::string despues = {};   // the windows left open, closed before the program is left
+        int cajas = 1;              // how many times it is told
+        const char* idioma = "C";
+        bool atendido = false;      // its boxes real windows, answered by the steps
     } casos[] = {
-        {"a backup", "menu,mnuHacerCop,0;", "menu,mnuHacerCop,0", "pulsar,F_GUARDAR,cmd,0;", "Base de Datos: "},
-        {"a restore", kRecuperar, "pulsar,F_ELEGIR,cmd,0", "pulsar,F_INFORME_CS,Cmd,0;", "Base de Datos: "},
+        {"a backup", "menu,mnuHacerCop,0;", "menu,mnuHacerCop,0", "pulsar,F_GUARDAR,cmd,0;", "Base de Datos: ", lista, 2},
+        {"a restore", kRecuperar, "pulsar,F_ELEGIR,cmd,0", "pulsar,F_INFORME_CS,Cmd,0;", "Base de Datos: ", lista, 2},
         // The taxpayer window stays open with what could not be stored.
         {"a save", kModificar, "teclear,F_DECLARANTE", "pulsar,F_DECLARANTE,cmd,0;",
          "Error de grabación en Base de Datos", "pulsar,F_DECLARANTE,cmd,1;cajas,1;" + kCerrarLista},
+        // The boxes as the user sees them, in Basque.
+        {"a backup, in Basque", "menu,mnuHacerCop,0;", "menu,mnuHacerCop,0", "pulsar,F_GUARDAR,cmd,0;",
+         "caja Base de Datos / Ez da '", lista, 2, "E", true},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         fs::remove(senal);
-        Lanzar(c, caso.antes + "aguardar," + senal + ";" + caso.click + "cajas,3;" + caso.despues + kSalir, false);
+        ZEG_FINI::booEscribirINI(c.datos + "/KOVEL09.INI", "Opciones", "Idioma", caso.idioma);
+        Lanzar(c, caso.antes + "aguardar," + senal + ";" + caso.click + "cajas,3;" + caso.despues + kSalir,
+               caso.atendido);
         Hasta(c, caso.espera);
         // The window that takes the last click opened meanwhile.
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -368,9 +380,16 @@ TEST_F(DiscoExtraible, ADiskPulledOutDuringABackupARestoreOrASaveGivesOneBoxAndT
         ASSERT_TRUE(disco.clearMountPoint());
         t::writeFile(senal, "");
         EXPECT_EQ(Fin(c), 0) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
-        const std::string dicho = t::readFile(c.traza + ".err");
-        EXPECT_EQ(lineasCon(dicho, caso.caja), 1) << dicho;
-        EXPECT_EQ(lineasCon(dicho, "Base de Datos: "), caso.caja == std::string("Base de Datos: ") ? 1 : 0) << dicho;
+        // Unattended, each box is written on standard error; else the steps
+        // note it in the trace.
+        const std::string dicho = caso.atendido ? t::readFile(c.traza) : t::readFile(c.traza + ".err");
+        EXPECT_EQ(lineasCon(dicho, caso.caja), caso.cajas) << dicho;
+        if (!caso.atendido)
+            EXPECT_EQ(lineasCon(dicho, "Base de Datos: "), caso.caja == std::string("Base de Datos: ") ? caso.cajas : 0)
+                << dicho;
+        for (const char* nunca : {"Object variable", "Variable de objeto", "Objektu-aldagaia"})
+            EXPECT_EQ(dicho.find(nunca), std::string::npos) << dicho;
+        EXPECT_EQ(t::readFile(c.traza).find("abierta F_DECLARANTE_LISTA"), std::string::npos);
         EXPECT_NE(t::readFile(c.traza).find(kSalir.substr(0, kSalir.size() - 1)), std::string::npos)
             << t::readFile(c.traza);
         EXPECT_EQ(t::folderContents(disco.mountPoint()), std::vector<std::string>{}) << "made on the mount point";
