@@ -1,4 +1,6 @@
-// The built main program's first start, and a paper run of its returns
+// The built main program's first start, its upgrade of a work database of
+// an earlier design, its first start that copies last year's data, and a
+// paper run of its returns
 // (the print module writing the PDFs), killed outright at write-like calls
 // of their folders (a sample of them, by a library loaded into the
 // programs), then started again for real: the next start always reaches
@@ -72,7 +74,13 @@ protected:
                                       "KOVEL_PDF_DIR=" + (m_carpeta / "pdf"), "TMPDIR=" + (m_carpeta / "tmp"),
                                       "QT_QPA_PLATFORM=offscreen", "KOVEL_RESPUESTA_INSTALACION=LOCAL",
                                       "KOVEL_SALIR_AL_MOSTRAR=1"};
-        for (std::string& m : p_colMas) e.push_back(std::move(m));
+        // A variable given again takes the place of its default.
+        for (std::string& m : p_colMas) {
+            const std::string nombre = m.substr(0, m.find('=') + 1);
+            e.erase(std::remove_if(e.begin(), e.end(), [&](const std::string& v) { return v.rfind(nombre, 0) == 0; }),
+                    e.end());
+            e.push_back(std::move(m));
+        }
         return e;
     }
     // A start of the program in `p_strDatos`: its exit code.
@@ -84,10 +92,12 @@ protected:
     }
     // The same with the library recording its calls on the data folder, or
     // killing the program at the call numbered `p_lngEn`.
-    int ArrancarCortando(const std::string& p_strDatos, long p_lngEn, const std::string& p_strRegistro) const
+    int ArrancarCortando(const std::string& p_strDatos, long p_lngEn, const std::string& p_strRegistro,
+                         std::vector<std::string> p_colMas = {}) const
     {
         std::vector<std::string> mas = {"LD_PRELOAD=" + std::string(KOVEL_CORTE), "KOVEL_CORTE_CARPETA=" + p_strDatos,
                                         "KOVEL_CORTE_PROGRAMA=KOVEL09"};
+        for (std::string& m : p_colMas) mas.push_back(std::move(m));
         if (p_lngEn > 0) mas.push_back("KOVEL_CORTE_EN=" + std::to_string(p_lngEn));
         if (!p_strRegistro.empty()) mas.push_back("KOVEL_CORTE_REGISTRO=" + p_strRegistro);
         return Arrancar(p_strDatos, std::move(mas));
@@ -141,6 +151,147 @@ TEST_F(CortesEscritura, AFirstStartKilledAtAnyWriteLeavesNoCutFileAndTheNextStar
                          fs::is_regular_file(cortada + "/" + nombre))
                 << nombre << " left behind";
         fs::remove_all(cortada);
+    }
+}
+
+// One value the database at the path gives, "?" when it cannot be read.
+std::string consulta(const std::string& p_strBD, const std::string& p_strSql)
+{
+    sqlite3* bd = nullptr;
+    std::string r = "?";
+    if (sqlite3_open_v2(p_strBD.c_str(), &bd, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(bd, p_strSql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+            const unsigned char* v = sqlite3_column_text(s, 0);
+            r = v ? reinterpret_cast<const char*>(v) : "";
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(bd);
+    return r;
+}
+
+// The first design's tables and version laid over a database of the
+// current design (the rows of the others kept).
+constexpr const char* kDisenoUno = "DROP TABLE CAMBIO_VERSION; DROP TABLE DEC_353_ENTIDADES; DROP TABLE PRORRATA;"
+                                   "DROP TABLE T_IMPORTACION; UPDATE T_VERSION SET NUMERO = 1;";
+
+// A start that upgrades a work database of the first design, as the
+// installation check does it (the installation ships the current design)
+// and as the version rules do it (an installation that ships the first
+// design beside the current one in its versions folder), and the first
+// start that copies last year's taxpayers and returns: each recorded, then
+// killed at a sample of its calls and started again for real. The next
+// start reaches the main window and the work database is whole, of the
+// current design, with every row once; a power cut at any moment leaves no
+// file cut under its name, and the work database of an upgrade is always
+// there (the old one or the upgraded one).
+TEST_F(CortesEscritura, AnUpgradeAndALastYearsImportKilledAtAnyWriteLeaveAWholeDatabaseAndTheNextStartWorks)
+{
+    const std::string anterior = m_carpeta / "anterior";
+    fs::create_directories(anterior);
+    fs::copy_file(t::builtDatabase("DEDIVE09VB.MDB"), anterior + "/KOVELW08.MDB");
+    t::run(*t::openOrFail(anterior + "/KOVELW08.MDB"),
+           "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'Ana Núñez'), ('22222222J', 'Bea');"
+           "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES "
+           "('11111111H', '303', '2009', '4T', 1), ('22222222J', '303', '2009', '1T', 1);"
+           "INSERT INTO DEC_303 (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES "
+           "('11111111H', '303', '2009', '4T', 1), ('22222222J', '303', '2009', '1T', 1);");
+    // The installation of the first design: the built one's files, its
+    // empty database of the first design.
+    const std::string antigua = m_carpeta / "instalacion-antigua";
+    fs::create_directories(antigua);
+    for (const auto& e : fs::directory_iterator(KOVEL_INSTALL_FOLDER)) {
+        const std::string nombre = e.path().filename().string();
+        if (nombre.find(".ldb") == std::string::npos && nombre != "DEDIVE09VB.MDB")
+            fs::create_symlink(e.path(), antigua + "/" + nombre);
+    }
+    fs::copy_file(t::builtDatabase("DEDIVE09VB.MDB"), antigua + "/DEDIVE09VB.MDB");
+    t::runWithoutForeignKeys(antigua + "/DEDIVE09VB.MDB", kDisenoUno);
+
+    enum Camino { Instalacion, Version, Importacion };
+    const struct Caso {
+        const char* nombre;
+        const char* prefijo;
+        Camino camino;
+    } casos[] = {{"the upgrade by the installation check", "ins", Instalacion},
+                 {"the upgrade by the version rules", "ver", Version},
+                 {"last year's import", "imp", Importacion}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<std::string> mas;
+        if (c.camino == Version) mas.push_back("KOVEL_INSTALL_DIR=" + antigua);
+        if (c.camino == Importacion) mas.push_back("KOVEL_RESPUESTA_IMPORTAR=0");
+        const bool actualizacion = c.camino != Importacion;
+        const auto preparar = [&](const std::string& p_strDatos) {
+            fs::create_directories(p_strDatos);
+            if (actualizacion) {
+                ASSERT_EQ(Arrancar(p_strDatos), 0) << t::readFile(m_carpeta / "err.txt");
+                t::runWithoutForeignKeys(p_strDatos + "/DEDIVE09.MDB",
+                                         std::string(kDisenoUno) + "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES "
+                                                                   "('11111111H', 'Ana Núñez'), ('22222222J', 'Bea');");
+            } else {
+                t::writeFile(p_strDatos + "/ZEV.INI",
+                             "[PROGRAMAS DE AYUDA]\r\nQELDA08=" + anterior + "/KOVEL08.EXE\r\n");
+            }
+        };
+        // What every start after a cut must end with.
+        const auto comprobarFinal = [&](const std::string& p_strDatos) {
+            const std::string bd = p_strDatos + "/DEDIVE09.MDB";
+            EXPECT_TRUE(baseIntegra(bd));
+            EXPECT_EQ(consulta(bd, "SELECT MAX(NUMERO) FROM T_VERSION"), "4");
+            EXPECT_EQ(consulta(bd, "SELECT COUNT(*) || ' ' || COUNT(DISTINCT NIF) || ' ' || GROUP_CONCAT(NOMBRE) "
+                                   "FROM (SELECT * FROM PERSONAS ORDER BY NIF)"),
+                      "2 2 Ana Núñez,Bea");
+            if (!actualizacion)
+                EXPECT_EQ(consulta(bd, "SELECT COUNT(*) FROM DECLARACIONES WHERE EJERCICIO = '2009'"), "2");
+        };
+        const std::string datos = m_carpeta / (std::string(c.prefijo) + "-entera");
+        preparar(datos);
+        const auto iniciales = nombresIniciales(datos);
+        const std::string registro = m_carpeta / (std::string(c.prefijo) + ".txt");
+        ASSERT_EQ(ArrancarCortando(datos, 0, registro, mas), 0) << t::readFile(m_carpeta / "err.txt");
+        comprobarFinal(datos);
+        const std::vector<Llamada> llamadas = leerRegistro(registro);
+        const long total = static_cast<long>(llamadas.size());
+        ASSERT_GT(total, 10);
+        EXPECT_TRUE(c.camino != Version || std::any_of(llamadas.begin(), llamadas.end(), [](const Llamada& l) {
+                        return l.op == 'C' && l.a.rfind("DEDIVE09_", 0) == 0;
+                    })) << "the version rules' upgrade makes its backup copy";
+
+        // A power cut at any moment of it.
+        const auto cortados = cortadosTrasApagon(iniciales, llamadas);
+        EXPECT_TRUE(cortados.empty()) << cortados.size() << " states, the first: " << cortados.front();
+        if (actualizacion) {
+            const auto sin = ausenteTrasApagon(iniciales, llamadas, "DEDIVE09.MDB");
+            EXPECT_TRUE(sin.empty()) << sin.size() << " states without the work database, the first: " << sin.front();
+        }
+
+        // Killed at a sample of its calls, then started again.
+        constexpr long kPuntos = 5;
+        for (long i = 1; i <= kPuntos; ++i) {
+            const long en = i * total / (kPuntos + 1);
+            SCOPED_TRACE("killed at call " + std::to_string(en) + " of " + std::to_string(total) + ": " +
+                         std::string(1, llamadas[static_cast<std::size_t>(en - 1)].op) + " " +
+                         llamadas[static_cast<std::size_t>(en - 1)].a);
+            const std::string cortada = m_carpeta / (std::string(c.prefijo) + "-cortada-" + std::to_string(en));
+            preparar(cortada);
+            EXPECT_NE(ArrancarCortando(cortada, en, {}, mas), 0);
+            // The old database or the upgraded one stays under its name.
+            if (actualizacion) EXPECT_TRUE(fs::exists(cortada + "/DEDIVE09.MDB"));
+            // Started again by the current installation: the one of the
+            // first design refuses any database of the current design,
+            // upgraded or not, by its own check (cut or not).
+            EXPECT_EQ(Arrancar(cortada, c.camino == Version ? std::vector<std::string>{} : mas), 0)
+                << t::readFile(m_carpeta / "err.txt");
+            comprobarFinal(cortada);
+            for (const auto& nombre : t::folderContents(cortada))
+                EXPECT_FALSE(esTemporal(nombre) && nombre.find("-journal") == std::string::npos &&
+                             nombre.find(".ldb") == std::string::npos && nombre.find(".LDB") == std::string::npos &&
+                             fs::is_regular_file(cortada + "/" + nombre))
+                    << nombre << " left behind";
+            fs::remove_all(cortada);
+        }
     }
 }
 
