@@ -13,7 +13,8 @@
 // journal beside it, and every PDF under its name lasts before any later
 // commit of the work database (the stamp) can. A restore and an exchange
 // import the same way: their success box only once the work database they
-// made lasts a power cut.
+// made lasts a power cut; a return saved in its window the same way: its
+// window shows again only once the save lasts a power cut.
 #include "declaraciones_prueba.h"
 #include "registro_cortes.h"
 
@@ -611,6 +612,74 @@ TEST_F(CortesPresentacion, ARestoreAndAnImportTellTheirSuccessOnlyOnceItIsOnTheD
             EXPECT_TRUE(baseIntegra(cortada + "/datos/DEDIVE09.MDB"));
             fs::remove_all(cortada);
         }
+    }
+}
+
+// A return changed in its window and saved there, the program's writes
+// recorded: once the return's window shows again (the user's sign that
+// the save is done) a power cut from then on leaves the work database as
+// the save made it, its journal's removal on the disk too, and no state a
+// cut leaves before has the work database cut (each is the database as it
+// was, with its whole journal to undo a change begun, or as saved). Killed
+// at a sample of the save's calls, the next start reaches the main window
+// with the return as it was or as saved, whole.
+TEST_F(CortesPresentacion, AReturnSavedInItsWindowIsShownSavedOnlyOnceTheSaveLastsAPowerCut)
+{
+    const std::string pasos = "menu,mnuDec,1;fila,F_DECLARANTE_LISTA;pulsar,F_DECLARANTE_LISTA,cmd,3;"
+                              "fila,F_DECLARACION_LISTA;pulsar,F_DECLARACION_LISTA,cmd,1;pulsar,F_DECLARACION,cmd,3;"
+                              "texto,F_DEVEN,txt,1,2000;pulsar,F_DEVEN,cmd,0;abierta,F_DECLARACION";
+    // The return as saved: its base at 2000 and the results that follow
+    // from it; as it was: neither. Nothing in between.
+    const auto estado = [](const std::string& p_strRaiz) {
+        const std::string bd = p_strRaiz + "/datos/DEDIVE09.MDB";
+        EXPECT_TRUE(baseIntegra(bd));
+        return consulta(bd, "SELECT (SELECT COUNT(*) FROM DECLARACIONES WHERE CAST(RG_BI4 AS REAL) = 2000) || ' ' || "
+                            "(SELECT COUNT(*) FROM DECLARACIONES WHERE CAST(TOT_CT AS REAL) = 240) || ' ' || "
+                            "(SELECT COUNT(*) FROM DEC_303 WHERE CAST(RESULTADO AS REAL) = 240)");
+    };
+    const std::string raiz = Preparar(m_carpeta / "guardar-entera");
+    ASSERT_EQ(estado(raiz), "0 0 0");
+    const auto iniciales = nombresIniciales(raiz);
+    const std::string registro = m_carpeta / "guardar.txt";
+    Pasos(raiz, pasos, "KOVEL09", 0, registro);
+    const std::string traza = t::readFile(raiz + "/traza.txt");
+    ASSERT_EQ(estado(raiz), "1 1 1") << traza << t::readFile(raiz + "/err.txt");
+    std::istringstream lineas(traza);
+    std::string linea;
+    std::size_t pulsado = std::string::npos, vuelta = std::string::npos;
+    for (std::size_t i = 0; std::getline(lineas, linea); ++i) {
+        if (linea == "pulsar,F_DEVEN,cmd,0") pulsado = i;
+        if (linea.rfind("abierta F_DECLARACION: ", 0) == 0) vuelta = i;
+    }
+    ASSERT_NE(vuelta, std::string::npos) << traza;
+    ASSERT_LT(pulsado, vuelta) << traza;
+    const auto llamadas = leerRegistro(registro);
+    const std::size_t desde = llamadaDeLinea(llamadas, "traza.txt", pulsado);
+    const std::size_t hasta = llamadaDeLinea(llamadas, "traza.txt", vuelta);
+    ASSERT_GT(desde, 0u);
+    ASSERT_GT(hasta, desde);
+    EXPECT_TRUE(std::any_of(llamadas.begin() + static_cast<long>(desde), llamadas.begin() + static_cast<long>(hasta),
+                            [](const Llamada& l) { return l.op == 'U' && l.a == "datos/DEDIVE09.MDB-journal"; }))
+        << "the save commits before its window shows again";
+    EXPECT_EQ(sinFirmarTras(iniciales, llamadas, hasta, "datos/DEDIVE09.MDB"), std::vector<std::string>{})
+        << "when the return's window showed again";
+    const auto cortados = cortadosTrasApagon(iniciales, llamadas);
+    EXPECT_TRUE(cortados.empty()) << cortados.size() << " states, the first: " << cortados.front();
+
+    // Killed at a sample of the save's calls.
+    const long suyas = static_cast<long>(hasta - desde);
+    for (int i = 1; i <= 3; ++i) {
+        const long en = static_cast<long>(desde) + i * suyas / 4;
+        SCOPED_TRACE("killed at call " + std::to_string(en) + ": " +
+                     std::string(1, llamadas[static_cast<std::size_t>(en - 1)].op) + " " +
+                     llamadas[static_cast<std::size_t>(en - 1)].a);
+        const std::string cortada = Preparar(m_carpeta / ("guardar-" + std::to_string(i)));
+        Pasos(cortada, pasos, "KOVEL09", en, {});
+        EXPECT_EQ(t::readFile(cortada + "/traza.txt").find("abierta "), std::string::npos) << "not killed in the save";
+        EXPECT_EQ(Ejecutar(cortada, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0) << t::readFile(cortada + "/err.txt");
+        const std::string despues = estado(cortada);
+        EXPECT_TRUE(despues == "0 0 0" || despues == "1 1 1") << despues;
+        fs::remove_all(cortada);
     }
 }
 
