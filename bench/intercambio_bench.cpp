@@ -250,6 +250,15 @@ void ImportacionTodas(benchmark::State& state)
     state.counters["pico_MB"] = pico;
 }
 
+// The import of 75,001 returns with the journal's folder flushed at each
+// commit (1, the program's) and without (0, the baseline), side by side.
+void ImportacionSincronia(benchmark::State& state)
+{
+    kovel::db::testing::commitSyncsFolder = state.range(1) != 0;
+    ImportacionTodas(state);
+    kovel::db::testing::commitSyncsFolder = true;
+}
+
 // The export of every other return: the rest are deleted from the copy.
 void ExportacionMitad(benchmark::State& state)
 {
@@ -283,6 +292,7 @@ BENCHMARK(Exportacion)->Unit(benchmark::kMillisecond);
 BENCHMARK(CargaImportacion)->Unit(benchmark::kMillisecond);
 BENCHMARK(Importacion)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportacionTodas)->Arg(751)->Arg(7501)->Arg(75001)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ImportacionSincronia)->Args({75001, 0})->Args({75001, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ExportacionMitad)->Arg(751)->Arg(7501)->Arg(75001)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -52,7 +52,9 @@ constexpr const char* kTablasUsuario[] = {"REQUERIMIENTO", "RECTIFICACION", "REC
 bool booCopiarPrivada(const std::string& p_strOrigen, const std::string& p_strDestino)
 {
     std::error_code ec;
-    fs::create_directories(fs::path(p_strDestino).parent_path(), ec);
+    // Its own folder only: the data folder is made at the start, never
+    // again (a disk gone is not given a new one).
+    ::mkdir(fs::path(p_strDestino).parent_path().c_str(), 0700);
     if (!fs::copy_file(p_strOrigen, p_strDestino, fs::copy_options::none, ec)) {
         kovel::showInformation("Base de datos de documentos anexos",
                                "No se pudo crear '" + p_strDestino + "': " + ec.message());

@@ -272,10 +272,13 @@ void BarrerTemporalesNumeradas(const std::string& p_strCarpeta)
 {
     // A file no restore holds: taken under its lock, and its name let go
     // only while it still names that file. Another account's, closed to
-    // this one, is passed over.
+    // this one, is passed over. The exclusive lock is asked of a descriptor
+    // open for writing, as network file systems (NFS) refuse it on one open
+    // for reading alone: a file this account may read but not write is
+    // passed over too.
     const auto barrer = [&](const std::string& nombre, bool soloVacio) {
         const std::string ruta = p_strCarpeta + "/" + nombre;
-        const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd = ::open(ruta.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return;
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (!soloVacio || st.st_size == 0) &&

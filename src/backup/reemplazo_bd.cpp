@@ -2,6 +2,7 @@
 #include "backup/reemplazo_bd.h"
 
 #include "platform/database.h"
+#include "backup/ficheros_copia.h"
 #include "platform/files.h"
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,20 +20,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Copies `origen` to the new file `destino` with `modo`, flushed to disk.
-bool copiarNuevo(const std::string& origen, const std::string& destino, mode_t modo, std::string& error)
+// Copies `origen` to the new file `destino` with `modo`, flushed to disk;
+// the file is left open in `abierto`, held by its lock until its rename.
+bool copiarNuevo(const std::string& origen, const std::string& destino, mode_t modo, int& abierto, std::string& error)
 {
     int in = files::openFile(origen, O_RDONLY);   // a working copy: through the held folder
     if (in < 0) {
         error = origen + ": " + std::strerror(errno);
         return false;
     }
-    int out = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo);
+    // Held by its lock while it is written: a start that meets it then
+    // leaves it be; one that meets it unheld (a kill cut the copy) removes it.
+    int out = ::open(destino.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, modo);
     if (out < 0) {
         error = destino + ": " + std::strerror(errno);
         ::close(in);
         return false;
     }
+    ::flock(out, LOCK_EX | LOCK_NB);
     ::fchmod(out, modo);
     bool bien = true;
     char buffer[65536];
@@ -61,13 +67,22 @@ bool copiarNuevo(const std::string& origen, const std::string& destino, mode_t m
         error = destino + ": " + std::strerror(errno);
         bien = false;
     }
-    ::close(out);
     ::close(in);
-    if (!bien) ::unlink(destino.c_str());
-    return bien;
+    if (!bien) {
+        ::unlink(destino.c_str());
+        ::close(out);
+        return false;
+    }
+    abierto = out;
+    return true;
 }
 
 } // namespace
+
+std::string strTemporalReemplazo(const std::string& p_strDestino)
+{
+    return p_strDestino + ".NUEVO";
+}
 
 bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDestino, std::string& p_strError)
 {
@@ -93,16 +108,47 @@ bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDes
         // file, and the engine would play it back onto it.
         ::unlink((p_strDestino + "-journal").c_str());
     }
-    const std::string nuevo = p_strDestino + ".NUEVO";
-    ::unlink(nuevo.c_str());
-    if (!copiarNuevo(p_strOrigen, nuevo, modo, p_strError)) return false;
-    if (::rename(nuevo.c_str(), p_strDestino.c_str()) != 0) {
-        p_strError = p_strDestino + ": " + std::strerror(errno);
-        ::unlink(nuevo.c_str());
-        return false;
-    }
+    const std::string nuevo = strTemporalReemplazo(p_strDestino);
+    // One a cut replacement left; another's being written now stays, and
+    // then the exclusive create below refuses.
+    files::sweepHeldTemporary(nuevo);
+    int escrito = -1;
+    if (!copiarNuevo(p_strOrigen, nuevo, modo, escrito, p_strError)) return false;
+    // The folder flushed with the rename: the replacement lasts across a
+    // power cut before anyone is told it is done.
+    const bool renombrado = booRenombrarSeguro(nuevo, p_strDestino, p_strError);
+    if (!renombrado) ::unlink(nuevo.c_str());
+    ::close(escrito);
+    if (!renombrado) return false;
     if (retencion) retencion->close();
     return true;
+}
+
+void BarrerTemporalesBD(const std::string& p_strCarpeta)
+{
+    files::sweepNewFiles(p_strCarpeta, "*.MDB");
+    if (const auto nuevos = files::listFolder(p_strCarpeta, "*.MDB.NUEVO", files::AttrHidden))
+        for (const std::string& nombre : *nuevos) files::sweepHeldTemporary(p_strCarpeta + "/" + nombre);
+}
+
+void BarrerCarpetasExpansion(const std::string& p_strCarpeta)
+{
+    const auto carpetas = files::listFolder(p_strCarpeta, "*_TMPCS", files::AttrDirectory | files::AttrHidden);
+    if (!carpetas) return;
+    for (const std::string& nombre : *carpetas) {
+        const std::string ruta = p_strCarpeta + "/" + nombre;
+        const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        // Ours, and no restore holds it; its name still names it.
+        struct stat nombrada {};
+        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(ruta.c_str(), &nombrada) == 0 && nombrada.st_ino == st.st_ino && nombrada.st_dev == st.st_dev) {
+            std::error_code ec;
+            fs::remove_all(ruta, ec);
+        }
+        ::close(fd);
+    }
 }
 
 } // namespace kovel::backup

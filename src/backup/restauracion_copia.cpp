@@ -29,6 +29,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -92,6 +93,9 @@ public:
         }
         m_dispositivo = st.st_dev;
         m_nodo = st.st_ino;
+        // Held by its lock while the restore runs: a start meanwhile leaves
+        // it be (BarrerCarpetasExpansion).
+        ::flock(m_carpeta.fd(), LOCK_EX | LOCK_NB);
         kovel::files::shareFolder(m_carpeta.fd(), 0700);
         std::string sinNombre;
         m_ruta = m_carpeta.libraryName(&sinNombre);

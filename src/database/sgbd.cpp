@@ -254,6 +254,13 @@ Value clsSGBD::booAbrirBaseDatos(std::shared_ptr<db::Database>& p_Dtb, const std
             return Value(true);
         }
         if (p_booSilencioso) return Value(false);
+        // A file that is not there (its disk gone) is told once: asked again
+        // it would only be missing again, and a box answered by its default
+        // button (Retry) would come back without end.
+        if (e.number == kovel::err::DbFileNotFound) {
+            kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, "Base de Datos", e.description);
+            return Value(false);
+        }
         if (kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::RetryCancel, "Base de Datos",
                                e.description) != kovel::MsgAnswer::Retry)
             return Value(false);

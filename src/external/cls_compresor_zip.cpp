@@ -183,14 +183,22 @@ public:
         if (::unlinkat(m_carpeta, m_nombre.c_str(), 0) == 0 || errno == ENOENT) return true;
         return fallo(errno);
     }
-    // A new file under the archive's name, open for writing; -1 on failure.
+    // The new archive, begun under a temporary name beside its own (see
+    // files::NewFile), open for writing; -1 on failure.
     int crear()
     {
-        int fd;
-        do fd = ::openat(m_carpeta, m_nombre.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        while (fd < 0 && errno == EINTR);
-        if (fd < 0) fallo(errno);
-        return fd;
+        std::string motivo;
+        if (!m_nuevo.begin(m_archivo, 0600, &motivo, m_carpeta)) {
+            m_motivo = motivoFichero(errno != 0 ? errno : EIO, m_archivo);
+            return -1;
+        }
+        return m_nuevo.fd();
+    }
+    // The new archive, whole on the disk, given its name.
+    bool nombrar()
+    {
+        if (m_nuevo.finish(false)) return true;
+        return fallo(errno != 0 ? errno : EIO);
     }
     // Records why the archive could not be written.
     bool fallo(int errnum)
@@ -199,11 +207,12 @@ public:
         return false;
     }
     // Removes a cut archive.
-    void quitar() { ::unlinkat(m_carpeta, m_nombre.c_str(), 0); }
+    void quitar() { m_nuevo.discard(); }
 
 private:
     std::string m_archivo, m_nombre, m_motivo;
     int m_carpeta = -1;
+    kovel::files::NewFile m_nuevo;
 };
 
 // Writes the archive held in `memoria` into `fd` piece by piece; the errno
@@ -277,7 +286,9 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
     const int fd = lugar.crear();
     int error = fd < 0 ? -1 : escribirArchivo(*lz, hecho, fd);
     lz->source_free(hecho);
-    if (fd >= 0 && ::close(fd) != 0 && error == 0) error = errno;
+    // Whole on the disk before it has its name, and the name on the disk
+    // before the run is told done.
+    if (error == 0 && !lugar.nombrar()) error = -1;
     if (error != 0) {
         if (error > 0) {
             lugar.fallo(error);

@@ -100,7 +100,11 @@ int main(int argc, char** argv)
     // standard error) instead of showing it.
     if (!std::getenv("KOVEL_RESPUESTA_INSTALACION")) kovel::installQtPlatform();
     kovel::setDefaultMessageTitle(programa::kTituloPrograma);
-    // The working folder first: every start clears what ended runs left.
+    // The data folder is made here once, never again while the program
+    // runs: on a disk that went away it is not made anew on the bare mount
+    // point, and a disk not connected at the start is said so.
+    if (!kovel::paths::prepareDataFolder()) return 1;
+    // The working folder next: every start clears what ended runs left.
     if (!kovel::paths::prepareTempFolder()) return 1;
     kovel::help::installHelpBrowser();
     shell::InstalarVentanas();

@@ -855,6 +855,13 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
         // databases come from outside, and this connection may have one of
         // them attached.
         if (!execInternal(p->db, "PRAGMA trusted_schema = OFF", e)) return fail(e);
+        // A commit ends with the journal's removal, which only a flush of its
+        // folder makes last: without it a power cut after a save may bring
+        // the journal back and undo what the user saw saved. A working copy
+        // keeps its journal in memory and need not outlive a crash.
+        if (!readOnly && !working && testing::commitSyncsFolder &&
+            !execInternal(p->db, "PRAGMA synchronous = EXTRA", e))
+            return fail(e);
         if (execInternal(p->db, "SELECT count(*) FROM sqlite_master", e)) break;
         if (working || undone || !metCutShortChange(p->db)) return fail(e);
         sqlite3_close_v2(p->db);

@@ -382,4 +382,11 @@ bool translateSqlDialect(std::string_view sql, std::string& out, DbError& err);
 // blanks and comments are dropped; the terminating ';' is kept.
 std::vector<std::string> splitStatements(std::string_view sql);
 
+namespace testing {
+// Whether a connection that writes (not a working copy) flushes the
+// journal's folder at each commit (synchronous = EXTRA): true in the
+// program; a speed measure turns it off for its baseline.
+inline bool commitSyncsFolder = true;
+} // namespace testing
+
 } // namespace kovel::db

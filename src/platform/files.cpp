@@ -6,6 +6,7 @@
 
 #include "platform/held_file.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "platform/working_folder.h"
 
 #include <QList>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -320,20 +322,33 @@ bool copyFile(const std::string& from, const std::string& to, bool overwrite, st
     struct stat target {};
     if (::stat(to.c_str(), &target) == 0) {
         // The same file, or an existing one without `overwrite`: nothing is
-        // touched (truncating the target would empty the source).
+        // touched.
         const bool same = target.st_dev == source.st_dev && target.st_ino == source.st_ino;
         if (same || !overwrite || S_ISDIR(target.st_mode)) {
             ::close(in);
             return S_ISDIR(target.st_mode) ? failWith(error, kAccessError) : failErrno(error, EEXIST, to);
         }
+        // A file that may not be written is not replaced either.
+        if (::access(to.c_str(), W_OK) != 0 && errno == EACCES) {
+            ::close(in);
+            return failErrno(error, EACCES, to);
+        }
     }
-    const mode_t mode = source.st_mode & 07777;
-    const int out = openFile(to, O_WRONLY | O_CREAT | (overwrite ? O_TRUNC : O_EXCL), mode, error);
-    if (out < 0) {
+    // Written whole beside the target, and only then named: a cut copy
+    // never has the target's name, and the old target stays whole until
+    // the new one replaces it. A link at the target is written through.
+    std::string path = to;
+    if (!paths::inWorkingFolder(to) && !writeTarget(to, path, error)) {
         ::close(in);
         return false;
     }
-    int failure = ::fchmod(out, mode) == 0 ? 0 : errno;
+    const mode_t mode = source.st_mode & 07777;
+    NewFile out;
+    if (!out.begin(path, mode, error)) {
+        ::close(in);
+        return false;
+    }
+    int failure = 0;
     std::vector<char> buffer(1 << 16);
     while (failure == 0) {
         const ssize_t n = ::read(in, buffer.data(), buffer.size());
@@ -342,18 +357,15 @@ bool copyFile(const std::string& from, const std::string& to, bool overwrite, st
             failure = errno;
         } else if (n == 0) {
             break;
-        } else if (!writeAll(out, std::string_view(buffer.data(), static_cast<std::size_t>(n)))) {
+        } else if (!writeAll(out.fd(), std::string_view(buffer.data(), static_cast<std::size_t>(n)))) {
             failure = errno;
+        } else if (testing::onNewFileStep) {
+            testing::onNewFileStep(NewFileStep::Written, out.temporaryPath());
         }
     }
     ::close(in);
-    if (::close(out) != 0 && failure == 0 && errno != EINTR) failure = errno;
-    if (failure != 0) {
-        // A half copy is no copy.
-        ::unlink(to.c_str());
-        return failErrno(error, failure, to);
-    }
-    return true;
+    if (failure != 0) return failErrno(error, failure, to);
+    return out.finish(overwrite, error);
 }
 
 bool removeFile(const std::string& path, std::string* error)
@@ -524,63 +536,242 @@ bool writeTarget(const std::string& path, std::string& target, std::string* erro
 
 namespace {
 
-// writeFileAtomically for a file of the working folder: the new file made
-// beside it and renamed over it through the held folder; nothing there is
-// a link to follow, and nothing there need outlive a crash.
-bool writeWorkingFileAtomically(const std::string& path, std::string_view bytes, std::string* error)
+void stepDone(NewFileStep step, const std::string& path)
 {
-    std::string temp;
-    int fd = -1;
-    std::string why;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + "." + randomCharacters(8, kHexDigits);
-        fd = paths::openInWorkingFolder(temp, O_WRONLY | O_CREAT, &why);
-        if (fd < 0 && errno != EEXIST) return failWith(error, why);
-    }
-    if (fd < 0) return failWith(error, kFileExists);
-    int e = writeAll(fd, bytes) ? 0 : errno;
-    if (::close(fd) != 0 && e == 0) e = errno;
-    if (e == 0 && paths::renameInWorkingFolder(temp, path, &why)) return true;
-    ::unlink(temp.c_str());   // gone with the folder if the folder went
-    return e != 0 ? failErrno(error, e, path) : failWith(error, why);
+    if (testing::onNewFileStep) testing::onNewFileStep(step, path);
+}
+
+void syncFolder(int folder)
+{
+    // A folder that cannot be synced does not undo a write that has
+    // already happened.
+    if (folder >= 0) ::fsync(folder);
+}
+
+bool sameFileAt(int fd, int folder, const std::string& name)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// Whether `name` is a temporary NewFile makes for a name matching `pattern`.
+bool isNewFileTemporary(const std::string& name, std::string_view pattern)
+{
+    constexpr std::size_t kRandom = 6;
+    if (name.size() <= kRandom + 1 || name[name.size() - kRandom - 1] != '.') return false;
+    for (std::size_t i = name.size() - kRandom; i < name.size(); ++i)
+        if (kNameCharacters.find(name[i]) == std::string_view::npos) return false;
+    return matchesPattern(std::string_view(name).substr(0, name.size() - kRandom - 1), pattern);
+}
+
+// Takes the file `name` of `folder` under its lock and removes it while the
+// name still names it. The lock asked of a descriptor open for writing, as
+// some network file systems (NFS) refuse an exclusive lock on one open for
+// reading alone: a file this account can read but not write is passed over.
+void removeUnheld(int folder, const std::string& name)
+{
+    const int fd = ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        sameFileAt(fd, folder, name))
+        ::unlinkat(folder, name.c_str(), 0);
+    ::close(fd);
+}
+
+// The folders (and extensions) this process has swept already.
+std::vector<std::string>& sweptFolders()
+{
+    static std::vector<std::string> swept;
+    return swept;
 }
 
 } // namespace
 
-bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t mode, std::string* error)
+bool NewFile::begin(const std::string& path, mode_t mode, std::string* error, int folderFd)
 {
-    if (paths::inWorkingFolder(file)) return writeWorkingFileAtomically(file, bytes, error);
-    std::string path;
-    if (!writeTarget(file, path, error)) return false;
-    // Beside it under a new name of its own: "." and six random letters and
-    // digits, as mkstemp() names them.
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + "." + randomCharacters(6);
-        fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST) return failErrno(error, errno, path);
+    discard();
+    m_path = path;
+    m_synced = false;
+    m_working = folderFd < 0 && paths::inWorkingFolder(path);
+    const std::string name = fs::path(path).filename().string();
+    if (name.empty()) return failWith(error, kAccessError);
+    if (m_working) {
+        // Through the held folder, private to the user; nothing there need
+        // outlive a crash.
+        m_durable = false;
+        std::string why;
+        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+            m_temp = path + "." + randomCharacters(6);
+            m_fd = paths::openInWorkingFolder(m_temp, O_RDWR | O_CREAT, &why);
+            if (m_fd < 0 && errno != EEXIST) return failWith(error, why);
+        }
+        if (m_fd < 0) return failWith(error, kFileExists);
+        m_tempName = fs::path(m_temp).filename().string();
+        ::fchmod(m_fd, mode);
+        stepDone(NewFileStep::Made, m_temp);
+        return true;
     }
-    if (fd < 0) return failErrno(error, EEXIST, path);
+    const std::string folder = parentOf(path);
+    m_folder = folderFd >= 0 ? ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0)
+                             : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) return failErrno(error, errno, path);
     const std::string trabajo = paths::tempFolder();
-    const bool durable = trabajo.empty() || !paths::isInside(trabajo, paths::absolutePath(path));
-    int e = 0;
-    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || (durable && ::fsync(fd) != 0)) e = errno;
-    if (::close(fd) != 0 && e == 0) e = errno;
-    if (e == 0 && ::rename(temp.c_str(), path.c_str()) != 0) e = errno;
-    if (e != 0) {
-        ::unlink(temp.c_str());
+    m_durable = trabajo.empty() || !paths::isInside(trabajo, paths::absolutePath(path));
+    // What a kill left here in an earlier run of the same kind goes first,
+    // once a process.
+    const std::string extension = fs::path(name).extension().string();
+    const std::string key = folder + "\n" + text::ucase(extension);
+    if (folderFd < 0 && std::find(sweptFolders().begin(), sweptFolders().end(), key) == sweptFolders().end()) {
+        sweptFolders().push_back(key);
+        sweepNewFiles(folder, "*" + extension);
+    }
+    // A sweeper may take the new file between its making and its lock: the
+    // lock must hold the file that the name still names.
+    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+        m_tempName = name + "." + randomCharacters(6);
+        int fd;
+        do fd = ::openat(m_folder, m_tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) {
+            const int e = errno;
+            ::close(m_folder);
+            m_folder = -1;
+            return failErrno(error, e, path);
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFileAt(fd, m_folder, m_tempName)) {
+            m_fd = fd;
+            break;
+        }
+        ::close(fd);
+    }
+    if (m_fd < 0) {
+        ::close(m_folder);
+        m_folder = -1;
+        return failErrno(error, EEXIST, path);
+    }
+    m_temp = (fs::path(folder) / m_tempName).string();
+    if (::fchmod(m_fd, mode) != 0) {
+        const int e = errno;
+        discard();
         return failErrno(error, e, path);
     }
-    // Make the rename itself last across a crash; a folder that cannot be
-    // synced does not undo a write that has already happened.
-    if (!durable) return true;
-    int dirFd = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    stepDone(NewFileStep::Made, m_temp);
     return true;
+}
+
+bool NewFile::finish(bool replace, std::string* error)
+{
+    return finishAs(m_path, replace, error);
+}
+
+bool NewFile::finishAs(const std::string& target, bool replace, std::string* error)
+{
+    if (m_fd < 0) return failErrno(error, EBADF, target);
+    if (!m_synced) {
+        if (m_durable && ::fsync(m_fd) != 0) {
+            const int e = errno;
+            discard();
+            errno = e;
+            return failErrno(error, e, target);
+        }
+        m_synced = true;
+        if (m_durable) stepDone(NewFileStep::Synced, m_temp);
+    }
+    if (m_working) {
+        std::string why;
+        struct stat st {};
+        if (!replace && ::lstat(target.c_str(), &st) == 0) {
+            errno = EEXIST;
+            return failWith(error, kFileExists);
+        }
+        if (!paths::renameInWorkingFolder(m_temp, target, &why)) {
+            const int e = errno;
+            discard();
+            errno = e;
+            return failWith(error, why);
+        }
+    } else {
+        const std::string name = fs::path(target).filename().string();
+        int r = replace ? ::renameat(m_folder, m_tempName.c_str(), m_folder, name.c_str())
+                        : ::renameat2(m_folder, m_tempName.c_str(), m_folder, name.c_str(), RENAME_NOREPLACE);
+        if (r != 0 && !replace && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system that cannot refuse to replace: a check first.
+            struct stat st {};
+            if (::fstatat(m_folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                errno = EEXIST;
+                return failWith(error, kFileExists);
+            }
+            r = ::renameat(m_folder, m_tempName.c_str(), m_folder, name.c_str());
+        }
+        if (r != 0) {
+            const int e = errno;
+            // A name taken is for the caller to try another; anything else
+            // ends the file.
+            if (e != EEXIST) discard();
+            if (e == EEXIST) failWith(error, kFileExists);
+            else failErrno(error, e, target);
+            errno = e;
+            return false;
+        }
+    }
+    stepDone(NewFileStep::Named, target);
+    m_temp.clear();
+    if (m_durable) {
+        syncFolder(m_folder);
+        stepDone(NewFileStep::FolderSynced, target);
+    }
+    ::close(m_fd);
+    m_fd = -1;
+    if (m_folder >= 0) ::close(m_folder);
+    m_folder = -1;
+    return true;
+}
+
+void NewFile::discard()
+{
+    if (m_fd >= 0 && !m_temp.empty()) {
+        if (m_working) ::unlink(m_temp.c_str());   // gone with the folder if the folder went
+        else if (sameFileAt(m_fd, m_folder, m_tempName)) ::unlinkat(m_folder, m_tempName.c_str(), 0);
+    }
+    if (m_fd >= 0) ::close(m_fd);
+    if (m_folder >= 0) ::close(m_folder);
+    m_fd = m_folder = -1;
+    m_temp.clear();
+}
+
+void sweepNewFiles(const std::string& folder, std::string_view pattern)
+{
+    const auto names = listFolder(folder, std::string(pattern) + ".??????", AttrHidden);
+    if (!names || names->empty()) return;
+    const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0) return;
+    for (const std::string& name : *names)
+        if (isNewFileTemporary(name, pattern)) removeUnheld(held, name);
+    ::close(held);
+}
+
+void sweepHeldTemporary(const std::string& path)
+{
+    const int held = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0) return;
+    removeUnheld(held, fs::path(path).filename().string());
+    ::close(held);
+}
+
+bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t mode, std::string* error)
+{
+    std::string path = file;
+    if (!paths::inWorkingFolder(file) && !writeTarget(file, path, error)) return false;
+    NewFile out;
+    if (!out.begin(path, mode, error)) return false;
+    if (!writeAll(out.fd(), bytes)) {
+        const int e = errno;
+        return failErrno(error, e, path);
+    }
+    return out.finish(true, error);
 }
 
 } // namespace kovel::files

@@ -86,7 +86,8 @@ bool isFolder(const std::string& path);
 bool onReadOnlyFileSystem(const std::string& path);
 
 // Copies a file; an existing target is replaced only with `overwrite`. The
-// copy keeps the source's permissions, so a private file stays private.
+// copy keeps the source's permissions, so a private file stays private. It
+// is made as a NewFile (below): the target's name never holds a part.
 bool copyFile(const std::string& from, const std::string& to, bool overwrite, std::string* error = nullptr);
 // Deletes a file (not a folder).
 bool removeFile(const std::string& path, std::string* error = nullptr);
@@ -136,5 +137,72 @@ bool writeTarget(const std::string& path, std::string& target, std::string* erro
 // such files live only while their maker runs and need not outlive a crash.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode = 0600,
                          std::string* error = nullptr);
+
+// The one way a file is made whole before it has its name, so that a kill
+// or a power cut leaves under that name the old file or the whole new one,
+// never a part: the bytes go to a temporary beside it ("<name>.XXXXXX", six
+// random letters and digits, which no listing of the program's own files
+// by their extension counts), held by a lock for as long as it is written;
+// then the file is flushed to disk, renamed onto its name (replacing an
+// existing file only where asked) and the folder flushed, so that the name
+// lasts too. A file of the private temporary folder is neither flushed nor
+// its folder: such files live only while their maker runs. Whoever begins
+// one and does not name it has it removed when the object goes.
+//
+// A temporary that a kill left is removed by sweepNewFiles(), by the next
+// run that makes a file of the same kind in that folder (the first begin()
+// of a process in a folder sweeps there the temporaries of files with the
+// same extension), or by a start for the data folder; one whose lock is
+// held (another workstation's, written now) is passed over.
+class NewFile {
+public:
+    NewFile() = default;
+    ~NewFile() { discard(); }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    // Makes the temporary for `path` with permissions `mode`; false with the
+    // reason. `folderFd`, when not -1, is the folder of `path` held by its
+    // caller: every step is taken relative to it.
+    bool begin(const std::string& path, mode_t mode, std::string* error = nullptr, int folderFd = -1);
+    // The temporary, open for reading and writing; -1 before begin().
+    int fd() const { return m_fd; }
+    // The temporary's path, for a library that writes only by name.
+    const std::string& temporaryPath() const { return m_temp; }
+    // Flushes the file and gives it the name of begin(): with `replace` an
+    // existing file there is replaced, without it that is a failure ("File
+    // already exists", EEXIST in errno).
+    bool finish(bool replace, std::string* error = nullptr);
+    // The same under `name`, another name in the same folder (used to try
+    // the next free name when one was taken: the file is flushed once).
+    bool finishAs(const std::string& name, bool replace, std::string* error = nullptr);
+    // Removes the temporary (nothing once named).
+    void discard();
+
+private:
+    std::string m_path, m_temp, m_tempName;
+    int m_fd = -1;
+    int m_folder = -1;
+    bool m_durable = true, m_working = false, m_synced = false;
+};
+
+// Removes from `folder` the temporaries NewFile makes for names that match
+// `pattern` (a wildcard pattern as matchesPattern takes it, "*.MDB" say)
+// that nobody writes any longer: each is taken under its lock and let go
+// only while its name still names it. A file this account may read but not
+// write is passed over (its lock cannot be asked for), as is every other file.
+void sweepNewFiles(const std::string& folder, std::string_view pattern);
+// The same for the one file `path`, a temporary of a fixed name that its
+// writer holds by the same lock ("DEDIVE09.MDB.NUEVO").
+void sweepHeldTemporary(const std::string& path);
+
+// The steps of a NewFile, for the tests that end a process between two of
+// them or rebuild what a power cut leaves after each.
+enum class NewFileStep { Made = 1, Written, Synced, Named, FolderSynced };
+namespace testing {
+// Told each step as it is done (Written after each write of copyFile).
+// Empty in the program.
+inline void (*onNewFileStep)(NewFileStep, const std::string& path) = nullptr;
+} // namespace testing
 
 } // namespace kovel::files

@@ -220,6 +220,25 @@ bool save(const fs::path& target, const Document& doc, NewFile newFile, std::str
         if (::access(target.c_str(), W_OK) != 0) return fail(error, systemError("Cannot write", target, errno));
     }
 
+    // What a writer killed before its rename left: under the lock, held by
+    // every writer of this file from its read to its rename, no other
+    // writer has one.
+    const std::string own = "." + target.filename().string() + ".";
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= own.size() + 4 || name.compare(0, own.size(), own) != 0 ||
+            name.compare(name.size() - 4, 4, ".tmp") != 0)
+            continue;
+        const std::string middle = name.substr(own.size(), name.size() - own.size() - 4);
+        const std::size_t dot = middle.find('.');
+        const auto digits = [](const std::string& d) {
+            return !d.empty() && d.find_first_not_of("0123456789") == std::string::npos;
+        };
+        if (dot != std::string::npos && digits(middle.substr(0, dot)) && digits(middle.substr(dot + 1)))
+            ::unlink(it->path().c_str());
+    }
+    ec.clear();
+
     static std::atomic<unsigned> counter{0};
     const mode_t createMode = (exists || newFile == NewFile::Private) ? 0600 : 0666;
     fs::path temp;
@@ -237,7 +256,12 @@ bool save(const fs::path& target, const Document& doc, NewFile newFile, std::str
     if (ok && exists) {
         // Keep the file's permissions and, where allowed, its owner.
         if (::fchown(fd, st.st_uid, st.st_gid) != 0) { /* not ours to give away: keep ours */ }
-        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+        // Only where the mode differs: a file system that keeps no modes
+        // (FAT through FUSE) has no mode change at all, and the new file
+        // has the mode asked already.
+        struct stat nuevo {};
+        const bool igual = ::fstat(fd, &nuevo) == 0 && (nuevo.st_mode & 07777) == (st.st_mode & 07777);
+        ok = igual || ::fchmod(fd, st.st_mode & 07777) == 0;
         e = errno;
     }
     if (::close(fd) != 0 && ok) {

@@ -5,6 +5,7 @@
 #include "platform/held_file.h"
 #include "platform/message_box.h"
 #include "platform/process_folders.h"
+#include "platform/run_time_texts.h"
 #include "platform/runtime_error.h"
 #include "platform/working_folder.h"
 
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <pwd.h>
 #include <utility>
 #include <vector>
@@ -207,6 +209,36 @@ bool guardar(CarpetaGuardada& c, const std::string& base, bool& deCarpetaPropia)
     return true;
 }
 
+// The first step of `folder`'s path that is not there: the disk's own
+// folder where the data folder is on a disk that is not connected.
+std::string firstMissingStep(const std::string& folder)
+{
+    for (const std::string& paso : pasosDe(folder)) {
+        struct stat st {};
+        if (::stat(paso.c_str(), &st) != 0) return paso;
+    }
+    return folder;
+}
+
+// The box of a data folder that is not there at the start: its parent
+// missing (`falta`, the first step of its path that is not there), or the
+// folder not made for the system's reason `error`.
+std::string missingDataFolderText(const std::string& folder, const std::string& falta, int error, bool vasco)
+{
+    const std::string carpeta = "'" + folder + "'";
+    if (!falta.empty())
+        return vasco ? "Ez da aurkitu datuen karpeta (" + carpeta + "): ez dago '" + falta +
+                           "' karpeta (diskoa konektatuta al dago?). Ez da karpetarik sortu. Programa ez da "
+                           "abiaraziko."
+                     : "No se encuentra la carpeta de datos " + carpeta + ": falta la carpeta '" + falta +
+                           "' (¿está conectado el disco?). No se ha creado ninguna carpeta. El programa no se "
+                           "iniciará.";
+    const std::string motivo = runTimeTextForUser(std::generic_category().message(error), vasco);
+    return vasco ? "Ezin da datuen karpeta (" + carpeta + ") sortu: " + motivo + ". Programa ez da abiaraziko."
+                 : "No se puede crear la carpeta de datos " + carpeta + ": " + motivo +
+                       ". El programa no se iniciará.";
+}
+
 } // namespace
 
 std::string programFolder()
@@ -241,9 +273,40 @@ std::string dataFolder()
         if (base.empty()) base = homeFolder() + "/.local/share";
         folder = withoutFinalSlash(base) + "/kovel";
     }
-    folder = withoutFinalSlash(folder);
-    makePrivateFolder(folder);
-    return folder;
+    return withoutFinalSlash(folder);
+}
+
+bool prepareDataFolder()
+{
+    const std::string folder = dataFolder();
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return true;
+    // A path longer than the system takes is neither missing nor makeable
+    // here: the start's check of the working folder tells it with that
+    // reason.
+    if (struct stat st {}; ::stat(folder.c_str(), &st) != 0 && errno == ENAMETOOLONG) return true;
+    // The default folder is made with its parents, as a new account has
+    // none of them. A folder the user gave is made only where its parent
+    // is there: a parent missing is a disk not connected, and a data folder
+    // made in its place would be a new, empty installation on another disk.
+    const bool dada = !folderEnv("KOVEL_DATA_DIR").empty();
+    const std::string padre = fs::path(folder).parent_path().string();
+    const bool padreFalta = dada && !fs::is_directory(padre, ec);
+    int error = 0;
+    if (!padreFalta) {
+        if (dada ? ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST
+                                     : makePrivateFolder(folder)) {
+            if (fs::is_directory(folder, ec)) return true;
+            error = ENOTDIR;
+        } else {
+            error = errno;
+        }
+    }
+    const std::string falta = padreFalta ? firstMissingStep(folder) : std::string();
+    showMessage(MsgIcon::Critical, MsgButtons::OK, "",
+                missingDataFolderText(folder, falta, error, false) + "\n\n" +
+                    missingDataFolderText(folder, falta, error, true));
+    return false;
 }
 
 std::string windowsFolder()
@@ -398,9 +461,7 @@ std::string configFolder()
 {
     std::string base = absoluteEnv("XDG_CONFIG_HOME");
     if (base.empty()) base = homeFolder() + "/.config";
-    std::string folder = withoutFinalSlash(base) + "/kovel";
-    makePrivateFolder(folder);
-    return folder;
+    return withoutFinalSlash(base) + "/kovel";
 }
 
 std::string nativePath(const std::string& path)

@@ -50,10 +50,13 @@
 // folder, as every other relative name, and is returned absolute; a relative
 // TMPDIR or XDG folder is ignored, as the XDG rules say.
 //
-// Folders are returned without a final "/". dataFolder(), the temporary
-// folders and configFolder() are created on demand, private to the user
-// (0700); when that fails the path of dataFolder() and configFolder() is
-// still returned and the file operation that follows reports the failure.
+// Folders are returned without a final "/". The temporary folders are
+// created on demand, private to the user (0700). dataFolder() and
+// configFolder() only name their folder: the data folder is made once, by
+// prepareDataFolder() at a program's start, and nothing makes it again
+// while the program runs, so a data folder on a disk that went away is
+// never made anew on the bare mount point (the file operation that follows
+// reports the failure); the configuration folder is only read.
 // The environment is read on every call, so a test can point a folder
 // elsewhere with setenv().
 #pragma once
@@ -115,6 +118,17 @@ void resetTempFolderForTests();
 // both languages: the program's own is not known yet) and answers false:
 // the program then ends without starting its work.
 bool prepareTempFolder();
+
+// A program's step before any other that touches the data folder: true
+// when the data folder is there or was made now (0700). The default one
+// ($XDG_DATA_HOME/kovel, ~/.local/share/kovel) is made with every missing
+// parent; one given by KOVEL_DATA_DIR only where its parent is there, as a
+// parent missing is a disk that is not connected. Otherwise nothing is made
+// and one box, in both languages (the program's own is not known yet),
+// names the data folder and the first folder of its path that is missing
+// (or the reason it could not be made), and the answer is false: the
+// program then ends without starting its work.
+bool prepareDataFolder();
 
 // Turns a path written the Windows way into a native one: every "\" becomes
 // "/", nothing else changes. A drive prefix is left as it is ("C:\x\y" gives

@@ -41,6 +41,9 @@ constexpr RunTimeText kRunTimeTexts[] = {
     {"Path/File access error", "Error de acceso a la ruta o al archivo",
      "Errorea bidea edo fitxategia atzitzean"},
     {"Path not found", "No se encontró la ruta de acceso", "Ez da bidea aurkitu"},
+    // A volume or folder that gave no answer within the bound a window
+    // waits for it (a network share gone away).
+    {"Not answering", "No responde", "Ez du erantzuten"},
     {"Object variable or With block variable not set", "Variable de objeto o bloque With no establecida",
      "Objektu-aldagaia edo With blokea ezarri gabe dago"},
     {"Object variable not set", "Variable de objeto no establecida", "Objektu-aldagaia ezarri gabe dago"},

@@ -35,6 +35,7 @@ inline constexpr long ObjectRequired = 424;
 inline constexpr long DuplicateKey = 457;
 // Database engine numbers
 inline constexpr long DbDuplicateKey = 3022;
+inline constexpr long DbFileNotFound = 3024;
 inline constexpr long DbFileInUse = 3045;
 inline constexpr long DbNotFoundItem = 3265;   // item not found in this collection
 inline constexpr long DbDeletedRecord = 3167;

@@ -340,9 +340,12 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
             CopiarFichero(terminado, strZEVNET);
             if (p_booComprimir) {
                 clsCompresorZip zip;
-                // It goes into the run folder the main program made for this
-                // run, which no other account may change.
-                zip.booCarpetaComprobada = true;
+                // It goes where the main program named it, "Zerbinet" of the
+                // data folder, held as the data folder's other outputs (the
+                // PDFs) are: its folder opened once and the file made new
+                // there, no link followed. The folder's own mode is not
+                // asked: a disk through FUSE (exFAT, NTFS) shows every folder
+                // open to all while only its user reaches it.
                 zip.AddFile(terminado);
                 if (!zip.booComprimir(p_strFicNet)) {
                     kovel::showInformation("Crear Fichero", zip.strError.empty()

@@ -123,12 +123,14 @@ void F_ELEGIR::UnidadChange()
 {
     kovel::ErrorTrap trap;
     trap.step("Unidad Change", [&] {
+        const bool cas = kovel::text::ucaseTrim(strIdioma) == "C";
         for (;;) {
             const QString raiz = Unidad->currentData().toString();
             if (ventanas::UnidadDe(Unidad, Carpeta->strPath()) == Unidad->currentIndex()) return;
-            if (ventanas::UnidadPreparada(raiz) && Carpeta->Abrir(raiz)) return;
+            // A drive that does not answer is unavailable too (its entry
+            // says so).
+            if (ventanas::UnidadPreparada(Unidad, Unidad->currentIndex(), !cas) && Carpeta->Abrir(raiz)) return;
             QApplication::restoreOverrideCursor();
-            const bool cas = kovel::text::ucaseTrim(strIdioma) == "C";
             const auto respuesta = kovel::showMessage(
                 kovel::MsgIcon::Critical, kovel::MsgButtons::RetryCancel, "Unidad Change",
                 std::string(cas ? "Unidad no preparada" : "Unitatea ez dago prest.") + ": " +

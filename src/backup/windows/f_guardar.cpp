@@ -97,9 +97,12 @@ void F_GUARDAR::Cargar()
 
 void F_GUARDAR::UnidadChange()
 {
-    // A drive that cannot be opened leaves the folder list where it was.
+    // A drive that cannot be opened, or does not answer (its entry then
+    // says so), leaves the folder list where it was.
     const QString raiz = Unidad->currentData().toString();
-    if (ventanas::UnidadDe(Unidad, Carpeta->strPath()) != Unidad->currentIndex()) Carpeta->Abrir(raiz);
+    if (ventanas::UnidadDe(Unidad, Carpeta->strPath()) != Unidad->currentIndex() &&
+        ventanas::UnidadPreparada(Unidad, Unidad->currentIndex(), strIdioma == "E"))
+        Carpeta->Abrir(raiz);
 }
 
 void F_GUARDAR::Aceptar()

@@ -2,12 +2,14 @@
 // unidades_carpetas.h).
 #include "backup/windows/unidades_carpetas.h"
 
+#include "platform/run_time_texts.h"
+#include "platform/volumes.h"
+
 #include <QComboBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <algorithm>
 
@@ -15,16 +17,17 @@ namespace kovel::backup::ventanas {
 
 std::vector<Unidad> ListaUnidades()
 {
+    // From the mount table alone: no volume is asked here, so one that does
+    // not answer never holds the window up; the one the user picks is asked
+    // then (UnidadPreparada).
     std::vector<Unidad> unidades;
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        const QString raiz = v.rootPath();
-        if (raiz.isEmpty()) continue;
+    for (const std::string& punto : kovel::volumes::mountPoints()) {
+        const QString raiz = QString::fromStdString(punto);
         const bool repetida = std::any_of(unidades.begin(), unidades.end(), [&](const Unidad& u) { return u.raiz == raiz; });
-        if (repetida) continue;
-        unidades.push_back({raiz, raiz, v.isValid() && v.isReady()});
+        if (!repetida) unidades.push_back({raiz, raiz});
     }
     if (std::none_of(unidades.begin(), unidades.end(), [](const Unidad& u) { return u.raiz == "/"; }))
-        unidades.push_back({"/", "/", true});
+        unidades.push_back({"/", "/"});
     std::sort(unidades.begin(), unidades.end(), [](const Unidad& a, const Unidad& b) {
         if ((a.raiz == "/") != (b.raiz == "/")) return a.raiz == "/";
         return a.raiz < b.raiz;
@@ -53,11 +56,21 @@ int UnidadDe(QComboBox* p_cbo, const QString& p_strRuta)
     return mejor;
 }
 
-bool UnidadPreparada(const QString& p_strRaiz)
+bool UnidadPreparada(QComboBox* p_cbo, int p_intIndice, bool p_booEuskera)
 {
-    QStorageInfo v(p_strRaiz);
-    const QFileInfo info(p_strRaiz);
-    return v.isValid() && v.isReady() && info.isDir() && info.isReadable() && info.isExecutable();
+    if (p_intIndice < 0 || p_intIndice >= p_cbo->count()) return false;
+    const QString raiz = p_cbo->itemData(p_intIndice).toString();
+    const auto respuesta = kovel::volumes::ask(raiz.toStdString());
+    if (respuesta == kovel::volumes::Answer::NotAnswering) {
+        p_cbo->setItemText(p_intIndice, raiz + " (" +
+                                            QString::fromStdString(kovel::runTimeTextForUser(
+                                                kovel::volumes::kNotAnswering, p_booEuskera)) +
+                                            ")");
+        return false;
+    }
+    // One that answers again shows as it did.
+    p_cbo->setItemText(p_intIndice, raiz);
+    return respuesta == kovel::volumes::Answer::Ready;
 }
 
 ListaCarpetas::ListaCarpetas(QWidget* parent) : QListWidget(parent) {}
@@ -69,6 +82,9 @@ QString ListaCarpetas::Destino(const QListWidgetItem* p_item)
 
 bool ListaCarpetas::Abrir(const QString& p_strPath)
 {
+    // A folder that does not answer (a mount point of a share gone away) is
+    // not opened, rather than the window waiting for it.
+    if (kovel::volumes::ask(p_strPath.toStdString()) != kovel::volumes::Answer::Ready) return false;
     const QDir dir(p_strPath);
     if (!dir.exists() || !QFileInfo(p_strPath).isReadable()) return false;
     const QString ruta = QDir::cleanPath(dir.absolutePath());

@@ -1,6 +1,6 @@
 // The drive and folder lists of the backup file windows, on Linux: the
-// "drives" are the machine's mounted volumes (their mount points, the root
-// first, then the others in order), a folder list shows the open folder, its
+// "drives" are the machine's mounted volumes (their mount points from the
+// mount table, the root first, then the others in order), a folder list shows the open folder, its
 // parent and its sub-folders, and a file list the files of a folder that
 // match a pattern without regard to case.
 #pragma once
@@ -18,7 +18,6 @@ namespace kovel::backup::ventanas {
 struct Unidad {
     QString raiz;    // mount point
     QString nombre;  // what the list shows
-    bool preparada = true;
 };
 
 std::vector<Unidad> ListaUnidades();
@@ -26,8 +25,11 @@ std::vector<Unidad> ListaUnidades();
 void LlenarUnidades(QComboBox* p_cbo);
 // The volume that holds a path: the longest mount point it lies under.
 int UnidadDe(QComboBox* p_cbo, const QString& p_strRuta);
-// Whether a mount point can be read now.
-bool UnidadPreparada(const QString& p_strRaiz);
+// Whether the drive of an entry can be read now, asked with a bound (see
+// platform/volumes.h); one that does not answer in time shows so in its
+// entry ("/media/red (No responde)", in Basque "(Ez du erantzuten)") until
+// it answers again.
+bool UnidadPreparada(QComboBox* p_cbo, int p_intIndice, bool p_booEuskera);
 
 // A folder list: the open folder (first, bold), its parent ("..") and its
 // sub-folders; each entry's data is the folder it opens.
@@ -36,7 +38,8 @@ class ListaCarpetas : public QListWidget {
 public:
     explicit ListaCarpetas(QWidget* parent = nullptr);
     const QString& strPath() const { return m_strPath; }
-    // Opens a folder; false (the list unchanged) when it cannot be read.
+    // Opens a folder; false (the list unchanged) when it cannot be read or
+    // does not answer within the bound.
     bool Abrir(const QString& p_strPath);
     // Sub-folders whose name ends so (any case) are left out from the next
     // opening on.

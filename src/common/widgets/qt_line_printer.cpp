@@ -45,9 +45,12 @@ QtLinePrinter::QtLinePrinter(std::unique_ptr<QPrinter> printer)
 
 QtLinePrinter::~QtLinePrinter()
 {
-    // A document left open is finished, so the printer is not left waiting.
+    // A document left open is finished, so the printer is not left waiting;
+    // a PDF not ended whole takes no name.
     if (m_painter.isActive())
         m_painter.end();
+    if (m_file.empty() && m_printer && m_printer->outputFormat() == QPrinter::PdfFormat)
+        printers::discardPdf(m_printer->outputFileName().toStdString());
 }
 
 void QtLinePrinter::setOrientation(int code)
@@ -124,6 +127,12 @@ void QtLinePrinter::end()
         return;
     if (!m_painter.end())
         printerError();
+    // A PDF is named once whole on the disk.
+    if (m_printer->outputFormat() == QPrinter::PdfFormat) {
+        m_file = printers::finishPdf(m_printer->outputFileName().toStdString());
+        if (m_file.empty())
+            printerError();
+    }
     m_ended = true;
 }
 
@@ -131,7 +140,7 @@ std::string QtLinePrinter::fileWritten() const
 {
     if (!m_ended || m_printer->outputFormat() != QPrinter::PdfFormat)
         return std::string();
-    return m_printer->outputFileName().toStdString();
+    return m_file;
 }
 
 } // namespace kovel

@@ -51,6 +51,7 @@ private:
     double m_ascent = 0;
     double m_pageHeight = 0;
     bool m_ended = false;
+    std::string m_file;   // the PDF, once named
 };
 
 } // namespace kovel

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace storage_test;
@@ -277,17 +279,41 @@ TEST_F(SgbdTest, OpeningAMissingFileSilentlyFailsWithoutABox)
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
-TEST_F(SgbdTest, OpeningFailureShowsTheRetryBoxAndCancelGivesFalse)
+// A failure to open is told in one box and gives False: with Retry and
+// Cancel where asking again may help (Cancel answered), with OK alone for
+// a file that is not there (its disk gone), where a Retry answered by the
+// box's default button would only come back without end.
+TEST_F(SgbdTest, OpeningFailureShowsOneBoxAndGivesFalse)
 {
-    std::shared_ptr<db::Database> abierta;
-    boxes.answer(MsgAnswer::Cancel);
-    EXPECT_EQ(sgbd.booAbrirBaseDatos(abierta, folder / "NO_HAY.MDB", false, false, false), Value(false));
-    ASSERT_EQ(boxes.boxes().size(), 1u);
-    const auto& b = boxes.boxes()[0];
-    EXPECT_EQ(b.title, "Base de Datos");
-    EXPECT_EQ(b.icon, MsgIcon::Exclamation);
-    EXPECT_EQ(b.buttons, MsgButtons::RetryCancel);
-    EXPECT_NE(b.text.find("NO_HAY.MDB"), std::string::npos);
+    std::filesystem::create_directories(folder / "CARPETA.MDB");
+    const struct {
+        const char* caso;
+        std::string ruta;
+        MsgButtons botones;
+    } casos[] = {
+        {"a file that is not there", folder / "NO_HAY.MDB", MsgButtons::OK},
+        {"a folder at its name", folder / "CARPETA.MDB", MsgButtons::RetryCancel},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        kovel::testing::RecordingMessageBoxes cajas;
+        // Retry where it is offered: the box is shown again, and Cancel then
+        // ends it.
+        if (c.botones == MsgButtons::RetryCancel) {
+            cajas.answer(MsgAnswer::Retry);
+            cajas.answer(MsgAnswer::Cancel);
+        }
+        std::shared_ptr<db::Database> abierta;
+        EXPECT_EQ(sgbd.booAbrirBaseDatos(abierta, c.ruta, false, false, false), Value(false));
+        ASSERT_EQ(cajas.boxes().size(), c.botones == MsgButtons::OK ? 1u : 2u);
+        for (const auto& b : cajas.boxes()) {
+            EXPECT_EQ(b.title, "Base de Datos");
+            EXPECT_EQ(b.icon, MsgIcon::Exclamation);
+            EXPECT_EQ(b.buttons, c.botones);
+            EXPECT_NE(b.text.find(std::filesystem::path(c.ruta).filename().string()), std::string::npos) << b.text;
+        }
+        EXPECT_FALSE(abierta);
+    }
 }
 
 TEST_F(SgbdTest, RetryAfterTheOtherUserLetsGoOpensTheDatabase)

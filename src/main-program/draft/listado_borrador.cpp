@@ -26,6 +26,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <ctime>
 
@@ -154,8 +155,14 @@ void clsListadoBorrador::GenerarBorrador(const CollectionPtr& p_colDeclaracion, 
     // The print job is ended in every case, also without pages.
     if (impresora) {
         trap.step(titulo, [&] {
-            if (m_impresora)
+            if (m_impresora) {
+                // A PDF is told by the name it is given once whole, and
+                // not at all when it could not be ended.
+                const bool pdf = !std::exchange(m_strFicheroPdf, std::string()).empty();
                 m_impresora->end();
+                if (pdf)
+                    m_strFicheroPdf = m_impresora->fileWritten();
+            }
         });
         const bool impreso = m_impresora && !m_strFicheroPdf.empty();
         m_impresora.reset();

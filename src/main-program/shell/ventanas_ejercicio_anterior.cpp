@@ -9,13 +9,13 @@
 #include "main-program/startup/programa.h"
 #include "platform/end_request.h"
 #include "platform/error_trap.h"
+#include "platform/gui/file_windows.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -87,8 +87,8 @@ F_BUSCAR_BD::F_BUSCAR_BD(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSW
 
     fnElegirFichero = [this](std::string& ruta) {
         QString filtro = "Archivos de Base de Datos  (*.mdb *.MDB)";
-        const QString r = QFileDialog::getOpenFileName(this, windowTitle(), q(ruta),
-                                                       "Todos los archivos (*)" ";;" + filtro, &filtro);
+        const QString r = kovel::file_windows::openFileName(this, windowTitle(), q(ruta),
+                                                            "Todos los archivos (*)" ";;" + filtro, &filtro);
         if (r.isEmpty()) return false;
         ruta = r.toStdString();
         return true;

@@ -8,8 +8,10 @@
 #include "platform/gui/key_gestures.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/run_time_texts.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
+#include "platform/volumes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QTimer>
 
@@ -277,16 +278,18 @@ void F_SELECDIRECT::Cargar()
     kovel::controls::setCaption(kovel::controls::find(this, "Cmd", 2), cas ? "Crear Carpeta" : "Sortu Karpeta");
 
     // The roots stand for drives: the file system's root, the home folder
-    // and the mounted volumes that hold user data.
+    // and the mounted volumes that hold user data, from the mount table
+    // without asking them (one that does not answer would hold the window
+    // up); the one the user picks is asked then.
     QStringList raices{"/", QDir::homePath()};
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        const QString r = v.rootPath();
-        if (v.isValid() && v.isReady() && !raices.contains(r) &&
+    for (const std::string& punto : kovel::volumes::mountPoints()) {
+        const QString r = QString::fromStdString(punto);
+        if (!raices.contains(r) &&
             (r.startsWith("/media") || r.startsWith("/mnt") || r.startsWith("/run/media") || r.startsWith("/srv")))
             raices << r;
     }
     m_unidades->clear();
-    m_unidades->addItems(raices);
+    for (const QString& r : raices) m_unidades->addItem(r, r);
     const std::string inicio = text::trim(strArchivoDefecto).empty() ? std::string("/")
                                                                        : kovel::paths::nativePath(strArchivoDefecto);
     int indice = 0;
@@ -301,7 +304,16 @@ void F_SELECDIRECT::CambiarUnidad(int p_intIndice)
 {
     kovel::ErrorTrap trap;
     trap.step("Drive Change ", [&] {
-        const std::string raiz = m_unidades->itemText(p_intIndice).toStdString();
+        const std::string raiz = m_unidades->itemData(p_intIndice).toString().toStdString();
+        if (kovel::volumes::ask(raiz) == kovel::volumes::Answer::NotAnswering) {
+            m_unidades->setItemText(p_intIndice, qVentanasInstalacion(raiz + " (" +
+                                                                      kovel::runTimeTextForUser(
+                                                                          kovel::volumes::kNotAnswering,
+                                                                          text::ucase(strIdioma) != "C") +
+                                                                      ")"));
+            throw kovel::RuntimeError(68, std::string(kovel::volumes::kNotAnswering) + ": " + raiz);
+        }
+        m_unidades->setItemText(p_intIndice, qVentanasInstalacion(raiz));
         if (!QDir(qVentanasInstalacion(raiz)).exists()) throw kovel::RuntimeError(68, "Dispositivo no disponible: " + raiz);
         Entrar(raiz);
     });
@@ -309,6 +321,9 @@ void F_SELECDIRECT::CambiarUnidad(int p_intIndice)
 
 void F_SELECDIRECT::Entrar(const std::string& p_strCarpeta)
 {
+    // A folder that does not answer within the bound is not entered.
+    if (kovel::volumes::ask(p_strCarpeta) == kovel::volumes::Answer::NotAnswering)
+        throw kovel::RuntimeError(68, std::string(kovel::volumes::kNotAnswering) + ": " + p_strCarpeta);
     QDir dir(qVentanasInstalacion(p_strCarpeta));
     if (!dir.exists()) throw kovel::RuntimeError(76, "No se ha encontrado la ruta de acceso: " + p_strCarpeta);
     m_carpeta = QDir::cleanPath(dir.absolutePath()).toStdString();

@@ -1,4 +1,5 @@
 // clsActualizadorBD (see actualizador_bd.h).
+#include "backup/reemplazo_bd.h"
 #include "main-program/startup/actualizador_bd.h"
 
 #include "backup/copia_tablas.h"
@@ -347,31 +348,30 @@ bool clsActualizadorBD::booComprobarVersionBD(const std::string& p_strBD)
         const std::string respaldo = programa::strRuta(ZEG_FIC::strExtraerRuta(p_strBD, false),
                                                        ZEG_FIC::strExtraerNombreSinExtension(p_strBD) + "_" +
                                                            strMarcaTiempo() + ".MDB");
-        // The upgraded file keeps the access of the one it replaces (a shared
-        // folder's group access among them).
-        struct stat st {};
-        const mode_t modo = ::stat(nativa(p_strBD).c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600;
+        // The backup copy is whole on the disk (copyFile flushes it) before
+        // the work database is touched.
         bool bien = !fuerzaFallo(1) && ZEG_FIC::booCopiarFichero(p_strBD, respaldo);
         std::shared_ptr<db::Database> retencion;
         if (bien) {
-            // The deletion: refused while another copy has the file open.
+            // Refused while another copy has the file open.
             db::DbError err;
             retencion = fuerzaFallo(2) ? nullptr : db::Database::open(nativa(p_strBD), true, true, err);
-            bien = retencion && ::unlink(nativa(p_strBD).c_str()) == 0;
-            if (!bien && retencion) retencion.reset();
+            bien = retencion != nullptr;
             if (!bien) kovel::showInformation("booBorrarFichero", p_strBD + "\r\n" + err.description);
+            // The swap takes the lock again itself.
+            if (retencion) retencion->close();
+            retencion.reset();
         }
         if (bien) {
+            // The upgraded file takes the place of the work database in one
+            // rename, never after its deletion: a cut leaves the old one or
+            // the new one, and the upgraded file keeps the access of the one
+            // it replaces (a shared folder's group access among them).
             std::string error;
-            const std::string nuevo = nativa(p_strBD) + ".NUEVO";
-            ::unlink(nuevo.c_str());
-            bien = !fuerzaFallo(3) && kovel::files::copyFile(nativa(copia), nuevo, false, &error) &&
-                   kovel::files::shareFile(nuevo, modo) && kovel::files::rename(nuevo, nativa(p_strBD), &error);
-            if (!bien) {
-                ::unlink(nuevo.c_str());
+            bien = !fuerzaFallo(3) && kovel::backup::booReemplazarBD(nativa(copia), nativa(p_strBD), error);
+            if (!bien)
                 kovel::showInformation("booCopiarFichero", "Origen: " + copia + "\r\nDestino: " + p_strBD +
                                                                 "\r\nError: " + error);
-            }
         }
         if (retencion) retencion->close();
         if (!bien) fallo = true;

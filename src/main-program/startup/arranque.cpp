@@ -9,6 +9,7 @@
 // taken and nothing more is written (a first run stays a first run): the
 // start releases everything and fails without its final message.
 #include "main-program/startup/kovel_main.h"
+#include "backup/reemplazo_bd.h"
 #include "external/cls_instalacion_cin.h"
 #include "periods/actualizador.h"
 #include "main-program/startup/actualizador_bd.h"
@@ -249,6 +250,8 @@ bool Main(const std::string& p_strLineaComandos)
     // The shared files of a network installation are the data folder's
     // first-run copies of the work and network databases.
     pasos.siempre(9, [&] {
+        // What a cut write of the databases left in the data folder first.
+        kovel::backup::BarrerTemporalesBD(programa::strCarpetaDatos());
         ClsConfInstalacion conf;
         conf.lngVersionBD(clsActualizadorBD::kVersionActual);
         conf.strBDVacia(programa::kBDVacia);
@@ -278,6 +281,10 @@ bool Main(const std::string& p_strLineaComandos)
         return bien && trap.ok();
     });
     pasos.siempre(11, [&] {
+        // And in the work folder (the shared one of a network installation):
+        // another workstation's, held while written, stay.
+        kovel::backup::BarrerTemporalesBD(strCarpetaTrabajo);
+        kovel::backup::BarrerCarpetasExpansion(strCarpetaTrabajo);
         strFicheroCSA = strRuta(strCarpetaTrabajo, "KOVEL09.CSA");
         strBDTrabajo = strRuta(strCarpetaTrabajo, programa::kBDEscritura);
         return true;

@@ -169,9 +169,11 @@ bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios)
 {
     p_strCarpetaUsuarios = text::trim(p_strCarpetaUsuarios);
     if (!p_strCarpetaUsuarios.empty()) m_carpetaUsuarios = p_strCarpetaUsuarios;
-    std::error_code ec;
     const std::string carpeta = kovel::paths::nativePath(m_carpetaUsuarios);
-    fs::create_directories(carpeta, ec);
+    // Only the users folder itself: the work folder that holds it is made
+    // at installation, and a work folder gone (its disk not connected) is
+    // not made anew.
+    ::mkdir(carpeta.c_str(), 0777);
     // In a shared folder the other accounts of its group make their presence
     // files beside ours and clear a dead copy's, whoever made the folder.
     mode_t modoFichero = 0;

@@ -48,12 +48,15 @@ bool booCopiarPrivado(const std::string& origen, const std::string& destino, std
         error = std::strerror(errno);
         return false;
     }
-    int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    // Written whole beside its name and only then named: a copy cut by a
+    // kill or a power cut never stands under the database's name, where
+    // every later start would meet it and fail.
+    kovel::files::NewFile nuevo;
+    if (!nuevo.begin(destino, 0600)) {
         error = std::strerror(errno);
         return false;
     }
-    kovel::files::shareFile(fd, static_cast<mode_t>(modo));
+    kovel::files::shareFile(nuevo.fd(), static_cast<mode_t>(modo));
     char buffer[65536];
     bool bien = true;
     while (bien && in) {
@@ -61,7 +64,7 @@ bool booCopiarPrivado(const std::string& origen, const std::string& destino, std
         std::streamsize n = in.gcount();
         const char* p = buffer;
         while (bien && n > 0) {
-            ssize_t w = ::write(fd, p, static_cast<std::size_t>(n));
+            ssize_t w = ::write(nuevo.fd(), p, static_cast<std::size_t>(n));
             if (w < 0) {
                 if (errno == EINTR) continue;
                 error = std::strerror(errno);
@@ -76,12 +79,12 @@ bool booCopiarPrivado(const std::string& origen, const std::string& destino, std
         error = "read error";
         bien = false;
     }
-    if (::fsync(fd) != 0 && bien) {
+    // Never over a file that came meanwhile.
+    std::string motivo;
+    if (bien && !nuevo.finish(false, &motivo)) {
         error = std::strerror(errno);
         bien = false;
     }
-    ::close(fd);
-    if (!bien) ::unlink(destino.c_str());
     return bien;
 }
 

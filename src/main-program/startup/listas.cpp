@@ -141,6 +141,9 @@ bool booCargarListas()
 void ActualizarTablasBDL_BDE()
 {
     const char* titulo = "Actualizar Tablas BDL a BDE";
+    // Without a work database open (its reconnection after a backup or a
+    // restore failed, and its own box said so) there is nothing to update.
+    if (!objBDEscritura || !objBDEscritura->Dtb || !objBDEscritura->Dtb->isOpen()) return;
     // A table that already holds exactly the read database's rows is left
     // alone: the usual start then writes nothing, and attaches nothing.
     std::vector<const char*> distintas;

@@ -1,6 +1,7 @@
 // The printers a program can print on (see printer_list.h).
 #include "platform/gui/printer_list.h"
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -13,7 +14,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <system_error>
 #include <unistd.h>
 
@@ -26,12 +29,45 @@ bool sameName(const std::string& a, const std::string& b)
     return text::equalsNoCase(text::trim(a), text::trim(b));
 }
 
+// The PDFs being written, by the temporary name their writer was given.
+struct PendingPdfs {
+    std::mutex lock;
+    std::map<std::string, std::pair<std::unique_ptr<files::NewFile>, std::string>> files;   // and the document
+};
+
+PendingPdfs& pending()
+{
+    static PendingPdfs p;
+    return p;
+}
+
+// A new PDF under a temporary name of its own in the PDF folder, its
+// document's name kept for the name it takes once whole; its temporary
+// path, or empty with the system's error number in `error`.
+std::string beginPdf(int* error, const std::string& documentName)
+{
+    const std::string base = pdfBaseName(documentName);
+    // The temporary is named after the first name the file may take; it
+    // does not end in ".pdf", so no listing of the folder's PDFs meets it.
+    auto file = std::make_unique<files::NewFile>();
+    const std::string folder = pdfFolder();
+    if (!file->begin(folder + "/" + (base.empty() ? std::string("kovel") : base) + ".pdf", 0600)) {
+        if (error)
+            *error = errno;
+        return std::string();
+    }
+    const std::string temporary = file->temporaryPath();
+    std::lock_guard<std::mutex> guard(pending().lock);
+    pending().files[temporary] = {std::move(file), documentName};
+    return temporary;
+}
+
 // A PDF sheet has no unprintable margin: positions count from its corner.
 Job pdfJob(const std::string& documentName)
 {
     Job job;
     int error = 0;
-    job.pdfPath = newPdfPath(&error, documentName);
+    job.pdfPath = beginPdf(&error, documentName);
     if (job.pdfPath.empty()) {
         job.target = pdfFolder();
         job.error = error;
@@ -67,7 +103,8 @@ bool isPdf(const std::string& name)
 std::string pdfFolder()
 {
     const char* env = std::getenv("KOVEL_PDF_DIR");
-    const std::string folder = env && *env ? paths::absolutePath(env) : paths::dataFolder();
+    if (!env || !*env) return paths::dataFolder();   // made at the start only
+    const std::string folder = paths::absolutePath(env);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return folder;
@@ -99,9 +136,9 @@ int reserve(const std::string& path)
     return 0;
 }
 
-} // namespace
-
-std::string newPdfPath(int* error, const std::string& documentName)
+// The first name of a document's PDF that `take` gets (0), as newPdfPath
+// tells them; empty with the error number when none.
+std::string takeName(int* error, const std::string& documentName, const std::function<int(const std::string&)>& take)
 {
     const std::string folder = pdfFolder();
     if (const std::string base = pdfBaseName(documentName); !base.empty()) {
@@ -110,13 +147,13 @@ std::string newPdfPath(int* error, const std::string& documentName)
         // times does not try every taken name again.
         static std::map<std::string, int> lastNumbers;
         int& lastTaken = lastNumbers[folder + "/" + base];
-        int last = reserve(folder + "/" + base + ".pdf");
+        int last = take(folder + "/" + base + ".pdf");
         if (last == 0)
             return folder + "/" + base + ".pdf";
         const int first = std::max(2, lastTaken + 1);
         for (int n = first; n < first + 10000 && last == EEXIST; ++n) {
             const std::string path = folder + "/" + base + "-" + std::to_string(n) + ".pdf";
-            last = reserve(path);
+            last = take(path);
             if (last == 0) {
                 lastTaken = n;
                 return path;
@@ -143,7 +180,7 @@ std::string newPdfPath(int* error, const std::string& documentName)
     int last = EEXIST;
     for (int n = first; n < first + 10000; ++n) {
         const std::string path = folder + "/kovel-" + stamp + "-" + std::to_string(n) + ".pdf";
-        last = reserve(path);
+        last = take(path);
         if (last == 0) {
             lastStamp = stamp;
             lastNumber = n;
@@ -155,6 +192,44 @@ std::string newPdfPath(int* error, const std::string& documentName)
     if (error)
         *error = last;
     return std::string();
+}
+
+} // namespace
+
+std::string newPdfPath(int* error, const std::string& documentName)
+{
+    return takeName(error, documentName, reserve);
+}
+
+std::string finishPdf(const std::string& written, int* error)
+{
+    std::unique_ptr<files::NewFile> file;
+    std::string documentName;
+    {
+        std::lock_guard<std::mutex> guard(pending().lock);
+        const auto it = pending().files.find(written);
+        // A file its writer named itself is at its name already.
+        if (it == pending().files.end())
+            return written;
+        file = std::move(it->second.first);
+        documentName = it->second.second;
+        pending().files.erase(it);
+    }
+    // Flushed once, then given the first free name: a name another job
+    // took meanwhile is never replaced, the next number is taken instead.
+    int failure = 0;
+    const std::string path = takeName(&failure, documentName, [&](const std::string& candidate) {
+        return file->finishAs(candidate, false) ? 0 : (errno != 0 ? errno : EIO);
+    });
+    if (path.empty() && error)
+        *error = failure;
+    return path;
+}
+
+void discardPdf(const std::string& written)
+{
+    std::lock_guard<std::mutex> guard(pending().lock);
+    pending().files.erase(written);
 }
 
 std::string errorText(const std::string& target, int error)
@@ -169,7 +244,7 @@ std::unique_ptr<QPrinter> make(const std::string& name, std::string* pdfPath, st
 {
     if (isPdf(name)) {
         int error = 0;
-        const std::string path = newPdfPath(&error);
+        const std::string path = beginPdf(&error, std::string());
         if (path.empty()) {
             if (failure)
                 *failure = errorText(pdfFolder(), error);

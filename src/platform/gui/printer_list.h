@@ -43,11 +43,23 @@ std::string pdfFolder();
 // letters, digits, "-", "_" and "." (others become "_"), so that a person
 // can tell the files apart; without, "kovel-<date>-<time>-<n>.pdf".
 std::string newPdfPath(int* error = nullptr, const std::string& documentName = {});
+// A "PDF" job is written under a temporary name of its own in the folder
+// (its `pdfPath`, or the QPrinter's output file name), held while it is
+// written, and takes its name only once whole: finishPdf() flushes it to
+// disk and gives it the first free name of newPdfPath's names, never
+// replacing a file (a name taken meanwhile gives the next number), and
+// returns that path; empty with the system's error number in `error` when
+// it cannot (the temporary is then removed). discardPdf() removes the
+// temporary of a job that failed. A file not begun as such (a name its
+// writer chose) is left as it is, and finishPdf gives its path back. A kill leaves only a temporary, which the
+// next "PDF" job of a run in that folder removes.
+std::string finishPdf(const std::string& written, int* error = nullptr);
+void discardPdf(const std::string& written);
 // The name a document's PDF file takes (see newPdfPath), without folder,
 // number or extension.
 std::string pdfBaseName(const std::string& documentName);
 // A printer for one of names(), ready for a job (for "PDF": writing to a
-// new file, whose path goes to `pdfPath`); nullptr when no printer has that
+// new temporary file, whose path goes to `pdfPath`, finished by finishPdf); nullptr when no printer has that
 // name or no file could be reserved, and then `failure` (when given) gets
 // the errorText() that says which and why.
 std::unique_ptr<QPrinter> make(const std::string& name, std::string* pdfPath = nullptr,
@@ -64,7 +76,7 @@ std::string errorText(const std::string& target, int error);
 struct Job {
     std::unique_ptr<QPagedPaintDevice> device;
     int resolution = 0;            // dots per inch of the device
-    std::string pdfPath;           // "PDF" only: the job's file
+    std::string pdfPath;           // "PDF" only: the job's temporary file (see finishPdf)
     std::string target;            // the file (or folder) or the printer
     int error = 0;
 };

@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 #include <QXmlStreamReader>
@@ -143,7 +144,8 @@ void anchoLugares(QFileDialog* dialogo)
 }
 
 // The headings of the file list show whole in either language ("Última
-// modificación"), once the folder is read, and so do the dates below them;
+// modificación"), as the window opens and once the folder is read, and so
+// do the dates below them;
 // the other texts are elided as Qt does.
 void anchoColumnas(QFileDialog* dialogo)
 {
@@ -151,7 +153,7 @@ void anchoColumnas(QFileDialog* dialogo)
     auto* modelo = dialogo->findChild<QFileSystemModel*>();
     if (!vista || !modelo || dialogo->property("kovelColumnas").isValid()) return;
     dialogo->setProperty("kovelColumnas", true);
-    QObject::connect(modelo, &QFileSystemModel::directoryLoaded, vista, [vista] {
+    auto ajustar = [vista] {
         QHeaderView* cabecera = vista->header();
         for (int c = 0; c < cabecera->count(); ++c)
             if (cabecera->sectionSize(c) < cabecera->sectionSizeHint(c))
@@ -170,7 +172,11 @@ void anchoColumnas(QFileDialog* dialogo)
         if (sobra > 0)
             cabecera->resizeSection(0, std::max(cabecera->sectionSize(0) - sobra, cabecera->sectionSize(0) / 2));
         if (falta > 0) cabecera->resizeSection(kFecha, necesita);
-    });
+    };
+    QObject::connect(modelo, &QFileSystemModel::directoryLoaded, vista, ajustar);
+    // And at once: a folder whose listing waits (a mount point in it that
+    // does not answer) is never loaded.
+    QTimer::singleShot(0, vista, ajustar);
 }
 
 // Gives every file dialog the delegate above, and the room for its places

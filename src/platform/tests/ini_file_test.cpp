@@ -5,6 +5,7 @@
 // folder, an unreadable file, a value the file cannot hold).
 #include "platform/ini_file.h"
 
+#include "platform/testing/removable_disk.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,20 @@ const std::string kOriginal =
     "[Vacía]\n"
     "[Dos]\n"
     "X=1";
+
+// A FAT disk through FUSE keeps no modes (every file shows 0700) and has
+// no mode change at all (ENOSYS): an existing file is still written, its
+// new copy having the mode asked already.
+TEST_F(IniFile, AFileOnADiskThatKeepsNoModesIsWritten)
+{
+    testing::RemovableDisk disco(m_dir / "fat", testing::DiskKind::Fat);
+    if (!disco.usable()) GTEST_SKIP() << disco.skipped();
+    const fs::path file = fs::path(disco.mountPoint()) / "KOVEL09.INI";
+    ASSERT_TRUE(write(file, "Instalacion", "PrimeraVez", "S", NewFile::Private));
+    ASSERT_TRUE(write(file, "Instalacion", "PrimeraVez", "N", NewFile::Private));
+    ASSERT_TRUE(write(file, "Opciones", "Idioma", "E"));
+    EXPECT_EQ(readFile(file), "[Instalacion]\r\nPrimeraVez=N\r\n[Opciones]\r\nIdioma=E\r\n");
+}
 
 TEST_F(IniFile, WritesChangeOnlyTheirLine)
 {

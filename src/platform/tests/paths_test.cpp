@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,14 +44,94 @@ TEST(Paths, InstallFolderIsTheParentOfTheExecutablesFolderUnlessConfigured)
     EXPECT_EQ(paths::installFolder(), "/opt/kovel");
 }
 
-TEST(Paths, DataFolderDefaultsToTheXdgDataFolderOfHomeAndIsCreatedPrivate)
+TEST(Paths, DataFolderDefaultsToTheXdgDataFolderOfHomeAndIsCreatedPrivateAtTheStart)
 {
     CleanEnvironment env;
     std::string expected = env.home / ".local/share/kovel";
     EXPECT_EQ(paths::dataFolder(), expected);
+    EXPECT_FALSE(std::filesystem::exists(env.home / ".local")) << "named, not made";
+    testing::RecordingMessageBoxes cajas;
+    EXPECT_TRUE(paths::prepareDataFolder());
+    EXPECT_TRUE(cajas.boxes().empty());
     EXPECT_TRUE(std::filesystem::is_directory(expected));
     EXPECT_EQ(fileMode(expected), 0700u);
     EXPECT_EQ(fileMode(env.home / ".local"), 0700u);
+}
+
+// The data folder is made once, at the start: the default one with its
+// parents, one the user gave only where its parent is there. A parent
+// missing (a disk not connected) makes nothing and is told in one box, in
+// both languages, naming the data folder and the folder that is missing.
+TEST(Paths, TheDataFolderIsMadeAtTheStartOnlyWhereItsParentIsThere)
+{
+    struct Caso {
+        const char* caso;
+        const char* dada;      // KOVEL_DATA_DIR under the home folder, or "" for the default
+        const char* antes;     // a folder made first, under the home folder ("" none)
+        const char* fichero;   // a file put at the data folder's place ("" none)
+        bool hecha;
+        const char* falta;     // the folder the box names as missing, "" for no box of that kind
+    };
+    const Caso casos[] = {
+        {"the default folder, no parent there", "", "", "", true, ""},
+        {"a given folder whose parent is there", "disco/KOVEL", "disco", "", true, ""},
+        {"a given folder already there", "disco/KOVEL", "disco/KOVEL", "", true, ""},
+        {"the disk not connected: its mount point missing", "media/usb/KOVEL", "media", "", false, "media/usb"},
+        {"two levels missing", "media/usb/datos/KOVEL", "", "", false, "media"},
+        {"a file where the folder should be", "disco/KOVEL", "disco", "disco/KOVEL", false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CleanEnvironment env;
+        std::optional<ScopedEnv> dada;
+        if (*c.dada) dada.emplace("KOVEL_DATA_DIR", env.home / c.dada);
+        if (*c.antes) std::filesystem::create_directories(env.home / c.antes);
+        if (*c.fichero) testing::writeFile(env.home / c.fichero, "x");
+        const auto antes = testing::folderContents(env.home.path());
+        testing::RecordingMessageBoxes cajas;
+        EXPECT_EQ(paths::prepareDataFolder(), c.hecha);
+        EXPECT_EQ(std::filesystem::is_directory(paths::dataFolder()), c.hecha);
+        if (c.hecha) {
+            EXPECT_TRUE(cajas.boxes().empty());
+            if (!*c.antes || std::string(c.antes) != c.dada) EXPECT_EQ(fileMode(paths::dataFolder()), 0700u);
+            continue;
+        }
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        const std::string texto = cajas.boxes().front().text;
+        EXPECT_EQ(cajas.boxes().front().icon, MsgIcon::Critical);
+        EXPECT_NE(texto.find("'" + paths::dataFolder() + "'"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("El programa no se iniciará."), std::string::npos) << texto;
+        EXPECT_NE(texto.find("Programa ez da abiaraziko."), std::string::npos) << texto;
+        if (*c.falta) {
+            const std::string falta = "'" + (env.home / c.falta) + "'";
+            EXPECT_NE(texto.find("falta la carpeta " + falta), std::string::npos) << texto;
+            EXPECT_NE(texto.find("ez dago " + falta + " karpeta"), std::string::npos) << texto;
+            EXPECT_NE(texto.find("No se ha creado ninguna carpeta."), std::string::npos) << texto;
+        } else {
+            EXPECT_NE(texto.find("No se puede crear la carpeta de datos"), std::string::npos) << texto;
+            EXPECT_NE(texto.find("Ezin da datuen karpeta"), std::string::npos) << texto;
+        }
+        EXPECT_EQ(testing::folderContents(env.home.path()), antes) << "something was made";
+    }
+}
+
+// Once the start made it, nothing makes the data folder again: a data
+// folder gone while the program runs (its disk pulled out) is not made
+// anew on the bare mount point by whatever asks where it is.
+TEST(Paths, ADataFolderGoneWhileTheProgramRunsIsNeverMadeAgain)
+{
+    CleanEnvironment env;
+    std::filesystem::create_directories(env.home / "disco");
+    ScopedEnv dada("KOVEL_DATA_DIR", env.home / "disco/KOVEL");
+    testing::RecordingMessageBoxes cajas;
+    ASSERT_TRUE(paths::prepareDataFolder());
+    std::filesystem::remove(env.home / "disco/KOVEL");
+    EXPECT_EQ(paths::dataFolder(), env.home / "disco/KOVEL");
+    EXPECT_EQ(paths::windowsFolder(), env.home / "disco/KOVEL");
+    EXPECT_EQ(paths::systemFolder(), env.home / "disco/KOVEL");
+    paths::configFolder();
+    EXPECT_EQ(testing::folderContents(env.home / "disco"), std::vector<std::string>{});
+    EXPECT_TRUE(cajas.boxes().empty());
 }
 
 TEST(Paths, DataFolderFollowsXdgDataHomeAndThenKovelDataDir)
@@ -64,6 +145,8 @@ TEST(Paths, DataFolderFollowsXdgDataHomeAndThenKovelDataDir)
     }
     ScopedEnv own("KOVEL_DATA_DIR", env.home / "office/datos/");
     EXPECT_EQ(paths::dataFolder(), env.home / "office/datos");
+    std::filesystem::create_directories(env.home / "office");
+    EXPECT_TRUE(paths::prepareDataFolder());
     EXPECT_EQ(fileMode(env.home / "office/datos"), 0700u);
 }
 
@@ -93,6 +176,7 @@ TEST(Paths, RelativeFoldersOfTheEnvironmentAreTakenFromTheCurrentFolder)
     ScopedEnv xc("XDG_CONFIG_HOME", "config");
     EXPECT_EQ(paths::installFolder(), actual / "inst");
     EXPECT_EQ(paths::dataFolder(), actual / "datos");
+    EXPECT_TRUE(paths::prepareDataFolder());
     EXPECT_TRUE(std::filesystem::is_directory(actual / "datos"));
     EXPECT_EQ(paths::windowsFolder(), actual / "datos/../win");
     EXPECT_EQ(paths::systemFolder(), actual / "sis");
@@ -199,7 +283,8 @@ TEST(Paths, ConfigFolderIsUnderTheXdgConfigFolder)
 {
     CleanEnvironment env;
     EXPECT_EQ(paths::configFolder(), env.home / ".config/kovel");
-    EXPECT_EQ(fileMode(env.home / ".config/kovel"), 0700u);
+    // Only read: asking where it is makes nothing.
+    EXPECT_FALSE(std::filesystem::exists(env.home / ".config"));
     ScopedEnv xdg("XDG_CONFIG_HOME", env.home / "cfg");
     EXPECT_EQ(paths::configFolder(), env.home / "cfg/kovel");
 }

@@ -47,7 +47,11 @@ int main(int argc, char** argv)
     kovel::setDefaultMessageTitle("TORMIK09");
     const bool pantalla = tormik::programa::booHayPantalla();
     tormik::programa::InstalarVentanas(pantalla);
-    // The working folder first: every start clears what ended runs left.
+    // The data folder is made here once, never again while the program
+    // runs: on a disk that went away it is not made anew on the bare mount
+    // point, and a disk not connected at the start is said so.
+    if (!kovel::paths::prepareDataFolder()) return tormik::SalidaSinArranque;
+    // The working folder next: every start clears what ended runs left.
     if (!kovel::paths::prepareTempFolder()) return tormik::SalidaSinArranque;
     // A run is one step for the user: its folder lost is told once.
     kovel::tellLostWorkingFolderOnce();

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace kovel;
 using namespace kovel::testing;
@@ -228,6 +229,24 @@ TEST_F(GestorXML, AFullDiskForTheNetFileNamesItAndTheLackOfRoom)
     EXPECT_FALSE(files::exists(net));
     EXPECT_TRUE(saveMessageBoxPicture(boxes.boxes()[0], "C", "fichero_internet_disco_lleno_C"));
     EXPECT_TRUE(saveMessageBoxPicture(boxes.boxes()[0], "E", "fichero_internet_disco_lleno_E"));
+}
+
+// The internet file goes to the data folder's "Zerbinet", held as the
+// PDFs of the same folder are: a folder that shows itself open to all (as
+// every folder of an exFAT or NTFS disk through FUSE does) takes it, as
+// before the archive's folder was held.
+TEST_F(GestorXML, TheNetFileIsWrittenInAFolderOpenToAllAsTheDataFoldersOtherOutputsAre)
+{
+    clsGestor_XML g;
+    ejemplo(g);
+    const std::string carpeta = dir / "Zerbinet";
+    std::filesystem::create_directories(carpeta);
+    ::chmod(carpeta.c_str(), 0777);
+    const std::string net = carpeta + "/2010T03i12345678.303";
+    ASSERT_TRUE(g.booGenerarFichero(net, valores({{1, "2"}}), false, 2, true))
+        << (boxes.boxes().empty() ? "" : boxes.boxes()[0].text);
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_TRUE(files::exists(net));
 }
 
 TEST_F(GestorXML, WithoutPackingTheNetFileEqualsTheCopy)

@@ -365,7 +365,7 @@ void SalidaImpresoraQt::Impresora_FinDocumento()
             const int motivo = motivoEscritura(pdf) != 0 ? ENOSPC : terminado ? EIO : 0;
             // Nothing of a failed document is left to be taken for a good one.
             if (!pdf.empty())
-                ::unlink(pdf.c_str());
+                kovel::printers::discardPdf(pdf);
             if (m_fallo) {
                 m_booFalloTerminado = true;
                 return;
@@ -373,8 +373,16 @@ void SalidaImpresoraQt::Impresora_FinDocumento()
             m_booFalloTerminado = true;
             fallar(pdf.empty() ? m_strActual : pdf, motivo);
         }
-        if (!pdf.empty())
-            m_colPdf.push_back(pdf);
+        if (!pdf.empty()) {
+            // Whole on the disk, then named: a PDF is never cut under its name.
+            int motivo = 0;
+            const std::string hecho = kovel::printers::finishPdf(pdf, &motivo);
+            if (hecho.empty()) {
+                m_booFalloTerminado = true;
+                fallar(kovel::printers::pdfFolder(), motivo);
+            }
+            m_colPdf.push_back(hecho);
+        }
     });
 }
 

@@ -149,6 +149,8 @@ void EntornoZEV::SetUp()
     std::filesystem::create_directories(carpeta / "tmp");
     m_entorno.push_back(std::make_unique<kovel::testing::ScopedEnv>("TMPDIR", carpeta / "tmp"));
     m_entorno.push_back(std::make_unique<kovel::testing::ScopedEnv>("KOVEL_DATA_DIR", carpeta / "datos"));
+    // Made as a program's start makes it: nothing later does.
+    kovel::paths::prepareDataFolder();
     m_entorno.push_back(std::make_unique<kovel::testing::ScopedEnv>("KOVEL_ZEV_KEY", std::string(kClavePrueba)));
     tmp = kovel::paths::tempFolder();
     biblioteca = carpeta / "biblioteca";

@@ -6,6 +6,7 @@
 #include "common/zeg_fic.h"
 #include "common/zeg_fini.h"
 #include "platform/error_trap.h"
+#include "platform/gui/file_windows.h"
 #include "platform/message_box.h"
 #include "platform/runtime_error.h"
 #include "platform/value.h"
@@ -307,14 +308,16 @@ bool F_DOC_ZEV::booAbrirDocumento(const std::string& p_strArchivo, bool p_booMos
     Form_Load();
     std::string archivo = p_strArchivo;
     if (archivo.empty()) {
-        QFileDialog dlg(isVisible() ? this : nullptr);
-        dlg.setObjectName("Dlg");
-        dlg.setAcceptMode(QFileDialog::AcceptOpen);
-        dlg.setFileMode(QFileDialog::ExistingFile);
-        prepararDialogoZEV(dlg, strCarpetaAbrir(), QStringLiteral("Impresos"));
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        QFileDialog* dlg = kovel::file_windows::make(isVisible() ? this : nullptr);
+        dlg->setObjectName("Dlg");
+        dlg->setAcceptMode(QFileDialog::AcceptOpen);
+        dlg->setFileMode(QFileDialog::ExistingFile);
+        prepararDialogoZEV(*dlg, strCarpetaAbrir(), QStringLiteral("Impresos"));
+        const bool elegido = dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty();
+        if (elegido) archivo = dlg->selectedFiles().first().toStdString();
+        kovel::file_windows::release(dlg);
+        if (!elegido)
             return false;
-        archivo = dlg.selectedFiles().first().toStdString();
     }
     strCarpetaAbrir(ZEG_FIC::strExtraerRuta(archivo, true));
 
@@ -511,16 +514,18 @@ void F_DOC_ZEV::Guardar()
     clsDocZEV* doc = objDocZEV();
     std::string archivo;
     {
-        QFileDialog dlg(this);
-        dlg.setObjectName("Dlg");
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setFileMode(QFileDialog::AnyFile);
+        QFileDialog* dlg = kovel::file_windows::make(this);
+        dlg->setObjectName("Dlg");
+        dlg->setAcceptMode(QFileDialog::AcceptSave);
+        dlg->setFileMode(QFileDialog::AnyFile);
         // The window asks itself before replacing a file.
-        dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-        prepararDialogoZEV(dlg, strCarpetaGuardar(), QStringLiteral("Archivos de impresos"));
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        dlg->setOption(QFileDialog::DontConfirmOverwrite, true);
+        prepararDialogoZEV(*dlg, strCarpetaGuardar(), QStringLiteral("Archivos de impresos"));
+        const bool elegido = dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty();
+        if (elegido) archivo = dlg->selectedFiles().first().toStdString();
+        kovel::file_windows::release(dlg);
+        if (!elegido)
             return;
-        archivo = dlg.selectedFiles().first().toStdString();
     }
     if (archivo.empty())
         return;

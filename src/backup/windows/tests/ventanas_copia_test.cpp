@@ -3,7 +3,10 @@
 // an unready drive) and the contents report F_INFORME_CS on a generated
 // database (texts, hidden presenter row, column titles by language, amount
 // mode, the sort by header clicks, the widths kept, Accept asking first).
-// Each window leaves a picture in both languages.
+// Each window leaves a picture in both languages. With a mounted volume that
+// does not answer (a FUSE daemon stopped), both file windows still open at
+// once, list the folder that holds its mount point, and show the volume as
+// not answering when it is picked, within the bound.
 #include "backup/windows/f_elegir.h"
 #include "backup/windows/f_guardar.h"
 #include "backup/windows/f_informe_cs.h"
@@ -12,6 +15,7 @@
 #include "common/zeg_fini.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/fuse_mount.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
@@ -28,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -168,6 +173,96 @@ TEST(VentanaElegir, AnUnreadyDriveOffersRetryAndCancelThenGoesBack)
     f.Unidad->setCurrentIndex(f.Unidad->count() - 1);
     f.UnidadChange();
     EXPECT_EQ(cajas.boxes().back().text, "Unidad no preparada: /no/montada");
+}
+
+TEST(VentanasCopia, AVolumeThatDoesNotAnswerNeverHoldsTheWindowsUp)
+{
+    using Reloj = std::chrono::steady_clock;
+    t::ScratchFolder dir;
+    t::RecordingMessageBoxes cajas;
+    t::FuseMount montaje(dir / "red");
+    if (!montaje.usable()) GTEST_SKIP() << t::kFuseMountSkipped;
+    const std::string padre = fs::canonical(dir.path()).string();
+    const QString red = QString::fromStdString(fs::canonical(montaje.folder()).string());
+    montaje.stop();
+    // Opening, the drive picked, the mount point clicked in the folder list:
+    // each within the bound and a margin for a loaded machine.
+    constexpr auto kPaso = std::chrono::milliseconds(3000);
+    auto indiceDe = [&](QComboBox* cbo) { return cbo->findData(red); };
+    auto entradaDe = [&](QListWidget* lista) -> QListWidgetItem* {
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->item(i)->data(Qt::UserRole).toString() == red) return lista->item(i);
+        return nullptr;
+    };
+    const struct {
+        const char* idioma;
+        const char* marca;
+        const char* caja;
+    } casos[] = {
+        {"C", " (No responde)", "Unidad no preparada: "},
+        {"E", " (Ez du erantzuten)", "Unitatea ez dago prest.: "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        {
+            auto inicio = Reloj::now();
+            F_GUARDAR f;
+            f.strIdioma = c.idioma;
+            f.strPathDefecto = padre;
+            f.strArchivoDefecto = "copia";
+            f.show();
+            QApplication::processEvents();
+            EXPECT_LT(Reloj::now() - inicio, kPaso) << "opening";
+            EXPECT_EQ(f.Carpeta->strPath().toStdString(), padre);
+            QListWidgetItem* punto = entradaDe(f.Carpeta);
+            ASSERT_NE(punto, nullptr) << "the mount point is listed";
+            const int i = indiceDe(f.Unidad);
+            ASSERT_GE(i, 0) << "the volume is in the drive list";
+            EXPECT_EQ(f.Unidad->itemText(i), red) << "not asked before it is picked";
+            inicio = Reloj::now();
+            f.Unidad->setCurrentIndex(i);
+            emit f.Unidad->activated(i);
+            EXPECT_LT(Reloj::now() - inicio, kPaso) << "the drive picked";
+            EXPECT_EQ(f.Unidad->itemText(i), red + c.marca);
+            EXPECT_EQ(f.Carpeta->strPath().toStdString(), padre) << "the folder list stays";
+            inicio = Reloj::now();
+            emit f.Carpeta->itemClicked(punto);
+            EXPECT_LT(Reloj::now() - inicio, kPaso) << "the mount point clicked";
+            EXPECT_EQ(f.Carpeta->strPath().toStdString(), padre);
+            t::saveWindowPicture(&f, std::string("F_GUARDAR_sin_respuesta_") + c.idioma);
+            f.cmdAceptar->click();
+            EXPECT_EQ(f.strArchivoEscogido(), padre + "/copia.ZEV");
+        }
+        {
+            auto inicio = Reloj::now();
+            F_ELEGIR f;
+            f.strIdioma = c.idioma;
+            f.strPathDefecto = padre;
+            f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun  kopia");
+            f.show();
+            QApplication::processEvents();
+            EXPECT_LT(Reloj::now() - inicio, kPaso) << "opening";
+            EXPECT_NE(entradaDe(f.Carpeta), nullptr) << "the mount point is listed";
+            const int antes = f.Unidad->currentIndex();
+            const int i = indiceDe(f.Unidad);
+            ASSERT_GE(i, 0);
+            cajas.clear();
+            cajas.answer(kovel::MsgAnswer::Retry);
+            cajas.answer(kovel::MsgAnswer::Cancel);
+            inicio = Reloj::now();
+            f.Unidad->setCurrentIndex(i);
+            emit f.Unidad->activated(i);
+            EXPECT_LT(Reloj::now() - inicio, kPaso) << "the drive picked, then tried again";
+            ASSERT_EQ(cajas.boxes().size(), 2u);
+            EXPECT_EQ(cajas.boxes()[0].text, c.caja + (red + c.marca).toStdString());
+            EXPECT_EQ(cajas.boxes()[0].buttons, kovel::MsgButtons::RetryCancel);
+            EXPECT_EQ(f.Unidad->currentIndex(), antes) << "Cancel goes back to the folder's drive";
+            EXPECT_EQ(f.Unidad->itemText(i), red + c.marca);
+            t::saveMessageBoxPicture(cajas.boxes()[0], c.idioma, std::string("F_ELEGIR_sin_respuesta_caja_") + c.idioma);
+            f.Unidad->setCurrentIndex(i);
+            t::saveWindowPicture(&f, std::string("F_ELEGIR_sin_respuesta_") + c.idioma);
+        }
+    }
 }
 
 struct InformeCopiaVentana : ::testing::Test {

@@ -14,6 +14,7 @@
 #include "filing/windows/f_seleccion.h"
 #include "filing/windows/f_zerbinet.h"
 #include "filing/windows/ventanas.h"
+#include "platform/files.h"
 #include "platform/gui/printer_list.h"
 #include "platform/process.h"
 
@@ -158,6 +159,12 @@ TEST_F(EjecucionSeleccion, ThePrintListButtonPrintsEveryLoadedReturnToPdf)
     gpre::InstalarImpresoraListado({});
 
     ASSERT_FALSE(ruta.empty());
+    // Drawn under a temporary name, the list took its own name once whole:
+    // the one PDF of the folder.
+    EXPECT_FALSE(kovel::files::exists(ruta)) << ruta;
+    const auto pdfs = kovel::files::listFolder(carpeta / "pdf", "*.pdf");
+    ASSERT_TRUE(pdfs && pdfs->size() == 1u);
+    ruta = carpeta / ("pdf/" + pdfs->front());
     // The user is told which file the list went to.
     EXPECT_EQ(cajasVistas(), std::vector<std::string>{"Imprimir Lista"});
     const std::string texto = carpeta / "lista.txt";

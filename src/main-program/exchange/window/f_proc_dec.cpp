@@ -12,6 +12,7 @@
 #include "main-program/startup/kovel_main.h"
 #include "platform/database.h"
 #include "platform/error_trap.h"
+#include "platform/gui/file_windows.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,13 +65,13 @@ F_PROC_DEC::F_PROC_DEC(QWidget* parent)
     connect(lvDeclaraciones()->header(), &QHeaderView::sectionClicked, this, [this](int c) { m_lista->ColumnClick(c); });
 
     fnElegirFichero = [this](const std::string& carpeta) {
-        const QString r = QFileDialog::getOpenFileName(
+        const QString r = kovel::file_windows::openFileName(
             this, QString(), q(carpeta), q(strMensaje(1) + " (*.QMX *.qmx);;" + strMensaje(2) + " (*)"));
         return r.toStdString();
     };
     fnGuardarFichero = [this](const std::string& carpeta, const std::string& nombre) {
-        const QString r = QFileDialog::getSaveFileName(this, q(strMensaje(9)), q(carpeta + "/" + nombre),
-                                                       q(strMensaje(1) + " (*.QMX *.qmx)"));
+        const QString r = kovel::file_windows::saveFileName(this, q(strMensaje(9)), q(carpeta + "/" + nombre),
+                                                            q(strMensaje(1) + " (*.QMX *.qmx)"));
         return r.toStdString();
     };
 }

@@ -27,6 +27,7 @@
 #include "platform/testing/eventually.h"
 #include "platform/testing/folder_traps.h"
 #include "platform/testing/free_port.h"
+#include "platform/testing/fuse_mount.h"
 #include "platform/testing/lost_working_folder.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/temp_places.h"
@@ -143,21 +144,23 @@ protected:
     // Started with the user's steps (see the library's KOVEL_CONDUCTOR_PASOS)
     // up to a question or window it leaves open, pictured in `p_strFoto`;
     // the boxes are the program's own, not answered for it.
-    void ArrancarHasta(Copia& c, const std::string& p_strPasos, const std::string& p_strFoto)
+    void ArrancarHasta(Copia& c, const std::string& p_strPasos, const std::string& p_strFoto,
+                       const std::vector<std::string>& p_colMas = {})
     {
-        Lanzar(c, p_strPasos, p_strFoto);
+        Lanzar(c, p_strPasos, p_strFoto, p_colMas);
         ASSERT_TRUE(t::eventually([&] { return t::readFile(c.traza).find("abierta ") != std::string::npos; }, kEspera))
             << t::readFile(c.traza) << t::readFile(c.traza + ".err");
     }
     // The same, without waiting for the program to get there.
-    void Lanzar(Copia& c, const std::string& p_strPasos, const std::string& p_strFoto)
+    void Lanzar(Copia& c, const std::string& p_strPasos, const std::string& p_strFoto,
+                const std::vector<std::string>& p_colMas = {})
     {
         std::filesystem::remove(c.traza);
+        std::vector<std::string> mas{"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR), "KOVEL_CONDUCTOR_PASOS=" + p_strPasos,
+                                     "KOVEL_CONDUCTOR_FOTO=" + p_strFoto, "KOVEL_RESPUESTA_INSTALACION"};
+        mas.insert(mas.end(), p_colMas.begin(), p_colMas.end());
         c.pid = kovel::process::start({"sh", "-c", "exec \"$0\" 2>>\"$1\"", KOVEL_PROGRAMA, c.traza + ".err"}, nullptr,
-                                      Entorno(c, {"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR),
-                                                  "KOVEL_CONDUCTOR_PASOS=" + p_strPasos,
-                                                  "KOVEL_CONDUCTOR_FOTO=" + p_strFoto,
-                                                  "KOVEL_RESPUESTA_INSTALACION"}))
+                                      Entorno(c, std::move(mas)))
                     .value_or(0);
         ASSERT_GT(c.pid, 0);
         m_iniciados.push_back(c.pid);
@@ -663,6 +666,59 @@ TEST_F(Interrupcion, AnEndRequestNeverConfirmsAQuestionOrAcceptsAWindow)
         EXPECT_EQ(ficheros(a.pdf), 0) << "nothing printed";
         EXPECT_EQ(ficheros(a.datos + "/Zerbinet"), 0) << "an internet file in the folder the user uploads from";
         EXPECT_FALSE(fs::exists(instalado)) << "the installer ran";
+        EXPECT_TRUE(fs::exists(foto));
+        EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
+    }
+}
+
+// A mounted volume that does not answer (a FUSE daemon stopped before the
+// program starts): the backup window shows it as not answering once picked,
+// the restore's window tells it in its box, the import's file window opens
+// beside its mount point; asked to end at each, the program ends at once.
+TEST_F(Interrupcion, AnEndRequestBesideAVolumeThatDoesNotAnswerEndsTheProgram)
+{
+    Copia a = Preparar("sin_respuesta");
+    const std::string bd = a.datos + "/DEDIVE09.MDB";
+    // The work database as a start leaves it.
+    ASSERT_EQ(Ejecutar(a, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0);
+    const std::string casa = m_carpeta / "casa";
+    kovel::testing::FuseMount montaje(casa + "/red");
+    if (!montaje.usable()) GTEST_SKIP() << kovel::testing::kFuseMountSkipped;
+    const std::string red = fs::canonical(montaje.folder()).string();
+    montaje.stop();
+    const struct {
+        const char* caso;
+        std::string pasos;
+        const char* abierta;
+        const char* dice;   // what the trace notes of it
+    } casos[] = {
+        {"backup: the drive picked", "menu,mnuHacerCop,0;escoger,F_GUARDAR,Unidad," + red + ";", "F_GUARDAR", ""},
+        {"restore: the drive picked", "menu,mnuRecuperarCop,0;escoger,F_ELEGIR,Unidad," + red + ";", "caja",
+         "(No responde)"},
+        {"import: the file window", "menu,mnuImportar,0;pulsar,F_PROC_DEC,cmd,0;", "fichero", ""},
+    };
+    const std::string fotos = carpetaFotos(m_carpeta / "fotos");
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string antes = t::readFile(bd);
+        const std::string foto = fotos + "/fin_pedido_sin_respuesta_" + std::to_string(++n) + ".png";
+        // The import's file window opens in the home folder, which holds
+        // the mount point.
+        const auto lanzado = Reloj::now();
+        ArrancarHasta(a, c.pasos + "abierta," + c.abierta, foto, {"HOME=" + casa});
+        // A start and a few steps; far below the time the stopped mount is
+        // left stopped for (FuseMount::stop).
+        EXPECT_LT(Reloj::now() - lanzado, std::chrono::seconds(25)) << "the window waited for the volume";
+        const std::string traza = t::readFile(a.traza);
+        EXPECT_NE(traza.find(std::string("abierta ") + c.abierta + ":"), std::string::npos) << traza;
+        EXPECT_NE(traza.find(c.dice), std::string::npos) << traza;
+        ASSERT_EQ(::kill(a.pid, SIGTERM), 0);
+        const auto pedido = Reloj::now();
+        EXPECT_EQ(kovel::process::waitFor(a.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM))
+            << traza << t::readFile(a.traza + ".err");
+        EXPECT_LT(Reloj::now() - pedido, std::chrono::seconds(8)) << "the end waited for the volume";
+        EXPECT_TRUE(t::readFile(bd) == antes) << "the work database changed";
         EXPECT_TRUE(fs::exists(foto));
         EXPECT_EQ(t::folderContents(temporal()), std::vector<std::string>{});
     }

@@ -9,6 +9,7 @@
 #include "declaraciones_prueba.h"
 
 #include "build_paths.h"
+#include "registro_cortes.h"
 
 #include "filing/windows/f_avisoformapago.h"
 #include "filing/windows/f_impresora.h"
@@ -749,6 +750,72 @@ TEST_F(ExtremoPresentacion, A303FiledByInternetFromItsContainerGivesTheZipAndIsS
     EXPECT_EQ(valor("SELECT DESTINO || DOMICILIACION FROM DECLARACIONES"), "IN");
 
     EXPECT_EQ(zipsComprobados(), 1);
+}
+
+// An internet run over the internet file an earlier run left, its print
+// module killed at a sample of its writes (a library loaded into it), and
+// the same run's writes recorded for the states a power cut leaves: the
+// return is stamped "I" only with a whole internet file under its name, no
+// file is cut under its own name, and the internet file lasts before the
+// stamp's commit can.
+TEST_F(ExtremoPresentacion, AnInternetRunCutAtAnyWriteNeverStampsAReturnWithoutItsWholeInternetFile)
+{
+    auto datos = limpia();
+    const std::string zerbinet = m_carpeta / "datos/Zerbinet";
+    const auto correr = [&](long p_lngEn, const std::string& p_strRegistro) {
+        t::ScopedEnv precarga("LD_PRELOAD", std::string(KOVEL_CORTE));
+        t::ScopedEnv carpeta("KOVEL_CORTE_CARPETA", m_carpeta.path());
+        t::ScopedEnv programa("KOVEL_CORTE_PROGRAMA", std::string("TORMIK09"));
+        t::ScopedEnv en("KOVEL_CORTE_EN", p_lngEn > 0 ? std::to_string(p_lngEn) : std::string("0"));
+        t::ScopedEnv registro("KOVEL_CORTE_REGISTRO", p_strRegistro);
+        opciones({});
+        vigilar();
+        auto presentacion = componentes::CrearPresentacion();
+        presentacion->strIdioma("C");
+        bool refrescar = false;
+        const bool hecho = presentacion->booRealizarPresentacion(datos, "I", refrescar, nullptr);
+        m_vigia.stop();
+        QObject::disconnect(&m_vigia, nullptr, nullptr, nullptr);
+        return hecho;
+    };
+    // The earlier run's file, then a whole run over it, recorded.
+    ASSERT_TRUE(correr(0, m_carpeta / "antes.txt"));
+    ASSERT_EQ(zipsComprobados(), 1);
+    ejecutar("UPDATE DECLARACIONES SET DESTINO = '-'");
+    const auto iniciales = registro_cortes::nombresIniciales(m_carpeta.path());
+    const std::string grabado = m_carpeta / "registro.txt";
+    ASSERT_TRUE(correr(0, grabado));
+    EXPECT_EQ(valor("SELECT DESTINO FROM DECLARACIONES"), "I");
+    ASSERT_EQ(zipsComprobados(), 1);
+    const auto llamadas = registro_cortes::leerRegistro(grabado);
+    const long suyas = std::count_if(llamadas.begin(), llamadas.end(),
+                                     [](const registro_cortes::Llamada& c) { return c.programa == "TORMIK09"; });
+    ASSERT_GT(suyas, 6);
+    EXPECT_TRUE(std::any_of(llamadas.begin(), llamadas.end(), [](const registro_cortes::Llamada& c) {
+        return c.op == 'R' && c.b.rfind("datos/Zerbinet/", 0) == 0;
+    })) << "the internet file is named once whole";
+    const auto cortados = registro_cortes::cortadosTrasApagon(iniciales, llamadas, "tmp/");
+    EXPECT_TRUE(cortados.empty()) << cortados.size() << " states, the first: " << cortados.front();
+    const auto sinFirmar = registro_cortes::salidasSinFirmar(
+        iniciales, llamadas, [](const std::string& n) { return n.rfind("datos/Zerbinet/", 0) == 0; });
+    EXPECT_TRUE(sinFirmar.empty()) << sinFirmar.size() << " cases, the first: " << sinFirmar.front();
+
+    // Killed at a sample of the print module's calls.
+    constexpr int kMuestras = 6;
+    for (int i = 1; i <= kMuestras; ++i) {
+        const long en = i * suyas / (kMuestras + 1);
+        SCOPED_TRACE("the print module killed at its call " + std::to_string(en) + " of " + std::to_string(suyas));
+        ejecutar("UPDATE DECLARACIONES SET DESTINO = '-'");
+        correr(en, "");
+        const std::string destino = valor("SELECT DESTINO FROM DECLARACIONES");
+        int enteros = 0;
+        for (const auto& f : std::filesystem::directory_iterator(zerbinet)) {
+            const bool entero = kovel::process::run({"unzip", "-tq", f.path().string()}).value_or(-1) == 0;
+            EXPECT_TRUE(entero || registro_cortes::esTemporal(f.path().string())) << f.path() << " cut under its name";
+            enteros += entero ? 1 : 0;
+        }
+        if (destino == "I") EXPECT_EQ(enteros, 1) << "stamped I without its whole internet file";
+    }
 }
 
 // The information sheet of an internet run cannot be printed: the print

@@ -9,6 +9,8 @@
 #include "platform/run_time_texts.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/full_disk.h"
+#include "platform/testing/fuse_mount.h"
+#include "platform/testing/modal_window.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
@@ -16,10 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -69,6 +73,35 @@ TEST(VentanaBuscarBD, PathMustExistAndCarryTheExpectedName)
     EXPECT_TRUE(v.booAceptado);
     EXPECT_EQ(v.strBDE, buena);
     EXPECT_EQ(boxes.boxes().size(), 2u);
+}
+
+// The browse button's file window beside a mounted volume that does not
+// answer (a FUSE daemon stopped, its mount point in the folder shown):
+// it opens, the file is chosen in it, and it goes within the bound.
+TEST(VentanaBuscarBD, TheFileWindowBesideAVolumeThatDoesNotAnswerOpensAndGoes)
+{
+    ScratchFolder dir;
+    RecordingMessageBoxes boxes;
+    const std::string anterior = dir.write("KOVELW08.MDB", "x");
+    FuseMount montaje(dir / "red");
+    if (!montaje.usable()) GTEST_SKIP() << kFuseMountSkipped;
+    montaje.stop();
+    F_BUSCAR_BD v;
+    v.strAplicacion = "Vavide ZID";
+    v.strBDE = anterior;
+    v.show();
+    bool abierta = false;
+    onModalWindow<QFileDialog>([&](QFileDialog* d) {
+        abierta = true;
+        saveWindowPicture(d, "F_BUSCAR_BD_fichero_sin_respuesta");
+        if (auto* nombre = d->findChild<QLineEdit*>("fileNameEdit")) nombre->setText("KOVELW08.MDB");
+        QTimer::singleShot(0, d, &QDialog::accept);
+    });
+    const auto inicio = std::chrono::steady_clock::now();
+    v.findChild<QPushButton*>("cmdExaminar")->click();
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(4));
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(v.findChild<QLineEdit*>("txtRuta")->text().toStdString(), fs::canonical(anterior).string());
 }
 
 class VentanaImportar : public ::testing::Test {

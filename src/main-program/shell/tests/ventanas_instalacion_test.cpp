@@ -4,6 +4,7 @@
 #include "main-program/shell/ventanas_instalacion.h"
 
 #include "common/widgets/controls.h"
+#include "platform/testing/fuse_mount.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/returns_reaching.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -163,6 +165,61 @@ TEST(VentanaSelecDirect, TextsFoldersRootsAndANewFolder)
     EXPECT_FALSE(c.booAceptado);
 }
 
+// A mounted volume that does not answer (a FUSE daemon stopped): the folder
+// chooser still opens at once on the folder that holds its mount point; the
+// mount point clicked, or picked as a drive, is told as not answering (the
+// drive's entry says so) within the bound, and the chooser stays where it
+// was.
+TEST(VentanaSelecDirect, AVolumeThatDoesNotAnswerNeverHoldsItUp)
+{
+    using Reloj = std::chrono::steady_clock;
+    ScratchFolder dir;
+    kovel::testing::RecordingMessageBoxes cajas;
+    kovel::testing::FuseMount montaje(dir / "red");
+    if (!montaje.usable()) GTEST_SKIP() << kovel::testing::kFuseMountSkipped;
+    const std::string padre = fs::canonical(dir.path()).string();
+    const std::string red = fs::canonical(montaje.folder()).string();
+    montaje.stop();
+    constexpr auto kPaso = std::chrono::milliseconds(3000);
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool eus = std::string(idioma) == "E";
+        auto inicio = Reloj::now();
+        F_SELECDIRECT v;
+        v.strIdioma = idioma;
+        v.strArchivoDefecto = padre;
+        v.show();
+        QApplication::processEvents();
+        EXPECT_LT(Reloj::now() - inicio, kPaso) << "opening";
+        EXPECT_EQ(v.strCarpeta(), padre);
+        auto* lista = qobject_cast<QListWidget*>(ctl::find(&v, "Dir"));
+        const auto encontradas = lista->findItems("red", Qt::MatchExactly);
+        ASSERT_EQ(encontradas.size(), 1) << "the mount point is listed";
+        cajas.clear();
+        inicio = Reloj::now();
+        emit lista->itemClicked(encontradas.front());
+        EXPECT_LT(Reloj::now() - inicio, kPaso) << "the mount point clicked";
+        EXPECT_EQ(v.strCarpeta(), padre);
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        EXPECT_EQ(cajas.boxes()[0].text, "Not answering: " + red);
+
+        auto* unidades = qobject_cast<QComboBox*>(ctl::find(&v, "DriveListBox"));
+        unidades->addItem(QString::fromStdString(red), QString::fromStdString(red));
+        const int i = unidades->count() - 1;
+        unidades->setCurrentIndex(i);
+        inicio = Reloj::now();
+        emit unidades->activated(i);
+        EXPECT_LT(Reloj::now() - inicio, kPaso) << "the drive picked";
+        EXPECT_EQ(v.strCarpeta(), padre);
+        EXPECT_EQ(unidades->itemText(i).toStdString(), red + (eus ? " (Ez du erantzuten)" : " (No responde)"));
+        ASSERT_EQ(cajas.boxes().size(), 2u);
+        EXPECT_EQ(cajas.boxes()[1].text, "Not answering: " + red);
+        saveWindowPicture(&v, std::string("F_SELECDIRECT_sin_respuesta_") + idioma);
+        kovel::testing::saveMessageBoxPicture(cajas.boxes()[1], idioma,
+                                              std::string("F_SELECDIRECT_sin_respuesta_caja_") + idioma);
+        cmd(&v, 1)->click();
+    }
+}
 
 // By keys: Return on a highlighted folder opens it and goes no further than
 // the list; the window stays open and nothing is chosen until "Seleccionar"

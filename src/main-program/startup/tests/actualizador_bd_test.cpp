@@ -233,7 +233,9 @@ TEST_F(Actualizacion, SwapFailuresLeaveTheNamedFiles)
         bool quedaTrabajo;
         size_t respaldos;
     };
-    const Caso casos[] = {{1, true, 0}, {2, true, 1}, {3, false, 1}};
+    // A failed swap leaves the work database as it was: it is replaced in
+    // one rename, never deleted first.
+    const Caso casos[] = {{1, true, 0}, {2, true, 1}, {3, true, 1}};
     for (const Caso& c : casos) {
         SCOPED_TRACE("swap step " + std::to_string(c.paso));
         fs::remove_all(trabajo.path());

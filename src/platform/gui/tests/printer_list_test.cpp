@@ -5,11 +5,17 @@
 
 #include "platform/testing/scratch_folder.h"
 
+#include "platform/files.h"
+
+#include <QPainter>
+#include <QPagedPaintDevice>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +84,63 @@ TEST(PdfPrinterNames, OneReturnPrintedMoreTimesThanTheNumberedNamesStillGetsAFil
     EXPECT_EQ(otro, carpeta / "pdf/B48123459-303-2010-2.pdf");
     EXPECT_EQ(printers::newPdfPath(&error, "B48123459-303-2010-2"), carpeta / "pdf/B48123459-303-2010-2-2.pdf");
     EXPECT_EQ(printers::newPdfPath(&error, "B48123459-303-2010-2"), carpeta / "pdf/B48123459-303-2010-2-3.pdf");
+}
+
+// A "PDF" job is drawn into a temporary that no listing of the folder's
+// PDFs counts, and takes its name only once whole and flushed: a name taken
+// meanwhile (another job, another workstation) is never replaced, the next
+// number is taken; a job that fails, or a process ended while drawing,
+// leaves no file under a PDF's name, and the next run sweeps its temporary.
+TEST(PdfPrinterNames, AJobsPdfIsNamedOnlyWholeAndNeverOverAnother)
+{
+    t::ScratchFolder carpeta;
+    const t::ScopedEnv pdf("KOVEL_PDF_DIR", std::string(carpeta / "pdf"));
+    printers::Snapshot sistema;
+    printers::Job trabajo = sistema.start(printers::kPdf, "12345678Z-303-2010-3T");
+    ASSERT_TRUE(trabajo.device);
+    ASSERT_FALSE(trabajo.pdfPath.empty());
+    EXPECT_NE(trabajo.pdfPath.substr(trabajo.pdfPath.size() - 4), ".pdf") << trabajo.pdfPath;
+    {
+        QPainter pintor(trabajo.device.get());
+        pintor.drawText(100, 100, "303");
+    }
+    trabajo.device.reset();
+    // Meanwhile another job took the document's name.
+    t::writeFile(carpeta / "pdf/12345678Z-303-2010-3T.pdf", "otro");
+    int error = 0;
+    const std::string hecho = printers::finishPdf(trabajo.pdfPath, &error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(hecho, carpeta / "pdf/12345678Z-303-2010-3T-2.pdf");
+    EXPECT_EQ(t::readFile(carpeta / "pdf/12345678Z-303-2010-3T.pdf"), "otro");
+    EXPECT_EQ(t::readFile(hecho).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(t::fileMode(hecho), 0600);
+    EXPECT_EQ(t::folderContents(carpeta / "pdf"),
+              (std::vector<std::string>{"12345678Z-303-2010-3T-2.pdf", "12345678Z-303-2010-3T.pdf"}));
+
+    // A failed job: nothing left.
+    printers::Job fallido = sistema.start(printers::kPdf, "12345678Z-303-2010-4T");
+    ASSERT_TRUE(fallido.device);
+    fallido.device.reset();
+    printers::discardPdf(fallido.pdfPath);
+    EXPECT_EQ(t::folderContents(carpeta / "pdf").size(), 2u);
+
+    // A process ended while drawing leaves only its temporary, which the
+    // next run's sweep removes.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        printers::Job cortado = printers::Snapshot().start(printers::kPdf, "12345678Z-303-2010-5T");
+        ::_exit(cortado.device ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    const auto tras = t::folderContents(carpeta / "pdf");
+    ASSERT_EQ(tras.size(), 3u);
+    for (const auto& nombre : tras)
+        if (nombre.find("2010-5T") != std::string::npos) EXPECT_NE(nombre.substr(nombre.size() - 4), ".pdf") << nombre;
+    kovel::files::sweepNewFiles(carpeta / "pdf", "*.pdf");
+    EXPECT_EQ(t::folderContents(carpeta / "pdf").size(), 2u);
 }
 
 } // namespace

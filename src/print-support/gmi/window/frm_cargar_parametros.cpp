@@ -2,6 +2,7 @@
 
 #include "common/widgets/controls.h"
 #include "platform/error_trap.h"
+#include "platform/gui/file_windows.h"
 #include "platform/files.h"
 #include "platform/gui/printer_list.h"
 #include "platform/text.h"
@@ -9,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,7 +137,7 @@ bool frmCargarParametros::booCrearControles()
                 auto* caja = static_cast<QLineEdit*>(entrada);
                 connect(boton, &QPushButton::clicked, this, [this, caja] {
                     std::string elegido = m_dialogo ? m_dialogo()
-                                                    : QFileDialog::getOpenFileName(this, "Seleccione un Archivo", {}, "*.*")
+                                                    : kovel::file_windows::openFileName(this, "Seleccione un Archivo", {}, "*.*")
                                                           .toStdString();
                     if (!elegido.empty())
                         caja->setText(QString::fromStdString(elegido));

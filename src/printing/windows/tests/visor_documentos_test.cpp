@@ -19,6 +19,7 @@
 #include "platform/text.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/fuse_mount.h"
 #include "platform/testing/window_picture.h"
 #include "printing/cls_doc_zev.h"
 #include "printing/cls_ftp.h"
@@ -59,6 +60,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -488,6 +490,42 @@ TEST_F(VisorDocumentos, AViewerWithNoDocumentStillOpensAndOnlyFindThePageBoxAndT
     EXPECT_EQ(v->lngNumPaginas(), kPaginas);
     EXPECT_TRUE(habilitado(v.get(), 4));
     EXPECT_TRUE(cajas.boxes().empty());
+}
+
+// Open and Save As beside a mounted volume that does not answer (a FUSE
+// daemon stopped, its mount point in the folder the file windows show):
+// each file window opens, its file is chosen, and it goes within the bound.
+TEST_F(VisorDocumentos, TheFileWindowsBesideAVolumeThatDoesNotAnswerOpenAndGo)
+{
+    auto v = abrir(zev);
+    kovel::testing::FuseMount montaje(carpeta / "red");
+    if (!montaje.usable()) GTEST_SKIP() << kovel::testing::kFuseMountSkipped;
+    montaje.stop();
+    const std::string copia = carpeta / "COPIA_SIN_RESPUESTA.zev";
+    const struct {
+        const char* caso;
+        std::string fichero;
+        std::function<void()> abrirVentana;
+    } casos[] = {
+        {"open", zev, [&] { v->Toolbar1_ButtonClick("ABRIR"); }},
+        {"save as", copia, [&] { v->cmd_Click(0); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        bool abierta = false;
+        alAbrir<QFileDialog>([&](QFileDialog* d) {
+            abierta = true;
+            kovel::testing::saveWindowPicture(d, std::string("f_doc_zev_fichero_sin_respuesta_") + c.caso);
+            d->selectFile(QString::fromStdString(c.fichero));
+            static_cast<QDialog*>(d)->accept();
+        });
+        const auto inicio = std::chrono::steady_clock::now();
+        c.abrirVentana();
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(4));
+        EXPECT_TRUE(abierta);
+        EXPECT_EQ(v->windowTitle().toStdString(), c.fichero);
+    }
+    EXPECT_TRUE(fs::exists(copia));
 }
 
 TEST_F(VisorDocumentos, SaveAsAsksBeforeReplacingAndShowsWhatItWrote)

@@ -14,14 +14,19 @@
 #include "platform/process.h"
 #include "platform/testing/accelerator_keys.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/fuse_mount.h"
+#include "platform/testing/modal_window.h"
 #include "platform/testing/window_picture.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <chrono>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -120,6 +125,43 @@ TEST_F(VentanaIntercambio, ExportWritesTheTickedReturnsToTheChosenFile)
     EXPECT_NE(c[2].find(destino + ".QMX"), std::string::npos) << c[2];
     EXPECT_EQ(kovel::process::run({"unzip", "-tq", destino + ".QMX"}).value_or(-1), 0);
     EXPECT_EQ(kovel::ini::readString(m_carpeta / "IE.INI", "Opciones", "SaveAs", ""), destino + ".QMX");
+}
+
+// The import's and the export's file windows beside a mounted volume that
+// does not answer (a FUSE daemon stopped, its mount point in the folder
+// shown): each opens, its file is chosen in it, and it goes within the
+// bound.
+TEST_F(VentanaIntercambio, TheFileWindowsBesideAVolumeThatDoesNotAnswerOpenAndGo)
+{
+    const std::string fichero = FicheroDeOtraInstalacion();
+    ASSERT_TRUE(arrancar());
+    kovel::testing::FuseMount montaje(m_carpeta / "red");
+    if (!montaje.usable()) GTEST_SKIP() << kovel::testing::kFuseMountSkipped;
+    montaje.stop();
+    const std::string carpeta = fs::canonical(fs::path(fichero).parent_path()).string();
+    auto responder = [](const char* p_strNombre, const char* p_strFoto) {
+        kovel::testing::onModalWindow<QFileDialog>([=](QFileDialog* d) {
+            kovel::testing::saveWindowPicture(d, p_strFoto);
+            if (auto* nombre = d->findChild<QLineEdit*>("fileNameEdit")) nombre->setText(p_strNombre);
+            QTimer::singleShot(0, d, &QDialog::accept);
+        });
+    };
+    bool visto = false;
+    paso("import window", modal<F_PROC_DEC>(), [&](QWidget* w) {
+        auto* v = static_cast<F_PROC_DEC*>(w);
+        responder("DE OTRA.QMX", "F_PROC_DEC_fichero_sin_respuesta");
+        auto inicio = std::chrono::steady_clock::now();
+        EXPECT_EQ(v->fnElegirFichero(carpeta), carpeta + "/DE OTRA.QMX");
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(4)) << "the import's";
+        responder("NUEVO.QMX", "F_PROC_DEC_guardar_sin_respuesta");
+        inicio = std::chrono::steady_clock::now();
+        EXPECT_EQ(v->fnGuardarFichero(carpeta, "NUEVO"), carpeta + "/NUEVO.QMX");
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(4)) << "the export's";
+        visto = true;
+        v->cmd_Click(11);
+    });
+    entrada("mnuImportar")->trigger();
+    EXPECT_TRUE(visto) << ::testing::PrintToString(cajas());
 }
 
 // The list is sorted by the tax number from its first opening, before any

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -86,6 +88,9 @@ bool soloVer()
 //                                focus first, as the user's click gives it
 //   combo,WINDOW,NAME,TEXT       the drop-down list's entry with that text
 //   elegir,WINDOW,NAME,TEXT      the list's entry with that text clicked
+//   escoger,WINDOW,NAME,TEXT     the drop-down list's entry with that text
+//                                picked as the user picks it (the window
+//                                told of the pick)
 //   fichero,PATH                 the file window open: PATH chosen in it
 //   responder,CAPTION            the box open: its button pressed
 //   esperar,WINDOW,NAME,TEXT     until the window's label shows TEXT
@@ -102,6 +107,13 @@ bool soloVer()
 //                                NAME INDEX", "foco -" when none has)
 //   cerrar,WINDOW                the window asked to close, as the window
 //                                manager's close button asks it
+//   cajas,SECONDS                for that long, every message box that
+//                                opens is noted ("caja TITLE / TEXT") and
+//                                answered with its Cancel or No button
+//                                (its only one), as a user who wants out
+//                                answers it; the step
+//                                is taken once the time is over and no box
+//                                waits
 //   abierta,WINDOW[,NAME,TEXT]   once WINDOW ("caja" for a message box) is
 //                                the window waiting for the user (its
 //                                label NAME showing TEXT), it is
@@ -147,8 +159,9 @@ void anotarAbierta(QWidget* p_w, const QString& p_strNombre)
 {
     QString texto = p_w->windowTitle();
     if (auto* caja = qobject_cast<QMessageBox*>(p_w)) texto += " / " + caja->text();
-    traza("abierta " + p_strNombre + ": " + texto.replace('\n', ' ').replace('\r', ' '));
+    // The picture first: a test that sees the note takes the picture.
     if (const char* foto = std::getenv("KOVEL_CONDUCTOR_FOTO")) p_w->grab().save(foto, "PNG");
+    traza("abierta " + p_strNombre + ": " + texto.replace('\n', ' ').replace('\r', ' '));
 }
 
 bool coincide(const QString& p_strTexto, const QString& p_strEsperado)
@@ -220,6 +233,27 @@ bool darPaso(const Paso& p_paso)
         return false;
     }
     if (verbo == "aguardar") return QFileInfo::exists(p_paso.p(1));
+    if (verbo == "cajas") {
+        static QElapsedTimer s_desde;
+        if (!s_desde.isValid()) s_desde.start();
+        if (auto* caja = qobject_cast<QMessageBox*>(modal)) {
+            if (!caja->property("contada").isValid()) {
+                caja->setProperty("contada", true);
+                traza("caja " + caja->windowTitle() + " / " + QString(caja->text()).replace('\n', ' ').replace('\r', ' '));
+                // Escape takes the box's reject button (Cancel, No), or its
+                // only one.
+                QAbstractButton* salida = caja->buttons().size() == 1 ? caja->buttons().front() : nullptr;
+                for (QAbstractButton* b : caja->buttons())
+                    if (caja->buttonRole(b) == QMessageBox::RejectRole || caja->buttonRole(b) == QMessageBox::NoRole)
+                        salida = b;
+                pulsar(salida);
+            }
+            return false;
+        }
+        if (s_desde.elapsed() < p_paso.p(1).toInt() * 1000) return false;
+        s_desde.invalidate();
+        return true;
+    }
     if (verbo == "tecla") {
         if (!QApplication::activeWindow() && !modal) return false;
         for (const QString& t : p_paso.palabras.mid(1)) {
@@ -284,6 +318,14 @@ bool darPaso(const Paso& p_paso)
         const int i = lista ? lista->findText(p_paso.p(3)) : -1;
         if (i < 0) return false;
         lista->setCurrentIndex(i);
+        return true;
+    }
+    if (verbo == "escoger") {
+        auto* lista = w->findChild<QComboBox*>(p_paso.p(2));
+        const int i = lista ? lista->findText(p_paso.palabras.mid(3).join(',')) : -1;
+        if (i < 0) return false;
+        lista->setCurrentIndex(i);
+        QTimer::singleShot(0, lista, [lista, i] { emit lista->activated(i); });
         return true;
     }
     if (verbo == "elegir") {

@@ -7,12 +7,16 @@
 #include "common/widgets/controls.h"
 #include "platform/gui/printer_list.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/fuse_mount.h"
+#include "platform/testing/modal_window.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/window_picture.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 using namespace kovel;
@@ -93,6 +98,38 @@ TEST_F(EntradaParametros, TenRowsLaidOutAndPreFilled)
     EXPECT_TRUE(etiqueta->text().startsWith("FICHERODATOS . . ."));
     frm.show();
     saveWindowPicture(&frm, "frmCargarParametros_diez");
+}
+
+// A file row's own file window, opened in the current folder beside a
+// mounted volume that does not answer (a FUSE daemon stopped, its mount
+// point in that folder): it opens, the file is chosen, and it goes within
+// the bound.
+TEST_F(EntradaParametros, TheFileWindowBesideAVolumeThatDoesNotAnswerOpensAndGoes)
+{
+    ScratchFolder dir;
+    const std::string datos = dir.write("ZEVDAT.TXT", "x");
+    FuseMount montaje(dir / "red");
+    if (!montaje.usable()) GTEST_SKIP() << kFuseMountSkipped;
+    const QString antes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.path())));
+    montaje.stop();
+    gmi::frmCargarParametros frm;
+    frm.colPlantillaForm(gestor.colDefiniciones());
+    ASSERT_TRUE(frm.booCrearControles());
+    frm.show();
+    bool abierta = false;
+    onModalWindow<QFileDialog>([&](QFileDialog* d) {
+        abierta = true;
+        saveWindowPicture(d, "frmCargarParametros_fichero_sin_respuesta");
+        d->selectFile(QString::fromStdString(datos));
+        QTimer::singleShot(0, d, &QDialog::accept);
+    });
+    const auto inicio = std::chrono::steady_clock::now();
+    frm.findChildren<QPushButton*>("cmdEscogerFichero")[0]->click();
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(4));
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(frm.entradas()[0])->text().toStdString(), std::filesystem::canonical(datos).string());
+    QDir::setCurrent(antes);
 }
 
 TEST_F(EntradaParametros, AcceptWritesEveryInputAndCancelNothing)

@@ -1,0 +1,111 @@
+// What cut writes of the databases leave in their folder (a replacement's
+// "DEDIVE09.MDB.NUEVO", a copy's "DEDIVE09.MDB.XXXXXX", a restore's
+// expansion folders "_TMPCS" and "<ACCOUNT>_TMPCS") is removed by the next
+// start, and the one another workstation holds while it writes is kept; a
+// replacement leaves nothing of its own beside the database.
+#include "backup/reemplazo_bd.h"
+#include "copia_prueba.h"
+
+#include "platform/files.h"
+#include "platform/testing/databases.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace copia_prueba;
+namespace t = kovel::testing;
+
+// A process that holds `ruta` (a file, or a folder) by its lock, as a writer
+// does, until it is killed.
+pid_t retener(const std::string& ruta)
+{
+    int listo[2];
+    if (::pipe(listo) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+        char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        (void)!::write(listo[1], &c, 1);
+        for (;;) ::pause();
+    }
+    char c = 0;
+    (void)!::read(listo[0], &c, 1);
+    ::close(listo[0]);
+    ::close(listo[1]);
+    return c == 'y' ? pid : -1;
+}
+
+void terminar(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+TEST(TemporalesCortados, TheNextStartRemovesWhatACutLeftAndKeepsWhatAnotherWorkstationWrites)
+{
+    t::ScratchFolder carpeta;
+    const struct {
+        const char* nombre;
+        bool carpeta;
+        bool barrido;   // removed once nobody holds it
+    } casos[] = {
+        {"DEDIVE09.MDB.NUEVO", false, true},
+        {"DEDIVE09.MDB.Ab12Cd", false, true},
+        {"DEDIVE09VB.MDB.x9Y8z7", false, true},
+        {"_TMPCS", true, true},
+        {"ANE_TMPCS", true, true},
+        // Not the program's temporaries: left alone.
+        {"DEDIVE09.MDB.BAK", false, false},
+        {"DEDIVE09.MDB.Ab12C", false, false},
+        {"notas.txt.Ab12Cd", false, false},
+        {"TMPCS", true, false},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = carpeta / c.nombre;
+        if (c.carpeta) {
+            fs::create_directories(ruta);
+            t::writeFile(ruta + "/DEDIVE09.MDB", "expandido");
+        } else {
+            t::writeFile(ruta, "cortado");
+        }
+    }
+    t::writeFile(carpeta / "DEDIVE09.MDB", "la base");
+    // Held while written by another workstation: kept by a start meanwhile.
+    std::vector<pid_t> retenidos;
+    for (const auto& c : casos) retenidos.push_back(retener(carpeta / c.nombre));
+    for (const pid_t p : retenidos) ASSERT_GT(p, 0);
+    kovel::backup::BarrerTemporalesBD(carpeta.path());
+    kovel::backup::BarrerCarpetasExpansion(carpeta.path());
+    for (const auto& c : casos) EXPECT_TRUE(fs::exists(carpeta / c.nombre)) << c.nombre << " was held";
+    // Their writers gone: the next start removes the program's own.
+    for (const pid_t p : retenidos) terminar(p);
+    kovel::backup::BarrerTemporalesBD(carpeta.path());
+    kovel::backup::BarrerCarpetasExpansion(carpeta.path());
+    for (const auto& c : casos) EXPECT_EQ(fs::exists(carpeta / c.nombre), !c.barrido) << c.nombre;
+    EXPECT_EQ(t::readFile(carpeta / "DEDIVE09.MDB"), "la base");
+}
+
+TEST(TemporalesCortados, AReplacementLeavesNothingOfItsOwnAndSweepsWhatACutOneLeft)
+{
+    CarpetaTrabajo carpeta;
+    const std::string nueva = carpeta.dir / "NUEVA.MDB";
+    fs::copy_file(carpeta.bd, nueva);
+    t::run(*t::openOrFail(nueva), "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000001R', 'Nuevo')");
+    // A cut replacement's whole-size temporary, nobody holding it.
+    fs::copy_file(carpeta.bd, kovel::backup::strTemporalReemplazo(carpeta.bd));
+    std::string error;
+    ASSERT_TRUE(kovel::backup::booReemplazarBD(nueva, carpeta.bd, error)) << error;
+    EXPECT_FALSE(fs::exists(kovel::backup::strTemporalReemplazo(carpeta.bd)));
+    EXPECT_EQ(t::scalar(*t::openOrFail(carpeta.bd, false, true), "SELECT count(*) FROM PERSONAS WHERE NIF = '00000001R'")
+                  .toText(),
+              "1");
+}
+
+} // namespace

@@ -1,0 +1,375 @@
+// For tests of the built programs: a library loaded into them (LD_PRELOAD)
+// that sees every write-like call on a file below KOVEL_CORTE_CARPETA (a
+// file made, written, truncated, flushed; a name made, renamed, linked or
+// removed; a folder flushed) and
+//   - with KOVEL_CORTE_REGISTRO, appends one line for each to that file,
+//     the program's name first:
+//       C <inode> <path>            a new file made at the path
+//       W <inode> <path>            its data changed (a write, a truncation)
+//       S <inode> <path>            its data flushed to disk
+//       R <inode> <from> <to>       a rename (the file it moved)
+//       L <inode> <from> <to>       a second name
+//       U <inode> <path>            a name removed
+//       D - <folder>                a folder flushed (its names last)
+//     (paths relative to KOVEL_CORTE_CARPETA), the lines of every process
+//     of the run in the order the calls were made;
+//   - with KOVEL_CORTE_EN=N, kills its process outright (SIGKILL) when it
+//     is about to make its N-th such call, as a crash or a pulled plug
+//     would stop it there.
+// With KOVEL_CORTE_PROGRAMA, only the programs of that name (the last part
+// of their path) count and are killed; the others only record.
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace {
+
+struct Ajustes {
+    std::string carpeta;
+    int registro = -1;
+    long en = 0;
+    bool cuenta = true;
+    bool listo = false;
+    std::string programa;
+};
+
+std::atomic<long> g_llamadas{0};
+thread_local bool t_dentro = false;
+
+template <class F>
+F real(const char* nombre)
+{
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, nombre));
+}
+
+Ajustes& ajustes()
+{
+    static Ajustes a;
+    if (a.listo) return a;
+    a.listo = true;
+    if (const char* c = std::getenv("KOVEL_CORTE_CARPETA")) a.carpeta = c;
+    while (a.carpeta.size() > 1 && a.carpeta.back() == '/') a.carpeta.pop_back();
+    if (const char* en = std::getenv("KOVEL_CORTE_EN")) a.en = std::atol(en);
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    a.programa = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string("-");
+    a.programa = a.programa.substr(a.programa.find_last_of('/') + 1);
+    if (const char* programa = std::getenv("KOVEL_CORTE_PROGRAMA")) a.cuenta = a.programa == programa;
+    if (const char* r = std::getenv("KOVEL_CORTE_REGISTRO")) {
+        using Open = int (*)(const char*, int, ...);
+        a.registro = real<Open>("open")(r, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    }
+    return a;
+}
+
+// The path below the folder, or empty when the file is not below it.
+std::string dentro(std::string ruta)
+{
+    const Ajustes& a = ajustes();
+    if (a.carpeta.empty() || ruta.empty()) return {};
+    if (ruta[0] != '/') {
+        char cwd[4096];
+        if (!::getcwd(cwd, sizeof cwd)) return {};
+        ruta = std::string(cwd) + "/" + ruta;
+    }
+    if (ruta.compare(0, a.carpeta.size(), a.carpeta) != 0) return {};
+    if (ruta.size() == a.carpeta.size()) return ".";
+    if (ruta[a.carpeta.size()] != '/') return {};
+    return ruta.substr(a.carpeta.size() + 1);
+}
+
+std::string rutaDe(int fd)
+{
+    char enlace[64], ruta[4096];
+    std::snprintf(enlace, sizeof enlace, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(enlace, ruta, sizeof ruta - 1);
+    return n > 0 ? std::string(ruta, static_cast<std::size_t>(n)) : std::string();
+}
+
+std::string rutaEn(int dirfd, const char* nombre)
+{
+    if (!nombre) return {};
+    if (nombre[0] == '/' || dirfd == AT_FDCWD) return nombre;
+    return rutaDe(dirfd) + "/" + nombre;
+}
+
+std::string nodo(int fd)
+{
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) return "-";
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+std::string nodoDe(const std::string& ruta)
+{
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0) return "-";
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+// Before a counted call: killed here at the N-th.
+void antes()
+{
+    const Ajustes& a = ajustes();
+    if (!a.cuenta) return;
+    const long n = ++g_llamadas;
+    if (a.en > 0 && n == a.en) ::kill(::getpid(), SIGKILL);
+}
+
+void anotar(const std::string& linea)
+{
+    const Ajustes& a = ajustes();
+    if (a.registro < 0) return;
+    using Write = ssize_t (*)(int, const void*, size_t);
+    static Write escribir = real<Write>("write");
+    const std::string l = a.programa + " " + linea + "\n";
+    escribir(a.registro, l.data(), l.size());
+}
+
+// A guard against the calls this library makes itself.
+struct Dentro {
+    bool fuera;
+    Dentro() : fuera(!t_dentro) { t_dentro = true; }
+    ~Dentro()
+    {
+        if (fuera) t_dentro = false;
+    }
+};
+
+bool escribe(int flags)
+{
+    return (flags & (O_CREAT | O_TRUNC)) != 0;
+}
+
+template <class Hacer>
+int abrir(int dirfd, const char* nombre, int flags, mode_t modo, Hacer hacer)
+{
+    if (t_dentro || !escribe(flags)) return hacer(dirfd, nombre, flags, modo);
+    Dentro d;
+    const std::string ruta = rutaEn(dirfd, nombre);
+    const std::string rel = dentro(ruta);
+    if (rel.empty()) return hacer(dirfd, nombre, flags, modo);
+    const bool habia = nodoDe(ruta) != "-";
+    if (!habia || (flags & O_TRUNC)) antes();
+    const int fd = hacer(dirfd, nombre, flags, modo);
+    if (fd >= 0 && !habia) anotar("C " + nodo(fd) + " " + rel);
+    else if (fd >= 0 && (flags & O_TRUNC)) anotar("W " + nodo(fd) + " " + rel);
+    return fd;
+}
+
+void datos(int fd, char tipo)
+{
+    if (t_dentro) return;
+    Dentro d;
+    const std::string rel = dentro(rutaDe(fd));
+    if (rel.empty()) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return;
+    if (tipo == 'S' && S_ISDIR(st.st_mode)) {
+        antes();
+        anotar("D - " + rel);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) return;
+    antes();
+    anotar(std::string(1, tipo) + " " + nodo(fd) + " " + rel);
+}
+
+void nombres(char tipo, const std::string& de, const std::string& a)
+{
+    if (t_dentro) return;
+    Dentro d;
+    const std::string relDe = dentro(de), relA = dentro(a);
+    if (relDe.empty() && relA.empty()) return;
+    antes();
+    anotar(std::string(1, tipo) + " " + nodoDe(de) + " " + (relDe.empty() ? "-" : relDe) +
+           (a.empty() ? "" : " " + (relA.empty() ? "-" : relA)));
+}
+
+} // namespace
+
+extern "C" {
+
+int open(const char* p, int flags, ...)
+{
+    mode_t modo = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list ap;
+        va_start(ap, flags);
+        modo = static_cast<mode_t>(va_arg(ap, int));
+        va_end(ap);
+    }
+    using F = int (*)(const char*, int, ...);
+    static F f = real<F>("open");
+    return abrir(AT_FDCWD, p, flags, modo, [](int, const char* n, int fl, mode_t m) { return f(n, fl, m); });
+}
+
+int open64(const char* p, int flags, ...)
+{
+    mode_t modo = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list ap;
+        va_start(ap, flags);
+        modo = static_cast<mode_t>(va_arg(ap, int));
+        va_end(ap);
+    }
+    using F = int (*)(const char*, int, ...);
+    static F f = real<F>("open64");
+    return abrir(AT_FDCWD, p, flags, modo, [](int, const char* n, int fl, mode_t m) { return f(n, fl, m); });
+}
+
+int openat(int dirfd, const char* p, int flags, ...)
+{
+    mode_t modo = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list ap;
+        va_start(ap, flags);
+        modo = static_cast<mode_t>(va_arg(ap, int));
+        va_end(ap);
+    }
+    using F = int (*)(int, const char*, int, ...);
+    static F f = real<F>("openat");
+    return abrir(dirfd, p, flags, modo, [](int d, const char* n, int fl, mode_t m) { return f(d, n, fl, m); });
+}
+
+int openat64(int dirfd, const char* p, int flags, ...)
+{
+    mode_t modo = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list ap;
+        va_start(ap, flags);
+        modo = static_cast<mode_t>(va_arg(ap, int));
+        va_end(ap);
+    }
+    using F = int (*)(int, const char*, int, ...);
+    static F f = real<F>("openat64");
+    return abrir(dirfd, p, flags, modo, [](int d, const char* n, int fl, mode_t m) { return f(d, n, fl, m); });
+}
+
+ssize_t write(int fd, const void* b, size_t n)
+{
+    using F = ssize_t (*)(int, const void*, size_t);
+    static F f = real<F>("write");
+    datos(fd, 'W');
+    return f(fd, b, n);
+}
+
+ssize_t pwrite(int fd, const void* b, size_t n, off_t o)
+{
+    using F = ssize_t (*)(int, const void*, size_t, off_t);
+    static F f = real<F>("pwrite");
+    datos(fd, 'W');
+    return f(fd, b, n, o);
+}
+
+ssize_t pwrite64(int fd, const void* b, size_t n, off64_t o)
+{
+    using F = ssize_t (*)(int, const void*, size_t, off64_t);
+    static F f = real<F>("pwrite64");
+    datos(fd, 'W');
+    return f(fd, b, n, o);
+}
+
+ssize_t writev(int fd, const struct iovec* v, int n)
+{
+    using F = ssize_t (*)(int, const struct iovec*, int);
+    static F f = real<F>("writev");
+    datos(fd, 'W');
+    return f(fd, v, n);
+}
+
+int ftruncate(int fd, off_t l)
+{
+    using F = int (*)(int, off_t);
+    static F f = real<F>("ftruncate");
+    datos(fd, 'W');
+    return f(fd, l);
+}
+
+int ftruncate64(int fd, off64_t l)
+{
+    using F = int (*)(int, off64_t);
+    static F f = real<F>("ftruncate64");
+    datos(fd, 'W');
+    return f(fd, l);
+}
+
+int fsync(int fd)
+{
+    using F = int (*)(int);
+    static F f = real<F>("fsync");
+    datos(fd, 'S');
+    return f(fd);
+}
+
+int fdatasync(int fd)
+{
+    using F = int (*)(int);
+    static F f = real<F>("fdatasync");
+    datos(fd, 'S');
+    return f(fd);
+}
+
+int rename(const char* a, const char* b)
+{
+    using F = int (*)(const char*, const char*);
+    static F f = real<F>("rename");
+    nombres('R', a ? a : "", b ? b : "");
+    return f(a, b);
+}
+
+int renameat(int da, const char* a, int db, const char* b)
+{
+    using F = int (*)(int, const char*, int, const char*);
+    static F f = real<F>("renameat");
+    nombres('R', rutaEn(da, a), rutaEn(db, b));
+    return f(da, a, db, b);
+}
+
+int renameat2(int da, const char* a, int db, const char* b, unsigned int flags)
+{
+    using F = int (*)(int, const char*, int, const char*, unsigned int);
+    static F f = real<F>("renameat2");
+    // A rename that refuses a taken name changes nothing when it refuses.
+    struct stat st {};
+    if (!((flags & RENAME_NOREPLACE) && ::fstatat(db, b, &st, AT_SYMLINK_NOFOLLOW) == 0))
+        nombres('R', rutaEn(da, a), rutaEn(db, b));
+    return f(da, a, db, b, flags);
+}
+
+int link(const char* a, const char* b)
+{
+    using F = int (*)(const char*, const char*);
+    static F f = real<F>("link");
+    nombres('L', a ? a : "", b ? b : "");
+    return f(a, b);
+}
+
+int unlink(const char* p)
+{
+    using F = int (*)(const char*);
+    static F f = real<F>("unlink");
+    nombres('U', p ? p : "", "");
+    return f(p);
+}
+
+int unlinkat(int d, const char* p, int flags)
+{
+    using F = int (*)(int, const char*, int);
+    static F f = real<F>("unlinkat");
+    if (!(flags & AT_REMOVEDIR)) nombres('U', rutaEn(d, p), "");
+    return f(d, p, flags);
+}
+
+} // extern "C"

@@ -1,0 +1,342 @@
+// The built main program with its data folder on a disk of its own that
+// comes and goes, as a user's removable or network disk does: exFAT, NTFS
+// and FAT through FUSE and a bind mount, each an image made by the test
+// (the superuser only; skipped otherwise). On each a first start and a
+// save, and on all but FAT a backup and a restore, work as on the internal
+// disk. The disk not connected at the start: one box naming the
+// missing folder, in both languages, nothing made, exit 1. The disk pulled
+// out (its FUSE daemon ended) in the middle of a backup, a restore and a
+// save: one box about the work database, none again and again, the program
+// can be left, nothing made on the bare mount point, and the next start
+// once the disk is back goes on with the user's data.
+#include "declaraciones_prueba.h"
+
+#include "build_paths.h"
+
+#include "objects/gestor_objetos.h"
+#include "main-program/startup/kovel_main.h"
+#include "main-program/taxpayers/declarante.h"
+#include "platform/process.h"
+#include "platform/testing/eventually.h"
+#include "platform/testing/removable_disk.h"
+#include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+namespace disco_extraible {
+
+namespace fs = std::filesystem;
+namespace t = kovel::testing;
+using kovel::Value;
+
+// How long a step of a run may take on a loaded machine.
+constexpr std::chrono::seconds kEspera{60};
+
+// The user's steps (see the conductor library's KOVEL_CONDUCTOR_PASOS).
+const std::string kSalir = "menu,mnuDec,3;";
+// The taxpayer list, inside the main window, closed by its own button.
+const std::string kCerrarLista = "pulsar,F_DECLARANTE_LISTA,Salir,0;";
+const std::string kCopia = "Copia Seguridad IVA 2010.ZEV";
+const std::string kHacerCopia = "menu,mnuHacerCop,0;pulsar,F_GUARDAR,cmd,0;";
+const std::string kRecuperar = "menu,mnuRecuperarCop,0;elegir,F_ELEGIR,Archivo," + kCopia + ";pulsar,F_ELEGIR,cmd,0;";
+const std::string kModificar = "menu,mnuDec,1;fila,F_DECLARANTE_LISTA;pulsar,F_DECLARANTE_LISTA,cmd,1;"
+                               "teclear,F_DECLARANTE,txt,1,LOPEZ GARCIA MARIA;";
+
+std::string consulta(const std::string& p_strBD, const std::string& p_strSql)
+{
+    sqlite3* bd = nullptr;
+    std::string r = "?";
+    if (sqlite3_open_v2(p_strBD.c_str(), &bd, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(bd, p_strSql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            r = reinterpret_cast<const char*>(sqlite3_column_text(s, 0) ? sqlite3_column_text(s, 0)
+                                                                         : reinterpret_cast<const unsigned char*>(""));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(bd);
+    return r;
+}
+
+// How many lines of `texto` begin with `parte`.
+int lineasCon(const std::string& texto, const std::string& parte)
+{
+    std::istringstream f(texto);
+    int n = 0;
+    for (std::string linea; std::getline(f, linea);)
+        if (linea.rfind(parte, 0) == 0) ++n;
+    return n;
+}
+
+class DiscoExtraible : public pruebas_declaraciones::ConDeclaraciones {
+protected:
+    // The program's folders for a disk mounted at `disco`: the data folder
+    // on it, the PDF and temporary folders on the internal disk.
+    struct Copia {
+        std::string disco, datos, pdf, traza;
+        pid_t pid = 0;
+    };
+    Copia Sobre(const std::string& p_strDisco, const std::string& p_strNombre)
+    {
+        Copia c{p_strDisco, p_strDisco + "/KOVEL", m_carpeta / (p_strNombre + "-pdf"),
+                m_carpeta / (p_strNombre + "-traza.txt")};
+        fs::create_directories(c.pdf);
+        return c;
+    }
+
+    std::vector<std::string> Entorno(const Copia& c, std::vector<std::string> p_colMas) const
+    {
+        std::vector<std::string> e = {"KOVEL_DATA_DIR=" + c.datos, "KOVEL_WINDOWS_DIR=" + c.datos,
+                                      "KOVEL_INSTALL_DIR=" + std::string(KOVEL_INSTALL_FOLDER),
+                                      "KOVEL_PDF_DIR=" + c.pdf, "TMPDIR=" + (m_carpeta / "tmp"),
+                                      "QT_QPA_PLATFORM=offscreen", "KOVEL_RESPUESTA_INSTALACION=LOCAL",
+                                      "KOVEL_CONDUCTOR_TRAZA=" + c.traza};
+        for (const std::string& mas : p_colMas) {
+            const std::size_t igual = mas.find('=');
+            const std::string nombre = mas.substr(0, igual) + "=";
+            e.erase(std::remove_if(e.begin(), e.end(), [&](const std::string& v) { return v.rfind(nombre, 0) == 0; }),
+                    e.end());
+            if (igual != std::string::npos) e.push_back(mas);
+        }
+        return e;
+    }
+    // A start that ends as soon as the main window shows; its exit code.
+    int Arrancar(const Copia& c)
+    {
+        return kovel::process::run({"sh", "-c", "exec \"$0\" 2>>\"$1\"", KOVEL_PROGRAMA, c.traza + ".err"}, nullptr,
+                                   Entorno(c, {"KOVEL_SALIR_AL_MOSTRAR=1"}))
+            .value_or(-1);
+    }
+    // Started with the user's steps; with `p_booAtendido` its boxes are
+    // real windows the steps answer, else each takes its default button
+    // and is written on standard error, as in an unattended run.
+    void Lanzar(Copia& c, const std::string& p_strPasos, bool p_booAtendido = true)
+    {
+        fs::remove(c.traza);
+        fs::remove(c.traza + ".err");
+        std::vector<std::string> mas = {"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR), "KOVEL_CONDUCTOR_PASOS=" + p_strPasos,
+                                        "KOVEL_CONDUCTOR_FOTO=" + (m_carpeta / "foto.png")};
+        if (p_booAtendido) mas.push_back("KOVEL_RESPUESTA_INSTALACION");
+        c.pid = kovel::process::start({"sh", "-c", "exec \"$0\" 2>>\"$1\"", KOVEL_PROGRAMA, c.traza + ".err"}, nullptr,
+                                      Entorno(c, mas))
+                    .value_or(0);
+        ASSERT_GT(c.pid, 0);
+        m_iniciados.push_back(c.pid);
+    }
+    // The program's end, once its steps are taken: its exit code.
+    int Fin(Copia& c)
+    {
+        const bool acabado = t::eventually([&] { return !kovel::process::isRunning(c.pid); }, kEspera);
+        if (!acabado) {
+            ::kill(c.pid, SIGKILL);
+            ADD_FAILURE() << "the program did not end:\n" << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+        }
+        return kovel::process::waitFor(c.pid).value_or(-1);
+    }
+    // Until the steps reached `p_strPaso`.
+    void Hasta(const Copia& c, const std::string& p_strPaso)
+    {
+        ASSERT_TRUE(t::eventually([&] { return t::readFile(c.traza).find(p_strPaso) != std::string::npos; }, kEspera))
+            << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+    }
+
+    // A work database holding the test's taxpayer and one clean 303 of the
+    // first quarter of 2010, to be paid.
+    void SetUp() override
+    {
+        fs::create_directories(m_carpeta / "tmp");
+        clsDeclaracion decl;
+        auto datos = nueva(decl, "303", 2010, "1", declarante());
+        const std::pair<const char*, const char*> campos[] = {
+            {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},         {"PISO", "2"},          {"MANO", "A"},
+            {"MUN_COD", "001"},      {"MUN_DES", "GASTEIZ"}, {"COD_POS", "01001"},   {"PROVINCIA", "NORVELA"},
+            {"TELEFONO", "945000000"}, {"ACT_CL", "1"},      {"ACT_EPI", "68320"},   {"ACT_DES", "COMERCIO"},
+            {"NOMBRE", "GARCIA LOPEZ ANA"}};
+        auto& objetos = *KOVEL_MAIN::objGestorObjetos;
+        auto poner = [&](const char* o, const char* p, const Value& v) {
+            objetos.AsignarValor(o, p, v, datos->collection(o));
+        };
+        for (const auto& [p, v] : campos) poner("DECLARANTE", p, Value(v));
+        ASSERT_TRUE(clsDeclarante().booMEM_BAS(datos, false, "C"));
+        poner("DECLARACION", "ST_RES", Value("S"));
+        poner("DECLARACION", "FEC_INI", Value("01-01-2010"));
+        poner("DECLARACION", "FEC_FIN", Value("31-03-2010"));
+        poner("DECLARACION", "RG_BI16", Value(pruebas_declaraciones::Importe("1000")));
+        poner("DECLARACION", "RG_CT16", Value(pruebas_declaraciones::Importe("160")));
+        poner("DECLARACION", "POR_NRV", Value(pruebas_declaraciones::Importe("100")));
+        guardar(decl, datos);
+    }
+    void TearDown() override
+    {
+        for (const pid_t pid : m_iniciados)
+            if (kovel::process::isRunning(pid)) {
+                ::kill(pid, SIGKILL);
+                kovel::process::waitFor(pid);
+            }
+    }
+
+    // A first start on the disk, given the test's work database.
+    void Instalar(Copia& c)
+    {
+        ASSERT_EQ(Arrancar(c), 0) << t::readFile(c.traza + ".err");
+        ASSERT_TRUE(fs::is_regular_file(c.datos + "/KOVEL09.INI"));
+        ASSERT_TRUE(fs::is_regular_file(c.datos + "/KOVELN09.MDB"));
+        // Written anew (FAT through FUSE neither copies a file's mode nor
+        // cuts a file short).
+        fs::remove(c.datos + "/DEDIVE09.MDB");
+        t::writeFile(c.datos + "/DEDIVE09.MDB", t::readFile(m_trabajo));
+    }
+
+    std::vector<pid_t> m_iniciados;
+};
+
+TEST_F(DiscoExtraible, EveryRoadWorksOnEachKindOfDisk)
+{
+    for (const t::DiskKind tipo : {t::DiskKind::ExFat, t::DiskKind::Ntfs, t::DiskKind::Fat, t::DiskKind::Bind}) {
+        const std::string nombre = t::diskKindName(tipo);
+        SCOPED_TRACE(nombre);
+        const std::string carpeta = m_carpeta / ("disco-" + std::to_string(static_cast<int>(tipo)));
+        t::RemovableDisk disco(carpeta, tipo);
+        if (!disco.usable()) {
+            std::cout << "[  SKIPPED ] " << nombre << ": " << disco.skipped() << std::endl;
+            continue;
+        }
+        Copia c = Sobre(disco.mountPoint(), "camino-" + std::to_string(static_cast<int>(tipo)));
+        Instalar(c);
+        const std::string bd = c.datos + "/DEDIVE09.MDB";
+
+        // A save: the taxpayer's name changed and accepted.
+        Lanzar(c, kModificar + "pulsar,F_DECLARANTE,cmd,0;cajas,1;" + kCerrarLista + kSalir);
+        EXPECT_EQ(Fin(c), 0);
+        EXPECT_EQ(consulta(bd, "SELECT NOMBRE FROM PERSONAS"), "LOPEZ GARCIA MARIA") << t::readFile(c.traza);
+
+        // FAT through FUSE cuts no file short (EPERM), which the backup's
+        // file is made by: there the backup fails with a box that names
+        // the file and the reason, and no restore has a backup to take.
+        if (tipo == t::DiskKind::Fat) continue;
+        // A backup, then a restore of it.
+        Lanzar(c, kHacerCopia + "cajas,2;" + kRecuperar + "pulsar,F_INFORME_CS,Cmd,0;responder,Sí;cajas,3;" + kSalir);
+        EXPECT_EQ(Fin(c), 0);
+        const std::string traza = t::readFile(c.traza);
+        EXPECT_TRUE(fs::is_regular_file(c.datos + "/" + kCopia)) << traza;
+        EXPECT_EQ(lineasCon(traza, "caja I.V.A. - Ejercicio 2006 - 2010 (v9.0) / Se ha realizado la copia de seguridad"), 1)
+            << traza;
+        EXPECT_EQ(lineasCon(traza, "caja I.V.A. - Ejercicio 2006 - 2010 (v9.0) / La copia de seguridad se ha recuperado correctamente."), 1) << traza;
+        EXPECT_EQ(lineasCon(traza, "caja "), 2) << traza;
+        EXPECT_EQ(consulta(bd, "SELECT NOMBRE FROM PERSONAS"), "LOPEZ GARCIA MARIA");
+    }
+}
+
+// Where the pictures of the test run go.
+std::string carpetaFotos(const std::string& p_strOtra)
+{
+    const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
+    const std::string carpeta = artefactos && *artefactos ? artefactos : p_strOtra;
+    fs::create_directories(carpeta);
+    return carpeta;
+}
+
+// The disk not connected at the start (its mount point missing): one box,
+// in both languages, naming the data folder and the folder that is
+// missing; nothing made; the program ends with 1. Pictured as the user
+// sees it.
+TEST_F(DiscoExtraible, TheDiskNotConnectedAtTheStartIsToldAndNothingIsMade)
+{
+    Copia c = Sobre(m_carpeta / "media/usb", "sin-disco");
+    fs::create_directories(m_carpeta / "media");
+    ASSERT_EQ(Arrancar(c), 1);
+    const std::string dicho = t::readFile(c.traza + ".err");
+    const std::string falta = "'" + (m_carpeta / "media/usb") + "'";
+    EXPECT_EQ(lineasCon(dicho, "Norvelako Zudu Rudaveda: No se encuentra la carpeta de datos '" + c.datos +
+                                   "': falta la carpeta " + falta + " (¿está conectado el disco?)."),
+              1)
+        << dicho;
+    EXPECT_EQ(lineasCon(dicho, "Ez da aurkitu datuen karpeta ('" + c.datos + "'): ez dago " + falta + " karpeta"), 1)
+        << dicho;
+    EXPECT_EQ(lineasCon(dicho, "Norvelako Zudu Rudaveda: "), 1) << "one box:\n" << dicho;
+    EXPECT_EQ(t::folderContents(m_carpeta / "media"), std::vector<std::string>{});
+
+    // The box itself, as the user sees it; the program then asked to end.
+    const std::string foto = carpetaFotos(m_carpeta / "fotos") + "/disco_no_conectado.png";
+    Lanzar(c, "abierta,caja");
+    Hasta(c, "abierta caja: ");
+    fs::copy_file(m_carpeta / "foto.png", foto, fs::copy_options::overwrite_existing);
+    ASSERT_EQ(::kill(c.pid, SIGTERM), 0);
+    Fin(c);
+    EXPECT_EQ(t::folderContents(m_carpeta / "media"), std::vector<std::string>{});
+}
+
+// The disk pulled out (its FUSE daemon ended, then the dead mount taken
+// away as the system does) while a backup, a restore or a save waits for
+// the user's last click; every box takes its default button, as the
+// testers' unattended runs did. The work database is told missing once,
+// the program is left by its menu, nothing is made on the bare mount
+// point, and once the disk is back the next start goes on with the
+// user's data.
+TEST_F(DiscoExtraible, ADiskPulledOutDuringABackupARestoreOrASaveGivesOneBoxAndTheProgramCanBeLeft)
+{
+    t::RemovableDisk disco(m_carpeta / "disco", t::DiskKind::ExFat);
+    if (!disco.usable()) GTEST_SKIP() << disco.skipped();
+    Copia c = Sobre(disco.mountPoint(), "cortes");
+    Instalar(c);
+    const std::string bd = c.datos + "/DEDIVE09.MDB";
+    // The backup the restore takes.
+    Lanzar(c, kHacerCopia + "cajas,1;" + kSalir);
+    ASSERT_EQ(Fin(c), 0);
+    ASSERT_TRUE(fs::is_regular_file(c.datos + "/" + kCopia));
+
+    const std::string senal = m_carpeta / "disco-fuera";
+    const struct {
+        const char* caso;
+        std::string antes;     // the steps up to the last click
+        const char* espera;    // the step that opens the window waiting for it
+        std::string click;
+        const char* caja;           // the box that tells the work database is not there
+        std::string despues = {};   // the windows left open, closed before the program is left
+    } casos[] = {
+        {"a backup", "menu,mnuHacerCop,0;", "menu,mnuHacerCop,0", "pulsar,F_GUARDAR,cmd,0;", "Base de Datos: "},
+        {"a restore", kRecuperar, "pulsar,F_ELEGIR,cmd,0", "pulsar,F_INFORME_CS,Cmd,0;", "Base de Datos: "},
+        // The taxpayer window stays open with what could not be stored.
+        {"a save", kModificar, "teclear,F_DECLARANTE", "pulsar,F_DECLARANTE,cmd,0;",
+         "Error de grabación en Base de Datos", "pulsar,F_DECLARANTE,cmd,1;cajas,1;" + kCerrarLista},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        fs::remove(senal);
+        Lanzar(c, caso.antes + "aguardar," + senal + ";" + caso.click + "cajas,3;" + caso.despues + kSalir, false);
+        Hasta(c, caso.espera);
+        // The window that takes the last click opened meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_TRUE(disco.pull());
+        ASSERT_TRUE(disco.clearMountPoint());
+        t::writeFile(senal, "");
+        EXPECT_EQ(Fin(c), 0) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+        const std::string dicho = t::readFile(c.traza + ".err");
+        EXPECT_EQ(lineasCon(dicho, caso.caja), 1) << dicho;
+        EXPECT_EQ(lineasCon(dicho, "Base de Datos: "), caso.caja == std::string("Base de Datos: ") ? 1 : 0) << dicho;
+        EXPECT_NE(t::readFile(c.traza).find(kSalir.substr(0, kSalir.size() - 1)), std::string::npos)
+            << t::readFile(c.traza);
+        EXPECT_EQ(t::folderContents(disco.mountPoint()), std::vector<std::string>{}) << "made on the mount point";
+
+        ASSERT_TRUE(disco.mountAgain());
+        EXPECT_EQ(Arrancar(c), 0) << t::readFile(c.traza + ".err");
+        EXPECT_EQ(consulta(bd, "SELECT NOMBRE FROM PERSONAS"), "GARCIA LOPEZ ANA");
+        EXPECT_EQ(consulta(bd, "SELECT COUNT(*) FROM DECLARACIONES"), "1");
+    }
+    // The one box, as the program shows it in each language: OK alone.
+    for (const char* idioma : {"C", "E"})
+        EXPECT_TRUE(t::saveMessageBoxPicture({kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, "Base de Datos",
+                                              "Could not find file '" + bd + "'."},
+                                             idioma, std::string("base_datos_no_encontrada_") + idioma));
+}
+
+} // namespace disco_extraible

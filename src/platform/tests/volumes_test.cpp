@@ -1,0 +1,92 @@
+// The mounted volumes from the mount table, and folders asked with a bound:
+// the table's escaped paths read back; a folder on a FUSE mount whose daemon
+// is stopped answers "not answering" within the bound (and at once while
+// its question is still out, and at once once an end is requested), while
+// a folder beside it answers; once the daemon goes on the folder answers
+// again. Listing the volumes never asks one.
+#include "platform/volumes.h"
+
+#include "platform/testing/fuse_mount.h"
+#include "platform/testing/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+namespace t = kovel::testing;
+using kovel::volumes::Answer;
+using Reloj = std::chrono::steady_clock;
+
+TEST(Volumenes, TheMountTableIsReadWithItsEscapedPaths)
+{
+    const std::string tabla =
+        "22 1 0:21 / /proc rw,nosuid - proc proc rw\n"
+        "30 22 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+        "41 30 0:40 / /media/Disco\\040USB rw - vfat /dev/sdb1 rw\n"
+        "42 30 0:41 / /mnt/tab\\011y\\134barra rw - tmpfs t rw\n"
+        "43 30 0:42 / /media/Disco\\040USB rw - vfat /dev/sdb1 rw\n"
+        "\n";
+    const std::vector<std::string> esperado{"/proc", "/", "/media/Disco USB", "/mnt/tab\ty\\barra"};
+    EXPECT_EQ(kovel::volumes::mountPointsOf(tabla), esperado);
+    const auto propios = kovel::volumes::mountPoints();
+    EXPECT_NE(std::find(propios.begin(), propios.end(), "/"), propios.end());
+}
+
+TEST(Volumenes, AFolderThatDoesNotAnswerIsToldWithinTheBound)
+{
+    t::ScratchFolder dir;
+    t::FuseMount montaje(dir / "red");
+    if (!montaje.usable()) GTEST_SKIP() << t::kFuseMountSkipped;
+    const std::string red = montaje.folder();
+    std::filesystem::create_directories(dir / "local");
+    EXPECT_EQ(kovel::volumes::ask(red), Answer::Ready);
+
+    montaje.stop();
+    // The table still lists it, without asking it.
+    auto inicio = Reloj::now();
+    const auto puntos = kovel::volumes::mountPoints();
+    EXPECT_NE(std::find(puntos.begin(), puntos.end(), red), puntos.end());
+    EXPECT_LT(Reloj::now() - inicio, std::chrono::milliseconds(500));
+
+    const struct {
+        const char* caso;
+        std::string carpeta;
+        Answer respuesta;
+        std::chrono::milliseconds hasta;
+    } casos[] = {
+        {"the stopped mount", red, Answer::NotAnswering, std::chrono::milliseconds(3000)},
+        {"asked again, its question still out: at once", red, Answer::NotAnswering, std::chrono::milliseconds(200)},
+        {"a folder inside it", red + "/sub", Answer::NotAnswering, std::chrono::milliseconds(3000)},
+        {"a folder beside it", dir / "local", Answer::Ready, std::chrono::milliseconds(1000)},
+        {"a missing folder", dir / "falta", Answer::NotReady, std::chrono::milliseconds(1000)},
+        {"a file", dir.write("fichero", "x"), Answer::NotReady, std::chrono::milliseconds(1000)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        inicio = Reloj::now();
+        EXPECT_EQ(kovel::volumes::ask(c.carpeta), c.respuesta);
+        const auto tardado = Reloj::now() - inicio;
+        EXPECT_LT(tardado, c.hasta);
+        if (c.respuesta == Answer::NotAnswering && c.hasta > std::chrono::milliseconds(1000))
+            EXPECT_GE(tardado, std::chrono::milliseconds(900)) << "the bound was not waited for";
+    }
+    // Side by side: the whole wait is one bound.
+    inicio = Reloj::now();
+    const auto todas = kovel::volumes::askAll({red + "/otra", red + "/y-otra", dir / "local"});
+    EXPECT_LT(Reloj::now() - inicio, std::chrono::milliseconds(2500));
+    EXPECT_EQ(todas, (std::vector<Answer>{Answer::NotAnswering, Answer::NotAnswering, Answer::Ready}));
+
+    montaje.resume();
+    // Once its earlier questions are back, it answers again.
+    const auto hasta = Reloj::now() + std::chrono::seconds(10);
+    Answer r = Answer::NotAnswering;
+    while (Reloj::now() < hasta && (r = kovel::volumes::ask(red)) != Answer::Ready)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(r, Answer::Ready);
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// Mounted volumes read from the mount table, folders asked with a bound
+// (see volumes.h).
+#include "platform/volumes.h"
+
+#include "platform/end_request.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+namespace kovel::volumes {
+
+namespace {
+
+// The table writes a blank, a tab, a line end and a backslash in a path as
+// three octal digits after a backslash.
+std::string unescape(const std::string& p_str)
+{
+    std::string r;
+    for (std::size_t i = 0; i < p_str.size(); ++i) {
+        if (p_str[i] == '\\' && i + 3 < p_str.size() && std::all_of(p_str.begin() + i + 1, p_str.begin() + i + 4,
+                                                                          [](char c) { return c >= '0' && c <= '7'; })) {
+            r += static_cast<char>((p_str[i + 1] - '0') * 64 + (p_str[i + 2] - '0') * 8 + (p_str[i + 3] - '0'));
+            i += 3;
+        } else {
+            r += p_str[i];
+        }
+    }
+    return r;
+}
+
+// The field `p_intCampo` (from 0) of each line, each mount point once.
+std::vector<std::string> fieldOfEachLine(const std::string& p_strTable, int p_intCampo)
+{
+    std::vector<std::string> r;
+    std::istringstream lineas(p_strTable);
+    std::string linea;
+    while (std::getline(lineas, linea)) {
+        std::istringstream campos(linea);
+        std::string campo;
+        for (int i = 0; i <= p_intCampo && (campos >> campo); ++i) {
+            if (i < p_intCampo) continue;
+            const std::string punto = unescape(campo);
+            if (!punto.empty() && punto[0] == '/' && std::find(r.begin(), r.end(), punto) == r.end())
+                r.push_back(punto);
+        }
+    }
+    return r;
+}
+
+std::string readAll(const char* p_strPath)
+{
+    std::ifstream f(p_strPath);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+Answer askNow(const std::string& p_strFolder)
+{
+    struct statvfs sv {};
+    struct stat st {};
+    if (::statvfs(p_strFolder.c_str(), &sv) != 0 || ::stat(p_strFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        ::access(p_strFolder.c_str(), R_OK | X_OK) != 0)
+        return Answer::NotReady;
+    return Answer::Ready;
+}
+
+// One question on its thread; the thread holds it too, so it outlives a
+// caller that stopped waiting.
+struct Question {
+    std::mutex m;
+    std::condition_variable done;
+    bool answered = false;
+    Answer answer = Answer::NotAnswering;
+};
+
+std::mutex g_m;
+// The questions not known to have come back, by folder. Made once and never
+// destroyed: a question's thread may outlive the program's static objects.
+auto* const g_open = new std::map<std::string, std::shared_ptr<Question>>();
+
+// Starts asking a folder; nothing when its earlier question is still out.
+std::shared_ptr<Question> start(const std::string& p_strFolder)
+{
+    std::lock_guard lock(g_m);
+    if (auto it = g_open->find(p_strFolder); it != g_open->end()) {
+        std::lock_guard q(it->second->m);
+        if (!it->second->answered) return nullptr;
+        g_open->erase(it);
+    }
+    auto q = std::make_shared<Question>();
+    try {
+        std::thread([q, p_strFolder] {
+            const Answer a = askNow(p_strFolder);
+            std::lock_guard lock(q->m);
+            q->answer = a;
+            q->answered = true;
+            q->done.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: asked here, as it always could be.
+        q->answer = askNow(p_strFolder);
+        q->answered = true;
+        return q;
+    }
+    g_open->emplace(p_strFolder, q);
+    return q;
+}
+
+// Its answer by `deadline`; none once an end is requested.
+Answer await(const std::shared_ptr<Question>& p_q, std::chrono::steady_clock::time_point deadline)
+{
+    if (!p_q) return Answer::NotAnswering;
+    std::unique_lock lock(p_q->m);
+    for (;;) {
+        if (p_q->answered) return p_q->answer;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline || ending::endRequested() != 0) return Answer::NotAnswering;
+        // Woken often enough to see an end request at once.
+        p_q->done.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(20)));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> mountPointsOf(const std::string& p_strMountInfo)
+{
+    return fieldOfEachLine(p_strMountInfo, 4);
+}
+
+std::vector<std::string> mountPoints()
+{
+    const std::string info = readAll("/proc/self/mountinfo");
+    if (!info.empty()) return mountPointsOf(info);
+    return fieldOfEachLine(readAll("/proc/mounts"), 1);
+}
+
+Answer ask(const std::string& p_strFolder, std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    return await(start(p_strFolder), deadline);
+}
+
+std::vector<Answer> askAll(const std::vector<std::string>& p_colFolders, std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    std::vector<std::shared_ptr<Question>> preguntas;
+    for (const auto& f : p_colFolders) preguntas.push_back(start(f));
+    std::vector<Answer> r;
+    for (const auto& q : preguntas) r.push_back(await(q, deadline));
+    return r;
+}
+
+} // namespace kovel::volumes
