@@ -16,6 +16,7 @@
 // made lasts a power cut; a return saved in its window the same way: its
 // window shows again only once the save lasts a power cut.
 #include "declaraciones_prueba.h"
+#include "un_303_a_pagar.h"
 #include "registro_cortes.h"
 
 #include "build_paths.h"
@@ -298,32 +299,13 @@ TEST_F(CortesEscritura, AnUpgradeAndALastYearsImportKilledAtAnyWriteLeaveAWholeD
 
 constexpr int kDeclaracionesPapel = 3;
 
-class CortesPresentacion : public pruebas_declaraciones::ConDeclaraciones {
+class CortesPresentacion : public pruebas_declaraciones::ConUn303APagar {
 protected:
     void SetUp() override
     {
         fs::create_directories(m_carpeta / "tmp");
         // Three clean 303 returns of three taxpayers.
-        clsDeclaracion decl;
-        auto datos = nueva(decl, "303", 2010, "1", declarante());
-        const std::pair<const char*, const char*> campos[] = {
-            {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},         {"PISO", "2"},          {"MANO", "A"},
-            {"MUN_COD", "001"},      {"MUN_DES", "GASTEIZ"}, {"COD_POS", "01001"},   {"PROVINCIA", "NORVELA"},
-            {"TELEFONO", "945000000"}, {"ACT_CL", "1"},      {"ACT_EPI", "68320"},   {"ACT_DES", "COMERCIO"},
-            {"NOMBRE", "GARCIA LOPEZ ANA"}};
-        auto& objetos = *KOVEL_MAIN::objGestorObjetos;
-        auto poner = [&](const char* o, const char* p, const kovel::Value& v) {
-            objetos.AsignarValor(o, p, v, datos->collection(o));
-        };
-        for (const auto& [p, v] : campos) poner("DECLARANTE", p, kovel::Value(v));
-        ASSERT_TRUE(clsDeclarante().booMEM_BAS(datos, false, "C"));
-        poner("DECLARACION", "ST_RES", kovel::Value("S"));
-        poner("DECLARACION", "FEC_INI", kovel::Value("01-01-2010"));
-        poner("DECLARACION", "FEC_FIN", kovel::Value("31-03-2010"));
-        poner("DECLARACION", "RG_BI16", kovel::Value(pruebas_declaraciones::Importe("1000")));
-        poner("DECLARACION", "RG_CT16", kovel::Value(pruebas_declaraciones::Importe("160")));
-        poner("DECLARACION", "POR_NRV", kovel::Value(pruebas_declaraciones::Importe("100")));
-        guardar(decl, datos);
+        ASSERT_NO_FATAL_FAILURE(GuardarUn303APagar());
         for (const char* tabla : {"PERSONAS", "DECLARACIONES", "DEC_303"}) {
             const std::string columna = std::string(tabla) == "PERSONAS" ? "NIF" : "DEC_NIF";
             for (int i = 1; i < kDeclaracionesPapel; ++i) {
