@@ -450,6 +450,22 @@ bool copyWhole(const std::string& from, const std::string& to, std::string& why)
     return true;
 }
 
+// Opens `file` on a connection of its own (`flags` as sqlite3_open_v2
+// takes them) and reads its catalogue: the first read is where the engine
+// meets a journal beside the file.
+int openAndReadCatalogue(const std::string& file, int flags, sqlite3*& db)
+{
+    db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        rc = sqlite3_exec(db, "PRAGMA trusted_schema = OFF; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                          nullptr);
+    }
+    return rc;
+}
+
 // How the engine judges the journal beside `file`, read through a
 // connection that cannot write: hot (to be played back) or not (none, or a
 // writer's whose lock the engine sees). Another failure is given back.
@@ -457,13 +473,7 @@ enum class Journal { NotHot, Hot, Failed };
 Journal judgeJournal(const std::string& file, DbError& err)
 {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        rc = sqlite3_exec(db, "PRAGMA trusted_schema = OFF; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
-                          nullptr);
-    }
+    int rc = openAndReadCatalogue(file, SQLITE_OPEN_READONLY, db);
     Journal j = Journal::NotHot;
     if (rc != SQLITE_OK) {
         j = metCutShortChange(db) ? Journal::Hot : Journal::Failed;
@@ -516,13 +526,7 @@ bool Database::playBackAndCheck(const std::string& file, bool& fits, DbError& er
 {
     fits = true;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        rc = sqlite3_exec(db, "PRAGMA trusted_schema = OFF; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
-                          nullptr);
-    }
+    int rc = openAndReadCatalogue(file, SQLITE_OPEN_READWRITE, db);
     if (rc != SQLITE_OK) {
         fits = !notFitting(rc);
         if (fits) err = errorFromSqlite(db, rc);

@@ -658,7 +658,12 @@ bool NewFile::begin(const std::string& path, mode_t mode, std::string* error, in
         return failErrno(error, EEXIST, path);
     }
     m_temp = (fs::path(folder) / m_tempName).string();
-    if (!setMode(m_fd, mode)) {
+    // A file system that keeps no modes (FAT through FUSE) has no mode
+    // change at all: there the file has what that file system gives every
+    // file, as a file made by open() with the mode would.
+    struct stat made {};
+    const bool asAsked = ::fstat(m_fd, &made) == 0 && (made.st_mode & 07777) == (mode & 07777);
+    if (!asAsked && !setMode(m_fd, mode)) {
         const int e = errno;
         discard();
         return failErrno(error, e, path);

@@ -172,9 +172,20 @@ public:
         std::error_code ec;
         if (!fs::is_directory(folder, ec)) return fail(error, "The folder \"" + folder.string() + "\" does not exist");
         const fs::path lockFile = lockFileOf(target);
-        // Read-only is enough for flock, so a lock file made by another user
-        // of a shared folder serves as well.
-        m_fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        // Opened for writing: Linux NFS makes an exclusive flock() a write
+        // lock, which a descriptor open for reading cannot take. A lock file
+        // that exists but is not ours to write (another user's, in a shared
+        // folder) is opened for reading instead: a local file system takes
+        // the lock through that as well; where the system refuses it, the
+        // write is refused saying why.
+        bool readOnlyFile = false;
+        m_fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            const int why = errno;
+            m_fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+            readOnlyFile = m_fd >= 0;
+            if (m_fd < 0) errno = why;
+        }
         if (m_fd < 0) return fail(error, systemError("Cannot lock", lockFile, errno));
         constexpr int kWaitMs = 10000, kStepMs = 5;
         for (int waited = 0;; waited += kStepMs) {
@@ -190,6 +201,9 @@ public:
         ::close(m_fd);
         m_fd = -1;
         if (e == EWOULDBLOCK) return fail(error, "\"" + target.string() + "\" is being written by another program");
+        if (readOnlyFile)
+            return fail(error, "Cannot write \"" + target.string() + "\": its lock file \"" + lockFile.string() +
+                                   "\" can be read but not written");
         return fail(error, systemError("Cannot lock", lockFile, e));
     }
 

@@ -176,6 +176,12 @@ void clsControladorGrid::Inicializar(clsGestorPantallas& p_GestorPantallas, clsG
         });
     }
     AplicarColumnas();
+    m_booInicializado = true;
+    if (m_cargaPendiente) {
+        const CargaPendiente carga = *m_cargaPendiente;
+        m_cargaPendiente.reset();
+        CargarGrid(carga.camposOrden, carga.filaTopRow);
+    }
 }
 
 void clsControladorGrid::AplicarColumnas()
@@ -240,6 +246,12 @@ void clsControladorGrid::AddCampoSeleccion(std::int16_t p_intNumero)
 
 void clsControladorGrid::CargarGrid(const CollectionPtr& p_CamposOrden, bool p_booFilaTopRow)
 {
+    // Without its managers the load could only fail: it is run by
+    // Inicializar instead (see the header).
+    if (!m_booInicializado) {
+        m_cargaPendiente = CargaPendiente{p_CamposOrden, p_booFilaTopRow};
+        return;
+    }
     ErrorTrap trap;
     trap.step(kTituloCargar, [&] { m_Datos = kovel::Collection::create(); });
     const bool conRejilla = !objGrid.isNull();

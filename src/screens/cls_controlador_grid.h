@@ -14,7 +14,10 @@
 //   1. create; AddCampoSeleccion, AddCondicionConsulta (no field name),
 //      AddControlDependiente, AddColumna, in any mix;
 //   2. Inicializar once: it resolves the conditions' field names and lays
-//      out the columns (columns added later are never applied);
+//      out the columns (columns added later are never applied); a load
+//      asked before it (a window reloading before its own load set the
+//      controller up) has nothing to read with: it waits, without a box,
+//      and the last one asked runs when Inicializar ends;
 //   3. every (re)load: ValoresSeleccion_RESET, strIdioma, one
 //      ValoresSeleccion_ADD per selection position in their order,
 //      CargarGrid;
@@ -47,6 +50,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -118,6 +122,13 @@ private:
     std::int32_t lngBuscarFilaSeleccion() const;
     void HabilitarDependientes(bool p_booHabilitar);
 
+    // Set by Inicializar; until then a load waits in m_cargaPendiente.
+    bool m_booInicializado = false;
+    struct CargaPendiente {
+        kovel::CollectionPtr camposOrden;
+        bool filaTopRow = false;
+    };
+    std::optional<CargaPendiente> m_cargaPendiente;
     kovel::CollectionPtr m_Datos = kovel::Collection::create();
     std::string m_strIdioma = "C";
     kovel::CollectionPtr colValoresSeleccion = kovel::Collection::create();

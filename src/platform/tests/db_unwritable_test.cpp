@@ -26,7 +26,7 @@ namespace t = kovel::testing;
 const char* kFilas = "CREATE TABLE T (N INTEGER PRIMARY KEY, TXT TEXT);"
                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
                      "INSERT INTO T SELECT i, 'fila ' || i FROM n;";
-const char* kCambio = "DELETE FROM T; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+const char* kCambioGrande = "DELETE FROM T; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
                       "INSERT INTO T SELECT i, hex(randomblob(200)) FROM n;";
 
 TEST(DatabaseNotWritable, WhatCannotBeWrittenIsNamedAndAReadOnlyLockFileIsNotHeldAlone)
@@ -61,7 +61,7 @@ TEST(DatabaseNotWritable, WhatCannotBeWrittenIsNamedAndAReadOnlyLockFileIsNotHel
         const std::string ruta = carpeta + "/plain.MDB";
         const std::string lock = carpeta + "/plain.ldb";
         t::makeDatabase(ruta, kFilas)->close();
-        if (c.montaje == FicheroSoloLecturaCortado) ASSERT_TRUE(t::leaveCutShortChange(ruta, kCambio));
+        if (c.montaje == FicheroSoloLecturaCortado) ASSERT_TRUE(t::leaveCutShortChange(ruta, kCambioGrande));
         for (const std::string& f : {carpeta, ruta, ruta + "-journal"})
             if (fs::exists(f)) ASSERT_EQ(::chown(f.c_str(), t::kFirstAccount.uid, t::kFirstAccount.gid), 0);
         ::chmod(carpeta.c_str(), 0755);

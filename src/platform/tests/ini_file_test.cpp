@@ -5,13 +5,17 @@
 // folder, an unreadable file, a value the file cannot hold).
 #include "platform/ini_file.h"
 
+#include "platform/testing/other_accounts.h"
 #include "platform/testing/removable_disk.h"
 #include "platform/testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <fcntl.h>
 #include <filesystem>
+#include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -348,6 +352,86 @@ TEST_F(IniFile, ConcurrentWritersInSeveralProcessesLoseNothing)
     EXPECT_EQ(keys.size(), 2u * kKeys);
     EXPECT_EQ(readString(file, "Compartido", "W1K77", ""), "77");
     EXPECT_EQ(fileCount(), 1u);
+}
+
+// The writers' lock is held through a descriptor open for writing: Linux
+// NFS makes an exclusive flock() a write lock, which one open for reading
+// cannot take. The descriptors of this process are looked at while another
+// thread writes.
+TEST_F(IniFile, TheWritersLockIsHeldThroughAFileOpenForWriting)
+{
+    const fs::path file = path("KOVEL09.INI");
+    const std::string lock = (m_dir / ".KOVEL09.INI.lock").string();
+    std::atomic<bool> done{false};
+    std::atomic<int> failures{0};
+    std::thread writer([&] {
+        for (int k = 0; !done && k < 20000; ++k)
+            if (!write(file, "S", "K", std::to_string(k))) ++failures;
+        done = true;
+    });
+    int seen = -1;   // the access mode of the lock's descriptor, once seen
+    while (!done && seen < 0) {
+        std::error_code ec;
+        for (fs::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code e2;
+            if (fs::read_symlink(it->path(), e2).string() != lock) continue;
+            const std::string info = readFile("/proc/self/fdinfo/" + it->path().filename().string());
+            const std::size_t at = info.find("flags:");
+            if (at == std::string::npos) continue;
+            seen = static_cast<int>(std::stol(info.substr(at + 6), nullptr, 8) & O_ACCMODE);
+            break;
+        }
+    }
+    done = true;
+    writer.join();
+    EXPECT_EQ(failures, 0);
+    ASSERT_GE(seen, 0) << "the lock file was never seen open";
+    EXPECT_EQ(seen, O_RDWR);
+}
+
+// A lock file of another user's in a shared folder: one that can be read
+// but not written is taken for reading where the file system locks through
+// that (a local one), so the write is done; one that cannot even be read
+// refuses the write, naming it, and leaves the file as it was.
+TEST_F(IniFile, AnotherUsersLockFileIsUsedWhereItCanBeReadAndOtherwiseRefused)
+{
+    if (!testing::canSwitchAccounts()) GTEST_SKIP() << "switching to other accounts needs the superuser";
+    const struct {
+        const char* name;
+        mode_t lockMode;
+        bool written;
+    } cases[] = {
+        {"read by all", 0644, true},
+        {"its owner's alone", 0600, false},
+    };
+    ::chmod(m_dir.c_str(), 0711);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = m_dir / (std::string("shared-") + std::to_string(c.lockMode));
+        fs::create_directory(folder);
+        const fs::path file = folder / "ZEV.INI";
+        const fs::path lock = folder / ".ZEV.INI.lock";
+        writeFile(file, "[A]\r\nB=1\r\n");
+        writeFile(lock, "");
+        ::chmod(lock.c_str(), c.lockMode);   // the superuser's
+        ASSERT_EQ(::chown(folder.c_str(), testing::kFirstAccount.uid, testing::kFirstAccount.gid), 0);
+        ASSERT_EQ(::chown(file.c_str(), testing::kFirstAccount.uid, testing::kFirstAccount.gid), 0);
+        const fs::path said = m_dir / "said.txt";
+        writeFile(said, "");
+        ::chmod(said.c_str(), 0666);
+        const bool written = testing::runAsAccount(testing::kFirstAccount, [&] {
+            std::string error;
+            const bool ok = write(file, "A", "B", "2", NewFile::Normal, &error);
+            writeFile(said, error);
+            return ok;
+        });
+        EXPECT_EQ(written, c.written) << readFile(said);
+        EXPECT_EQ(readFile(file), c.written ? "[A]\r\nB=2\r\n" : "[A]\r\nB=1\r\n");
+        if (!c.written) EXPECT_NE(readFile(said).find("Cannot lock \"" + lock.string() + "\": Permission denied"),
+                                  std::string::npos) << readFile(said);
+        // Nothing of the writer's is left beside the file.
+        EXPECT_EQ(testing::folderContents(folder.string()).size(), 2u);
+    }
 }
 
 } // namespace

@@ -414,7 +414,8 @@ TEST(RunTimeTexts, EveryFailureOfTheIniFilesIsWordedForTheUser)
          {"Cannot open \"" + ruta + "\": " + std::strerror(EACCES), "Cannot read \"" + ruta + "\": " + std::strerror(EIO),
           "Cannot lock \"" + ruta + "\": " + std::strerror(EROFS),
           "Cannot create \"" + ruta + "\": " + std::strerror(EROFS), "Cannot remove \"" + ruta + "\": " +
-          std::strerror(EBUSY), "\"" + ruta + "\" is being written by another program"})
+          std::strerror(EBUSY), "\"" + ruta + "\" is being written by another program",
+          "Cannot write \"" + ruta + "\": its lock file \"/DATOS/.KOVEL09.INI.lock\" can be read but not written"})
         todos.push_back({"the INI writer", t, Raised::English, ruta});
     for (const RaisedText& t : todos) expectWordedForTheUser(t);
 }

@@ -358,4 +358,44 @@ TEST_F(ControladorGrid, ClickingALineSelectsItWholeThroughTheHost)
     EXPECT_EQ(c.Datos()->collection(c.lngFilaSeleccionada())->item("NIF"), Value("NIF07"));
 }
 
+// A window may be asked to reload before its own load has set its
+// controller up (the main window reloads every open list): such a load has
+// nothing to read with. It waits without a box, and the last one asked runs
+// once the set-up ends, with the selection and order it was asked with.
+TEST_F(ControladorGrid, ALoadAskedBeforeTheSetUpWaitsForItWithoutABox)
+{
+    RecordingMessageBoxes cajas;
+    columnas(c);
+    c.AddControlDependiente("cmdAccion", 0);
+    c.AddControlDependiente("cmdAccion", 1);
+    c.AddControlDependiente("cmdImprimir", -1);
+    c.AddCampoSeleccion(1);
+    v.show();
+    cargar();
+    auto descendente = kovel::Collection::create();
+    auto campo = kovel::Collection::create();
+    campo->add(Value("NUMERO"), "CAMPO");
+    campo->add(Value("DESC"), "TIPO_ORDEN");
+    descendente->add(campo);
+    c.ValoresSeleccion_RESET();
+    c.ValoresSeleccion_ADD(Value("NIF05"));
+    c.CargarGrid(descendente, false);
+    EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().title << ": " << cajas.boxes().front().text;
+    EXPECT_EQ(c.lngFilas(), 0);
+    EXPECT_EQ(v.grdLista->Rows(), 2) << "the grid is left as it was";
+
+    inicializar();
+    EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().title << ": " << cajas.boxes().front().text;
+    ASSERT_EQ(c.lngFilas(), kFilas);
+    EXPECT_EQ(v.grdLista->Rows(), kFilas + 1);
+    EXPECT_EQ(v.grdLista->TextMatrix(1, 0), "NIF20") << "the last load asked, in its own order";
+    EXPECT_EQ(c.lngFilaSeleccionada(), 16) << "NIF05, selected again";
+    EXPECT_TRUE(dependientesHabilitados());
+
+    // Once set up, a load runs at once, as ever.
+    cargar();
+    EXPECT_EQ(v.grdLista->TextMatrix(1, 0), "NIF01");
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
 } // namespace

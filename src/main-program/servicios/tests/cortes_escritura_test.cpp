@@ -1,4 +1,6 @@
-// The built main program's first start, and a paper run of its returns
+// The built main program's first start, its upgrade of a work database of
+// an earlier design, its first start that copies last year's data, and a
+// paper run of its returns
 // (the print module writing the PDFs), killed outright at write-like calls
 // of their folders (a sample of them, by a library loaded into the
 // programs), then started again for real: the next start always reaches
@@ -11,8 +13,10 @@
 // journal beside it, and every PDF under its name lasts before any later
 // commit of the work database (the stamp) can. A restore and an exchange
 // import the same way: their success box only once the work database they
-// made lasts a power cut.
+// made lasts a power cut; a return saved in its window the same way: its
+// window shows again only once the save lasts a power cut.
 #include "declaraciones_prueba.h"
+#include "un_303_a_pagar.h"
 #include "registro_cortes.h"
 
 #include "build_paths.h"
@@ -72,7 +76,13 @@ protected:
                                       "KOVEL_PDF_DIR=" + (m_carpeta / "pdf"), "TMPDIR=" + (m_carpeta / "tmp"),
                                       "QT_QPA_PLATFORM=offscreen", "KOVEL_RESPUESTA_INSTALACION=LOCAL",
                                       "KOVEL_SALIR_AL_MOSTRAR=1"};
-        for (std::string& m : p_colMas) e.push_back(std::move(m));
+        // A variable given again takes the place of its default.
+        for (std::string& m : p_colMas) {
+            const std::string nombre = m.substr(0, m.find('=') + 1);
+            e.erase(std::remove_if(e.begin(), e.end(), [&](const std::string& v) { return v.rfind(nombre, 0) == 0; }),
+                    e.end());
+            e.push_back(std::move(m));
+        }
         return e;
     }
     // A start of the program in `p_strDatos`: its exit code.
@@ -84,10 +94,12 @@ protected:
     }
     // The same with the library recording its calls on the data folder, or
     // killing the program at the call numbered `p_lngEn`.
-    int ArrancarCortando(const std::string& p_strDatos, long p_lngEn, const std::string& p_strRegistro) const
+    int ArrancarCortando(const std::string& p_strDatos, long p_lngEn, const std::string& p_strRegistro,
+                         std::vector<std::string> p_colMas = {}) const
     {
         std::vector<std::string> mas = {"LD_PRELOAD=" + std::string(KOVEL_CORTE), "KOVEL_CORTE_CARPETA=" + p_strDatos,
                                         "KOVEL_CORTE_PROGRAMA=KOVEL09"};
+        for (std::string& m : p_colMas) mas.push_back(std::move(m));
         if (p_lngEn > 0) mas.push_back("KOVEL_CORTE_EN=" + std::to_string(p_lngEn));
         if (!p_strRegistro.empty()) mas.push_back("KOVEL_CORTE_REGISTRO=" + p_strRegistro);
         return Arrancar(p_strDatos, std::move(mas));
@@ -144,34 +156,156 @@ TEST_F(CortesEscritura, AFirstStartKilledAtAnyWriteLeavesNoCutFileAndTheNextStar
     }
 }
 
+// One value the database at the path gives, "?" when it cannot be read.
+std::string consulta(const std::string& p_strBD, const std::string& p_strSql)
+{
+    sqlite3* bd = nullptr;
+    std::string r = "?";
+    if (sqlite3_open_v2(p_strBD.c_str(), &bd, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(bd, p_strSql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+            const unsigned char* v = sqlite3_column_text(s, 0);
+            r = v ? reinterpret_cast<const char*>(v) : "";
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(bd);
+    return r;
+}
+
+// The first design's tables and version laid over a database of the
+// current design (the rows of the others kept).
+constexpr const char* kDisenoUno = "DROP TABLE CAMBIO_VERSION; DROP TABLE DEC_353_ENTIDADES; DROP TABLE PRORRATA;"
+                                   "DROP TABLE T_IMPORTACION; UPDATE T_VERSION SET NUMERO = 1;";
+
+// A start that upgrades a work database of the first design, as the
+// installation check does it (the installation ships the current design)
+// and as the version rules do it (an installation that ships the first
+// design beside the current one in its versions folder), and the first
+// start that copies last year's taxpayers and returns: each recorded, then
+// killed at a sample of its calls and started again for real. The next
+// start reaches the main window and the work database is whole, of the
+// current design, with every row once; a power cut at any moment leaves no
+// file cut under its name, and the work database of an upgrade is always
+// there (the old one or the upgraded one).
+TEST_F(CortesEscritura, AnUpgradeAndALastYearsImportKilledAtAnyWriteLeaveAWholeDatabaseAndTheNextStartWorks)
+{
+    const std::string anterior = m_carpeta / "anterior";
+    fs::create_directories(anterior);
+    fs::copy_file(t::builtDatabase("DEDIVE09VB.MDB"), anterior + "/KOVELW08.MDB");
+    t::run(*t::openOrFail(anterior + "/KOVELW08.MDB"),
+           "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'Ana Núñez'), ('22222222J', 'Bea');"
+           "INSERT INTO DECLARACIONES (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES "
+           "('11111111H', '303', '2009', '4T', 1), ('22222222J', '303', '2009', '1T', 1);"
+           "INSERT INTO DEC_303 (DEC_NIF, MODELO, EJERCICIO, PERIODO, SECUENCIA) VALUES "
+           "('11111111H', '303', '2009', '4T', 1), ('22222222J', '303', '2009', '1T', 1);");
+    // The installation of the first design: the built one's files, its
+    // empty database of the first design.
+    const std::string antigua = m_carpeta / "instalacion-antigua";
+    fs::create_directories(antigua);
+    for (const auto& e : fs::directory_iterator(KOVEL_INSTALL_FOLDER)) {
+        const std::string nombre = e.path().filename().string();
+        if (nombre.find(".ldb") == std::string::npos && nombre != "DEDIVE09VB.MDB")
+            fs::create_symlink(e.path(), antigua + "/" + nombre);
+    }
+    fs::copy_file(t::builtDatabase("DEDIVE09VB.MDB"), antigua + "/DEDIVE09VB.MDB");
+    t::runWithoutForeignKeys(antigua + "/DEDIVE09VB.MDB", kDisenoUno);
+
+    enum Camino { Instalacion, Version, Importacion };
+    const struct Caso {
+        const char* nombre;
+        const char* prefijo;
+        Camino camino;
+    } casos[] = {{"the upgrade by the installation check", "ins", Instalacion},
+                 {"the upgrade by the version rules", "ver", Version},
+                 {"last year's import", "imp", Importacion}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<std::string> mas;
+        if (c.camino == Version) mas.push_back("KOVEL_INSTALL_DIR=" + antigua);
+        if (c.camino == Importacion) mas.push_back("KOVEL_RESPUESTA_IMPORTAR=0");
+        const bool actualizacion = c.camino != Importacion;
+        const auto preparar = [&](const std::string& p_strDatos) {
+            fs::create_directories(p_strDatos);
+            if (actualizacion) {
+                ASSERT_EQ(Arrancar(p_strDatos), 0) << t::readFile(m_carpeta / "err.txt");
+                t::runWithoutForeignKeys(p_strDatos + "/DEDIVE09.MDB",
+                                         std::string(kDisenoUno) + "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES "
+                                                                   "('11111111H', 'Ana Núñez'), ('22222222J', 'Bea');");
+            } else {
+                t::writeFile(p_strDatos + "/ZEV.INI",
+                             "[PROGRAMAS DE AYUDA]\r\nQELDA08=" + anterior + "/KOVEL08.EXE\r\n");
+            }
+        };
+        // What every start after a cut must end with.
+        const auto comprobarFinal = [&](const std::string& p_strDatos) {
+            const std::string bd = p_strDatos + "/DEDIVE09.MDB";
+            EXPECT_TRUE(baseIntegra(bd));
+            EXPECT_EQ(consulta(bd, "SELECT MAX(NUMERO) FROM T_VERSION"), "4");
+            EXPECT_EQ(consulta(bd, "SELECT COUNT(*) || ' ' || COUNT(DISTINCT NIF) || ' ' || GROUP_CONCAT(NOMBRE) "
+                                   "FROM (SELECT * FROM PERSONAS ORDER BY NIF)"),
+                      "2 2 Ana Núñez,Bea");
+            if (!actualizacion)
+                EXPECT_EQ(consulta(bd, "SELECT COUNT(*) FROM DECLARACIONES WHERE EJERCICIO = '2009'"), "2");
+        };
+        const std::string datos = m_carpeta / (std::string(c.prefijo) + "-entera");
+        preparar(datos);
+        const auto iniciales = nombresIniciales(datos);
+        const std::string registro = m_carpeta / (std::string(c.prefijo) + ".txt");
+        ASSERT_EQ(ArrancarCortando(datos, 0, registro, mas), 0) << t::readFile(m_carpeta / "err.txt");
+        comprobarFinal(datos);
+        const std::vector<Llamada> llamadas = leerRegistro(registro);
+        const long total = static_cast<long>(llamadas.size());
+        ASSERT_GT(total, 10);
+        EXPECT_TRUE(c.camino != Version || std::any_of(llamadas.begin(), llamadas.end(), [](const Llamada& l) {
+                        return l.op == 'C' && l.a.rfind("DEDIVE09_", 0) == 0;
+                    })) << "the version rules' upgrade makes its backup copy";
+
+        // A power cut at any moment of it.
+        const auto cortados = cortadosTrasApagon(iniciales, llamadas);
+        EXPECT_TRUE(cortados.empty()) << cortados.size() << " states, the first: " << cortados.front();
+        if (actualizacion) {
+            const auto sin = ausenteTrasApagon(iniciales, llamadas, "DEDIVE09.MDB");
+            EXPECT_TRUE(sin.empty()) << sin.size() << " states without the work database, the first: " << sin.front();
+        }
+
+        // Killed at a sample of its calls, then started again.
+        constexpr long kPuntos = 5;
+        for (long i = 1; i <= kPuntos; ++i) {
+            const long en = i * total / (kPuntos + 1);
+            SCOPED_TRACE("killed at call " + std::to_string(en) + " of " + std::to_string(total) + ": " +
+                         std::string(1, llamadas[static_cast<std::size_t>(en - 1)].op) + " " +
+                         llamadas[static_cast<std::size_t>(en - 1)].a);
+            const std::string cortada = m_carpeta / (std::string(c.prefijo) + "-cortada-" + std::to_string(en));
+            preparar(cortada);
+            EXPECT_NE(ArrancarCortando(cortada, en, {}, mas), 0);
+            // The old database or the upgraded one stays under its name.
+            if (actualizacion) EXPECT_TRUE(fs::exists(cortada + "/DEDIVE09.MDB"));
+            // Started again by the current installation: the one of the
+            // first design refuses any database of the current design,
+            // upgraded or not, by its own check (cut or not).
+            EXPECT_EQ(Arrancar(cortada, c.camino == Version ? std::vector<std::string>{} : mas), 0)
+                << t::readFile(m_carpeta / "err.txt");
+            comprobarFinal(cortada);
+            for (const auto& nombre : t::folderContents(cortada))
+                EXPECT_FALSE(esTemporal(nombre) && nombre.find("-journal") == std::string::npos &&
+                             nombre.find(".ldb") == std::string::npos && nombre.find(".LDB") == std::string::npos &&
+                             fs::is_regular_file(cortada + "/" + nombre))
+                    << nombre << " left behind";
+            fs::remove_all(cortada);
+        }
+    }
+}
+
 constexpr int kDeclaracionesPapel = 3;
 
-class CortesPresentacion : public pruebas_declaraciones::ConDeclaraciones {
+class CortesPresentacion : public pruebas_declaraciones::ConUn303APagar {
 protected:
     void SetUp() override
     {
         fs::create_directories(m_carpeta / "tmp");
         // Three clean 303 returns of three taxpayers.
-        clsDeclaracion decl;
-        auto datos = nueva(decl, "303", 2010, "1", declarante());
-        const std::pair<const char*, const char*> campos[] = {
-            {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},         {"PISO", "2"},          {"MANO", "A"},
-            {"MUN_COD", "001"},      {"MUN_DES", "GASTEIZ"}, {"COD_POS", "01001"},   {"PROVINCIA", "NORVELA"},
-            {"TELEFONO", "945000000"}, {"ACT_CL", "1"},      {"ACT_EPI", "68320"},   {"ACT_DES", "COMERCIO"},
-            {"NOMBRE", "GARCIA LOPEZ ANA"}};
-        auto& objetos = *KOVEL_MAIN::objGestorObjetos;
-        auto poner = [&](const char* o, const char* p, const kovel::Value& v) {
-            objetos.AsignarValor(o, p, v, datos->collection(o));
-        };
-        for (const auto& [p, v] : campos) poner("DECLARANTE", p, kovel::Value(v));
-        ASSERT_TRUE(clsDeclarante().booMEM_BAS(datos, false, "C"));
-        poner("DECLARACION", "ST_RES", kovel::Value("S"));
-        poner("DECLARACION", "FEC_INI", kovel::Value("01-01-2010"));
-        poner("DECLARACION", "FEC_FIN", kovel::Value("31-03-2010"));
-        poner("DECLARACION", "RG_BI16", kovel::Value(pruebas_declaraciones::Importe("1000")));
-        poner("DECLARACION", "RG_CT16", kovel::Value(pruebas_declaraciones::Importe("160")));
-        poner("DECLARACION", "POR_NRV", kovel::Value(pruebas_declaraciones::Importe("100")));
-        guardar(decl, datos);
+        ASSERT_NO_FATAL_FAILURE(GuardarUn303APagar());
         for (const char* tabla : {"PERSONAS", "DECLARACIONES", "DEC_303"}) {
             const std::string columna = std::string(tabla) == "PERSONAS" ? "NIF" : "DEC_NIF";
             for (int i = 1; i < kDeclaracionesPapel; ++i) {
@@ -460,6 +594,74 @@ TEST_F(CortesPresentacion, ARestoreAndAnImportTellTheirSuccessOnlyOnceItIsOnTheD
             EXPECT_TRUE(baseIntegra(cortada + "/datos/DEDIVE09.MDB"));
             fs::remove_all(cortada);
         }
+    }
+}
+
+// A return changed in its window and saved there, the program's writes
+// recorded: once the return's window shows again (the user's sign that
+// the save is done) a power cut from then on leaves the work database as
+// the save made it, its journal's removal on the disk too, and no state a
+// cut leaves before has the work database cut (each is the database as it
+// was, with its whole journal to undo a change begun, or as saved). Killed
+// at a sample of the save's calls, the next start reaches the main window
+// with the return as it was or as saved, whole.
+TEST_F(CortesPresentacion, AReturnSavedInItsWindowIsShownSavedOnlyOnceTheSaveLastsAPowerCut)
+{
+    const std::string pasos = "menu,mnuDec,1;fila,F_DECLARANTE_LISTA;pulsar,F_DECLARANTE_LISTA,cmd,3;"
+                              "fila,F_DECLARACION_LISTA;pulsar,F_DECLARACION_LISTA,cmd,1;pulsar,F_DECLARACION,cmd,3;"
+                              "texto,F_DEVEN,txt,1,2000;pulsar,F_DEVEN,cmd,0;abierta,F_DECLARACION";
+    // The return as saved: its base at 2000 and the results that follow
+    // from it; as it was: neither. Nothing in between.
+    const auto estado = [](const std::string& p_strRaiz) {
+        const std::string bd = p_strRaiz + "/datos/DEDIVE09.MDB";
+        EXPECT_TRUE(baseIntegra(bd));
+        return consulta(bd, "SELECT (SELECT COUNT(*) FROM DECLARACIONES WHERE CAST(RG_BI4 AS REAL) = 2000) || ' ' || "
+                            "(SELECT COUNT(*) FROM DECLARACIONES WHERE CAST(TOT_CT AS REAL) = 240) || ' ' || "
+                            "(SELECT COUNT(*) FROM DEC_303 WHERE CAST(RESULTADO AS REAL) = 240)");
+    };
+    const std::string raiz = Preparar(m_carpeta / "guardar-entera");
+    ASSERT_EQ(estado(raiz), "0 0 0");
+    const auto iniciales = nombresIniciales(raiz);
+    const std::string registro = m_carpeta / "guardar.txt";
+    Pasos(raiz, pasos, "KOVEL09", 0, registro);
+    const std::string traza = t::readFile(raiz + "/traza.txt");
+    ASSERT_EQ(estado(raiz), "1 1 1") << traza << t::readFile(raiz + "/err.txt");
+    std::istringstream lineas(traza);
+    std::string linea;
+    std::size_t pulsado = std::string::npos, vuelta = std::string::npos;
+    for (std::size_t i = 0; std::getline(lineas, linea); ++i) {
+        if (linea == "pulsar,F_DEVEN,cmd,0") pulsado = i;
+        if (linea.rfind("abierta F_DECLARACION: ", 0) == 0) vuelta = i;
+    }
+    ASSERT_NE(vuelta, std::string::npos) << traza;
+    ASSERT_LT(pulsado, vuelta) << traza;
+    const auto llamadas = leerRegistro(registro);
+    const std::size_t desde = llamadaDeLinea(llamadas, "traza.txt", pulsado);
+    const std::size_t hasta = llamadaDeLinea(llamadas, "traza.txt", vuelta);
+    ASSERT_GT(desde, 0u);
+    ASSERT_GT(hasta, desde);
+    EXPECT_TRUE(std::any_of(llamadas.begin() + static_cast<long>(desde), llamadas.begin() + static_cast<long>(hasta),
+                            [](const Llamada& l) { return l.op == 'U' && l.a == "datos/DEDIVE09.MDB-journal"; }))
+        << "the save commits before its window shows again";
+    EXPECT_EQ(sinFirmarTras(iniciales, llamadas, hasta, "datos/DEDIVE09.MDB"), std::vector<std::string>{})
+        << "when the return's window showed again";
+    const auto cortados = cortadosTrasApagon(iniciales, llamadas);
+    EXPECT_TRUE(cortados.empty()) << cortados.size() << " states, the first: " << cortados.front();
+
+    // Killed at a sample of the save's calls.
+    const long suyas = static_cast<long>(hasta - desde);
+    for (int i = 1; i <= 3; ++i) {
+        const long en = static_cast<long>(desde) + i * suyas / 4;
+        SCOPED_TRACE("killed at call " + std::to_string(en) + ": " +
+                     std::string(1, llamadas[static_cast<std::size_t>(en - 1)].op) + " " +
+                     llamadas[static_cast<std::size_t>(en - 1)].a);
+        const std::string cortada = Preparar(m_carpeta / ("guardar-" + std::to_string(i)));
+        Pasos(cortada, pasos, "KOVEL09", en, {});
+        EXPECT_EQ(t::readFile(cortada + "/traza.txt").find("abierta "), std::string::npos) << "not killed in the save";
+        EXPECT_EQ(Ejecutar(cortada, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0) << t::readFile(cortada + "/err.txt");
+        const std::string despues = estado(cortada);
+        EXPECT_TRUE(despues == "0 0 0" || despues == "1 1 1") << despues;
+        fs::remove_all(cortada);
     }
 }
 

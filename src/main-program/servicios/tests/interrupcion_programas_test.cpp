@@ -12,6 +12,7 @@
 // work database stays as it was to the byte. Its working folder taken from
 // it while it runs, its next run stops with one box naming the folder.
 #include "declaraciones_prueba.h"
+#include "un_303_a_pagar.h"
 #include "entorno_intercambio.h"
 #include "servidor_actualizaciones.h"
 
@@ -90,7 +91,7 @@ void sql(sqlite3* p_bd, const std::string& p_strSql)
         << (error ? error : "") << "\n" << p_strSql;
 }
 
-class Interrupcion : public pruebas_declaraciones::ConDeclaraciones {
+class Interrupcion : public pruebas_declaraciones::ConUn303APagar {
 protected:
     // One copy of the program: its data folder (set up by a first start and
     // given a work database of many stored returns), its PDF folder; the
@@ -268,26 +269,7 @@ protected:
         // One clean 303 of the first quarter of 2010 with 160,00 to pay,
         // stored as its container stores it, then given to as many
         // taxpayers as the run needs.
-        clsDeclaracion decl;
-        auto datos = nueva(decl, "303", 2010, "1", declarante());
-        const std::pair<const char*, const char*> campos[] = {
-            {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},         {"PISO", "2"},          {"MANO", "A"},
-            {"MUN_COD", "001"},      {"MUN_DES", "GASTEIZ"}, {"COD_POS", "01001"},   {"PROVINCIA", "NORVELA"},
-            {"TELEFONO", "945000000"}, {"ACT_CL", "1"},      {"ACT_EPI", "68320"},   {"ACT_DES", "COMERCIO"},
-            {"NOMBRE", "GARCIA LOPEZ ANA"}};
-        auto& objetos = *KOVEL_MAIN::objGestorObjetos;
-        auto poner = [&](const char* o, const char* p, const Value& v) {
-            objetos.AsignarValor(o, p, v, datos->collection(o));
-        };
-        for (const auto& [p, v] : campos) poner("DECLARANTE", p, Value(v));
-        ASSERT_TRUE(clsDeclarante().booMEM_BAS(datos, false, "C"));
-        poner("DECLARACION", "ST_RES", Value("S"));
-        poner("DECLARACION", "FEC_INI", Value("01-01-2010"));
-        poner("DECLARACION", "FEC_FIN", Value("31-03-2010"));
-        poner("DECLARACION", "RG_BI16", Value(pruebas_declaraciones::Importe("1000")));
-        poner("DECLARACION", "RG_CT16", Value(pruebas_declaraciones::Importe("160")));
-        poner("DECLARACION", "POR_NRV", Value(pruebas_declaraciones::Importe("100")));
-        guardar(decl, datos);
+        ASSERT_NO_FATAL_FAILURE(GuardarUn303APagar());
 
         m_trabajoLleno = m_carpeta / "DEDIVE09-lleno.MDB";
         fs::copy_file(m_trabajo, m_trabajoLleno);

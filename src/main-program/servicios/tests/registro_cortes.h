@@ -152,6 +152,40 @@ inline std::vector<std::string> cortadosTrasApagon(const std::map<std::string, s
     return cortados;
 }
 
+// The states a power cut after a call can leave without a file under the
+// name `p_strNombre` (every name change kept, or only those whose folder
+// was flushed), told with the call.
+inline std::vector<std::string> ausenteTrasApagon(const std::map<std::string, std::string>& p_colIniciales,
+                                                  const std::vector<Llamada>& p_colLlamadas,
+                                                  const std::string& p_strNombre)
+{
+    std::vector<std::string> r;
+    std::map<std::string, std::string> todos = p_colIniciales, firmes = p_colIniciales;
+    std::map<std::string, std::vector<Llamada>> pendientes;
+    const auto aplicar = [](std::map<std::string, std::string>& n, const Llamada& c) {
+        if (c.op == 'C' || c.op == 'L') n[c.op == 'C' ? c.a : c.b] = c.nodo;
+        if (c.op == 'R') {
+            if (c.b != "-") n[c.b] = c.nodo;
+            n.erase(c.a);
+        }
+        if (c.op == 'U') n.erase(c.a);
+    };
+    for (std::size_t k = 0; k < p_colLlamadas.size(); ++k) {
+        const Llamada& c = p_colLlamadas[k];
+        if (c.op == 'D') {
+            for (const Llamada& p : pendientes[c.a]) aplicar(firmes, p);
+            pendientes[c.a].clear();
+        }
+        if (c.op == 'C' || c.op == 'R' || c.op == 'L' || c.op == 'U') {
+            aplicar(todos, c);
+            pendientes[carpetaDe(c.op == 'R' || c.op == 'L' ? c.b : c.a)].push_back(c);
+        }
+        if (!todos.count(p_strNombre)) r.push_back("every name change kept, after call " + std::to_string(k + 1));
+        if (!firmes.count(p_strNombre)) r.push_back("only flushed name changes kept, after call " + std::to_string(k + 1));
+    }
+    return r;
+}
+
 // The outputs (the names `p_esSalida` picks) under their names that do
 // not last before a commit of a database (its journal let go) that comes
 // after them, told with the call.

@@ -9,8 +9,12 @@
 #include "common/widgets/flex_grid.h"
 #include "main-program/shell/comandos_principal.h"
 #include "main-program/shell/mdi.h"
+#include "main-program/taxpayers/declarante.h"
 #include "platform/testing/window_picture.h"
 #include "screens/cls_controlador_grid.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace pruebas_lista {
 namespace {
@@ -55,6 +59,33 @@ TEST_F(Refresco, TheMainWindowsReloadShowsTheReturnsTheDatabaseNowHolds)
     EXPECT_EQ(filas(l), (std::vector<std::string>{"2009 1", "2009 2"}));
     EXPECT_EQ(l->grid()->Rows(), 3) << "the heading and the two returns";
     EXPECT_TRUE(kovel::testing::saveWindowPicture(l, "F_DECLARACION_LISTA_refrescada"));
+    EXPECT_TRUE(m_cajas.boxes().empty()) << ::testing::PrintToString(cajas());
+}
+
+// A returns list the main window holds but has not shown yet (its own load,
+// which sets its grid up, runs when it is first shown) is reloaded with the
+// others: it waits for that load, with no box, and then shows the returns.
+TEST_F(Refresco, AListNotShownYetWaitsForItsOwnLoad)
+{
+    Mdi* mdi = Mdi::principal();
+    ASSERT_NE(mdi, nullptr);
+    auto declarante = kovel::Collection::create();
+    ASSERT_TRUE(clsDeclarante().booBAS_MEM(declarante, kNif));
+    auto* lista = new F_DECLARACION_LISTA;
+    lista->setAttribute(Qt::WA_DeleteOnClose);
+    lista->colDatos->add(declarante, "DECLARANTE");
+    QMdiSubWindow* marco = mdi->mdiArea()->addSubWindow(lista);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    ASSERT_FALSE(lista->isVisible());
+
+    shell::VentanaMdi(*mdi).RefrescarListas();
+    EXPECT_TRUE(m_cajas.boxes().empty()) << ::testing::PrintToString(cajas());
+    EXPECT_EQ(lista->controlador().lngFilas(), 0) << "nothing is read before the list is set up";
+
+    marco->showMaximized();
+    ASSERT_TRUE(pruebas_lista::esperar([&] { return lista->isVisible(); }));
+    EXPECT_EQ(filas(lista), (std::vector<std::string>{"2009 1"}));
+    EXPECT_EQ(lista->grid()->Rows(), 2) << "the heading and the return";
     EXPECT_TRUE(m_cajas.boxes().empty()) << ::testing::PrintToString(cajas());
 }
 
