@@ -11,6 +11,7 @@
 // can be left, nothing made on the bare mount point, and the next start
 // once the disk is back goes on with the user's data.
 #include "declaraciones_prueba.h"
+#include "un_303_a_pagar.h"
 
 #include "build_paths.h"
 
@@ -97,7 +98,7 @@ int lineasCon(const std::string& texto, const std::string& parte)
     return n;
 }
 
-class DiscoExtraible : public pruebas_declaraciones::ConDeclaraciones {
+class DiscoExtraible : public pruebas_declaraciones::ConUn303APagar {
 protected:
     // The program's folders for a disk mounted at `disco`: the data folder
     // on it, the PDF and temporary folders on the internal disk.
@@ -176,26 +177,7 @@ protected:
     void SetUp() override
     {
         fs::create_directories(m_carpeta / "tmp");
-        clsDeclaracion decl;
-        auto datos = nueva(decl, "303", 2010, "1", declarante());
-        const std::pair<const char*, const char*> campos[] = {
-            {"VIA", "KALE NAGUSIA"}, {"LETRA", "3"},         {"PISO", "2"},          {"MANO", "A"},
-            {"MUN_COD", "001"},      {"MUN_DES", "GASTEIZ"}, {"COD_POS", "01001"},   {"PROVINCIA", "NORVELA"},
-            {"TELEFONO", "945000000"}, {"ACT_CL", "1"},      {"ACT_EPI", "68320"},   {"ACT_DES", "COMERCIO"},
-            {"NOMBRE", "GARCIA LOPEZ ANA"}};
-        auto& objetos = *KOVEL_MAIN::objGestorObjetos;
-        auto poner = [&](const char* o, const char* p, const Value& v) {
-            objetos.AsignarValor(o, p, v, datos->collection(o));
-        };
-        for (const auto& [p, v] : campos) poner("DECLARANTE", p, Value(v));
-        ASSERT_TRUE(clsDeclarante().booMEM_BAS(datos, false, "C"));
-        poner("DECLARACION", "ST_RES", Value("S"));
-        poner("DECLARACION", "FEC_INI", Value("01-01-2010"));
-        poner("DECLARACION", "FEC_FIN", Value("31-03-2010"));
-        poner("DECLARACION", "RG_BI16", Value(pruebas_declaraciones::Importe("1000")));
-        poner("DECLARACION", "RG_CT16", Value(pruebas_declaraciones::Importe("160")));
-        poner("DECLARACION", "POR_NRV", Value(pruebas_declaraciones::Importe("100")));
-        guardar(decl, datos);
+        ASSERT_NO_FATAL_FAILURE(GuardarUn303APagar());
     }
     void TearDown() override
     {
