@@ -101,6 +101,10 @@ void InstalarVentanaPrincipal(MostrarVentanaPrincipal p_fn);
 // the disk that holds the data folder gone), it is opened once more; when
 // that fails too, its one box has told the user why.
 bool booBDEscrituraAbierta();
+// Whether the work database's file is still where it was opened: false once
+// the disk that holds the data folder is gone, when every read of it could
+// only fail again.
+bool booBDEscrituraEnSuSitio();
 
 // ---- Code lists and heading tables ----
 

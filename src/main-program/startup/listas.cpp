@@ -17,6 +17,8 @@
 #include <set>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace KOVEL_MAIN {
 
 namespace {
@@ -144,6 +146,12 @@ bool booBDEscrituraAbierta()
     if (!objBDEscritura) return false;
     if (objBDEscritura->Dtb && objBDEscritura->Dtb->isOpen()) return true;
     return objBDEscritura->booConectar(programa::strRuta(strCarpetaTrabajo, programa::kBDEscritura), false, false);
+}
+
+bool booBDEscrituraEnSuSitio()
+{
+    struct stat st {};
+    return ::stat(programa::strRuta(strCarpetaTrabajo, programa::kBDEscritura).c_str(), &st) == 0;
 }
 
 void ActualizarTablasBDL_BDE()

@@ -369,7 +369,9 @@ TEST_F(DiscoExtraible, ADiskPulledOutDuringABackupARestoreOrASaveGivesOneBoxAndT
         if (!caso.atendido)
             EXPECT_EQ(lineasCon(dicho, "Base de Datos: "), caso.caja == std::string("Base de Datos: ") ? caso.cajas : 0)
                 << dicho;
-        for (const char* nunca : {"Object variable", "Variable de objeto", "Objektu-aldagaia"})
+        // Nor a box for each read of a list on the database that is gone.
+        for (const char* nunca : {"Object variable", "Variable de objeto", "Objektu-aldagaia", "ctrlLista",
+                                  "Consulta Base Datos"})
             EXPECT_EQ(dicho.find(nunca), std::string::npos) << dicho;
         EXPECT_EQ(t::readFile(c.traza).find("abierta F_DECLARANTE_LISTA"), std::string::npos);
         EXPECT_NE(t::readFile(c.traza).find(kSalir.substr(0, kSalir.size() - 1)), std::string::npos)

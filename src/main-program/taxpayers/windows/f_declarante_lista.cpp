@@ -506,6 +506,12 @@ void F_DECLARANTE_LISTA::MostrarDeclarante(const std::string& p_strNif)
         }
     }
     trap.step(titulo, [&] { ventana->exec(); });
+    // With the disk of the data folder gone the window's own box has told
+    // it; reading the list again could only add a box for each of its reads.
+    if (!KOVEL_MAIN::booBDEscrituraEnSuSitio()) {
+        red_declarantes::Desbloquear("DECLARANTE", "");
+        return;
+    }
     trap.step(titulo, [&] {
         procesarEventos();
         std::string nif;

@@ -171,11 +171,15 @@ int abrir(int dirfd, const char* nombre, int flags, mode_t modo, Hacer hacer)
 void datos(int fd, char tipo)
 {
     if (t_dentro) return;
+    // Only fstat() before a file or folder is known to be one: a signal
+    // handler writes to its pipe from anywhere, malloc's own lock held
+    // included, and what follows allocates.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return;
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return;
     Dentro d;
     const std::string rel = dentro(rutaDe(fd));
     if (rel.empty()) return;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return;
     if (tipo == 'S' && S_ISDIR(st.st_mode)) {
         antes();
         anotar("D - " + rel);
