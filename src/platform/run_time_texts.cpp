@@ -207,6 +207,20 @@ constexpr RunTimeText kDatabaseTexts[] = {
      "Baliteke beste lanpostu bat '%1' fitxategiaren aldaketa baten erdian egotea: dagoen bezala uzten da '%2' "
      "presentzia-fitxategia dagoen bitartean. Beste lanposturen batek programa erabiltzen ez badu, ezabatu "
      "fitxategi hori eta hasi berriro."},
+    {"Another workstation may be in the middle of a change of '%1': it is left as it is while the presence file "
+     "'%2' is there. If no other workstation is running the program, that file can be removed now and the change "
+     "undone. Remove it? Answer Yes only when you are sure that no other workstation is running the program.",
+     "Puede que otro puesto de trabajo esté a mitad de un cambio de '%1': se deja como está mientras exista el "
+     "archivo de presencia '%2'. Si ningún otro puesto está usando el programa, se puede borrar ahora ese archivo y "
+     "deshacer el cambio. ¿Desea borrarlo? Responda Sí solo si está seguro de que ningún otro puesto está usando el "
+     "programa.",
+     "Baliteke beste lanpostu bat '%1' fitxategiaren aldaketa baten erdian egotea: dagoen bezala uzten da '%2' "
+     "presentzia-fitxategia dagoen bitartean. Beste lanposturen batek programa erabiltzen ez badu, fitxategi hori "
+     "orain ezabatu eta aldaketa desegin daiteke. Ezabatu nahi duzu? Erantzun Bai beste lanposturen batek programa "
+     "erabiltzen ez duela ziur zaudenean bakarrik."},
+    {"The presence file '%1' could not be removed (%2): the change is left as it is.",
+     "No se ha podido borrar el archivo de presencia '%1' (%2): el cambio se deja como está.",
+     "Ezin izan da '%1' presentzia-fitxategia ezabatu (%2): aldaketa dagoen bezala uzten da."},
     {"A change cut short in the database '%1' did not fit it and was set aside as '%2'; the database was left as it "
      "was. If work is missing from it, restore a backup.",
      "Un cambio que quedó a medias en la base de datos '%1' no correspondía a ella y se ha apartado como '%2'; la "

@@ -45,8 +45,11 @@
 #include "platform/text.h"
 #include "sql/gestor_conex_sql.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <unistd.h>
 
 namespace KOVEL_MAIN {
 
@@ -137,25 +140,78 @@ bool contiene(const std::string& texto, std::string_view palabra)
 namespace {
 
 // What the database layer asks before it undoes a change cut short in a
-// database of the work folder: whether another copy's presence file lies in
-// the "_Usuarios" folder beside it (this copy's own is not another's), and
-// whether the file played back reads its version as the program's
-// databases do (where it has T_VERSION at all). In a network installation
-// the folder is shared by workstations whose locks this machine may not
-// see, so any such file counts; in a local one every copy runs on this
-// machine, whose locks are seen, so only a file a running copy holds
-// counts (a copy that crashed leaves its file, and its change is undone).
+// database of the work folder: whether another workstation's presence file
+// lies in the "_Usuarios" folder beside it, and whether the file played
+// back reads its version as the program's databases do (where it has
+// T_VERSION at all). A presence file that a run of this machine holds or
+// held is not another's (strOtroPuesto): the change of a run of ours that
+// ended is ours to undo. Any other file counts, in a network installation
+// and a local one alike (its data folder may be reached by two machines
+// over a share whose locks neither sees): its lock proves nothing there.
+//
+// Asked by the start's own check (ComprobarCambioDeOtroPuesto), the guard
+// offers to remove that file once the user confirms that no other
+// workstation runs the program (No is the default): removed, the change is
+// undone and the start goes on; kept, that box was the refusal.
+thread_local bool t_preguntarAlGuardar = false;
+thread_local bool t_rechazoContado = false;
+
+std::string strPuestoQueDetiene(const std::string& fichero)
+{
+    const std::string usuarios = (std::filesystem::path(fichero).parent_path() / "_Usuarios").string();
+    const auto red = objGestorRed;
+    const std::string propio = red ? red->strUsuario() : std::string();
+    for (int vez = 0; vez < 20; ++vez) {
+        const std::string presencia = clsGestorRed::strOtroPuesto(usuarios, propio);
+        if (presencia.empty() || !t_preguntarAlGuardar) return presencia;
+        kovel::MessageRequest caja;
+        caja.icon = kovel::MsgIcon::Exclamation;
+        caja.buttons = kovel::MsgButtons::YesNo;
+        caja.defaultButton = kovel::MsgDefault::Second;
+        caja.title = programa::kTituloPrograma;
+        caja.text = "Another workstation may be in the middle of a change of '" + fichero +
+                    "': it is left as it is while the presence file '" + presencia +
+                    "' is there. If no other workstation is running the program, that file can be removed now and "
+                    "the change undone. Remove it? Answer Yes only when you are sure that no other workstation is "
+                    "running the program.";
+        t_rechazoContado = true;
+        if (kovel::showMessage(caja) != kovel::MsgAnswer::Yes) return presencia;
+        if (::unlink(presencia.c_str()) != 0 && errno != ENOENT) {
+            kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, programa::kTituloPrograma,
+                               "The presence file '" + presencia + "' could not be removed (" +
+                                   std::strerror(errno) + "): the change is left as it is.");
+            return presencia;
+        }
+        t_rechazoContado = false;
+    }
+    return clsGestorRed::strOtroPuesto(usuarios, propio);
+}
+
+// Before anything of the start opens the work database (and before this
+// copy registers): a change cut short in it that another workstation's
+// presence file holds back is told here in one box that offers to remove
+// that file. False ends the start (the user kept the file, or what the
+// undo met then was told); with no such file nothing is done here, and the
+// opens of the start meet the change as ever.
+bool ComprobarCambioDeOtroPuesto(const std::string& bd)
+{
+    if (!kovel::db::Database::mayHaveCutShortChange(bd)) return true;
+    const std::string usuarios = (std::filesystem::path(bd).parent_path() / "_Usuarios").string();
+    if (clsGestorRed::strOtroPuesto(usuarios, std::string()).empty()) return true;
+    t_preguntarAlGuardar = true;
+    t_rechazoContado = false;
+    kovel::db::DbError err;
+    const bool bien = kovel::db::Database::settle(bd, err);
+    t_preguntarAlGuardar = false;
+    if (bien) return true;
+    if (!t_rechazoContado) kovel::showInformation(programa::kTituloPrograma, err.description);
+    return false;
+}
+
 void InstalarGuardaCambiosCortados()
 {
     kovel::db::Database::CutShortGuard guarda;
-    guarda.otherWriter = [](const std::string& fichero) {
-        const std::string usuarios = (std::filesystem::path(fichero).parent_path() / "_Usuarios").string();
-        const auto red = objGestorRed;
-        ClsConfInstalacion conf;
-        conf.StrFicheroINI(programa::strFicheroINI());
-        return clsGestorRed::strOtroPuesto(usuarios, red ? red->strUsuario() : std::string(),
-                                           !conf.booCarpetaCompartida());
-    };
+    guarda.otherWriter = [](const std::string& fichero) { return strPuestoQueDetiene(fichero); };
     guarda.fits = [](kovel::db::Database& base) {
         if (!base.hasTable("T_VERSION")) return true;
         if (!base.isPlainTable("T_VERSION")) return false;
@@ -261,6 +317,9 @@ bool Main(const std::string& p_strLineaComandos)
         clave.clear();
         conf.AgregarArchivosRed(strRuta(programa::strCarpetaDatos(), programa::kBDRed), clave);
         conf.StrFicheroINI(strFicheroINI);
+        // The installation's own check is the first to open the work
+        // database: what holds a change cut short in it back is met first.
+        if (!ComprobarCambioDeOtroPuesto(strRuta(conf.strCarpetaTrabajo(), programa::kBDEscritura))) return false;
         if (!conf.booCompletarInstalacion()) return false;
         booPrimeraVez = conf.booPrimeraVez();
         booPrimerPuesto = conf.booPrimerPuesto();

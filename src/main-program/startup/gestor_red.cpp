@@ -4,6 +4,7 @@
 #include "common/zeg_fic.h"
 #include "common/zeg_fini.h"
 #include "main-program/startup/programa.h"
+#include "main-program/startup/registro_puestos.h"
 #include "platform/database.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
@@ -119,12 +120,15 @@ clsGestorRed::~clsGestorRed()
 {
     Desconectar();
     if (m_fd >= 0) {
-        // Removed under our own lock, so nobody takes the number in between
-        // and loses the file.
-        ::unlink(strRutaUsuario(m_usuario).c_str());
+        // Only our own file, removed under our own lock; then our entry,
+        // which names it.
+        const std::string ruta = strRutaUsuario(m_usuario);
+        if (mismoFichero(m_fd, ruta)) ::unlink(ruta.c_str());
         ::close(m_fd);
         m_fd = -1;
+        if (m_entrada) m_entrada->Quitar();
     }
+    m_entrada.reset();
     m_usuario.clear();
 }
 
@@ -143,6 +147,8 @@ std::string clsGestorRed::strOtroPuesto(const std::string& p_strCarpetaUsuarios,
             const int fd = abrirYBloquear(it->path().string(), false, falta);
             if (fd >= 0) ::close(fd);
             if (fd >= 0 || falta) continue;
+        } else if (registro_puestos::QuienLoTiene(p_strCarpetaUsuarios, nombre) != registro_puestos::Dueno::Ajeno) {
+            continue;
         }
         nombres.push_back(it->path().string());
     }
@@ -190,25 +196,58 @@ bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios)
                                "Comprobar configuración en: '" + m_iniDecisivo + "'.");
             return;
         }
-        for (int n = 1; n <= kMaxUsuarios && m_fd < 0; ++n) {
-            const std::string ruta = strRutaUsuario(nombreUsuario(n));
-            // A few tries: a stale file may be removed by another copy
-            // between our open and our lock.
-            for (int intento = 0; intento < 3; ++intento) {
-                bool falta = false;
-                int fd = abrirYBloquear(ruta, true, falta, modoFichero);
-                if (fd < 0) break;
-                if (mismoFichero(fd, ruta)) {
-                    m_fd = fd;
-                    m_usuario = nombreUsuario(n);
-                    break;
-                }
-                ::close(fd);
-            }
-        }
+        for (int n = 1; n <= kMaxUsuarios && m_fd < 0; ++n)
+            if (!booRegistrarComo(nombreUsuario(n), modoFichero)) break;
     });
     if (!trap.ok()) return false;
     return !m_activa || m_fd >= 0;
+}
+
+bool clsGestorRed::booRegistrarComo(const std::string& p_strNombre, mode_t p_modo)
+{
+    const std::string carpeta = kovel::paths::nativePath(m_carpetaUsuarios);
+    const std::string ruta = strRutaUsuario(p_strNombre);
+    auto entrada = std::make_unique<registro_puestos::Entrada>();
+    const bool conEntrada = entrada->booTomar(carpeta, p_strNombre);
+    // A run of this machine holds that name.
+    if (!conEntrada && entrada->ocupada()) return true;
+    registro_puestos::Identidad anterior;
+    if (conEntrada && entrada->booAnterior(anterior)) {
+        // A run of this machine that has ended held it: its file is taken
+        // back, while it is still the very file that run made.
+        bool falta = false;
+        const int fd = abrirYBloquear(ruta, false, falta, p_modo);
+        registro_puestos::Identidad presente;
+        if (fd >= 0 && registro_puestos::booIdentidad(fd, presente) && presente == anterior && mismoFichero(fd, ruta)) {
+            m_fd = fd;
+            m_usuario = p_strNombre;
+            m_entrada = std::move(entrada);
+            return true;
+        }
+        if (fd >= 0) ::close(fd);
+        // Gone, or another file under its name (another workstation's
+        // since): the entry no longer names a file of ours.
+        entrada->Olvidar();
+        if (!falta) return true;
+    }
+    // Otherwise only a name that no file holds yet: an existing file may
+    // be a live workstation's whose lock this machine does not see.
+    const int fd =
+        ::open(ruta.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0660);
+    if (fd < 0) return errno == EEXIST;
+    // The lock is for the copies that tell a live holder by it (this
+    // machine's, and earlier builds'); a share that keeps no locks
+    // refuses it, and the file is ours all the same.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(fd);
+        return true;
+    }
+    if (p_modo != 0) kovel::files::shareFile(fd, p_modo);
+    if (conEntrada) entrada->booAnotar(fd);
+    m_fd = fd;
+    m_usuario = p_strNombre;
+    m_entrada = std::move(entrada);
+    return true;
 }
 
 void clsGestorRed::BorrarFilasDe(const std::string& usuario)
@@ -343,13 +382,28 @@ bool clsGestorRed::booUsuarioEnLinea(const std::string& p_strUsuario)
     const std::string ruta = strRutaUsuario(p_strUsuario);
     bool falta = false;
     int fd = abrirYBloquear(ruta, false, falta);
-    if (fd < 0 && !falta) {
+    if (fd < 0 && falta) {
+        BorrarFilasDe(p_strUsuario);
+        return false;
+    }
+    // A file nobody holds is removed only when it is this machine's own,
+    // left by a run that ended: on a share whose locks this machine does
+    // not see, another workstation's file looks free while it runs.
+    bool quitado = false;
+    if (fd >= 0) {
+        const std::string carpeta = kovel::paths::nativePath(m_carpetaUsuarios);
+        registro_puestos::Entrada entrada;
+        registro_puestos::Identidad anterior, presente;
+        if (entrada.booTomar(carpeta, p_strUsuario) && entrada.booAnterior(anterior) &&
+            registro_puestos::booIdentidad(fd, presente) && presente == anterior && mismoFichero(fd, ruta)) {
+            quitado = ::unlink(ruta.c_str()) == 0 || errno == ENOENT;
+            if (quitado) entrada.Quitar();
+        }
+        ::close(fd);
+    }
+    if (!quitado) {
         m_usuarioEnLinea = p_strUsuario;
         return true;
-    }
-    if (fd >= 0) {
-        if (mismoFichero(fd, ruta)) ::unlink(ruta.c_str());
-        ::close(fd);
     }
     BorrarFilasDe(p_strUsuario);
     return false;

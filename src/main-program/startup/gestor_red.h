@@ -9,11 +9,17 @@
 // Holding a presence file. Linux lets anybody delete an open file, so a
 // deletion proves nothing about its holder. A copy holds an exclusive
 // flock() on its presence file for its life; the kernel lets go of it when
-// the process ends, however it ends. Registration takes the first number
-// whose file it can lock and then checks that the path still names the file
-// it locked (another copy may have removed a stale file in between).
-// Liveness of a holder: try its lock. Refused: the holder runs. Taken: the
-// holder is gone; its file is removed under that lock and its rows deleted.
+// the process ends, however it ends. But on an office share mounted without
+// working locks another workstation's lock is never seen, so a lock alone
+// never makes a file ours: each run also keeps on this machine an entry,
+// locked for its life, naming the presence file it holds
+// (registro_puestos.h). Registration takes, from number 1 on, a name no
+// file holds yet, by an exclusive create of a new file, and takes an
+// existing file only when it is the very file that an ended run of this
+// machine held; a copy removes only its own file when it ends. Liveness of
+// a holder: its file missing, the holder is gone; a file that is this
+// machine's ended run's is removed (under both locks) and the holder is
+// gone; any other is taken as a live holder's, held or not.
 //
 // States: created (switch read) -> registered (presence file held) ->
 // connected shared | connected exclusive (every switch first drops this
@@ -31,9 +37,13 @@
 
 #include <memory>
 #include <string>
+#include <sys/types.h>
 
 namespace kovel::db {
 class Database;
+}
+namespace registro_puestos {
+class Entrada;
 }
 
 class clsGestorRed {
@@ -66,13 +76,15 @@ public:
     const std::string& strUsuario() const { return m_usuario; }
 
     // The first presence file in `p_strCarpetaUsuarios` other than
-    // `p_strPropio` (this copy's own name, empty before it registers): a
-    // copy that may be running, or one that crashed and left it. On a share
-    // whose locks this machine does not see the lock of such a file cannot
-    // tell the two apart, so there only its being there counts; with
-    // `p_booEnMarcha` only a file whose lock is held counts (or one that
-    // cannot be opened to be tried, as the liveness test counts it). Empty
-    // when there is none.
+    // `p_strPropio` (this copy's own name, empty before it registers) that
+    // may be another workstation's in the middle of a change. A file that
+    // a run of this machine holds or held (registro_puestos.h) does not
+    // count: on this machine locks are seen, so the engine itself tells
+    // such a writer's journal from a dead one's. Any other file counts,
+    // held or not: on a share whose locks this machine does not see a free
+    // lock proves nothing. With `p_booEnMarcha` only a file whose lock is
+    // held counts (or one that cannot be opened to be tried, as the
+    // liveness test counts it). Empty when there is none.
     static std::string strOtroPuesto(const std::string& p_strCarpetaUsuarios, const std::string& p_strPropio,
                                      bool p_booEnMarcha = false);
 
@@ -81,6 +93,7 @@ public:
     static inline void (*prueba_trasSoltar)() = nullptr;
 
 private:
+    bool booRegistrarComo(const std::string& p_strNombre, mode_t p_modo);
     bool booConectar(bool p_booExclusivo);
     bool booOtraCopiaEnMarcha() const;
     void Desconectar();
@@ -98,6 +111,7 @@ private:
     std::string m_usuarioEnLinea;
     std::string m_usuario;
     int m_fd = -1;
+    std::unique_ptr<registro_puestos::Entrada> m_entrada;   // this run's, naming m_usuario
     long m_errorApertura = 0;   // the engine's number of the last refused open
     std::shared_ptr<kovel::db::Database> m_base;
 };

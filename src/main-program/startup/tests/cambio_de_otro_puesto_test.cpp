@@ -25,7 +25,9 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,13 +39,34 @@ namespace db = kovel::db;
 
 constexpr int kFilas = 3000;
 
+// How the other copy runs: as which machine (nullptr: this one); with its
+// presence file's lock let go once registered, as a workstation whose
+// locks this machine does not see; and whether it waits for empezar()
+// before its change.
+struct ComoCorre {
+    const char* equipo = "otro-puesto";
+    bool cerrojoNoVisto = false;
+    bool esperaParaEmpezar = false;
+};
+
+// The lock this process holds on `ruta` let go, its file kept open.
+void soltarCerrojoDe(const std::string& ruta)
+{
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code ec2;
+        if (fs::read_symlink(e.path(), ec2) == fs::path(ruta))
+            ::flock(std::atoi(e.path().filename().c_str()), LOCK_UN);
+    }
+}
+
 // The other workstation: registers as the program does (its presence file
 // held), then changes every row of CAMBIOS in one transaction spilled into
 // the file, says so, and waits: 'c' commits and checks every row changed
 // (exit 0), anything else ends it there.
 class OtroPuesto {
 public:
-    OtroPuesto(const std::string& carpeta, const std::string& bd)
+    OtroPuesto(const std::string& carpeta, const std::string& bd, ComoCorre como = {})
     {
         int listo[2], orden[2];
         if (::pipe(listo) != 0 || ::pipe(orden) != 0) return;
@@ -51,18 +74,24 @@ public:
         if (m_pid == 0) {
             ::close(listo[0]);
             ::close(orden[1]);
+            if (como.equipo) ::setenv("KOVEL_MACHINE_ID", como.equipo, 1);
             clsGestorRed red(carpeta);
             std::string usuarios = carpeta + "/_Usuarios";
             if (!red.booInicializar(usuarios)) ::_exit(2);
+            const std::string nombre = red.strUsuario();
+            if (como.cerrojoNoVisto) soltarCerrojoDe(usuarios + "/" + nombre);
+            char c = 0;
+            if (como.esperaParaEmpezar) {
+                if (::write(listo[1], nombre.c_str(), nombre.size()) != static_cast<ssize_t>(nombre.size())) ::_exit(5);
+                if (::read(orden[0], &c, 1) != 1 || c != 'e') ::_exit(6);
+            }
             sqlite3* base = nullptr;
             if (sqlite3_open_v2(bd.c_str(), &base, SQLITE_OPEN_READWRITE, "unix-none") != SQLITE_OK) ::_exit(3);
             if (sqlite3_exec(base, "PRAGMA cache_size = 1; BEGIN; UPDATE CAMBIOS SET TXT = 'cambiado ' || N;", nullptr,
                              nullptr, nullptr) != SQLITE_OK)
                 ::_exit(4);
-            const std::string nombre = red.strUsuario();
             if (::write(listo[1], nombre.c_str(), nombre.size()) != static_cast<ssize_t>(nombre.size())) ::_exit(5);
             ::close(listo[1]);
-            char c = 0;
             if (::read(orden[0], &c, 1) != 1 || c != 'c') ::_exit(6);
             if (sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) ::_exit(7);
             sqlite3_stmt* st = nullptr;
@@ -75,15 +104,17 @@ public:
         ::close(listo[1]);
         ::close(orden[0]);
         m_orden = orden[1];
-        char buf[64] = {};
-        const ssize_t n = m_pid > 0 ? ::read(listo[0], buf, sizeof buf - 1) : -1;
-        ::close(listo[0]);
-        if (n > 0) m_presencia = carpeta + "/_Usuarios/" + std::string(buf, static_cast<std::size_t>(n));
+        m_listo = listo[0];
+        const std::string nombre = leerNombre();
+        if (!nombre.empty()) m_presencia = carpeta + "/_Usuarios/" + nombre;
     }
     ~OtroPuesto() { matar(); }
 
-    // The presence file it holds; empty when it never got to its change.
+    // The presence file it holds; empty when it never got to its change
+    // (or, waiting to begin it, never registered).
     const std::string& presencia() const { return m_presencia; }
+    // Begins its change (when it waits for this): true once it is made.
+    bool empezar() { return ::write(m_orden, "e", 1) == 1 && !leerNombre().empty(); }
     // Commits; its exit status (0: every row committed).
     int confirmar()
     {
@@ -99,24 +130,33 @@ public:
     }
 
 private:
+    std::string leerNombre()
+    {
+        char buf[64] = {};
+        const ssize_t n = m_pid > 0 ? ::read(m_listo, buf, sizeof buf - 1) : -1;
+        return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+    }
     int esperar()
     {
         int estado = 0;
         ::waitpid(m_pid, &estado, 0);
         m_pid = -1;
         ::close(m_orden);
+        ::close(m_listo);
         return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
     }
 
     pid_t m_pid = -1;
     int m_orden = -1;
+    int m_listo = -1;
     std::string m_presencia;
 };
 
 class CambioDeOtroPuesto : public ::testing::Test {
 protected:
     CambioDeOtroPuesto()
-        : m_datos("KOVEL_DATA_DIR", m_carpeta.path()), m_programa("KOVEL_INSTALL_DIR", std::string(KOVEL_BUILD_DATA_DIR))
+        : m_datos("KOVEL_DATA_DIR", m_carpeta.path()), m_programa("KOVEL_INSTALL_DIR", std::string(KOVEL_BUILD_DATA_DIR)),
+          m_registro("KOVEL_RUNS_DIR", m_equipo / "registro")
     {
     }
     ~CambioDeOtroPuesto() override
@@ -128,15 +168,17 @@ protected:
     // A first start makes the work folder (and installs what the database
     // layer asks), which then becomes a network installation's shared
     // folder; then the table the other workstation changes.
-    void Preparar(const char* idioma)
+    void Preparar(const char* idioma, bool red = true)
     {
         m_carpeta.write("KOVEL09.INI", std::string("[Opciones]\r\nIdioma=") + idioma + "\r\n");
         ASSERT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
         KOVEL_MAIN::FinalizarAplicacion();
         const std::string ini = m_carpeta / "KOVEL09.INI";
         std::string error;
-        ASSERT_TRUE(ZEG_FINI::booEscribirINI(ini, "Instalacion", "TipoInstalacion", "RED", error)) << error;
-        ASSERT_TRUE(ZEG_FINI::booEscribirINI(ini, "Instalacion", "CarpetaRed", m_carpeta.path(), error)) << error;
+        if (red) {
+            ASSERT_TRUE(ZEG_FINI::booEscribirINI(ini, "Instalacion", "TipoInstalacion", "RED", error)) << error;
+            ASSERT_TRUE(ZEG_FINI::booEscribirINI(ini, "Instalacion", "CarpetaRed", m_carpeta.path(), error)) << error;
+        }
         m_bd = m_carpeta / "DEDIVE09.MDB";
         t::run(*t::openOrFail(m_bd), "CREATE TABLE CAMBIOS (N INTEGER PRIMARY KEY, TXT TEXT);"
                                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
@@ -195,9 +237,25 @@ protected:
         EXPECT_TRUE(t::hasHotJournal(m_bd));
     }
 
+    // The boxes that name `presencia`, in the user's words.
+    int cajasQueNombran(const std::string& presencia, bool vasco)
+    {
+        int n = 0;
+        for (const auto& caja : m_cajas.boxes())
+            if (kovel::runTimeTextForUser(caja.text, vasco).find(presencia) != std::string::npos) ++n;
+        return n;
+    }
+    void Vaciar()
+    {
+        fs::remove_all(m_carpeta.path());
+        fs::create_directories(m_carpeta.path());
+    }
+
     t::ScratchFolder m_carpeta;
+    t::ScratchFolder m_equipo;   // this machine's own disk
     t::ScopedEnv m_datos;
     t::ScopedEnv m_programa;
+    t::ScopedEnv m_registro;
     t::RecordingMessageBoxes m_cajas;
     std::string m_bd;
 };
@@ -230,7 +288,29 @@ TEST_F(CambioDeOtroPuesto, ItsJournalIsLeftToItWhileItWritesAndToTheUserOnceItIs
         ASSERT_TRUE(fs::exists(presencia));
         NadieLoDeshace(presencia, vasco, std::string("cambio_de_otro_puesto_") + idioma);
 
-        // The leftover removed and the lock file free: undone as ever.
+        // The user confirms in that box that no other workstation runs the
+        // program: the file goes, the change is undone and the start goes
+        // on, with that one box.
+        m_cajas.clear();
+        m_cajas.answer(kovel::MsgAnswer::Yes);
+        EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().back().text);
+        KOVEL_MAIN::FinalizarAplicacion();
+        EXPECT_EQ(m_cajas.boxes().size(), 1u);
+        EXPECT_EQ(cajasQueNombran(presencia, vasco), 1);
+        ASSERT_FALSE(m_cajas.boxes().empty());
+        EXPECT_EQ(m_cajas.boxes().front().buttons, kovel::MsgButtons::YesNo);
+        EXPECT_EQ(m_cajas.boxes().front().defaultButton, kovel::MsgDefault::Second);
+        EXPECT_FALSE(fs::exists(presencia));
+        EXPECT_FALSE(t::hasHotJournal(m_bd));
+        EXPECT_EQ(sinCambiar(), kFilas);
+
+        // Killed again; the leftover removed by hand and the lock file
+        // free: undone as ever.
+        {
+            OtroPuesto otro(m_carpeta.path(), m_bd);
+            ASSERT_EQ(otro.presencia(), presencia);
+            otro.matar();
+        }
         fs::remove(presencia);
         m_cajas.clear();
         EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
@@ -239,6 +319,79 @@ TEST_F(CambioDeOtroPuesto, ItsJournalIsLeftToItWhileItWritesAndToTheUserOnceItIs
         EXPECT_EQ(sinCambiar(), kFilas);
         fs::remove_all(m_carpeta.path());
         fs::create_directories(m_carpeta.path());
+    }
+}
+
+// This machine dies (here: the copy is killed) while the program runs with
+// a save cut short, in a network installation: its presence file stays on
+// the share. Its next start knows the file for its own, undoes the change
+// with one box at most, goes on, and takes that presence file back.
+TEST_F(CambioDeOtroPuesto, ThisMachinesOwnCrashIsUndoneAtItsNextStartWhichGoesOn)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Preparar(idioma);
+        std::string presencia;
+        {
+            ComoCorre esta;
+            esta.equipo = nullptr;
+            OtroPuesto propio(m_carpeta.path(), m_bd, esta);
+            presencia = propio.presencia();
+            ASSERT_FALSE(presencia.empty());
+            propio.matar();
+        }
+        ASSERT_TRUE(fs::exists(presencia));
+        ASSERT_TRUE(t::hasHotJournal(m_bd));
+        m_cajas.clear();
+        EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+        EXPECT_LE(m_cajas.boxes().size(), 1u) << m_cajas.boxes().front().text;
+        EXPECT_FALSE(t::hasHotJournal(m_bd));
+        EXPECT_EQ(sinCambiar(), kFilas);
+        ASSERT_TRUE(KOVEL_MAIN::objGestorRed);
+        EXPECT_EQ(KOVEL_MAIN::objGestorRed->strUsuario(), fs::path(presencia).filename().string());
+        KOVEL_MAIN::FinalizarAplicacion();
+        EXPECT_FALSE(fs::exists(presencia)) << "its own file stays after it ended";
+        Vaciar();
+    }
+}
+
+// Two machines on one folder whose locks neither sees (the other's
+// presence-file lock let go, its change written with no lock at all), in a
+// network installation and in a local one whose data folder the other
+// machine reaches: this one's start registers beside the other's name,
+// never under it, and leaves it when it ends; its next start, while the
+// other is in the middle of its change, plays nothing back and is refused
+// in one box; the other's commit is whole.
+TEST_F(CambioDeOtroPuesto, AnotherMachineWhoseLocksAreNotSeenKeepsItsNameAndItsChange)
+{
+    for (const bool red : {true, false}) {
+        SCOPED_TRACE(red ? "network installation" : "local installation");
+        Preparar("C", red);
+        t::ScopedEnv estaMaquina("KOVEL_MACHINE_ID", "puesto-b");
+        ComoCorre como;
+        como.equipo = "puesto-a";
+        como.cerrojoNoVisto = true;
+        como.esperaParaEmpezar = true;
+        OtroPuesto a(m_carpeta.path(), m_bd, como);
+        ASSERT_FALSE(a.presencia().empty());
+
+        EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+        ASSERT_TRUE(KOVEL_MAIN::objGestorRed);
+        EXPECT_NE(KOVEL_MAIN::objGestorRed->strUsuario(), fs::path(a.presencia()).filename().string())
+            << "registered under the name the other machine holds";
+        KOVEL_MAIN::FinalizarAplicacion();
+        EXPECT_TRUE(fs::exists(a.presencia())) << "the other machine's presence file was removed";
+
+        ASSERT_TRUE(a.empezar());
+        ASSERT_TRUE(t::hasHotJournal(m_bd));
+        m_cajas.clear();
+        EXPECT_FALSE(KOVEL_MAIN::Main(""));
+        KOVEL_MAIN::FinalizarAplicacion();
+        EXPECT_EQ(cajasQueNombran(a.presencia(), false), 1);
+        EXPECT_TRUE(t::hasHotJournal(m_bd)) << "the other machine's live change was played back";
+        EXPECT_EQ(a.confirmar(), 0) << "the other machine's change was not committed whole";
+        EXPECT_EQ(sinCambiar(), 0);
+        Vaciar();
     }
 }
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <poll.h>
 #include <set>
 #include <sys/stat.h>
@@ -30,7 +31,8 @@ namespace fs = std::filesystem;
 // an account, the copy runs under it, its temporary files in `temporal`.
 class Copia {
 public:
-    explicit Copia(const Account* cuenta = nullptr, const std::string& temporal = "")
+    // `equipo`, when given, is the machine it runs as (another workstation).
+    explicit Copia(const Account* cuenta = nullptr, const std::string& temporal = "", const char* equipo = nullptr)
     {
         int a[2], b[2];
         if (::pipe(a) != 0 || ::pipe(b) != 0) return;
@@ -44,6 +46,7 @@ public:
                 if (!switchToAccount(*cuenta)) ::_exit(126);
                 ::setenv("TMPDIR", temporal.c_str(), 1);
             }
+            if (equipo) ::setenv("KOVEL_MACHINE_ID", equipo, 1);
             ::execl(KOVEL_AYUDANTE_RED, KOVEL_AYUDANTE_RED, nullptr);
             ::_exit(127);
         }
@@ -177,6 +180,86 @@ TEST_F(Red, LockRefusedToAnotherCopyThenTakenOverAfterACrash)
     EXPECT_EQ(iniciar(c), "OK Usuario_0001.TXT");
 }
 
+// A presence file that nobody holds is taken, and removed by the liveness
+// test, only when it is the very file that a run of this machine held and
+// that run has ended. Any other may be a live workstation's on a share
+// whose locks this machine does not see: registration makes a new name
+// beside it, a lock it holds stays refused, and it stays.
+TEST_F(Red, APresenceFileNobodyHoldsIsTakenOnlyWhenThisMachinesEndedRunHeldIt)
+{
+    const struct {
+        const char* caso;
+        std::function<void()> dejar;
+        bool propio;
+    } casos[] = {
+        {"a file of another workstation whose lock is not seen",
+         [this] {
+             fs::create_directories(usuarios);
+             writeFile(usuarios + "/Usuario_0001.TXT", "");
+         },
+         false},
+        {"another machine's copy that died",
+         [this] {
+             Copia otra(nullptr, "", "otra-maquina");
+             ASSERT_EQ(iniciar(otra), "OK Usuario_0001.TXT");
+             otra.matar();
+         },
+         false},
+        {"this machine's copy that died, its file since made anew by another",
+         [this] {
+             Copia muerta;
+             ASSERT_EQ(iniciar(muerta), "OK Usuario_0001.TXT");
+             muerta.matar();
+             fs::remove(usuarios + "/Usuario_0001.TXT");
+             writeFile(usuarios + "/Usuario_0001.TXT", "");
+         },
+         false},
+        {"this machine's copy that died",
+         [this] {
+             Copia muerta;
+             ASSERT_EQ(iniciar(muerta), "OK Usuario_0001.TXT");
+             muerta.matar();
+         },
+         true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        fs::remove_all(usuarios);
+        c.dejar();
+        {
+            auto base = openOrFail(bd);
+            run(*base, "DELETE FROM BLOQUEOS");
+            run(*base, "INSERT INTO BLOQUEOS VALUES ('DECLARANTE', '9', 'Usuario_0001.TXT')");
+        }
+        Copia nueva;
+        if (c.propio) {
+            EXPECT_EQ(iniciar(nueva), "OK Usuario_0001.TXT");
+            continue;
+        }
+        EXPECT_EQ(iniciar(nueva), "OK Usuario_0002.TXT");
+        ASSERT_EQ(nueva.orden("COMPARTIDO"), "SI");
+        EXPECT_EQ(nueva.orden("BLOQUEAR DECLARANTE 9"), "NO Usuario_0001.TXT");
+        EXPECT_TRUE(fs::exists(usuarios + "/Usuario_0001.TXT"));
+        // And its own file is the only one it removes when it ends.
+        EXPECT_EQ(nueva.orden("FIN"), "OK");
+        EXPECT_TRUE(fs::exists(usuarios + "/Usuario_0001.TXT"));
+        EXPECT_FALSE(fs::exists(usuarios + "/Usuario_0002.TXT"));
+    }
+    // This machine's dead copy's file goes with the liveness test.
+    Copia muerta;
+    fs::remove_all(usuarios);
+    ASSERT_EQ(iniciar(muerta), "OK Usuario_0001.TXT");
+    ASSERT_EQ(muerta.orden("COMPARTIDO"), "SI");
+    ASSERT_EQ(muerta.orden("BLOQUEAR DECLARANTE 9"), "SI");
+    muerta.matar();
+    Copia otra(nullptr, "", "otra-maquina");
+    ASSERT_EQ(iniciar(otra), "OK Usuario_0002.TXT");
+    ASSERT_EQ(otra.orden("COMPARTIDO"), "SI");
+    EXPECT_EQ(otra.orden("BLOQUEAR DECLARANTE 9"), "NO Usuario_0001.TXT") << "another machine's test removed it";
+    Copia esta;
+    ASSERT_EQ(iniciar(esta), "OK Usuario_0001.TXT");
+}
+
 // A network installation shared by two user accounts of the office's group,
 // on a set-group-ID folder. What every account reaches: the scratch folder
 // (entry only), the INI folder, the data folder's first-run copies and each
@@ -251,16 +334,24 @@ TEST_F(Oficina, TwoAccountsOfTheOfficeGroupShareTheNetworkFolder)
     ASSERT_EQ(b.orden("COMPARTIDO"), "SI");
     EXPECT_EQ(b.orden("GUARDAR " + bdTrabajo + " 22222222J"), "SI");
     EXPECT_EQ(b.orden("BLOQUEAR DECLARANTE 11111111H"), "NO Usuario_0001.TXT");
-    // The first copy dies: its lock is taken over, its presence file gone.
+    // The first copy dies. What this machine keeps of its runs is each
+    // account's own, so to the second account the first one's file is
+    // nobody's it knows, as a live workstation's on a share without locks
+    // would be: kept, and its lock stays refused.
     a.matar();
-    EXPECT_EQ(b.orden("BLOQUEAR DECLARANTE 11111111H"), "SI");
-    EXPECT_FALSE(fs::exists(usuariosRed + "/Usuario_0001.TXT"));
-    EXPECT_EQ(scalar(*openOrFail(bdRed, false, true), "SELECT USUARIO FROM BLOQUEOS").toText(), "Usuario_0002.TXT");
+    EXPECT_EQ(b.orden("BLOQUEAR DECLARANTE 11111111H"), "NO Usuario_0001.TXT");
+    EXPECT_TRUE(fs::exists(usuariosRed + "/Usuario_0001.TXT"));
 
-    // The first account starts again, saves a backup and restores it; the
-    // numbered copy is read by both, and both still save.
+    // The first account starts again: it takes its own file back, and its
+    // dead copy's rows go with its shared connection; then the lock is free.
     Copia c(&ana, tmpAna);
     ASSERT_EQ(c.orden(iniciar), "OK Usuario_0001.TXT");
+    ASSERT_EQ(c.orden("COMPARTIDO"), "SI");
+    EXPECT_EQ(b.orden("BLOQUEAR DECLARANTE 11111111H"), "SI");
+    EXPECT_EQ(scalar(*openOrFail(bdRed, false, true), "SELECT USUARIO FROM BLOQUEOS").toText(), "Usuario_0002.TXT");
+
+    // It saves a backup and restores it; the numbered copy is read by
+    // both, and both still save.
     EXPECT_EQ(c.orden("GUARDAR " + bdTrabajo + " 33333333P"), "SI");
     const std::string copia = tmpAna + "/copia.ZEV";
     ASSERT_EQ(c.orden("SALVAR " + red + " " + copia), "SI");
@@ -410,13 +501,15 @@ TEST_F(Oficina, APlantedPresenceLinkIsPassedOverAndNothingElseIsTouched)
     EXPECT_EQ(a.orden("BLOQUEAR DECLARANTE 9"), "NO Usuario_0001.TXT");
     EXPECT_EQ(modo(privado).st_mode, antes.st_mode);
     EXPECT_TRUE(fs::is_symlink(usuariosRed + "/Usuario_0001.TXT"));
-    // The other account's regular file that a dead copy left is taken over
-    // as it is.
+    // The regular file that the other account's dead copy left is not
+    // this account's to take: it stays as it is, and a new name is made.
     a.matar();
     Copia b(&jon, tmpJon);
-    EXPECT_EQ(b.orden(iniciar), "OK Usuario_0003.TXT");
+    EXPECT_EQ(b.orden(iniciar), "OK Usuario_0004.TXT");
     EXPECT_EQ(modo(usuariosRed + "/Usuario_0003.TXT").st_uid, ana.uid);
     EXPECT_EQ(modo(usuariosRed + "/Usuario_0003.TXT").st_mode & 0777, 0660u);
+    EXPECT_EQ(modo(usuariosRed + "/Usuario_0004.TXT").st_uid, jon.uid);
+    EXPECT_EQ(modo(usuariosRed + "/Usuario_0004.TXT").st_mode & 0777, 0660u);
 }
 
 TEST_F(Red, ExclusiveRefusedWhileAnotherIsConnectedAndEmptiesTheTableAlone)
