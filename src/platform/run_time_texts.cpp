@@ -218,6 +218,15 @@ constexpr RunTimeText kDatabaseTexts[] = {
      "presentzia-fitxategia dagoen bitartean. Beste lanposturen batek programa erabiltzen ez badu, fitxategi hori "
      "orain ezabatu eta aldaketa desegin daiteke. Ezabatu nahi duzu? Erantzun Bai beste lanposturen batek programa "
      "erabiltzen ez duela ziur zaudenean bakarrik."},
+    {"The program cannot keep this machine's record of its runs in '%1': it must be a folder of the user's own (not "
+     "a link) closed to other users. The program goes on; if it is cut short, its next start will take its presence "
+     "file for another workstation's.",
+     "El programa no puede llevar en '%1' el registro de sus ejecuciones en este equipo: ha de ser una carpeta del "
+     "propio usuario (no un enlace) cerrada a los demás usuarios. El programa continúa; si se interrumpe, su "
+     "siguiente inicio tomará su archivo de presencia por el de otro puesto.",
+     "Programak ezin du ekipo honetako bere exekuzioen erregistroa '%1' karpetan eraman: erabiltzailearen beraren "
+     "karpeta izan behar du (ez esteka bat), beste erabiltzaileentzat itxia. Programak aurrera jarraitzen du; eteten "
+     "bada, hurrengo abiaraztean bere presentzia-fitxategia beste lanpostu batena dela ulertuko du."},
     {"The presence file '%1' could not be removed (%2): the change is left as it is.",
      "No se ha podido borrar el archivo de presencia '%1' (%2): el cambio se deja como está.",
      "Ezin izan da '%1' presentzia-fitxategia ezabatu (%2): aldaketa dagoen bezala uzten da."},

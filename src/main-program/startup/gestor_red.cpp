@@ -196,6 +196,16 @@ bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios)
                                "Comprobar configuración en: '" + m_iniDecisivo + "'.");
             return;
         }
+        // Without this machine's record the program still runs, but a run
+        // cut short would leave a file that its next start cannot know for
+        // its own: said once, at registration.
+        std::string registro;
+        if (registro_puestos::strCarpeta(&registro).empty())
+            kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, programa::kTituloPrograma,
+                               "The program cannot keep this machine's record of its runs in '" + registro +
+                                   "': it must be a folder of the user's own (not a link) closed to other users. The "
+                                   "program goes on; if it is cut short, its next start will take its presence file "
+                                   "for another workstation's.");
         for (int n = 1; n <= kMaxUsuarios && m_fd < 0; ++n)
             if (!booRegistrarComo(nombreUsuario(n), modoFichero)) break;
     });

@@ -4,6 +4,7 @@
 // two user accounts of one office group sharing a network installation.
 #include "main-program/startup/gestor_red.h"
 
+#include "platform/run_time_texts.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/other_accounts.h"
 #include "platform/testing/recording_message_boxes.h"
@@ -258,6 +259,36 @@ TEST_F(Red, APresenceFileNobodyHoldsIsTakenOnlyWhenThisMachinesEndedRunHeldIt)
     EXPECT_EQ(otra.orden("BLOQUEAR DECLARANTE 9"), "NO Usuario_0001.TXT") << "another machine's test removed it";
     Copia esta;
     ASSERT_EQ(iniciar(esta), "OK Usuario_0001.TXT");
+}
+
+// This machine's record of its runs is kept only in a folder of the user's
+// own closed to others: another account able to write there could plant an
+// entry naming a live workstation's file as ours. Any other is told in one
+// box, in both languages, and not used: the copy registers all the same,
+// under a new name, and the file it leaves when killed is nobody's it knows.
+TEST_F(Red, ARecordFolderOpenToOthersIsToldAndNeverUsed)
+{
+    ScratchFolder maquina;
+    const std::string registro = maquina / "registro";
+    fs::create_directories(registro);
+    ASSERT_EQ(::chmod(registro.c_str(), 0777), 0);
+    ScopedEnv env("KOVEL_RUNS_DIR", registro);
+    for (const bool vasco : {false, true}) {
+        SCOPED_TRACE(vasco ? "E" : "C");
+        fs::remove_all(usuarios);
+        RecordingMessageBoxes cajas;
+        {
+            clsGestorRed red(ini);
+            std::string carpeta = usuarios;
+            ASSERT_TRUE(red.booInicializar(carpeta));
+            EXPECT_EQ(red.strUsuario(), "Usuario_0001.TXT");
+        }
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        const std::string visto = kovel::runTimeTextForUser(cajas.boxes()[0].text, vasco);
+        EXPECT_NE(visto.find("'" + registro + "'"), std::string::npos) << visto;
+        EXPECT_NE(visto.find(vasco ? "presentzia-fitxategia" : "archivo de presencia"), std::string::npos) << visto;
+        EXPECT_TRUE(fs::is_empty(registro)) << "an entry was written in a folder open to others";
+    }
 }
 
 // A network installation shared by two user accounts of the office's group,
