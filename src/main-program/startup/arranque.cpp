@@ -150,61 +150,65 @@ namespace {
 // over a share whose locks neither sees): its lock proves nothing there.
 //
 // Asked by the start's own check (ComprobarCambioDeOtroPuesto), the guard
-// offers to remove that file once the user confirms that no other
-// workstation runs the program (No is the default): removed, the change is
-// undone and the start goes on; kept, that box was the refusal.
-thread_local bool t_preguntarAlGuardar = false;
-thread_local bool t_rechazoContado = false;
+// keeps the name it refused with, for that check to tell in its one box.
+thread_local bool t_anotarRechazo = false;
+thread_local std::string t_rechazo;
 
 std::string strPuestoQueDetiene(const std::string& fichero)
 {
     const std::string usuarios = (std::filesystem::path(fichero).parent_path() / "_Usuarios").string();
     const auto red = objGestorRed;
-    const std::string propio = red ? red->strUsuario() : std::string();
-    for (int vez = 0; vez < 20; ++vez) {
-        const std::string presencia = clsGestorRed::strOtroPuesto(usuarios, propio);
-        if (presencia.empty() || !t_preguntarAlGuardar) return presencia;
-        kovel::MessageRequest caja;
-        caja.icon = kovel::MsgIcon::Exclamation;
-        caja.buttons = kovel::MsgButtons::YesNo;
-        caja.defaultButton = kovel::MsgDefault::Second;
-        caja.title = programa::kTituloPrograma;
-        caja.text = "Another workstation may be in the middle of a change of '" + fichero +
-                    "': it is left as it is while the presence file '" + presencia +
-                    "' is there. If no other workstation is running the program, that file can be removed now and "
-                    "the change undone. Remove it? Answer Yes only when you are sure that no other workstation is "
-                    "running the program.";
-        t_rechazoContado = true;
-        if (kovel::showMessage(caja) != kovel::MsgAnswer::Yes) return presencia;
-        if (::unlink(presencia.c_str()) != 0 && errno != ENOENT) {
-            kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, programa::kTituloPrograma,
-                               "The presence file '" + presencia + "' could not be removed (" +
-                                   std::strerror(errno) + "): the change is left as it is.");
-            return presencia;
-        }
-        t_rechazoContado = false;
-    }
-    return clsGestorRed::strOtroPuesto(usuarios, propio);
+    const std::string presencia = clsGestorRed::strOtroPuesto(usuarios, red ? red->strUsuario() : std::string());
+    if (t_anotarRechazo) t_rechazo = presencia;
+    return presencia;
 }
 
 // Before anything of the start opens the work database (and before this
 // copy registers): a change cut short in it that another workstation's
-// presence file holds back is told here in one box that offers to remove
-// that file. False ends the start (the user kept the file, or what the
-// undo met then was told); with no such file nothing is done here, and the
-// opens of the start meet the change as ever.
+// presence file holds back is told here in one box (Yes/No, No the
+// default) that offers to remove that file once the user confirms that no
+// other workstation runs the program. Removed, the change is undone and
+// the start goes on; kept, that box was the refusal and the start ends.
+// The box stands with nothing of the database held: the undo has let go.
+// With no such file nothing is done here, and the start's opens meet the
+// change as ever.
 bool ComprobarCambioDeOtroPuesto(const std::string& bd)
 {
     if (!kovel::db::Database::mayHaveCutShortChange(bd)) return true;
     const std::string usuarios = (std::filesystem::path(bd).parent_path() / "_Usuarios").string();
     if (clsGestorRed::strOtroPuesto(usuarios, std::string()).empty()) return true;
-    t_preguntarAlGuardar = true;
-    t_rechazoContado = false;
-    kovel::db::DbError err;
-    const bool bien = kovel::db::Database::settle(bd, err);
-    t_preguntarAlGuardar = false;
-    if (bien) return true;
-    if (!t_rechazoContado) kovel::showInformation(programa::kTituloPrograma, err.description);
+    for (int vez = 0; vez < 20; ++vez) {
+        t_anotarRechazo = true;
+        t_rechazo.clear();
+        kovel::db::DbError err;
+        const bool bien = kovel::db::Database::settle(bd, err);
+        t_anotarRechazo = false;
+        if (bien) return true;
+        const std::string presencia = t_rechazo;
+        if (presencia.empty()) {
+            // What the undo met besides (told here: the next open may find
+            // it settled and say nothing).
+            kovel::showInformation(programa::kTituloPrograma, err.description);
+            return false;
+        }
+        kovel::MessageRequest caja;
+        caja.icon = kovel::MsgIcon::Exclamation;
+        caja.buttons = kovel::MsgButtons::YesNo;
+        caja.defaultButton = kovel::MsgDefault::Second;
+        caja.title = programa::kTituloPrograma;
+        caja.text = "Another workstation may be in the middle of a change of '" + bd +
+                    "': it is left as it is while the presence file '" + presencia +
+                    "' is there. If no other workstation is running the program, that file can be removed now and "
+                    "the change undone. Remove it? Answer Yes only when you are sure that no other workstation is "
+                    "running the program.";
+        if (kovel::showMessage(caja) != kovel::MsgAnswer::Yes) return false;
+        if (::unlink(presencia.c_str()) != 0 && errno != ENOENT) {
+            kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, programa::kTituloPrograma,
+                               "The presence file '" + presencia + "' could not be removed (" +
+                                   std::strerror(errno) + "): the change is left as it is.");
+            return false;
+        }
+    }
     return false;
 }
 
