@@ -238,18 +238,27 @@ bool clsGestorRed::booRegistrarComo(const std::string& p_strNombre, mode_t p_mod
         // Gone, or another file under its name (another workstation's
         // since): the entry no longer names a file of ours.
         entrada->Olvidar();
-        if (!falta) return true;
+        if (!falta) {
+            entrada->Quitar();
+            return true;
+        }
     }
     // Otherwise only a name that no file holds yet: an existing file may
     // be a live workstation's whose lock this machine does not see.
     const int fd =
         ::open(ruta.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0660);
-    if (fd < 0) return errno == EEXIST;
+    if (fd < 0) {
+        const bool tomado = errno == EEXIST;
+        // Nothing of ours to record for that name: no entry is left for it.
+        if (conEntrada && !entrada->booAnterior(anterior)) entrada->Quitar();
+        return tomado;
+    }
     // The lock is for the copies that tell a live holder by it (this
     // machine's, and earlier builds'); a share that keeps no locks
     // refuses it, and the file is ours all the same.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(fd);
+        if (conEntrada) entrada->Quitar();
         return true;
     }
     if (p_modo != 0) kovel::files::shareFile(fd, p_modo);

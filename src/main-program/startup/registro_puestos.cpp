@@ -170,19 +170,30 @@ bool Entrada::booTomar(const std::string& usuarios, const std::string& nombre)
     nombreYClave(usuarios, nombre, fichero, m_clave);
     const int carpeta = abrirCarpeta(nullptr);
     if (carpeta < 0) return false;
-    const int fd = ::openat(carpeta, fichero.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    // A few tries: another run of this machine may remove the entry it
+    // found unused between our open and our lock.
+    for (int intento = 0; intento < 3 && m_fd < 0; ++intento) {
+        const int fd =
+            ::openat(carpeta, fichero.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+        if (fd < 0) break;
+        if (!esEntradaValida(fd)) {
+            ::close(fd);
+            break;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            m_ocupada = errno == EWOULDBLOCK;
+            ::close(fd);
+            break;
+        }
+        struct stat a {}, b {};
+        if (::fstat(fd, &a) == 0 && ::fstatat(carpeta, fichero.c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0 &&
+            a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+            m_fd = fd;
+        else
+            ::close(fd);
+    }
     ::close(carpeta);
-    if (fd < 0) return false;
-    if (!esEntradaValida(fd)) {
-        ::close(fd);
-        return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        m_ocupada = errno == EWOULDBLOCK;
-        ::close(fd);
-        return false;
-    }
-    m_fd = fd;
+    if (m_fd < 0) return false;
     m_ruta = strCarpeta() + "/" + fichero;
     return true;
 }

@@ -46,6 +46,8 @@ public:
             if (cuenta) {
                 if (!switchToAccount(*cuenta)) ::_exit(126);
                 ::setenv("TMPDIR", temporal.c_str(), 1);
+                // Its own record of its runs, as the account's own on a machine.
+                ::setenv("KOVEL_RUNS_DIR", (temporal + "/registro").c_str(), 1);
             }
             if (equipo) ::setenv("KOVEL_MACHINE_ID", equipo, 1);
             ::execl(KOVEL_AYUDANTE_RED, KOVEL_AYUDANTE_RED, nullptr);
@@ -131,6 +133,8 @@ void DosPeticionesExclusivasALaVez(Copia& a, Copia& b, const std::string& inicia
 class Red : public ::testing::Test {
 protected:
     ScratchFolder dir;
+    ScratchFolder maquina;   // this machine's own disk, where its runs are recorded
+    ScopedEnv registro{"KOVEL_RUNS_DIR", maquina / "registro"};
     std::string ini = dir / "ini";
     std::string usuarios = dir / "_Usuarios";
     std::string bd = dir / "KOVELN09.MDB";
@@ -268,11 +272,10 @@ TEST_F(Red, APresenceFileNobodyHoldsIsTakenOnlyWhenThisMachinesEndedRunHeldIt)
 // under a new name, and the file it leaves when killed is nobody's it knows.
 TEST_F(Red, ARecordFolderOpenToOthersIsToldAndNeverUsed)
 {
-    ScratchFolder maquina;
-    const std::string registro = maquina / "registro";
-    fs::create_directories(registro);
-    ASSERT_EQ(::chmod(registro.c_str(), 0777), 0);
-    ScopedEnv env("KOVEL_RUNS_DIR", registro);
+    const std::string abierta = maquina / "abierta";
+    fs::create_directories(abierta);
+    ASSERT_EQ(::chmod(abierta.c_str(), 0777), 0);
+    ScopedEnv env("KOVEL_RUNS_DIR", abierta);
     for (const bool vasco : {false, true}) {
         SCOPED_TRACE(vasco ? "E" : "C");
         fs::remove_all(usuarios);
@@ -285,9 +288,9 @@ TEST_F(Red, ARecordFolderOpenToOthersIsToldAndNeverUsed)
         }
         ASSERT_EQ(cajas.boxes().size(), 1u);
         const std::string visto = kovel::runTimeTextForUser(cajas.boxes()[0].text, vasco);
-        EXPECT_NE(visto.find("'" + registro + "'"), std::string::npos) << visto;
+        EXPECT_NE(visto.find("'" + abierta + "'"), std::string::npos) << visto;
         EXPECT_NE(visto.find(vasco ? "presentzia-fitxategia" : "archivo de presencia"), std::string::npos) << visto;
-        EXPECT_TRUE(fs::is_empty(registro)) << "an entry was written in a folder open to others";
+        EXPECT_TRUE(fs::is_empty(abierta)) << "an entry was written in a folder open to others";
     }
 }
 
