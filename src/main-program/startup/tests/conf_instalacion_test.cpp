@@ -384,4 +384,41 @@ TEST_F(Configuracion, KindAndFolderGoInOneWriteAndANetworkWithoutItsFolderIsAske
     EXPECT_EQ(boxes.boxes().size(), 1u);
 }
 
+// A data folder named by 250 to 256 bytes (accented names past 254 bytes
+// too) is no INI value: a local installation keeps its work there, whole.
+TEST(ConfiguracionCarpetaDatos, ADataFolderOfAnyLengthIsTheLocalWorkFolderWhole)
+{
+    ScratchFolder raiz;
+    ScopedEnv p{"KOVEL_INSTALL_DIR", std::string(KOVEL_BUILD_DATA_DIR)};
+    for (const auto& [largo, letra] : std::vector<std::pair<long, std::string>>{
+             {250, "a"}, {253, "b"}, {254, "c"}, {255, "d"}, {256, "e"}, {255, "é"}, {256, "ñ"}}) {
+        const std::string datos = rutaDeLargo(raiz / letra, largo, letra);
+        SCOPED_TRACE(std::to_string(largo) + letra + " " + std::to_string(datos.size()) + " bytes");
+        fs::create_directories(datos);
+        ScopedEnv d{"KOVEL_DATA_DIR", datos};
+        RecordingMessageBoxes boxes;
+        auto guion = std::make_shared<Guion>();
+        guion->redes = {false};
+        KOVEL_MAIN::InstalarVentanasInstalacion(guion);
+        ClsConfInstalacion conf;
+        auto conv = std::make_shared<ClsConversionBD>();
+        conv->booAgregarTabla("T_VERSION", false);
+        conf.lngVersionBD(4);
+        conf.strBDVacia("DEDIVE09VB.MDB");
+        conf.clsConverBD(conv);
+        std::string clave = "BD_ESCRITURA";
+        conf.AgregarArchivosRed(datos + "/DEDIVE09.MDB", clave);
+        clave.clear();
+        conf.AgregarArchivosRed(datos + "/KOVELN09.MDB", clave);
+        conf.StrFicheroINI(datos + "/KOVEL09.INI");
+        const bool bien = conf.booCompletarInstalacion();
+        KOVEL_MAIN::InstalarVentanasInstalacion(nullptr);
+        EXPECT_TRUE(bien);
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
+        EXPECT_EQ(conf.strCarpetaTrabajo(), datos);
+        EXPECT_TRUE(fs::is_regular_file(datos + "/DEDIVE09.MDB"));
+        EXPECT_EQ(ZEG_FINI::strLeerINI(datos + "/KOVEL09.INI", "Instalacion", "TipoInstalacion", "?"), "LOCAL");
+    }
+}
+
 } // namespace
