@@ -105,7 +105,7 @@ bool ClsConfInstalacion::booCarpetaTrabajo(std::string& p_strCarpeta, std::strin
 bool ClsConfInstalacion::booCarpetaRedSinIndicar() const
 {
     std::string carpeta, rechazo;
-    return !booCarpetaTrabajo(carpeta, rechazo) && strTipoInstalacion() != "LOCAL" &&
+    return strTipoInstalacion() != "LOCAL" &&
            ZEG_FINI::booLeerINIEntero(m_ini, "Instalacion", "CarpetaRed", programa::strCarpetaDatos(), carpeta,
                                       rechazo) &&
            carpeta.empty();

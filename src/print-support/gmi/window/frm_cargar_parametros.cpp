@@ -218,8 +218,7 @@ void frmCargarParametros::Aceptar()
                 texto = caja->text().toStdString();
                 const auto cortado = m_cortados.find(caja);
                 intacto = cortado != m_cortados.end() && cortado->second == caja->text();
-            }
-            else if (auto* lista = qobject_cast<QComboBox*>(entrada))
+            } else if (auto* lista = qobject_cast<QComboBox*>(entrada))
                 texto = lista->currentIndex() >= 0 ? lista->currentText().toStdString() : std::string();
             const std::string nombre = controls::tagOf(entrada);
             m_colValores->add(Value(texto), nombre);
