@@ -75,10 +75,10 @@ bool booValidarParametrosAplicacion(const ParametrosAplicacion& p, const clsGesM
         return false;
     }
     if (const long largo = text::len(carpeta); largo > ZEG_FINI::kLargoMaximoINI) {
-        p_strTexto = text::replace(
-            text::replace(m.strMensaje(32, "La carpeta de Red (CarpetaRed) tiene %1 caracteres, y no puede pasar de %2"),
-                          "%1", std::to_string(largo)),
-            "%2", std::to_string(ZEG_FINI::kLargoMaximoINI));
+        const std::string texto =
+            m.strMensaje(32, "La carpeta de Red (CarpetaRed) tiene %1 caracteres, y no puede pasar de %2");
+        p_strTexto = text::replace(text::replace(texto, "%1", std::to_string(largo)), "%2",
+                                   std::to_string(ZEG_FINI::kLargoMaximoINI));
         return false;
     }
     if (!ZEG_FIC::booEsCarpeta(carpeta)) {

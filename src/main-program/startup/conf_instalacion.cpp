@@ -34,8 +34,8 @@ bool booCarpetaRedAdmisible(std::string& p_strRuta, std::string& p_strRechazo)
     p_strRuta = kovel::paths::absolutePath(kovel::text::trim(p_strRuta));
     const long largo = kovel::text::len(p_strRuta);
     if (largo <= ZEG_FINI::kLargoMaximoINI) return true;
-    p_strRechazo = "La carpeta '" + p_strRuta + "' tiene " + std::to_string(largo) + " caracteres, y no puede pasar de " +
-                   std::to_string(ZEG_FINI::kLargoMaximoINI) + ".";
+    p_strRechazo = "La carpeta '" + p_strRuta + "' tiene " + std::to_string(largo) +
+                   " caracteres, y no puede pasar de " + std::to_string(ZEG_FINI::kLargoMaximoINI) + ".";
     return false;
 }
 } // namespace KOVEL_MAIN

@@ -86,8 +86,8 @@ std::string frmCargarParametros::strIdiomaFichero() const
     const Value* v = m_colPlantillaForm->find("IDIOMA");
     CollectionPtr fila = v ? v->objectAs<Collection>() : nullptr;
     if (!fila) return "C";
-    std::string idioma =
-        FuncionesBasicas::INI_strLeerString(m_strFicheroINI, campo(fila, "SECCION_INI"), campo(fila, "ENTRADA_INI"), "");
+    std::string idioma = FuncionesBasicas::INI_strLeerString(m_strFicheroINI, campo(fila, "SECCION_INI"),
+                                                             campo(fila, "ENTRADA_INI"), "");
     if (text::trim(idioma).empty()) idioma = campo(fila, "VALOR_DEFECTO");
     return text::ucaseTrim(idioma) == "E" ? "E" : "C";
 }
