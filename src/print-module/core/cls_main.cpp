@@ -433,7 +433,12 @@ bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
                     objGestorParametros->strParametro(nombre, kovel::paths::absolutePath(valor->toText()));
         }
 
-        Principal::strIdioma = kovel::text::ucaseTrim(requerido(objGestorParametros)->strParametro("IDIOMA"));
+        // Parameters that could not be loaded (a refusal already told, in
+        // the language the boxes speak) have no language to ask for.
+        if (requerido(objGestorParametros)->colValoresParametros()->find("IDIOMA"))
+            Principal::strIdioma = kovel::text::ucaseTrim(objGestorParametros->strParametro("IDIOMA"));
+        else
+            Principal::strIdioma = kovel::messageLanguageIsBasque() ? "E" : "C";
         if (Principal::strIdioma != "C" && Principal::strIdioma != "E") Principal::strIdioma = "C";
         kovel::setMessageLanguage(Principal::strIdioma);
 

@@ -107,9 +107,12 @@ bool frmCargarParametros::booCrearControles()
                 m_strFicheroINI, campo(fila, "SECCION_INI"), campo(fila, "ENTRADA_INI"), "");
             const long largo = text::len(valor);
             if (largo <= clsGestorParametros::kLargoMaximoValor) continue;
+            // The box speaks the run's language, its buttons too.
+            const std::string idioma = strIdiomaFichero();
+            setMessageLanguage(idioma);
             showMessage(MsgIcon::Exclamation, MsgButtons::OK, "Fichero INI",
                         strFicheroDemasiadoLargo(campo(fila, "SECCION_INI"), campo(fila, "ENTRADA_INI"), largo,
-                                                 strIdiomaFichero()));
+                                                 idioma));
             return false;
         }
     }

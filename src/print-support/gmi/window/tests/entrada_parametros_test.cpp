@@ -216,6 +216,8 @@ TEST_F(EntradaParametros, AFileNameIsShownWholeOrRefusedBeforeTheWindowShows)
         EXPECT_FALSE(cargado);
         EXPECT_EQ(*vista, "<no mostrada>");
         EXPECT_EQ(readFile(ini()), antes);
+        // The box's buttons speak the file's language.
+        EXPECT_EQ(messageLanguageIsBasque(), std::string(c.idioma) == "E");
         ASSERT_EQ(cajas.boxes().size(), 1u);
         EXPECT_EQ(cajas.boxes()[0].title, "Fichero INI");
         const std::string largo = std::to_string(c.largo);
@@ -229,6 +231,7 @@ TEST_F(EntradaParametros, AFileNameIsShownWholeOrRefusedBeforeTheWindowShows)
             EXPECT_TRUE(saveMessageBoxPicture(cajas.boxes()[0], c.idioma,
                                               std::string("frmCargarParametros_nombre_largo_") + c.idioma));
         EXPECT_EQ(folderContents(carpeta / "e"), std::vector<std::string>{});
+        setMessageLanguage("C");
     }
     gmi::instalarServiciosVentanas(nullptr);
 }
