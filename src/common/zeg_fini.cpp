@@ -14,7 +14,30 @@ namespace ZEG_FINI {
 namespace text = kovel::text;
 
 namespace {
-constexpr long kLargoMaximo = 255;   // a 256-character buffer and its terminator
+constexpr long kLargoMaximo = kLargoMaximoINI;   // a 256-character buffer and its terminator
+}
+
+std::string strValorDemasiadoLargo(const std::string& p_strFichero, const std::string& p_strClave, long p_lngLargo)
+{
+    return "El valor de '" + p_strClave + "' en '" + p_strFichero + "' tiene " + std::to_string(p_lngLargo) +
+           " caracteres, y no puede pasar de " + std::to_string(kLargoMaximoINI) + ": no se usa.";
+}
+
+bool booLeerINIEntero(const std::string& p_strFichero, const std::string& p_strSeccion,
+                      const std::string& p_strClave, const std::string& p_strDefecto, std::string& p_strValor,
+                      std::string& p_strRechazo)
+{
+    p_strRechazo.clear();
+    const std::string valor = text::trim(
+        kovel::ini::readString(kovel::paths::nativePath(p_strFichero), p_strSeccion, p_strClave, p_strDefecto));
+    const long largo = text::len(valor);
+    if (largo > kLargoMaximoINI) {
+        p_strValor.clear();
+        p_strRechazo = strValorDemasiadoLargo(p_strFichero, p_strClave, largo);
+        return false;
+    }
+    p_strValor = valor;
+    return true;
 }
 
 std::string strLeerINI(const std::string& p_strFichero, const std::string& p_strSeccion,
@@ -63,6 +86,15 @@ void EscribirINIExigido(const std::string& p_strFichero, const std::string& p_st
         throw kovel::RuntimeError(kovel::err::PathFileAccess, error);
 }
 
+void EscribirINIExigido(const std::string& p_strFichero, const std::vector<ValorINI>& p_colValores)
+{
+    std::vector<kovel::ini::Entry> entradas;
+    for (const ValorINI& v : p_colValores) entradas.push_back({v.strSeccion, v.strClave, v.strValor});
+    std::string error;
+    if (!kovel::ini::write(kovel::paths::nativePath(p_strFichero), entradas, kovel::ini::NewFile::Normal, &error))
+        throw kovel::RuntimeError(kovel::err::PathFileAccess, error);
+}
+
 std::string strCarpetaRed(const std::string& p_strClavePrograma, const std::string& p_strFicheroINI)
 {
     kovel::ErrorTrap trap;
@@ -70,16 +102,24 @@ std::string strCarpetaRed(const std::string& p_strClavePrograma, const std::stri
     std::string resultado;
     trap.step(t, [&] {
         const std::string zev = ZEG_FIC::strComponerRuta(ZEG_FIC::strDirectorioWindows(), "ZEV.INI");
-        const std::string registro = strLeerINI(zev, "PROGRAMAS DE AYUDA", p_strClavePrograma, "");
+        // Both values name a folder: cut, they would name another, where
+        // another program's data would be taken for the user's.
+        std::string registro, rechazo;
+        if (!booLeerINIEntero(zev, "PROGRAMAS DE AYUDA", p_strClavePrograma, "", registro, rechazo))
+            throw kovel::RuntimeError(kovel::err::PathFileAccess, rechazo);
         if (registro.empty())
             return;   // the program is not registered
         const std::string carpeta = ZEG_FIC::strExtraerRuta(registro, false);
         const std::string ini = ZEG_FIC::strComponerRuta(carpeta, p_strFicheroINI);
         const std::string tipo = strLeerINI(ini, "Instalacion", "TipoInstalacion", "");
-        if (text::ucase(text::trim(tipo)) == "RED")
-            resultado = strLeerINI(ini, "Instalacion", "CarpetaRed", "");
-        else
+        if (text::ucase(text::trim(tipo)) == "RED") {
+            std::string red;
+            if (!booLeerINIEntero(ini, "Instalacion", "CarpetaRed", "", red, rechazo))
+                throw kovel::RuntimeError(kovel::err::PathFileAccess, rechazo);
+            resultado = red;
+        } else {
             resultado = carpeta;
+        }
     });
     return resultado;
 }

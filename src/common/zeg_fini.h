@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ZEG_FINI {
 
@@ -14,6 +15,31 @@ namespace ZEG_FINI {
 // it.
 std::string strLeerINI(const std::string& p_strFichero, const std::string& p_strSeccion,
                        const std::string& p_strClave, const std::string& p_strDefecto);
+
+// The longest value strLeerINI gives whole.
+constexpr long kLargoMaximoINI = 255;
+
+// For a caller that uses the value as a file or folder name, which cut would
+// name another one: the value whole, trimmed, or the default when the key is
+// missing. False when it is longer than strLeerINI gives (its cut is never
+// used), with the value empty and the refusal for a box in p_strRechazo
+// (strValorDemasiadoLargo).
+bool booLeerINIEntero(const std::string& p_strFichero, const std::string& p_strSeccion,
+                      const std::string& p_strClave, const std::string& p_strDefecto, std::string& p_strValor,
+                      std::string& p_strRechazo);
+// The refusal of such a value: the key, the file, its length and the most
+// it may have, in Spanish; a box words it in the user's language.
+std::string strValorDemasiadoLargo(const std::string& p_strFichero, const std::string& p_strClave, long p_lngLargo);
+
+// Several keys of one file in one write: all or none of them kept (an
+// installation's kind and its folder). A failure throws PathFileAccess with
+// the reason, the file named, as EscribirINIExigido does.
+struct ValorINI {
+    std::string strSeccion;
+    std::string strClave;
+    std::string strValor;
+};
+void EscribirINIExigido(const std::string& p_strFichero, const std::vector<ValorINI>& p_colValores);
 
 // Writes the value, creating the file and the section when they are missing.
 // Nothing is returned and nothing is said: the system never looked at the

@@ -5,6 +5,7 @@
 #include "common/zeg_fic.h"
 #include "common/zeg_fini.h"
 #include "platform/error_trap.h"
+#include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -45,7 +46,9 @@ ParametrosAplicacion CargarParametrosAplicacion(const std::string& p_strIni)
     trap.step("Cargar", [&] {
         p.intTipoInstalacion =
             text::ucaseTrim(ZEG_FINI::strLeerINI(p_strIni, "Instalacion", "TipoInstalacion", "")) == "RED" ? 1 : 0;
-        p.strCarpetaRed = ZEG_FINI::strLeerINI(p_strIni, "Instalacion", "CarpetaRed", "");
+        // Whole: shown cut, it would be written back cut, another folder.
+        p.strCarpetaRed = text::trim(
+            kovel::ini::readString(kovel::paths::nativePath(p_strIni), "Instalacion", "CarpetaRed", ""));
     });
     trap.step("Cargar", [&] {
         p.booCSA = text::ucaseTrim(ZEG_FINI::strLeerINI(p_strIni, "CSA", "Activa", "N")) == "S";
@@ -71,6 +74,13 @@ bool booValidarParametrosAplicacion(const ParametrosAplicacion& p, const clsGesM
         p_strTexto = m.strMensaje(19, "Debe indicar la carpeta de Red de Instalación de la aplicación");
         return false;
     }
+    if (const long largo = text::len(carpeta); largo > ZEG_FINI::kLargoMaximoINI) {
+        const std::string texto =
+            m.strMensaje(32, "La carpeta de Red (CarpetaRed) tiene %1 caracteres, y no puede pasar de %2");
+        p_strTexto = text::replace(text::replace(texto, "%1", std::to_string(largo)), "%2",
+                                   std::to_string(ZEG_FINI::kLargoMaximoINI));
+        return false;
+    }
     if (!ZEG_FIC::booEsCarpeta(carpeta)) {
         p_strTexto = m.strMensaje(20, "No se encuentra la carpeta de Red");
         return false;
@@ -88,21 +98,22 @@ bool booValidarParametrosAplicacion(const ParametrosAplicacion& p, const clsGesM
     return true;
 }
 
-void GuardarParametrosAplicacion(const std::string& p_strIni, const ParametrosAplicacion& p)
+bool GuardarParametrosAplicacion(const std::string& p_strIni, const ParametrosAplicacion& p)
 {
     kovel::ErrorTrap trap;
     trap.step("Cargar", [&] {
         const std::int32_t dias = numero(p.strIntervalo);
-        ZEG_FINI::booEscribirINI(p_strIni, "Actualizacion", "Automatica", p.intComprobar == 2 ? "N" : "S");
-        ZEG_FINI::booEscribirINI(p_strIni, "Actualizacion", "Periodo",
-                                 p.intComprobar == 1 && dias > 0 ? std::to_string(dias) : "");
-        // The installation and the automatic backup the user chose are not
-        // lost in silence (the first that cannot be written is told).
-        ZEG_FINI::EscribirINIExigido(p_strIni, "Instalacion", "TipoInstalacion",
-                                     p.intTipoInstalacion == 1 ? "RED" : "LOCAL");
-        ZEG_FINI::EscribirINIExigido(p_strIni, "Instalacion", "CarpetaRed", p.strCarpetaRed);
-        ZEG_FINI::EscribirINIExigido(p_strIni, "CSA", "Activa", p.booCSA ? "S" : "N");
+        // One write: a cut keeps all of what the user accepted or none of
+        // it, never an installation's kind without its folder; a failure
+        // is told, and nothing said to be kept.
+        ZEG_FINI::EscribirINIExigido(
+            p_strIni, {{"Actualizacion", "Automatica", p.intComprobar == 2 ? "N" : "S"},
+                       {"Actualizacion", "Periodo", p.intComprobar == 1 && dias > 0 ? std::to_string(dias) : ""},
+                       {"Instalacion", "TipoInstalacion", p.intTipoInstalacion == 1 ? "RED" : "LOCAL"},
+                       {"Instalacion", "CarpetaRed", p.strCarpetaRed},
+                       {"CSA", "Activa", p.booCSA ? "S" : "N"}});
     });
+    return trap.ok();
 }
 
 std::string strIntervaloNormalizado(const std::string& p_strTexto)

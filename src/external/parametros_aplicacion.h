@@ -34,7 +34,8 @@ bool booValidarParametrosAplicacion(const ParametrosAplicacion& p, const clsGesM
                                     const std::string& p_strBaseDatosEscritura, std::string& p_strTexto,
                                     int& p_intOpcion);
 
-void GuardarParametrosAplicacion(const std::string& p_strIni, const ParametrosAplicacion& p);
+// All the settings in one write; false when it failed (its box shown).
+bool GuardarParametrosAplicacion(const std::string& p_strIni, const ParametrosAplicacion& p);
 
 // The interval box's text once it loses the focus: its leading number to
 // the nearest whole number, empty for 0.

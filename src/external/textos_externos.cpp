@@ -141,6 +141,8 @@ constexpr TextoTabla kPARSAPP[] = {
     {30, "¿Desea abrir el archivo de configuración de la aplicación?",
      "Aplikazioaren konfiguraziorako fitxategia ireki nahi duzu? ", false},
     {31, "Debe introducir un número de días superior a Cero", "Egunen zenbakia sartu behar duzu, zerotik gorakoa", false},
+    {32, "La carpeta de Red (CarpetaRed) tiene %1 caracteres, y no puede pasar de %2",
+     "Sare-karpetak (CarpetaRed) %1 karaktere ditu, eta ezin ditu %2 baino gehiago izan", true},
 };
 
 void cargar(clsGesMsgDll& objeto, const char* tabla, std::span<const TextoTabla> textos)

@@ -47,6 +47,18 @@ std::string readString(const std::filesystem::path& file, std::string_view secti
 bool write(const std::filesystem::path& file, std::string_view section, std::string_view key,
            std::string_view value, NewFile newFile = NewFile::Normal, std::string* error = nullptr);
 
+// Several keys set in one write, in order, each as a write of it alone would
+// set it: the file holds all of them or none (settings that only make sense
+// together, such as an installation's kind and its folder). Nothing is
+// written when any entry would be refused.
+struct Entry {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+bool write(const std::filesystem::path& file, const std::vector<Entry>& entries, NewFile newFile = NewFile::Normal,
+           std::string* error = nullptr);
+
 // Removes the key from the section, or the section with all its lines. A key,
 // section or file that is not there is already removed: true.
 bool removeKey(const std::filesystem::path& file, std::string_view section, std::string_view key,

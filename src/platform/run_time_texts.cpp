@@ -365,6 +365,29 @@ constexpr RunTimeText kSpanishTexts[] = {
      "Ez dago kopiaren fitxategia aukeratzeko leihorik."},
     {"No hay conversor de bases de datos.", "No hay conversor de bases de datos.",
      "Ez dago datu-baseen bihurgailurik."},
+    // An INI value that names a file or a folder, longer than the INI
+    // reader gives it whole (common/zeg_fini.cpp), and the installation's
+    // settings (main-program/startup).
+    {"El valor de '%1' en '%2' tiene %3 caracteres, y no puede pasar de %4: no se usa.",
+     "El valor de '%1' en '%2' tiene %3 caracteres, y no puede pasar de %4: no se usa.",
+     "'%2' fitxategiko '%1' balioak %3 karaktere ditu, eta ezin ditu %4 baino gehiago izan: ez da erabiltzen."},
+    {"La instalación en red de '%1' no tiene carpeta de red (CarpetaRed está vacía): indique de nuevo el tipo de "
+     "instalación.",
+     "La instalación en red de '%1' no tiene carpeta de red (CarpetaRed está vacía): indique de nuevo el tipo de "
+     "instalación.",
+     "'%1' fitxategiko sareko instalazioak ez du sare-karpetarik (CarpetaRed hutsik dago): adierazi berriro "
+     "instalazio-mota."},
+    // A file parameter of the print module too long for its parameter
+    // file (print-support/gmi/gestor_parametros.cpp).
+    {"Error en Fichero de Parámetros. El nombre de fichero de la entrada '%1' de la sección '%2' tiene %3 caracteres, "
+     "y no puede pasar de %4.",
+     "Error en Fichero de Parámetros. El nombre de fichero de la entrada '%1' de la sección '%2' tiene %3 caracteres, "
+     "y no puede pasar de %4.",
+     "Parametro-fitxategian errorea. '%2' ataleko '%1' sarrerako fitxategi-izenak %3 karaktere ditu, eta ezin ditu %4 "
+     "baino gehiago izan."},
+    {"La carpeta '%1' tiene %2 caracteres, y no puede pasar de %3.",
+     "La carpeta '%1' tiene %2 caracteres, y no puede pasar de %3.",
+     "'%1' karpetak %2 karaktere ditu, eta ezin ditu %3 baino gehiago izan."},
 };
 
 // The INI files' texts (platform/ini_file.cpp), matched as the rows above:

@@ -6,6 +6,9 @@
 #include "common/zeg_fini.h"
 
 #include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/run_time_texts.h"
+#include "platform/text.h"
 #include "platform/runtime_error.h"
 #include "platform/testing/full_disk.h"
 #include "platform/testing/recording_message_boxes.h"
@@ -180,6 +183,62 @@ TEST_F(CarpetaRedTest, AProgramNotRegisteredGivesNothing)
 {
     registrar("RED");
     EXPECT_EQ(ZEG_FINI::strCarpetaRed("OTRO", "P.INI"), "");
+}
+
+// The other program's network folder is read whole: from 250 to 255
+// characters (accented ones too, past 254 bytes) it is given whole; longer,
+// it is refused with one box naming the key and its length, in the user's
+// language, and nothing is given, never its first 255 characters, which
+// name another folder.
+TEST_F(CarpetaRedTest, ASharedFolderIsGivenWholeOrRefusedNeverCut)
+{
+    registrar("RED");
+    const std::string p = m_tmp / "P/P.INI";
+    struct Caso {
+        long largo;
+        const char* letra;
+    } casos[] = {{250, "a"}, {254, "b"}, {255, "c"}, {256, "d"}, {200, "ñ"}, {255, "é"}, {256, "ü"}};
+    for (const Caso& c : casos) {
+        std::string carpeta = "/red";
+        while (kovel::text::len(carpeta) < c.largo) carpeta += kovel::text::len(carpeta) % 100 == 0 ? "/" : c.letra;
+        SCOPED_TRACE(std::to_string(c.largo) + c.letra + " " + std::to_string(carpeta.size()) + " bytes");
+        ASSERT_TRUE(kovel::ini::write(p, "Instalacion", "CarpetaRed", carpeta));
+        kovel::testing::RecordingMessageBoxes boxes;
+        const std::string dada = ZEG_FINI::strCarpetaRed("PROG", "P.INI");
+        if (c.largo <= 255) {
+            EXPECT_EQ(dada, carpeta);
+            EXPECT_TRUE(boxes.boxes().empty());
+        } else {
+            EXPECT_EQ(dada, "");
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(kovel::runTimeTextForUser(boxes.boxes()[0].text, false),
+                      "El valor de 'CarpetaRed' en '" + (m_tmp / "P") + "\\P.INI' tiene 256 caracteres, y no puede "
+                      "pasar de 255: no se usa.");
+            EXPECT_EQ(kovel::runTimeTextForUser(boxes.boxes()[0].text, true),
+                      "'" + (m_tmp / "P") + "\\P.INI' fitxategiko 'CarpetaRed' balioak 256 karaktere ditu, eta "
+                      "ezin ditu 255 baino gehiago izan: ez da erabiltzen.");
+        }
+    }
+}
+
+// Several keys in one write: all of them are kept, each as its own write
+// would keep it, and when one cannot be, none is and the file stays as it
+// was.
+TEST_F(ConCarpetaWindows, SeveralKeysGoInOneWriteOrNone)
+{
+    const std::string ini = m_tmp / "V.INI";
+    writeFile(ini, "; notas\r\n[Instalacion]\r\nPrimeraVez=N\r\ntipoinstalacion=LOCAL\r\n");
+    ZEG_FINI::EscribirINIExigido(ini, {{"Instalacion", "TipoInstalacion", "RED"},
+                                       {"Instalacion", "CarpetaRed", "/red/ñ"},
+                                       {"CSA", "Activa", "S"},
+                                       {"CSA", "Activa", "N"}});
+    EXPECT_EQ(readFile(ini), "; notas\r\n[Instalacion]\r\nPrimeraVez=N\r\ntipoinstalacion=RED\r\n"
+                             "CarpetaRed=/red/\xf1\r\n[CSA]\r\nActiva=N\r\n");
+    const std::string antes = readFile(ini);
+    EXPECT_THROW(ZEG_FINI::EscribirINIExigido(ini, {{"Instalacion", "TipoInstalacion", "LOCAL"},
+                                                    {"Instalacion", "CarpetaRed", "línea\nrota"}}),
+                 kovel::RuntimeError);
+    EXPECT_EQ(readFile(ini), antes);
 }
 
 } // namespace

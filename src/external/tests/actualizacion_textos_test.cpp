@@ -66,7 +66,7 @@ TEST_F(TablaMensajes, BothTablesCompleteInBothLanguages)
     struct Tabla {
         std::span<const kovel::externo::TextoTabla> textos;
         int n;
-    } tablas[] = {{kovel::externo::textosGESACTS(), 70}, {kovel::externo::textosPARSAPP(), 31}};
+    } tablas[] = {{kovel::externo::textosGESACTS(), 70}, {kovel::externo::textosPARSAPP(), 32}};
     for (const auto& tabla : tablas) {
         ASSERT_EQ(static_cast<int>(tabla.textos.size()), tabla.n);
         for (int i = 0; i < tabla.n; ++i) {
@@ -87,7 +87,7 @@ TEST_F(TablaMensajes, BothTablesCompleteInBothLanguages)
         kovel::externo::CargarMensajesPARSAPP(p);
         for (int c : pedidos)
             EXPECT_NE(g.strMensaje(c, "").substr(0, 1), "$") << idioma << c;
-        for (int c = 1; c <= 31; ++c)
+        for (int c = 1; c <= 32; ++c)
             EXPECT_NE(p.strMensaje(c, "").substr(0, 1), "$") << idioma << c;
     }
     EXPECT_TRUE(boxes.boxes().empty());

@@ -15,6 +15,7 @@
 #include "platform/end_request.h"
 #include "platform/ini_file.h"
 #include "platform/process.h"
+#include "platform/text.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/tab_round.h"
@@ -30,7 +31,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -395,6 +398,85 @@ TEST_F(DialogoParametros, AcceptChecksThenWritesEverything)
     EXPECT_EQ(leer("Actualizacion", "Periodo"), "");
     EXPECT_EQ(leer("Instalacion", "TipoInstalacion"), "LOCAL");
     EXPECT_EQ(leer("Instalacion", "CarpetaRed"), red);
+}
+
+// The network folder is shown whole, as long as it is: one the INI reader
+// gives whole (250 to 255 characters, accented ones past 254 bytes too) is
+// accepted and kept whole; a longer one is refused on Accept with a box
+// naming the key and its length, in the user's language, and nothing is
+// written; a local installation keeps it whole, never its first 255. What
+// Accept keeps goes in one write.
+TEST_F(DialogoParametros, TheNetworkFolderIsShownAndKeptWholeOrRefusedNeverCut)
+{
+    struct Caso {
+        long largo;
+        const char* letra;
+        const char* idioma;
+    } casos[] = {{250, "a", "C"}, {254, "b", "E"}, {255, "c", "C"}, {256, "d", "C"}, {256, "d", "E"},
+                 {255, "ñ", "E"}, {256, "é", "C"}};
+    const std::string base = mk("r");
+    for (const Caso& c : casos) {
+        // Folders of at most 100 letters, the last of at least 2.
+        std::string carpeta = base;
+        for (long resto; (resto = c.largo - kovel::text::len(carpeta)) > 0;) {
+            const long n = resto <= 101 ? resto - 1 : (resto - 101 == 1 ? 99 : 100);
+            carpeta += "/";
+            for (long i = 0; i < n; ++i) carpeta += c.letra;
+        }
+        SCOPED_TRACE(std::to_string(c.largo) + c.letra + c.idioma + " " + std::to_string(carpeta.size()) + " bytes");
+        ASSERT_EQ(kovel::text::len(carpeta), c.largo);
+        fs::create_directories(carpeta);
+        kovel::testing::writeFile(carpeta + "/KOVELN09.MDB", "x");
+        kovel::testing::writeFile(carpeta + "/DEDIVE09.MDB", "x");
+        fs::remove(ini);
+        ASSERT_TRUE(kovel::ini::write(ini, "Instalacion", "TipoInstalacion", "RED"));
+        ASSERT_TRUE(kovel::ini::write(ini, "Instalacion", "CarpetaRed", carpeta));
+        auto w = abrir(c.idioma);
+        w->strBaseDatosRed = carpeta + "/KOVELN09.MDB";
+        w->strBaseDatosEscritura = carpeta + "/DEDIVE09.MDB";
+        EXPECT_EQ(caja(w.get(), "txtCarpetaRed")->text().toStdString(), carpeta);
+        const std::string antes = kovel::testing::readFile(ini);
+        boxes.clear();
+        int nombrado = 0;
+        const bool aceptado = [&] {
+            const int fd = ::inotify_init1(IN_NONBLOCK);
+            ::inotify_add_watch(fd, data.c_str(), IN_MOVED_TO | IN_CREATE);
+            const bool r = w->booAceptar();
+            alignas(inotify_event) char buffer[16 * 1024];
+            for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+                for (char* p = buffer; p < buffer + n;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(p);
+                    if (e->len > 0 && std::string(e->name) == "KOVEL09.INI") ++nombrado;
+                    p += sizeof(inotify_event) + e->len;
+                }
+            ::close(fd);
+            return r;
+        }();
+        if (c.largo <= 255) {
+            EXPECT_TRUE(aceptado);
+            EXPECT_EQ(nombrado, 1);
+            EXPECT_EQ(leer("Instalacion", "CarpetaRed"), carpeta);
+            EXPECT_EQ(leer("Instalacion", "TipoInstalacion"), "RED");
+            EXPECT_EQ(leer("CSA", "Activa"), "N");
+            continue;
+        }
+        EXPECT_FALSE(aceptado);
+        EXPECT_EQ(nombrado, 0);
+        EXPECT_EQ(kovel::testing::readFile(ini), antes);
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text,
+                  std::string(c.idioma) == "E"
+                      ? "Sare-karpetak (CarpetaRed) 256 karaktere ditu, eta ezin ditu 255 baino gehiago izan"
+                      : "La carpeta de Red (CarpetaRed) tiene 256 caracteres, y no puede pasar de 255");
+        if (std::string(c.letra) == "d")
+            EXPECT_TRUE(kovel::testing::saveMessageBoxPicture(boxes.boxes()[0], c.idioma,
+                                                              std::string("F_APP_PARAM_carpeta_larga_") + c.idioma));
+        // Local: the folder the box shows is kept as it is, whole.
+        opcion(w.get(), "optTipoInstalacion", 0)->click();
+        EXPECT_TRUE(w->booAceptar());
+        EXPECT_EQ(leer("Instalacion", "TipoInstalacion"), "LOCAL");
+        EXPECT_EQ(leer("Instalacion", "CarpetaRed"), carpeta);
+    }
 }
 
 TEST_F(DialogoParametros, BackupFileDeletionAndDisabledOption)

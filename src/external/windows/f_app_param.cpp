@@ -353,7 +353,7 @@ bool F_APP_PARAM::booAceptar()
             kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, windowTitle().toStdString(), texto);
             return;
         }
-        kovel::externo::GuardarParametrosAplicacion(strIni, p);
+        if (!kovel::externo::GuardarParametrosAplicacion(strIni, p)) return;
         kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, windowTitle().toStdString(),
                            strTexto(25, "Para que tengan efecto los cambios, debe reiniciar la aplicación"));
         guardado = true;

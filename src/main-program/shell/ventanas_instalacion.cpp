@@ -178,6 +178,14 @@ void F_RUTA_BD::Aceptar()
             return;
         }
         if (ruta.size() > 1 && (ruta.back() == '\\' || ruta.back() == '/')) ruta.pop_back();
+        // Nothing is made for a folder the installation could not keep
+        // whole; a relative one is kept against the current folder.
+        std::string rechazo;
+        if (!KOVEL_MAIN::booCarpetaRedAdmisible(ruta, rechazo)) {
+            kovel::showInformation("Buscar Base de Datos", rechazo);
+            m_txt->setFocus();
+            return;
+        }
         if (!ZEG_FIC::booCrearRuta(ruta)) {
             kovel::showInformation("Buscar Base de Datos", "No se ha podido crear la carpeta " + ruta);
             return;

@@ -27,6 +27,17 @@ void InstalarVentanasInstalacion(std::shared_ptr<VentanasInstalacion> p_ventanas
 {
     g_ventanas = std::move(p_ventanas);
 }
+
+bool booCarpetaRedAdmisible(std::string& p_strRuta, std::string& p_strRechazo)
+{
+    p_strRechazo.clear();
+    p_strRuta = kovel::paths::absolutePath(kovel::text::trim(p_strRuta));
+    const long largo = kovel::text::len(p_strRuta);
+    if (largo <= ZEG_FINI::kLargoMaximoINI) return true;
+    p_strRechazo = "La carpeta '" + p_strRuta + "' tiene " + std::to_string(largo) +
+                   " caracteres, y no puede pasar de " + std::to_string(ZEG_FINI::kLargoMaximoINI) + ".";
+    return false;
+}
 } // namespace KOVEL_MAIN
 
 namespace {
@@ -57,10 +68,47 @@ std::string ClsConfInstalacion::strTipoInstalacion() const
 
 std::string ClsConfInstalacion::strCarpetaTrabajo() const
 {
+    std::string carpeta, rechazo;
+    booCarpetaTrabajo(carpeta, rechazo);
+    return carpeta;
+}
+
+bool ClsConfInstalacion::booCarpetaTrabajo(std::string& p_strCarpeta, std::string& p_strRechazo) const
+{
+    p_strRechazo.clear();
     // The local work folder is the user's data folder; a shared folder keeps
     // its letter case, or it would not open.
-    if (strTipoInstalacion() == "LOCAL") return programa::strCarpetaDatos();
-    return kovel::paths::nativePath(text::trim(leer(m_ini, "Instalacion", "CarpetaRed", programa::strCarpetaDatos())));
+    if (strTipoInstalacion() == "LOCAL") {
+        p_strCarpeta = programa::strCarpetaDatos();
+        return true;
+    }
+    // Read whole: cut, it would name another folder, where another work
+    // database would be taken for the user's.
+    std::string red;
+    if (!ZEG_FINI::booLeerINIEntero(m_ini, "Instalacion", "CarpetaRed", programa::strCarpetaDatos(), red,
+                                    p_strRechazo)) {
+        p_strCarpeta.clear();
+        return false;
+    }
+    if (red.empty()) {
+        // A network installation without its folder (written by hand, or
+        // by a build that wrote the two keys apart and was cut between them).
+        p_strCarpeta.clear();
+        p_strRechazo = "La instalación en red de '" + m_ini +
+                       "' no tiene carpeta de red (CarpetaRed está vacía): indique de nuevo el tipo de instalación.";
+        return false;
+    }
+    p_strCarpeta = kovel::paths::nativePath(red);
+    return true;
+}
+
+bool ClsConfInstalacion::booCarpetaRedSinIndicar() const
+{
+    std::string carpeta, rechazo;
+    return strTipoInstalacion() != "LOCAL" &&
+           ZEG_FINI::booLeerINIEntero(m_ini, "Instalacion", "CarpetaRed", programa::strCarpetaDatos(), carpeta,
+                                      rechazo) &&
+           carpeta.empty();
 }
 
 bool ClsConfInstalacion::booCarpetaCompartida() const
@@ -99,10 +147,26 @@ bool ClsConfInstalacion::booCompletarInstalacion()
             if (!instalacion_local::booCopiasPrimeraVez(strIdioma()) || !booDialogoPrimeraVez()) fallo = true;
         }
     });
+    if (!fallo && trap.ok() && booCarpetaRedSinIndicar())
+        trap.step("Completar Instalacion", [&] {
+            // Told, and the installation asked again; without windows the
+            // start cannot go on.
+            std::string carpeta, rechazo;
+            booCarpetaTrabajo(carpeta, rechazo);
+            kovel::showInformation(programa::kTituloPrograma, rechazo);
+            if (!KOVEL_MAIN::g_ventanas || !instalacion_local::booCopiasPrimeraVez(strIdioma()) ||
+                !booDialogoPrimeraVez())
+                fallo = true;
+        });
     if (!fallo && trap.ok())
         trap.step("Completar Instalacion", [&] {
-            if (!instalacion_local::booComprobarCarpetaTrabajo(strCarpetaTrabajo(), strIdioma()) ||
-                !booActualizarVersion())
+            std::string carpeta, rechazo;
+            if (!booCarpetaTrabajo(carpeta, rechazo)) {
+                kovel::showInformation(programa::kTituloPrograma, rechazo);
+                fallo = true;
+                return;
+            }
+            if (!instalacion_local::booComprobarCarpetaTrabajo(carpeta, strIdioma()) || !booActualizarVersion())
                 fallo = true;
         });
     return !fallo && trap.ok();
@@ -125,6 +189,13 @@ bool ClsConfInstalacion::booDialogoPrimeraVez()
         if (!red) break;
         bool tomada = false;
         while (ventanas->booRutaBD(carpeta) && !pedidoFin()) {
+            // Kept as it will be read at every later start, from whatever
+            // folder: absolute, and whole.
+            std::string rechazo;
+            if (!KOVEL_MAIN::booCarpetaRedAdmisible(carpeta, rechazo)) {
+                kovel::showInformation("ZEV", rechazo);
+                continue;
+            }
             int hay = 0;
             for (int i = 1; i <= m_archivosRed->count(); ++i) {
                 const std::string nombre = ZEG_FIC::strExtraerNombreFichero(m_archivosRed->item(i).toText());
@@ -141,8 +212,10 @@ bool ClsConfInstalacion::booDialogoPrimeraVez()
     }
     // The start goes on with what these say: a choice that cannot be kept
     // fails the start with the reason, and is asked again at the next one.
-    ZEG_FINI::EscribirINIExigido(m_ini, "Instalacion", "TipoInstalacion", red ? "RED" : "LOCAL");
-    ZEG_FINI::EscribirINIExigido(m_ini, "Instalacion", "CarpetaRed", red ? carpeta : "");
+    // Both keys in one write: a cut leaves the file with both or neither,
+    // never a network installation without its folder.
+    ZEG_FINI::EscribirINIExigido(m_ini, {{"Instalacion", "TipoInstalacion", red ? "RED" : "LOCAL"},
+                                         {"Instalacion", "CarpetaRed", red ? carpeta : ""}});
     return true;
 }
 

@@ -35,6 +35,12 @@ public:
 };
 void InstalarVentanasInstalacion(std::shared_ptr<VentanasInstalacion> p_ventanas);
 
+// A shared folder as the installation keeps it: made absolute against the
+// current folder (each ".." kept, no link followed), as every later start,
+// from whatever folder, must read it; false, with the refusal for a box,
+// when it is longer than the INI reader gives whole. Nothing is written.
+bool booCarpetaRedAdmisible(std::string& p_strRuta, std::string& p_strRechazo);
+
 } // namespace KOVEL_MAIN
 
 class ClsConfInstalacion {
@@ -53,7 +59,11 @@ public:
     bool booPrimerPuesto() const { return m_primerPuesto; }
     bool booPrimeraVez() const;
     std::string strTipoInstalacion() const;
+    // The work folder, read whole; empty when it cannot be used.
     std::string strCarpetaTrabajo() const;
+    // The same, false with the refusal for a box when the network folder
+    // is longer than the INI reader gives whole or is set empty.
+    bool booCarpetaTrabajo(std::string& p_strCarpeta, std::string& p_strRechazo) const;
     // True when the work folder is the network folder, shared by the
     // office's user accounts: what the program makes there takes the
     // folder's group access (files 0660 in a 0770 folder).
@@ -65,6 +75,8 @@ public:
     bool booAgregarTabla(const std::string& p_strTabla, bool p_booTraspasarDatos);
 
 private:
+    // A network installation whose folder is set empty.
+    bool booCarpetaRedSinIndicar() const;
     bool booDialogoPrimeraVez();
     bool booInstalarArchivosRed(const std::string& p_strCarpeta);
     bool booActualizarVersion();

@@ -109,7 +109,13 @@ clsGestorRed::clsGestorRed(const std::string& p_strCarpetaINI)
             text::ucaseTrim(ZEG_FINI::strLeerINI(ini, "Configuracion Red", "Habilitado", ""));
         if (habilitado != "SI" && habilitado != "NO") continue;
         m_activa = habilitado == "SI";
-        const std::string carpeta = text::trim(ZEG_FINI::strLeerINI(ini, "Configuracion Red", "Carpeta Usuarios", ""));
+        // Read whole: cut, it would name another users folder, where the
+        // other workstations' presence is not seen.
+        std::string carpeta, rechazo;
+        if (!ZEG_FINI::booLeerINIEntero(ini, "Configuracion Red", "Carpeta Usuarios", "", carpeta, rechazo)) {
+            kovel::showInformation(programa::kTituloPrograma, rechazo);
+            m_carpetaRechazada = true;
+        }
         if (!carpeta.empty()) m_carpetaUsuarios = carpeta;
         m_iniDecisivo = ini;
         break;
@@ -174,6 +180,7 @@ std::string clsGestorRed::strRutaUsuario(const std::string& usuario) const
 bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios)
 {
     p_strCarpetaUsuarios = text::trim(p_strCarpetaUsuarios);
+    if (p_strCarpetaUsuarios.empty() && m_carpetaRechazada) return false;   // told when it was read
     if (!p_strCarpetaUsuarios.empty()) m_carpetaUsuarios = p_strCarpetaUsuarios;
     const std::string carpeta = kovel::paths::nativePath(m_carpetaUsuarios);
     // Only the users folder itself: the work folder that holds it is made

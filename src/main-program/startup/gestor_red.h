@@ -107,6 +107,7 @@ private:
     bool m_compartida = false;
     std::string m_iniDecisivo;
     std::string m_carpetaUsuarios;
+    bool m_carpetaRechazada = false;   // the INI's users folder, too long to be read whole
     std::string m_bdRed;
     std::string m_usuarioEnLinea;
     std::string m_usuario;

@@ -314,6 +314,17 @@ TEST(RunTimeTexts, EveryDatabaseAndSystemTextIsWordedForTheUserInEitherLanguage)
         {"no converter", "No hay conversor de bases de datos.", Raised::Spanish, ""},
         {"a Null version", "Uso no válido de Null", Raised::Spanish, ""},
         {"a version in words", "No coinciden los tipos", Raised::Spanish, ""},
+        // an INI value naming a folder, too long to be read whole, and the
+        // installation's settings
+        {"a folder too long in an INI file",
+         "El valor de 'CarpetaRed' en '/prog/KOVEL09.INI' tiene 300 caracteres, y no puede pasar de 255: no se usa.",
+         Raised::Spanish, "/prog/KOVEL09.INI"},
+        {"a network installation without its folder",
+         "La instalación en red de '/prog/KOVEL09.INI' no tiene carpeta de red (CarpetaRed está vacía): indique de "
+         "nuevo el tipo de instalación.",
+         Raised::Spanish, "/prog/KOVEL09.INI"},
+        {"a folder too long to choose", "La carpeta '/red/x' tiene 260 caracteres, y no puede pasar de 255.",
+         Raised::Spanish, "/red/x"},
         // the file functions' words for the system's errors
         {"a missing file", "File not found", Raised::English, ""},
         {"a missing folder", "Path not found", Raised::English, ""},

@@ -262,16 +262,7 @@ bool booFicherosEjecucionCorrectos(const gmi::clsGestorParametros& p_objParametr
         if (const auto* fila = p_objParametros.colDefiniciones()->find(nombre))
             if (auto col = fila->objectAs<kovel::Collection>())
                 if (const auto* s = col->find("SECCION_INI")) seccion = s->toText();
-        const std::string cuantos = std::to_string(largo);
-        const std::string maximo = std::to_string(gmi::clsGestorParametros::kLargoMaximoValor);
-        if (Principal::strIdioma == "E")
-            p_strError = "Parametro-fitxategian errorea. '" + seccion + "' ataleko '" + entrada +
-                         "' sarrerako fitxategi-izenak " + cuantos + " karaktere ditu, eta ezin ditu " + maximo +
-                         " baino gehiago izan.";
-        else
-            p_strError = "Error en Fichero de Parámetros. El nombre de fichero de la entrada '" + entrada +
-                         "' de la sección '" + seccion + "' tiene " + cuantos + " caracteres, y no puede pasar de " +
-                         maximo + ".";
+        p_strError = gmi::strFicheroDemasiadoLargo(seccion, entrada, largo, Principal::strIdioma);
         return false;
     }
 
@@ -442,7 +433,12 @@ bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
                     objGestorParametros->strParametro(nombre, kovel::paths::absolutePath(valor->toText()));
         }
 
-        Principal::strIdioma = kovel::text::ucaseTrim(requerido(objGestorParametros)->strParametro("IDIOMA"));
+        // Parameters that could not be loaded (a refusal already told, in
+        // the language the boxes speak) have no language to ask for.
+        if (requerido(objGestorParametros)->colValoresParametros()->find("IDIOMA"))
+            Principal::strIdioma = kovel::text::ucaseTrim(objGestorParametros->strParametro("IDIOMA"));
+        else
+            Principal::strIdioma = kovel::messageLanguageIsBasque() ? "E" : "C";
         if (Principal::strIdioma != "C" && Principal::strIdioma != "E") Principal::strIdioma = "C";
         kovel::setMessageLanguage(Principal::strIdioma);
 

@@ -4,6 +4,7 @@
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/run_time_texts.h"
 #include "platform/text.h"
 #include "print-support/gmi/ventana_parametros.h"
 #include "validation/general.h"
@@ -43,6 +44,17 @@ void SustituirElementoConClave(const CollectionPtr& col, const std::string& clav
 }
 
 } // namespace
+
+std::string strFicheroDemasiadoLargo(const std::string& p_strSeccion, const std::string& p_strEntrada,
+                                     long p_lngLargo, const std::string& p_strIdioma)
+{
+    // Worded in Spanish, and in Basque by the run-time texts.
+    const std::string texto = "Error en Fichero de Parámetros. El nombre de fichero de la entrada '" + p_strEntrada +
+                              "' de la sección '" + p_strSeccion + "' tiene " + std::to_string(p_lngLargo) +
+                              " caracteres, y no puede pasar de " +
+                              std::to_string(clsGestorParametros::kLargoMaximoValor) + ".";
+    return runTimeTextForUser(texto, text::ucaseTrim(p_strIdioma) == "E");
+}
 
 bool booEsNumero(const std::string& p_strTexto)
 {

@@ -66,6 +66,12 @@ private:
     std::vector<std::pair<std::string, long>> m_colFicherosLargos;
 };
 
+// The refusal of a file parameter whose name is longer than
+// clsGestorParametros::kLargoMaximoValor, naming its entry, its section and
+// its length, in Basque for the language "E", else in Spanish.
+std::string strFicheroDemasiadoLargo(const std::string& p_strSeccion, const std::string& p_strEntrada,
+                                     long p_lngLargo, const std::string& p_strIdioma);
+
 // Whether a text reads as a number as a whole (blanks around, a sign, digits
 // with one point, an exponent).
 bool booEsNumero(const std::string& p_strTexto);

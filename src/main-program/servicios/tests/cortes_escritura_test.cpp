@@ -156,6 +156,64 @@ TEST_F(CortesEscritura, AFirstStartKilledAtAnyWriteLeavesNoCutFileAndTheNextStar
     }
 }
 
+// A first start of a network installation killed before and after each
+// rename that names the program's INI file: the file holds the
+// installation's kind and its folder together or neither of them, and the
+// next start reaches the main window on the shared folder.
+TEST_F(CortesEscritura, ANetworkFirstStartKilledAtEachIniWriteKeepsTheKindAndTheFolderTogether)
+{
+    const std::string red = m_carpeta / "red";
+    const std::string respuesta = "KOVEL_RESPUESTA_INSTALACION=RED:" + red;
+    const std::string datos = m_carpeta / "entera";
+    fs::create_directories(datos);
+    const std::string registro = m_carpeta / "entera.txt";
+    ASSERT_EQ(ArrancarCortando(datos, 0, registro, {respuesta}), 0) << t::readFile(m_carpeta / "err.txt");
+    const std::vector<Llamada> llamadas = leerRegistro(registro);
+    std::set<long> puntos;
+    for (std::size_t i = 0; i < llamadas.size(); ++i)
+        if (llamadas[i].op == 'R' && llamadas[i].b == "KOVEL09.INI") {
+            puntos.insert(static_cast<long>(i) + 1);
+            puntos.insert(static_cast<long>(i) + 2);
+        }
+    ASSERT_FALSE(puntos.empty());
+    // Every INI line's key and value (the file is Windows-1252, the folder
+    // plain ASCII here).
+    const auto valores = [](const std::string& ini) {
+        std::map<std::string, std::string> v;
+        std::istringstream f(t::readFile(ini));
+        for (std::string l; std::getline(f, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            const auto igual = l.find('=');
+            if (igual != std::string::npos) v[l.substr(0, igual)] = l.substr(igual + 1);
+        }
+        return v;
+    };
+    int conAmbas = 0, sinNinguna = 0;
+    for (const long en : puntos) {
+        SCOPED_TRACE("killed at call " + std::to_string(en) + " of " + std::to_string(llamadas.size()));
+        fs::remove_all(red);
+        const std::string cortada = m_carpeta / ("cortada-" + std::to_string(en));
+        fs::create_directories(cortada);
+        EXPECT_NE(ArrancarCortando(cortada, en, {}, {respuesta}), 0);
+        const auto v = valores(cortada + "/KOVEL09.INI");
+        if (v.count("TipoInstalacion") == 0) {
+            EXPECT_EQ(v.count("CarpetaRed"), 0u);
+            ++sinNinguna;
+        } else {
+            EXPECT_EQ(v.at("TipoInstalacion"), "RED");
+            ASSERT_EQ(v.count("CarpetaRed"), 1u) << "the kind kept without its folder";
+            EXPECT_EQ(v.at("CarpetaRed"), red);
+            ++conAmbas;
+        }
+        EXPECT_EQ(Arrancar(cortada, {respuesta}), 0) << t::readFile(m_carpeta / "err.txt");
+        EXPECT_EQ(valores(cortada + "/KOVEL09.INI")["CarpetaRed"], red);
+        fs::remove_all(cortada);
+    }
+    // Both states were met: before the installation's write and after it.
+    EXPECT_GT(sinNinguna, 0);
+    EXPECT_GT(conAmbas, 0);
+}
+
 // One value the database at the path gives, "?" when it cannot be read.
 std::string consulta(const std::string& p_strBD, const std::string& p_strSql)
 {

@@ -4,6 +4,7 @@
 #include "main-program/shell/ventanas_instalacion.h"
 
 #include "common/widgets/controls.h"
+#include "platform/run_time_texts.h"
 #include "platform/testing/fuse_mount.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
@@ -103,6 +104,45 @@ TEST(VentanaRutaBD, EmptyRefusedFinalSeparatorDroppedFoldersCreated)
     EXPECT_TRUE(w.isVisible());
     cmd(&w, 2)->click();
     EXPECT_FALSE(w.booAceptado);
+}
+
+// A folder longer than the 255 characters the INI reader gives whole is
+// refused before anything is made, the window staying open, in either
+// language; a relative one is accepted joined to the current folder as
+// typed, its ".." kept for the system to take after a link.
+TEST(VentanaRutaBD, AFolderTooLongIsRefusedBeforeItIsMadeAndARelativeOneMadeAbsolute)
+{
+    ScratchFolder dir;
+    RecordingMessageBoxes boxes;
+    std::string larga = dir.path();
+    while (larga.size() < 256) larga += larga.size() % 100 == 0 ? "/" : "L";
+    ASSERT_EQ(larga.size(), 256u);
+    F_RUTA_BD v;
+    v.show();
+    qobject_cast<QLineEdit*>(ctl::find(&v, "Txt", 0))->setText(QString::fromStdString(larga));
+    cmd(&v, 1)->click();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    const std::string esperado = "La carpeta '" + larga + "' tiene 256 caracteres, y no puede pasar de 255.";
+    EXPECT_EQ(boxes.boxes()[0].text, esperado);
+    EXPECT_EQ(kovel::runTimeTextForUser(esperado, true),
+              "'" + larga + "' karpetak 256 karaktere ditu, eta ezin ditu 255 baino gehiago izan.");
+    for (const char* idioma : {"C", "E"})
+        EXPECT_TRUE(saveMessageBoxPicture(boxes.boxes()[0], idioma, std::string("F_RUTA_BD_larga_") + idioma));
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_FALSE(v.booAceptado);
+    EXPECT_FALSE(fs::exists(dir.path() + "/" + larga.substr(dir.path().size() + 1, 99)));
+
+    fs::create_directories(dir / "a/b");
+    fs::create_directory_symlink(dir / "a/b", dir / "lk");
+    const fs::path antes = fs::current_path();
+    fs::current_path(dir.path());
+    qobject_cast<QLineEdit*>(ctl::find(&v, "Txt", 0))->setText("lk/../compartida/");
+    cmd(&v, 1)->click();
+    fs::current_path(antes);
+    EXPECT_TRUE(v.booAceptado);
+    EXPECT_EQ(v.strRuta, dir / "lk/../compartida");
+    EXPECT_TRUE(fs::is_directory(dir / "a/compartida"));
+    EXPECT_FALSE(fs::exists(dir / "compartida"));
 }
 
 TEST(VentanaRutaBD, BrowsingFillsTheTextBox)

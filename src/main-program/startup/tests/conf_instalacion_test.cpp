@@ -7,18 +7,23 @@
 #include "backup/conversion_bd.h"
 #include "common/zeg_fini.h"
 #include "main-program/startup/programa.h"
+#include "platform/ini_file.h"
 #include "platform/run_time_texts.h"
+#include "platform/text.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/full_disk.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/window_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +53,42 @@ struct Guion : KOVEL_MAIN::VentanasInstalacion {
         return true;
     }
 };
+
+// A folder name of exactly `largo` characters under `base`, made of folders
+// of at most 100 characters of `letra` (one or more bytes), none made.
+std::string rutaDeLargo(const std::string& base, long largo, const std::string& letra)
+{
+    std::string ruta = base;
+    for (long resto; (resto = largo - kovel::text::len(ruta)) > 0;) {
+        // "/" and the folder's letters; what is left after it is never a
+        // lone "/".
+        long n = resto <= 101 ? resto - 1 : (resto - 101 == 1 ? 99 : 100);
+        ruta += "/";
+        for (long i = 0; i < n; ++i) ruta += letra;
+    }
+    return ruta;
+}
+
+// The times `nombre` was given a new file in `carpeta` (created or renamed
+// there) while `f` ran: every INI write names its new file once, so a
+// kill leaves the file as one of the states these name it with.
+int vecesNombrado(const std::string& carpeta, const std::string& nombre, const std::function<void()>& f)
+{
+    const int fd = ::inotify_init1(IN_NONBLOCK);
+    EXPECT_GE(fd, 0);
+    ::inotify_add_watch(fd, carpeta.c_str(), IN_MOVED_TO | IN_CREATE);
+    f();
+    int veces = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->len > 0 && nombre == e->name) ++veces;
+            p += sizeof(inotify_event) + e->len;
+        }
+    ::close(fd);
+    return veces;
+}
 
 class Configuracion : public ::testing::Test {
 protected:
@@ -199,6 +240,185 @@ TEST_F(Configuracion, OlderWorkDatabaseIsRebuiltAndNewerStops)
     EXPECT_EQ(boxes.boxes()[0].text,
               "Está trabajando con una versión de programa inferior, debe instalarse la versión superior");
     EXPECT_EQ(guion->vistasRed, 1);
+}
+
+// A network folder of 250 to 256 characters (plain, and accented, past 254
+// bytes) in the INI file: up to the 255 the reader gives whole it is the
+// work folder, whole; one more is refused with one box naming the key and
+// its length, in either language, and the folder its first 255 characters
+// name, holding another work database, is never opened nor changed.
+TEST_F(Configuracion, ANetworkFolderIsUsedWholeOrRefusedNeverCut)
+{
+    guion->redes = {false};
+    ASSERT_TRUE(crear()->booCompletarInstalacion());
+    const std::string plantilla = readFile(datos / "DEDIVE09.MDB");
+    struct Caso {
+        long largo;
+        const char* letra;
+    } casos[] = {{250, "A"}, {251, "A"}, {252, "B"}, {253, "C"}, {254, "D"}, {255, "E"}, {256, "F"},
+                 {255, "ñ"}, {256, "ç"}, {300, "é"}};
+    for (const Caso& c : casos) {
+        const std::string carpeta = rutaDeLargo(compartida.path(), c.largo, c.letra);
+        SCOPED_TRACE(std::to_string(c.largo) + " " + c.letra + " (" + std::to_string(carpeta.size()) + " bytes)");
+        ASSERT_EQ(kovel::text::len(carpeta), c.largo);
+        fs::create_directories(carpeta);
+        writeFile(carpeta + "/DEDIVE09.MDB", plantilla);
+        writeFile(carpeta + "/KOVELN09.MDB", readFile(datos / "KOVELN09.MDB"));
+        // Where the cut name leads: another office's work database.
+        const std::string cortada = kovel::text::left(carpeta, 255);
+        if (cortada != carpeta) {
+            fs::create_directories(cortada);
+            writeFile(cortada + "/DEDIVE09.MDB", plantilla + "otra");
+        }
+        // (The file is Windows-1252: written through its writer.)
+        writeFile(ini, "[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=RED\r\n");
+        ASSERT_TRUE(kovel::ini::write(ini, "Instalacion", "CarpetaRed", carpeta));
+        const std::string iniAntes = readFile(ini);
+        boxes.clear();
+        auto conf = crear();
+        const bool bien = conf->booCompletarInstalacion();
+        if (c.largo <= 255) {
+            EXPECT_TRUE(bien);
+            EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
+            EXPECT_EQ(conf->strCarpetaTrabajo(), carpeta);
+        } else {
+            EXPECT_FALSE(bien);
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            const std::string texto = boxes.boxes().front().text;
+            const std::string largo = std::to_string(c.largo);
+            EXPECT_EQ(kovel::runTimeTextForUser(texto, false),
+                      "El valor de 'CarpetaRed' en '" + ini + "' tiene " + largo +
+                          " caracteres, y no puede pasar de 255: no se usa.");
+            EXPECT_EQ(kovel::runTimeTextForUser(texto, true),
+                      "'" + ini + "' fitxategiko 'CarpetaRed' balioak " + largo +
+                          " karaktere ditu, eta ezin ditu 255 baino gehiago izan: ez da erabiltzen.");
+            EXPECT_EQ(conf->strCarpetaTrabajo(), "");
+            EXPECT_EQ(readFile(cortada + "/DEDIVE09.MDB"), plantilla + "otra");
+            EXPECT_EQ(folderContents(cortada), std::vector<std::string>{"DEDIVE09.MDB"});
+            if (c.largo == 256 && std::string(c.letra) == "F")
+                for (const char* idioma : {"C", "E"})
+                    EXPECT_TRUE(saveMessageBoxPicture(boxes.boxes().front(), idioma,
+                                                      std::string("KOVEL09_CarpetaRed_larga_") + idioma));
+        }
+        EXPECT_EQ(readFile(ini), iniAntes);
+        EXPECT_EQ(readFile(carpeta + "/DEDIVE09.MDB"), plantilla);
+    }
+}
+
+// The chooser keeps a network folder as every later start reads it: one
+// longer than the 255 characters the reader gives whole is refused before
+// anything is copied or written, and asked again; a relative one is kept
+// joined to the current folder as typed, its ".." where the system takes
+// it after a link, so a start from another folder finds it.
+TEST_F(Configuracion, TheChooserRefusesAFolderTooLongAndKeepsARelativeOneAbsolute)
+{
+    ScratchFolder actual;
+    fs::create_directories(actual / "a/b");
+    fs::create_directory_symlink(actual / "a/b", actual / "lk");
+    const std::string larga = rutaDeLargo(compartida.path(), 256, "L");
+    const fs::path antes = fs::current_path();
+    fs::current_path(actual.path());
+    guion->redes = {true};
+    guion->rutas = {larga, "lk/../compartida"};
+    auto conf = crear();
+    const bool bien = conf->booCompletarInstalacion();
+    fs::current_path(antes);
+    ASSERT_TRUE(bien);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(kovel::runTimeTextForUser(boxes.boxes()[0].text, false),
+              "La carpeta '" + larga + "' tiene 256 caracteres, y no puede pasar de 255.");
+    EXPECT_EQ(kovel::runTimeTextForUser(boxes.boxes()[0].text, true),
+              "'" + larga + "' karpetak 256 karaktere ditu, eta ezin ditu 255 baino gehiago izan.");
+    EXPECT_EQ(folderContents(larga), std::vector<std::string>{});
+    const std::string guardada = actual / "lk/../compartida";
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "CarpetaRed", "?"), guardada);
+    EXPECT_TRUE(fs::exists(actual / "a/compartida/DEDIVE09.MDB"));
+    EXPECT_FALSE(fs::exists(actual / "compartida"));
+    // A later start, from another folder.
+    ZEG_FINI::booEscribirINI(ini, "Instalacion", "PrimeraVez", "N");
+    boxes.clear();
+    auto despues = crear();
+    EXPECT_TRUE(despues->booCompletarInstalacion());
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
+    EXPECT_EQ(despues->strCarpetaTrabajo(), guardada);
+}
+
+// The installation's kind and its folder are named in the INI file by one
+// write (every write is atomic, so a kill leaves it with both or neither);
+// a network installation whose folder is empty, as a cut between two
+// writes left it, is told as such and asked again.
+TEST_F(Configuracion, KindAndFolderGoInOneWriteAndANetworkWithoutItsFolderIsAskedAgain)
+{
+    const std::string carpeta = compartida / "oficina";
+    guion->redes = {true};
+    guion->rutas = {carpeta};
+    auto conf = crear();
+    EXPECT_EQ(vecesNombrado(datos.path(), "KOVEL09.INI", [&] { ASSERT_TRUE(conf->booCompletarInstalacion()); }), 1);
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "TipoInstalacion", "?"), "RED");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "CarpetaRed", "?"), carpeta);
+
+    // What a cut between two writes left.
+    writeFile(ini, "[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=RED\r\nCarpetaRed=\r\n");
+    guion->redes = {false};
+    boxes.clear();
+    auto otra = crear();
+    EXPECT_TRUE(otra->booCompletarInstalacion());
+    EXPECT_EQ(guion->vistasRed, 2);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(kovel::runTimeTextForUser(boxes.boxes()[0].text, false),
+              "La instalación en red de '" + ini +
+                  "' no tiene carpeta de red (CarpetaRed está vacía): indique de nuevo el tipo de instalación.");
+    EXPECT_EQ(kovel::runTimeTextForUser(boxes.boxes()[0].text, true),
+              "'" + ini + "' fitxategiko sareko instalazioak ez du sare-karpetarik (CarpetaRed hutsik dago): adierazi "
+                          "berriro instalazio-mota.");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "Instalacion", "TipoInstalacion", "?"), "LOCAL");
+    EXPECT_EQ(otra->strCarpetaTrabajo(), datos.path());
+    for (const char* idioma : {"C", "E"})
+        EXPECT_TRUE(saveMessageBoxPicture(boxes.boxes()[0], idioma, std::string("KOVEL09_CarpetaRed_vacia_") + idioma));
+
+    // Without windows to ask, the start stops there.
+    KOVEL_MAIN::InstalarVentanasInstalacion(nullptr);
+    writeFile(ini, "[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=RED\r\nCarpetaRed=\r\n");
+    boxes.clear();
+    EXPECT_FALSE(crear()->booCompletarInstalacion());
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+}
+
+// A data folder named by 250 to 256 bytes (accented names past 254 bytes
+// too) is no INI value: a local installation keeps its work there, whole.
+TEST(ConfiguracionCarpetaDatos, ADataFolderOfAnyLengthIsTheLocalWorkFolderWhole)
+{
+    ScratchFolder raiz;
+    ScopedEnv p{"KOVEL_INSTALL_DIR", std::string(KOVEL_BUILD_DATA_DIR)};
+    for (const auto& [largo, letra] : std::vector<std::pair<long, std::string>>{
+             {250, "a"}, {253, "b"}, {254, "c"}, {255, "d"}, {256, "e"}, {255, "é"}, {256, "ñ"}}) {
+        const std::string datos = rutaDeLargo(raiz / letra, largo, letra);
+        SCOPED_TRACE(std::to_string(largo) + letra + " " + std::to_string(datos.size()) + " bytes");
+        fs::create_directories(datos);
+        ScopedEnv d{"KOVEL_DATA_DIR", datos};
+        RecordingMessageBoxes boxes;
+        auto guion = std::make_shared<Guion>();
+        guion->redes = {false};
+        KOVEL_MAIN::InstalarVentanasInstalacion(guion);
+        ClsConfInstalacion conf;
+        auto conv = std::make_shared<ClsConversionBD>();
+        conv->booAgregarTabla("T_VERSION", false);
+        conf.lngVersionBD(4);
+        conf.strBDVacia("DEDIVE09VB.MDB");
+        conf.clsConverBD(conv);
+        std::string clave = "BD_ESCRITURA";
+        conf.AgregarArchivosRed(datos + "/DEDIVE09.MDB", clave);
+        clave.clear();
+        conf.AgregarArchivosRed(datos + "/KOVELN09.MDB", clave);
+        conf.StrFicheroINI(datos + "/KOVEL09.INI");
+        const bool bien = conf.booCompletarInstalacion();
+        KOVEL_MAIN::InstalarVentanasInstalacion(nullptr);
+        EXPECT_TRUE(bien);
+        EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
+        EXPECT_EQ(conf.strCarpetaTrabajo(), datos);
+        EXPECT_TRUE(fs::is_regular_file(datos + "/DEDIVE09.MDB"));
+        EXPECT_EQ(ZEG_FINI::strLeerINI(datos + "/KOVEL09.INI", "Instalacion", "TipoInstalacion", "?"), "LOCAL");
+    }
 }
 
 } // namespace

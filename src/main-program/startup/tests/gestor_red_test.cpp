@@ -4,8 +4,10 @@
 // two user accounts of one office group sharing a network installation.
 #include "main-program/startup/gestor_red.h"
 
+#include "platform/ini_file.h"
 #include "platform/run_time_texts.h"
 #include "platform/testing/databases.h"
+#include "platform/text.h"
 #include "platform/testing/other_accounts.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
@@ -577,6 +579,55 @@ TEST_F(Red, TwoExclusiveRequestsAtOnceLeaveNeitherAloneNorEitherCutOff)
 {
     Copia a, b;
     DosPeticionesExclusivasALaVez(a, b, "INICIAR " + ini + " " + usuarios + " " + bd, bd);
+}
+
+// The INI file's users folder is read whole: up to 255 characters
+// (accented ones past 254 bytes too) the presence file goes there, under
+// its whole name; one more is refused with one box naming the key and its
+// length, and nothing is made, neither under it nor under its first 255.
+TEST_F(Red, TheUsersFolderOfTheIniFileIsUsedWholeOrRefusedNeverCut)
+{
+    struct Caso {
+        long largo;
+        const char* letra;
+    } casos[] = {{250, "a"}, {255, "b"}, {256, "c"}, {255, "ñ"}, {256, "é"}};
+    for (const Caso& c : casos) {
+        // Folders of at most 100 letters, the last of at least 2.
+        std::string carpeta = dir.path();
+        for (long resto; (resto = c.largo - kovel::text::len(carpeta)) > 0;) {
+            const long n = resto <= 101 ? resto - 1 : (resto - 101 == 1 ? 99 : 100);
+            carpeta += "/";
+            for (long i = 0; i < n; ++i) carpeta += c.letra;
+        }
+        SCOPED_TRACE(std::to_string(c.largo) + c.letra + " " + std::to_string(carpeta.size()) + " bytes");
+        ASSERT_EQ(kovel::text::len(carpeta), c.largo);
+        fs::create_directories(fs::path(carpeta).parent_path());
+        writeFile(ini + "/A.INI", "[Configuracion Red]\r\nHabilitado=SI\r\n");
+        ASSERT_TRUE(kovel::ini::write(ini + "/A.INI", "Configuracion Red", "Carpeta Usuarios", carpeta));
+        RecordingMessageBoxes boxes;
+        const std::string cortada = kovel::text::left(carpeta, 255);
+        {
+            clsGestorRed red(ini);
+            std::string ninguna;
+            const bool bien = red.booInicializar(ninguna);
+            if (c.largo <= 255) {
+                EXPECT_TRUE(bien);
+                EXPECT_TRUE(boxes.boxes().empty());
+                EXPECT_EQ(folderContents(carpeta), std::vector<std::string>{"Usuario_0001.TXT"});
+            } else {
+                EXPECT_FALSE(bien);
+                ASSERT_EQ(boxes.boxes().size(), 1u);
+                EXPECT_EQ(kovel::runTimeTextForUser(boxes.boxes()[0].text, false),
+                          "El valor de 'Carpeta Usuarios' en '" + ini + "/A.INI' tiene 256 caracteres, y no puede "
+                          "pasar de 255: no se usa.");
+                EXPECT_EQ(kovel::runTimeTextForUser(boxes.boxes()[0].text, true),
+                          "'" + ini + "/A.INI' fitxategiko 'Carpeta Usuarios' balioak 256 karaktere ditu, eta ezin "
+                          "ditu 255 baino gehiago izan: ez da erabiltzen.");
+                EXPECT_FALSE(fs::exists(carpeta));
+                EXPECT_FALSE(fs::exists(cortada));
+            }
+        }
+    }
 }
 
 TEST_F(Red, SwitchedOffEverythingSucceedsAndNothingIsTouched)

@@ -10,6 +10,7 @@
 #include "print-module/core/pasos_declaracion.h"
 #include "print-module/core/principal.h"
 #include "print-module/programa/ventanas_programa.h"
+#include "print-support/gmi/window/frm_cargar_parametros.h"
 #include "print-support/progreso/frm_progreso.h"
 #include "platform/codepage.h"
 #include "platform/testing/databases.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,58 @@ TEST(Programa, AFailingDeclarationEndsWith1AndASeriousLastEntry)
     for (const char* copia : {"ZEVPAR.TXT", "ZEVDAT.TXT", "ZEVERR.TXT"})
         EXPECT_TRUE(std::filesystem::exists(e.Copia(copia))) << copia;
     EXPECT_TRUE(e.Temporales().empty());
+}
+
+// Started without a parameter file, the program takes its parameters from
+// the entry window, pre-filled from "~FicPar.ini": an error file named
+// there by more than the 254 characters the window's reader gives is
+// refused before the window shows, with the run's own box, in the file's
+// language; the run ends as not started, and nothing is written: neither
+// "~FicPar.ini" nor any file under the name cut.
+TEST(Programa, WithoutAnArgumentAnErrorFileTooLongInTheWindowsFileIsRefusedBeforeTheWindow)
+{
+    namespace fs = std::filesystem;
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        EntornoEjecucion e;
+        fs::create_directory(e.carpeta / "e");
+        std::string largo = e.carpeta / "e/";
+        largo += std::string(278 - largo.size() - 4, 'E') + ".TXT";
+        ASSERT_EQ(largo.size(), 278u);
+        e.EscribirDatos({E::R01("303", "2010", "1T")});
+        e.parametros["IDIOMA"] = idioma;
+        e.parametros["FICHEROERRORES"] = largo;
+        e.rutaParametros = e.carpeta / "datos/~FicPar.ini";
+        e.EscribirParametros();
+        const std::string antes = kovel::testing::readFile(e.rutaParametros);
+        gmi::instalarVentanasParametros();
+        // Were the window shown, its Accept would run the file as it shows it.
+        bool mostrada = false;
+        QTimer cerrar;
+        QObject::connect(&cerrar, &QTimer::timeout, [&] {
+            if (auto* frm = dynamic_cast<gmi::frmCargarParametros*>(QApplication::activeModalWidget())) {
+                mostrada = true;
+                frm->cmdAceptar()->click();
+            }
+        });
+        cerrar.start(20);
+        const int codigo = e.Ejecutar({});
+        cerrar.stop();
+        gmi::instalarServiciosVentanas(nullptr);
+        EXPECT_FALSE(mostrada);
+        EXPECT_EQ(codigo, SalidaNoInicializada);
+        ASSERT_EQ(e.cajas.titles(), (std::vector<std::string>{"Fichero INI", "Inicializar Objetos"}));
+        EXPECT_EQ(kovel::messageLanguageIsBasque(), std::string(idioma) == "E");
+        kovel::setMessageLanguage("C");
+        EXPECT_EQ(e.cajas.boxes()[0].text,
+                  std::string(idioma) == "E"
+                      ? "Parametro-fitxategian errorea. 'Parametros' ataleko 'FICHEROERRORES' sarrerako "
+                        "fitxategi-izenak 278 karaktere ditu, eta ezin ditu 254 baino gehiago izan."
+                      : "Error en Fichero de Parámetros. El nombre de fichero de la entrada 'FICHEROERRORES' de la "
+                        "sección 'Parametros' tiene 278 caracteres, y no puede pasar de 254.");
+        EXPECT_EQ(kovel::testing::readFile(e.rutaParametros), antes);
+        EXPECT_EQ(kovel::testing::folderContents(e.carpeta / "e"), std::vector<std::string>{});
+    }
 }
 
 TEST(Programa, NoArgumentAndNoDisplayEndsWith3)

@@ -5,6 +5,8 @@
 #include "platform/gui/file_windows.h"
 #include "platform/files.h"
 #include "platform/gui/printer_list.h"
+#include "platform/message_box.h"
+#include "print-support/gmi/gestor_parametros.h"
 #include "platform/text.h"
 #include "validation/general.h"
 
@@ -76,10 +78,44 @@ frmCargarParametros::frmCargarParametros()
     setFixedSize(px(kAncho), px(kAlto));
 }
 
+// The run's language as the file gives it (its IDIOMA row, or that row's
+// default), for a box shown before the run knows it.
+std::string frmCargarParametros::strIdiomaFichero() const
+{
+    if (!m_colPlantillaForm) return "C";
+    const Value* v = m_colPlantillaForm->find("IDIOMA");
+    CollectionPtr fila = v ? v->objectAs<Collection>() : nullptr;
+    if (!fila) return "C";
+    std::string idioma = FuncionesBasicas::INI_strLeerString(m_strFicheroINI, campo(fila, "SECCION_INI"),
+                                                             campo(fila, "ENTRADA_INI"), "");
+    if (text::trim(idioma).empty()) idioma = campo(fila, "VALOR_DEFECTO");
+    return text::ucaseTrim(idioma) == "E" ? "E" : "C";
+}
+
 bool frmCargarParametros::booCrearControles()
 {
     ErrorTrap trap;
     int filas = 0;
+    if (m_colPlantillaForm) {
+        // A file's name is read whole, as the run reads it; one the file
+        // cannot give whole is refused before the window shows, so that it
+        // is never shown cut and written back cut, another file's name.
+        for (const auto& e : *m_colPlantillaForm) {
+            CollectionPtr fila = e.value.objectAs<Collection>();
+            if (text::ucaseTrim(campo(fila, "TIPO_CONTROL_PANTALLA")) != "SFC") continue;
+            const std::string valor = FuncionesBasicas::INI_strLeerStringEntero(
+                m_strFicheroINI, campo(fila, "SECCION_INI"), campo(fila, "ENTRADA_INI"), "");
+            const long largo = text::len(valor);
+            if (largo <= clsGestorParametros::kLargoMaximoValor) continue;
+            // The box speaks the run's language, its buttons too.
+            const std::string idioma = strIdiomaFichero();
+            setMessageLanguage(idioma);
+            showMessage(MsgIcon::Exclamation, MsgButtons::OK, "Fichero INI",
+                        strFicheroDemasiadoLargo(campo(fila, "SECCION_INI"), campo(fila, "ENTRADA_INI"), largo,
+                                                 idioma));
+            return false;
+        }
+    }
     trap.step("booCrearControles", [&] {
         if (!m_colPlantillaForm)
             throw RuntimeError(91, "Object variable or With block variable not set");
@@ -95,8 +131,10 @@ bool frmCargarParametros::booCrearControles()
             etiqueta->setGeometry(enTwips(180, arriba + 10, 3075, 255));
 
             QWidget* entrada = nullptr;
-            std::string valor = FuncionesBasicas::INI_strLeerString(m_strFicheroINI, campo(fila, "SECCION_INI"),
-                                                                    campo(fila, "ENTRADA_INI"), "");
+            const std::string entero = FuncionesBasicas::INI_strLeerStringEntero(
+                m_strFicheroINI, campo(fila, "SECCION_INI"), campo(fila, "ENTRADA_INI"), "");
+            std::string valor = text::left(entero, clsGestorParametros::kLargoMaximoValor);
+            const bool cortado = valor != entero;
             if (m_booValdef && text::trim(valor).empty())
                 valor = campo(fila, "VALOR_DEFECTO");
             if (tipo == "PRI") {
@@ -117,6 +155,10 @@ bool frmCargarParametros::booCrearControles()
                 // A plain text box also for a kind this window does not know.
                 auto* caja = new QLineEdit(QString::fromStdString(valor), this);
                 caja->setObjectName("txtEntradaParametro");
+                // A value the box shows cut is written back only when the
+                // user changes it.
+                if (cortado)
+                    m_cortados[caja] = caja->text();
                 entrada = caja;
             }
             controls::setIndex(entrada, indice);
@@ -174,13 +216,18 @@ void frmCargarParametros::Aceptar()
             files::createPrivateFile(m_strFicheroINI);
         for (QWidget* entrada : m_entradas) {
             std::string texto;
-            if (auto* caja = qobject_cast<QLineEdit*>(entrada))
+            bool intacto = false;
+            if (auto* caja = qobject_cast<QLineEdit*>(entrada)) {
                 texto = caja->text().toStdString();
-            else if (auto* lista = qobject_cast<QComboBox*>(entrada))
+                const auto cortado = m_cortados.find(caja);
+                intacto = cortado != m_cortados.end() && cortado->second == caja->text();
+            } else if (auto* lista = qobject_cast<QComboBox*>(entrada))
                 texto = lista->currentIndex() >= 0 ? lista->currentText().toStdString() : std::string();
             const std::string nombre = controls::tagOf(entrada);
             m_colValores->add(Value(texto), nombre);
             CollectionPtr fila = m_colPlantillaForm->collection(nombre);
+            if (intacto)
+                continue;   // the file keeps its value whole
             FuncionesBasicas::INI_intEscribirString(m_strFicheroINI, campo(fila, "SECCION_INI"),
                                                    campo(fila, "ENTRADA_INI"), texto);
         }

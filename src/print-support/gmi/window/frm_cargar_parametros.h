@@ -9,7 +9,10 @@
 
 #include <QDialog>
 
+#include <QString>
+
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,7 @@ public:
     void seleccionarFichero(std::function<std::string()> p_dialogo) { m_dialogo = std::move(p_dialogo); }
 
 protected:
+    std::string strIdiomaFichero() const;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -55,6 +59,8 @@ private:
     QPushButton* m_cmdAceptar = nullptr;
     QPushButton* m_cmdCancelar = nullptr;
     std::vector<QWidget*> m_entradas;
+    // The text boxes that show a value cut, with the text shown.
+    std::map<QWidget*, QString> m_cortados;
     std::function<std::string()> m_dialogo;
 };
 

@@ -6,6 +6,8 @@
 
 #include "common/widgets/controls.h"
 #include "platform/gui/printer_list.h"
+#include "platform/ini_file.h"
+#include "platform/text.h"
 #include "platform/testing/databases.h"
 #include "platform/testing/fuse_mount.h"
 #include "platform/testing/modal_window.h"
@@ -159,6 +161,100 @@ TEST_F(EntradaParametros, AcceptWritesEveryInputAndCancelNothing)
         EXPECT_FALSE(frm.booAceptar());
     }
     EXPECT_EQ(readFile(ini()), escrito);
+    EXPECT_TRUE(cajas.boxes().empty());
+}
+
+// A file parameter's name in "~FicPar.ini" of 250 to 256 bytes, and
+// accented ones past 254 bytes, through the window TORMIK09 shows when
+// started without a file: one the file can give whole (254 characters at
+// most) is shown whole and kept whole on Accept; a longer one is refused
+// before the window shows, with the box the run gives, in the file's
+// language, and nothing is written, neither the file nor anything under the
+// name cut.
+TEST_F(EntradaParametros, AFileNameIsShownWholeOrRefusedBeforeTheWindowShows)
+{
+    struct Caso {
+        long largo;
+        const char* letra;
+        const char* idioma;
+    } casos[] = {{250, "A", "C"}, {253, "B", "E"}, {254, "C", "C"}, {255, "D", "C"},
+                 {256, "E", "E"}, {200, "ñ", "E"}, {254, "ü", "C"}, {255, "é", "E"}};
+    gmi::instalarVentanasParametros();
+    for (const Caso& c : casos) {
+        std::string nombre = carpeta / "e";
+        std::filesystem::create_directories(nombre);
+        nombre += "/";
+        while (text::len(nombre) + 4 < c.largo) nombre += c.letra;
+        nombre += ".TXT";
+        SCOPED_TRACE(std::to_string(c.largo) + c.letra + c.idioma + " " + std::to_string(nombre.size()) + " bytes");
+        ASSERT_EQ(text::len(nombre), c.largo);
+        std::filesystem::remove(ini());
+        ASSERT_TRUE(ini::write(ini(), "Parametros", "IDIOMA", c.idioma));
+        ASSERT_TRUE(ini::write(ini(), "Parametros", "FICHEROERRORES", nombre));
+        const std::string antes = readFile(ini());
+        cajas.clear();
+        auto vista = std::make_shared<std::string>("<no mostrada>");
+        QTimer::singleShot(0, [vista] {
+            auto* frm = dynamic_cast<gmi::frmCargarParametros*>(QApplication::activeModalWidget());
+            if (!frm) return;
+            *vista = qobject_cast<QLineEdit*>(frm->entradas()[1])->text().toStdString();
+            saveWindowPicture(frm, "frmCargarParametros_nombre_entero");
+            frm->cmdAceptar()->click();
+        });
+        bool aceptado = false;
+        const bool cargado = gestor.booCargar_FicParametros("", aceptado);
+        QApplication::processEvents();
+        if (c.largo <= 254) {
+            EXPECT_TRUE(cargado);
+            EXPECT_TRUE(aceptado);
+            EXPECT_EQ(*vista, nombre);
+            EXPECT_EQ(ini::readString(ini(), "Parametros", "FICHEROERRORES", ""), nombre);
+            EXPECT_EQ(gestor.strParametro("F_ERRORES"), nombre);
+            EXPECT_TRUE(cajas.boxes().empty());
+            continue;
+        }
+        EXPECT_FALSE(cargado);
+        EXPECT_EQ(*vista, "<no mostrada>");
+        EXPECT_EQ(readFile(ini()), antes);
+        // The box's buttons speak the file's language.
+        EXPECT_EQ(messageLanguageIsBasque(), std::string(c.idioma) == "E");
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        EXPECT_EQ(cajas.boxes()[0].title, "Fichero INI");
+        const std::string largo = std::to_string(c.largo);
+        EXPECT_EQ(cajas.boxes()[0].text,
+                  std::string(c.idioma) == "E"
+                      ? "Parametro-fitxategian errorea. 'Parametros' ataleko 'FICHEROERRORES' sarrerako fitxategi-izenak " +
+                            largo + " karaktere ditu, eta ezin ditu 254 baino gehiago izan."
+                      : "Error en Fichero de Parámetros. El nombre de fichero de la entrada 'FICHEROERRORES' de la "
+                        "sección 'Parametros' tiene " + largo + " caracteres, y no puede pasar de 254.");
+        if (c.largo == 255 || c.largo == 256)
+            EXPECT_TRUE(saveMessageBoxPicture(cajas.boxes()[0], c.idioma,
+                                              std::string("frmCargarParametros_nombre_largo_") + c.idioma));
+        EXPECT_EQ(folderContents(carpeta / "e"), std::vector<std::string>{});
+        setMessageLanguage("C");
+    }
+    gmi::instalarServiciosVentanas(nullptr);
+}
+
+// Any other value the file holds longer than the window shows it (254
+// characters) stays whole in the file when Accept finds it as shown, and is
+// written when the user changed it.
+TEST_F(EntradaParametros, AValueShownCutIsNeverWrittenBackCut)
+{
+    const std::string largo = std::string(300, 'x');
+    ASSERT_TRUE(ini::write(ini(), "Parametros", "TIPO_CARACTERES", largo));
+    ASSERT_TRUE(ini::write(ini(), "Parametros", "PREVISUALIZAR", largo));
+    {
+        gmi::frmCargarParametros frm;
+        frm.colPlantillaForm(gestor.colDefiniciones());
+        ASSERT_TRUE(frm.booCrearControles());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(frm.entradas()[9])->text().toStdString(), std::string(254, 'x'));
+        qobject_cast<QLineEdit*>(frm.entradas()[7])->setText("S");
+        frm.cmdAceptar()->click();
+        EXPECT_TRUE(frm.booAceptar());
+    }
+    EXPECT_EQ(ini::readString(ini(), "Parametros", "TIPO_CARACTERES", ""), largo);
+    EXPECT_EQ(ini::readString(ini(), "Parametros", "PREVISUALIZAR", ""), "S");
     EXPECT_TRUE(cajas.boxes().empty());
 }
 
