@@ -262,6 +262,10 @@ bool Main(const std::string& p_strLineaComandos)
         conf.AgregarArchivosRed(strRuta(programa::strCarpetaDatos(), programa::kBDRed), clave);
         conf.StrFicheroINI(strFicheroINI);
         if (!conf.booCompletarInstalacion()) return false;
+        // Installed: the data folder is kept in this machine's record, so
+        // that a start with its disk not connected never installs anew on
+        // the bare mount point.
+        kovel::paths::recordDataFolder();
         booPrimeraVez = conf.booPrimeraVez();
         booPrimerPuesto = conf.booPrimerPuesto();
         strCarpetaTrabajo = conf.strCarpetaTrabajo();
