@@ -40,7 +40,9 @@ function(kovel_tests target)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${target} ${srcs})
+  # Each test program's own state folder (the record of installed data
+  # folders): the tests' scratch folders never reach the user's.
+  add_executable(${target} ${srcs} ${PROJECT_SOURCE_DIR}/src/platform/testing/own_state_folder.cpp)
   kovel_moc_after_configure(${target})
   kovel_test_debug(${target})
   if(A_GUI)

@@ -14,7 +14,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F_DECLARANTE_LISTA', 'cmd', 2, '&Borrar', '&Ezabatu', 'BOTON'),
     ('F_DECLARANTE_LISTA', 'cmd', 3, '&Declaraciones', 'Ai&torpenak', 'BOTON'),
     ('F_DECLARANTE_LISTA', 'cmd', 4, '&Salir', '&Irten', 'BOTON'),
-    ('F_DECLARANTE_LISTA', 'cmd', 5, 'Modificar &Nif', 'I&FZa aldatu', 'BOTON'),
+    ('F_DECLARANTE_LISTA', 'cmd', 5, 'Modi&ficar Nif', 'I&FZa aldatu', 'BOTON'),
     ('F_DECLARANTE_LISTA', 'cmd', 11, '&Otras Opciones', 'Beste a&ukerak', 'BOTON'),
     ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 1, 'Escrito de Rectificación', 'Zuzenketa idazkia', 'MENU'),
     ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 2, 'Contestación a Requerimiento', 'Errekerimenduari erantzuna', 'MENU'),

@@ -2,6 +2,7 @@
 // paths.h for what each folder is for and how it is configured.
 #include "platform/paths.h"
 
+#include "platform/files.h"
 #include "platform/held_file.h"
 #include "platform/message_box.h"
 #include "platform/process_folders.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <pwd.h>
@@ -239,7 +241,129 @@ std::string missingDataFolderText(const std::string& folder, const std::string& 
                        ". El programa no se iniciará.";
 }
 
+// The record of the data folders installed on this machine: one absolute
+// folder name a line, a backslash written as two and a line end as a
+// backslash and "n" (a folder's name may hold either); other lines are
+// ignored.
+std::string recordLine(const std::string& folder)
+{
+    std::string r;
+    for (char c : folder) {
+        if (c == '\\') r += "\\\\";
+        else if (c == '\n') r += "\\n";
+        else r += c;
+    }
+    return r;
+}
+
+std::string folderOfLine(const std::string& line)
+{
+    std::string r;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+            r += line[++i] == 'n' ? '\n' : line[i];
+        } else {
+            r += line[i];
+        }
+    }
+    return r;
+}
+
+// The folders of the record; nothing when it cannot be read (`legible`
+// false then; a record not there yet is read as empty).
+std::vector<std::string> recordedFolders(bool& legible)
+{
+    std::vector<std::string> r;
+    const std::string record = installedDataFoldersRecord();
+    legible = true;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(record, ec))) return r;
+    std::ifstream in(record, std::ios::binary);
+    if (!in) {
+        legible = false;
+        return r;
+    }
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line.front() == '/') r.push_back(folderOfLine(line));
+    legible = !in.bad();
+    return r;
+}
+
+// Whether `folder` is in the record. A record that cannot be read cannot
+// say a folder was never installed: it counts as recorded.
+bool recorded(const std::string& folder)
+{
+    bool legible = true;
+    const auto carpetas = recordedFolders(legible);
+    return !legible || std::find(carpetas.begin(), carpetas.end(), folder) != carpetas.end();
+}
+
+// The box of a data folder that is missing where a data folder was
+// installed: its disk not connected, most likely. Nothing was made; the
+// user may still start anew there.
+std::string recordedDataFolderText(const std::string& folder, bool vasco)
+{
+    const std::string carpeta = "'" + folder + "'";
+    return vasco ? "Ez da aurkitu datuen karpeta (" + carpeta +
+                       ") (diskoa konektatuta al dago?). Ekipo honetan programa karpeta horretan instalatu zen, "
+                       "eta ez da karpetarik sortu. Karpeta konektatuta ez dagoen disko batean badago, erantzun "
+                       "Ez, konektatu diskoa eta abiarazi berriro programa. Instalazio berri eta huts batekin "
+                       "hasi nahi duzu " + carpeta + " karpetan?"
+                 : "No se encuentra la carpeta de datos " + carpeta +
+                       " (¿está conectado el disco?). En este equipo el programa ya se instaló en esa carpeta, "
+                       "y no se ha creado ninguna. Si la carpeta está en un disco que no está conectado, "
+                       "responda No, conecte el disco y vuelva a iniciar el programa. ¿Desea empezar de nuevo "
+                       "con una instalación vacía en " + carpeta + "?";
+}
+
+// The box of a record that could not be written.
+std::string unrecordedText(const std::string& folder, const std::string& record, const std::string& motivo,
+                           bool vasco)
+{
+    return vasco ? "Ezin izan da '" + record + "' fitxategian idatzi datuen karpeta ('" + folder +
+                       "') instalatuta dagoela: " + motivo +
+                       ". Karpeta hori konektatuta ez dagoen disko batean badago, programak ezin izango du abisatu."
+                 : "No se ha podido anotar en '" + record + "' que la carpeta de datos '" + folder +
+                       "' está instalada: " + motivo +
+                       ". Si esa carpeta está en un disco que no está conectado, el programa no podrá advertirlo.";
+}
+
 } // namespace
+
+std::string installedDataFoldersRecord()
+{
+    std::string base = absoluteEnv("XDG_STATE_HOME");
+    if (base.empty()) base = homeFolder() + "/.local/state";
+    return withoutFinalSlash(base) + "/kovel/carpetas_datos.txt";
+}
+
+bool recordDataFolder()
+{
+    const std::string folder = dataFolder();
+    bool legible = true;
+    auto carpetas = recordedFolders(legible);
+    if (std::find(carpetas.begin(), carpetas.end(), folder) != carpetas.end()) return true;
+    const std::string record = installedDataFoldersRecord();
+    int error = 0;
+    std::string porque;
+    if (!legible) {
+        error = EIO;
+    } else if (!makePrivateFolder(fs::path(record).parent_path().string())) {
+        error = errno ? errno : ENOTDIR;
+    } else {
+        carpetas.push_back(folder);
+        std::string texto;
+        for (const std::string& c : carpetas) texto += recordLine(c) + "\n";
+        errno = 0;
+        if (!files::writeFileAtomically(record, texto, 0600, &porque)) error = errno ? errno : EIO;
+    }
+    if (error == 0) return true;
+    const auto motivo = [&](bool vasco) { return runTimeTextForUser(std::generic_category().message(error), vasco); };
+    showMessage(MsgIcon::Exclamation, MsgButtons::OK, "",
+                unrecordedText(folder, record, motivo(false), false) + "\n\n" +
+                    unrecordedText(folder, record, motivo(true), true));
+    return false;
+}
 
 std::string programFolder()
 {
@@ -280,7 +404,13 @@ bool prepareDataFolder()
 {
     const std::string folder = dataFolder();
     std::error_code ec;
-    if (fs::is_directory(folder, ec)) return true;
+    // A folder found there is installed: it is kept in the record, so that
+    // once its disk is not connected it is not made anew on the bare mount
+    // point.
+    if (fs::is_directory(folder, ec)) {
+        recordDataFolder();
+        return true;
+    }
     // A path longer than the system takes is neither missing nor makeable
     // here: the start's check of the working folder tells it with that
     // reason.
@@ -292,6 +422,17 @@ bool prepareDataFolder()
     const bool dada = !folderEnv("KOVEL_DATA_DIR").empty();
     const std::string padre = fs::path(folder).parent_path().string();
     const bool padreFalta = dada && !fs::is_directory(padre, ec);
+    // A data folder installed here before and missing now, its parent there
+    // (a disk at a fixed mount point, not connected, leaves the mount point
+    // empty): nothing is made unless the user asks to start anew there.
+    if (!padreFalta && recorded(folder)) {
+        MessageRequest pregunta;
+        pregunta.icon = MsgIcon::Exclamation;
+        pregunta.buttons = MsgButtons::YesNo;
+        pregunta.defaultButton = MsgDefault::Second;
+        pregunta.text = recordedDataFolderText(folder, false) + "\n\n" + recordedDataFolderText(folder, true);
+        if (showMessage(pregunta) != MsgAnswer::Yes) return false;
+    }
     int error = 0;
     if (!padreFalta) {
         if (dada ? ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST

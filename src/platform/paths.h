@@ -128,7 +128,25 @@ bool prepareTempFolder();
 // names the data folder and the first folder of its path that is missing
 // (or the reason it could not be made), and the answer is false: the
 // program then ends without starting its work.
+// A data folder found there is kept in the record of installed data folders
+// (recordDataFolder). One that the record holds and that is missing while
+// its parent is there (a disk at a fixed mount point, not connected, leaves
+// the mount point empty) is not made either: one box, in both languages,
+// says so and asks whether to start anew there, No the default; only Yes
+// makes it.
 bool prepareDataFolder();
+
+// The record, on this machine and outside every data folder, of the data
+// folders that the programs were installed in, by their absolute names:
+// $XDG_STATE_HOME/kovel/carpetas_datos.txt, else
+// ~/.local/state/kovel/carpetas_datos.txt, one for both programs.
+std::string installedDataFoldersRecord();
+// Adds the data folder to the record (rewritten whole, never in part) when
+// it is not there yet: once an installation succeeded, and for a data
+// folder found there at a start. True when the record holds it; otherwise
+// one box, in both languages, names the record and the reason, and the
+// program goes on.
+bool recordDataFolder();
 
 // Turns a path written the Windows way into a native one: every "\" becomes
 // "/", nothing else changes. A drive prefix is left as it is ("C:\x\y" gives

@@ -131,18 +131,28 @@ Answer await(const std::shared_ptr<Question>& p_q, std::chrono::steady_clock::ti
     }
 }
 
+// In a chroot or a container whose root is not a mount point of its own
+// the table does not list "/": it is there all the same, and every window
+// that offers the volumes offers it, first.
+std::vector<std::string> withRoot(std::vector<std::string> p_colPoints)
+{
+    if (std::find(p_colPoints.begin(), p_colPoints.end(), "/") == p_colPoints.end())
+        p_colPoints.insert(p_colPoints.begin(), "/");
+    return p_colPoints;
+}
+
 } // namespace
 
 std::vector<std::string> mountPointsOf(const std::string& p_strMountInfo)
 {
-    return fieldOfEachLine(p_strMountInfo, 4);
+    return withRoot(fieldOfEachLine(p_strMountInfo, 4));
 }
 
 std::vector<std::string> mountPoints()
 {
     const std::string info = readAll("/proc/self/mountinfo");
     if (!info.empty()) return mountPointsOf(info);
-    return fieldOfEachLine(readAll("/proc/mounts"), 1);
+    return withRoot(fieldOfEachLine(readAll("/proc/mounts"), 1));
 }
 
 Answer ask(const std::string& p_strFolder, std::chrono::milliseconds bound)

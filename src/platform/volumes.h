@@ -14,7 +14,9 @@
 
 namespace kovel::volumes {
 
-// The mount points of the mount table, in its order, each once.
+// The mount points of the mount table, in its order, each once; "/" among
+// them always (first when the table lacks it, as in a chroot or a container
+// whose root is no mount point of its own).
 std::vector<std::string> mountPoints();
 // The same, read from a mount table's text (/proc/self/mountinfo's form).
 std::vector<std::string> mountPointsOf(const std::string& p_strMountInfo);

@@ -10,11 +10,34 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace ventanas = kovel::backup::ventanas;
+
+namespace {
+
+// The file list: the file a keyboard user reaches is the one selected.
+// Reached with Tab (or Shift+Tab, or its letter), its current file, the
+// first when none was, is selected as a click selects it; the arrows
+// select as they move. Reached by a click, the click says which.
+class ListaFicheros : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QListWidget::focusInEvent(e);
+        if (e->reason() == Qt::MouseFocusReason) return;
+        if (!currentItem() && count() > 0) setCurrentRow(0);
+        if (QListWidgetItem* actual = currentItem(); actual && !actual->isSelected()) actual->setSelected(true);
+    }
+};
+
+} // namespace
 
 F_ELEGIR::F_ELEGIR(QWidget* parent) : QDialog(parent)
 {
@@ -29,7 +52,7 @@ F_ELEGIR::F_ELEGIR(QWidget* parent) : QDialog(parent)
     // account, "<ACCOUNT>_TMPCS") is emptied by the restore: no backup is
     // picked from there.
     Carpeta->OcultarCarpetasTerminadasEn(clsGestorCopiaSeguridad::kCarpetaTemporal);
-    Archivo = new QListWidget(this);
+    Archivo = new ListaFicheros(this);
     Archivo->setObjectName("Archivo");
     cboExtension = new QComboBox(this);
     cboExtension->setObjectName("cboExtension");
@@ -58,9 +81,8 @@ F_ELEGIR::F_ELEGIR(QWidget* parent) : QDialog(parent)
     connect(Carpeta, &QListWidget::itemClicked, this, &F_ELEGIR::AbrirCarpeta);
     kovel::openRowOnReturn(Carpeta, [this](const QModelIndex&) { AbrirCarpeta(Carpeta->currentItem()); });
     connect(Carpeta, &ventanas::ListaCarpetas::Change, this, [this](const QString&) { AplicarFiltro(); });
-    // A file selected, by a click, the arrows or Space, enables Accept;
-    // the list reached with Tab only marks its first file as current, which
-    // selects nothing.
+    // A file selected, by a click, the arrows, Space or the list reached
+    // with Tab, enables Accept; Return then accepts it.
     connect(Archivo, &QListWidget::itemSelectionChanged, this, [this] {
         if (!Archivo->selectedItems().isEmpty()) cmdAceptar->setEnabled(true);
     });

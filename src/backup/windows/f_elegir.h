@@ -1,7 +1,8 @@
 // F_ELEGIR: chooses an existing backup file to restore: a drive list, a
 // folder list, a file list and the file-type filters (the caller's, then
 // all files). Accept is enabled once a file is selected (a click, the
-// arrows, Space); it hands back the open folder and the file chosen. A
+// arrows, Space, or the list reached by keys, which selects its current
+// file); it hands back the open folder and the file chosen. A
 // folder opens on a click or on Return. A drive that cannot be read offers Retry and
 // Cancel.
 #pragma once

@@ -17,17 +17,15 @@ namespace kovel::backup::ventanas {
 
 std::vector<Unidad> ListaUnidades()
 {
-    // From the mount table alone: no volume is asked here, so one that does
-    // not answer never holds the window up; the one the user picks is asked
-    // then (UnidadPreparada).
+    // From the mount table alone (which always offers "/"): no volume is
+    // asked here, so one that does not answer never holds the window up; the
+    // one the user picks is asked then (UnidadPreparada).
     std::vector<Unidad> unidades;
     for (const std::string& punto : kovel::volumes::mountPoints()) {
         const QString raiz = QString::fromStdString(punto);
         const bool repetida = std::any_of(unidades.begin(), unidades.end(), [&](const Unidad& u) { return u.raiz == raiz; });
         if (!repetida) unidades.push_back({raiz, raiz});
     }
-    if (std::none_of(unidades.begin(), unidades.end(), [](const Unidad& u) { return u.raiz == "/"; }))
-        unidades.push_back({"/", "/"});
     std::sort(unidades.begin(), unidades.end(), [](const Unidad& a, const Unidad& b) {
         if ((a.raiz == "/") != (b.raiz == "/")) return a.raiz == "/";
         return a.raiz < b.raiz;
@@ -119,7 +117,10 @@ void LlenarFicheros(QListWidget* p_lst, const QString& p_strCarpeta, const QStri
     p_lst->clear();
     QDir dir(p_strCarpeta);
     // Without QDir::CaseSensitive the patterns match without regard to case.
-    const auto nombres = dir.entryList(QStringList{p_strPatron}, QDir::Files,
+    // A name that begins with a point is listed too: a backup named with
+    // nothing before its first point is saved as ".ZEV", and the window
+    // must offer back what the program saved.
+    const auto nombres = dir.entryList(QStringList{p_strPatron}, QDir::Files | QDir::Hidden,
                                        QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QString& n : nombres) p_lst->addItem(n);
 }

@@ -55,7 +55,8 @@ private:
     QString m_strOcultas;
 };
 
-// Files of a folder matching a pattern (any case), sorted by name.
+// Files of a folder matching a pattern (any case), those whose name begins
+// with a point among them, sorted by name.
 void LlenarFicheros(QListWidget* p_lst, const QString& p_strCarpeta, const QString& p_strPatron);
 
 } // namespace kovel::backup::ventanas

@@ -325,6 +325,10 @@ bool Main(const std::string& p_strLineaComandos)
         // database: what holds a change cut short in it back is met first.
         if (!ComprobarCambioDeOtroPuesto(strRuta(conf.strCarpetaTrabajo(), programa::kBDEscritura))) return false;
         if (!conf.booCompletarInstalacion()) return false;
+        // Installed: the data folder is kept in this machine's record, so
+        // that a start with its disk not connected never installs anew on
+        // the bare mount point.
+        kovel::paths::recordDataFolder();
         booPrimeraVez = conf.booPrimeraVez();
         booPrimerPuesto = conf.booPrimerPuesto();
         strCarpetaTrabajo = conf.strCarpetaTrabajo();

@@ -2,6 +2,7 @@
 // lost_working_folder.h).
 #include "platform/testing/lost_working_folder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -106,6 +107,9 @@ FlippedWorkingFolder::FlippedWorkingFolder(const std::string& folder) : m_root(r
 {
     fs::path carpeta = fs::path(folder).lexically_normal();
     if (!carpeta.has_filename()) carpeta = carpeta.parent_path();
+    m_folder = carpeta.string();
+    m_seen.insert(carpeta.filename().string());
+    if (struct stat st {}; ::lstat(m_folder.c_str(), &st) == 0) m_runAccount = st.st_uid;
     m_user = carpeta.parent_path().string();
     m_link = m_user + ".enlace";
     m_offered = m_other / carpeta.filename().string();
@@ -124,6 +128,9 @@ FlippedWorkingFolder::FlippedWorkingFolder(const std::string& folder) : m_root(r
             if (::renameat2(AT_FDCWD, m_user.c_str(), AT_FDCWD, m_link.c_str(), RENAME_EXCHANGE) != 0) break;
             m_swapped = !m_swapped;
             if (m_swapped) ++m_flips;
+            // The user's folder in place: what the run keeps in it now.
+            if (!m_swapped)
+                for (const std::string& f : folderContents(m_folder)) m_seen.insert(fs::path(f).filename().string());
             std::this_thread::sleep_for(m_swapped ? 2ms : std::chrono::milliseconds(5 + (++vuelta % 7) * 3));
         }
     });
@@ -141,14 +148,24 @@ void FlippedWorkingFolder::stop()
 
 FlippedWorkingFolder::~FlippedWorkingFolder() { stop(); }
 
-::testing::AssertionResult FlippedWorkingFolder::nothingWrittenElsewhere() const
+::testing::AssertionResult FlippedWorkingFolder::nothingWrittenElsewhere(const std::vector<std::string>& runNames) const
 {
     for (const std::string& lugar : {m_offered, m_other.path()})
         for (const std::string& f : folderContents(lugar))
             if (lugar != m_other.path() || f != fs::path(m_offered).filename().string())
                 return ::testing::AssertionFailure() << "written in " << lugar << ": " << f;
-    for (const std::string& e : rootEntries())
-        if (!m_root.count(e)) return ::testing::AssertionFailure() << "written in /: " << e;
+    std::set<std::string> nombres(m_seen);
+    nombres.insert(runNames.begin(), runNames.end());
+    // A name too short to tell (".", "tmp") would match what anybody makes.
+    for (auto it = nombres.begin(); it != nombres.end();) it = it->size() < 4 ? nombres.erase(it) : std::next(it);
+    for (const std::string& e : rootEntries()) {
+        if (m_root.count(e)) continue;
+        struct stat st {};
+        const bool suya = m_runAccount != 0 && ::lstat(("/" + e).c_str(), &st) == 0 && st.st_uid == m_runAccount;
+        const bool nombrada = std::any_of(nombres.begin(), nombres.end(),
+                                          [&](const std::string& n) { return e.find(n) != std::string::npos; });
+        if (suya || nombrada) return ::testing::AssertionFailure() << "written in /: " << e;
+    }
     return ::testing::AssertionSuccess();
 }
 

@@ -17,6 +17,9 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace kovel::testing {
 
@@ -62,7 +65,9 @@ private:
 // folder that holds an empty folder of the working folder's name (each flip
 // one atomic exchange of the two names), as another user might try to catch
 // the program between a check and a making. stop() (or the end of the
-// object) puts the user's folder back in place for good.
+// object) puts the user's folder back in place for good. Between flips the
+// names of what the run keeps in its working folder are noted: they are
+// among the names the run writes.
 class FlippedWorkingFolder {
 public:
     explicit FlippedWorkingFolder(const std::string& folder);
@@ -74,13 +79,21 @@ public:
     // How many times the link stood in the folder's place.
     int flips() const { return m_flips; }
     // Success when nothing was written in the other user's folder, in the
-    // folder of that name in it, nor in "/".
-    ::testing::AssertionResult nothingWrittenElsewhere() const;
+    // folder of that name in it, nor in "/". Other programs of the machine
+    // make entries in "/" of their own meanwhile, so there only the run's
+    // can count: an entry new in "/" whose name holds a name the run writes
+    // (`runNames`, the names noted in its working folder, the working
+    // folder's own; its temporaries hold their file's name), or one owned
+    // by the run's account (the working folder's owner) where that is not
+    // the superuser, whose account every system program shares.
+    ::testing::AssertionResult nothingWrittenElsewhere(const std::vector<std::string>& runNames = {}) const;
 
 private:
-    std::string m_user, m_link, m_offered;
+    std::string m_folder, m_user, m_link, m_offered;
     ScratchFolder m_other;
     std::set<std::string> m_root;
+    std::set<std::string> m_seen;   // written by the thread only until stop()
+    uid_t m_runAccount = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_flips{0};
     bool m_swapped = false;

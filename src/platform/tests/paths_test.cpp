@@ -32,6 +32,7 @@ struct CleanEnvironment {
     ScopedEnv s{"KOVEL_SYSTEM_DIR", std::nullopt};
     ScopedEnv xd{"XDG_DATA_HOME", std::nullopt};
     ScopedEnv xc{"XDG_CONFIG_HOME", std::nullopt};
+    ScopedEnv xs{"XDG_STATE_HOME", std::nullopt};
     ScopedEnv t{"TMPDIR", home.path()};
 };
 
@@ -113,6 +114,116 @@ TEST(Paths, TheDataFolderIsMadeAtTheStartOnlyWhereItsParentIsThere)
         }
         EXPECT_EQ(testing::folderContents(env.home.path()), antes) << "something was made";
     }
+}
+
+// A data folder found at a start is kept in this machine's record of
+// installed data folders (outside every data folder, one line each, the
+// record written whole); one the record holds that is missing while its
+// parent is there (a disk at a fixed mount point, not connected: the mount
+// point is there, empty) is not made anew: one box, in both languages, says
+// the disk may not be connected and asks whether to start anew there, No the
+// default, and only Yes makes it. A folder never recorded is made as before.
+TEST(Paths, AnInstalledDataFolderMissingIsMadeAnewOnlyWhenTheUserAsks)
+{
+    enum class Respuesta { Ninguna, Si, No };
+    struct Caso {
+        const char* caso;
+        const char* dada;        // KOVEL_DATA_DIR under the home folder, "" the default
+        bool anotada;            // found at an earlier start, then gone
+        Respuesta respuesta;     // to the question, Ninguna: no question
+        bool hecha;
+    };
+    const Caso casos[] = {
+        {"never recorded: made as before", "montaje/KOVEL", false, Respuesta::Ninguna, true},
+        {"recorded, the mount point empty: the default No", "montaje/KOVEL", true, Respuesta::Ninguna, false},
+        {"recorded, answered No", "montaje/KOVEL", true, Respuesta::No, false},
+        {"recorded, answered Yes: made anew", "montaje/KOVEL", true, Respuesta::Si, true},
+        {"the default folder recorded, gone", "", true, Respuesta::Ninguna, false},
+        {"a name with a line end", "mon\nta/KOVEL", true, Respuesta::Ninguna, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CleanEnvironment env;
+        std::optional<ScopedEnv> dada;
+        if (*c.dada) dada.emplace("KOVEL_DATA_DIR", env.home / c.dada);
+        const std::string carpeta = paths::dataFolder();
+        const std::string montaje = std::filesystem::path(carpeta).parent_path().string();
+        std::filesystem::create_directories(montaje);
+        const std::string registro = paths::installedDataFoldersRecord();
+        EXPECT_EQ(registro, env.home / ".local/state/kovel/carpetas_datos.txt");
+        // Another folder in the record beside it: the record is kept whole.
+        {
+            ScopedEnv otra("KOVEL_DATA_DIR", env.home / "otra");
+            ASSERT_TRUE(paths::recordDataFolder());
+        }
+        testing::RecordingMessageBoxes cajas;
+        if (c.anotada) {
+            std::filesystem::create_directories(carpeta);
+            ASSERT_TRUE(paths::prepareDataFolder());
+            std::filesystem::remove(carpeta);
+        }
+        ASSERT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
+        const std::string anotado = testing::readFile(registro);
+        if (c.respuesta == Respuesta::Si) cajas.answer(MsgAnswer::Yes);
+        if (c.respuesta == Respuesta::No) cajas.answer(MsgAnswer::No);
+        const auto antes = testing::folderContents(env.home.path());
+        EXPECT_EQ(paths::prepareDataFolder(), c.hecha);
+        EXPECT_EQ(std::filesystem::is_directory(carpeta), c.hecha);
+        EXPECT_EQ(testing::readFile(registro), anotado) << "the record stays as it was";
+        EXPECT_EQ(fileMode(registro), 0600u);
+        if (!c.anotada) {
+            EXPECT_TRUE(cajas.boxes().empty());
+            // Made now, it is not installed yet; once it is, it is recorded.
+            EXPECT_EQ(testing::readFile(registro).find(carpeta), std::string::npos);
+            ASSERT_TRUE(paths::recordDataFolder());
+            EXPECT_NE(testing::readFile(registro).find(carpeta), std::string::npos);
+            EXPECT_NE(testing::readFile(registro).find(env.home / "otra"), std::string::npos);
+            continue;
+        }
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        const MessageRequest& caja = cajas.boxes().front();
+        EXPECT_EQ(caja.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(caja.defaultButton, MsgDefault::Second) << "No the default";
+        const std::string nombre = "'" + carpeta + "'";
+        EXPECT_NE(caja.text.find("No se encuentra la carpeta de datos " + nombre + " (¿está conectado el disco?)."),
+                  std::string::npos)
+            << caja.text;
+        EXPECT_NE(caja.text.find("¿Desea empezar de nuevo con una instalación vacía en " + nombre + "?"),
+                  std::string::npos)
+            << caja.text;
+        EXPECT_NE(caja.text.find("Ez da aurkitu datuen karpeta (" + nombre + ") (diskoa konektatuta al dago?)."),
+                  std::string::npos)
+            << caja.text;
+        if (!c.hecha) EXPECT_EQ(testing::folderContents(env.home.path()), antes) << "something was made";
+        // Another folder whose name is the first line of this one's, were
+        // the record written without care: never recorded, made as before.
+        if (std::string(c.dada).find('\n') != std::string::npos) {
+            const std::string corta = env.home / "mon";
+            ScopedEnv otra("KOVEL_DATA_DIR", corta);
+            cajas.clear();
+            EXPECT_TRUE(paths::prepareDataFolder());
+            EXPECT_TRUE(cajas.boxes().empty());
+            EXPECT_TRUE(std::filesystem::is_directory(corta));
+        }
+    }
+}
+
+// A missing data folder whose parent is missing too gets the box it always
+// got, recorded or not: nothing can be made there.
+TEST(Paths, ARecordedDataFolderWhoseDiskFolderIsMissingGetsTheMissingFolderBox)
+{
+    CleanEnvironment env;
+    ScopedEnv dada("KOVEL_DATA_DIR", env.home / "media/usb/KOVEL");
+    std::filesystem::create_directories(paths::dataFolder());
+    testing::RecordingMessageBoxes cajas;
+    ASSERT_TRUE(paths::prepareDataFolder());
+    std::filesystem::remove_all(env.home / "media/usb");
+    EXPECT_FALSE(paths::prepareDataFolder());
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes().front().buttons, MsgButtons::OK);
+    EXPECT_NE(cajas.boxes().front().text.find("falta la carpeta '" + (env.home / "media/usb") + "'"), std::string::npos)
+        << cajas.boxes().front().text;
+    EXPECT_FALSE(std::filesystem::exists(env.home / "media/usb"));
 }
 
 // Once the start made it, nothing makes the data folder again: a data

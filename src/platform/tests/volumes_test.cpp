@@ -32,8 +32,34 @@ TEST(Volumenes, TheMountTableIsReadWithItsEscapedPaths)
         "\n";
     const std::vector<std::string> esperado{"/proc", "/", "/media/Disco USB", "/mnt/tab\ty\\barra"};
     EXPECT_EQ(kovel::volumes::mountPointsOf(tabla), esperado);
+    // This machine's list offers "/" once, whether or not its table lists it.
     const auto propios = kovel::volumes::mountPoints();
-    EXPECT_NE(std::find(propios.begin(), propios.end(), "/"), propios.end());
+    EXPECT_EQ(std::count(propios.begin(), propios.end(), "/"), 1) << ::testing::PrintToString(propios);
+}
+
+// "/" is offered once whatever the table says: in a chroot or a container
+// whose root is no mount point of its own the table lacks it, and the drive
+// lists still begin with it.
+TEST(Volumenes, TheRootIsOfferedOnceEvenWhenTheMountTableLacksIt)
+{
+    const struct {
+        const char* caso;
+        const char* tabla;
+        std::vector<std::string> puntos;
+    } casos[] = {
+        {"the root listed", "30 1 8:1 / / rw - ext4 /dev/sda1 rw\n41 30 0:40 / /media/usb rw - vfat /dev/sdb1 rw\n",
+         {"/", "/media/usb"}},
+        {"the root listed after others", "41 30 0:40 / /media/usb rw - vfat /dev/sdb1 rw\n30 1 8:1 / / rw - ext4 x rw\n",
+         {"/media/usb", "/"}},
+        {"a chroot's table without the root",
+         "22 21 0:21 / /proc rw - proc proc rw\n23 21 0:22 / /dev/pts rw - devpts devpts rw\n",
+         {"/", "/proc", "/dev/pts"}},
+        {"an empty table", "", {"/"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(kovel::volumes::mountPointsOf(c.tabla), c.puntos);
+    }
 }
 
 TEST(Volumenes, AFolderThatDoesNotAnswerIsToldWithinTheBound)

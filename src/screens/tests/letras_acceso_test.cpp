@@ -2,9 +2,7 @@
 // controls of one window, and no two items of the menus of one window, share
 // their letter in one language (the key would only move the focus between
 // them and press neither). The windows whose buttons take their captions
-// from the message table are read with them, per window and language. The
-// Spanish captions that the program's design fixes as they are, sharing a
-// letter, are listed apart.
+// from the message table are read with them, per window and language.
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "platform/testing/databases.h"
@@ -60,9 +58,6 @@ const RotuloMensaje kRotulosMensajes[] = {
     {"F_PROC_DEC importar", "cmd(11)", "IE", 47, ""},
 };
 
-// The clashes the design fixes: window, language, and the controls.
-const std::set<std::string> kPermitidas = {"F_DECLARANTE_LISTA C n: cmd(0) &Nuevo, cmd(5) Modificar &Nif"};
-
 } // namespace
 
 TEST(LetrasAcceso, EachLetterOfAWindowOrItsMenusOpensOneThing)
@@ -117,10 +112,5 @@ TEST(LetrasAcceso, EachLetterOfAWindowOrItsMenusOpensOneThing)
             c += (i ? ", " : " ") + controles[i].nombre + " " + controles[i].rotulo;
         choques.insert(c);
     }
-    std::set<std::string> indebidos;
-    for (const auto& c : choques)
-        if (!kPermitidas.count(c)) indebidos.insert(c);
-    EXPECT_TRUE(indebidos.empty()) << ::testing::PrintToString(indebidos);
-    // What is listed apart is still there as the design gives it.
-    for (const auto& p : kPermitidas) EXPECT_TRUE(choques.count(p)) << p;
+    EXPECT_TRUE(choques.empty()) << ::testing::PrintToString(choques);
 }

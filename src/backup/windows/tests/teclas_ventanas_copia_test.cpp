@@ -1,8 +1,9 @@
 // The backup file windows driven by keys only, in Spanish and in Basque, the
 // focused control and the window's state checked after each key: in the
-// restore's window a file selected by the arrows, Space or a click enables
-// Accept (the list merely reached does not), Return on a highlighted folder
-// opens it and never accepts, and a double click on a file accepts nothing;
+// restore's window the file list reached by keys selects its current file,
+// and the arrows, Space or a click select another, each enabling Accept for
+// Return to take; Return on a highlighted folder opens it and never accepts,
+// and a double click on a file accepts nothing;
 // in the backup's window Return on a highlighted folder opens it and the
 // window stays, while Accept (Return in the name box) saves into the open
 // folder, never into one only highlighted.
@@ -75,9 +76,12 @@ struct Paso {
     bool aceptarHabilitado;
 };
 
-// One run per way of selecting a file: the list reached with Tab enables
-// nothing; the selection does; Return then accepts that file.
-TEST(TeclasVentanaElegir, AFileSelectedByKeysOrAClickEnablesAcceptAndReturnTakesIt)
+// One run per way of choosing a file by keys or a click: the list reached
+// with Tab selects its current file, the first, as a click would, so Accept
+// is enabled at once; the arrows, Space and a click choose another or the
+// same; Return then accepts the file selected. The list reached again with
+// Shift+Tab from below keeps the file chosen.
+TEST(TeclasVentanaElegir, TheFileReachedByKeysIsSelectedAndReturnTakesIt)
 {
     Carpetas c;
     for (const char* idioma : {"C", "E"}) {
@@ -86,15 +90,31 @@ TEST(TeclasVentanaElegir, AFileSelectedByKeysOrAClickEnablesAcceptAndReturnTakes
             std::function<void(F_ELEGIR&)> elegir;
             const char* elegido;
         } gestos[] = {
-            {"Space", [](F_ELEGIR& f) { pulsar(&f, Qt::Key_Space); }, "copia1.ZEV"},
+            {"nothing more", [](F_ELEGIR&) {}, "copia1.ZEV"},
             {"Down", [](F_ELEGIR& f) { pulsar(&f, Qt::Key_Down); }, "copia2.zev"},
+            {"Down Up",
+             [](F_ELEGIR& f) {
+                 pulsar(&f, Qt::Key_Down);
+                 pulsar(&f, Qt::Key_Up);
+             },
+             "copia1.ZEV"},
+            {"End", [](F_ELEGIR& f) { pulsar(&f, Qt::Key_End); }, "copia2.zev"},
+            {"Space", [](F_ELEGIR& f) { pulsar(&f, Qt::Key_Space); }, "copia1.ZEV"},
             {"click",
              [](F_ELEGIR& f) {
                  QTest::mouseClick(f.Archivo->viewport(), Qt::LeftButton, {},
-                                   f.Archivo->visualItemRect(f.Archivo->item(0)).center());
+                                   f.Archivo->visualItemRect(f.Archivo->item(1)).center());
                  QApplication::processEvents();
              },
-             "copia1.ZEV"},
+             "copia2.zev"},
+            {"Down, Tab away, Shift+Tab back",
+             [](F_ELEGIR& f) {
+                 pulsar(&f, Qt::Key_Down);
+                 pulsar(&f, Qt::Key_Tab);
+                 EXPECT_EQ(enfocado(), "cboExtension");
+                 pulsar(&f, Qt::Key_Tab, Qt::ShiftModifier);
+             },
+             "copia2.zev"},
         };
         for (const auto& g : gestos) {
             SCOPED_TRACE(std::string(idioma) + " " + g.gesto);
@@ -104,17 +124,10 @@ TEST(TeclasVentanaElegir, AFileSelectedByKeysOrAClickEnablesAcceptAndReturnTakes
             f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun kopia");
             activar(&f);
             ASSERT_EQ(enfocado(), "Unidad");
+            EXPECT_FALSE(f.cmdAceptar->isEnabled());
             const Paso pasos[] = {
                 {"Tab", [](F_ELEGIR& v) { pulsar(&v, Qt::Key_Tab); }, "Carpeta", false},
-                {"Tab", [](F_ELEGIR& v) { pulsar(&v, Qt::Key_Tab); }, "Archivo", false},
-                // Accept still disabled: Return and its letter do nothing.
-                {"Return", [](F_ELEGIR& v) { pulsar(&v, Qt::Key_Return); }, "Archivo", false},
-                {"Alt+A/O",
-                 [idioma](F_ELEGIR& v) {
-                     pulsar(&v, std::string(idioma) == "E" ? Qt::Key_O : Qt::Key_A, Qt::AltModifier);
-                     QTest::qWait(150);
-                 },
-                 "Archivo", false},
+                {"Tab", [](F_ELEGIR& v) { pulsar(&v, Qt::Key_Tab); }, "Archivo", true},
                 {g.gesto, g.elegir, "Archivo", true},
             };
             for (const Paso& p : pasos) {
@@ -125,7 +138,11 @@ TEST(TeclasVentanaElegir, AFileSelectedByKeysOrAClickEnablesAcceptAndReturnTakes
                 EXPECT_TRUE(f.isVisible());
                 EXPECT_FALSE(f.booAceptar);
             }
-            if (std::string(g.gesto) == "Down") t::saveWindowPicture(&f, std::string("F_ELEGIR_teclas_") + idioma);
+            ASSERT_EQ(f.Archivo->selectedItems().size(), 1);
+            EXPECT_EQ(f.Archivo->selectedItems().front(), f.Archivo->currentItem());
+            EXPECT_EQ(f.Archivo->currentItem()->text().toStdString(), g.elegido);
+            if (std::string(g.gesto) == "nothing more")
+                t::saveWindowPicture(&f, std::string("F_ELEGIR_teclas_") + idioma);
             pulsar(&f, Qt::Key_Return);
             EXPECT_FALSE(f.isVisible());
             EXPECT_TRUE(f.booAceptar);
@@ -158,7 +175,7 @@ TEST(TeclasVentanaElegir, ReturnOnAFolderOpensItAndNeverAccepts)
             std::string carpeta;    // the open folder
             int ficheros;           // files listed
         } pasos[] = {
-            {"Tab Tab", [&] { pulsar(&f, Qt::Key_Tab); pulsar(&f, Qt::Key_Tab); }, "Archivo", false, c.raiz, 2},
+            {"Tab Tab", [&] { pulsar(&f, Qt::Key_Tab); pulsar(&f, Qt::Key_Tab); }, "Archivo", true, c.raiz, 2},
             {"Space", [&] { pulsar(&f, Qt::Key_Space); }, "Archivo", true, c.raiz, 2},
             // A double click on a file: the click selects, nothing accepts.
             {"double click",

@@ -29,6 +29,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDate>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -74,6 +75,49 @@ void desmarcar(QRadioButton* p_opt)
 
 constexpr int kSituaciones[] = {0, 2, 3, 4};
 
+// The arrows on a group's option choose, as in any group of options: the
+// next option that can be chosen (after the last, the first again) takes
+// the focus and is chosen, whether or not one was chosen before. Qt's own
+// arrows only move the focus while none is chosen.
+class FlechasEligen : public QObject {
+public:
+    FlechasEligen(QButtonGroup* p_grupo, QObject* p_padre) : QObject(p_padre), m_grupo(p_grupo)
+    {
+        for (QAbstractButton* b : m_grupo->buttons()) b->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* p_objeto, QEvent* p_suceso) override
+    {
+        if (p_suceso->type() != QEvent::KeyPress) return false;
+        const auto* tecla = static_cast<QKeyEvent*>(p_suceso);
+        if (tecla->modifiers() & ~Qt::KeypadModifier) return false;
+        int paso = 0;
+        switch (tecla->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right: paso = 1; break;
+        case Qt::Key_Up:
+        case Qt::Key_Left: paso = -1; break;
+        default: return false;
+        }
+        const QList<QAbstractButton*> botones = m_grupo->buttons();
+        const auto n = botones.size();
+        const auto desde = botones.indexOf(qobject_cast<QAbstractButton*>(p_objeto));
+        if (desde < 0) return false;
+        for (qsizetype i = 1; i <= n; ++i) {
+            QAbstractButton* b = botones[((desde + paso * i) % n + n) % n];
+            if (!b->isEnabled() || b->isHidden()) continue;
+            b->setFocus(paso > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            b->click();
+            break;
+        }
+        return true;
+    }
+
+private:
+    QButtonGroup* m_grupo;
+};
+
 } // namespace
 
 F_PERIODO::F_PERIODO(QWidget* parent)
@@ -102,9 +146,10 @@ F_PERIODO::F_PERIODO(QWidget* parent)
     // lies inside the situations' one), and a situation focused or chosen
     // took every model out of the Tab round. One of them is the Tab stop,
     // the chosen one or else the first that can be chosen; the arrows move
-    // between them.
+    // between them and choose.
     m_grpModelos = new QButtonGroup(this);
     for (int i : {0, 1, 2}) m_grpModelos->addButton(opcion("optGrupo", i), i);
+    new FlechasEligen(m_grpModelos, this);
     connect(m_grpModelos, &QButtonGroup::buttonToggled, this, [this] { ParadaModelos(); });
     for (int i : {0, 1})
         connect(qobject_cast<QComboBox*>(ctl::find(this, "cbo", i)), &QComboBox::currentIndexChanged, this,

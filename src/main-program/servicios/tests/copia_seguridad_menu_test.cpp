@@ -29,6 +29,8 @@
 #include "platform/testing/window_picture.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QTest>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -71,6 +73,7 @@ protected:
                 !modal->property("visto").isValid()) {
                 modal->setProperty("visto", true);
                 ventana_principal_prueba::cerrarEscudo(modal);
+                ++m_escudos;
                 return;
             }
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -113,6 +116,7 @@ protected:
     QTimer m_vigia;
     std::vector<std::string> m_vistas;
     std::function<void(QWidget*)> m_accion;
+    int m_escudos = 0;   // start-up notices closed
 };
 
 TEST_F(MenuCopiaSeguridad, SaveAddRestoreTakesTheWorkDatabaseBack)
@@ -183,6 +187,129 @@ TEST_F(MenuCopiaSeguridad, SaveAddRestoreTakesTheWorkDatabaseBack)
     EXPECT_EQ(kovel::testing::countRows(*base, "PERSONAS"), 0);
     EXPECT_FALSE(std::filesystem::exists(trabajo + "/_TMPCS"));
     EXPECT_TRUE(mdi->isEnabled());
+}
+
+// A key sent where the keyboard sends it: to the focused control of the
+// active window.
+void pulsar(QWidget* ventana, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    ventana->activateWindow();
+    QApplication::setActiveWindow(ventana);
+    QApplication::processEvents();
+    QWidget* destino = QApplication::focusWidget();
+    QTest::keyClick(destino ? destino : ventana, tecla, mod);
+    QApplication::processEvents();
+}
+
+// A backup named with nothing before its first point ("..\copia" typed in
+// Spanish, "../../KOPIA" pasted in Basque) is saved as ".ZEV", the name cut
+// at its first point; the restore window lists that file, and keys alone
+// restore it: Tab to the file list, which selects the file, Return, and
+// Aceptar's letter on the contents report.
+TEST_F(MenuCopiaSeguridad, ABackupSavedAsDotZevIsListedAndRestoredByKeys)
+{
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool eus = idioma == "E";
+        if (eus) ventana_principal_prueba::cerrarPrograma(m_vigia);
+        m_cajas.clear();
+        ASSERT_TRUE(arrancar(idioma));
+        Mdi* mdi = Mdi::principal();
+        // The main window active, as the keys need, and the notice its
+        // first activation shows closed first.
+        const int escudos = m_escudos;
+        mdi->activateWindow();
+        QApplication::setActiveWindow(mdi);
+        ASSERT_TRUE(esperarCopia([&] { return m_escudos > escudos && !QApplication::activeModalWidget(); }));
+        auto* hacer = kovel::controls::findAction(mdi, "mnuHacerCop", 0);
+        auto* recuperar = kovel::controls::findAction(mdi, "mnuRecuperarCop", 0);
+        const std::string trabajo = KOVEL_MAIN::strCarpetaTrabajo;
+        const std::string copia = trabajo + "/.ZEV";
+        std::filesystem::remove(copia);
+
+        // The save: the name box reached by Tab, its proposal replaced by
+        // the name typed or pasted, Return.
+        std::string enfocado;
+        m_accion = [&](QWidget* w) {
+            auto* f = static_cast<F_GUARDAR*>(w);
+            pulsar(f, Qt::Key_Tab);
+            pulsar(f, Qt::Key_Tab);
+            enfocado = QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
+            pulsar(f, Qt::Key_A, Qt::ControlModifier);
+            if (eus) {
+                QGuiApplication::clipboard()->setText("../../KOPIA");
+                pulsar(f, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(QApplication::focusWidget(), "..\\copia");
+            }
+            pulsar(f, Qt::Key_Return);
+            if (f->isVisible()) {
+                ADD_FAILURE() << "the keys did not accept: " << f->txtArchivo->text().toStdString() << " focus "
+                              << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                              : std::string("none"));
+                f->cmdCancelar->click();
+            }
+        };
+        hacer->trigger();
+        ASSERT_TRUE(esperarCopia([&] { return !m_cajas.boxes().empty(); }));
+        EXPECT_EQ(enfocado, "txtArchivo");
+        ASSERT_EQ(m_cajas.boxes().size(), 1u) << m_cajas.boxes().back().text;
+        EXPECT_EQ(m_cajas.boxes().back().text, (eus ? "Segurtasun-kopia fitxategi honetan egin da: "
+                                                    : "Se ha realizado la copia de seguridad en el fichero: ") +
+                                                   copia);
+        ASSERT_TRUE(std::filesystem::is_regular_file(copia));
+
+        // A taxpayer added after the backup.
+        const std::string bd = trabajo + "/DEDIVE09.MDB";
+        {
+            auto base = kovel::testing::openOrFail(bd);
+            kovel::testing::run(*base, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000001R', 'Después de la copia')");
+            base->close();
+        }
+
+        // The restore by keys: ".ZEV" listed, the list reached by Tab
+        // selects it, Return accepts; the report's Aceptar by its letter.
+        std::vector<std::string> listados;
+        std::string seleccionado;
+        m_accion = [&](QWidget* w) {
+            if (auto* e = qobject_cast<F_ELEGIR*>(w)) {
+                for (int i = 0; i < e->Archivo->count(); ++i) listados.push_back(e->Archivo->item(i)->text().toStdString());
+                pulsar(e, Qt::Key_Tab);
+                pulsar(e, Qt::Key_Tab);
+                if (!e->Archivo->selectedItems().isEmpty())
+                    seleccionado = e->Archivo->selectedItems().front()->text().toStdString();
+                kovel::testing::saveWindowPicture(e, "F_ELEGIR_punto_ZEV_" + idioma);
+                pulsar(e, Qt::Key_Return);
+                if (e->isVisible()) {
+                    ADD_FAILURE() << "Return did not accept";
+                    e->cmdCancelar->click();
+                }
+            } else if (auto* r = qobject_cast<F_INFORME_CS*>(w)) {
+                m_cajas.answer(kovel::MsgAnswer::Yes);
+                pulsar(r, eus ? Qt::Key_O : Qt::Key_A, Qt::AltModifier);
+                // The letter presses the button as a click shown for a moment.
+                for (int i = 0; i < 100 && r->isVisible() && m_cajas.boxes().empty(); ++i) QTest::qWait(10);
+                if (r->isVisible() && m_cajas.boxes().empty()) {
+                    ADD_FAILURE() << "the letter did not press Aceptar";
+                    r->Cmd[1]->click();
+                }
+            }
+        };
+        m_cajas.clear();
+        m_vistas.clear();
+        recuperar->trigger();
+        ASSERT_TRUE(esperarCopia([&] { return m_cajas.boxes().size() >= 2 && mdi->isEnabled(); }))
+            << ::testing::PrintToString(m_vistas);
+        EXPECT_EQ(m_vistas, (std::vector<std::string>{"F_ELEGIR", "F_INFORME_CS"}));
+        EXPECT_NE(std::find(listados.begin(), listados.end(), ".ZEV"), listados.end())
+            << ::testing::PrintToString(listados);
+        EXPECT_EQ(seleccionado, ".ZEV");
+        EXPECT_EQ(m_cajas.boxes().back().text, eus ? "Segurtasun-kopia behar bezala berreskuratu da."
+                                                   : "La copia de seguridad se ha recuperado correctamente.");
+        auto base = kovel::testing::openOrFail(bd, false, true);
+        EXPECT_EQ(kovel::testing::scalar(*base, "SELECT COUNT(*) FROM PERSONAS WHERE NIF = '00000001R'").toText(), "0");
+        EXPECT_TRUE(mdi->isEnabled());
+    }
 }
 
 TEST_F(MenuCopiaSeguridad, ABackupLackingWhatTheProgramNeedsIsRefusedWithOneBoxAndNothingReplaced)

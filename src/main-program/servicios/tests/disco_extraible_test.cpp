@@ -120,7 +120,7 @@ protected:
                                       "KOVEL_INSTALL_DIR=" + std::string(KOVEL_INSTALL_FOLDER),
                                       "KOVEL_PDF_DIR=" + c.pdf, "TMPDIR=" + (m_carpeta / "tmp"),
                                       "QT_QPA_PLATFORM=offscreen", "KOVEL_RESPUESTA_INSTALACION=LOCAL",
-                                      "KOVEL_CONDUCTOR_TRAZA=" + c.traza};
+                                      "KOVEL_CONDUCTOR_TRAZA=" + c.traza, "XDG_STATE_HOME=" + (m_carpeta / "estado")};
         for (const std::string& mas : p_colMas) {
             const std::size_t igual = mas.find('=');
             const std::string nombre = mas.substr(0, igual) + "=";
@@ -304,6 +304,80 @@ TEST_F(DiscoExtraible, TheDiskNotConnectedAtTheStartIsToldAndNothingIsMade)
     ASSERT_EQ(::kill(c.pid, SIGTERM), 0);
     Fin(c);
     EXPECT_EQ(t::folderContents(m_carpeta / "media"), std::vector<std::string>{});
+}
+
+// A data folder on a disk at a fixed mount point (a line of /etc/fstab, a
+// share mounted at boot) whose disk is not connected: the mount point is
+// there, empty. Installed there once, the folder is in this machine's
+// record, which both programs read: neither makes it anew on the bare mount
+// point. The main program's box, in both languages, says the disk may not
+// be connected and asks whether to start anew there, No the default (exit
+// 1, nothing made); the print module ends as a run that could not start,
+// nothing made; Yes makes the folder and the start goes on as a first run.
+// A folder never installed at a mount point is made as before. Pictured as
+// the user sees it.
+TEST_F(DiscoExtraible, AnInstalledDataFolderAtAnEmptyMountPointIsMadeAnewOnlyWhenTheUserAsks)
+{
+    Copia c = Sobre(m_carpeta / "montaje", "fijo");
+    fs::create_directories(c.disco);
+    Instalar(c);
+    const std::string registro = m_carpeta / "estado/kovel/carpetas_datos.txt";
+    EXPECT_EQ(t::readFile(registro), c.datos + "\n");
+    // The disk not connected: the mount point empty.
+    fs::remove_all(c.datos);
+
+    // Unattended, the box takes its default: No.
+    fs::remove(c.traza + ".err");
+    ASSERT_EQ(Arrancar(c), 1);
+    std::string dicho = t::readFile(c.traza + ".err");
+    EXPECT_EQ(lineasCon(dicho, "Norvelako Zudu Rudaveda: No se encuentra la carpeta de datos '" + c.datos +
+                                   "' (¿está conectado el disco?). En este equipo el programa ya se instaló"),
+              1)
+        << dicho;
+    EXPECT_EQ(lineasCon(dicho, "Ez da aurkitu datuen karpeta ('" + c.datos + "') (diskoa konektatuta al dago?)."), 1)
+        << dicho;
+    EXPECT_EQ(lineasCon(dicho, "Norvelako Zudu Rudaveda: "), 1) << "one box:\n" << dicho;
+    EXPECT_EQ(t::folderContents(c.disco), std::vector<std::string>{});
+
+    // The print module, started on the same data folder, reads the same
+    // record: it ends as a run that could not start, nothing made.
+    const std::string errores = m_carpeta / "tormik.err";
+    const int tormik =
+        kovel::process::run({"sh", "-c", "exec \"$0\" 2>\"$1\"", std::string(KOVEL_INSTALL_FOLDER) + "/MODIMP/TORMIK09",
+                             errores},
+                            nullptr, Entorno(c, {}))
+            .value_or(-1);
+    EXPECT_EQ(tormik, 4) << t::readFile(errores);
+    EXPECT_NE(t::readFile(errores).find("No se encuentra la carpeta de datos '" + c.datos +
+                                        "' (¿está conectado el disco?)."),
+              std::string::npos)
+        << t::readFile(errores);
+    EXPECT_EQ(t::folderContents(c.disco), std::vector<std::string>{});
+
+    // The box as the user sees it, answered No: the same end.
+    Lanzar(c, "abierta,caja;responder,No");
+    Hasta(c, "abierta caja: ");
+    fs::copy_file(m_carpeta / "foto.png", carpetaFotos(m_carpeta / "fotos") + "/disco_no_conectado_montaje_fijo.png",
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(Fin(c), 1) << t::readFile(c.traza);
+    EXPECT_EQ(t::folderContents(c.disco), std::vector<std::string>{});
+
+    // Yes: the folder made anew there, and the start a first run, its
+    // installation window shown (the first run's question about the year
+    // before answered No).
+    Lanzar(c, "abierta,caja;responder,Sí;abierta,F_RED;tecla,Return;cajas,3", true, {"KOVEL_SALIR_AL_MOSTRAR=1"});
+    EXPECT_EQ(Fin(c), 0) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+    EXPECT_NE(t::readFile(c.traza).find("abierta F_RED"), std::string::npos) << t::readFile(c.traza);
+    EXPECT_TRUE(fs::is_regular_file(c.datos + "/KOVEL09.INI"));
+    EXPECT_EQ(t::readFile(registro), c.datos + "\n");
+
+    // A data folder never installed at another empty mount point: made as
+    // before, and recorded once installed.
+    Copia otra = Sobre(m_carpeta / "otro-montaje", "nueva");
+    fs::create_directories(otra.disco);
+    ASSERT_EQ(Arrancar(otra), 0) << t::readFile(otra.traza + ".err");
+    EXPECT_TRUE(fs::is_regular_file(otra.datos + "/KOVEL09.INI"));
+    EXPECT_EQ(t::readFile(registro), c.datos + "\n" + otra.datos + "\n");
 }
 
 // The disk pulled out (its FUSE daemon ended, then the dead mount taken

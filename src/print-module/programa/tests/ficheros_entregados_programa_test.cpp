@@ -38,15 +38,20 @@ const t::Account& kOtro = t::kSecondAccount;
 
 // The program started as `p_cuenta` with `p_entorno` set on top of this
 // process's environment; its exit code (-1 when it could not be started)
-// and what its boxes said (headless, on its standard error).
+// and what its boxes said (headless, on its standard error). The account
+// keeps its own record of installed data folders, as in its own home.
 int EjecutarComo(const t::Account& p_cuenta, const std::vector<std::string>& p_argumentos,
                  const std::vector<std::string>& p_entorno, const std::string& p_strCajas)
 {
+    const t::ScratchFolder estadoPropio;
+    if (::chown(estadoPropio.path().c_str(), p_cuenta.uid, p_cuenta.gid) != 0) return -1;
     std::vector<std::string> entorno = p_entorno;
+    entorno.push_back("XDG_STATE_HOME=" + estadoPropio.path());
+    const std::vector<std::string> propias = entorno;
     for (char** e = environ; *e; ++e) {
         const std::string entrada(*e);
         bool tapada = false;
-        for (const std::string& propia : p_entorno)
+        for (const std::string& propia : propias)
             tapada = tapada || entrada.compare(0, propia.find('=') + 1, propia, 0, propia.find('=') + 1) == 0;
         if (!tapada) entorno.push_back(entrada);
     }

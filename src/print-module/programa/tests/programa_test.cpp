@@ -109,6 +109,42 @@ TEST(Programa, AMissingReadDatabaseEndsWith4NamingIt)
     EXPECT_NE(s.error.find("KOVELR09.MDB"), std::string::npos) << s.error;
 }
 
+// The data folder a run found is kept in this machine's record of installed
+// data folders, which the main program reads and writes too. Missing later
+// while its parent is there (a disk at a fixed mount point, not connected),
+// it is not made anew on the bare mount point: the run ends as one that
+// could not start, its box in both languages on standard error, nothing
+// made. A data folder never recorded is made as before.
+TEST(Programa, ADataFolderFoundOnceAndMissingNowIsNotMadeAnew)
+{
+    EntornoEjecucion e;
+    kovel::testing::ScopedEnv estado("XDG_STATE_HOME", e.carpeta / "estado");
+    e.EscribirDatos({E::R01("303", "2010", "1T")});
+    const std::string datos = e.carpeta / "datos";
+    const std::string registro = e.carpeta / "estado/kovel/carpetas_datos.txt";
+    Programa(e);
+    EXPECT_EQ(kovel::testing::readFile(registro), datos + "\n");
+
+    std::filesystem::remove_all(datos);
+    const std::string errores = kovel::testing::readFile(e.rutaErrores);
+    const auto s = Programa(e);
+    EXPECT_EQ(s.codigo, SalidaSinArranque) << s.error;
+    EXPECT_NE(s.error.find("No se encuentra la carpeta de datos '" + datos + "' (¿está conectado el disco?)."),
+              std::string::npos)
+        << s.error;
+    EXPECT_NE(s.error.find("Ez da aurkitu datuen karpeta ('" + datos + "') (diskoa konektatuta al dago?)."),
+              std::string::npos)
+        << s.error;
+    EXPECT_FALSE(std::filesystem::exists(datos));
+    EXPECT_EQ(kovel::testing::readFile(e.rutaErrores), errores) << "nothing of the run written";
+
+    // Never recorded: made, and the run goes on.
+    std::filesystem::remove(registro);
+    const auto otra = Programa(e);
+    EXPECT_NE(otra.codigo, SalidaSinArranque) << otra.error;
+    EXPECT_TRUE(std::filesystem::is_directory(datos));
+}
+
 TEST(Programa, AnEmptyDataFileFailsWithASeriousError)
 {
     EntornoEjecucion e;

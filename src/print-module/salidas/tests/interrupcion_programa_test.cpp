@@ -473,7 +473,9 @@ TEST_F(Interrupcion, AWorkingFolderTakenPartWayStopsTheRunWithOneBox)
 // The user's folder that holds the module's working folder flipped over and
 // over, during a long run, between itself and a link to another user's
 // folder that holds one of the same name: nothing is ever made there (nor in
-// "/"), and the run either ends clean, never having been caught, or stops
+// "/", where only the run's own names count, as other programs of the
+// machine make entries there meanwhile), and the run either ends clean,
+// never having been caught, or stops
 // at the first file it needs once it sees its folder lost, with one box
 // naming the folder in the run's language and no other, as a failed run.
 TEST_F(Interrupcion, AWorkingFolderFlippedDuringARunMakesNothingElsewhereAndShowsOneBox)
@@ -498,7 +500,15 @@ TEST_F(Interrupcion, AWorkingFolderFlippedDuringARunMakesNothingElsewhereAndShow
         const int codigo = e.Esperar();
         ASSERT_TRUE(terminada) << "the run went on";
         EXPECT_GT(volteada.flips(), 0);
-        EXPECT_TRUE(volteada.nothingWrittenElsewhere());
+        // In "/" only what the run would write counts (other programs of
+        // the machine make entries there too): its own files, named after
+        // the run, the PDFs and what it leaves in the data folder, besides
+        // what its working folder was seen to hold.
+        std::vector<std::string> propios{"volteada-" + std::to_string(vuelta), fs::path(propia).filename().string()};
+        for (const char* lugar : {"pdf", "datos"})
+            for (const std::string& f : t::folderContents(carpeta / lugar))
+                propios.push_back(fs::path(f).filename().string());
+        EXPECT_TRUE(volteada.nothingWrittenElsewhere(propios));
         EXPECT_TRUE(trampa.untouched());
         const std::string cajas = t::readFile(e.ruta("cajas.txt"));
         const std::vector<std::string> lineas = lineasDeCajas(cajas);

@@ -295,5 +295,70 @@ TEST_F(Periodo, TheGroupsModelIsATabStop)
     }
 }
 
+// The group's models by the arrows alone, none chosen at the start: each
+// arrow moves to the next model and chooses it (after the last, the first
+// again; Up goes back), and Alt with Aceptar's letter then accepts the
+// model chosen, with no box asking for one.
+TEST_F(Periodo, TheArrowsChooseTheGroupsModelAndItsLetterAccepts)
+{
+    int avisos = 0;
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        paso("aviso", modal<frmMsgInformativo>(), [&avisos](QWidget* w) {
+            ++avisos;
+            static_cast<frmMsgInformativo*>(w)->cmd_Click();
+        });
+        auto d = std::make_unique<F_PERIODO>();
+        d->colDatos = nueva("GRUPO DOM");
+        d->booALTA = true;
+        d->strIdioma = idioma;
+        d->show();
+        const auto activa = [&] {
+            QApplication::processEvents();
+            if (QApplication::activeWindow() != d.get()) {
+                d->activateWindow();
+                QApplication::setActiveWindow(d.get());
+            }
+        };
+        activa();
+        elegirEjercicio(*d, "2010");
+        d->cboPeriodo()->setCurrentIndex(0);
+        d->cboPeriodo()->setFocus();
+        activa();
+        const struct {
+            Qt::Key tecla;
+            const char* foco;
+            const char* elegido;   // the model chosen after the key, "" none
+        } pasos[] = {
+            {Qt::Key_Tab, "Opt 4", ""},          {Qt::Key_Tab, "optGrupo 0", ""},
+            {Qt::Key_Down, "optGrupo 1", "353"}, {Qt::Key_Down, "optGrupo 2", "390"},
+            {Qt::Key_Down, "optGrupo 0", "322"}, {Qt::Key_Up, "optGrupo 2", "390"},
+            {Qt::Key_Left, "optGrupo 1", "353"}, {Qt::Key_Right, "optGrupo 2", "390"},
+            {Qt::Key_Up, "optGrupo 1", "353"},
+        };
+        int n = 0;
+        for (const auto& p : pasos) {
+            SCOPED_TRACE(++n);
+            QTest::keyClick(QApplication::focusWidget(), p.tecla);
+            activa();
+            EXPECT_EQ(kovel::testing::controlName(QApplication::focusWidget()), p.foco);
+            std::string elegido;
+            for (int i : {0, 1, 2})
+                if (d->opcion("optGrupo", i)->isChecked()) elegido = kovel::controls::tagOf(d->opcion("optGrupo", i));
+            EXPECT_EQ(elegido, p.elegido);
+        }
+        kovel::testing::saveWindowPicture(d.get(), std::string("F_PERIODO_grupo_flechas_") + idioma);
+        m_cajas.clear();
+        QTest::keyClick(QApplication::focusWidget(), std::string(idioma) == "E" ? Qt::Key_O : Qt::Key_A,
+                        Qt::AltModifier);
+        EXPECT_TRUE(esperar([&] { return !d->isVisible(); })) << ::testing::PrintToString(cajas());
+        EXPECT_TRUE(d->booAceptar) << ::testing::PrintToString(cajas());
+        EXPECT_EQ(d->strModelo, "353");
+        EXPECT_TRUE(m_cajas.boxes().empty()) << ::testing::PrintToString(cajas());
+        EXPECT_TRUE(guionTerminado()) << ::testing::PrintToString(pendientes());
+    }
+    EXPECT_EQ(avisos, 2);
+}
+
 } // namespace
 } // namespace pruebas_lista

@@ -350,8 +350,7 @@ TEST_F(ListaDeclarantes, ANewNumberCarriesTheReturnsAndIsSelected)
 
 // Alt and a letter press the one button that carries it, in both languages:
 // the keys pressed on the real list, the letters of the taxpayer menu read
-// as the menu shows them. The Spanish "&Nuevo" and "Modificar &Nif" share
-// their letter as the design gives them, so Alt+N presses neither.
+// as the menu shows them.
 TEST_F(ListaDeclarantes, EachAcceleratorLetterPressesItsOwnButton)
 {
     struct Caso {
@@ -362,7 +361,7 @@ TEST_F(ListaDeclarantes, EachAcceleratorLetterPressesItsOwnButton)
     const Caso casos[] = {
         {"E", Qt::Key_B, 0}, {"E", Qt::Key_A, 1}, {"E", Qt::Key_E, 2}, {"E", Qt::Key_T, 3}, {"E", Qt::Key_I, 4},
         {"E", Qt::Key_F, 5}, {"E", Qt::Key_U, 11}, {"C", Qt::Key_M, 1}, {"C", Qt::Key_B, 2}, {"C", Qt::Key_D, 3},
-        {"C", Qt::Key_S, 4}, {"C", Qt::Key_O, 11}, {"C", Qt::Key_N, -1},
+        {"C", Qt::Key_S, 4}, {"C", Qt::Key_O, 11}, {"C", Qt::Key_N, 0}, {"C", Qt::Key_F, 5},
     };
     for (const char* idioma : {"E", "C"}) {
         SCOPED_TRACE(idioma);
