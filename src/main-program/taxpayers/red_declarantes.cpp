@@ -5,6 +5,9 @@
 #include "main-program/startup/kovel_main.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/text.h"
+
+#include <algorithm>
 
 namespace red_declarantes {
 
@@ -14,18 +17,51 @@ std::shared_ptr<Red>& instalada()
     static std::shared_ptr<Red> red;
     return red;
 }
+
+std::vector<std::pair<std::string, std::string>>& tomados()
+{
+    static std::vector<std::pair<std::string, std::string>> bloqueos;
+    return bloqueos;
+}
+
+// A release as the lock table reads it: both empty, every lock; a value,
+// that pair; an object alone, every lock of that object.
+void Olvidar(const std::string& p_strObjeto, const std::string& p_strValor)
+{
+    const std::string objeto = kovel::text::ucaseTrim(p_strObjeto);
+    const std::string valor = kovel::text::ucaseTrim(p_strValor);
+    auto& t = tomados();
+    t.erase(std::remove_if(t.begin(), t.end(),
+                           [&](const auto& b) {
+                               if (objeto.empty() && valor.empty()) return true;
+                               if (!valor.empty()) return b.first == objeto && b.second == valor;
+                               return b.first == objeto;
+                           }),
+            t.end());
+}
 } // namespace
 
 void Instalar(std::shared_ptr<Red> p_objRed) { instalada() = std::move(p_objRed); }
 
 bool booBloquear(const std::string& p_strObjeto, const std::string& p_strValor)
 {
-    if (instalada()) return instalada()->booBloquear(p_strObjeto, p_strValor);
-    return !KOVEL_MAIN::objGestorRed || KOVEL_MAIN::objGestorRed->booBloquear(p_strObjeto, p_strValor);
+    const bool tomado = instalada() ? instalada()->booBloquear(p_strObjeto, p_strValor)
+                                    : !KOVEL_MAIN::objGestorRed ||
+                                          KOVEL_MAIN::objGestorRed->booBloquear(p_strObjeto, p_strValor);
+    if (tomado) {
+        std::string valor = kovel::text::ucaseTrim(p_strValor);
+        if (valor.empty()) valor = "-";
+        std::pair<std::string, std::string> bloqueo{kovel::text::ucaseTrim(p_strObjeto), valor};
+        if (std::find(tomados().begin(), tomados().end(), bloqueo) == tomados().end()) tomados().push_back(bloqueo);
+    }
+    return tomado;
 }
+
+std::vector<std::pair<std::string, std::string>> colBloqueosTomados() { return tomados(); }
 
 void Desbloquear(const std::string& p_strObjeto, const std::string& p_strValor)
 {
+    Olvidar(p_strObjeto, p_strValor);
     if (instalada())
         instalada()->Desbloquear(p_strObjeto, p_strValor);
     else if (KOVEL_MAIN::objGestorRed)

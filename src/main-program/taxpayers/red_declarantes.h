@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace red_declarantes {
 
@@ -33,5 +35,10 @@ bool booConectarAccesoCompartido();
 // (nothing there can change, whoever else works), and only a real refusal
 // of the network database gives "PAN" 6 (another user is working).
 bool booAccesoExclusivo(const std::string& p_strTitulo, const std::string& p_strIdioma);
+
+// The locks this copy holds, as they were taken (object and value trimmed
+// and in capitals, "-" for no value), in the order taken: a network
+// manager made anew (the work folder's disk gone and back) takes them again.
+std::vector<std::pair<std::string, std::string>> colBloqueosTomados();
 
 } // namespace red_declarantes

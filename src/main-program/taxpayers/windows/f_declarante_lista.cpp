@@ -12,6 +12,7 @@
 #include "main-program/startup/pantallas.h"
 #include "main-program/startup/programa.h"
 #include "main-program/taxpayers/declarante.h"
+#include "main-program/taxpayers/reapertura_bd.h"
 #include "main-program/taxpayers/red_declarantes.h"
 #include "main-program/taxpayers/reglas_declarantes.h"
 
@@ -508,7 +509,7 @@ void F_DECLARANTE_LISTA::MostrarDeclarante(const std::string& p_strNif)
     trap.step(titulo, [&] { ventana->exec(); });
     // With the disk of the data folder gone the window's own box has told
     // it; reading the list again could only add a box for each of its reads.
-    if (!KOVEL_MAIN::booBDEscrituraEnSuSitio()) {
+    if (!KOVEL_MAIN::booBDEscrituraEnSuSitio() || !reapertura_bd::booAntesDeAccion()) {
         red_declarantes::Desbloquear("DECLARANTE", "");
         return;
     }
