@@ -3,7 +3,11 @@
 
 #include "main-program/startup/gestor_red.h"
 #include "main-program/startup/kovel_main.h"
+#include "database/interfaz_almac_dao36.h"
+#include "platform/database.h"
 #include "platform/files.h"
+#include "platform/recordset.h"
+#include "platform/runtime_error.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 
@@ -39,7 +43,43 @@ void Olvidar(const std::string& p_strObjeto, const std::string& p_strValor)
                            }),
             t.end());
 }
+// Why the database file cannot be read now; empty when it reads. Another
+// copy holding it exclusively is no failure of the disk.
+std::string motivoIlegible(const std::string& p_strRuta)
+{
+    kovel::db::DbError err;
+    auto base = kovel::db::Database::open(p_strRuta, false, true, err);
+    if (!base) return err.number == kovel::err::DbOpenedExclusively ? std::string() : err.description;
+    auto filas = base->openRecordset("SELECT count(*) FROM sqlite_master", kovel::db::RecordsetType::ForwardOnly, err);
+    return filas ? std::string() : err.description;
+}
+
+bool avisarIlegible(const std::string& p_strMotivo, bool p_booYaDicho)
+{
+    if (p_strMotivo.empty()) return false;
+    if (!p_booYaDicho)
+        kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, "Base de Datos", p_strMotivo);
+    return true;
+}
 } // namespace
+
+bool booFalloDeDiscoRed()
+{
+    if (instalada() || !KOVEL_MAIN::objGestorRed || !KOVEL_MAIN::objGestorRed->booActivo()) return false;
+    return avisarIlegible(motivoIlegible(KOVEL_MAIN::objGestorRed->strBD_RED()), false);
+}
+
+bool booFalloDeDiscoTrabajo(bool p_booYaDicho)
+{
+    const auto& bd = KOVEL_MAIN::objBDEscritura;
+    if (!bd || !bd->Dtb) return false;
+    std::string motivo = motivoIlegible(bd->Dtb->path());
+    // The file at its name reads, but the connection no longer reaches it
+    // (the disk back as another mount that could not be taken for it).
+    if (motivo.empty() && bd->Dtb->isOpen() && !bd->Dtb->reachesItsFile())
+        motivo = kovel::db::standardErrorText(3043);
+    return avisarIlegible(motivo, p_booYaDicho);
+}
 
 void Instalar(std::shared_ptr<Red> p_objRed) { instalada() = std::move(p_objRed); }
 
@@ -90,6 +130,7 @@ bool booAccesoExclusivo(const std::string& p_strTitulo, const std::string& p_str
         return false;
     }
     if (booConectarAccesoExclusivo()) return true;
+    if (booFalloDeDiscoRed()) return false;
     kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, p_strTitulo,
                        KOVEL_MAIN::strObtenerMensaje("PAN", 6, p_strIdioma));
     return false;

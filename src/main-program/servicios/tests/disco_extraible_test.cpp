@@ -496,6 +496,52 @@ TEST_F(DiscoExtraible, ADiskPluggedInAgainIsUsedAgainAtTheNextActionWithNoBox)
     }
 }
 
+// The disk pulled out (and the dead mount taken away) while the taxpayer
+// list waits: the taxpayer that cannot be read, and the backup whose
+// exclusive access cannot be had, are told as the database's failure,
+// never as another user's doing ("the taxpayer no longer exists", "another
+// user is working with the program"), in both languages.
+TEST_F(DiscoExtraible, AfterAPullNoBoxBlamesAnotherUser)
+{
+    const struct {
+        const char* idioma;
+        std::vector<std::string> culpas;
+    } casos[] = {
+        {"C", {"Otro usuario", "otro usuario", "El declarante ya no existe"}},
+        {"E", {"Beste erabiltzaile", "beste erabiltzaile", "Aitortzailea ez dago jada"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        const std::string carpeta = m_carpeta / (std::string("culpa-") + caso.idioma);
+        t::RemovableDisk disco(carpeta, t::DiskKind::ExFat);
+        if (!disco.usable()) GTEST_SKIP() << disco.skipped();
+        Copia c = Sobre(disco.mountPoint(), std::string("culpa-") + caso.idioma);
+        Instalar(c);
+        ZEG_FINI::booEscribirINI(c.datos + "/KOVEL09.INI", "Opciones", "Idioma", caso.idioma);
+        const std::string fuera = carpeta + "/fuera";
+        Lanzar(c,
+               "menu,mnuDec,1;fila,F_DECLARANTE_LISTA;aguardar," + fuera +
+                   ";pulsar,F_DECLARANTE_LISTA,cmd,1;cajas,2;pulsar,F_DECLARANTE_LISTA,cmd,2;cajas,2;"
+                   "pulsar,F_DECLARANTE_LISTA,cmd,4;menu,mnuHacerCop,0;cajas,2;" + kSalir,
+               false);
+        Hasta(c, "fila,F_DECLARANTE_LISTA");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_TRUE(disco.pull());
+        ASSERT_TRUE(disco.clearMountPoint());
+        t::writeFile(fuera, "");
+        EXPECT_EQ(Fin(c), 0) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+        const std::vector<std::string> cajas = cajasDichas(t::readFile(c.traza + ".err"));
+        EXPECT_GE(cajas.size(), 3u) << juntas(cajas);
+        for (const std::string& caja : cajas)
+            for (const std::string& culpa : caso.culpas) EXPECT_EQ(caja.find(culpa), std::string::npos) << caja;
+        EXPECT_GE(std::count_if(cajas.begin(), cajas.end(),
+                                [](const std::string& l) { return l.rfind("Base de Datos: ", 0) == 0; }),
+                  2)
+            << juntas(cajas);
+        EXPECT_EQ(t::folderContents(disco.mountPoint()), std::vector<std::string>{}) << "made on the mount point";
+    }
+}
+
 // The disk pulled out in the very middle of a save's commit: the journal's
 // removal reached the disk, its answer did not (the test library pauses
 // there until the disk is out and back, then answers EIO). The save is

@@ -19,6 +19,7 @@
 #include "common/widgets/controls.h"
 #include "database/interfaz_almac_dao36.h"
 #include "objects/gestor_objetos.h"
+#include "platform/told_boxes.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
@@ -403,10 +404,14 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice)
         });
         if (!seguir) return;
         bool existe = false;
+        const kovel::ToldBoxes lectura;
         trap.step(kTituloComandos, [&] {
             clsDeclarante prueba;
             existe = prueba.booBAS_MEM(Collection::create(), nif);
         });
+        // A read the disk failed says so (its own box, or the database's),
+        // never that another user took the taxpayer away.
+        if (!existe && red_declarantes::booFalloDeDiscoTrabajo(lectura.count() > 0)) return;
         if (!existe) {
             trap.step(kTituloComandos, [&] {
                 kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, "",
@@ -426,8 +431,9 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice)
     case 2:
         trap.step(kTituloComandos, [&] {
             if (!red_declarantes::booBloquear("DECLARANTE", nif)) {
-                kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
-                                   strObtenerMensaje("PAN", 7, strIdioma));
+                if (!red_declarantes::booFalloDeDiscoRed())
+                    kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
+                                       strObtenerMensaje("PAN", 7, strIdioma));
                 return;
             }
             kovel::MessageRequest r;
@@ -501,8 +507,9 @@ void F_DECLARANTE_LISTA::MostrarDeclarante(const std::string& p_strNif)
             bloqueado = red_declarantes::booBloquear("DECLARANTE", p_strNif);
         });
         if (!bloqueado) {
-            kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
-                               strObtenerMensaje("PAN", 7, strIdioma));
+            if (!red_declarantes::booFalloDeDiscoRed())
+                kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
+                                   strObtenerMensaje("PAN", 7, strIdioma));
             return;
         }
     }
@@ -549,8 +556,9 @@ void F_DECLARANTE_LISTA::MostrarDeclaraciones(const std::string& p_strNif)
     bool bloqueado = false;
     if (!trap.step(titulo, [&] { bloqueado = red_declarantes::booBloquear("DECLARANTE", p_strNif); })) return;
     if (!bloqueado) {
-        kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
-                           strObtenerMensaje("PAN", 7, strIdioma));
+        if (!red_declarantes::booFalloDeDiscoRed())
+            kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
+                               strObtenerMensaje("PAN", 7, strIdioma));
         return;
     }
     auto declarante = Collection::create();
