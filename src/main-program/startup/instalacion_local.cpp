@@ -48,6 +48,11 @@ std::string carpetaInservible(const std::string& idioma, const std::string& carp
 {
     std::string dicho =
         texto(idioma, "No se puede usar la carpeta de trabajo: ", "Ezin da lan-karpeta erabili: ") + nombreEntero(carpeta);
+    // A folder that does not answer (its disk gone) says why, in the user's
+    // words; a folder simply missing needs no reason.
+    struct stat st {};
+    if (::stat(carpeta.c_str(), &st) != 0 && errno != ENOENT)
+        dicho += "\n\n" + kovel::runTimeTextForUser(std::strerror(errno), kovel::text::ucaseTrim(idioma) == "E");
     if (kovel::files::longerThanTheSystemAllows(carpeta))
         dicho += texto(idioma, "\n\nSu ruta es más larga de lo que admite el sistema.",
                        "\n\nHaren bidea sistemak onartzen duena baino luzeagoa da.");
