@@ -1154,7 +1154,9 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
     const std::optional<unsigned long> before = commits ? fileChangeCounter(db) : std::nullopt;
     int rc = sqlite3_exec(db, "RELEASE kovel_execute", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        if (commits) {
+        // Only a disk's or network's failure leaves the commit in doubt; a
+        // full disk, say, is one the engine undid.
+        if (commits && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_IOERR) {
             d->unconfirmed = true;
             d->counterBefore = before;
         }
@@ -1546,7 +1548,7 @@ bool Database::commitTrans(DbError& err)
     std::string sql = d->depth == 1 ? "COMMIT" : "RELEASE kovel_level_" + std::to_string(d->depth);
     const std::optional<unsigned long> before = d->depth == 1 ? fileChangeCounter(d->db) : std::nullopt;
     if (!execInternal(d->db, sql.c_str(), err)) {
-        if (d->depth == 1) {
+        if (d->depth == 1 && (sqlite3_extended_errcode(d->db) & 0xff) == SQLITE_IOERR) {
             d->unconfirmed = true;
             d->counterBefore = before;
         }
