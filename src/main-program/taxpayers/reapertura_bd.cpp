@@ -92,9 +92,15 @@ void RetomarRed()
     auto red = std::make_shared<clsGestorRed>(programa::strCarpetaDatos());
     red->booCarpetaCompartida(KOVEL_MAIN::booCarpetaCompartida);
     std::string usuarios = programa::strRuta(KOVEL_MAIN::strCarpetaTrabajo, "_Usuarios");
-    const bool registrado = red->booInicializar(usuarios);
-    red->strBD_RED(programa::strRuta(KOVEL_MAIN::strCarpetaTrabajo, programa::kBDRed));
-    const bool conectado = registrado && red->booConectarAccesoCompartido();
+    bool conectado = false;
+    {
+        // The start's notices (network management switched off) were given
+        // at the start; a failure is told below, once.
+        const kovel::UnshownBoxes calladas;
+        const bool registrado = red->booInicializar(usuarios);
+        red->strBD_RED(programa::strRuta(KOVEL_MAIN::strCarpetaTrabajo, programa::kBDRed));
+        conectado = registrado && red->booConectarAccesoCompartido();
+    }
     KOVEL_MAIN::objGestorRed = red;
     if (!conectado) {
         kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, programa::kTituloPrograma,
