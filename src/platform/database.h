@@ -204,10 +204,11 @@ public:
     bool reopen(DbError& err);
     // Whether the last commit on this connection (an execute's own, or the
     // outermost commitTrans) is one the engine reported failed for a disk
-    // or network error: its change may or may not be in the file. The file change counter (header offset
-    // 24, which every commit raises) read just before it, when it could be
-    // read, lets the file tell once it can be read again: a higher counter.
-    // A commit that succeeds empties both, and so does forgetUnconfirmedCommit.
+    // or network error: its change may or may not be in the file. The
+    // file change counter (header offset 24, which every commit raises)
+    // read just before it, when it could be read, lets the file tell once
+    // it can be read again: a higher counter. A commit that succeeds
+    // empties both, and so does forgetUnconfirmedCommit; reopen keeps them.
     bool commitUnconfirmed() const;
     std::optional<unsigned long> changeCounterBeforeUnconfirmedCommit() const;
     void forgetUnconfirmedCommit();
