@@ -7,6 +7,7 @@
 
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
+#include "platform/run_time_texts.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 
@@ -267,6 +268,19 @@ Value clsSGBD::booAbrirBaseDatos(std::shared_ptr<db::Database>& p_Dtb, const std
     }
 }
 
+void clsSGBD::AvisarSinConfirmar(const db::Database& p_Dtb, const db::DbError& p_Error)
+{
+    const bool vasco = kovel::messageLanguageIsBasque();
+    const std::string motivo = kovel::runTimeTextForUser(p_Error.description, vasco);
+    kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, "Base de Datos",
+                       vasco ? "Ezin izan da berretsi '" + p_Dtb.path() + "' datu-basean grabatu den: " + motivo +
+                                   kFinDeLinea + kFinDeLinea +
+                                   "Datu-basea berriro irakurri ahal denean egiaztatuko da."
+                             : "No se ha podido confirmar que se haya grabado en la base de datos '" + p_Dtb.path() +
+                                   "': " + motivo + kFinDeLinea + kFinDeLinea +
+                                   "Se comprobará en cuanto se pueda volver a leer la base de datos.");
+}
+
 bool clsSGBD::booEjecutarSQL(const std::string& p_strSQL, bool p_booMensaje, bool p_booMensajeSiDuplicado,
                              const std::shared_ptr<db::Database>& p_Dtb)
 {
@@ -274,6 +288,7 @@ bool clsSGBD::booEjecutarSQL(const std::string& p_strSQL, bool p_booMensaje, boo
     strError.clear();
     db::DbError e;
     bool hecho = false;
+    const bool sinConfirmarAntes = p_Dtb && p_Dtb->commitUnconfirmed();
     try {
         if (p_Dtb)
             hecho = p_Dtb->execute(p_strSQL, e);
@@ -290,6 +305,13 @@ bool clsSGBD::booEjecutarSQL(const std::string& p_strSQL, bool p_booMensaje, boo
     // gave no number for it.
     lngError = e.number != 0 ? e.number : 3000;
     strError = db::standardErrorText(lngError);
+    // A commit the engine reported failed may have been stored all the
+    // same (a disk pulled out in the middle of it): told once as not
+    // confirmed, and checked once the database can be read again.
+    if (p_booMensaje && p_Dtb && p_Dtb->commitUnconfirmed() && !sinConfirmarAntes) {
+        AvisarSinConfirmar(*p_Dtb, e);
+        return false;
+    }
     if (p_booMensaje && (p_booMensajeSiDuplicado || lngError != kovel::err::DbDuplicateKey))
         kovel::showInformation("Error de grabación en Base de Datos ",
                                strError + kFinDeLinea + kFinDeLinea + p_strSQL);

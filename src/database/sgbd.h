@@ -83,9 +83,13 @@ public:
 
     // Runs action SQL with fail-on-error. A failure sets lngError/strError
     // and, when p_booMensaje is set and either p_booMensajeSiDuplicado is set
-    // or the failure is not a duplicate key, shows strError and the SQL.
+    // or the failure is not a duplicate key, shows strError and the SQL; a
+    // commit the engine reported failed (its change perhaps stored, see
+    // Database::commitUnconfirmed) is told instead as not confirmed, once.
     bool booEjecutarSQL(const std::string& p_strSQL, bool p_booMensaje, bool p_booMensajeSiDuplicado,
                         const std::shared_ptr<kovel::db::Database>& p_Dtb);
+    // The box of a commit not confirmed, in the user's language.
+    static void AvisarSinConfirmar(const kovel::db::Database& p_Dtb, const kovel::db::DbError& p_Error);
 
     // Runs a stored query with its parameters bound; a Boolean Value. Rows
     // keep their blanks and are always keyed by column name.

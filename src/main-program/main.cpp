@@ -38,6 +38,7 @@
 #include "main-program/shell/ventanas_instalacion.h"
 #include "main-program/startup/kovel_main.h"
 #include "main-program/startup/programa.h"
+#include "main-program/taxpayers/reapertura_bd.h"
 #include "main-program/taxpayers/windows/ventanas_declarantes.h"
 
 #include "help/window/help_browser.h"
@@ -128,6 +129,9 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) linea += std::string(i > 1 ? " " : "") + argv[i];
     if (!KOVEL_MAIN::Main(linea)) return finPedido().value_or(1);
     if (const auto fin = finPedido()) return *fin;
+    // A work database whose disk goes and comes back is opened again before
+    // the next action of the user (its identity recorded now).
+    reapertura_bd::Vigilar(app);
     if (std::getenv("KOVEL_SALIR_AL_MOSTRAR")) QTimer::singleShot(0, &app, [] { QApplication::exit(0); });
     const int codigo = QApplication::exec();
     return finPedido().value_or(codigo);

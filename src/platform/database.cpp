@@ -125,6 +125,19 @@ std::string resolvedPath(const std::string& path)
     return ec ? path : resolved.string();
 }
 
+// The file change counter of the main database (header offset 24, raised
+// by every commit), read through the engine's own descriptor of the file.
+std::optional<unsigned long> fileChangeCounter(sqlite3* db)
+{
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return std::nullopt;
+    unsigned char b[4] = {};
+    if (file->pMethods->xRead(file, b, 4, 24) != SQLITE_OK) return std::nullopt;
+    return (static_cast<unsigned long>(b[0]) << 24) | (static_cast<unsigned long>(b[1]) << 16) |
+           (static_cast<unsigned long>(b[2]) << 8) | b[3];
+}
+
 // The longest path a database file can have: what the system takes
 // (PATH_MAX, its final zero included) or, when shorter, what the database
 // engine's file layer takes.
@@ -277,6 +290,9 @@ struct Database::Private {
     int depth = 0;   // transaction levels begun through this object
     // The prepared statements of the connection, ended before it closes.
     std::vector<PreparedStatement*> prepared;
+    // See commitUnconfirmed().
+    bool unconfirmed = false;
+    std::optional<unsigned long> counterBefore;
 
     // The engine ends a transaction by itself after some failures (disk
     // full, I/O); forget the levels then.
@@ -949,6 +965,37 @@ void Database::close()
     d->lock.release();
 }
 
+bool Database::reachesItsFile() const
+{
+    return !d->db || d->lock.stillNames(resolvedPath(d->path));
+}
+
+bool Database::reopen(DbError& err)
+{
+    err.clear();
+    const std::string path = d->path;
+    const bool exclusive = d->exclusive;
+    const bool readOnly = d->readOnly;
+    const bool unconfirmed = d->unconfirmed;
+    const std::optional<unsigned long> counterBefore = d->counterBefore;
+    close();
+    std::shared_ptr<Database> fresh = openFile(path, exclusive, readOnly, err);
+    if (!fresh) return false;
+    // The new connection's state in this object; the old one's (closed)
+    // goes with `fresh`.
+    std::swap(d, fresh->d);
+    d->unconfirmed = unconfirmed;
+    d->counterBefore = counterBefore;
+    return true;
+}
+
+bool Database::commitUnconfirmed() const { return d->unconfirmed; }
+std::optional<unsigned long> Database::changeCounterBeforeUnconfirmedCommit() const { return d->counterBefore; }
+void Database::forgetUnconfirmedCommit()
+{
+    d->unconfirmed = false;
+    d->counterBefore.reset();
+}
 
 bool Database::attachReadOnly(const std::string& path, const std::string& alias, DbError& err)
 {
@@ -1103,8 +1150,19 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
     if (!ranAny)
         return fail(makeError(code::InvalidOperation, "Invalid SQL statement: the text holds no statement."));
     if (!checkAllParametersUsed(st, e)) return fail(e);
+    const bool commits = sqlite3_get_autocommit(db) == 0 && d->depth == 0;
+    const std::optional<unsigned long> before = commits ? fileChangeCounter(db) : std::nullopt;
     int rc = sqlite3_exec(db, "RELEASE kovel_execute", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(errorFromSqlite(db, rc));
+    if (rc != SQLITE_OK) {
+        // Only a disk's or network's failure leaves the commit in doubt; a
+        // full disk, say, is one the engine undid.
+        if (commits && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_IOERR) {
+            d->unconfirmed = true;
+            d->counterBefore = before;
+        }
+        return fail(errorFromSqlite(db, rc));
+    }
+    if (commits) forgetUnconfirmedCommit();
     d->recordsAffected = affected;
     return true;
 }
@@ -1488,7 +1546,15 @@ bool Database::commitTrans(DbError& err)
 {
     if (!d->readyForTransaction(err, true)) return false;
     std::string sql = d->depth == 1 ? "COMMIT" : "RELEASE kovel_level_" + std::to_string(d->depth);
-    if (!execInternal(d->db, sql.c_str(), err)) return false;   // still open: the caller may roll back
+    const std::optional<unsigned long> before = d->depth == 1 ? fileChangeCounter(d->db) : std::nullopt;
+    if (!execInternal(d->db, sql.c_str(), err)) {
+        if (d->depth == 1 && (sqlite3_extended_errcode(d->db) & 0xff) == SQLITE_IOERR) {
+            d->unconfirmed = true;
+            d->counterBefore = before;
+        }
+        return false;   // still open: the caller may roll back
+    }
+    if (d->depth == 1) forgetUnconfirmedCommit();
     --d->depth;
     return true;
 }

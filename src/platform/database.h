@@ -190,6 +190,28 @@ public:
     // fail with 3420; recordsets still open lose their editing.
     void close();
     bool isOpen() const;
+    // Whether the connection still reaches the file at its path: false once
+    // the disk that holds it went away (its mount dead) or came back as
+    // another mount, when every operation on it can only fail; true where it
+    // cannot tell (no lock file held: a working copy, a read-only folder).
+    bool reachesItsFile() const;
+    // Closes the connection and opens the file at its path again, in the
+    // same mode, in this very object, so that every holder of it goes on
+    // with the new connection (prepared statements and recordsets of the
+    // old one end as close() ends them). A change cut short in the file is
+    // undone first, as at every open. False with `err` when the open fails;
+    // the object is then closed.
+    bool reopen(DbError& err);
+    // Whether the last commit on this connection (an execute's own, or the
+    // outermost commitTrans) is one the engine reported failed for a disk
+    // or network error: its change may or may not be in the file. The
+    // file change counter (header offset 24, which every commit raises)
+    // read just before it, when it could be read, lets the file tell once
+    // it can be read again: a higher counter. A commit that succeeds
+    // empties both, and so does forgetUnconfirmedCommit; reopen keeps them.
+    bool commitUnconfirmed() const;
+    std::optional<unsigned long> changeCounterBeforeUnconfirmedCommit() const;
+    void forgetUnconfirmedCommit();
     const std::string& path() const;
     bool isReadOnly() const;
     bool isExclusive() const;

@@ -143,6 +143,9 @@ public:
                  bool readOnly, DbError& err);
     void release();
     bool held() const { return m_fd >= 0; }
+    // Whether the lock file held is still the one beside `databaseFile`
+    // (true when none is held: nothing tells then).
+    bool stillNames(const std::string& databaseFile) const;
 
 private:
     int m_fd = -1;

@@ -155,4 +155,14 @@ void SidecarLock::release()
     }
 }
 
+bool SidecarLock::stillNames(const std::string& databaseFile) const
+{
+    if (m_fd < 0) return true;
+    struct stat held {}, named {};
+    // A disk taken away and put back is another mount (another device),
+    // whatever inode its files get; a dead mount answers no fstat at all.
+    return ::fstat(m_fd, &held) == 0 && ::stat(sidecarPath(databaseFile).c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 } // namespace kovel::db::detail

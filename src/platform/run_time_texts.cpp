@@ -635,6 +635,8 @@ constexpr RunTimeText kSystemTexts[] = {
     {"Connection refused", "Conexión rechazada", "Konexioa ukatu da"},
     {"Connection timed out", "Se agotó el tiempo de la conexión", "Konexioaren denbora agortu da"},
     {"No route to host", "No hay ruta hasta el equipo", "Ez dago ekiporako biderik"},
+    {"Transport endpoint is not connected", "El extremo de la conexión no está conectado",
+     "Konexioaren muturra ez dago konektatuta"},
     {"Stale file handle", "El identificador del archivo ya no es válido", "Fitxategi-identifikatzailea ez da baliozkoa jada"},
     {"Disk quota exceeded", "Se ha superado la cuota de disco", "Diskoaren kuota gainditu da"},
     {"filesystem error", "error del sistema de archivos", "fitxategi-sistemaren errorea"},

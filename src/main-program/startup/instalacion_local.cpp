@@ -5,10 +5,13 @@
 #include "main-program/startup/programa.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/run_time_texts.h"
 #include "platform/shared_folder.h"
 #include "platform/text.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -27,12 +30,29 @@ std::string texto(const std::string& idioma, const std::string& cas, const std::
     return kovel::text::ucaseTrim(idioma) == "E" ? eus : cas;
 }
 
+// A name as the user can find it: absolute. Where the current folder
+// cannot be read (its disk gone), the folder the shell says it is in.
+std::string nombreEntero(const std::string& ruta)
+{
+    std::string entero = kovel::paths::absolutePath(ruta);
+    if (!entero.empty() && entero.front() != '/') {
+        const char* pwd = std::getenv("PWD");
+        if (pwd && *pwd == '/') entero = std::string(pwd) + (std::string(pwd).back() == '/' ? "" : "/") + entero;
+    }
+    return entero;
+}
+
 // The working folder that cannot be used, and why when its path alone says
 // it: longer than the system allows.
 std::string carpetaInservible(const std::string& idioma, const std::string& carpeta)
 {
     std::string dicho =
-        texto(idioma, "No se puede usar la carpeta de trabajo: ", "Ezin da lan-karpeta erabili: ") + carpeta;
+        texto(idioma, "No se puede usar la carpeta de trabajo: ", "Ezin da lan-karpeta erabili: ") + nombreEntero(carpeta);
+    // A folder that does not answer (its disk gone) says why, in the user's
+    // words; a folder simply missing needs no reason.
+    struct stat st {};
+    if (::stat(carpeta.c_str(), &st) != 0 && errno != ENOENT)
+        dicho += "\n\n" + kovel::runTimeTextForUser(std::strerror(errno), kovel::text::ucaseTrim(idioma) == "E");
     if (kovel::files::longerThanTheSystemAllows(carpeta))
         dicho += texto(idioma, "\n\nSu ruta es más larga de lo que admite el sistema.",
                        "\n\nHaren bidea sistemak onartzen duena baino luzeagoa da.");
@@ -107,10 +127,14 @@ bool booCopiasPrimeraVez(const std::string& p_strIdioma)
         const std::string rutaOrigen = programa::strRuta(programa::strCarpetaPrograma(), origen);
         std::string error;
         if (!booCopiarPrivado(rutaOrigen, rutaDestino, error)) {
+            // The whole name, and the reason in the user's words.
+            const bool vasco = kovel::text::ucaseTrim(p_strIdioma) == "E";
             kovel::showInformation(titulo, texto(p_strIdioma, "No se pudo crear la base de datos '",
                                                  "Ezin izan da datu-basea sortu: '") +
-                                               rutaDestino + "'.\n\n" + texto(p_strIdioma, "Origen: ", "Jatorria: ") +
-                                               rutaOrigen + "\n" + "Error: " + error);
+                                               nombreEntero(rutaDestino) + "'.\n\n" +
+                                               texto(p_strIdioma, "Origen: ", "Jatorria: ") + nombreEntero(rutaOrigen) +
+                                               "\n" + texto(p_strIdioma, "Error: ", "Errorea: ") +
+                                               kovel::runTimeTextForUser(error, vasco));
             return false;
         }
     }

@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace red_declarantes {
 
@@ -33,5 +35,20 @@ bool booConectarAccesoCompartido();
 // (nothing there can change, whoever else works), and only a real refusal
 // of the network database gives "PAN" 6 (another user is working).
 bool booAccesoExclusivo(const std::string& p_strTitulo, const std::string& p_strIdioma);
+
+// After a refusal that would blame another user (a lock not taken,
+// exclusive access refused, a taxpayer not read): whether the database
+// behind it cannot be read now, its disk gone or giving a disk or network
+// error. When so, one database box says why (unless `p_booYaDicho`, a box
+// of the failed read itself having told it), and the caller shows no box
+// about another user. The network database for locks and exclusive access,
+// the work database for a taxpayer read.
+bool booFalloDeDiscoRed();
+bool booFalloDeDiscoTrabajo(bool p_booYaDicho = false);
+
+// The locks this copy holds, as they were taken (object and value trimmed
+// and in capitals, "-" for no value), in the order taken: a network
+// manager made anew (the work folder's disk gone and back) takes them again.
+std::vector<std::pair<std::string, std::string>> colBloqueosTomados();
 
 } // namespace red_declarantes

@@ -27,6 +27,10 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -462,6 +466,194 @@ TEST_F(DiscoExtraible, ADiskPulledOutDuringABackupARestoreOrASaveGivesOneBoxAndT
         EXPECT_TRUE(t::saveMessageBoxPicture({kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, "Base de Datos",
                                               "Could not find file '" + bd + "'."},
                                              idioma, std::string("base_datos_no_encontrada_") + idioma));
+}
+
+// The lines of an unattended run's standard error that are boxes the
+// user would have met ("TITLE: TEXT"): every line but Qt's own notes.
+std::vector<std::string> cajasDichas(const std::string& p_strDicho)
+{
+    std::vector<std::string> cajas;
+    std::istringstream f(p_strDicho);
+    for (std::string linea; std::getline(f, linea);)
+        if (linea.find(": ") != std::string::npos && linea.rfind("QStandardPaths: ", 0) != 0 &&
+            linea.rfind("qt.", 0) != 0)
+            cajas.push_back(linea);
+    return cajas;
+}
+
+std::string juntas(const std::vector<std::string>& p_colLineas)
+{
+    std::string t;
+    for (const std::string& l : p_colLineas) t += l + "\n";
+    return t;
+}
+
+// Whether another process holds the presence file (its lock refused).
+bool presenciaTomada(const std::string& p_strFichero)
+{
+    const int fd = ::open(p_strFichero.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool tomada = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return tomada;
+}
+
+// The disk pulled out while the taxpayer window waits with a name typed in
+// it, and then plugged in again (its FUSE daemon started anew: another
+// device for every file). The next key opens the work database again and
+// takes the presence file and the taxpayer's lock again before the save,
+// which stores what was typed before the disk went, with no box at all.
+// Another disk at the same mount point, holding a copy of the work
+// database that is not the same database, is not taken for it: the save
+// is refused with a box and that database is never written.
+TEST_F(DiscoExtraible, ADiskPluggedInAgainIsUsedAgainAtTheNextActionWithNoBox)
+{
+    const struct {
+        const char* caso;
+        bool otroDisco;
+    } casos[] = {{"the same disk", false}, {"another disk", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const std::string carpeta = m_carpeta / (std::string("vuelta-") + (caso.otroDisco ? "otro" : "mismo"));
+        t::RemovableDisk disco(carpeta, t::DiskKind::ExFat);
+        if (!disco.usable()) GTEST_SKIP() << disco.skipped();
+        Copia c = Sobre(disco.mountPoint(), std::string("vuelta-") + (caso.otroDisco ? "otro" : "mismo"));
+        Instalar(c);
+        const std::string bd = c.datos + "/DEDIVE09.MDB";
+        const std::string fuera = carpeta + "/fuera", sigue = carpeta + "/sigue";
+        // The other disk: a folder bound at the mount point, with the same
+        // files as a copy taken before the program ever ran on them.
+        const std::string otro = carpeta + "/otro";
+        fs::create_directories(otro);
+        fs::copy(c.datos, otro + "/KOVEL", fs::copy_options::recursive);
+
+        const std::string despues = caso.otroDisco ? "cajas,3;pulsar,F_DECLARANTE,cmd,1;cajas,2;" : "cajas,2;";
+        Lanzar(c,
+               kModificar + "aguardar," + fuera + ";tecla,End;aguardar," + sigue + ";pulsar,F_DECLARANTE,cmd,0;" +
+                   despues + kCerrarLista + kSalir,
+               false);
+        Hasta(c, "teclear,F_DECLARANTE");
+        // The window's lock taken and the database's identity read.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_TRUE(disco.pull());
+        ASSERT_TRUE(disco.clearMountPoint());
+        if (caso.otroDisco)
+            ASSERT_EQ(::mount(otro.c_str(), disco.mountPoint().c_str(), nullptr, MS_BIND, nullptr), 0);
+        else
+            ASSERT_TRUE(disco.mountAgain());
+        t::writeFile(fuera, "");
+        Hasta(c, "tecla,End");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (!caso.otroDisco) {
+            // This copy is registered again, and holds the taxpayer again.
+            std::vector<std::string> presencias;
+            for (const auto& f : fs::directory_iterator(c.datos + "/_Usuarios"))
+                if (presenciaTomada(f.path().string())) presencias.push_back(f.path().filename().string());
+            ASSERT_EQ(presencias.size(), 1u) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+            EXPECT_EQ(consulta(c.datos + "/KOVELN09.MDB",
+                               std::string("SELECT USUARIO FROM BLOQUEOS WHERE OBJETO = 'DECLARANTE' AND VALOR = '") +
+                                   pruebas_declaraciones::kNif + "'"),
+                      presencias[0]);
+        }
+        t::writeFile(sigue, "");
+        EXPECT_EQ(Fin(c), 0) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+        const std::vector<std::string> cajas = cajasDichas(t::readFile(c.traza + ".err"));
+        if (caso.otroDisco) {
+            EXPECT_GE(cajas.size(), 1u);
+            EXPECT_EQ(consulta(otro + "/KOVEL/DEDIVE09.MDB", "SELECT NOMBRE FROM PERSONAS"), "GARCIA LOPEZ ANA");
+            EXPECT_EQ(consulta(otro + "/KOVEL/KOVELN09.MDB", "SELECT COUNT(*) FROM BLOQUEOS"), "0");
+            ::umount2(disco.mountPoint().c_str(), MNT_DETACH);
+        } else {
+            EXPECT_EQ(cajas, std::vector<std::string>{}) << juntas(cajas);
+            EXPECT_EQ(consulta(bd, "SELECT NOMBRE FROM PERSONAS"), "LOPEZ GARCIA MARIA");
+        }
+    }
+}
+
+// The disk pulled out (and the dead mount taken away) while the taxpayer
+// list waits: the taxpayer that cannot be read, and the backup whose
+// exclusive access cannot be had, are told as the database's failure,
+// never as another user's doing ("the taxpayer no longer exists", "another
+// user is working with the program"), in both languages.
+TEST_F(DiscoExtraible, AfterAPullNoBoxBlamesAnotherUser)
+{
+    const struct {
+        const char* idioma;
+        std::vector<std::string> culpas;
+    } casos[] = {
+        {"C", {"Otro usuario", "otro usuario", "El declarante ya no existe"}},
+        {"E", {"Beste erabiltzaile", "beste erabiltzaile", "Aitortzailea ez dago jada"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        const std::string carpeta = m_carpeta / (std::string("culpa-") + caso.idioma);
+        t::RemovableDisk disco(carpeta, t::DiskKind::ExFat);
+        if (!disco.usable()) GTEST_SKIP() << disco.skipped();
+        Copia c = Sobre(disco.mountPoint(), std::string("culpa-") + caso.idioma);
+        Instalar(c);
+        ZEG_FINI::booEscribirINI(c.datos + "/KOVEL09.INI", "Opciones", "Idioma", caso.idioma);
+        const std::string fuera = carpeta + "/fuera";
+        Lanzar(c,
+               "menu,mnuDec,1;fila,F_DECLARANTE_LISTA;aguardar," + fuera +
+                   ";pulsar,F_DECLARANTE_LISTA,cmd,1;cajas,2;pulsar,F_DECLARANTE_LISTA,cmd,2;cajas,2;"
+                   "pulsar,F_DECLARANTE_LISTA,cmd,4;menu,mnuHacerCop,0;cajas,2;" + kSalir,
+               false);
+        Hasta(c, "fila,F_DECLARANTE_LISTA");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_TRUE(disco.pull());
+        ASSERT_TRUE(disco.clearMountPoint());
+        t::writeFile(fuera, "");
+        EXPECT_EQ(Fin(c), 0) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+        const std::vector<std::string> cajas = cajasDichas(t::readFile(c.traza + ".err"));
+        EXPECT_GE(cajas.size(), 3u) << juntas(cajas);
+        for (const std::string& caja : cajas)
+            for (const std::string& culpa : caso.culpas) EXPECT_EQ(caja.find(culpa), std::string::npos) << caja;
+        EXPECT_GE(std::count_if(cajas.begin(), cajas.end(),
+                                [](const std::string& l) { return l.rfind("Base de Datos: ", 0) == 0; }),
+                  2)
+            << juntas(cajas);
+        EXPECT_EQ(t::folderContents(disco.mountPoint()), std::vector<std::string>{}) << "made on the mount point";
+    }
+}
+
+// The disk pulled out in the very middle of a save's commit: the journal's
+// removal reached the disk, its answer did not (the test library pauses
+// there until the disk is out and back, then answers EIO). The save is
+// told once as not confirmed; at the next action the database is opened
+// again and the file says the save is there, which one box tells. No box
+// of a disk error, no box for each read.
+TEST_F(DiscoExtraible, ACommitCutShortByThePullIsToldOnceAndCheckedOnceTheDiskIsBack)
+{
+    t::RemovableDisk disco(m_carpeta / "disco", t::DiskKind::ExFat);
+    if (!disco.usable()) GTEST_SKIP() << disco.skipped();
+    Copia c = Sobre(disco.mountPoint(), "a-medias");
+    Instalar(c);
+    const std::string bd = c.datos + "/DEDIVE09.MDB";
+    const std::string aviso = m_carpeta / "en-la-pausa", sigue = m_carpeta / "sigue", armado = m_carpeta / "armado";
+    Lanzar(c, kModificar + "aguardar," + armado + ";pulsar,F_DECLARANTE,cmd,0;cajas,3;pulsar,F_DECLARANTE,cmd,1;cajas,2;" + kCerrarLista + kSalir,
+           false,
+           {"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR) + ":" + std::string(KOVEL_CORTE),
+            "KOVEL_CORTE_CARPETA=" + c.datos, "KOVEL_CORTE_PAUSA=DEDIVE09.MDB-journal",
+            "KOVEL_CORTE_PAUSA_AVISO=" + aviso, "KOVEL_CORTE_PAUSA_SIGUE=" + sigue, "KOVEL_CORTE_PAUSA_DESDE=" + armado});
+    // The save's commit is the one paused at, not the database's first ones.
+    Hasta(c, "teclear,F_DECLARANTE");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    t::writeFile(armado, "");
+    ASSERT_TRUE(t::eventually([&] { return fs::exists(aviso); }, kEspera))
+        << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+    ASSERT_TRUE(disco.pull());
+    ASSERT_TRUE(disco.clearMountPoint());
+    ASSERT_TRUE(disco.mountAgain());
+    t::writeFile(sigue, "");
+    EXPECT_EQ(Fin(c), 0) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+    const std::vector<std::string> cajas = cajasDichas(t::readFile(c.traza + ".err"));
+    ASSERT_EQ(cajas.size(), 2u) << juntas(cajas);
+    EXPECT_NE(cajas[0].find("No se ha podido confirmar que se haya grabado en la base de datos '" + bd + "'"),
+              std::string::npos)
+        << cajas[0];
+    EXPECT_NE(cajas[1].find("Se ha comprobado: lo que no se pudo confirmar está grabado"), std::string::npos)
+        << cajas[1];
+    EXPECT_EQ(consulta(bd, "SELECT NOMBRE FROM PERSONAS"), "LOPEZ GARCIA MARIA");
 }
 
 } // namespace disco_extraible

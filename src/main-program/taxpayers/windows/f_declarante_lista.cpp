@@ -12,12 +12,14 @@
 #include "main-program/startup/pantallas.h"
 #include "main-program/startup/programa.h"
 #include "main-program/taxpayers/declarante.h"
+#include "main-program/taxpayers/reapertura_bd.h"
 #include "main-program/taxpayers/red_declarantes.h"
 #include "main-program/taxpayers/reglas_declarantes.h"
 
 #include "common/widgets/controls.h"
 #include "database/interfaz_almac_dao36.h"
 #include "objects/gestor_objetos.h"
+#include "platform/told_boxes.h"
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
@@ -402,10 +404,14 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice)
         });
         if (!seguir) return;
         bool existe = false;
+        const kovel::ToldBoxes lectura;
         trap.step(kTituloComandos, [&] {
             clsDeclarante prueba;
             existe = prueba.booBAS_MEM(Collection::create(), nif);
         });
+        // A read the disk failed says so (its own box, or the database's),
+        // never that another user took the taxpayer away.
+        if (!existe && red_declarantes::booFalloDeDiscoTrabajo(lectura.count() > 0)) return;
         if (!existe) {
             trap.step(kTituloComandos, [&] {
                 kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, "",
@@ -425,8 +431,9 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice)
     case 2:
         trap.step(kTituloComandos, [&] {
             if (!red_declarantes::booBloquear("DECLARANTE", nif)) {
-                kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
-                                   strObtenerMensaje("PAN", 7, strIdioma));
+                if (!red_declarantes::booFalloDeDiscoRed())
+                    kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
+                                       strObtenerMensaje("PAN", 7, strIdioma));
                 return;
             }
             kovel::MessageRequest r;
@@ -500,15 +507,16 @@ void F_DECLARANTE_LISTA::MostrarDeclarante(const std::string& p_strNif)
             bloqueado = red_declarantes::booBloquear("DECLARANTE", p_strNif);
         });
         if (!bloqueado) {
-            kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
-                               strObtenerMensaje("PAN", 7, strIdioma));
+            if (!red_declarantes::booFalloDeDiscoRed())
+                kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
+                                   strObtenerMensaje("PAN", 7, strIdioma));
             return;
         }
     }
     trap.step(titulo, [&] { ventana->exec(); });
     // With the disk of the data folder gone the window's own box has told
     // it; reading the list again could only add a box for each of its reads.
-    if (!KOVEL_MAIN::booBDEscrituraEnSuSitio()) {
+    if (!KOVEL_MAIN::booBDEscrituraEnSuSitio() || !reapertura_bd::booAntesDeAccion()) {
         red_declarantes::Desbloquear("DECLARANTE", "");
         return;
     }
@@ -548,8 +556,9 @@ void F_DECLARANTE_LISTA::MostrarDeclaraciones(const std::string& p_strNif)
     bool bloqueado = false;
     if (!trap.step(titulo, [&] { bloqueado = red_declarantes::booBloquear("DECLARANTE", p_strNif); })) return;
     if (!bloqueado) {
-        kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
-                           strObtenerMensaje("PAN", 7, strIdioma));
+        if (!red_declarantes::booFalloDeDiscoRed())
+            kovel::showMessage(kovel::MsgIcon::Information, kovel::MsgButtons::OK, strTitulo(),
+                               strObtenerMensaje("PAN", 7, strIdioma));
         return;
     }
     auto declarante = Collection::create();

@@ -2,6 +2,7 @@
 // ventanas_declarantes.h).
 #include "main-program/taxpayers/windows/ventanas_declarantes.h"
 
+#include "main-program/taxpayers/reapertura_bd.h"
 #include "main-program/taxpayers/red_declarantes.h"
 #include "main-program/taxpayers/windows/f_declarante_lista.h"
 
@@ -21,6 +22,7 @@ void Registrar()
         // Without its work database the list cannot load a row: one box
         // (the reconnection's) and no window, never a box for each list.
         if (!KOVEL_MAIN::booBDEscrituraAbierta()) return;
+        if (!reapertura_bd::booAntesDeAccion() && !reapertura_bd::booAvisarConexionPerdida()) return;
         red_declarantes::Desbloquear("DECLARANTE", "");
         auto* lista = new F_DECLARANTE_LISTA;
         lista->setAttribute(Qt::WA_DeleteOnClose);

@@ -18,6 +18,12 @@
 //     would stop it there.
 // With KOVEL_CORTE_PROGRAMA, only the programs of that name (the last part
 // of their path) count and are killed; the others only record.
+// With KOVEL_CORTE_PAUSA=SUFFIX, the first removal below the folder of a
+// name ending in SUFFIX (a journal's, at a commit) is made and its folder
+// flushed, the file KOVEL_CORTE_PAUSA_AVISO made, and the call then waits
+// until the file KOVEL_CORTE_PAUSA_SIGUE exists (the test has pulled the
+// disk out meanwhile) and answers EIO: a removal the disk made whose answer
+// was lost with it. With KOVEL_CORTE_PAUSA_DESDE=FILE, only once FILE exists.
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -203,6 +209,37 @@ void nombres(char tipo, const std::string& de, const std::string& a)
 
 } // namespace
 
+// See KOVEL_CORTE_PAUSA above: true when the removal of `ruta` was the one
+// to pause at, once the test has said to go on.
+bool pausaTrasBorrar(const char* ruta)
+{
+    static std::atomic<bool> hecha{false};
+    const char* sufijo = std::getenv("KOVEL_CORTE_PAUSA");
+    const char* aviso = std::getenv("KOVEL_CORTE_PAUSA_AVISO");
+    const char* sigue = std::getenv("KOVEL_CORTE_PAUSA_SIGUE");
+    if (!sufijo || !aviso || !sigue || hecha) return false;
+    if (const char* desde = std::getenv("KOVEL_CORTE_PAUSA_DESDE"); desde && ::access(desde, F_OK) != 0) return false;
+    Dentro d;
+    const std::string r = ruta;
+    const std::string s = sufijo;
+    if (dentro(rutaEn(AT_FDCWD, ruta)).empty() || r.size() < s.size() || r.compare(r.size() - s.size(), s.size(), s) != 0)
+        return false;
+    hecha = true;
+    const std::string carpeta = r.substr(0, r.find_last_of('/') + 1);
+    using Open = int (*)(const char*, int, ...);
+    using Fsync = int (*)(int);
+    const int fd = real<Open>("open")(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        real<Fsync>("fsync")(fd);
+        ::syncfs(fd);
+        ::close(fd);
+    }
+    const int a = real<Open>("open")(aviso, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (a >= 0) ::close(a);
+    for (int i = 0; i < 6000 && ::access(sigue, F_OK) != 0; ++i) ::usleep(20 * 1000);
+    return true;
+}
+
 extern "C" {
 
 int open(const char* p, int flags, ...)
@@ -365,7 +402,12 @@ int unlink(const char* p)
     using F = int (*)(const char*);
     static F f = real<F>("unlink");
     nombres('U', p ? p : "", "");
-    return f(p);
+    const int r = f(p);
+    if (r == 0 && p && !t_dentro && pausaTrasBorrar(p)) {
+        errno = EIO;
+        return -1;
+    }
+    return r;
 }
 
 int unlinkat(int d, const char* p, int flags)
