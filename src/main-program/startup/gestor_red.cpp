@@ -95,6 +95,19 @@ bool mismoFichero(int fd, const std::string& ruta)
 
 } // namespace
 
+// Our file, when the disk under it went and came back (a removable disk
+// plugged in again): our descriptor died with the old mount, and the file
+// at the name is another inode on another device, but it is still the one
+// our entry recorded, as its time tells.
+bool clsGestorRed::esPropioTrasMontarDeNuevo(const std::string& p_strRuta) const
+{
+    struct stat st {};
+    if (!m_entrada || (::fstat(m_fd, &st) == 0 && mismoFichero(m_fd, p_strRuta))) return false;
+    registro_puestos::Identidad anotada, presente;
+    return m_entrada->booAnterior(anotada) && registro_puestos::booIdentidadDe(p_strRuta, presente) &&
+           anotada.dispositivo != presente.dispositivo && registro_puestos::booMismaIdentidad(anotada, presente);
+}
+
 clsGestorRed::clsGestorRed(const std::string& p_strCarpetaINI)
 {
     m_carpetaUsuarios = programa::strRuta(programa::strCarpetaPrograma(), "_Usuarios");
@@ -129,7 +142,7 @@ clsGestorRed::~clsGestorRed()
         // Only our own file, removed under our own lock; then our entry,
         // which names it.
         const std::string ruta = strRutaUsuario(m_usuario);
-        if (mismoFichero(m_fd, ruta)) ::unlink(ruta.c_str());
+        if (mismoFichero(m_fd, ruta) || esPropioTrasMontarDeNuevo(ruta)) ::unlink(ruta.c_str());
         ::close(m_fd);
         m_fd = -1;
         if (m_entrada) m_entrada->Quitar();
@@ -235,7 +248,7 @@ bool clsGestorRed::booRegistrarComo(const std::string& p_strNombre, mode_t p_mod
         bool falta = false;
         const int fd = abrirYBloquear(ruta, false, falta, p_modo);
         registro_puestos::Identidad presente;
-        if (fd >= 0 && registro_puestos::booIdentidad(fd, presente) && presente == anterior && mismoFichero(fd, ruta)) {
+        if (fd >= 0 && registro_puestos::booIdentidad(fd, presente) && registro_puestos::booMismaIdentidad(anterior, presente) && mismoFichero(fd, ruta)) {
             m_fd = fd;
             m_usuario = p_strNombre;
             m_entrada = std::move(entrada);
@@ -421,7 +434,7 @@ bool clsGestorRed::booUsuarioEnLinea(const std::string& p_strUsuario)
         registro_puestos::Entrada entrada;
         registro_puestos::Identidad anterior, presente;
         if (entrada.booTomar(carpeta, p_strUsuario) && entrada.booAnterior(anterior) &&
-            registro_puestos::booIdentidad(fd, presente) && presente == anterior && mismoFichero(fd, ruta)) {
+            registro_puestos::booIdentidad(fd, presente) && registro_puestos::booMismaIdentidad(anterior, presente) && mismoFichero(fd, ruta)) {
             quitado = ::unlink(ruta.c_str()) == 0 || errno == ENOENT;
             if (quitado) entrada.Quitar();
         }

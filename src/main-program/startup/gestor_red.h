@@ -94,6 +94,7 @@ public:
 
 private:
     bool booRegistrarComo(const std::string& p_strNombre, mode_t p_modo);
+    bool esPropioTrasMontarDeNuevo(const std::string& p_strRuta) const;
     bool booConectar(bool p_booExclusivo);
     bool booOtraCopiaEnMarcha() const;
     void Desconectar();

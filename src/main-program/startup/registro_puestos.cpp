@@ -105,18 +105,22 @@ std::string leerTodo(int fd)
 bool leerIdentidad(const std::string& texto, const std::string& clave, Identidad& id)
 {
     if (texto.compare(0, clave.size(), clave) != 0) return false;
-    unsigned long long inodo = 0;
+    unsigned long long inodo = 0, dispositivo = 0;
     long long segundos = 0;
     long nanos = 0;
-    if (std::sscanf(texto.c_str() + clave.size(), "identidad=%llu %lld %ld\n", &inodo, &segundos, &nanos) != 3)
-        return false;
+    const int leidos = std::sscanf(texto.c_str() + clave.size(), "identidad=%llu %lld %ld %llu\n", &inodo, &segundos,
+                                   &nanos, &dispositivo);
+    if (leidos < 3) return false;
+    id.dispositivo = static_cast<dev_t>(dispositivo);
     id.inodo = static_cast<ino_t>(inodo);
     id.segundos = segundos;
     id.nanosegundos = nanos;
     return id.inodo != 0;
 }
 
-bool identidadDe(const std::string& ruta, Identidad& id)
+} // namespace
+
+bool booIdentidadDe(const std::string& ruta, Identidad& id)
 {
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
@@ -125,7 +129,13 @@ bool identidadDe(const std::string& ruta, Identidad& id)
     return bien;
 }
 
-} // namespace
+bool booMismaIdentidad(const Identidad& anotada, const Identidad& presente)
+{
+    if (anotada.segundos != presente.segundos || anotada.nanosegundos != presente.nanosegundos) return false;
+    // An entry of an earlier build recorded no device: its inode must match.
+    const bool otroMontaje = anotada.dispositivo != 0 && anotada.dispositivo != presente.dispositivo;
+    return otroMontaje || anotada.inodo == presente.inodo;
+}
 
 std::string strCarpeta(std::string* error)
 {
@@ -149,9 +159,7 @@ bool booIdentidad(int fd, Identidad& id)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    // Not the device: a share mounted again after a reboot may get
-    // another device number. A presence file is never written, so its
-    // time is the time it was made.
+    id.dispositivo = st.st_dev;
     id.inodo = st.st_ino;
     id.segundos = st.st_mtim.tv_sec;
     id.nanosegundos = st.st_mtim.tv_nsec;
@@ -208,7 +216,8 @@ bool Entrada::booAnotar(int fd)
     Identidad id;
     if (m_fd < 0 || !booIdentidad(fd, id)) return false;
     const std::string texto = m_clave + "identidad=" + std::to_string(static_cast<unsigned long long>(id.inodo)) +
-                              " " + std::to_string(id.segundos) + " " + std::to_string(id.nanosegundos) + "\n";
+                              " " + std::to_string(id.segundos) + " " + std::to_string(id.nanosegundos) + " " +
+                              std::to_string(static_cast<unsigned long long>(id.dispositivo)) + "\n";
     // Written in place under the lock: a reader trusts only a text that
     // begins with the key and ends its identity line, so a cut write
     // reads as no record (the file then counts as nobody's we know).
@@ -246,7 +255,8 @@ Dueno QuienLoTiene(const std::string& usuarios, const std::string& nombre)
     Dueno dueno = Dueno::Ajeno;
     Identidad anotada, presente;
     if (esEntradaValida(fd) && leerIdentidad(leerTodo(fd), clave, anotada) &&
-        identidadDe(kovel::paths::nativePath(usuarios) + "/" + nombre, presente) && anotada == presente) {
+        booIdentidadDe(kovel::paths::nativePath(usuarios) + "/" + nombre, presente) &&
+        booMismaIdentidad(anotada, presente)) {
         if (::flock(fd, LOCK_SH | LOCK_NB) == 0)
             dueno = Dueno::Terminado;
         else if (errno == EWOULDBLOCK)

@@ -37,11 +37,19 @@ std::string strCarpeta(std::string* error = nullptr);
 
 // Which file a presence file was when its run made or took it.
 struct Identidad {
+    dev_t dispositivo = 0;
     ino_t inodo = 0;
     long long segundos = 0;
     long nanosegundos = 0;
-    bool operator==(const Identidad&) const = default;
 };
+// True when `presente` is the file `anotada` recorded. A presence file is
+// never written, so its time is the time it was made; its inode tells it
+// apart on the same mount, but a disk or share mounted again (a removable
+// FUSE disk plugged back, a machine started again) gives every file another
+// device and inode, and there the time alone tells.
+bool booMismaIdentidad(const Identidad& anotada, const Identidad& presente);
+// The identity of the file at `ruta` (not followed when a link).
+bool booIdentidadDe(const std::string& ruta, Identidad& id);
 // The identity of the open file `fd`; false when it cannot be read.
 bool booIdentidad(int fd, Identidad& id);
 
