@@ -377,33 +377,39 @@ std::string readString(const fs::path& file, std::string_view section, std::stri
     return value;
 }
 
-bool write(const fs::path& file, std::string_view section, std::string_view key, std::string_view value,
-           NewFile newFile, std::string* error)
+namespace {
+
+// An entry checked and in the file's own code page, ready to be set.
+struct RawEntry {
+    std::string section, key, rawSection, rawKey, rawValue;
+};
+
+bool prepare(std::string_view section, std::string_view key, std::string_view value, RawEntry& out,
+             std::string* error)
 {
-    const std::string sec = text::trimBlanks(section);
-    const std::string k = text::trimBlanks(key);
+    out.section = text::trimBlanks(section);
+    out.key = text::trimBlanks(key);
+    const std::string& sec = out.section;
+    const std::string& k = out.key;
     if (sec.empty() || k.empty()) return fail(error, "An INI section or key name cannot be empty");
     if (hasLineBreak(sec) || hasLineBreak(k) || hasLineBreak(value))
         return fail(error, "An INI name or value cannot hold a line break");
     if (sec.find(']') != std::string::npos) return fail(error, "An INI section name cannot hold \"]\"");
     if (k.find('=') != std::string::npos || k[0] == '[' || k[0] == ';')
         return fail(error, "An INI key name cannot hold \"=\" nor start with \"[\" or \";\"");
+    return encode(sec, "section name", out.rawSection, error) && encode(k, "key name", out.rawKey, error) &&
+           encode(value, "value", out.rawValue, error);
+}
 
-    std::string rawSection, rawKey, rawValue;
-    if (!encode(sec, "section name", rawSection, error) || !encode(k, "key name", rawKey, error)
-        || !encode(value, "value", rawValue, error))
-        return false;
-
-    fs::path target;
-    WriterLock lock;
-    if (!beginChange(file, target, lock, error)) return false;
-    Document doc;
-    if (!load(target, doc, error)) return false;
-
+// Sets the entry in the document (see the file's header for where); false
+// when the file already holds it just so, and nothing changed.
+bool setEntry(Document& doc, const RawEntry& en)
+{
     const auto makeLine = [&](std::string raw) {
         Line line;
         line.raw = std::move(raw);
         line.eol = doc.eol;
+        classify(line);
         return line;
     };
     // A line that ends the file without a line ending gets one before
@@ -412,29 +418,67 @@ bool write(const fs::path& file, std::string_view section, std::string_view key,
         if (doc.lines[i].eol.empty()) doc.lines[i].eol = doc.eol;
     };
 
-    const std::size_t s = findSection(doc, sec);
+    const std::size_t s = findSection(doc, en.section);
     if (s == doc.lines.size()) {
         if (!doc.lines.empty()) endLine(doc.lines.size() - 1);
-        doc.lines.push_back(makeLine("[" + rawSection + "]"));
-        doc.lines.push_back(makeLine(rawKey + "=" + rawValue));
-        return save(target, doc, newFile, error);
+        doc.lines.push_back(makeLine("[" + en.rawSection + "]"));
+        doc.lines.push_back(makeLine(en.rawKey + "=" + en.rawValue));
+        return true;
     }
     const std::size_t end = sectionEnd(doc, s);
-    const std::size_t e = findEntry(doc, s, k);
+    const std::size_t e = findEntry(doc, s, en.key);
     if (e < end) {
         // In place, keeping the key as the file spells it.
         Line& line = doc.lines[e];
         const std::string keyAsWritten = text::trimBlanks(std::string_view(line.raw).substr(0, line.raw.find('=')));
-        line.raw = keyAsWritten + "=" + rawValue;
-        return save(target, doc, newFile, error);
+        std::string raw = keyAsWritten + "=" + en.rawValue;
+        if (raw == line.raw) return false;
+        line.raw = std::move(raw);
+        classify(line);
+        return true;
     }
     std::size_t after = s;
     for (std::size_t i = s + 1; i < end; ++i) {
         if (doc.lines[i].kind == Line::Kind::Entry) after = i;
     }
     endLine(after);
-    doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(after + 1), makeLine(rawKey + "=" + rawValue));
+    doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(after + 1),
+                     makeLine(en.rawKey + "=" + en.rawValue));
+    return true;
+}
+
+bool writeRaw(const fs::path& file, const std::vector<RawEntry>& entries, NewFile newFile, std::string* error)
+{
+    fs::path target;
+    WriterLock lock;
+    if (!beginChange(file, target, lock, error)) return false;
+    Document doc;
+    if (!load(target, doc, error)) return false;
+    bool changed = false;
+    for (const RawEntry& en : entries) changed = setEntry(doc, en) || changed;
+    // Every value there already: the file is left as it is.
+    if (!changed) return true;
+    if (onSaveForTesting) onSaveForTesting(target);
     return save(target, doc, newFile, error);
+}
+
+} // namespace
+
+bool write(const fs::path& file, std::string_view section, std::string_view key, std::string_view value,
+           NewFile newFile, std::string* error)
+{
+    std::vector<RawEntry> one(1);
+    if (!prepare(section, key, value, one.front(), error)) return false;
+    return writeRaw(file, one, newFile, error);
+}
+
+bool writeEntries(const fs::path& file, const std::vector<Entry>& entries, NewFile newFile, std::string* error)
+{
+    std::vector<RawEntry> raw(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!prepare(entries[i].section, entries[i].key, entries[i].value, raw[i], error)) return false;
+    if (raw.empty()) return true;
+    return writeRaw(file, raw, newFile, error);
 }
 
 namespace {
@@ -467,6 +511,7 @@ bool removeLines(const fs::path& file, std::string_view section, std::string* er
     }
     if (!changed) return true;
     doc.lines = std::move(kept);
+    if (onSaveForTesting) onSaveForTesting(target);
     return save(target, doc, NewFile::Normal, error);
 }
 
