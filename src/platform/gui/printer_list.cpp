@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <unistd.h>
 
@@ -33,6 +34,8 @@ bool sameName(const std::string& a, const std::string& b)
 struct PendingPdfs {
     std::mutex lock;
     std::map<std::string, std::pair<std::unique_ptr<files::NewFile>, std::string>> files;   // and the document
+    bool deferred = false;             // folders flushed by syncPdfFolders()
+    std::set<std::string> unsynced;    // the folders of names not flushed yet
 };
 
 PendingPdfs& pending()
@@ -217,6 +220,14 @@ std::string finishPdf(const std::string& written, int* error)
     }
     // Flushed once, then given the first free name: a name another job
     // took meanwhile is never replaced, the next number is taken instead.
+    // In a run that flushes its folders at its end, the folder is noted.
+    {
+        std::lock_guard<std::mutex> guard(pending().lock);
+        if (pending().deferred) {
+            file->setFolderSync(false);
+            pending().unsynced.insert(std::filesystem::path(written).parent_path().string());
+        }
+    }
     int failure = 0;
     const std::string path = takeName(&failure, documentName, [&](const std::string& candidate) {
         return file->finishAs(candidate, false) ? 0 : (errno != 0 ? errno : EIO);
@@ -224,6 +235,26 @@ std::string finishPdf(const std::string& written, int* error)
     if (path.empty() && error)
         *error = failure;
     return path;
+}
+
+void deferFolderSyncs(bool defer)
+{
+    std::lock_guard<std::mutex> guard(pending().lock);
+    pending().deferred = defer;
+}
+
+bool syncPdfFolders(std::string* error)
+{
+    std::set<std::string> folders;
+    {
+        std::lock_guard<std::mutex> guard(pending().lock);
+        folders.swap(pending().unsynced);
+        pending().deferred = false;
+    }
+    bool ok = true;
+    for (const std::string& folder : folders)
+        ok = files::syncFolder(folder, ok ? error : nullptr) && ok;
+    return ok;
 }
 
 void discardPdf(const std::string& written)

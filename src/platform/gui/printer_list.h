@@ -55,6 +55,15 @@ std::string newPdfPath(int* error = nullptr, const std::string& documentName = {
 // next "PDF" job of a run in that folder removes.
 std::string finishPdf(const std::string& written, int* error = nullptr);
 void discardPdf(const std::string& written);
+// A run of many documents (the print module's paper run) has finishPdf
+// flush each PDF but not its folder, once deferFolderSyncs(true) is asked;
+// syncPdfFolders() then flushes, once, every folder a PDF was named in
+// since, so that all those names last, and ends the deferral. The run
+// calls it before anything that counts on its PDFs is written (the entries
+// the stamp follows). False, with the reason, when a folder cannot be
+// flushed.
+void deferFolderSyncs(bool defer);
+bool syncPdfFolders(std::string* error = nullptr);
 // The name a document's PDF file takes (see newPdfPath), without folder,
 // number or extension.
 std::string pdfBaseName(const std::string& documentName);
