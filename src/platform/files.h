@@ -184,7 +184,7 @@ public:
     // Removes the temporary (nothing once named).
     void discard();
 
-    // Without it, finish() leaves the folder unflushed: for a run of many
+    // With false, finish() leaves the folder unflushed: for a run of many
     // files in one folder whose names need last only once all are there,
     // and which flushes the folder once (syncFolder) before anything counts
     // on them. The file itself is still flushed before it is named.
