@@ -27,8 +27,13 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using kovel::Collection;
 using kovel::CollectionPtr;
@@ -49,18 +54,84 @@ constexpr std::int32_t kVersionMenor = 0;
 // The user's rows: the documents and their persons.
 constexpr const char* kTablasUsuario[] = {"REQUERIMIENTO", "RECTIFICACION", "RECURSO", "PERSONAS"};
 
-bool booCopiarPrivada(const std::string& p_strOrigen, const std::string& p_strDestino)
+// A private copy of the shipped database at `p_strDestino`, written whole
+// under a temporary name and only then named: a cut never leaves a part of
+// it under its name. With `p_booReemplazar` a file there is replaced (one
+// that is no database).
+bool booCopiarPrivada(const std::string& p_strOrigen, const std::string& p_strDestino, bool p_booReemplazar = false)
 {
-    std::error_code ec;
     // Its own folder only: the data folder is made at the start, never
     // again (a disk gone is not given a new one).
     ::mkdir(fs::path(p_strDestino).parent_path().c_str(), 0700);
-    if (!fs::copy_file(p_strOrigen, p_strDestino, fs::copy_options::none, ec)) {
-        kovel::showInformation("Base de datos de documentos anexos",
-                               "No se pudo crear '" + p_strDestino + "': " + ec.message());
+    std::string error;
+    kovel::files::NewFile copia;
+    bool bien = copia.begin(p_strDestino, 0600, &error);
+    const int origen = bien ? kovel::files::openFile(p_strOrigen, O_RDONLY, 0, &error) : -1;
+    bien = bien && origen >= 0;
+    std::vector<char> bloque(1 << 16);
+    while (bien) {
+        const ssize_t n = ::read(origen, bloque.data(), bloque.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n < 0) error = kovel::files::failureText(errno, p_strOrigen);
+            bien = n == 0;
+            break;
+        }
+        for (ssize_t hechos = 0; bien && hechos < n;) {
+            const ssize_t w = ::write(copia.fd(), bloque.data() + hechos, static_cast<std::size_t>(n - hechos));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                error = kovel::files::failureText(w < 0 ? errno : ENOSPC, p_strDestino);
+                bien = false;
+            } else {
+                hechos += w;
+            }
+        }
+    }
+    if (origen >= 0) ::close(origen);
+    if (bien) bien = copia.finish(p_booReemplazar, &error);
+    if (!bien) {
+        kovel::showInformation("Base de datos de documentos anexos", "No se pudo crear '" + p_strDestino + "': " + error);
         return false;
     }
     return kovel::files::shareFile(p_strDestino, 0600);
+}
+
+// What stands at the user's copy: nothing, a database (its header read),
+// something else (empty, or no database: a copy a cut left before copies
+// were made whole), or a file that cannot be read (why in `p_strError`).
+enum class EstadoCopia { Ninguna, Base, NoBase, Ilegible };
+
+EstadoCopia estadoCopia(const std::string& p_strRuta, std::string& p_strError)
+{
+    struct stat st {};
+    if (::lstat(p_strRuta.c_str(), &st) != 0) {
+        if (errno == ENOENT) return EstadoCopia::Ninguna;
+        p_strError = kovel::files::failureText(errno, p_strRuta);
+        return EstadoCopia::Ilegible;
+    }
+    const int fd = kovel::files::openFile(p_strRuta, O_RDONLY | O_NONBLOCK, 0, &p_strError);
+    if (fd < 0) return EstadoCopia::Ilegible;
+    static constexpr char kCabecera[] = "SQLite format 3";   // and its final zero: 16 bytes
+    char leida[sizeof kCabecera] = {};
+    ssize_t n;
+    do n = ::pread(fd, leida, sizeof leida, 0);
+    while (n < 0 && errno == EINTR);
+    const int e = errno;
+    struct stat abierta {};
+    const bool regular = ::fstat(fd, &abierta) == 0 && S_ISREG(abierta.st_mode);
+    ::close(fd);
+    if (!regular) {
+        p_strError = kovel::files::failureText(EISDIR, p_strRuta);
+        return EstadoCopia::Ilegible;
+    }
+    if (n < 0) {
+        p_strError = kovel::files::failureText(e, p_strRuta);
+        return EstadoCopia::Ilegible;
+    }
+    return n == static_cast<ssize_t>(sizeof leida) && std::memcmp(leida, kCabecera, sizeof leida) == 0
+               ? EstadoCopia::Base
+               : EstadoCopia::NoBase;
 }
 
 } // namespace
@@ -87,7 +158,17 @@ bool booPrepararBDUsuario()
         kovel::showInformation("Base de datos de documentos anexos", "No se encuentra '" + instalada + "'.");
         return false;
     }
-    if (!fs::exists(usuario, ec)) return booCopiarPrivada(instalada, usuario);
+    // A copy that is empty or no database (one a cut left) is made again;
+    // one that cannot be read is named with its cause and left as it is.
+    std::string porque;
+    switch (estadoCopia(usuario, porque)) {
+    case EstadoCopia::Ninguna: return booCopiarPrivada(instalada, usuario);
+    case EstadoCopia::NoBase: return booCopiarPrivada(instalada, usuario, true);
+    case EstadoCopia::Ilegible:
+        kovel::showInformation("Base de datos de documentos anexos", "No se puede leer '" + usuario + "': " + porque);
+        return false;
+    case EstadoCopia::Base: break;
+    }
     ClsConversionBD conversion;
     if (conversion.lngVersionBD(instalada) <= conversion.lngVersionBD(usuario)) return true;
     // A newer design: the user's rows move into a fresh copy of it, which

@@ -91,7 +91,7 @@ void EscribirINIExigido(const std::string& p_strFichero, const std::vector<Valor
     std::vector<kovel::ini::Entry> entradas;
     for (const ValorINI& v : p_colValores) entradas.push_back({v.strSeccion, v.strClave, v.strValor});
     std::string error;
-    if (!kovel::ini::write(kovel::paths::nativePath(p_strFichero), entradas, kovel::ini::NewFile::Normal, &error))
+    if (!kovel::ini::writeEntries(kovel::paths::nativePath(p_strFichero), entradas, kovel::ini::NewFile::Normal, &error))
         throw kovel::RuntimeError(kovel::err::PathFileAccess, error);
 }
 

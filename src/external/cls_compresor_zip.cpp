@@ -300,6 +300,39 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
     return true;
 }
 
+bool clsCompresorZip::booComprimirEn(int p_intFichero, const std::string& p_strFile)
+{
+    strError.clear();
+    std::vector<std::string> rutas;
+    while (m_colFiles->count() > 0) {
+        const std::string ruta = kovel::text::trim(m_colFiles->item(1).toText());
+        m_colFiles->remove(1);
+        if (!ruta.empty())
+            rutas.push_back(ruta);
+    }
+    if (rutas.empty() || p_intFichero < 0)
+        return false;
+    std::set<std::string> nombres;
+    for (const auto& r : rutas)
+        if (!nombres.insert(nombreDe(r)).second)
+            return false;
+    const LibZip* lz = kovel::externo::zip::funciones(strError);
+    if (!lz)
+        return false;
+    zip_source_t* hecho = archivoEnMemoria(*lz, rutas, strPassword, strError);
+    if (!hecho)
+        return false;
+    int error = ::ftruncate(p_intFichero, 0) == 0 && ::lseek(p_intFichero, 0, SEEK_SET) == 0 ? 0 : errno;
+    if (error == 0)
+        error = escribirArchivo(*lz, hecho, p_intFichero);
+    lz->source_free(hecho);
+    if (error != 0) {
+        strError = motivoFichero(error > 0 ? error : EIO, kovel::paths::nativePath(kovel::text::trim(p_strFile)));
+        return false;
+    }
+    return true;
+}
+
 bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino)
 {
     m_colFiles = kovel::Collection::create();

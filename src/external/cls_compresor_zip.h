@@ -59,6 +59,10 @@ public:
     // from the file opened once, and the archive, made in memory, is written
     // piece by piece.
     bool booComprimir(const std::string& p_strFile);
+    // The same archive written into the open file `p_intFichero` (emptied
+    // first) rather than at a path: a file its caller holds and names once
+    // it is whole. `p_strFile` names it in the reasons of a failure only.
+    bool booComprimirEn(int p_intFichero, const std::string& p_strFile);
     // Extracts every entry into the existing folder; replaces colFiles with
     // the entry names.
     bool booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino);

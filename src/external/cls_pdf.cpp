@@ -113,11 +113,10 @@ bool leerFichero(const std::string& rutaNativa, std::string& bytes)
 // Writes a private (0600) copy of a file; errors are ignored by the callers.
 void copiaPrivada(const std::string& origen, const std::string& destino)
 {
-    std::ifstream in(nativaPdf(origen), std::ios::binary);
-    if (!in || !kovel::files::createPrivateFile(destino))
-        return;
-    std::ofstream out(destino, std::ios::binary | std::ios::trunc);
-    out << in.rdbuf();
+    // Whole under its name, or the earlier copy.
+    std::string bytes;
+    if (leerFichero(nativaPdf(origen), bytes))
+        kovel::files::writeFileAtomically(destino, bytes, 0600);
 }
 
 } // namespace

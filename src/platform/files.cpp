@@ -729,7 +729,7 @@ bool NewFile::finishAs(const std::string& target, bool replace, std::string* err
     }
     stepDone(NewFileStep::Named, target);
     m_temp.clear();
-    if (m_durable) {
+    if (m_durable && m_folderSync) {
         syncFolder(m_folder);
         stepDone(NewFileStep::FolderSynced, target);
     }
@@ -782,6 +782,18 @@ bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t
         return failErrno(error, e, path);
     }
     return out.finish(true, error);
+}
+
+bool syncFolder(const std::string& folder, std::string* error)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return failErrno(error, errno, folder);
+    // A file system that cannot flush a folder (EINVAL) keeps no such
+    // promise to break.
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    const int e = errno;
+    ::close(fd);
+    return ok || failErrno(error, e, folder);
 }
 
 } // namespace kovel::files

@@ -184,12 +184,25 @@ public:
     // Removes the temporary (nothing once named).
     void discard();
 
+    // With false, finish() leaves the folder unflushed: for a run of many
+    // files in one folder whose names need last only once all are there,
+    // and which flushes the folder once (syncFolder) before anything counts
+    // on them. The file itself is still flushed before it is named.
+    void setFolderSync(bool sync) { m_folderSync = sync; }
+
 private:
     std::string m_path, m_temp, m_tempName;
     int m_fd = -1;
     int m_folder = -1;
     bool m_durable = true, m_working = false, m_synced = false;
+
+    bool m_folderSync = true;
 };
+
+// Flushes the folder `folder` to disk, so that the names given in it last
+// a power cut. False with the reason when the folder cannot be opened or
+// flushed.
+bool syncFolder(const std::string& folder, std::string* error = nullptr);
 
 // Removes from `folder` the temporaries NewFile makes for names that match
 // `pattern` (a wildcard pattern as matchesPattern takes it, "*.MDB" say)

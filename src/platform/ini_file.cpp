@@ -379,13 +379,13 @@ std::string readString(const fs::path& file, std::string_view section, std::stri
 
 namespace {
 
-// One entry's checks and its Windows-1252 form, before the file is touched.
-struct EncodedEntry {
+// An entry checked and in the file's own code page, ready to be set.
+struct RawEntry {
     std::string section, key, rawSection, rawKey, rawValue;
 };
 
-bool encodeEntry(std::string_view section, std::string_view key, std::string_view value, EncodedEntry& out,
-                 std::string* error)
+bool prepare(std::string_view section, std::string_view key, std::string_view value, RawEntry& out,
+             std::string* error)
 {
     out.section = text::trimBlanks(section);
     out.key = text::trimBlanks(key);
@@ -397,12 +397,13 @@ bool encodeEntry(std::string_view section, std::string_view key, std::string_vie
     if (sec.find(']') != std::string::npos) return fail(error, "An INI section name cannot hold \"]\"");
     if (k.find('=') != std::string::npos || k[0] == '[' || k[0] == ';')
         return fail(error, "An INI key name cannot hold \"=\" nor start with \"[\" or \";\"");
-    return encode(sec, "section name", out.rawSection, error) && encode(k, "key name", out.rawKey, error)
-           && encode(value, "value", out.rawValue, error);
+    return encode(sec, "section name", out.rawSection, error) && encode(k, "key name", out.rawKey, error) &&
+           encode(value, "value", out.rawValue, error);
 }
 
-// The entry set in the document as a write of it alone would set it.
-void applyEntry(Document& doc, const EncodedEntry& entry)
+// Sets the entry in the document (see the file's header for where); false
+// when the file already holds it just so, and nothing changed.
+bool setEntry(Document& doc, const RawEntry& en)
 {
     const auto makeLine = [&](std::string raw) {
         Line line;
@@ -417,22 +418,24 @@ void applyEntry(Document& doc, const EncodedEntry& entry)
         if (doc.lines[i].eol.empty()) doc.lines[i].eol = doc.eol;
     };
 
-    const std::size_t s = findSection(doc, entry.section);
+    const std::size_t s = findSection(doc, en.section);
     if (s == doc.lines.size()) {
         if (!doc.lines.empty()) endLine(doc.lines.size() - 1);
-        doc.lines.push_back(makeLine("[" + entry.rawSection + "]"));
-        doc.lines.push_back(makeLine(entry.rawKey + "=" + entry.rawValue));
-        return;
+        doc.lines.push_back(makeLine("[" + en.rawSection + "]"));
+        doc.lines.push_back(makeLine(en.rawKey + "=" + en.rawValue));
+        return true;
     }
     const std::size_t end = sectionEnd(doc, s);
-    const std::size_t e = findEntry(doc, s, entry.key);
+    const std::size_t e = findEntry(doc, s, en.key);
     if (e < end) {
         // In place, keeping the key as the file spells it.
         Line& line = doc.lines[e];
         const std::string keyAsWritten = text::trimBlanks(std::string_view(line.raw).substr(0, line.raw.find('=')));
-        line.raw = keyAsWritten + "=" + entry.rawValue;
+        std::string raw = keyAsWritten + "=" + en.rawValue;
+        if (raw == line.raw) return false;
+        line.raw = std::move(raw);
         classify(line);
-        return;
+        return true;
     }
     std::size_t after = s;
     for (std::size_t i = s + 1; i < end; ++i) {
@@ -440,7 +443,23 @@ void applyEntry(Document& doc, const EncodedEntry& entry)
     }
     endLine(after);
     doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(after + 1),
-                     makeLine(entry.rawKey + "=" + entry.rawValue));
+                     makeLine(en.rawKey + "=" + en.rawValue));
+    return true;
+}
+
+bool writeRaw(const fs::path& file, const std::vector<RawEntry>& entries, NewFile newFile, std::string* error)
+{
+    fs::path target;
+    WriterLock lock;
+    if (!beginChange(file, target, lock, error)) return false;
+    Document doc;
+    if (!load(target, doc, error)) return false;
+    bool changed = false;
+    for (const RawEntry& en : entries) changed = setEntry(doc, en) || changed;
+    // Every value there already: the file is left as it is.
+    if (!changed) return true;
+    if (onSaveForTesting) onSaveForTesting(target);
+    return save(target, doc, newFile, error);
 }
 
 } // namespace
@@ -448,23 +467,18 @@ void applyEntry(Document& doc, const EncodedEntry& entry)
 bool write(const fs::path& file, std::string_view section, std::string_view key, std::string_view value,
            NewFile newFile, std::string* error)
 {
-    return write(file, {Entry{std::string(section), std::string(key), std::string(value)}}, newFile, error);
+    std::vector<RawEntry> one(1);
+    if (!prepare(section, key, value, one.front(), error)) return false;
+    return writeRaw(file, one, newFile, error);
 }
 
-bool write(const fs::path& file, const std::vector<Entry>& entries, NewFile newFile, std::string* error)
+bool writeEntries(const fs::path& file, const std::vector<Entry>& entries, NewFile newFile, std::string* error)
 {
-    std::vector<EncodedEntry> encoded(entries.size());
+    std::vector<RawEntry> raw(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (!encodeEntry(entries[i].section, entries[i].key, entries[i].value, encoded[i], error)) return false;
-    if (encoded.empty()) return true;
-
-    fs::path target;
-    WriterLock lock;
-    if (!beginChange(file, target, lock, error)) return false;
-    Document doc;
-    if (!load(target, doc, error)) return false;
-    for (const EncodedEntry& entry : encoded) applyEntry(doc, entry);
-    return save(target, doc, newFile, error);
+        if (!prepare(entries[i].section, entries[i].key, entries[i].value, raw[i], error)) return false;
+    if (raw.empty()) return true;
+    return writeRaw(file, raw, newFile, error);
 }
 
 namespace {
@@ -497,6 +511,7 @@ bool removeLines(const fs::path& file, std::string_view section, std::string* er
     }
     if (!changed) return true;
     doc.lines = std::move(kept);
+    if (onSaveForTesting) onSaveForTesting(target);
     return save(target, doc, NewFile::Normal, error);
 }
 

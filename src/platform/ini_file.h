@@ -43,21 +43,21 @@ std::string readString(const std::filesystem::path& file, std::string_view secti
                        std::string_view defaultValue);
 
 // Sets `key` in `section` to `value`, creating the file and the section when
-// they are missing.
+// they are missing. A value the file holds already, as it would be
+// written, leaves the file untouched: no rewrite, no flush.
 bool write(const std::filesystem::path& file, std::string_view section, std::string_view key,
            std::string_view value, NewFile newFile = NewFile::Normal, std::string* error = nullptr);
 
-// Several keys set in one write, in order, each as a write of it alone would
-// set it: the file holds all of them or none (settings that only make sense
-// together, such as an installation's kind and its folder). Nothing is
-// written when any entry would be refused.
+// One entry of writeEntries().
 struct Entry {
-    std::string section;
-    std::string key;
-    std::string value;
+    std::string section, key, value;
 };
-bool write(const std::filesystem::path& file, const std::vector<Entry>& entries, NewFile newFile = NewFile::Normal,
-           std::string* error = nullptr);
+// What one step saves, in one change of the file: every entry set as
+// write() sets it, one after another, then the file rewritten once, and
+// only when some value changed. An entry the file could not hold refuses
+// them all, leaving the file as it was.
+bool writeEntries(const std::filesystem::path& file, const std::vector<Entry>& entries,
+                  NewFile newFile = NewFile::Normal, std::string* error = nullptr);
 
 // Removes the key from the section, or the section with all its lines. A key,
 // section or file that is not there is already removed: true.
@@ -81,5 +81,9 @@ bool readSection(const std::filesystem::path& file, std::string_view section,
 // still write is never deleted (a writer holding it and the next one would
 // lock two different files). A lock file that is not there is removed.
 bool removeLockFile(const std::filesystem::path& file, std::string* error = nullptr);
+
+// For the tests that count rewrites: told of every rewrite of an INI file,
+// before it is written. Empty in the program.
+inline void (*onSaveForTesting)(const std::filesystem::path& file) = nullptr;
 
 } // namespace kovel::ini

@@ -45,6 +45,11 @@ public:
     std::string strCodigoError;
     // The plain copy of the finished file: ZEVNET.TXT in the data folder.
     std::string strZEVNET;
+    // When not -1, the finished file goes into this open file (a run's
+    // temporary, which its holder names over the path once the run is
+    // whole) and never to the path, which then only names it to the user;
+    // nothing at the path is removed.
+    int intFicheroDestino = -1;
     // The clock of FCREAC and HCREAC (tests fix it).
     std::function<kovel::Date()> reloj = [] { return kovel::Date::now(); };
 

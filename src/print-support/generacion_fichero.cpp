@@ -13,6 +13,8 @@
 #include "printing/fun_imagen.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <optional>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -124,6 +126,33 @@ void clsGestor_XML::CopiarFichero(const std::string& origen, const std::string& 
     if (ok)
         kovel::files::writeFileAtomically(destino, bytes, 0600);
 }
+
+namespace {
+
+// The bytes of `origen` into the open file `fd`, emptied first.
+bool booCopiarEn(const std::string& origen, int fd)
+{
+    std::FILE* in = std::fopen(origen.c_str(), "rb");
+    if (!in)
+        return false;
+    bool ok = ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0;
+    char buf[65536];
+    std::size_t n;
+    while (ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        for (std::size_t hechos = 0; ok && hechos < n;) {
+            const ssize_t w = ::write(fd, buf + hechos, n - hechos);
+            if (w < 0 && errno == EINTR)
+                continue;
+            ok = w > 0;
+            if (ok)
+                hechos += static_cast<std::size_t>(w);
+        }
+    ok = ok && !std::ferror(in);
+    std::fclose(in);
+    return ok;
+}
+
+} // namespace
 
 void clsGestor_XML::BorrarFicherosImpresos()
 {
@@ -347,12 +376,16 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
                 // asked: a disk through FUSE (exFAT, NTFS) shows every folder
                 // open to all while only its user reaches it.
                 zip.AddFile(terminado);
-                if (!zip.booComprimir(p_strFicNet)) {
+                if (!(intFicheroDestino >= 0 ? zip.booComprimirEn(intFicheroDestino, p_strFicNet)
+                                             : zip.booComprimir(p_strFicNet))) {
                     kovel::showInformation("Crear Fichero", zip.strError.empty()
                                                                 ? std::string("Error al comprimir fichero")
                                                                 : "Error al comprimir fichero\r\n\r\n" + zip.strError);
                     fallo = true;
                 }
+            } else if (intFicheroDestino >= 0) {
+                if (!booCopiarEn(terminado, intFicheroDestino))
+                    throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se pudo crear '" + p_strFicNet + "'.");
             } else {
                 CopiarFichero(terminado, p_strFicNet);
             }
@@ -366,12 +399,19 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
     // filing that never failed for its size.
     if (!fallo && trap.ok())
         trap.step("Crear fichero", [&] {
-            const auto tamano = kovel::files::fileLength(p_strFicNet);
+            struct stat hecho {};
+            const auto tamano = intFicheroDestino >= 0
+                                    ? (::fstat(intFicheroDestino, &hecho) == 0
+                                           ? std::optional<std::int64_t>(hecho.st_size)
+                                           : std::nullopt)
+                                    : kovel::files::fileLength(p_strFicNet);
             if (!tamano)
                 throw kovel::RuntimeError(kovel::err::FileNotFound, "No se encuentra '" + p_strFicNet + "'.");
             if (*tamano > lngMaxTamaño) {
                 strCodigoError = "E2";
-                ::unlink(p_strFicNet.c_str());
+                // The run's temporary goes with its holder.
+                if (intFicheroDestino < 0)
+                    ::unlink(p_strFicNet.c_str());
                 fallo = true;
             }
         });

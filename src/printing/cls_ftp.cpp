@@ -138,9 +138,12 @@ void clsFTP::GuardarInformeErrores(const std::string& p_strFichero)
     const std::string fichero = text::trim(p_strFichero).empty()
                                     ? kovel::paths::dataFolder() + "/FTP_ERR.TXT"
                                     : kovel::paths::nativePath(text::trim(p_strFichero));
-    if (!kovel::files::createPrivateFile(fichero))
-        return;
-    std::ofstream salida(fichero, std::ios::binary | std::ios::trunc);
+    // Whole under its name or the earlier report: a report cut in the
+    // middle would read as one with fewer failures.
+    std::string texto;
     for (const auto& linea : m_colInforme)
-        salida << linea << "\r\n";
+        texto += linea + "\r\n";
+    std::string error;
+    if (!kovel::files::writeFileAtomically(fichero, texto, 0600, &error))
+        kovel::showInformation("Guardar Informe de Errores", "No se pudo escribir '" + fichero + "': " + error);
 }

@@ -11,6 +11,7 @@
 #include "messages/gestor_mensajes.h"
 #include "objects/gestor_objetos.h"
 #include "printing/procesador_impresion.h"
+#include "platform/files.h"
 #include "platform/testing/scratch_folder.h"
 #include "platform/value.h"
 
@@ -20,6 +21,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 using kovel::Collection;
 using kovel::CollectionPtr;
@@ -78,6 +81,68 @@ TEST_F(ArranqueAdjuntos, TheUsersCopyIsNeverOverwrittenAndANewerDesignCarriesIts
               "12345678Z");
     EXPECT_EQ(kovel::testing::scalar(*bd, "SELECT MAX(NUMERO) FROM T_VERSION").toText(), siguiente);
     EXPECT_EQ(kovel::testing::fileMode(strRutaBDUsuario()), 0600u);
+}
+
+TEST_F(ArranqueAdjuntos, TheFirstCopyIsNeverPartlyUnderItsNameAndACutOneIsMadeAgain)
+{
+    // At every step of the first copy the user's name holds nothing or
+    // the whole database.
+    const std::string usuario = strRutaBDUsuario();
+    const std::string entera = kovel::testing::readFile(instalacion / "_DA/ZE09.MDB");
+    static std::vector<std::string>* vistos = nullptr;
+    std::vector<std::string> estados;
+    vistos = &estados;
+    static std::string ruta;
+    ruta = usuario;
+    kovel::files::testing::onNewFileStep = [](kovel::files::NewFileStep, const std::string&) {
+        vistos->push_back(fs::exists(ruta) ? kovel::testing::readFile(ruta) : std::string("-"));
+    };
+    clsRequerimiento doc;
+    const bool arrancado = arrancar(doc);
+    kovel::files::testing::onNewFileStep = nullptr;
+    ASSERT_TRUE(arrancado);
+    Finalizar();
+    ASSERT_FALSE(estados.empty());
+    for (const std::string& e : estados) EXPECT_TRUE(e == "-" || e == entera) << e.size() << " bytes";
+
+    // A copy a cut left (empty, or a part without the database's header)
+    // is made again; one that cannot be read is named and left alone.
+    struct Caso {
+        const char* nombre;
+        std::function<void()> dejar;
+        bool arranca;
+    };
+    const Caso casos[] = {
+        {"empty", [&] { std::ofstream(usuario, std::ios::trunc); }, true},
+        {"a part without the header", [&] { std::ofstream(usuario, std::ios::trunc) << std::string(4096, '\0'); }, true},
+        {"a part of the header", [&] { std::ofstream(usuario, std::ios::trunc) << "SQLite for"; }, true},
+        {"a folder", [&] { fs::create_directories(usuario + "/dentro"); }, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::error_code ec;
+        fs::remove_all(usuario, ec);
+        c.dejar();
+        cajas.clear();
+        clsRequerimiento otro;
+        otro.strBDProgramaAyuda = rutaLectura;
+        EXPECT_EQ(booInicializar(false, otro.tipo().strCodigo, "C", otro), c.arranca);
+        Finalizar();
+        if (c.arranca) {
+            EXPECT_TRUE(cajas.boxes().empty());
+            EXPECT_EQ(kovel::testing::readFile(usuario), entera);
+            EXPECT_EQ(kovel::testing::fileMode(usuario), 0600u);
+        } else {
+            ASSERT_FALSE(cajas.boxes().empty());
+            EXPECT_NE(cajas.boxes().front().text.find(usuario), std::string::npos) << cajas.boxes().front().text;
+            EXPECT_NE(cajas.boxes().front().text.find("Path/File access error"), std::string::npos)
+                << cajas.boxes().front().text;
+            EXPECT_TRUE(fs::exists(usuario + "/dentro"));
+        }
+        // Nothing of the copy is left beside it.
+        for (const auto& f : fs::directory_iterator(fs::path(usuario).parent_path()))
+            EXPECT_EQ(f.path().filename().string().rfind("ZE09.MDB.", 0), std::string::npos) << f.path();
+    }
 }
 
 TEST_F(ArranqueAdjuntos, EachFailingStepOpensNoWindowAndTheNextShowStartsClean)

@@ -11,6 +11,7 @@
 #include "platform/date.h"
 #include "platform/error_trap.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
@@ -804,18 +805,21 @@ void clsListView::guardarConfiguracion(std::string& p_strFichero, Edicion p_edic
             p_strFichero = strFicheroConfiguracion;
         QTreeWidget* t = control();
         const std::string lista = strSeccionLista();
+        // The list's layout in one change of the file, and none when the
+        // file holds it already.
+        std::vector<kovel::ini::Entry> valores;
         if (p_edicion == Edicion::Actual) {
             const bool orden = ordenado(t);
-            ZEG_FINI::booEscribirINI(p_strFichero, lista, "Sorted", orden ? "S" : "N");
+            valores.push_back({lista, "Sorted", orden ? "S" : "N"});
             if (orden) {
-                ZEG_FINI::booEscribirINI(p_strFichero, lista, "SortKey", std::to_string(claveOrden(t)));
-                ZEG_FINI::booEscribirINI(p_strFichero, lista, "SortOrder", std::to_string(sentidoOrden(t)));
+                valores.push_back({lista, "SortKey", std::to_string(claveOrden(t))});
+                valores.push_back({lista, "SortOrder", std::to_string(sentidoOrden(t))});
             }
         }
-        ZEG_FINI::booEscribirINI(p_strFichero, lista, "Columnas", std::to_string(t->columnCount()));
+        valores.push_back({lista, "Columnas", std::to_string(t->columnCount())});
         for (int c = 0; c < t->columnCount(); ++c)
-            ZEG_FINI::booEscribirINI(p_strFichero, strSeccionColumna(c + 1), "Ancho",
-                                     std::to_string(t->columnWidth(c)));
+            valores.push_back({strSeccionColumna(c + 1), "Ancho", std::to_string(t->columnWidth(c))});
+        kovel::ini::writeEntries(kovel::paths::nativePath(p_strFichero), valores);
     });
 }
 

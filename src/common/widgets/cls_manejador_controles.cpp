@@ -266,6 +266,18 @@ std::string clsManejadorControles::strLeerINI(const std::string& p_strFichero, c
     return resultado;
 }
 
+void clsManejadorControles::EscribirINI(const std::string& p_strFichero,
+                                        const std::vector<kovel::ini::Entry>& p_colValores) const
+{
+    // All in one change of the file. When that is refused (a value the
+    // file cannot hold refuses them all), one by one: each value that
+    // cannot be written is said, and the others are written.
+    if (kovel::ini::writeEntries(kovel::paths::nativePath(p_strFichero), p_colValores,
+                                 kovel::ini::NewFile::Private))
+        return;
+    for (const kovel::ini::Entry& e : p_colValores) EscribirINI(p_strFichero, e.section, e.key, e.value);
+}
+
 void clsManejadorControles::EscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion,
                                         const std::string& p_strClave, const std::string& p_strValor) const
 {
@@ -318,14 +330,18 @@ void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form, const std
 void clsManejadorControles::GuardarControlesConMemoria(QWidget* p_Form, const std::string& p_strFicheroConfiguracion)
 {
     const char* titulo = "Guardar Controles con Memoria";
+    // Every control's value in one change of the file, and none when the
+    // file holds them all already.
+    std::vector<kovel::ini::Entry> valores;
     RecorrerControlesConMemoria(p_Form, p_strFicheroConfiguracion, titulo,
                                 [&](ErrorTrap& trap, QWidget* control, const std::string& seccion,
                                     const std::string& variable, std::string& valor) {
                                     // When the control's value cannot be read, the value read
                                     // from the file goes back unchanged.
                                     trap.step(titulo, [&] { valor = controls::value(control); });
-                                    EscribirINI(p_strFicheroConfiguracion, seccion, variable, valor);
+                                    valores.push_back({seccion, variable, valor});
                                 });
+    EscribirINI(p_strFicheroConfiguracion, valores);
 }
 
 void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form)

@@ -36,12 +36,14 @@
 
 #include "common/mini_ges_obj.h"
 #include "platform/collection.h"
+#include "platform/ini_file.h"
 
 #include <QPointer>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -108,6 +110,7 @@ private:
                            const std::string& p_strClave, const std::string& p_strDefecto) const;
     void EscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion, const std::string& p_strClave,
                      const std::string& p_strValor) const;
+    void EscribirINI(const std::string& p_strFichero, const std::vector<kovel::ini::Entry>& p_colValores) const;
     // Walks the controls with memory: reads each one's record and the value
     // its settings file holds, finds the control in the form and, while
     // nothing in the call has failed, hands them to `aplicar`.

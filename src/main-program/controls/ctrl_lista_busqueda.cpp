@@ -323,14 +323,18 @@ void ctrlLista::setOrden(CollectionPtr p_colOrden)
         INI_intEscribirString(m_strFicheroINI, seccion, "NUMEROCAMPOS", "0");
         return;
     }
-    INI_intEscribirString(m_strFicheroINI, seccion, "NUMEROCAMPOS", std::to_string(p_colOrden->count()));
+    // The whole order in one change of the file, and none when the file
+    // holds it already.
+    std::vector<kovel::ini::Entry> valores{{seccion, "NUMEROCAMPOS", std::to_string(p_colOrden->count())}};
     for (int n = 1; n <= p_colOrden->count(); ++n) {
         interno::silencioso([&] {
             const CollectionPtr entrada = p_colOrden->collection(n);
-            INI_intEscribirString(m_strFicheroINI, seccion, "CAMPO_" + std::to_string(n), entrada->item(1).toText());
-            INI_intEscribirString(m_strFicheroINI, seccion, "ORDEN_" + std::to_string(n), entrada->item(2).toText());
+            const std::string campo = entrada->item(1).toText(), orden = entrada->item(2).toText();
+            valores.push_back({seccion, "CAMPO_" + std::to_string(n), campo});
+            valores.push_back({seccion, "ORDEN_" + std::to_string(n), orden});
         });
     }
+    interno::silencioso([&] { kovel::ini::writeEntries(m_strFicheroINI, valores); });
 }
 
 bool ctrlLista::booEstablecerOrden(const std::string& p_strCampo, CollectionPtr p_colOrden,

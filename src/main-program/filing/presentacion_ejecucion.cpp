@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -260,6 +261,12 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
     std::set<std::string> pdfsAntes;
     if (aPdf)
         guardado([&] { pdfsAntes = ficherosPdf(); });
+    // The internet file that stands at its path before the run: a run that
+    // does not end whole leaves it there as it was, and it is no file of
+    // this run's.
+    struct stat internetAntes {};
+    const bool habiaInternet = p_strTipo != "P" && !text::trim(ficheroInternet).empty() &&
+                               ::stat(kovel::paths::nativePath(ficheroInternet).c_str(), &internetAntes) == 0;
     bool moduloEjecutado = false;
     guardado([&] {
         // The print module's exit code is not looked at: its error file
@@ -299,7 +306,14 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
     // file it is and that it must not be uploaded.
     if (moduloEjecutado && !trap.ok() && p_strTipo != "P")
         trap.step(titulo, [&] {
-            if (!text::trim(ficheroInternet).empty() && kovel::files::exists(ficheroInternet))
+            struct stat ahora {};
+            const bool hay = !text::trim(ficheroInternet).empty() &&
+                             ::stat(kovel::paths::nativePath(ficheroInternet).c_str(), &ahora) == 0;
+            const bool elDeAntes = hay && habiaInternet && ahora.st_dev == internetAntes.st_dev &&
+                                   ahora.st_ino == internetAntes.st_ino && ahora.st_size == internetAntes.st_size &&
+                                   ahora.st_mtim.tv_sec == internetAntes.st_mtim.tv_sec &&
+                                   ahora.st_mtim.tv_nsec == internetAntes.st_mtim.tv_nsec;
+            if (hay && !elDeAntes)
                 presentacion::Avisar(titulo, 22, strIdioma(), ficheroInternet);
         });
 

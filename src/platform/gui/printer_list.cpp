@@ -16,7 +16,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <utility>
 #include <system_error>
 #include <unistd.h>
 
@@ -33,6 +39,8 @@ bool sameName(const std::string& a, const std::string& b)
 struct PendingPdfs {
     std::mutex lock;
     std::map<std::string, std::pair<std::unique_ptr<files::NewFile>, std::string>> files;   // and the document
+    bool deferred = false;             // folders flushed by syncPdfFolders()
+    std::set<std::string> unsynced;    // the folders of names not flushed yet
 };
 
 PendingPdfs& pending()
@@ -201,10 +209,119 @@ std::string newPdfPath(int* error, const std::string& documentName)
     return takeName(error, documentName, reserve);
 }
 
+namespace {
+
+// In a run that flushes its folders at its end (deferFolderSyncs), each PDF
+// is flushed and named by a thread of its own while the run goes on with
+// the next document: its name is chosen when its writer is done (the first
+// free one, none of those still being flushed), and it takes that name once
+// flushed, or the next free one if another job took it meanwhile. A
+// failure is kept for syncPdfFolders(), which waits for every PDF first.
+class Flusher {
+public:
+    ~Flusher()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+    // The name the file will take; empty, with the error number, when no
+    // free name is left.
+    std::string submit(std::unique_ptr<files::NewFile> file, const std::string& documentName, int* error)
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        int failure = 0;
+        const std::string name = takeName(&failure, documentName, [&](const std::string& candidate) {
+            struct stat st {};
+            if (m_chosen.count(candidate) || ::lstat(candidate.c_str(), &st) == 0) return EEXIST;
+            return errno == ENOENT ? 0 : errno;
+        });
+        if (name.empty()) {
+            if (error) *error = failure;
+            return name;
+        }
+        m_chosen.insert(name);
+        m_jobs.push_back({std::move(file), documentName, name});
+        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+        guard.unlock();
+        m_wake.notify_all();
+        return name;
+    }
+
+    // Waits for every PDF handed over; false with the first failure's
+    // reason when one failed.
+    bool wait(std::string* error)
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        m_idle.wait(guard, [&] { return m_jobs.empty() && !m_busy; });
+        const std::string failed = std::exchange(m_failure, std::string());
+        if (failed.empty()) return true;
+        if (error) *error = failed;
+        return false;
+    }
+
+private:
+    struct Job {
+        std::unique_ptr<files::NewFile> file;
+        std::string documentName, name;
+    };
+
+    void run()
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        for (;;) {
+            m_wake.wait(guard, [&] { return m_stop || !m_jobs.empty(); });
+            if (m_jobs.empty()) return;
+            Job job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            m_busy = true;
+            guard.unlock();
+            std::string why;
+            bool named = job.file->finishAs(job.name, false, &why);
+            if (!named && errno == EEXIST) {
+                // Taken by another job meanwhile: the next free name.
+                int failure = 0;
+                std::lock_guard<std::mutex> names(m_lock);
+                named = !takeName(&failure, job.documentName, [&](const std::string& candidate) {
+                            if (m_chosen.count(candidate) && candidate != job.name) return EEXIST;
+                            return job.file->finishAs(candidate, false, &why) ? 0 : (errno != 0 ? errno : EIO);
+                        }).empty();
+            }
+            job.file.reset();
+            guard.lock();
+            m_chosen.erase(job.name);
+            if (!named && m_failure.empty()) m_failure = job.name + ": " + (why.empty() ? "Device I/O error" : why);
+            m_busy = false;
+            if (m_jobs.empty()) m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake, m_idle;
+    std::deque<Job> m_jobs;
+    std::set<std::string> m_chosen;   // names of PDFs still being flushed
+    std::string m_failure;
+    bool m_busy = false, m_stop = false;
+    std::thread m_thread;
+};
+
+Flusher& flusher()
+{
+    static Flusher f;
+    return f;
+}
+
+} // namespace
+
 std::string finishPdf(const std::string& written, int* error)
 {
     std::unique_ptr<files::NewFile> file;
     std::string documentName;
+    bool deferred = false;
     {
         std::lock_guard<std::mutex> guard(pending().lock);
         const auto it = pending().files.find(written);
@@ -214,6 +331,13 @@ std::string finishPdf(const std::string& written, int* error)
         file = std::move(it->second.first);
         documentName = it->second.second;
         pending().files.erase(it);
+        deferred = pending().deferred;
+        // In a run that flushes its folders at its end, the folder is noted.
+        if (deferred) pending().unsynced.insert(std::filesystem::path(written).parent_path().string());
+    }
+    if (deferred) {
+        file->setFolderSync(false);
+        return flusher().submit(std::move(file), documentName, error);
     }
     // Flushed once, then given the first free name: a name another job
     // took meanwhile is never replaced, the next number is taken instead.
@@ -224,6 +348,26 @@ std::string finishPdf(const std::string& written, int* error)
     if (path.empty() && error)
         *error = failure;
     return path;
+}
+
+void deferFolderSyncs(bool defer)
+{
+    std::lock_guard<std::mutex> guard(pending().lock);
+    pending().deferred = defer;
+}
+
+bool syncPdfFolders(std::string* error)
+{
+    // Every PDF flushed and named first, then their folders once.
+    bool ok = flusher().wait(error);
+    std::set<std::string> folders;
+    {
+        std::lock_guard<std::mutex> guard(pending().lock);
+        folders.swap(pending().unsynced);
+    }
+    for (const std::string& folder : folders)
+        ok = files::syncFolder(folder, ok ? error : nullptr) && ok;
+    return ok;
 }
 
 void discardPdf(const std::string& written)

@@ -55,6 +55,19 @@ std::string newPdfPath(int* error = nullptr, const std::string& documentName = {
 // next "PDF" job of a run in that folder removes.
 std::string finishPdf(const std::string& written, int* error = nullptr);
 void discardPdf(const std::string& written);
+// A run of many documents (the print module's paper run) asks
+// deferFolderSyncs(true): from then on finishPdf gives a PDF the first
+// free name (none another of its PDFs is being given) and returns it at
+// once, while a thread of its own flushes the file and only then gives it
+// that name (or the next free one, should another program take it
+// meanwhile), its folder left unflushed; the run goes on with its next
+// document meanwhile. syncPdfFolders() waits for every such PDF, then
+// flushes, once, every folder one was named in, so that all those names
+// last; the run calls it before anything that counts on its PDFs is written
+// (the entries the stamp follows). False, with the reason, when a PDF could
+// not be flushed or named or a folder flushed.
+void deferFolderSyncs(bool defer);
+bool syncPdfFolders(std::string* error = nullptr);
 // The name a document's PDF file takes (see newPdfPath), without folder,
 // number or extension.
 std::string pdfBaseName(const std::string& documentName);

@@ -210,6 +210,62 @@ TEST_F(IniFile, WritesChangeOnlyTheirLine)
     }
 }
 
+// The rewrites of a file, counted through the writer's own seam.
+struct RewritesCounted {
+    RewritesCounted()
+    {
+        count = 0;
+        onSaveForTesting = [](const fs::path&) { ++count; };
+    }
+    ~RewritesCounted() { onSaveForTesting = nullptr; }
+    static inline int count = 0;
+};
+
+TEST_F(IniFile, AValueWrittenOnlyWhenItChangesAndAStepsValuesInOneRewrite)
+{
+    const fs::path file = path("k.ini");
+    writeFile(file, "[Lista]\r\nSorted=N\r\nAncho = 10\r\n");
+    struct Caso {
+        const char* name;
+        std::vector<Entry> entries;
+        int rewrites;
+        const char* after;
+    } cases[] = {
+        {"every value already there", {{"Lista", "Sorted", "N"}, {"lista", "SORTED", "N"}}, 0,
+         "[Lista]\r\nSorted=N\r\nAncho = 10\r\n"},
+        {"one value changed of three, a new key and a new section",
+         {{"Lista", "Sorted", "N"}, {"Lista", "Ancho", "12"}, {"Lista", "Columnas", "2"}, {"Columna1", "Ancho", "7"},
+          {"Columna1", "Ancho", "8"}},
+         1, "[Lista]\r\nSorted=N\r\nAncho=12\r\nColumnas=2\r\n[Columna1]\r\nAncho=8\r\n"},
+        {"the same again", {{"Lista", "Ancho", "12"}, {"Columna1", "Ancho", "8"}}, 0,
+         "[Lista]\r\nSorted=N\r\nAncho=12\r\nColumnas=2\r\n[Columna1]\r\nAncho=8\r\n"},
+        {"one entry the file cannot hold refuses them all", {{"Lista", "Sorted", "S"}, {"Lista", "Ancho", "\xe2\x82\xac\xe2\x9c\x93"}}, 0,
+         "[Lista]\r\nSorted=N\r\nAncho=12\r\nColumnas=2\r\n[Columna1]\r\nAncho=8\r\n"},
+    };
+    for (const Caso& c : cases) {
+        SCOPED_TRACE(c.name);
+        RewritesCounted counted;
+        writeEntries(file, c.entries);
+        EXPECT_EQ(RewritesCounted::count, c.rewrites);
+        EXPECT_EQ(readFile(file), c.after);
+    }
+    // One key at a time the same: a value the file holds is not rewritten,
+    // the file stays the very same file.
+    {
+        RewritesCounted counted;
+        struct stat before {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        ASSERT_TRUE(write(file, "Lista", "Sorted", "N"));
+        EXPECT_EQ(RewritesCounted::count, 0);
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        ASSERT_TRUE(write(file, "Lista", "Sorted", "S"));
+        EXPECT_EQ(RewritesCounted::count, 1);
+    }
+    EXPECT_EQ(fileCount(), 1u);
+}
+
 TEST_F(IniFile, Removals)
 {
     const std::string original = "[A]\r\nk=1\r\nK=2\r\nm=3\r\n[b]\r\nk=4\r\n[a]\r\nk=5\r\nn=6\r\n";

@@ -26,6 +26,7 @@
 #include "print-module/core/cls_qorika.h"
 #include "print-module/core/funciones_basicas.h"
 #include "print-module/core/principal.h"
+#include "print-module/core/pasos_declaracion.h"
 #include "print-module/core/progreso.h"
 #include "print-support/cls_gestor_xml.h"
 #include "print-support/gmi/gestor_errores.h"
@@ -33,8 +34,10 @@
 #include "print-support/gmi/gestor_parametros.h"
 #include "records/procesador_ficheros.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -120,81 +123,73 @@ bool booLeerRuta(const std::string& p_strRuta, std::string& p_strBytes, std::str
     return true;
 }
 
-// The internet file of one run. Filing goes by that file alone, so a run
-// that ends cancelled leaves none of its own: the file it generated is
-// removed, and a file that stood at the path before the run (which the
-// generation would replace) is moved aside first and put back as it was.
-// Any other end keeps what the run generated, as before: a completed run's
-// file replaces the earlier one, and a failed run's is named to the user by
-// the main program as not to be uploaded. A run cancelled before its
-// generation touches nothing.
-//   sin generar -> AntesDeGenerar: earlier file aside, generado
-//   generado -> AlTerminar(cancelada): new file removed, earlier back;
-//               AlTerminar(otherwise): earlier file dropped
-// Each step works by name in the file's folder, opened once before the
-// generation and held: a folder above it swapped for a link meanwhile
-// cannot turn a removal or a rename onto files elsewhere.
+// The internet file of one run. Filing goes by that file alone, so the
+// run's file takes the internet path only when the run is whole: it is
+// generated into a temporary beside the path (files::NewFile, in the
+// path's folder, opened once before the generation and held), and named
+// over the earlier file only once the run has ended well. A run that is
+// cancelled, fails or is cut leaves the earlier file under its name, as it
+// was, and nothing of its own. An earlier build set the earlier file aside
+// as "<file>.anterior-<pid>" while it generated; one of those whose file
+// is missing (a run of that build cut in between) is put back first.
+//   sin generar -> AntesDeGenerar: earlier build's set-aside file back,
+//                  the temporary begun, the generator writing into it
+//   generado -> AlTerminar(whole run): the temporary named over the path;
+//               AlTerminar(otherwise): the temporary removed
+// A folder above the path swapped for a link meanwhile cannot turn the
+// naming onto files elsewhere: every step is relative to the held folder.
 class FicheroInternetEjecucion {
 public:
     FicheroInternetEjecucion() = default;
     ~FicheroInternetEjecucion()
     {
+        if (m_objGenerador) m_objGenerador->intFicheroDestino = -1;
         if (m_intCarpeta >= 0) ::close(m_intCarpeta);
     }
     FicheroInternetEjecucion(const FicheroInternetEjecucion&) = delete;
     FicheroInternetEjecucion& operator=(const FicheroInternetEjecucion&) = delete;
 
-    void AntesDeGenerar(const std::string& p_strRuta)
+    // False, with the box shown, when the temporary cannot be made: the
+    // generation is not tried.
+    bool AntesDeGenerar(const std::string& p_strRuta, clsGestor_XML* p_objGenerador)
     {
         m_strRuta = kovel::paths::nativePath(p_strRuta);
-        m_booGenerado = true;
         const fs::path ruta(m_strRuta);
         m_strNombre = ruta.filename().string();
         const fs::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : fs::path(".");
-        // Without its folder the generation fails too, and there is nothing
-        // to set aside or to remove.
         if (m_intCarpeta >= 0) ::close(m_intCarpeta);
         m_intCarpeta = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (m_intCarpeta < 0 || !booExiste(m_strNombre)) return;
-        // Beside it, so the move is a rename within the folder. When it
-        // cannot be moved the generation replaces it, as it always has.
-        const std::string apartado = m_strNombre + ".anterior-" + std::to_string(::getpid());
-        if (::renameat(m_intCarpeta, m_strNombre.c_str(), m_intCarpeta, apartado.c_str()) == 0)
-            m_strApartado = apartado;
+        std::string error;
+        if (m_intCarpeta < 0) error = kovel::files::failureText(errno, m_strRuta);
+        if (m_intCarpeta >= 0) DevolverApartado();
+        if (m_intCarpeta < 0 || !m_objNuevo.begin(m_strRuta, 0600, &error, m_intCarpeta)) {
+            avisar("No se pudo crear el fichero Internet '" + m_strRuta + "': ",
+                   "Ezin izan da '" + m_strRuta + "' Interneteko fitxategia sortu: ", error);
+            return false;
+        }
+        m_booGenerado = true;
+        m_objGenerador = p_objGenerador;
+        if (m_objGenerador) m_objGenerador->intFicheroDestino = m_objNuevo.fd();
+        return true;
     }
 
     // Whether the run's end left the path as it should; false after a
     // failure, with the box already shown.
-    bool AlTerminar(bool p_booCancelada)
+    bool AlTerminar(bool p_booEntera)
     {
+        if (m_objGenerador) m_objGenerador->intFicheroDestino = -1;
+        m_objGenerador = nullptr;
         if (!m_booGenerado) return true;
         m_booGenerado = false;
-        if (m_intCarpeta < 0) return true;
-        const std::string apartado = m_strApartado.empty() ? std::string() : Ruta(m_strApartado);
-        bool ok = true;
-        if (p_booCancelada) {
-            if (booExiste(m_strNombre) && ::unlinkat(m_intCarpeta, m_strNombre.c_str(), 0) != 0) {
-                const std::string error = kovel::files::failureText(errno, m_strRuta);
-                avisar("No se pudo borrar el fichero Internet '" + m_strRuta + "' de la ejecución cancelada: ",
-                       "Ezin izan da ezeztatutako exekuzioaren '" + m_strRuta + "' Interneteko fitxategia ezabatu: ",
-                       error);
-                ok = false;
-            }
-            if (ok && !m_strApartado.empty() &&
-                ::renameat(m_intCarpeta, m_strApartado.c_str(), m_intCarpeta, m_strNombre.c_str()) != 0) {
-                const std::string error = kovel::files::failureText(errno, m_strRuta);
-                avisar("No se pudo devolver el fichero '" + apartado + "' a '" + m_strRuta + "': ",
-                       "Ezin izan da '" + apartado + "' fitxategia '" + m_strRuta + "' izenera itzuli: ", error);
-                ok = false;
-            }
-        } else if (!m_strApartado.empty() && ::unlinkat(m_intCarpeta, m_strApartado.c_str(), 0) != 0) {
-            const std::string error = kovel::files::failureText(errno, apartado);
-            avisar("No se pudo borrar el fichero '" + apartado + "': ",
-                   "Ezin izan da '" + apartado + "' fitxategia ezabatu: ", error);
-            ok = false;
+        if (!p_booEntera) {
+            m_objNuevo.discard();
+            return true;
         }
-        m_strApartado.clear();
-        return ok;
+        std::string error;
+        if (m_objNuevo.finish(true, &error)) return true;
+        avisar("No se pudo guardar el fichero Internet '" + m_strRuta + "': ",
+               "Ezin izan da '" + m_strRuta + "' Interneteko fitxategia gorde: ", error);
+        return false;
     }
 
 private:
@@ -204,10 +199,59 @@ private:
         struct stat st {};
         return ::fstatat(m_intCarpeta, p_strNombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     }
-    // The path shown to the user of a name in the folder.
-    std::string Ruta(const std::string& p_strNombre) const
+
+    // The earlier build's "<file>.anterior-<pid>" back under the file's
+    // name when nothing stands there and no run of that number is alive
+    // (the newest when there are several); any other such file is left as
+    // it is: it is the user's.
+    void DevolverApartado()
     {
-        return (fs::path(m_strRuta).parent_path() / p_strNombre).string();
+        if (booExiste(m_strNombre)) return;
+        const std::string prefijo = m_strNombre + ".anterior-";
+        const int lista = ::openat(m_intCarpeta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        DIR* d = lista >= 0 ? ::fdopendir(lista) : nullptr;
+        if (!d) {
+            if (lista >= 0) ::close(lista);
+            return;
+        }
+        std::string elegido;
+        struct timespec masNuevo {};
+        while (const dirent* e = ::readdir(d)) {
+            const std::string nombre = e->d_name;
+            if (nombre.size() <= prefijo.size() || nombre.compare(0, prefijo.size(), prefijo) != 0) continue;
+            const std::string pid = nombre.substr(prefijo.size());
+            if (pid.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9) continue;
+            if (booEjecucionViva(pid)) continue;
+            struct stat st {};
+            if (::fstatat(m_intCarpeta, nombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+                continue;
+            if (elegido.empty() || st.st_mtim.tv_sec > masNuevo.tv_sec ||
+                (st.st_mtim.tv_sec == masNuevo.tv_sec && st.st_mtim.tv_nsec > masNuevo.tv_nsec)) {
+                elegido = nombre;
+                masNuevo = st.st_mtim;
+            }
+        }
+        ::closedir(d);
+        if (elegido.empty()) return;
+        // Never over a file dropped there meanwhile.
+        int r = ::renameat2(m_intCarpeta, elegido.c_str(), m_intCarpeta, m_strNombre.c_str(), RENAME_NOREPLACE);
+        if (r != 0 && (errno == EINVAL || errno == ENOSYS) &&
+            ::linkat(m_intCarpeta, elegido.c_str(), m_intCarpeta, m_strNombre.c_str(), 0) == 0)
+            r = ::unlinkat(m_intCarpeta, elegido.c_str(), 0);
+        if (r != 0 && errno != EEXIST) {
+            const std::string error = kovel::files::failureText(errno, m_strRuta);
+            const std::string apartado = (fs::path(m_strRuta).parent_path() / elegido).string();
+            avisar("No se pudo devolver el fichero '" + apartado + "' a '" + m_strRuta + "': ",
+                   "Ezin izan da '" + apartado + "' fitxategia '" + m_strRuta + "' izenera itzuli: ", error);
+        }
+    }
+
+    // Whether a print module of that process number runs now.
+    static bool booEjecucionViva(const std::string& p_strPid)
+    {
+        std::ifstream nombre("/proc/" + p_strPid + "/comm");
+        std::string programa;
+        return nombre && std::getline(nombre, programa) && programa == "TORMIK09";
     }
 
     static void avisar(const std::string& p_strCastellano, const std::string& p_strEuskera, const std::string& p_strError)
@@ -218,9 +262,11 @@ private:
                            (euskera ? p_strEuskera : p_strCastellano) + p_strError);
     }
 
-    std::string m_strRuta, m_strNombre, m_strApartado;
+    std::string m_strRuta, m_strNombre;
     int m_intCarpeta = -1;
     bool m_booGenerado = false;
+    kovel::files::NewFile m_objNuevo;
+    clsGestor_XML* m_objGenerador = nullptr;
 };
 
 // Whether two paths name the same file (also through links or another
@@ -630,8 +676,9 @@ bool clsMain::booLeerFicheroDatos()
                 DoEvents();
                 if (!booCancelado() && !fallo)
                     paso([&] {
-                        internet.AntesDeGenerar(strInternet);
-                        if (!qorika->booGenerarFicheroInternet(colDatosInternet, colErrores, colRecogidos)) fallo = true;
+                        if (!internet.AntesDeGenerar(strInternet, objGestorXML.get()) ||
+                            !qorika->booGenerarFicheroInternet(colDatosInternet, colErrores, colRecogidos))
+                            fallo = true;
                     });
                 colRecogidos.reset();
                 DoEvents();
@@ -671,6 +718,12 @@ bool clsMain::booLeerFicheroDatos()
         trap.step(titulo, [&] { grabado = objGestorErrores->booGrabarError(colErrores->collection(p_intEntrada)); });
         return grabado;
     };
+    // The PDFs' names and the run's copies last before any entry that
+    // tells of them: the main program stamps the returns by the entries.
+    if (const auto& asegurar = Pasos().booAsegurarSalidas)
+        paso([&] {
+            if (!asegurar()) fallo = true;
+        });
     bool escrito = true;
     for (int n = 1; n <= colErrores->count(); ++n) escrito = grabar(n) && escrito;
     if (!escrito) fallo = true;
@@ -692,8 +745,9 @@ bool clsMain::booLeerFicheroDatos()
                objGestorErrores->booAsegurarFichero();
     };
     // Cancelled or not, once: the closing entry and the internet file agree.
+    // Only a whole run's file takes the path.
     const bool cancelada = booCancelado();
-    if (!internet.AlTerminar(cancelada)) fallo = true;
+    if (!internet.AlTerminar(!fallo && !cancelada)) fallo = true;
     const bool correcto = !fallo && !cancelada;
     if (!cerrar(correcto)) {
         fallo = true;

@@ -71,6 +71,11 @@ struct PasosDeclaracion {
     // Release of what the printing steps keep in the processor (the print
     // processor's temporary folders); optional.
     std::function<void(clsQORIKA&)> LiberarImpresion;
+
+    // What the run's outputs need to last (the PDFs' names, the copy of the
+    // last barcode data file), done once at the end of every run before any
+    // entry that tells of them is written; optional. False fails the run.
+    std::function<bool()> booAsegurarSalidas;
 };
 
 // The process's steps; libraries assign their members at program start.

@@ -175,8 +175,11 @@ bool booGenerarFicheroInternet(clsQORIKA& q, const std::string& p_strFicheroInte
     });
     if (generado && trap.ok())
         return true;
-    // No half-written file stays where the main program looks for it.
-    trap.step(titulo, [&] { ZEG_FIC::booBorrarFichero(p_strFicheroInternet); });
+    // No half-written file stays where the main program looks for it. A
+    // file written into the run's temporary never reached the path: what
+    // stands there is the earlier run's, and it stays.
+    if (!q.objGestorXML || q.objGestorXML->intFicheroDestino < 0)
+        trap.step(titulo, [&] { ZEG_FIC::booBorrarFichero(p_strFicheroInternet); });
     trap.step(titulo, [&] {
         const std::string codigoGenerador = q.objGestorXML ? q.objGestorXML->strCodigoError : std::string();
         const char* codigo = codigoGenerador == "E1"   ? "105"

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "print-module/core/cls_declaracion_modelo.h"
 #include "print-module/core/cls_qorika.h"
+#include "print-support/cls_gestor_xml.h"
 #include "print-module/core/principal.h"
 #include "print-module/core/progreso.h"
 #include "print-module/salidas/contexto_salidas.h"
@@ -49,10 +50,13 @@ std::string parametro(clsQORIKA& q, const char* nombre)
 }
 
 // The file's last change, "DD/MM/YYYY"; its length in bytes.
-void datosFichero(const std::string& ruta, std::string& fecha, std::int64_t& tamano)
+// The date and size of the run's internet file: the run's temporary while
+// the generator holds one (it takes the path only once the run is whole,
+// and the naming keeps both), else the file at the path.
+void datosFichero(const std::string& ruta, int fd, std::string& fecha, std::int64_t& tamano)
 {
     struct stat st;
-    if (::stat(ruta.c_str(), &st) != 0)
+    if (fd >= 0 ? ::fstat(fd, &st) != 0 : ::stat(ruta.c_str(), &st) != 0)
         throw kovel::RuntimeError(53, "No se encuentra el fichero '" + ruta + "'.");
     std::tm tm{};
     ::localtime_r(&st.st_mtime, &tm);
@@ -150,7 +154,7 @@ bool booImprimirHojaInternet(clsQORIKA& q, clsDeclaracionModelo* p_objDeclaracio
             if (primera) {
                 std::string fecha;
                 std::int64_t tamano = 0;
-                datosFichero(ruta, fecha, tamano);
+                datosFichero(ruta, q.objGestorXML ? q.objGestorXML->intFicheroDestino : -1, fecha, tamano);
                 const CollectionPtr internet = valores->collection("INTERNET");
                 gestorHojaInternet(q).AsignarValor("INTERNET", "RUTA_INT", Value(ruta), internet);
                 gestorHojaInternet(q).AsignarValor("INTERNET", "XML_NOM_FIC_AJUSTADO", Value(abreviada), internet);

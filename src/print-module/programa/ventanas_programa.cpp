@@ -3,8 +3,12 @@
 #include "print-module/programa/ventanas_programa.h"
 
 #include "platform/end_request.h"
+#include "platform/gui/printer_list.h"
 #include "platform/gui/qt_platform.h"
+#include "platform/message_box.h"
 #include "platform/gui/qt_translations.h"
+#include "print-module/core/pasos_declaracion.h"
+#include "print-module/core/principal.h"
 #include "print-module/core/progreso.h"
 #include "print-support/gmi/window/frm_cargar_parametros.h"
 #include "print-support/progreso/gestor_progreso.h"
@@ -68,6 +72,23 @@ void InstalarVentanas(bool p_booPantalla)
     // viewer that container managers open.
     impresion::instalarImpresionFichero();
     impresion::instalarImpresoraQt();
+    // A run's PDFs: each flushed as it is named, their folder once at the
+    // end of the run, before the entries the main program stamps by.
+    kovel::printers::deferFolderSyncs(true);
+    auto asegurar = Pasos().booAsegurarSalidas;
+    Pasos().booAsegurarSalidas = [asegurar] {
+        const bool antes = !asegurar || asegurar();
+        std::string error;
+        if (kovel::printers::syncPdfFolders(&error)) return antes;
+        const std::string carpeta = kovel::printers::pdfFolder();
+        if (Principal::strIdioma == "E")
+            kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, "PDF inprimagailua",
+                               "Ezin izan da PDFen '" + carpeta + "' karpeta diskoan ziurtatu: " + error);
+        else
+            kovel::showMessage(kovel::MsgIcon::Critical, kovel::MsgButtons::OK, "Impresora PDF",
+                               "No se pudo asegurar en el disco la carpeta de los PDF '" + carpeta + "': " + error);
+        return false;
+    };
     if (p_booPantalla) {
         impresion::instalarVentanaPreview();
         impresion::instalarVisorDocumentos();

@@ -11,13 +11,18 @@
 #include "platform/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/files.h"
+#include "platform/held_file.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "records/linea_bytes.h"
 #include "records/procesador_ficheros.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
+#include <utility>
 
 namespace text = kovel::text;
 using kovel::CollectionPtr;
@@ -31,6 +36,84 @@ constexpr FormatoPDF kFormatos[] = {
     {"MI_FORMATO_PDF_303", 1, 32}, {"MI_FORMATO_PDF_SIMPL", 1, 32}, {"MI_FORMATO_PDF_322", 1, 32},
     {"MI_FORMATO_PDF_353", 2, 40}, {"MI_FORMATO_PDF_390", 2, 40},   {"MI_FORMATO_PDF_SIMPL", 2, 40},
 };
+
+// The copy of the last barcode data file not written yet: its bytes and
+// where it goes.
+struct CopiaPendiente {
+    bool hay = false;
+    std::string origen, destino, bytes;
+};
+
+CopiaPendiente& pendiente()
+{
+    static CopiaPendiente p;
+    return p;
+}
+
+void avisarCopia(const std::string& p_strOrigen, const std::string& p_strDestino, const std::string& p_strError)
+{
+    kovel::showInformation("Funciones generales de ficheros:booCopiarFichero",
+                           "Origen: " + kovel::files::shownPathOf(p_strOrigen) + "\r\nDestino: " +
+                               kovel::files::shownPathOf(p_strDestino) + "\r\nError: " + p_strError);
+}
+
+// Keeps the bytes of the data file for its copy; a file that cannot be
+// read is told as the copy's failure.
+void booGuardarPendiente(const std::string& p_strOrigen, const std::string& p_strDestino)
+{
+    std::string error;
+    const int fd = kovel::files::openFile(kovel::paths::nativePath(p_strOrigen), O_RDONLY, 0, &error);
+    std::string bytes;
+    bool bien = fd >= 0;
+    char pieza[16384];
+    while (bien) {
+        const ssize_t n = ::read(fd, pieza, sizeof pieza);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = kovel::files::failureText(errno, p_strOrigen);
+        if (n <= 0) {
+            bien = n == 0;
+            break;
+        }
+        bytes.append(pieza, static_cast<std::size_t>(n));
+    }
+    if (fd >= 0) ::close(fd);
+    if (!bien) {
+        avisarCopia(p_strOrigen, p_strDestino, error);
+        return;
+    }
+    pendiente() = {true, p_strOrigen, p_strDestino, std::move(bytes)};
+}
+
+} // namespace
+
+bool booGuardarCopiaZEVPDF()
+{
+    CopiaPendiente copia = std::exchange(pendiente(), CopiaPendiente());
+    if (!copia.hay) return true;
+    // Whole under its name (a link written through), its folder not
+    // flushed for it: the run's error file, written there next, flushes it,
+    // and a cut before keeps the earlier copy, whole.
+    std::string error, destino;
+    kovel::files::NewFile nuevo;
+    nuevo.setFolderSync(false);
+    bool bien = kovel::files::writeTarget(kovel::paths::nativePath(copia.destino), destino, &error) &&
+                nuevo.begin(destino, 0600, &error);
+    for (std::size_t hechos = 0; bien && hechos < copia.bytes.size();) {
+        const ssize_t w = ::write(nuevo.fd(), copia.bytes.data() + hechos, copia.bytes.size() - hechos);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            error = kovel::files::failureText(w < 0 ? errno : ENOSPC, destino);
+            bien = false;
+        } else {
+            hechos += static_cast<std::size_t>(w);
+        }
+    }
+    if (bien && nuevo.finish(true, &error)) return true;
+    avisarCopia(copia.origen, copia.destino, error);
+    return false;
+}
+
+namespace {
 
 void modeloNoTratado(const std::string& p_strModelo)
 {
@@ -175,9 +258,10 @@ bool booObtenerFicheroPDF(Contexto& p_ctx, const CollectionPtr& p_colValores, bo
         });
     // 9.
     procesador.reset();
-    // 10. The copy of the last barcode data file.
+    // 10. The copy of the last barcode data file, kept until the run ends
+    // (booGuardarCopiaZEVPDF): the next declaration's would replace it.
     if (trap.ok())
-        trap.step(titulo, [&] { ZEG_FIC::booCopiarFichero(fichero, strRutaZEVPDF(p_ctx)); });
+        trap.step(titulo, [&] { booGuardarPendiente(fichero, strRutaZEVPDF(p_ctx)); });
     // 11. The images; a generation that fails prints the form without them.
     if (trap.ok())
         trap.step(titulo, [&] {

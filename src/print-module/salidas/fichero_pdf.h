@@ -1,7 +1,7 @@
 // The computed values of a declaration and its barcode data file: the
 // values every output needs that the data file does not carry ready-made,
 // then the barcode records built from the file map, written to a temporary
-// data file (the last record without line end), copied to ZEVPDF.TXT and
+// data file (the last record without line end), kept for ZEVPDF.TXT and
 // turned by the barcode generator into block images, whose paths go into
 // PDF_BMP_01 and PDF_BMP_02 of OTROS for the administration's copy. The
 // images live until the generator is released, after printing.
@@ -38,5 +38,10 @@ bool booObtenerFicheroPDF(Contexto& p_ctx, const kovel::CollectionPtr& p_colValo
 
 // Where the copy of the last barcode data file goes.
 std::string strRutaZEVPDF(const Contexto& p_ctx);
+// The copy of the last barcode data file is not written at each
+// declaration, whose next one would replace it, but kept: this writes it,
+// once a run, whole under its name (its failure shows the copy's box, and
+// false). True when nothing is waiting.
+bool booGuardarCopiaZEVPDF();
 
 } // namespace salidas

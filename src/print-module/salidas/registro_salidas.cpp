@@ -184,6 +184,13 @@ void RegistrarPasosSalidas()
             return salidas::booImprimirDeclaracion(c, v, referencia, internet, fichero, modelo);
         });
     };
+    // The copy of the last barcode data file, once a run; a copy that
+    // fails has said so and fails nothing else.
+    auto asegurar = p.booAsegurarSalidas;
+    p.booAsegurarSalidas = [asegurar] {
+        salidas::booGuardarCopiaZEVPDF();
+        return !asegurar || asegurar();
+    };
     p.LiberarImpresion = [](clsQORIKA& q) {
         if (q.objProcesadorImpresion) {
             q.objProcesadorImpresion->DestruirCarpetasTemporales();

@@ -127,12 +127,9 @@ void clsControlEpigrafes::GrabarListado(const std::string& p_strFichero, const s
     // The folder is made by hand by whoever wants the listings.
     if (!kovel::files::isFolder(carpeta)) return;
     const std::string ruta = carpeta + "/" + p_strFichero;
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return;
-    for (const std::string& l : p_colLineas) {
-        const std::string texto = l + "\n";
-        // A line that cannot be written is skipped.
-        (void)!::write(fd, texto.data(), texto.size());
-    }
-    ::close(fd);
+    // Whole under its name or the earlier listing; a listing that cannot
+    // be written is no reason to stop the check it comes from.
+    std::string texto;
+    for (const std::string& l : p_colLineas) texto += l + "\n";
+    kovel::files::writeFileAtomically(ruta, texto, 0600);
 }

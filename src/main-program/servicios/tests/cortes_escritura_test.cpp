@@ -538,6 +538,12 @@ TEST_F(CortesPresentacion, APaperRunCutAtAnyWriteLeavesWholePdfsAndNoStampWithou
     EXPECT_EQ(pdfsEnteros(entera), kDeclaracionesPapel);
     const std::vector<Llamada> llamadas = leerRegistro(registro);
     ASSERT_GT(llamadas.size(), 10u);
+    // What lasting costs the print module: one flush a PDF, its folder's
+    // flushes once at the end, and a few of the run's own.
+    const long flushes = std::count_if(llamadas.begin(), llamadas.end(), [](const Llamada& l) {
+        return l.programa == "TORMIK09" && (l.op == 'S' || l.op == 'D');
+    });
+    EXPECT_LE(flushes, kDeclaracionesPapel + 8);
 
     // A power cut at any moment of it.
     const auto cortados = cortadosTrasApagon(iniciales, llamadas);

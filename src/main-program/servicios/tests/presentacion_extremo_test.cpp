@@ -59,6 +59,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -799,6 +800,14 @@ TEST_F(ExtremoPresentacion, AnInternetRunCutAtAnyWriteNeverStampsAReturnWithoutI
     const auto sinFirmar = registro_cortes::salidasSinFirmar(
         iniciales, llamadas, [](const std::string& n) { return n.rfind("datos/Zerbinet/", 0) == 0; });
     EXPECT_TRUE(sinFirmar.empty()) << sinFirmar.size() << " cases, the first: " << sinFirmar.front();
+    // The earlier run's file is under its name at every moment of the run
+    // over it: the earlier one, then the new one.
+    std::string nombreInternet;
+    for (const auto& [nombre, nodo] : iniciales)
+        if (nombre.rfind("datos/Zerbinet/", 0) == 0) nombreInternet = nombre;
+    ASSERT_FALSE(nombreInternet.empty());
+    const auto ausente = registro_cortes::ausenteTrasApagon(iniciales, llamadas, nombreInternet);
+    EXPECT_TRUE(ausente.empty()) << ausente.size() << " states without it, the first: " << ausente.front();
 
     // Killed at a sample of the print module's calls.
     constexpr int kMuestras = 6;
@@ -812,39 +821,58 @@ TEST_F(ExtremoPresentacion, AnInternetRunCutAtAnyWriteNeverStampsAReturnWithoutI
         for (const auto& f : std::filesystem::directory_iterator(zerbinet)) {
             const bool entero = kovel::process::run({"unzip", "-tq", f.path().string()}).value_or(-1) == 0;
             EXPECT_TRUE(entero || registro_cortes::esTemporal(f.path().string())) << f.path() << " cut under its name";
-            enteros += entero ? 1 : 0;
+            EXPECT_EQ(f.path().string().find(".anterior-"), std::string::npos) << f.path() << " set aside";
+            enteros += entero && !registro_cortes::esTemporal(f.path().string()) ? 1 : 0;
         }
-        if (destino == "I") EXPECT_EQ(enteros, 1) << "stamped I without its whole internet file";
+        // Stamped or not, one whole internet file under its name: the new
+        // one, or the earlier one as it was.
+        EXPECT_EQ(enteros, 1) << (destino == "I" ? "stamped I without its whole internet file"
+                                                 : "the earlier internet file lost");
+        EXPECT_TRUE(std::filesystem::exists(m_carpeta.path() + "/" + nombreInternet));
     }
 }
 
 // The information sheet of an internet run cannot be printed: the print
-// module ends the run as failed and nothing is stamped. The internet file it
-// already wrote stays where it is, a sound zip, so the closing box names it
-// and says that its returns were not presented and that it must not be
-// uploaded.
-TEST_F(ExtremoPresentacion, AnInternetFileOfARunThatFailedIsNamedAsNotPresented)
+// module ends the run as failed and nothing is stamped. The run's own
+// internet file never takes the path: the earlier run's file stays there
+// byte for byte, and no box calls it this run's; without an earlier file
+// nothing is left. A run's file that does stand there after a run that
+// did not end whole is named as not presented (texts in both languages).
+TEST_F(ExtremoPresentacion, AFailedInternetRunLeavesTheEarlierFileAndNamesNoneAsItsOwn)
 {
     auto datos = limpia();
+    const auto correr = [&](bool p_booFalla) {
+        std::optional<t::ScopedEnv> pdf;
+        if (p_booFalla) pdf.emplace("KOVEL_PDF_DIR", m_carpeta / "fichero/pdf");
+        opciones({});
+        vigilar();
+        auto presentacion = componentes::CrearPresentacion();
+        presentacion->strIdioma("C");
+        bool refrescar = false;
+        const bool hecho = presentacion->booRealizarPresentacion(datos, "I", refrescar, nullptr);
+        m_vigia.stop();
+        QObject::disconnect(&m_vigia, nullptr, nullptr, nullptr);
+        return hecho;
+    };
     t::writeFile(m_carpeta / "fichero", "un fichero donde iría la carpeta");
-    t::ScopedEnv pdf("KOVEL_PDF_DIR", m_carpeta / "fichero/pdf");
-    opciones({});
-    vigilar();
-    auto presentacion = componentes::CrearPresentacion();
-    presentacion->strIdioma("C");
-    bool refrescar = false;
-    EXPECT_FALSE(presentacion->booRealizarPresentacion(datos, "I", refrescar, nullptr));
-    m_vigia.stop();
+    // With no earlier file: nothing is left, and nothing is named.
+    EXPECT_FALSE(correr(true));
     EXPECT_EQ(valor("SELECT DESTINO FROM DECLARACIONES"), "-");
+    EXPECT_EQ(zipsComprobados(), 0);
+    const std::string aviso = KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 22, "C");
+    for (const auto& c : cajas()) EXPECT_EQ(c.find(aviso), std::string::npos) << c;
+    // A whole run's file, then a failed run over it.
+    ASSERT_TRUE(correr(false));
     ASSERT_EQ(zipsComprobados(), 1);
     std::string zip;
-    for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "datos/Zerbinet"))
-        zip = f.path().string();
-    const auto dichas = cajas();
-    ASSERT_FALSE(dichas.empty());
-    EXPECT_EQ(dichas.back(), "Declaración Conjunta|" + KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 22, "C") +
-                                 " " + zip)
-        << ::testing::PrintToString(dichas);
+    for (const auto& f : std::filesystem::directory_iterator(m_carpeta / "datos/Zerbinet")) zip = f.path().string();
+    const std::string antes = t::readFile(zip);
+    ejecutar("UPDATE DECLARACIONES SET DESTINO = '-'");
+    EXPECT_FALSE(correr(true));
+    EXPECT_EQ(valor("SELECT DESTINO FROM DECLARACIONES"), "-");
+    ASSERT_EQ(zipsComprobados(), 1);
+    EXPECT_EQ(t::readFile(zip), antes);
+    for (const auto& c : cajas()) EXPECT_EQ(c.find(aviso), std::string::npos) << c;
     for (const char* idioma : {"C", "E"}) {
         const std::string texto = KOVEL_MAIN::objGestorMensajes->strMensaje("FIC", 22, idioma);
         EXPECT_NE(texto.find(idioma == std::string("C") ? "NO se han presentado" : "EZ dira aurkeztu"),

@@ -14,6 +14,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,6 +144,67 @@ TEST(PdfPrinterNames, AJobsPdfIsNamedOnlyWholeAndNeverOverAnother)
         if (nombre.find("2010-5T") != std::string::npos) EXPECT_NE(nombre.substr(nombre.size() - 4), ".pdf") << nombre;
     kovel::files::sweepNewFiles(carpeta / "pdf", "*.pdf");
     EXPECT_EQ(t::folderContents(carpeta / "pdf").size(), 2u);
+}
+
+
+// In a run that flushes its folders at its end, each job's PDF gets its
+// name at once (never one another job of the run or another program has),
+// is flushed and named while the run goes on, and no later than
+// syncPdfFolders(): then each is whole under that name, flushed once, and
+// its folder flushed once for all of them.
+TEST(PdfPrinterNames, ARunsPdfsAreFlushedWhileItGoesOnAndTheirFolderOnceAtItsEnd)
+{
+    t::ScratchFolder carpeta;
+    const t::ScopedEnv pdf("KOVEL_PDF_DIR", std::string(carpeta / "pdf"));
+    static std::vector<std::pair<kovel::files::NewFileStep, std::string>> pasos;
+    pasos.clear();
+    static std::mutex cerrojo;
+    kovel::files::testing::onNewFileStep = [](kovel::files::NewFileStep paso, const std::string& ruta) {
+        std::lock_guard<std::mutex> g(cerrojo);
+        pasos.emplace_back(paso, ruta);
+    };
+    printers::deferFolderSyncs(true);
+    printers::Snapshot sistema;
+    // Another program's file under the first name.
+    std::filesystem::create_directories(carpeta / "pdf");
+    t::writeFile(carpeta / "pdf/12345678Z-303-2010-1T.pdf", "otro");
+    std::vector<std::string> nombres;
+    for (int i = 0; i < 5; ++i) {
+        printers::Job trabajo = sistema.start(printers::kPdf, "12345678Z-303-2010-1T");
+        ASSERT_TRUE(trabajo.device);
+        {
+            QPainter pintor(trabajo.device.get());
+            pintor.drawText(100, 100, QString::number(i));
+        }
+        trabajo.device.reset();
+        int error = 0;
+        nombres.push_back(printers::finishPdf(trabajo.pdfPath, &error));
+        EXPECT_EQ(error, 0);
+    }
+    std::string motivo;
+    EXPECT_TRUE(printers::syncPdfFolders(&motivo)) << motivo;
+    printers::deferFolderSyncs(false);
+    kovel::files::testing::onNewFileStep = nullptr;
+    EXPECT_EQ(nombres, (std::vector<std::string>{carpeta / "pdf/12345678Z-303-2010-1T-2.pdf",
+                                                 carpeta / "pdf/12345678Z-303-2010-1T-3.pdf",
+                                                 carpeta / "pdf/12345678Z-303-2010-1T-4.pdf",
+                                                 carpeta / "pdf/12345678Z-303-2010-1T-5.pdf",
+                                                 carpeta / "pdf/12345678Z-303-2010-1T-6.pdf"}));
+    EXPECT_EQ(t::readFile(carpeta / "pdf/12345678Z-303-2010-1T.pdf"), "otro");
+    for (const std::string& n : nombres) {
+        EXPECT_EQ(t::readFile(n).rfind("%PDF", 0), 0u) << n;
+        EXPECT_NE(t::readFile(n).find("%%EOF"), std::string::npos) << n;
+    }
+    EXPECT_EQ(t::folderContents(carpeta / "pdf").size(), 6u);
+    int flushed = 0, named = 0, folders = 0;
+    for (const auto& [paso, ruta] : pasos) {
+        flushed += paso == kovel::files::NewFileStep::Synced;
+        named += paso == kovel::files::NewFileStep::Named;
+        folders += paso == kovel::files::NewFileStep::FolderSynced;
+    }
+    EXPECT_EQ(flushed, 5);
+    EXPECT_EQ(named, 5);
+    EXPECT_EQ(folders, 0) << "no folder flush of its own";
 }
 
 } // namespace

@@ -8,11 +8,14 @@
 #include "platform/testing/databases.h"
 #include "platform/testing/full_disk.h"
 #include "print-support/gmi/gestor_errores.h"
+#include "print-module/core/cls_qorika.h"
 #include "print-module/core/principal.h"
+#include "print-support/cls_gestor_xml.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace tormik::pruebas {
 namespace {
@@ -599,30 +602,55 @@ TEST(EjecucionCadena, AnInternetFileOfBlanksPreparesAndAccumulatesButFilesNothin
 namespace tormik::pruebas {
 namespace {
 
-// The internet file of a run that ends cancelled: the one the run generated
-// is gone, and a file that was at that path before the run is there again,
-// as it was; a run cancelled before its generation never touches it. Any
-// other end keeps what the run generated, as before. No file is ever left
-// beside it.
-TEST(EjecucionCadena, ACancelledRunLeavesNoInternetFileOfItsOwn)
+// What the scripted generation writes: into the run's temporary when the
+// generator is given one, as the real generation does, else at the path.
+void generar(clsQORIKA& q, const std::string& p_strRuta, const std::string& p_strBytes)
+{
+    const int fd = q.objGestorXML ? q.objGestorXML->intFicheroDestino : -1;
+    if (fd < 0) {
+        kovel::testing::writeFile(p_strRuta, p_strBytes);
+        return;
+    }
+    ASSERT_EQ(::ftruncate(fd, 0), 0);
+    ASSERT_EQ(::pwrite(fd, p_strBytes.data(), p_strBytes.size(), 0), static_cast<ssize_t>(p_strBytes.size()));
+}
+
+// The internet file of a run: only a whole run's file takes the path, over
+// the earlier one; a run that is cancelled or fails, anywhere, leaves the
+// earlier file under its name as it was, and nothing of its own. An
+// earlier build's set-aside copy ("<file>.anterior-<pid>") whose file is
+// missing is put back; beside a file it is left alone. No file of the run
+// is ever left beside it.
+TEST(EjecucionCadena, OnlyAWholeRunsInternetFileTakesThePathAndAnyOtherEndLeavesTheEarlierOne)
 {
     namespace t = kovel::testing;
     const struct {
         const char* caso;
         const char* anterior;   // what stood at the path before the run; none: nothing
+        const char* apartado;   // an earlier build's "<file>.anterior-1" left beside it
         const char* cancelarEn; // the step the user cancels in; none: not cancelled
         const char* falla;      // a step that fails
         int salida;
         const char* queda;      // what is at the path afterwards; none: nothing
     } casos[] = {
-        {"cancelled at the sheet", nullptr, "booImprimirHojaInternet", nullptr, SalidaCancelada, nullptr},
-        {"cancelled at the sheet, an earlier file", "antes", "booImprimirHojaInternet", nullptr, SalidaCancelada,
-         "antes"},
-        {"cancelled before the generation, an earlier file", "antes", "booAcumularDeclaracionInternet", nullptr,
+        {"cancelled at the sheet", nullptr, nullptr, "booImprimirHojaInternet", nullptr, SalidaCancelada, nullptr},
+        {"cancelled at the sheet, an earlier file", "antes", nullptr, "booImprimirHojaInternet", nullptr,
          SalidaCancelada, "antes"},
-        {"cancelled during the generation", nullptr, "booGenerarFicheroInternet", nullptr, SalidaCancelada, nullptr},
-        {"completed, an earlier file", "antes", nullptr, nullptr, SalidaCorrecta, "generado"},
-        {"the sheet failed, an earlier file", "antes", nullptr, "booImprimirHojaInternet", SalidaFallida,
+        {"cancelled before the generation, an earlier file", "antes", nullptr, "booAcumularDeclaracionInternet",
+         nullptr, SalidaCancelada, "antes"},
+        {"cancelled during the generation", nullptr, nullptr, "booGenerarFicheroInternet", nullptr, SalidaCancelada,
+         nullptr},
+        {"completed, an earlier file", "antes", nullptr, nullptr, nullptr, SalidaCorrecta, "generado"},
+        {"completed, no earlier file", nullptr, nullptr, nullptr, nullptr, SalidaCorrecta, "generado"},
+        {"the sheet failed, an earlier file", "antes", nullptr, nullptr, "booImprimirHojaInternet", SalidaFallida,
+         "antes"},
+        {"the generation failed, an earlier file", "antes", nullptr, nullptr, "booGenerarFicheroInternet",
+         SalidaFallida, "antes"},
+        {"the sheet failed, no earlier file", nullptr, nullptr, nullptr, "booImprimirHojaInternet", SalidaFallida,
+         nullptr},
+        {"an earlier build's set-aside file, the sheet failed", nullptr, "apartado", nullptr,
+         "booImprimirHojaInternet", SalidaFallida, "apartado"},
+        {"an earlier build's set-aside file, completed", nullptr, "apartado", nullptr, nullptr, SalidaCorrecta,
          "generado"},
     };
     for (const auto& c : casos) {
@@ -631,12 +659,16 @@ TEST(EjecucionCadena, ACancelledRunLeavesNoInternetFileOfItsOwn)
         PrepararInternet(e);
         const std::string internet = e.parametros["FICHEROINTERNET"];
         if (c.anterior) t::writeFile(internet, c.anterior);
+        if (c.apartado) t::writeFile(internet + ".anterior-1", c.apartado);
         g_cancelar = false;
         InstalarFabricaProgreso([]() -> std::shared_ptr<Progreso> { return std::make_shared<ProgresoCancelado>(); });
         if (c.falla) e.guion->fallan = {c.falla};
-        e.guion->alPaso = [&](const std::string& paso, clsQORIKA&) {
-            // The generation writes the file, whatever stood there.
-            if (paso == "booGenerarFicheroInternet") t::writeFile(internet, "generado");
+        e.guion->alPaso = [&](const std::string& paso, clsQORIKA& q) {
+            if (paso == "booGenerarFicheroInternet") {
+                // The generation's file, and the path untouched meanwhile.
+                generar(q, internet, "generado");
+                EXPECT_EQ(t::readFile(internet), c.anterior ? c.anterior : c.apartado ? c.apartado : "");
+            }
             if (c.cancelarEn && paso == c.cancelarEn) g_cancelar = true;
         };
         EXPECT_EQ(e.Ejecutar(), c.salida);
@@ -649,6 +681,21 @@ TEST(EjecucionCadena, ACancelledRunLeavesNoInternetFileOfItsOwn)
             EXPECT_EQ(f.find("ENVIO.303."), std::string::npos) << f << ": left beside the internet file";
         EXPECT_TRUE(e.cajas.boxes().empty());
     }
+    // Beside a file of its name an earlier build's copy is the user's now:
+    // left as it is.
+    EntornoEjecucion e;
+    PrepararInternet(e);
+    const std::string internet = e.parametros["FICHEROINTERNET"];
+    t::writeFile(internet, "antes");
+    t::writeFile(internet + ".anterior-1", "apartado");
+    e.guion->alPaso = [&](const std::string& paso, clsQORIKA& q) {
+        if (paso == "booGenerarFicheroInternet") generar(q, internet, "generado");
+    };
+    InstalarFabricaProgreso([]() -> std::shared_ptr<Progreso> { return std::make_shared<ProgresoCancelado>(); });
+    g_cancelar = false;
+    EXPECT_EQ(e.Ejecutar(), SalidaCorrecta);
+    EXPECT_EQ(t::readFile(internet), "generado");
+    EXPECT_EQ(t::readFile(internet + ".anterior-1"), "apartado");
 }
 
 // The internet file's folder swapped, right after the generation, for a
@@ -682,9 +729,9 @@ TEST(EjecucionCadena, TheInternetFilesRenamesStayInItsFolderWhereverItsPathLeads
         t::writeFile(otra + "/ENVIO.303", "de otro");
         g_cancelar = false;
         InstalarFabricaProgreso([]() -> std::shared_ptr<Progreso> { return std::make_shared<ProgresoCancelado>(); });
-        e.guion->alPaso = [&](const std::string& paso, clsQORIKA&) {
+        e.guion->alPaso = [&](const std::string& paso, clsQORIKA& q) {
             if (paso == "booGenerarFicheroInternet") {
-                t::writeFile(internet, "generado");
+                generar(q, internet, "generado");
                 fs::rename(zerbinet, zerbinet + ".real");
                 fs::create_directory_symlink(otra, zerbinet);
             }

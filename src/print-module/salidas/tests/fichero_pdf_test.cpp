@@ -62,7 +62,12 @@ protected:
         pdf.booBorrarBMPsCreados(true);
     }
 
-    std::string zevpdf() const { return e.carpeta / "ZEVPDF.TXT"; }
+    // The copy of the last barcode data file, as the run's end writes it.
+    std::string zevpdf() const
+    {
+        salidas::booGuardarCopiaZEVPDF();
+        return e.carpeta / "ZEVPDF.TXT";
+    }
 
     Entorno e;
     ModeloPrueba modelo;
@@ -133,6 +138,7 @@ TEST_F(FicheroPDF, ARefusedOrEmptyRecordNeverReachesTheBarcode)
     clsPDF otro;
     CollectionPtr r = kovel::Collection::create();
     EXPECT_FALSE(salidas::booObtenerFicheroPDF(f.ctx, f.colValores, false, otro, r, "303"));
+    salidas::booGuardarCopiaZEVPDF();
     EXPECT_FALSE(std::filesystem::exists(f.carpeta / "ZEVPDF.TXT"));
 }
 
@@ -201,6 +207,7 @@ TEST_F(FicheroPDF, AnEmptyRecordFailsTheStep)
         CollectionPtr r = kovel::Collection::create();
         EXPECT_FALSE(salidas::booObtenerFicheroPDF(f.ctx, f.colValores, c.internet, generador, r, c.modelo))
             << c.nombre;
+        salidas::booGuardarCopiaZEVPDF();
         EXPECT_FALSE(std::filesystem::exists(f.carpeta / "ZEVPDF.TXT")) << c.nombre;
         EXPECT_FALSE(generador.booIniciado()) << c.nombre;   // the generator was never reached
         EXPECT_EQ(f.texto("OTROS", "PDF_BMP_01"), "anterior") << c.nombre;

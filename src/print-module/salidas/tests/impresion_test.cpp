@@ -200,6 +200,7 @@ TEST_F(Impresion, AFailedBarcodeGenerationStillPrintsTheFormWithoutImages)
     CollectionPtr registros = kovel::Collection::create();
     ASSERT_TRUE(salidas::booObtenerFicheroPDF(e.ctx, e.colValores, false, fallido, registros, "303"));
     EXPECT_EQ(fallido.llamadas, 1);
+    ASSERT_TRUE(salidas::booGuardarCopiaZEVPDF());
     EXPECT_EQ(leerFichero(salidas::strRutaZEVPDF(e.ctx)), "PDFIVAA1234567B");
     EXPECT_EQ(e.texto("OTROS", "PDF_BMP_01"), "");
     EXPECT_EQ(e.texto("OTROS", "PDF_BMP_02"), "");

@@ -655,9 +655,10 @@ TEST_F(Interrupcion, AskedToEndAtItsPrintPreviewTheModuleEndsAsACancelledRun)
 }
 
 // An internet run asked to end at its information sheet's preview, when the
-// internet file is already written: the run ends cancelled and that file is
-// gone; a file that was at that path before the run is there again, as it
-// was. Nothing else is left in the folder the user uploads from.
+// internet file is already written beside its path: the run ends cancelled
+// and that file is gone; a file that was at that path before the run stayed
+// there all along, as it was. Nothing else is left in the folder the user
+// uploads from.
 TEST_F(Interrupcion, AskedToEndAtTheInformationSheetsPreviewTheModuleLeavesNoInternetFile)
 {
     const struct {
@@ -682,8 +683,11 @@ TEST_F(Interrupcion, AskedToEndAtTheInformationSheetsPreviewTheModuleLeavesNoInt
         e.Arrancar();
         ASSERT_GT(e.pid(), 0);
         const bool abierta = pantalla.abierta("F_PREVIEW");
-        // The file of this run is written before its sheet is shown.
-        const bool escrito = abierta && t::readFile(internet) != (c.anterior ? c.anterior : "");
+        // The file of this run is written before its sheet is shown, beside
+        // the path: the path keeps what stood there until the run is whole.
+        const auto presentes = t::folderContents(zerbinet);
+        const bool escrito = abierta && presentes.size() == (c.anterior ? 2u : 1u) &&
+                             t::readFile(internet) == (c.anterior ? c.anterior : "");
         const int antes = pdfs();
         if (abierta) ASSERT_EQ(::kill(e.pid(), SIGTERM), 0);
         const bool terminada = abierta && t::eventually([&] { return t::processEnded(e.pid()); }, std::chrono::seconds(20));

@@ -13,6 +13,8 @@
 #include "main-program/controls/ctl_text_box.h"
 
 #include "common/widgets/controls.h"
+#include "platform/ini_file.h"
+#include "platform/text.h"
 #include "platform/testing/accelerator_keys.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/tab_round.h"
@@ -32,6 +34,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -114,6 +117,35 @@ TEST_F(ListaDeclarantes, OpensFromTheMainWindowAndFiltersByLettersAndSituation)
     elegir(l, 2, "(Todos)");
     EXPECT_EQ(l->strFiltro(), "");
     EXPECT_EQ(filas(l).size(), 6u);
+    EXPECT_TRUE(m_cajas.boxes().empty());
+}
+
+TEST_F(ListaDeclarantes, OpeningAndClosingTheListRewritesTheSettingsOnlyForWhatChanged)
+{
+    // Every rewrite of the program's settings file, counted.
+    static int reescrituras = 0;
+    reescrituras = 0;
+    kovel::ini::onSaveForTesting = [](const std::filesystem::path& f) {
+        if (kovel::text::equalsNoCase(f.filename().string(), "KOVEL09.INI")) ++reescrituras;
+    };
+    struct Quitar {
+        ~Quitar() { kovel::ini::onSaveForTesting = nullptr; }
+    } quitar;
+    const auto abrirYCerrar = [&] {
+        F_DECLARANTE_LISTA* l = abrirLista();
+        if (!l) return false;
+        for (QMdiSubWindow* marco : m_mdi->mdiArea()->subWindowList()) marco->close();
+        QApplication::processEvents();
+        return true;
+    };
+    // The first time: what the list saves on opening (its order) and on
+    // closing (its layout), each step in one rewrite.
+    ASSERT_TRUE(abrirYCerrar());
+    EXPECT_LE(reescrituras, 2);
+    // Again, with nothing changed: nothing is rewritten.
+    reescrituras = 0;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(abrirYCerrar());
+    EXPECT_EQ(reescrituras, 0);
     EXPECT_TRUE(m_cajas.boxes().empty());
 }
 
