@@ -16,73 +16,7 @@
 
 namespace kovel::backup {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-// Copies `origen` to the new file `destino` with `modo`, flushed to disk;
-// the file is left open in `abierto`, held by its lock until its rename.
-bool copiarNuevo(const std::string& origen, const std::string& destino, mode_t modo, int& abierto, std::string& error)
-{
-    int in = files::openFile(origen, O_RDONLY);   // a working copy: through the held folder
-    if (in < 0) {
-        error = origen + ": " + std::strerror(errno);
-        return false;
-    }
-    // Held by its lock while it is written: a start that meets it then
-    // leaves it be; one that meets it unheld (a kill cut the copy) removes it.
-    int out = ::open(destino.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, modo);
-    if (out < 0) {
-        error = destino + ": " + std::strerror(errno);
-        ::close(in);
-        return false;
-    }
-    ::flock(out, LOCK_EX | LOCK_NB);
-    ::fchmod(out, modo);
-    bool bien = true;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = origen + ": " + std::strerror(errno);
-            bien = false;
-        }
-        if (n <= 0) break;
-        const char* p = buffer;
-        while (n > 0) {
-            ssize_t w = ::write(out, p, static_cast<std::size_t>(n));
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0) {
-                error = destino + ": " + std::strerror(errno);
-                bien = false;
-                break;
-            }
-            p += w;
-            n -= w;
-        }
-        if (!bien) break;
-    }
-    if (bien && ::fsync(out) != 0) {
-        error = destino + ": " + std::strerror(errno);
-        bien = false;
-    }
-    ::close(in);
-    if (!bien) {
-        ::unlink(destino.c_str());
-        ::close(out);
-        return false;
-    }
-    abierto = out;
-    return true;
-}
-
-} // namespace
-
-std::string strTemporalReemplazo(const std::string& p_strDestino)
-{
-    return p_strDestino + ".NUEVO";
-}
 
 bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDestino, std::string& p_strError)
 {
@@ -108,27 +42,33 @@ bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDes
         // file, and the engine would play it back onto it.
         ::unlink((p_strDestino + "-journal").c_str());
     }
-    const std::string nuevo = strTemporalReemplazo(p_strDestino);
-    // One a cut replacement left; another's being written now stays, and
-    // then the exclusive create below refuses.
-    files::sweepHeldTemporary(nuevo);
-    int escrito = -1;
-    if (!copiarNuevo(p_strOrigen, nuevo, modo, escrito, p_strError)) return false;
-    // The folder flushed with the rename: the replacement lasts across a
-    // power cut before anyone is told it is done.
-    const bool renombrado = booRenombrarSeguro(nuevo, p_strDestino, p_strError);
-    if (!renombrado) ::unlink(nuevo.c_str());
-    ::close(escrito);
-    if (!renombrado) return false;
+    // Written whole under a marked temporary held by its lock, then named
+    // over the target with its folder flushed: the replacement lasts across
+    // a power cut before anyone is told it is done. A temporary a cut one
+    // left goes with the folder's sweep.
+    files::NewFile nuevo;
+    if (!nuevo.begin(p_strDestino, modo, &p_strError)) {
+        p_strError = p_strDestino + ": " + p_strError;
+        return false;
+    }
+    if (!files::copyInto(p_strOrigen, nuevo, &p_strError)) {
+        p_strError = p_strOrigen + ": " + p_strError;
+        return false;
+    }
+    if (!nuevo.finish(true, &p_strError)) {
+        p_strError = p_strDestino + ": " + p_strError;
+        return false;
+    }
     if (retencion) retencion->close();
     return true;
 }
 
 void BarrerTemporalesBD(const std::string& p_strCarpeta)
 {
-    files::sweepNewFiles(p_strCarpeta, "*.MDB");
-    if (const auto nuevos = files::listFolder(p_strCarpeta, "*.MDB.NUEVO", files::AttrHidden))
-        for (const std::string& nombre : *nuevos) files::sweepHeldTemporary(p_strCarpeta + "/" + nombre);
+    // The one sweeper: the program's marked temporaries only. An unmarked
+    // name ("DEDIVE09.MDB.NUEVO" of an earlier build's cut swap, a user's
+    // "DEDIVE09.MDB.backup") is never removed.
+    files::sweepNewFiles(p_strCarpeta);
 }
 
 void BarrerCarpetasExpansion(const std::string& p_strCarpeta)
