@@ -121,7 +121,7 @@ bool booGuardarCopia(const std::string& origen, const std::string& destino, mode
     kovel::files::NewFile nuevo;
     if (!nuevo.begin(destino, modo, &razon) || !kovel::files::copyInto(origen, nuevo, &razon)) return fallo(razon);
     if (!kovel::files::shareFile(nuevo.fd(), modo)) return fallo(std::strerror(errno));
-    if (!nuevo.finish(true, &razon)) return fallo(razon);
+    if (!nuevo.finish(true)) return fallo(std::strerror(errno));
     return true;
 }
 

@@ -252,11 +252,14 @@ std::optional<std::vector<std::string>> listFolder(const std::string& folder, st
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (name.empty() || (name.front() == '.' && !withHidden)) continue;
+        // The name first: the file system is asked only about what matches
+        // (a folder of many files, on FUSE above all, costs a listing).
+        if (!matchesPattern(name, pattern)) continue;
         std::error_code typeEc;
         fs::file_status st = fs::status(it->path(), typeEc);   // follows links
         if (typeEc) continue;
-        bool wanted = fs::is_directory(st) ? withFolders : fs::is_regular_file(st);
-        if (wanted && matchesPattern(name, pattern)) names.push_back(std::move(name));
+        const bool wanted = fs::is_directory(st) ? withFolders : fs::is_regular_file(st);
+        if (wanted) names.push_back(std::move(name));
     }
     if (ec) {
         failErrno(error, ec.value(), folder);

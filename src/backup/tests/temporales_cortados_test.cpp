@@ -110,17 +110,24 @@ TEST(TemporalesCortados, AReplacementLeavesNothingOfItsOwnAndTheNextStartSweepsW
     t::run(*t::openOrFail(nueva), "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000001R', 'Nuevo')");
     // A cut replacement's whole-size temporary, nobody holding it, and an
     // earlier build's unmarked one, which stays.
-    const std::string cortada = carpeta.dir / kovel::files::newFileTemporaryName("DEDIVE09.MDB");
+    const std::string cortada = carpeta.trabajo + "/" + kovel::files::newFileTemporaryName("DEDIVE09.MDB");
     fs::copy_file(carpeta.bd, cortada);
     fs::copy_file(carpeta.bd, carpeta.bd + ".NUEVO");
+    // A user's files beside the database: kept byte for byte.
+    const char* const usuario[] = {"DEDIVE09.MDB.backup", "DEDIVE09.MDB.BACKUP", "DEDIVE09.MDB.copia1",
+                                   "DEDIVE09.MDB.2025ok", "DEDIVE09.MDB.201231", "ANTIGUO.mdb.viejo1",
+                                   "KOVELN09.MDB.ENERO1", "CLIENTES.MDB.BACKUP", "Copia.MDB.NUEVO",
+                                   ".DEDIVE09.MDB.x7Yz9Q", "datos.sqlite", "notas.backup"};
+    for (const char* n : usuario) t::writeFile(carpeta.trabajo + "/" + n, std::string("del usuario: ") + n);
     std::string error;
     ASSERT_TRUE(kovel::backup::booReemplazarBD(nueva, carpeta.bd, error)) << error;
     // This process swept the folder at its first file made there; the
     // next start's sweep takes what a cut left since.
-    kovel::backup::BarrerTemporalesBD(carpeta.dir.path());
+    kovel::backup::BarrerTemporalesBD(carpeta.trabajo);
     EXPECT_FALSE(fs::exists(cortada));
     EXPECT_TRUE(fs::exists(carpeta.bd + ".NUEVO"));
-    for (const auto& e : fs::directory_iterator(carpeta.dir.path()))
+    for (const char* n : usuario) EXPECT_EQ(t::readFile(carpeta.trabajo + "/" + n), std::string("del usuario: ") + n) << n;
+    for (const auto& e : fs::directory_iterator(carpeta.trabajo))
         EXPECT_FALSE(kovel::files::isNewFileTemporary(e.path().filename().string())) << e.path();
     EXPECT_EQ(t::scalar(*t::openOrFail(carpeta.bd, false, true), "SELECT count(*) FROM PERSONAS WHERE NIF = '00000001R'")
                   .toText(),
