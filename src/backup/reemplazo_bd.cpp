@@ -5,6 +5,7 @@
 #include "backup/ficheros_copia.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,10 +14,23 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kovel::backup {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The folders whose expansion folders this process has swept with their
+// temporaries.
+std::vector<std::string>& expansionBarrida()
+{
+    static std::vector<std::string> hechas;
+    return hechas;
+}
+
+} // namespace
 
 bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDestino, std::string& p_strError)
 {
@@ -63,32 +77,56 @@ bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDes
     return true;
 }
 
+namespace {
+
+// Removes the expansion folder `nombre` of `p_strCarpeta` when it is this
+// account's and no restore holds it.
+void barrerCarpetaExpansion(const std::string& p_strCarpeta, const std::string& nombre)
+{
+    const std::string ruta = p_strCarpeta + "/" + nombre;
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    // Ours, and no restore holds it; its name still names it.
+    struct stat nombrada {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(ruta.c_str(), &nombrada) == 0 && nombrada.st_ino == st.st_ino && nombrada.st_dev == st.st_dev) {
+        std::error_code ec;
+        fs::remove_all(ruta, ec);
+    }
+    ::close(fd);
+}
+
+bool esCarpetaExpansion(const std::string& nombre)
+{
+    return files::matchesPattern(nombre, "*_TMPCS");
+}
+
+} // namespace
+
 void BarrerTemporalesBD(const std::string& p_strCarpeta)
 {
-    // The one sweeper: the program's marked temporaries only. An unmarked
-    // name ("DEDIVE09.MDB.NUEVO" of an earlier build's cut swap, a user's
-    // "DEDIVE09.MDB.backup") is never removed.
-    files::sweepNewFiles(p_strCarpeta);
+    // The one sweeper, once a process and folder: the program's marked
+    // temporaries only. An unmarked name ("DEDIVE09.MDB.NUEVO" of an earlier
+    // build's cut swap, a user's "DEDIVE09.MDB.backup") is never removed.
+    // The restores' expansion folders are looked for in the same listing.
+    std::vector<std::string> carpetas;
+    if (!files::sweepNewFilesOnce(p_strCarpeta, [&](const std::string& nombre) {
+            if (esCarpetaExpansion(nombre)) carpetas.push_back(nombre);
+        }))
+        return;
+    for (const std::string& nombre : carpetas) barrerCarpetaExpansion(p_strCarpeta, nombre);
+    expansionBarrida().push_back(p_strCarpeta);
 }
 
 void BarrerCarpetasExpansion(const std::string& p_strCarpeta)
 {
+    // Done already with the folder's sweep in this process.
+    auto& hechas = expansionBarrida();
+    if (std::find(hechas.begin(), hechas.end(), p_strCarpeta) != hechas.end()) return;
     const auto carpetas = files::listFolder(p_strCarpeta, "*_TMPCS", files::AttrDirectory | files::AttrHidden);
     if (!carpetas) return;
-    for (const std::string& nombre : *carpetas) {
-        const std::string ruta = p_strCarpeta + "/" + nombre;
-        const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat st {};
-        // Ours, and no restore holds it; its name still names it.
-        struct stat nombrada {};
-        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::lstat(ruta.c_str(), &nombrada) == 0 && nombrada.st_ino == st.st_ino && nombrada.st_dev == st.st_dev) {
-            std::error_code ec;
-            fs::remove_all(ruta, ec);
-        }
-        ::close(fd);
-    }
+    for (const std::string& nombre : *carpetas) barrerCarpetaExpansion(p_strCarpeta, nombre);
 }
 
 } // namespace kovel::backup

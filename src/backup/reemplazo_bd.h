@@ -25,12 +25,16 @@ bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDes
 
 // Removes from the database folder `p_strCarpeta` what cut writes left there
 // and nobody holds: the program's marked temporaries (files::sweepNewFiles),
-// nothing else.
+// and this account's expansion folders as BarrerCarpetasExpansion does,
+// nothing else; once a process and folder (a NewFile's first one there
+// counts), in one listing that asks the file system only about the
+// program's own names.
 void BarrerTemporalesBD(const std::string& p_strCarpeta);
 
 // Removes from the work folder `p_strCarpeta` the expansion folders of this
 // account's restores ("_TMPCS", "<ACCOUNT>_TMPCS") that a cut restore left
-// and no restore holds by its lock; another account's stay.
+// and no restore holds by its lock; another account's stay. Nothing when
+// BarrerTemporalesBD has swept the folder in this process.
 void BarrerCarpetasExpansion(const std::string& p_strCarpeta);
 
 } // namespace kovel::backup

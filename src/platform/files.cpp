@@ -225,8 +225,52 @@ std::string failureText(int errnum, const std::string& path)
     return text;
 }
 
+namespace {
+
+bool isAscii(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char asciiFolded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The wildcard walk of wildcardMatch on ASCII text, letters folded as the
+// Unicode folding folds them there: no allocation, as a listing of many
+// names asks it of each.
+bool asciiWildcardMatch(std::string_view name, std::string_view pattern)
+{
+    std::size_t n = 0, p = 0;
+    std::size_t starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || asciiFolded(pattern[p]) == asciiFolded(name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
 bool matchesPattern(std::string_view name, std::string_view pattern)
 {
+    if (isAscii(name) && isAscii(pattern)) {
+        if (asciiWildcardMatch(name, pattern)) return true;
+        return pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+               asciiWildcardMatch(name, pattern.substr(0, pattern.size() - 2));
+    }
     std::u32string n = folded(name);
     std::u32string p = folded(pattern);
     if (wildcardMatch(n, p)) return true;
@@ -240,29 +284,34 @@ std::optional<std::vector<std::string>> listFolder(const std::string& folder, st
                                                    int attributes, std::string* error)
 {
     std::vector<std::string> names;
-    std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
-    if (ec) {
-        if (ec.value() == ENOENT || ec.value() == ENOTDIR) return names;
-        failErrno(error, ec.value(), folder);
+    const std::string where = folder.empty() ? std::string(".") : folder;
+    DIR* dir = ::opendir(where.c_str());
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR) return names;
+        failErrno(error, errno, folder);
         return std::nullopt;
     }
+    const int fd = ::dirfd(dir);
     const bool withHidden = (attributes & AttrHidden) != 0;
     const bool withFolders = (attributes & AttrDirectory) != 0;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (name.empty() || (name.front() == '.' && !withHidden)) continue;
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(dir);
+        if (!e) break;
+        const std::string_view name(e->d_name);
+        if (name.empty() || name == "." || name == ".." || (name.front() == '.' && !withHidden)) continue;
         // The name first: the file system is asked only about what matches
         // (a folder of many files, on FUSE above all, costs a listing).
         if (!matchesPattern(name, pattern)) continue;
-        std::error_code typeEc;
-        fs::file_status st = fs::status(it->path(), typeEc);   // follows links
-        if (typeEc) continue;
-        const bool wanted = fs::is_directory(st) ? withFolders : fs::is_regular_file(st);
-        if (wanted) names.push_back(std::move(name));
+        struct stat st {};
+        if (::fstatat(fd, e->d_name, &st, 0) != 0) continue;   // follows links
+        const bool wanted = S_ISDIR(st.st_mode) ? withFolders : S_ISREG(st.st_mode);
+        if (wanted) names.emplace_back(name);
     }
-    if (ec) {
-        failErrno(error, ec.value(), folder);
+    const int failure = errno;
+    ::closedir(dir);
+    if (failure != 0) {
+        failErrno(error, failure, folder);
         return std::nullopt;
     }
     std::vector<std::pair<std::u32string, std::string>> keyed;
@@ -616,8 +665,8 @@ void removeUnheld(int folder, const std::string& name, const std::string& tag)
 }
 
 // Sweeps the open folder `folder`: its names read, only the marked ones
-// asked about.
-void sweepAt(int folder, std::string_view pattern)
+// asked about; every other name told to `others`, when given.
+void sweepAt(int folder, std::string_view pattern, const std::function<void(const std::string&)>& others = {})
 {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0) return;
@@ -629,7 +678,10 @@ void sweepAt(int folder, std::string_view pattern)
     std::vector<std::pair<std::string, std::string>> marked;
     while (const dirent* e = ::readdir(dir)) {
         std::string finalName, tag;
-        if (e->d_name[0] != '.' || !isNewFileTemporary(e->d_name, &finalName, &tag)) continue;
+        if (e->d_name[0] != '.' || !isNewFileTemporary(e->d_name, &finalName, &tag)) {
+            if (others && std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) others(e->d_name);
+            continue;
+        }
         if (pattern != "*" && !matchesPattern(finalName, pattern)) continue;
         marked.emplace_back(e->d_name, std::move(tag));
     }
@@ -639,13 +691,15 @@ void sweepAt(int folder, std::string_view pattern)
 
 // The folders this process has swept already, by device, inode and name
 // (a folder removed and made again may have the inode of the old one).
+std::mutex g_sweptGuard;
+std::vector<std::tuple<dev_t, ino_t, std::string>> g_swept;
+
 bool firstTimeIn(int folder, const std::string& name)
 {
     struct stat st {};
     if (::fstat(folder, &st) != 0) return false;
-    static std::mutex guard;
-    static std::vector<std::tuple<dev_t, ino_t, std::string>> swept;
-    const std::lock_guard<std::mutex> lock(guard);
+    auto& swept = g_swept;
+    const std::lock_guard<std::mutex> lock(g_sweptGuard);
     const std::tuple<dev_t, ino_t, std::string> key{st.st_dev, st.st_ino, paths::absolutePath(name)};
     if (std::find(swept.begin(), swept.end(), key) != swept.end()) return false;
     swept.push_back(key);
@@ -928,6 +982,22 @@ void sweepNewFiles(const std::string& folder, std::string_view pattern)
     firstTimeIn(held, folder.empty() ? "." : folder);   // a NewFile here later need not sweep again
     sweepAt(held, pattern);
     ::close(held);
+}
+
+bool sweepNewFilesOnce(const std::string& folder, const std::function<void(const std::string&)>& others)
+{
+    const int held = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0) return false;
+    const bool first = firstTimeIn(held, folder.empty() ? "." : folder);
+    if (first) sweepAt(held, "*", others);
+    ::close(held);
+    return first;
+}
+
+void testing::forgetSweptFolders()
+{
+    const std::lock_guard<std::mutex> lock(g_sweptGuard);
+    g_swept.clear();
 }
 
 void sweepHeldTemporary(const std::string& path)

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -235,6 +236,11 @@ bool nameWithoutReplacing(int folder, const std::string& from, const std::string
 void sweepNewFiles(const std::string& folder, std::string_view pattern = "*");
 // The same for the one file `path`, when it carries the mark.
 void sweepHeldTemporary(const std::string& path);
+// sweepNewFiles(folder) unless this process has swept `folder` already (a
+// NewFile's first begin there, or an earlier call): false then. In the same
+// listing, when given, `others` is told each unmarked name (names only, the
+// file system not asked), for a caller that looks for names of its own.
+bool sweepNewFilesOnce(const std::string& folder, const std::function<void(const std::string&)>& others = {});
 
 // The steps of a NewFile, for the tests that end a process between two of
 // them or rebuild what a power cut leaves after each.
@@ -243,6 +249,9 @@ namespace testing {
 // Told each step as it is done (Written after each write of copyFile).
 // Empty in the program.
 inline void (*onNewFileStep)(NewFileStep, const std::string& path) = nullptr;
+// Forgets which folders this process has swept, for a test that plays a
+// later run in the same process.
+void forgetSweptFolders();
 } // namespace testing
 
 } // namespace kovel::files

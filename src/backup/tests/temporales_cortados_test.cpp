@@ -95,6 +95,7 @@ TEST(TemporalesCortados, TheNextStartRemovesWhatACutLeftAndKeepsWhatAnotherWorks
     for (const auto& m : marcados) EXPECT_TRUE(fs::exists(carpeta / m)) << m << " was held";
     // Their writers gone: the next start removes the program's own.
     for (const pid_t p : retenidos) terminar(p);
+    kovel::files::testing::forgetSweptFolders();   // the next start is another process
     kovel::backup::BarrerTemporalesBD(carpeta.path());
     kovel::backup::BarrerCarpetasExpansion(carpeta.path());
     for (const auto& c : casos) EXPECT_EQ(fs::exists(carpeta / c.nombre), !c.barrido) << c.nombre;
@@ -123,6 +124,7 @@ TEST(TemporalesCortados, AReplacementLeavesNothingOfItsOwnAndTheNextStartSweepsW
     ASSERT_TRUE(kovel::backup::booReemplazarBD(nueva, carpeta.bd, error)) << error;
     // This process swept the folder at its first file made there; the
     // next start's sweep takes what a cut left since.
+    kovel::files::testing::forgetSweptFolders();
     kovel::backup::BarrerTemporalesBD(carpeta.trabajo);
     EXPECT_FALSE(fs::exists(cortada));
     EXPECT_TRUE(fs::exists(carpeta.bd + ".NUEVO"));
