@@ -24,7 +24,6 @@ namespace kovel::backup {
 namespace {
 
 constexpr int kMaximoNumero = 32767;
-constexpr const char* kExtensionTemporal = ".TMP";
 
 std::string errorDe(const std::string& ruta, int e)
 {
@@ -113,8 +112,16 @@ bool nombrarSinReemplazar(const std::string& de, const std::string& a, mode_t mo
         via = Via::Enlace;
     }
     if (via == Via::Enlace) {
-        if (enlazar(de, a) == 0) {
-            ::unlink(de.c_str());
+        const bool enlazada = enlazar(de, a) == 0 || (errno == EEXIST && [&] {
+            // A retransmitted NFS LINK answers EEXIST after it worked: the
+            // temporary's link count and the name tell.
+            struct stat st {}, nombrado {};
+            return ::lstat(de.c_str(), &st) == 0 && st.st_nlink >= 2 && ::lstat(a.c_str(), &nombrado) == 0 &&
+                   st.st_dev == nombrado.st_dev && st.st_ino == nombrado.st_ino;
+        }());
+        if (enlazada) {
+            // A first name the system keeps stays marked, for the sweep.
+            if (::unlink(de.c_str()) != 0 && errno != ENOENT) ::unlink(de.c_str());
             return true;
         }
         if (!sinEnlaces(errno)) return false;
@@ -144,13 +151,6 @@ bool nombrarSinReemplazar(const std::string& de, const std::string& a, mode_t mo
     return true;
 }
 
-bool esTemporal(const std::string& nombre)
-{
-    const std::size_t n = std::strlen(kExtensionTemporal);
-    return nombre.size() > n + 1 && nombre.front() == '~' &&
-           nombre.compare(nombre.size() - n, n, kExtensionTemporal) == 0;
-}
-
 // A name a numbering may give: something, the number, ".BAK".
 bool esNumerada(const std::string& nombre)
 {
@@ -174,8 +174,9 @@ bool TemporalNumerada::booCrear(const std::string& p_strCarpeta, const std::stri
     // A sweeper may take the new file between its making and its lock: the
     // lock must hold the file that the name still names.
     for (int intento = 0; intento < 10; ++intento) {
-        const std::string hecha =
-            p_strCarpeta + "/~" + p_strBase + "." + files::randomCharacters(6) + kExtensionTemporal;
+        // The program's mark (files::newFileTemporaryName): the one sweeper
+        // knows it, and no copy a person makes has it.
+        const std::string hecha = p_strCarpeta + "/" + files::newFileTemporaryName(p_strBase + ".BAK");
         const int fd = ::open(hecha.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) {
@@ -276,6 +277,9 @@ void BarrerTemporalesNumeradas(const std::string& p_strCarpeta)
     // open for writing, as network file systems (NFS) refuse it on one open
     // for reading alone: a file this account may read but not write is
     // passed over too.
+    // An empty reservation of a killed numbering (only on a file system with
+    // neither an exclusive rename nor links) in this folder of the
+    // program's own copies.
     const auto barrer = [&](const std::string& nombre, bool soloVacio) {
         const std::string ruta = p_strCarpeta + "/" + nombre;
         const int fd = ::open(ruta.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -286,10 +290,9 @@ void BarrerTemporalesNumeradas(const std::string& p_strCarpeta)
             ::unlink(ruta.c_str());
         ::close(fd);
     };
-    if (const auto temporales =
-            files::listFolder(p_strCarpeta, "~*" + std::string(kExtensionTemporal), files::AttrNormal))
-        for (const std::string& nombre : *temporales)
-            if (esTemporal(nombre)) barrer(nombre, false);
+    // The temporaries by the one sweeper: marked names only (an earlier
+    // build's "~DEDIVE09.XXXXXX.TMP" stays, as any unmarked name).
+    files::sweepNewFiles(p_strCarpeta);
     if (const auto numeradas = files::listFolder(p_strCarpeta, "*.BAK", files::AttrNormal))
         for (const std::string& nombre : *numeradas)
             if (esNumerada(nombre)) barrer(nombre, true);

@@ -29,8 +29,9 @@
 
 namespace kovel::backup {
 
-// A file being written in the folder of copies under a temporary name
-// ("~" + base + ".XXXXXX.TMP", which no numbering ever counts), held by a
+// A file being written in the folder of copies under a temporary name that
+// carries the program's mark (files::newFileTemporaryName of base + ".BAK",
+// which no numbering ever counts), held by a
 // lock for as long as its holder lives: the next restore removes one whose
 // lock it can take (a restore killed while writing it left it) and passes
 // over one still held. It goes with its holder unless it was numbered.
@@ -63,9 +64,9 @@ private:
     long long m_lngBytes = 0;
 };
 
-// Removes from `p_strCarpeta` the temporary files of numbered copies and the
-// empty reservations of numbers that no restore holds any longer; the others,
-// and every other file, stay. (An empty numbered file holds nothing to come
+// Removes from `p_strCarpeta` the marked temporaries that no writer holds
+// (files::sweepNewFiles) and the empty reservations of numbers that no
+// restore holds any longer; the others, and every other file, stay. (An empty numbered file holds nothing to come
 // back to, whether it is a reservation or the copy of an empty file.)
 void BarrerTemporalesNumeradas(const std::string& p_strCarpeta);
 

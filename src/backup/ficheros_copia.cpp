@@ -132,8 +132,8 @@ bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std
     return bien;
 }
 
-bool booCrearPrivado(const std::string& p_strRuta, const std::string& p_strBytes, std::string& p_strError,
-                     const std::string& p_strSeguido)
+bool booEscribirPrivado(int p_fd, const std::string& p_strRuta, const std::string& p_strBytes,
+                        std::string& p_strError, const std::string& p_strSeguido)
 {
     int in = -1;
     if (!p_strSeguido.empty()) {
@@ -143,24 +143,30 @@ bool booCrearPrivado(const std::string& p_strRuta, const std::string& p_strBytes
             return false;
         }
     }
-    ::unlink(p_strRuta.c_str());
-    const int fd = ::open(p_strRuta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        p_strError = errorDe(p_strRuta);
-        if (in >= 0) ::close(in);
-        return false;
-    }
-    ::fchmod(fd, 0600);
-    bool bien = escribirTodo(fd, p_strBytes.data(), p_strBytes.size());
+    bool bien = escribirTodo(p_fd, p_strBytes.data(), p_strBytes.size());
     if (!bien) p_strError = errorDe(p_strRuta);
     // The rest through the same descriptor: a disk that cannot make a file
     // longer once it was closed (FAT through FUSE) still takes it whole.
     if (bien && in >= 0) {
-        bien = copiarTramo(in, p_strSeguido, 0, -1, fd, p_strRuta, p_strError);
+        bien = copiarTramo(in, p_strSeguido, 0, -1, p_fd, p_strRuta, p_strError);
         if (!bien) p_strError = "Concatenar Ficheros: " + p_strError;
     }
-    ::close(fd);
     if (in >= 0) ::close(in);
+    return bien;
+}
+
+bool booCrearPrivado(const std::string& p_strRuta, const std::string& p_strBytes, std::string& p_strError,
+                     const std::string& p_strSeguido)
+{
+    ::unlink(p_strRuta.c_str());
+    const int fd = ::open(p_strRuta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        p_strError = errorDe(p_strRuta);
+        return false;
+    }
+    ::fchmod(fd, 0600);
+    const bool bien = booEscribirPrivado(fd, p_strRuta, p_strBytes, p_strError, p_strSeguido);
+    ::close(fd);
     return bien;
 }
 

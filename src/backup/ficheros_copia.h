@@ -29,6 +29,10 @@ bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std
 // of the second part is told as "Concatenar Ficheros: <file>: <reason>".
 bool booCrearPrivado(const std::string& p_strRuta, const std::string& p_strBytes, std::string& p_strError,
                      const std::string& p_strSeguido = {});
+// The same into the open, empty file `p_fd` (a files::NewFile's temporary,
+// `p_strRuta` naming it in the reasons).
+bool booEscribirPrivado(int p_fd, const std::string& p_strRuta, const std::string& p_strBytes,
+                        std::string& p_strError, const std::string& p_strSeguido = {});
 
 // Renames a file over another and flushes the folder, so the new name
 // survives a crash.

@@ -171,32 +171,37 @@ bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCa
         });
     }
 
-    // The new backup is written beside the chosen name and takes its place
-    // only once it has been read back whole. A file cut by a failed write
-    // (a full disk) goes, so that none is taken for a backup; one written
-    // whole that fails its check stays for the user to look at.
-    const std::string nuevo = destino + ".NUEVO";
-    if (trap.ok() && !booCrearFichero(datos->ruta(), nuevo)) {
+    // The new backup is written beside the chosen name, under a marked
+    // temporary (files::NewFile), and takes its place only once it has been
+    // read back whole and flushed. A file cut by a failed write (a full
+    // disk) goes, so that none is taken for a backup; one written whole that
+    // fails its check is named "<name>.NUEVO" for the user to look at (never
+    // over a file of that name).
+    kovel::files::NewFile nuevo;
+    std::string error;
+    if (trap.ok() && !nuevo.begin(destino, 0600, &error)) {
+        trap.fail(titulo, 75, destino + ": " + error);
+        p_strFichero.clear();
+    }
+    if (trap.ok() && !booCrearFichero(datos->ruta(), nuevo.temporaryPath(), nuevo.fd())) {
         trap.markFailed();
-        ::unlink(nuevo.c_str());
+        nuevo.discard();
         p_strFichero.clear();
     }
     if (trap.ok()) {
-        if (!booComprobarCopia(nuevo)) {
+        if (!booComprobarCopia(nuevo.temporaryPath())) {
             trap.markFailed();
-            p_strFichero = nuevo;
-        } else {
-            std::string error;
-            if (!backup::booRenombrarSeguro(nuevo, destino, error)) {
-                trap.fail(titulo, 75, error);
-                p_strFichero = nuevo;
-            }
+            const std::string aParte = destino + ".NUEVO";
+            p_strFichero = nuevo.finishAs(aParte, false, &error) ? aParte : std::string();
+        } else if (!nuevo.finish(true, &error)) {
+            trap.fail(titulo, 75, destino + ": " + error);
+            p_strFichero.clear();
         }
     }
     return trap.ok();
 }
 
-bool clsGestorCopiaSeguridad::booCrearFichero(const std::string& p_strDatos, const std::string& p_strFichero)
+bool clsGestorCopiaSeguridad::booCrearFichero(const std::string& p_strDatos, const std::string& p_strFichero, int p_fd)
 {
     if (text::trim(p_strFichero).empty()) return false;
     kovel::ErrorTrap trap;
@@ -210,7 +215,8 @@ bool clsGestorCopiaSeguridad::booCrearFichero(const std::string& p_strDatos, con
                                              : "Gakoa edo fitxategi-izen bat ezin da kopian idatzi.");
         std::string error;
         // The index and the files' blocks written by one descriptor.
-        if (!backup::booCrearPrivado(p_strFichero, *indice, error, p_strDatos)) throw kovel::RuntimeError(75, error);
+        if (!backup::booEscribirPrivado(p_fd, p_strFichero, *indice, error, p_strDatos))
+            throw kovel::RuntimeError(75, error);
     });
 }
 

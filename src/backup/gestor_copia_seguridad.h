@@ -95,7 +95,8 @@ public:
 private:
     // Save.
     std::string strNombreCopiaDefecto() const;
-    bool booCrearFichero(const std::string& p_strDatos, const std::string& p_strFichero);
+    // Into the open temporary `p_fd` (named `p_strFichero`).
+    bool booCrearFichero(const std::string& p_strDatos, const std::string& p_strFichero, int p_fd);
     bool booComprobarCopia(const std::string& p_strFichero);
     bool booComprobarArchivo(const std::string& p_strBloque, const std::string& p_strFuente);
     // Read and split.

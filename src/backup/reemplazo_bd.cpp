@@ -5,6 +5,7 @@
 #include "backup/ficheros_copia.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,76 +14,23 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kovel::backup {
 
-namespace {
-
 namespace fs = std::filesystem;
 
-// Copies `origen` to the new file `destino` with `modo`, flushed to disk;
-// the file is left open in `abierto`, held by its lock until its rename.
-bool copiarNuevo(const std::string& origen, const std::string& destino, mode_t modo, int& abierto, std::string& error)
+namespace {
+
+// The folders whose expansion folders this process has swept with their
+// temporaries.
+std::vector<std::string>& expansionBarrida()
 {
-    int in = files::openFile(origen, O_RDONLY);   // a working copy: through the held folder
-    if (in < 0) {
-        error = origen + ": " + std::strerror(errno);
-        return false;
-    }
-    // Held by its lock while it is written: a start that meets it then
-    // leaves it be; one that meets it unheld (a kill cut the copy) removes it.
-    int out = ::open(destino.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, modo);
-    if (out < 0) {
-        error = destino + ": " + std::strerror(errno);
-        ::close(in);
-        return false;
-    }
-    ::flock(out, LOCK_EX | LOCK_NB);
-    ::fchmod(out, modo);
-    bool bien = true;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = origen + ": " + std::strerror(errno);
-            bien = false;
-        }
-        if (n <= 0) break;
-        const char* p = buffer;
-        while (n > 0) {
-            ssize_t w = ::write(out, p, static_cast<std::size_t>(n));
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0) {
-                error = destino + ": " + std::strerror(errno);
-                bien = false;
-                break;
-            }
-            p += w;
-            n -= w;
-        }
-        if (!bien) break;
-    }
-    if (bien && ::fsync(out) != 0) {
-        error = destino + ": " + std::strerror(errno);
-        bien = false;
-    }
-    ::close(in);
-    if (!bien) {
-        ::unlink(destino.c_str());
-        ::close(out);
-        return false;
-    }
-    abierto = out;
-    return true;
+    static std::vector<std::string> hechas;
+    return hechas;
 }
 
 } // namespace
-
-std::string strTemporalReemplazo(const std::string& p_strDestino)
-{
-    return p_strDestino + ".NUEVO";
-}
 
 bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDestino, std::string& p_strError)
 {
@@ -108,47 +56,77 @@ bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDes
         // file, and the engine would play it back onto it.
         ::unlink((p_strDestino + "-journal").c_str());
     }
-    const std::string nuevo = strTemporalReemplazo(p_strDestino);
-    // One a cut replacement left; another's being written now stays, and
-    // then the exclusive create below refuses.
-    files::sweepHeldTemporary(nuevo);
-    int escrito = -1;
-    if (!copiarNuevo(p_strOrigen, nuevo, modo, escrito, p_strError)) return false;
-    // The folder flushed with the rename: the replacement lasts across a
-    // power cut before anyone is told it is done.
-    const bool renombrado = booRenombrarSeguro(nuevo, p_strDestino, p_strError);
-    if (!renombrado) ::unlink(nuevo.c_str());
-    ::close(escrito);
-    if (!renombrado) return false;
+    // Written whole under a marked temporary held by its lock, then named
+    // over the target with its folder flushed: the replacement lasts across
+    // a power cut before anyone is told it is done. A temporary a cut one
+    // left goes with the folder's sweep.
+    files::NewFile nuevo;
+    if (!nuevo.begin(p_strDestino, modo, &p_strError)) {
+        p_strError = p_strDestino + ": " + p_strError;
+        return false;
+    }
+    if (!files::copyInto(p_strOrigen, nuevo, &p_strError)) {
+        p_strError = p_strOrigen + ": " + p_strError;
+        return false;
+    }
+    if (!nuevo.finish(true, &p_strError)) {
+        p_strError = p_strDestino + ": " + p_strError;
+        return false;
+    }
     if (retencion) retencion->close();
     return true;
 }
 
+namespace {
+
+// Removes the expansion folder `nombre` of `p_strCarpeta` when it is this
+// account's and no restore holds it.
+void barrerCarpetaExpansion(const std::string& p_strCarpeta, const std::string& nombre)
+{
+    const std::string ruta = p_strCarpeta + "/" + nombre;
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    // Ours, and no restore holds it; its name still names it.
+    struct stat nombrada {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(ruta.c_str(), &nombrada) == 0 && nombrada.st_ino == st.st_ino && nombrada.st_dev == st.st_dev) {
+        std::error_code ec;
+        fs::remove_all(ruta, ec);
+    }
+    ::close(fd);
+}
+
+bool esCarpetaExpansion(const std::string& nombre)
+{
+    return files::matchesPattern(nombre, "*_TMPCS");
+}
+
+} // namespace
+
 void BarrerTemporalesBD(const std::string& p_strCarpeta)
 {
-    files::sweepNewFiles(p_strCarpeta, "*.MDB");
-    if (const auto nuevos = files::listFolder(p_strCarpeta, "*.MDB.NUEVO", files::AttrHidden))
-        for (const std::string& nombre : *nuevos) files::sweepHeldTemporary(p_strCarpeta + "/" + nombre);
+    // The one sweeper, once a process and folder: the program's marked
+    // temporaries only. An unmarked name ("DEDIVE09.MDB.NUEVO" of an earlier
+    // build's cut swap, a user's "DEDIVE09.MDB.backup") is never removed.
+    // The restores' expansion folders are looked for in the same listing.
+    std::vector<std::string> carpetas;
+    if (!files::sweepNewFilesOnce(p_strCarpeta, [&](const std::string& nombre) {
+            if (esCarpetaExpansion(nombre)) carpetas.push_back(nombre);
+        }))
+        return;
+    for (const std::string& nombre : carpetas) barrerCarpetaExpansion(p_strCarpeta, nombre);
+    expansionBarrida().push_back(p_strCarpeta);
 }
 
 void BarrerCarpetasExpansion(const std::string& p_strCarpeta)
 {
+    // Done already with the folder's sweep in this process.
+    auto& hechas = expansionBarrida();
+    if (std::find(hechas.begin(), hechas.end(), p_strCarpeta) != hechas.end()) return;
     const auto carpetas = files::listFolder(p_strCarpeta, "*_TMPCS", files::AttrDirectory | files::AttrHidden);
     if (!carpetas) return;
-    for (const std::string& nombre : *carpetas) {
-        const std::string ruta = p_strCarpeta + "/" + nombre;
-        const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat st {};
-        // Ours, and no restore holds it; its name still names it.
-        struct stat nombrada {};
-        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::lstat(ruta.c_str(), &nombrada) == 0 && nombrada.st_ino == st.st_ino && nombrada.st_dev == st.st_dev) {
-            std::error_code ec;
-            fs::remove_all(ruta, ec);
-        }
-        ::close(fd);
-    }
+    for (const std::string& nombre : *carpetas) barrerCarpetaExpansion(p_strCarpeta, nombre);
 }
 
 } // namespace kovel::backup

@@ -16,24 +16,25 @@ namespace kovel::backup {
 // missing). False with `p_strError` set when the target is held by another
 // copy or any file step fails; the target is then as it was. The new file
 // keeps the permissions of the file it replaces (0600 for a new one).
-// The new file is written beside the target under strTemporalReemplazo's
-// name, held by a lock while it is written, and renamed with its folder
-// flushed to disk, so that the replacement stands across a power cut once
+// The new file is written beside the target as a files::NewFile (a marked
+// temporary held by a lock while it is written, renamed with its folder
+// flushed to disk), so that the replacement stands across a power cut once
 // this returns. A temporary a cut replacement left is removed by the next
 // replacement or by the next start (BarrerTemporalesBD), unless held.
 bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDestino, std::string& p_strError);
 
-// The temporary's name for the target `p_strDestino` ("DEDIVE09.MDB.NUEVO").
-std::string strTemporalReemplazo(const std::string& p_strDestino);
-
-// Removes from the database folder `p_strCarpeta` what cut writes of its
-// databases left there and nobody holds: the replacements' temporaries and
-// the temporaries of copies (files::NewFile) of its ".MDB" files.
+// Removes from the database folder `p_strCarpeta` what cut writes left there
+// and nobody holds: the program's marked temporaries (files::sweepNewFiles),
+// and this account's expansion folders as BarrerCarpetasExpansion does,
+// nothing else; once a process and folder (a NewFile's first one there
+// counts), in one listing that asks the file system only about the
+// program's own names.
 void BarrerTemporalesBD(const std::string& p_strCarpeta);
 
 // Removes from the work folder `p_strCarpeta` the expansion folders of this
 // account's restores ("_TMPCS", "<ACCOUNT>_TMPCS") that a cut restore left
-// and no restore holds by its lock; another account's stay.
+// and no restore holds by its lock; another account's stay. Nothing when
+// BarrerTemporalesBD has swept the folder in this process.
 void BarrerCarpetasExpansion(const std::string& p_strCarpeta);
 
 } // namespace kovel::backup

@@ -255,6 +255,7 @@ void clsCompresorZip::AddFile(const std::string& p_strFile)
 bool clsCompresorZip::booComprimir(const std::string& p_strFile)
 {
     strError.clear();
+    booFalloNombre = false;
     std::vector<std::string> rutas;
     while (m_colFiles->count() > 0) {
         const std::string ruta = kovel::text::trim(m_colFiles->item(1).toText());
@@ -275,6 +276,7 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
     // archive at the path.
     if (!lugar.abierto() || !lugar.borrarAnterior()) {
         strError = lugar.motivo();
+        booFalloNombre = !lugar.abierto();
         return false;
     }
     const LibZip* lz = kovel::externo::zip::funciones(strError);
@@ -284,6 +286,7 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile)
     if (!hecho)
         return false;
     const int fd = lugar.crear();
+    booFalloNombre = fd < 0;
     int error = fd < 0 ? -1 : escribirArchivo(*lz, hecho, fd);
     lz->source_free(hecho);
     // Whole on the disk before it has its name, and the name on the disk

@@ -35,6 +35,9 @@ public:
     // member or write the archive, the file services' words and the path
     // ("Disk full: '<archive>'"). "" after any other outcome.
     std::string strError;
+    // True when the last booComprimir failed on the archive's name or folder
+    // (the file could not be made there: nothing was compressed yet).
+    bool booFalloNombre = false;
     // The archive's folder must be one no other account can change, as the
     // folders of the files another program of the user hands over are
     // checked (the print module's internet file, in the main program's run

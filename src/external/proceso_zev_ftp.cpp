@@ -114,15 +114,14 @@ bool booGuardarCopia(const std::string& origen, const std::string& destino, mode
     struct stat st{};
     if (::lstat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return fallo("Path not found");
-    const std::string nuevo = destino + "." + kovel::files::randomCharacters(8, kovel::files::kHexDigits) + ".NUEVO";
+    // A files::NewFile: a marked temporary made afresh, given its access,
+    // flushed, renamed over `destino` (a link there replaced, not followed)
+    // and the folder flushed.
     std::string razon;
-    if (!kovel::files::copyFile(origen, nuevo, false, &razon))
-        return fallo(razon);
-    if (!kovel::files::shareFile(nuevo, modo) || ::rename(nuevo.c_str(), destino.c_str()) != 0) {
-        razon = std::strerror(errno);
-        ::unlink(nuevo.c_str());
-        return fallo(razon);
-    }
+    kovel::files::NewFile nuevo;
+    if (!nuevo.begin(destino, modo, &razon) || !kovel::files::copyInto(origen, nuevo, &razon)) return fallo(razon);
+    if (!kovel::files::shareFile(nuevo.fd(), modo)) return fallo(std::strerror(errno));
+    if (!nuevo.finish(true)) return fallo(std::strerror(errno));
     return true;
 }
 

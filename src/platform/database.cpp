@@ -455,15 +455,16 @@ bool flushToDisk(const std::string& path)
 // first so that `to` exists only whole.
 bool copyWhole(const std::string& from, const std::string& to, std::string& why)
 {
-    const std::string tmp = to + kTmp;
-    ::unlink(tmp.c_str());
-    if (!files::copyFile(from, tmp, true, &why)) return false;
-    if (!flushToDisk(tmp) || ::rename(tmp.c_str(), to.c_str()) != 0) {
+    // One files::NewFile: written whole under a marked temporary, flushed,
+    // named over `to` (a link there replaced, never followed) and the folder
+    // flushed. The copy keeps the source's access.
+    struct stat source {};
+    if (::stat(from.c_str(), &source) != 0) {
         why = std::strerror(errno);
-        ::unlink(tmp.c_str());
         return false;
     }
-    return true;
+    files::NewFile out;
+    return out.begin(to, source.st_mode & 07777, &why) && files::copyInto(from, out, &why) && out.finish(true, &why);
 }
 
 // Opens `file` on a connection of its own (`flags` as sqlite3_open_v2

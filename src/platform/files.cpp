@@ -5,6 +5,7 @@
 #include "platform/unique_temp_file.h"
 
 #include "platform/held_file.h"
+#include "platform/machine.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/working_folder.h"
@@ -13,10 +14,15 @@
 #include <QString>
 
 #include <algorithm>
+#include <mutex>
+#include <tuple>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
@@ -219,8 +225,52 @@ std::string failureText(int errnum, const std::string& path)
     return text;
 }
 
+namespace {
+
+bool isAscii(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char asciiFolded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The wildcard walk of wildcardMatch on ASCII text, letters folded as the
+// Unicode folding folds them there: no allocation, as a listing of many
+// names asks it of each.
+bool asciiWildcardMatch(std::string_view name, std::string_view pattern)
+{
+    std::size_t n = 0, p = 0;
+    std::size_t starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || asciiFolded(pattern[p]) == asciiFolded(name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
 bool matchesPattern(std::string_view name, std::string_view pattern)
 {
+    if (isAscii(name) && isAscii(pattern)) {
+        if (asciiWildcardMatch(name, pattern)) return true;
+        return pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+               asciiWildcardMatch(name, pattern.substr(0, pattern.size() - 2));
+    }
     std::u32string n = folded(name);
     std::u32string p = folded(pattern);
     if (wildcardMatch(n, p)) return true;
@@ -234,26 +284,34 @@ std::optional<std::vector<std::string>> listFolder(const std::string& folder, st
                                                    int attributes, std::string* error)
 {
     std::vector<std::string> names;
-    std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
-    if (ec) {
-        if (ec.value() == ENOENT || ec.value() == ENOTDIR) return names;
-        failErrno(error, ec.value(), folder);
+    const std::string where = folder.empty() ? std::string(".") : folder;
+    DIR* dir = ::opendir(where.c_str());
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR) return names;
+        failErrno(error, errno, folder);
         return std::nullopt;
     }
+    const int fd = ::dirfd(dir);
     const bool withHidden = (attributes & AttrHidden) != 0;
     const bool withFolders = (attributes & AttrDirectory) != 0;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (name.empty() || (name.front() == '.' && !withHidden)) continue;
-        std::error_code typeEc;
-        fs::file_status st = fs::status(it->path(), typeEc);   // follows links
-        if (typeEc) continue;
-        bool wanted = fs::is_directory(st) ? withFolders : fs::is_regular_file(st);
-        if (wanted && matchesPattern(name, pattern)) names.push_back(std::move(name));
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(dir);
+        if (!e) break;
+        const std::string_view name(e->d_name);
+        if (name.empty() || name == "." || name == ".." || (name.front() == '.' && !withHidden)) continue;
+        // The name first: the file system is asked only about what matches
+        // (a folder of many files, on FUSE above all, costs a listing).
+        if (!matchesPattern(name, pattern)) continue;
+        struct stat st {};
+        if (::fstatat(fd, e->d_name, &st, 0) != 0) continue;   // follows links
+        const bool wanted = S_ISDIR(st.st_mode) ? withFolders : S_ISREG(st.st_mode);
+        if (wanted) names.emplace_back(name);
     }
-    if (ec) {
-        failErrno(error, ec.value(), folder);
+    const int failure = errno;
+    ::closedir(dir);
+    if (failure != 0) {
+        failErrno(error, failure, folder);
         return std::nullopt;
     }
     std::vector<std::pair<std::u32string, std::string>> keyed;
@@ -555,39 +613,213 @@ bool sameFileAt(int fd, int folder, const std::string& name)
            open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-// Whether `name` is a temporary NewFile makes for a name matching `pattern`.
-bool isNewFileTemporary(const std::string& name, std::string_view pattern)
+constexpr std::string_view kMarkWord = ".kovel-";
+constexpr std::size_t kTagLength = 4, kRandomLength = 6;
+// What the mark adds after the final name: the word, the tag, "-", the random part.
+constexpr std::size_t kMarkTail = 7 + kTagLength + 1 + kRandomLength;
+
+// `text` cut to at most `bytes` bytes, never inside a UTF-8 character.
+std::string_view cutOnCharacter(std::string_view text, std::size_t bytes)
 {
-    constexpr std::size_t kRandom = 6;
-    if (name.size() <= kRandom + 1 || name[name.size() - kRandom - 1] != '.') return false;
-    for (std::size_t i = name.size() - kRandom; i < name.size(); ++i)
-        if (kNameCharacters.find(name[i]) == std::string_view::npos) return false;
-    return matchesPattern(std::string_view(name).substr(0, name.size() - kRandom - 1), pattern);
+    if (text.size() <= bytes) return text;
+    std::size_t n = bytes;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
 }
 
-// Takes the file `name` of `folder` under its lock and removes it while the
-// name still names it. The lock asked of a descriptor open for writing, as
-// some network file systems (NFS) refuse an exclusive lock on one open for
-// reading alone: a file this account can read but not write is passed over.
-void removeUnheld(int folder, const std::string& name)
+// The own machine's tag: the machine's id read once a process; the tests'
+// KOVEL_MACHINE_ID asked each time, as a test's child plays another machine.
+std::string ownTag()
+{
+    static const std::string tag = machine::tag();
+    if (const char* forced = std::getenv("KOVEL_MACHINE_ID"); forced && *forced) return machine::tag();
+    return tag;
+}
+
+bool isMarkCharacter(char c, bool tag)
+{
+    if (tag) return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+    return kNameCharacters.find(c) != std::string_view::npos;
+}
+
+// Takes the marked temporary `name` of `folder` under its lock and removes
+// it while the name still names it; another machine's only once it has
+// not changed for a day. The lock asked of a descriptor open for writing,
+// as some network file systems (NFS) refuse an exclusive lock on one open
+// for reading alone: a file this account can read but not write is passed
+// over.
+void removeUnheld(int folder, const std::string& name, const std::string& tag)
 {
     const int fd = ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        sameFileAt(fd, folder, name))
+    bool dead = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (dead && tag != ownTag()) {
+        // Its writer's last write: a temporary is written from its making
+        // to its naming.
+        dead = std::time(nullptr) - st.st_mtime >= kOtherMachineDeadAfterSeconds;
+    }
+    if (dead && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFileAt(fd, folder, name))
         ::unlinkat(folder, name.c_str(), 0);
     ::close(fd);
 }
 
-// The folders (and extensions) this process has swept already.
-std::vector<std::string>& sweptFolders()
+// Sweeps the open folder `folder`: its names read, only the marked ones
+// asked about; every other name told to `others`, when given.
+void sweepAt(int folder, std::string_view pattern, const std::function<void(const std::string&)>& others = {})
 {
-    static std::vector<std::string> swept;
-    return swept;
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return;
+    DIR* dir = ::fdopendir(listed);
+    if (!dir) {
+        ::close(listed);
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> marked;
+    while (const dirent* e = ::readdir(dir)) {
+        std::string finalName, tag;
+        if (e->d_name[0] != '.' || !isNewFileTemporary(e->d_name, &finalName, &tag)) {
+            if (others && std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) others(e->d_name);
+            continue;
+        }
+        if (pattern != "*" && !matchesPattern(finalName, pattern)) continue;
+        marked.emplace_back(e->d_name, std::move(tag));
+    }
+    ::closedir(dir);
+    for (const auto& [name, tag] : marked) removeUnheld(folder, name, tag);
+}
+
+// The folders this process has swept already, by device, inode and name
+// (a folder removed and made again may have the inode of the old one).
+std::mutex g_sweptGuard;
+std::vector<std::tuple<dev_t, ino_t, std::string>> g_swept;
+
+bool firstTimeIn(int folder, const std::string& name)
+{
+    struct stat st {};
+    if (::fstat(folder, &st) != 0) return false;
+    auto& swept = g_swept;
+    const std::lock_guard<std::mutex> lock(g_sweptGuard);
+    const std::tuple<dev_t, ino_t, std::string> key{st.st_dev, st.st_ino, paths::absolutePath(name)};
+    if (std::find(swept.begin(), swept.end(), key) != swept.end()) return false;
+    swept.push_back(key);
+    return true;
+}
+
+int retryingUnlinkAt(int folder, const char* name)
+{
+    int r;
+    do r = ::unlinkat(folder, name, 0);
+    while (r != 0 && errno == EINTR);
+    return r;
 }
 
 } // namespace
+
+std::string newFileTemporaryName(std::string_view finalName)
+{
+    const std::string mark = std::string(kMarkWord) + ownTag() + "-" + randomCharacters(kRandomLength);
+    constexpr std::size_t room = kMaxNameBytes - 1 - kMarkTail;
+    if (finalName.size() <= room) return "." + std::string(finalName) + mark;
+    // The short marked form: the stem shortened, the extension kept (an
+    // extension itself too long for the room is shortened with the rest).
+    const std::size_t dot = finalName.rfind('.');
+    std::string shortened;
+    if (dot != std::string_view::npos && dot > 0 && finalName.size() - dot <= room / 2) {
+        const std::string_view extension = finalName.substr(dot);
+        shortened = std::string(cutOnCharacter(finalName.substr(0, dot), room - extension.size())) +
+                    std::string(extension);
+    } else {
+        shortened = std::string(cutOnCharacter(finalName, room));
+    }
+    return "." + shortened + mark;
+}
+
+bool isNewFileTemporary(std::string_view name, std::string* finalName, std::string* machineTag)
+{
+    if (name.size() <= 1 + kMarkTail || name.front() != '.') return false;
+    const std::size_t at = name.size() - kMarkTail;
+    if (name.substr(at, kMarkWord.size()) != kMarkWord) return false;
+    const std::string_view tag = name.substr(at + kMarkWord.size(), kTagLength);
+    const std::size_t dash = at + kMarkWord.size() + kTagLength;
+    if (name[dash] != '-') return false;
+    for (const char c : tag)
+        if (!isMarkCharacter(c, true)) return false;
+    for (std::size_t i = dash + 1; i < name.size(); ++i)
+        if (!isMarkCharacter(name[i], false)) return false;
+    if (finalName) *finalName = std::string(name.substr(1, at - 1));
+    if (machineTag) *machineTag = std::string(tag);
+    return true;
+}
+
+bool nameWithoutReplacing(int folder, const std::string& from, const std::string& to, int fd, mode_t mode)
+{
+    if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
+    // A second name, atomic where links are (NFS): a name taken refuses it.
+    if (::linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0 ||
+        (errno == EEXIST && [&] {
+            // A retransmitted LINK answers EEXIST after it worked: then the
+            // file has two names and the new one names it.
+            struct stat st {};
+            return ::fstat(fd, &st) == 0 && st.st_nlink >= 2 && sameFileAt(fd, folder, to);
+        }())) {
+        // The first name goes; one the system will not let go of stays
+        // marked, for a sweep to remove (the file itself has its name).
+        if (retryingUnlinkAt(folder, from.c_str()) != 0 && errno != ENOENT && sameFileAt(fd, folder, from))
+            retryingUnlinkAt(folder, from.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK)
+        return false;
+    // No links either (FAT): the name reserved by an exclusive create and
+    // held by its lock, then the rename over the reservation only.
+    int reservation;
+    do reservation = ::openat(folder, to.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    while (reservation < 0 && errno == EINTR);
+    if (reservation < 0) return false;
+    if (::flock(reservation, LOCK_EX | LOCK_NB) != 0 || !sameFileAt(reservation, folder, to)) {
+        ::close(reservation);
+        errno = EEXIST;
+        return false;
+    }
+    if (::renameat(folder, from.c_str(), folder, to.c_str()) != 0) {
+        const int e = errno;
+        if (sameFileAt(reservation, folder, to)) retryingUnlinkAt(folder, to.c_str());
+        ::close(reservation);
+        errno = e;
+        return false;
+    }
+    ::close(reservation);
+    return true;
+}
+
+bool copyInto(const std::string& from, NewFile& out, std::string* error)
+{
+    if (out.fd() < 0) return failErrno(error, EBADF, from);
+    const int in = paths::inWorkingFolder(from) ? openFile(from, O_RDONLY, 0, error)
+                                                : ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return paths::inWorkingFolder(from) ? false : failErrno(error, errno, from);
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(in);
+            return failErrno(error, e, from);
+        }
+        if (n == 0) break;
+        if (!writeAll(out.fd(), std::string_view(buffer.data(), static_cast<std::size_t>(n)))) {
+            const int e = errno;
+            ::close(in);
+            return failErrno(error, e, out.temporaryPath());
+        }
+        if (testing::onNewFileStep) testing::onNewFileStep(NewFileStep::Written, out.temporaryPath());
+    }
+    ::close(in);
+    return true;
+}
 
 bool setMode(int fd, mode_t mode)
 {
@@ -602,13 +834,18 @@ bool NewFile::begin(const std::string& path, mode_t mode, std::string* error, in
     m_working = folderFd < 0 && paths::inWorkingFolder(path);
     const std::string name = fs::path(path).filename().string();
     if (name.empty()) return failWith(error, kAccessError);
+    // A name the system refuses is refused before anything is written.
+    if (name.size() > kMaxNameBytes) {
+        errno = ENAMETOOLONG;
+        return failErrno(error, ENAMETOOLONG, path);
+    }
     if (m_working) {
         // Through the held folder, private to the user; nothing there need
         // outlive a crash.
         m_durable = false;
         std::string why;
         for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-            m_temp = path + "." + randomCharacters(6);
+            m_temp = (fs::path(parentOf(path)) / newFileTemporaryName(name)).string();
             m_fd = paths::openInWorkingFolder(m_temp, O_RDWR | O_CREAT, &why);
             if (m_fd < 0 && errno != EEXIST) return failWith(error, why);
         }
@@ -624,18 +861,13 @@ bool NewFile::begin(const std::string& path, mode_t mode, std::string* error, in
     if (m_folder < 0) return failErrno(error, errno, path);
     const std::string trabajo = paths::tempFolder();
     m_durable = trabajo.empty() || !paths::isInside(trabajo, paths::absolutePath(path));
-    // What a kill left here in an earlier run of the same kind goes first,
-    // once a process.
-    const std::string extension = fs::path(name).extension().string();
-    const std::string key = folder + "\n" + text::ucase(extension);
-    if (folderFd < 0 && std::find(sweptFolders().begin(), sweptFolders().end(), key) == sweptFolders().end()) {
-        sweptFolders().push_back(key);
-        sweepNewFiles(folder, "*" + extension);
-    }
+    // What a kill left here in an earlier run goes first, once a process
+    // and folder, held folder or not.
+    if (firstTimeIn(m_folder, folder)) sweepAt(m_folder, "*");
     // A sweeper may take the new file between its making and its lock: the
     // lock must hold the file that the name still names.
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_tempName = name + "." + randomCharacters(6);
+        m_tempName = newFileTemporaryName(name);
         int fd;
         do fd = ::openat(m_folder, m_tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         while (fd < 0 && errno == EINTR);
@@ -705,17 +937,8 @@ bool NewFile::finishAs(const std::string& target, bool replace, std::string* err
         }
     } else {
         const std::string name = fs::path(target).filename().string();
-        int r = replace ? ::renameat(m_folder, m_tempName.c_str(), m_folder, name.c_str())
-                        : ::renameat2(m_folder, m_tempName.c_str(), m_folder, name.c_str(), RENAME_NOREPLACE);
-        if (r != 0 && !replace && (errno == EINVAL || errno == ENOSYS)) {
-            // A file system that cannot refuse to replace: a check first.
-            struct stat st {};
-            if (::fstatat(m_folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                errno = EEXIST;
-                return failWith(error, kFileExists);
-            }
-            r = ::renameat(m_folder, m_tempName.c_str(), m_folder, name.c_str());
-        }
+        const int r = replace ? ::renameat(m_folder, m_tempName.c_str(), m_folder, name.c_str())
+                              : (nameWithoutReplacing(m_folder, m_tempName, name, m_fd) ? 0 : -1);
         if (r != 0) {
             const int e = errno;
             // A name taken is for the caller to try another; anything else
@@ -754,20 +977,37 @@ void NewFile::discard()
 
 void sweepNewFiles(const std::string& folder, std::string_view pattern)
 {
-    const auto names = listFolder(folder, std::string(pattern) + ".??????", AttrHidden);
-    if (!names || names->empty()) return;
-    const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int held = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (held < 0) return;
-    for (const std::string& name : *names)
-        if (isNewFileTemporary(name, pattern)) removeUnheld(held, name);
+    firstTimeIn(held, folder.empty() ? "." : folder);   // a NewFile here later need not sweep again
+    sweepAt(held, pattern);
     ::close(held);
+}
+
+bool sweepNewFilesOnce(const std::string& folder, const std::function<void(const std::string&)>& others)
+{
+    const int held = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0) return false;
+    const bool first = firstTimeIn(held, folder.empty() ? "." : folder);
+    if (first) sweepAt(held, "*", others);
+    ::close(held);
+    return first;
+}
+
+void testing::forgetSweptFolders()
+{
+    const std::lock_guard<std::mutex> lock(g_sweptGuard);
+    g_swept.clear();
 }
 
 void sweepHeldTemporary(const std::string& path)
 {
+    const std::string name = fs::path(path).filename().string();
+    std::string tag;
+    if (!isNewFileTemporary(name, nullptr, &tag)) return;
     const int held = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (held < 0) return;
-    removeUnheld(held, fs::path(path).filename().string());
+    removeUnheld(held, name, tag);
     ::close(held);
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -145,20 +146,18 @@ bool setMode(int fd, mode_t mode);
 
 // The one way a file is made whole before it has its name, so that a kill
 // or a power cut leaves under that name the old file or the whole new one,
-// never a part: the bytes go to a temporary beside it ("<name>.XXXXXX", six
-// random letters and digits, which no listing of the program's own files
-// by their extension counts), held by a lock for as long as it is written;
-// then the file is flushed to disk, renamed onto its name (replacing an
-// existing file only where asked) and the folder flushed, so that the name
-// lasts too. A file of the private temporary folder is neither flushed nor
-// its folder: such files live only while their maker runs. Whoever begins
-// one and does not name it has it removed when the object goes.
+// never a part: the bytes go to a temporary beside it that carries the
+// program's mark (newFileTemporaryName), held by a lock for as long as it is
+// written; then the file is flushed to disk, named (replacing an existing
+// file only where asked) and the folder flushed, so that the name lasts too.
+// A file of the private temporary folder is neither flushed nor its folder:
+// such files live only while their maker runs. Whoever begins one and does
+// not name it has it removed when the object goes.
 //
-// A temporary that a kill left is removed by sweepNewFiles(), by the next
-// run that makes a file of the same kind in that folder (the first begin()
-// of a process in a folder sweeps there the temporaries of files with the
-// same extension), or by a start for the data folder; one whose lock is
-// held (another workstation's, written now) is passed over.
+// A temporary that a kill left is removed by the next sweep of its folder:
+// the first begin() of a process in a folder sweeps it (held folder or
+// not), as does a start for the data folder (sweepNewFiles). Only marked
+// names are ever removed; see sweepNewFiles for which.
 class NewFile {
 public:
     NewFile() = default;
@@ -176,7 +175,8 @@ public:
     const std::string& temporaryPath() const { return m_temp; }
     // Flushes the file and gives it the name of begin(): with `replace` an
     // existing file there is replaced, without it that is a failure ("File
-    // already exists", EEXIST in errno).
+    // already exists", EEXIST in errno). Without `replace` nothing there is
+    // ever replaced, on a network file system too (nameWithoutReplacing).
     bool finish(bool replace, std::string* error = nullptr);
     // The same under `name`, another name in the same folder (used to try
     // the next free name when one was taken: the file is flushed once).
@@ -204,15 +204,56 @@ private:
 // flushed.
 bool syncFolder(const std::string& folder, std::string* error = nullptr);
 
-// Removes from `folder` the temporaries NewFile makes for names that match
-// `pattern` (a wildcard pattern as matchesPattern takes it, "*.MDB" say)
-// that nobody writes any longer: each is taken under its lock and let go
-// only while its name still names it. A file this account may read but not
-// write is passed over (its lock cannot be asked for), as is every other file.
-void sweepNewFiles(const std::string& folder, std::string_view pattern);
-// The same for the one file `path`, a temporary of a fixed name that its
-// writer holds by the same lock ("DEDIVE09.MDB.NUEVO").
+// Copies the bytes of the file `from` into the temporary of `out` (begun):
+// false with the reason (naming `from` or the folder of the temporary).
+bool copyInto(const std::string& from, NewFile& out, std::string* error = nullptr);
+
+// The program's mark on a temporary: "." + the final name + ".kovel-" + the
+// machine's tag (machine::tag()) + "-" + six random letters and digits, as
+// ".DEDIVE09.MDB.kovel-3fq0-x7Yz9Q". The leading dot hides it from a plain
+// listing, the word and the tag make a name no person's copy has. Where
+// the whole would pass the system's 255 bytes, the final name's stem is
+// shortened (on a UTF-8 boundary, its extension kept) so that every name
+// the system takes can be written through its temporary.
+inline constexpr std::size_t kMaxNameBytes = 255;
+std::string newFileTemporaryName(std::string_view finalName);
+// True when `name` carries the mark; then, when asked, the final name it was
+// made for (shortened as above, where it was) and the machine tag.
+bool isNewFileTemporary(std::string_view name, std::string* finalName = nullptr, std::string* machineTag = nullptr);
+// How long another machine's unheld temporary stays untouched before a
+// sweep takes it for dead: where locks are not seen across machines, an
+// unheld-looking one may be written right now.
+inline constexpr long kOtherMachineDeadAfterSeconds = 24L * 3600L;
+
+// Gives the file named `from` in the open folder `folder` the name `to` of
+// the same folder unless something is there already (false with EEXIST in
+// errno then; any other failure with its errno): an exclusive rename, or
+// where the file system lacks one (NFS and CIFS clients answer EINVAL) a
+// second name by link() and the first one removed, or where links are
+// lacking too, the name reserved by an exclusive create and held by its
+// lock, then the rename over the reservation. Never a look then a rename.
+// `fd` is the file open (its link count tells a link that worked from a
+// name taken, as a retransmitted NFS LINK answers EEXIST after it worked).
+// `mode` is the reservation's access.
+bool nameWithoutReplacing(int folder, const std::string& from, const std::string& to, int fd, mode_t mode = 0600);
+
+// Removes from `folder` the dead temporaries NewFile made there (the marked
+// names above, only those) whose final name matches `pattern` (a wildcard
+// pattern as matchesPattern takes it; "*" for all): each is taken under its
+// lock and let go only while its name still names it; one of another
+// machine (another tag) only once, besides, it has not changed for
+// kOtherMachineDeadAfterSeconds. Only names are read until one carries the
+// mark: a folder of many files costs one listing. A file this account may
+// read but not write is passed over (its lock cannot be asked for), as is
+// every unmarked name, whatever it looks like.
+void sweepNewFiles(const std::string& folder, std::string_view pattern = "*");
+// The same for the one file `path`, when it carries the mark.
 void sweepHeldTemporary(const std::string& path);
+// sweepNewFiles(folder) unless this process has swept `folder` already (a
+// NewFile's first begin there, or an earlier call): false then. In the same
+// listing, when given, `others` is told each unmarked name (names only, the
+// file system not asked), for a caller that looks for names of its own.
+bool sweepNewFilesOnce(const std::string& folder, const std::function<void(const std::string&)>& others = {});
 
 // The steps of a NewFile, for the tests that end a process between two of
 // them or rebuild what a power cut leaves after each.
@@ -221,6 +262,9 @@ namespace testing {
 // Told each step as it is done (Written after each write of copyFile).
 // Empty in the program.
 inline void (*onNewFileStep)(NewFileStep, const std::string& path) = nullptr;
+// Forgets which folders this process has swept, for a test that plays a
+// later run in the same process.
+void forgetSweptFolders();
 } // namespace testing
 
 } // namespace kovel::files

@@ -13,6 +13,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -211,6 +213,26 @@ private:
     int m_fd = -1;
 };
 
+// The process's umask, read without changing it (umask() would, for every
+// thread of the process, for a moment).
+mode_t processUmask()
+{
+    static const mode_t mask = [] {
+        mode_t m = 022;
+        if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, f))
+                if (std::strncmp(line, "Umask:", 6) == 0) {
+                    m = static_cast<mode_t>(std::strtoul(line + 6, nullptr, 8));
+                    break;
+                }
+            std::fclose(f);
+        }
+        return m;
+    }();
+    return mask;
+}
+
 // Writes the document over `target` (the file itself, links resolved)
 // atomically (see the file's header).
 bool save(const fs::path& target, const Document& doc, NewFile newFile, std::string* error)
@@ -234,67 +256,18 @@ bool save(const fs::path& target, const Document& doc, NewFile newFile, std::str
         if (::access(target.c_str(), W_OK) != 0) return fail(error, systemError("Cannot write", target, errno));
     }
 
-    // What a writer killed before its rename left: under the lock, held by
-    // every writer of this file from its read to its rename, no other
-    // writer has one.
-    const std::string own = "." + target.filename().string() + ".";
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= own.size() + 4 || name.compare(0, own.size(), own) != 0 ||
-            name.compare(name.size() - 4, 4, ".tmp") != 0)
-            continue;
-        const std::string middle = name.substr(own.size(), name.size() - own.size() - 4);
-        const std::size_t dot = middle.find('.');
-        const auto digits = [](const std::string& d) {
-            return !d.empty() && d.find_first_not_of("0123456789") == std::string::npos;
-        };
-        if (dot != std::string::npos && digits(middle.substr(0, dot)) && digits(middle.substr(dot + 1)))
-            ::unlink(it->path().c_str());
-    }
-    ec.clear();
-
-    static std::atomic<unsigned> counter{0};
-    const mode_t createMode = (exists || newFile == NewFile::Private) ? 0600 : 0666;
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "."
-                         + std::to_string(counter++) + ".tmp");
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-        if (fd < 0 && errno != EEXIST) return fail(error, systemError("Cannot create", temp, errno));
-    }
-    if (fd < 0) return fail(error, systemError("Cannot create", temp, EEXIST));
-
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    int e = errno;
-    if (ok && exists) {
-        // Keep the file's permissions and, where allowed, its owner.
-        if (::fchown(fd, st.st_uid, st.st_gid) != 0) { /* not ours to give away: keep ours */ }
-        // Only where the mode differs: a file system that keeps no modes
-        // (FAT through FUSE) has no mode change at all, and the new file
-        // has the mode asked already.
-        struct stat nuevo {};
-        const bool igual = ::fstat(fd, &nuevo) == 0 && (nuevo.st_mode & 07777) == (st.st_mode & 07777);
-        ok = igual || ::fchmod(fd, st.st_mode & 07777) == 0;
-        e = errno;
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        e = errno;
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        e = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return fail(error, systemError("Cannot write", target, e));
-    }
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    // Written through a files::NewFile: a marked temporary beside the file,
+    // flushed, renamed over it and the folder flushed. What a writer killed
+    // before its rename left goes with the one sweep of the folder that the
+    // first NewFile of a process there makes.
+    const mode_t mode = exists ? (st.st_mode & 07777)
+                               : newFile == NewFile::Private ? mode_t(0600) : mode_t(0666 & ~processUmask());
+    files::NewFile out;
+    if (!out.begin(target.string(), mode)) return fail(error, systemError("Cannot create", target, errno));
+    // Keep the file's owner where allowed (not ours to give away: keep ours).
+    if (exists) (void)!::fchown(out.fd(), st.st_uid, st.st_gid);
+    if (!writeAll(out.fd(), bytes)) return fail(error, systemError("Cannot write", target, errno));
+    if (!out.finish(true)) return fail(error, systemError("Cannot write", target, errno));
     return true;
 }
 

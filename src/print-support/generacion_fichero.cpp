@@ -378,9 +378,12 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
                 zip.AddFile(terminado);
                 if (!(intFicheroDestino >= 0 ? zip.booComprimirEn(intFicheroDestino, p_strFicNet)
                                              : zip.booComprimir(p_strFicNet))) {
-                    kovel::showInformation("Crear Fichero", zip.strError.empty()
-                                                                ? std::string("Error al comprimir fichero")
-                                                                : "Error al comprimir fichero\r\n\r\n" + zip.strError);
+                    // A file that cannot be made under its name is told as
+                    // such: nothing was being compressed.
+                    const std::string que = zip.booFalloNombre ? "No se pudo crear '" + p_strFicNet + "'."
+                                                               : std::string("Error al comprimir fichero");
+                    kovel::showInformation("Crear Fichero",
+                                           zip.strError.empty() ? que : que + "\r\n\r\n" + zip.strError);
                     fallo = true;
                 }
             } else if (intFicheroDestino >= 0) {

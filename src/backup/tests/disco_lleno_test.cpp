@@ -5,6 +5,8 @@
 // temporary files of numbered copies that a killed restore left.
 #include "copia_prueba.h"
 
+#include "platform/files.h"
+
 #include "platform/run_time_texts.h"
 #include "platform/testing/full_disk.h"
 
@@ -227,10 +229,14 @@ TEST_F(DiscoLleno, TheNextRestoreClearsWhatAKilledOneLeftAndReplacesNoCopy)
     const std::string guardada = readFile(carpeta.bd);
     const std::string bak = carpeta.trabajo + "/_bak";
     fs::create_directories(bak);
+    const std::string muerto = kovel::files::newFileTemporaryName("DEDIVE09.BAK");
+    const std::string enCursoNombre = kovel::files::newFileTemporaryName("DEDIVE09.BAK");
+    writeFile(bak + "/" + muerto, "medio escrito");
+    writeFile(bak + "/" + enCursoNombre, "escribiendose");
+    // An earlier build's temporary, unmarked: never removed.
     writeFile(bak + "/~DEDIVE09.Muerto.TMP", "medio escrito");
-    writeFile(bak + "/~DEDIVE09.EnCurso.TMP", "escribiendose");
     writeFile(bak + "/dedive091.bak", "de otra cuenta");
-    const int enCurso = ::open((bak + "/~DEDIVE09.EnCurso.TMP").c_str(), O_RDONLY | O_CLOEXEC);
+    const int enCurso = ::open((bak + "/" + enCursoNombre).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(enCurso, 0);
     ASSERT_EQ(::flock(enCurso, LOCK_EX | LOCK_NB), 0);
     std::string numerada;
@@ -240,7 +246,9 @@ TEST_F(DiscoLleno, TheNextRestoreClearsWhatAKilledOneLeftAndReplacesNoCopy)
     EXPECT_EQ(numerada, bak + "/DEDIVE092.BAK");
     EXPECT_EQ(readFile(numerada), guardada);
     EXPECT_EQ(readFile(bak + "/dedive091.bak"), "de otra cuenta");
-    EXPECT_EQ(ficheros(bak), (std::vector<std::string>{"DEDIVE092.BAK", "dedive091.bak", "~DEDIVE09.EnCurso.TMP"}));
+    std::vector<std::string> quedan{"DEDIVE092.BAK", "dedive091.bak", "~DEDIVE09.Muerto.TMP", enCursoNombre};
+    std::sort(quedan.begin(), quedan.end());
+    EXPECT_EQ(ficheros(bak), quedan);
 }
 
 } // namespace

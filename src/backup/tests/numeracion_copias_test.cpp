@@ -7,6 +7,8 @@
 #include "backup/copia_numerada.h"
 #include "copia_prueba.h"
 
+#include "platform/files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,7 +108,7 @@ struct NumeracionCopias : ::testing::Test {
                 EXPECT_EQ(readFile(bak + "/" + f), "de otra cuenta");
                 continue;
             }
-            if (f.front() == '~') continue;   // a temporary: no number
+            if (kovel::files::isNewFileTemporary(f)) continue;   // a temporary: no number
             const std::string bytes = readFile(bak + "/" + f);
             if (vacias && bytes.empty()) continue;
             EXPECT_EQ(bytes, guardada) << f << ": " << bytes.size() << " bytes";
@@ -212,7 +214,7 @@ TEST_F(NumeracionCopias, ARestoreKilledBetweenAnyTwoStepsLeavesNoCutNumberedCopy
         EXPECT_TRUE(cajas.boxes().empty()) << cajas.boxes().front().text;
         EXPECT_EQ(readFile(carpeta.bd), guardada);
         // What was whole stays under its number; nothing else is left.
-        for (const std::string& f : ficheros(bak)) EXPECT_NE(f.front(), '~') << f;
+        for (const std::string& f : ficheros(bak)) EXPECT_FALSE(kovel::files::isNewFileTemporary(f)) << f;
         expectSinCopiaCortada(false);
         EXPECT_EQ(readFile(numerada), guardada);
         EXPECT_EQ(readFile(bak + "/dedive091.bak"), "de otra cuenta");

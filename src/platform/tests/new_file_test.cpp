@@ -200,7 +200,8 @@ TEST(NewFile, ATemporaryStillWrittenIsKeptAndOneLeftByAnEndedProcessIsSwept)
     ASSERT_EQ(c, 'y');
     ASSERT_EQ(t::folderContents(f.path()).size(), 1u);
     const std::string temporal = t::folderContents(f.path()).front();
-    EXPECT_EQ(temporal.rfind("2010T03i12345678.303.", 0), 0u) << temporal;
+    EXPECT_EQ(temporal.rfind(".2010T03i12345678.303.kovel-", 0), 0u) << temporal;
+    EXPECT_TRUE(files::isNewFileTemporary(temporal)) << temporal;
     // Another workstation's run meets it while it is written: kept.
     files::sweepNewFiles(f.path(), "*.303");
     EXPECT_EQ(t::folderContents(f.path()), std::vector<std::string>{temporal});

@@ -249,6 +249,38 @@ TEST_F(GestorXML, TheNetFileIsWrittenInAFolderOpenToAllAsTheDataFoldersOtherOutp
     EXPECT_TRUE(files::exists(net));
 }
 
+// An internet file whose name the system takes is written whole, however
+// long (its temporary is shortened, never the name); one that cannot be
+// made under its name is told as such, never as a failure to compress.
+TEST_F(GestorXML, ALongNetFileNameIsWrittenWholeAndANameThatCannotBeMadeIsNotToldAsCompressing)
+{
+    const struct {
+        std::string nombre;
+        bool hecho;
+    } casos[] = {
+        {std::string(246, 'N') + ".303", true},
+        {"Ñ" + std::string(243, 'n') + "ñ.303", true},
+        {"no-existe/NET.TXT", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre.size());
+        boxes.clear();
+        clsGestor_XML g;
+        ejemplo(g);
+        const std::string net = dir / c.nombre;
+        EXPECT_EQ(g.booGenerarFichero(net, valores({{1, "2"}}), false, 2, true), c.hecho);
+        EXPECT_EQ(files::exists(net), c.hecho);
+        if (c.hecho) {
+            EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
+            continue;
+        }
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        const std::string texto = boxes.boxes()[0].text;
+        EXPECT_EQ(texto.rfind("No se pudo crear '" + net + "'.\r\n\r\n", 0), 0u) << texto;
+        EXPECT_EQ(texto.find("comprimir"), std::string::npos) << texto;
+    }
+}
+
 TEST_F(GestorXML, WithoutPackingTheNetFileEqualsTheCopy)
 {
     clsGestor_XML g;

@@ -316,7 +316,8 @@ TEST_F(CortesEscritura, AnUpgradeAndALastYearsImportKilledAtAnyWriteLeaveAWholeD
         const long total = static_cast<long>(llamadas.size());
         ASSERT_GT(total, 10);
         EXPECT_TRUE(c.camino != Version || std::any_of(llamadas.begin(), llamadas.end(), [](const Llamada& l) {
-                        return l.op == 'C' && l.a.rfind("DEDIVE09_", 0) == 0;
+                        // The copy, or the marked temporary it is written through.
+                        return l.op == 'C' && (l.a.rfind("DEDIVE09_", 0) == 0 || l.a.rfind(".DEDIVE09_", 0) == 0);
                     })) << "the version rules' upgrade makes its backup copy";
 
         // A power cut at any moment of it.

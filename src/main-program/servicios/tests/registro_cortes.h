@@ -5,6 +5,8 @@
 // cut at their writes.
 #pragma once
 
+#include "platform/files.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -68,11 +70,13 @@ inline std::map<std::string, std::string> nombresIniciales(const std::string& p_
 }
 
 // Names a writer uses while it writes, never taken for whole files: the
-// temporaries of a file made whole before it is named ("<name>.XXXXXX",
+// temporaries of a file made whole before it is named (the program's marked
+// ".<name>.kovel-<tag>-XXXXXX"; an earlier build's "<name>.XXXXXX" and
 // "<name>.NUEVO"), the engine's journal, lock files with nothing in them.
 inline bool esTemporal(const std::string& p_strNombre)
 {
     const std::string nombre = fs::path(p_strNombre).filename().string();
+    if (kovel::files::isNewFileTemporary(nombre)) return true;
     const std::size_t punto = nombre.rfind('.');
     if (punto != std::string::npos && nombre.size() - punto == 7 &&
         std::all_of(nombre.begin() + static_cast<long>(punto) + 1, nombre.end(),
