@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -110,6 +111,15 @@ QStringList historiaDeQt()
     return r;
 }
 
+// The folder a window is asked to show (the one holding the file it names),
+// or, for none, the current folder, which Qt may list.
+QStringList carpetasDePartida(const QString& p_strCarpeta)
+{
+    if (p_strCarpeta.isEmpty()) return {QDir::currentPath()};
+    const QFileInfo fi(p_strCarpeta);
+    return {fi.isDir() ? p_strCarpeta : fi.absolutePath()};
+}
+
 // The answers about the names typed in a window, given by a thread of its
 // own.
 struct Respuestas {
@@ -131,6 +141,7 @@ public:
         : QFileDialog(p_padre, p_strTitulo, p_strCarpeta, p_strFiltro), m_booTituloDeQt(p_strTitulo.isEmpty())
     {
         setOption(QFileDialog::DontUseNativeDialog, true);
+        m_strNombreInicial = objectName();
         m_filtroInicial = filter();
         m_colFiltrosIniciales = nameFilters();
         m_nombre = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -175,7 +186,7 @@ public:
         if (m_lista && m_lista->selectionModel()) m_lista->selectionModel()->clear();
         if (m_nombre) m_nombre->clear();
         setParent(p_padre, windowFlags());
-        setObjectName(QString());
+        setObjectName(m_strNombreInicial);
         setResult(0);
         setOptions(QFileDialog::DontUseNativeDialog);
         setFileMode(QFileDialog::AnyFile);
@@ -353,6 +364,7 @@ private:
             return;
         }
         m_pregunta = p;
+        m_inicioPregunta = std::chrono::steady_clock::now();
         m_reloj->start();
     }
 
@@ -365,7 +377,13 @@ private:
         std::vector<volumes::NameAnswer> r;
         {
             std::lock_guard lock(m_pregunta->m);
-            if (!m_pregunta->dadas) return;
+            if (!m_pregunta->dadas) {
+                // An answer that is slow to come: OK lets accept() ask, and
+                // tell why nothing opens.
+                if (std::chrono::steady_clock::now() - m_inicioPregunta > std::chrono::milliseconds(100))
+                    if (QPushButton* boton = botonAceptar()) boton->setEnabled(true);
+                return;
+            }
             r = m_pregunta->respuestas;
         }
         m_pregunta.reset();
@@ -396,6 +414,7 @@ private:
     }
 
     bool m_booTituloDeQt;
+    QString m_strNombreInicial;
     QDir::Filters m_filtroInicial;
     QStringList m_colFiltrosIniciales;
     QLineEdit* m_nombre = nullptr;
@@ -403,6 +422,7 @@ private:
     QFileSystemModel* m_modelo = nullptr;
     QTimer* m_reloj = nullptr;
     std::shared_ptr<Respuestas> m_pregunta;
+    std::chrono::steady_clock::time_point m_inicioPregunta;
     bool m_booSeleccionando = false;
 };
 
@@ -438,10 +458,8 @@ QFileDialog* make(QWidget* p_padre, const QString& p_strTitulo, const QString& p
     // list too is taken again, its listing waiting already, rather than a
     // new window adding a listing that waits for the same mount.
     if (!g_apartadas->empty()) {
-        const QFileInfo fi(p_strCarpeta);
-        QStringList listaria = historiaDeQt();
+        QStringList listaria = historiaDeQt() + carpetasDePartida(p_strCarpeta);
         if (!g_ultimaVisitada->isEmpty()) listaria << *g_ultimaVisitada;
-        if (!p_strCarpeta.isEmpty()) listaria << (fi.isDir() ? p_strCarpeta : fi.absolutePath());
         const auto esperaria = carpetasQueEsperan(listaria);
 
         for (auto it = g_apartadas->rbegin(); it != g_apartadas->rend(); ++it) {
@@ -457,6 +475,7 @@ QFileDialog* make(QWidget* p_padre, const QString& p_strTitulo, const QString& p
     }
     auto* dialogo = new VentanaFichero(p_padre, p_strTitulo, p_strCarpeta, p_strFiltro);
     if (!g_ultimaVisitada->isEmpty()) notarListada(dialogo, *g_ultimaVisitada);
+    for (const QString& c : carpetasDePartida(p_strCarpeta)) notarListada(dialogo, c);
     notarListada(dialogo, dialogo->directory().absolutePath());
     QObject::connect(dialogo, &QFileDialog::directoryEntered, dialogo,
                      [dialogo](const QString& c) { notarListada(dialogo, c); });
@@ -533,3 +552,4 @@ int keptAside()
 }
 
 } // namespace kovel::file_windows
+
