@@ -197,6 +197,8 @@ public:
         setFilter(m_filtroInicial);
         m_booTituloDeQt = p_strTitulo.isEmpty();
         setWindowTitle(p_strTitulo);
+        // The places named again, in the language of now.
+        setSidebarUrls(sidebarUrls());
         if (!p_strCarpeta.isEmpty()) {
             const QFileInfo fi(p_strCarpeta);
             if (fi.isDir()) {
@@ -217,6 +219,8 @@ public:
             if (volumes::askName(n.toStdString()).answered) continue;
             // A name that does not answer is not handed to Qt, which would
             // wait for it on the window's thread.
+            m_pregunta.reset();
+            if (QPushButton* boton = botonAceptar()) boton->setEnabled(true);
             showMessage(MsgIcon::Information, MsgButtons::OK, titulo.toStdString(),
                         std::string(volumes::kNotAnswering) + ": " + n.toStdString());
             return;

@@ -195,7 +195,7 @@ TEST(VentanasFichero, TypingANameInsideAVolumeThatDoesNotAnswerNeverHoldsThemUp)
         ASSERT_TRUE(kovel::installQtTranslations(c.idioma));
         t::RecordingMessageBoxes cajas;
         std::chrono::nanoseconds tecleo{}, respuesta{}, cierre{};
-        bool aunAbierta = false;
+        bool aunAbierta = false, okHabilitado = false;
         const std::string foto = "ventana_fichero_nombre_sin_respuesta_" + std::to_string(++n) + "_" + c.idioma;
         alAbrirse([&](QFileDialog* d) {
             auto* nombre = d->findChild<QLineEdit*>("fileNameEdit");
@@ -211,6 +211,9 @@ TEST(VentanasFichero, TypingANameInsideAVolumeThatDoesNotAnswerNeverHoldsThemUp)
                 else static_cast<QDialog*>(d)->accept();
                 respuesta = Reloj::now() - inicio;
                 aunAbierta = d->isVisible();
+                // OK stays there to be pressed, and tell it again.
+                auto* caja = d->findChild<QDialogButtonBox*>("buttonBox");
+                okHabilitado = caja->button(c.guardar ? QDialogButtonBox::Save : QDialogButtonBox::Open)->isEnabled();
                 t::saveWindowPicture(d, foto);
             }
             inicio = Reloj::now();
@@ -233,6 +236,7 @@ TEST(VentanasFichero, TypingANameInsideAVolumeThatDoesNotAnswerNeverHoldsThemUp)
         if (salida == "Aceptar" || salida == "accept()") {
             EXPECT_LT(respuesta, kovel::volumes::kBound + std::chrono::milliseconds(500));
             EXPECT_TRUE(aunAbierta);
+            EXPECT_TRUE(okHabilitado);
             ASSERT_EQ(cajas.boxes().size(), 1u);
             EXPECT_EQ(cajas.boxes()[0].text, std::string(kovel::volumes::kNotAnswering) + ": " + muerto);
         } else {
