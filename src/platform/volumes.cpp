@@ -141,6 +141,105 @@ std::vector<std::string> withRoot(std::vector<std::string> p_colPoints)
     return p_colPoints;
 }
 
+// A name's question, as a folder's above.
+struct NameQuestion {
+    std::mutex m;
+    std::condition_variable done;
+    bool answered = false;
+    NameAnswer answer;
+};
+
+// The names' questions not known to have come back; as g_open.
+auto* const g_openNames = new std::map<std::string, std::shared_ptr<NameQuestion>>();
+
+// Whether `p_strName` is `p_strOn` or lies inside it, compared name by name.
+bool onTheWay(const std::string& p_strOn, const std::string& p_strName)
+{
+    if (p_strOn.empty() || p_strName.compare(0, p_strOn.size(), p_strOn) != 0) return false;
+    return p_strName.size() == p_strOn.size() || p_strOn.back() == '/' || p_strName[p_strOn.size()] == '/';
+}
+
+// The questions still out (folders' and names') that ask something on the
+// way to the name, whose answers it waits for rather than asking again.
+struct OnTheWay {
+    std::vector<std::shared_ptr<Question>> folders;
+    std::vector<std::shared_ptr<NameQuestion>> names;
+};
+OnTheWay outstandingOnTheWay(const std::string& p_strName)
+{
+    OnTheWay r;
+    std::lock_guard lock(g_m);
+    for (const auto& [carpeta, q] : *g_open) {
+        std::lock_guard l(q->m);
+        if (!q->answered && onTheWay(carpeta, p_strName)) r.folders.push_back(q);
+    }
+    for (const auto& [nombre, q] : *g_openNames) {
+        std::lock_guard l(q->m);
+        if (!q->answered && onTheWay(nombre, p_strName)) r.names.push_back(q);
+    }
+    return r;
+}
+
+NameAnswer askNameNow(const std::string& p_strName)
+{
+    NameAnswer r;
+    r.answered = true;
+    struct stat st {};
+    if (::stat(p_strName.c_str(), &st) == 0) {
+        r.exists = true;
+        r.folder = S_ISDIR(st.st_mode);
+    }
+    const auto barra = p_strName.find_last_of('/');
+    const std::string carpeta = barra == std::string::npos ? "." : barra == 0 ? "/" : p_strName.substr(0, barra);
+    struct stat sc {};
+    r.inFolder = ::stat(carpeta.c_str(), &sc) == 0 && S_ISDIR(sc.st_mode);
+    return r;
+}
+
+std::shared_ptr<NameQuestion> startName(const std::string& p_strName)
+{
+    std::lock_guard lock(g_m);
+    if (auto it = g_openNames->find(p_strName); it != g_openNames->end()) {
+        std::lock_guard q(it->second->m);
+        if (!it->second->answered) return it->second;
+        g_openNames->erase(it);
+    }
+    // Those that came back are forgotten, so the names typed do not pile up.
+    for (auto it = g_openNames->begin(); it != g_openNames->end();) {
+        std::unique_lock q(it->second->m);
+        const bool vuelta = it->second->answered;
+        q.unlock();
+        it = vuelta ? g_openNames->erase(it) : std::next(it);
+    }
+    auto q = std::make_shared<NameQuestion>();
+    try {
+        std::thread([q, p_strName] {
+            const NameAnswer a = askNameNow(p_strName);
+            std::lock_guard lock(q->m);
+            q->answer = a;
+            q->answered = true;
+            q->done.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: not asked, rather than the caller waiting.
+        return nullptr;
+    }
+    g_openNames->emplace(p_strName, q);
+    return q;
+}
+
+NameAnswer awaitName(const std::shared_ptr<NameQuestion>& p_q, std::chrono::steady_clock::time_point deadline)
+{
+    if (!p_q) return {};
+    std::unique_lock lock(p_q->m);
+    for (;;) {
+        if (p_q->answered) return p_q->answer;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline || ending::endRequested() != 0) return {};
+        p_q->done.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(20)));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> mountPointsOf(const std::string& p_strMountInfo)
@@ -169,6 +268,40 @@ std::vector<Answer> askAll(const std::vector<std::string>& p_colFolders, std::ch
     std::vector<Answer> r;
     for (const auto& q : preguntas) r.push_back(await(q, deadline));
     return r;
+}
+
+NameAnswer askName(const std::string& p_strName, std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    std::string nombre = p_strName;
+    while (nombre.size() > 1 && nombre.back() == '/') nombre.pop_back();
+    if (nombre.empty()) return {};
+    // The mount points on its way are asked unless a question for one is
+    // out already; every question out on its way is waited for.
+    OnTheWay fuera = outstandingOnTheWay(nombre);
+    std::vector<std::string> puntos;
+    for (const std::string& p : mountPoints()) {
+        if (!onTheWay(p, nombre)) continue;
+        std::lock_guard lock(g_m);
+        const auto it = g_open->find(p);
+        if (it == g_open->end() ||
+            std::find(fuera.folders.begin(), fuera.folders.end(), it->second) == fuera.folders.end())
+            puntos.push_back(p);
+    }
+    for (const std::string& p : puntos) {
+        auto q = start(p);
+        if (!q) {
+            // Asked meanwhile by another caller: that question is waited for.
+            std::lock_guard lock(g_m);
+            if (const auto it = g_open->find(p); it != g_open->end()) q = it->second;
+        }
+        if (q) fuera.folders.push_back(std::move(q));
+    }
+    for (const auto& q : fuera.folders)
+        if (await(q, deadline) == Answer::NotAnswering) return {};
+    for (const auto& q : fuera.names)
+        if (!awaitName(q, deadline).answered) return {};
+    return awaitName(startName(nombre), deadline);
 }
 
 } // namespace kovel::volumes

@@ -38,6 +38,20 @@ Answer ask(const std::string& p_strFolder, std::chrono::milliseconds bound = kBo
 // Several folders asked side by side, waiting at most `bound` in all.
 std::vector<Answer> askAll(const std::vector<std::string>& p_colFolders, std::chrono::milliseconds bound = kBound);
 
+// What a name typed for a file (a file or a folder, there or not) is, asked
+// with the same bound: first each mount point on its way, then the name
+// itself, on a thread of its own. A question still out on the name's way (a
+// mount point, a folder, a name typed before it) is waited for rather than
+// asked again, so a name typed letter by letter inside a mount that does not
+// answer leaves at most one question behind.
+struct NameAnswer {
+    bool answered = false;       // false: no answer within the bound
+    bool exists = false;         // the name is there (a link: what it names)
+    bool folder = false;         // ... and is a folder
+    bool inFolder = false;       // the folder it is named in is there
+};
+NameAnswer askName(const std::string& p_strName, std::chrono::milliseconds bound = kBound);
+
 // The run-time text a volume that does not answer is shown with (one row
 // of the run-time texts: "No responde", "Ez du erantzuten").
 inline constexpr const char* kNotAnswering = "Not answering";

@@ -678,6 +678,11 @@ TEST_F(Interrupcion, AnEndRequestBesideAVolumeThatDoesNotAnswerEndsTheProgram)
         {"restore: the drive picked", "menu,mnuRecuperarCop,0;escoger,F_ELEGIR,Unidad," + red + ";", "caja",
          "(No responde)"},
         {"import: the file window", "menu,mnuImportar,0;pulsar,F_PROC_DEC,cmd,0;", "fichero", ""},
+        // The mount point's name typed letter by letter into the file
+        // window's name box (the window shows the folder that holds it).
+        {"import: the mount's name typed in the file window",
+         "menu,mnuImportar,0;pulsar,F_PROC_DEC,cmd,0;esperar,QFileDialog,fileNameLabel,*;tecla,r,e,d;", "fichero",
+         "d: foco QFileDialog fileNameEdit"},
     };
     const std::string fotos = carpetaFotos(m_carpeta / "fotos");
     int n = 0;

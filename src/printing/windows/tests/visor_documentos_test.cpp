@@ -517,6 +517,10 @@ TEST_F(VisorDocumentos, TheFileWindowsBesideAVolumeThatDoesNotAnswerOpenAndGo)
             abierta = true;
             kovel::testing::saveWindowPicture(d, std::string("f_doc_zev_fichero_sin_respuesta_") + c.caso);
             d->selectFile(QString::fromStdString(c.fichero));
+            // As the user types it, in a window that has its name box focused
+            // already (the one set aside, taken again), where Qt's selectFile
+            // leaves the box alone.
+            if (auto* nombre = d->findChild<QLineEdit*>("fileNameEdit")) nombre->setText(QString::fromStdString(c.fichero));
             static_cast<QDialog*>(d)->accept();
         });
         const auto inicio = std::chrono::steady_clock::now();
@@ -526,6 +530,54 @@ TEST_F(VisorDocumentos, TheFileWindowsBesideAVolumeThatDoesNotAnswerOpenAndGo)
         EXPECT_EQ(v->windowTitle().toStdString(), c.fichero);
     }
     EXPECT_TRUE(fs::exists(copia));
+}
+
+// The name of a file inside that mount typed letter by letter into each
+// file window's name box: the typing goes on, Return answers within the
+// bound with the box that tells the name does not answer (the window stays),
+// and Escape then closes it; the document shown stays.
+TEST_F(VisorDocumentos, ANameTypedInsideAVolumeThatDoesNotAnswerIsToldAndEscapeCloses)
+{
+    auto v = abrir(zev);
+    kovel::testing::FuseMount montaje(carpeta / "red");
+    if (!montaje.usable()) GTEST_SKIP() << kovel::testing::kFuseMountSkipped;
+    montaje.stop(std::chrono::seconds(15));
+    const std::string muerto = (fs::canonical(carpeta.path()) / "red" / "COPIA.zev").string();
+    const struct {
+        const char* caso;
+        std::function<void()> abrirVentana;
+    } casos[] = {
+        {"open", [&] { v->Toolbar1_ButtonClick("ABRIR"); }},
+        {"save as", [&] { v->cmd_Click(0); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        cajas.clear();
+        std::chrono::nanoseconds respuesta{};
+        bool sigue = false;
+        alAbrir<QFileDialog>([&](QFileDialog* d) {
+            auto* nombre = d->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nombre, nullptr);
+            nombre->setFocus();
+            for (const QChar letra : QString::fromStdString(muerto)) {
+                QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(letra));
+                QApplication::sendEvent(nombre, &e);
+            }
+            const auto inicio = std::chrono::steady_clock::now();
+            tecla(nombre, Qt::Key_Return);
+            respuesta = std::chrono::steady_clock::now() - inicio;
+            sigue = d->isVisible();
+            tecla(nombre, Qt::Key_Escape);
+        });
+        const auto inicio = std::chrono::steady_clock::now();
+        c.abrirVentana();
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+        EXPECT_LT(respuesta, std::chrono::milliseconds(1500));
+        EXPECT_TRUE(sigue);
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        EXPECT_EQ(cajas.boxes()[0].text, "Not answering: " + muerto);
+        EXPECT_EQ(v->windowTitle().toStdString(), zev);
+    }
 }
 
 TEST_F(VisorDocumentos, SaveAsAsksBeforeReplacingAndShowsWhatItWrote)

@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -28,6 +30,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 using namespace kovel;
 using namespace kovel::testing;
@@ -131,6 +134,60 @@ TEST_F(EntradaParametros, TheFileWindowBesideAVolumeThatDoesNotAnswerOpensAndGoe
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(4));
     EXPECT_TRUE(abierta);
     EXPECT_EQ(qobject_cast<QLineEdit*>(frm.entradas()[0])->text().toStdString(), std::filesystem::canonical(datos).string());
+    QDir::setCurrent(antes);
+}
+
+// The same window with the name of a file inside that mount typed letter
+// by letter into its name box: the typing goes on, OK (enabled once the
+// name is slow to answer) answers within the bound with the box that tells
+// the name does not answer, and Escape closes the window, the row left as
+// it was.
+TEST_F(EntradaParametros, ANameTypedInsideAVolumeThatDoesNotAnswerIsToldAndEscapeCloses)
+{
+    ScratchFolder dir;
+    FuseMount montaje(dir / "red");
+    if (!montaje.usable()) GTEST_SKIP() << kFuseMountSkipped;
+    const QString antes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.path())));
+    montaje.stop(std::chrono::seconds(15));
+    gmi::frmCargarParametros frm;
+    frm.colPlantillaForm(gestor.colDefiniciones());
+    ASSERT_TRUE(frm.booCrearControles());
+    frm.show();
+    const std::string previo = qobject_cast<QLineEdit*>(frm.entradas()[0])->text().toStdString();
+    const std::string muerto = (std::filesystem::canonical(dir.path()) / "red" / "ZEVDAT.TXT").string();
+    std::chrono::nanoseconds respuesta{};
+    bool sigue = false;
+    cajas.clear();
+    onModalWindow<QFileDialog>([&](QFileDialog* d) {
+        auto* nombre = d->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(nombre, nullptr);
+        nombre->setFocus();
+        for (const QChar letra : QString::fromStdString(muerto)) {
+            QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(letra));
+            QApplication::sendEvent(nombre, &e);
+        }
+        QPushButton* ok = d->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open);
+        for (int i = 0; i < 150 && !ok->isEnabled(); ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(ok->isEnabled());
+        const auto inicio = std::chrono::steady_clock::now();
+        ok->click();
+        respuesta = std::chrono::steady_clock::now() - inicio;
+        sigue = d->isVisible();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(nombre, &escape);
+    });
+    const auto inicio = std::chrono::steady_clock::now();
+    frm.findChildren<QPushButton*>("cmdEscogerFichero")[0]->click();
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+    EXPECT_LT(respuesta, std::chrono::milliseconds(1500));
+    EXPECT_TRUE(sigue);
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    EXPECT_EQ(cajas.boxes()[0].text, "Not answering: " + muerto);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(frm.entradas()[0])->text().toStdString(), previo);
     QDir::setCurrent(antes);
 }
 
