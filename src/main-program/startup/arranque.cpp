@@ -140,7 +140,8 @@ namespace {
 // database of the work folder: whether another copy's presence file lies in
 // the "_Usuarios" folder beside it (this copy's own is not another's), and
 // whether the file played back reads its version as the program's
-// databases do (where it has T_VERSION at all). In a network installation
+// databases do (where it has T_VERSION at all); and how a journal set aside
+// is told. In a network installation
 // the folder is shared by workstations whose locks this machine may not
 // see, so any such file counts; in a local one every copy runs on this
 // machine, whose locks are seen, so only a file a running copy holds
@@ -164,6 +165,13 @@ void InstalarGuardaCambiosCortados()
                                         err);
         kovel::Value v;
         return filas && !filas->eof() && filas->tryField(0, v, err) && kovel::leadingNumber(v.toText()) >= 1;
+    };
+    // A journal set aside is told in its one box, and the step that met it
+    // goes on with the database as it was.
+    guarda.tell = [](const kovel::db::DbError& err) {
+        kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, programa::kTituloPrograma,
+                           err.description);
+        return true;
     };
     kovel::db::Database::setCutShortGuard(std::move(guarda));
 }
