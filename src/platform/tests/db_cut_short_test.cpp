@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <cstring>
 #include <sqlite3.h>
 #include <filesystem>
@@ -159,7 +160,7 @@ TEST(DatabaseCutShort, AFolderOnAReadOnlyFileSystemIsNamedWithItsReason)
 
 // True in a process started afresh for the running test; false in the one
 // that started it and waited for it, whose outcome is then checked.
-bool enProcesoNuevo()
+bool enProcesoNuevo(const std::vector<std::pair<std::string, std::string>>& entorno = {})
 {
     if (std::getenv("KOVEL_PRUEBA_EN_PROCESO_NUEVO")) return true;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -167,6 +168,7 @@ bool enProcesoNuevo()
     const pid_t hijo = ::fork();
     if (hijo == 0) {
         ::setenv("KOVEL_PRUEBA_EN_PROCESO_NUEVO", "1", 1);
+        for (const auto& [nombre, valor] : entorno) ::setenv(nombre.c_str(), valor.c_str(), 1);
         ::execl("/proc/self/exe", "platform_tests", filtro.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -734,5 +736,83 @@ TEST(DatabaseCutShort, AnUpgradesSchemaChangeCutShortIsUndoneWhole)
     EXPECT_EQ(t::scalar(*base, "SELECT group_concat(type || name || sql, '|') FROM sqlite_master").toText(), esquema);
     EXPECT_FALSE(fs::exists(ruta + "-journal.NO_CORRESPONDE"));
 }
+// No room where the undo tries the journal (its working folder on a full
+// disk, or a quota reached): the file and its journal are left as they
+// were, and the failure says why; once there is room, the undo is done.
+TEST(DatabaseCutShort, NoRoomForTheTrialLeavesTheFileAndItsJournalAsTheyWereAndSaysWhy)
+{
+    if (const char* ruta = std::getenv("KOVEL_PRUEBA_BD"); ruta && std::getenv("KOVEL_PRUEBA_EN_PROCESO_NUEVO")) {
+        const std::string fichero = t::readFile(ruta), diario = t::readFile(std::string(ruta) + "-journal");
+        DbError err;
+        EXPECT_FALSE(Database::open(ruta, false, false, err));
+        EXPECT_EQ(err.description, std::string("Cannot open the database '") + ruta +
+                                       "': a change cut short in it could not be undone (" + std::strerror(ENOSPC) +
+                                       "); the database and its journal were left as they were.");
+        const std::string es = runTimeTextForUser(err.description, false);
+        EXPECT_NE(es.find("no se pudo deshacer un cambio que quedó a medias"), std::string::npos) << es;
+        EXPECT_NE(es.find("(No queda espacio en el dispositivo)"), std::string::npos) << es;
+        EXPECT_NE(runTimeTextForUser(err.description, true).find("zeuden bezala utzi dira"), std::string::npos);
+        EXPECT_EQ(t::readFile(ruta), fichero);
+        EXPECT_EQ(t::readFile(std::string(ruta) + "-journal"), diario);
+        return;
+    }
+    ScratchFolder dir;
+    t::FullDisk disco(dir / "temporal", 4 << 20);
+    if (!disco.usable()) GTEST_SKIP() << t::kFullDiskSkipped;
+    const std::string ruta = cortada(dir);
+    disco.fill(8 << 10);
+    if (!enProcesoNuevo({{"TMPDIR", disco.folder()}, {"KOVEL_PRUEBA_BD", ruta}})) {
+        EXPECT_TRUE(t::hasHotJournal(ruta));
+        disco.release();
+        comoAntes(*t::openOrFail(ruta, false, true));
+    }
+}
+
+// A reader in the middle of a read holds the engine's shared lock: the
+// undo waits for it a while, then says the file is in use, and nothing is
+// played or set aside.
+TEST(DatabaseCutShort, AReaderInTheMiddleOfAReadHoldsTheUndoBackAndIsTold)
+{
+    ScratchFolder dir;
+    const std::string ruta = dir / "DEDIVE09.MDB";
+    t::makeDatabase(ruta, kAntes)->close();
+    ASSERT_TRUE(t::leaveCutShortChange(ruta, kCambio));
+    const std::string diario = t::readFile(ruta + "-journal");
+    int listo[2];
+    ASSERT_EQ(::pipe(listo), 0);
+    const pid_t lector = ::fork();
+    if (lector == 0) {
+        // The engine's shared lock as a reader holds it while its statement
+        // runs (a range of the file's lock bytes), taken on the file itself.
+        const int fd = ::open(ruta.c_str(), O_RDONLY);
+        struct flock l {};
+        l.l_type = F_RDLCK;
+        l.l_whence = SEEK_SET;
+        l.l_start = 0x40000000 + 2;   // the engine's shared range
+        l.l_len = 510;
+        if (fd < 0 || ::fcntl(fd, F_SETLK, &l) != 0) ::_exit(4);
+        if (::write(listo[1], "x", 1) != 1) ::_exit(5);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(listo[0], &c, 1), 1);
+    DbError err;
+    const auto antes = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Database::open(ruta, false, true, err));
+    EXPECT_GE(std::chrono::steady_clock::now() - antes, std::chrono::seconds(4));
+    ::kill(lector, SIGKILL);
+    ::waitpid(lector, nullptr, 0);
+    ::close(listo[0]);
+    ::close(listo[1]);
+    EXPECT_EQ(err.number, 3045);
+    EXPECT_EQ(err.description, "Cannot open the database '" + ruta +
+                                   "' now: a change cut short in it must be undone first, and another user has it "
+                                   "open. Try again when it is free.");
+    EXPECT_EQ(t::readFile(ruta + "-journal"), diario);
+    EXPECT_FALSE(fs::exists(ruta + "-journal.NO_CORRESPONDE"));
+    comoAntes(*t::openOrFail(ruta, false, true));
+}
+
 } // namespace
 } // namespace kovel::db

@@ -245,9 +245,9 @@ TEST_F(CambioDeOtroPuesto, ItsJournalIsLeftToItWhileItWritesAndToTheUserOnceItIs
 
 // A change cut short whose journal is not the work database's own: the
 // user set the damaged file aside by hand and put an older copy of it in
-// its place. The start puts the copy back as it was, sets the journal aside
-// under a name that says so, and says so in one box; the next start goes
-// on with the copy and no box.
+// its place. The start leaves the copy as it was, sets the journal aside
+// unplayed under a name that says so, says so in its one box and goes on;
+// the next start goes on with the copy and no box.
 TEST_F(CambioDeOtroPuesto, AnOlderCopyWithAnotherFilesJournalIsLeftWholeAndToldOnce)
 {
     for (const char* idioma : {"C", "E"}) {
@@ -269,8 +269,9 @@ TEST_F(CambioDeOtroPuesto, AnOlderCopyWithAnotherFilesJournalIsLeftWholeAndToldO
         const std::string diario = t::readFile(m_bd + "-journal");
         m_cajas.clear();
 
-        EXPECT_FALSE(KOVEL_MAIN::Main(""));
+        EXPECT_TRUE(KOVEL_MAIN::Main(""));
         KOVEL_MAIN::FinalizarAplicacion();
+        EXPECT_EQ(m_cajas.boxes().size(), 1u) << "the set-aside journal's box is the start's only one";
         EXPECT_EQ(t::readFile(m_bd), copia) << "the older copy was changed";
         EXPECT_FALSE(fs::exists(m_bd + "-journal"));
         EXPECT_EQ(t::readFile(m_bd + "-journal.NO_CORRESPONDE"), diario);
