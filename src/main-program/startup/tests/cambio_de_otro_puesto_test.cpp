@@ -294,4 +294,78 @@ TEST_F(CambioDeOtroPuesto, AnOlderCopyWithAnotherFilesJournalIsLeftWholeAndToldO
     }
 }
 
+// What a person, another account or an earlier build left in the office's
+// shared folder under the name an earlier undo used for its copy of the
+// work database: an older copy (at 0644 or 0600, with or without a garbage
+// copy of a journal), a link to a user's private copy, a folder. A start,
+// with a change cut short to undo or without, never puts it over the work
+// database, never follows or opens it, shows no box, and leaves it as it
+// was; the work database is whole and the user's.
+TEST_F(CambioDeOtroPuesto, AFileBesideTheWorkDatabaseUnderAnEarlierUndosNameIsNeverPutOverIt)
+{
+    enum Forma { Copia, CopiaPrivada, ConDiarioBasura, Enlace, Carpeta };
+    const struct {
+        const char* nombre;
+        Forma forma;
+    } formas[] = {{"an older copy", Copia},
+                  {"an older copy at 0600", CopiaPrivada},
+                  {"an older copy with a garbage journal copy", ConDiarioBasura},
+                  {"a link to a private copy", Enlace},
+                  {"a folder", Carpeta}};
+    for (bool cortado : {false, true}) {
+        for (const auto& f : formas) {
+            SCOPED_TRACE(std::string(f.nombre) + (cortado ? ", a change cut short" : ""));
+            m_carpeta.write("KOVEL09.INI", "[Opciones]\r\nIdioma=C\r\n");
+            ASSERT_TRUE(KOVEL_MAIN::Main(""));
+            KOVEL_MAIN::FinalizarAplicacion();
+            const std::string vieja = t::readFile(m_carpeta / "DEDIVE09.MDB");
+            Preparar("C");
+            if (cortado) ASSERT_TRUE(t::leaveCutShortChange(m_bd, "UPDATE CAMBIOS SET TXT = 'cambiado ' || N"));
+            const std::string extraña = m_bd + ".ANTES_DE_DESHACER";
+            const std::string privada = m_carpeta / "privada/DEDIVE09.MDB";
+            switch (f.forma) {
+            case Copia:
+            case CopiaPrivada:
+            case ConDiarioBasura:
+                t::writeFile(extraña, vieja);
+                ::chmod(extraña.c_str(), f.forma == CopiaPrivada ? 0600 : 0644);
+                if (f.forma == ConDiarioBasura) t::writeFile(m_bd + "-journal.ANTES_DE_DESHACER", "basura");
+                break;
+            case Enlace:
+                fs::create_directories(m_carpeta / "privada");
+                t::writeFile(privada, vieja);
+                fs::create_symlink(privada, extraña);
+                break;
+            case Carpeta:
+                fs::create_directory(extraña);
+                break;
+            }
+            m_cajas.clear();
+            EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+            KOVEL_MAIN::FinalizarAplicacion();
+            EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().text;
+            EXPECT_EQ(sinCambiar(), kFilas);
+            EXPECT_FALSE(fs::is_symlink(m_bd));
+            EXPECT_FALSE(t::hasHotJournal(m_bd));
+            switch (f.forma) {
+            case Copia:
+            case CopiaPrivada:
+            case ConDiarioBasura:
+                EXPECT_EQ(t::readFile(extraña), vieja);
+                if (f.forma == ConDiarioBasura) EXPECT_EQ(t::readFile(m_bd + "-journal.ANTES_DE_DESHACER"), "basura");
+                break;
+            case Enlace:
+                EXPECT_EQ(fs::read_symlink(extraña), privada);
+                EXPECT_EQ(t::readFile(privada), vieja);
+                break;
+            case Carpeta:
+                EXPECT_TRUE(fs::is_directory(extraña));
+                break;
+            }
+            fs::remove_all(m_carpeta.path());
+            fs::create_directories(m_carpeta.path());
+        }
+    }
+}
+
 } // namespace
