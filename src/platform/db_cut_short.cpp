@@ -18,18 +18,23 @@
 //                on. The only look taken before anything is held.
 //   SEEN         A journal is there. The engine, through a connection that
 //                cannot write, judges it: not hot (a writer alive whose lock
-//                the engine sees) -> the open goes on; hot -> HELD.
-//   HELD         The lock file held shared (an exclusive holder, one that
-//                may be replacing the file, refuses it as any open); idle
-//                readers do not stop it. From here on every state is read
-//                again: the journal gone -> done. Another workstation's
+//                the engine sees) -> the open goes on; hot -> HELD. (Beside
+//                an empty file, which the engine's probe would take as a
+//                cue to remove the journal, READ asks for a writer's lock.)
+//   HELD         The file and its folder must be writable (else 3051 naming
+//                which); the lock file held shared (an exclusive holder, one
+//                that may be replacing the file, refuses it as any open);
+//                idle readers do not stop it. From here on every state is
+//                read again: the journal gone -> done. Another workstation's
 //                presence file (the guard) -> 3045 naming it, untouched.
-//   READ         The journal and the file, opened without following a link
-//                and only as regular files (else a box naming it, untouched),
-//                copied into a folder of the working folder as "<copy>" and
-//                "<copy>-journal"; each one's identity recorded (device,
-//                inode, size, modification time), and checked again after
-//                the copy. Room or rights lacking -> its cause, untouched.
+//   READ         The journal and the file, only as regular files and not
+//                through a link (else a box naming it, untouched), copied
+//                into a new folder of the working folder as "<copy>" and
+//                "<copy>-journal"; the file through the engine's own handle
+//                (see EngineFile); each one's identity recorded (device,
+//                inode, size, modification time) and checked again after
+//                the copy (changed -> start again). Room or rights lacking ->
+//                its cause, the file and its journal as they were.
 //   JUDGED       The journal's header and records read as the engine reads
 //                them: it belongs to the file when, holding page 1, its saved
 //                page 1 has the file's page size and text encoding and a
@@ -198,7 +203,6 @@ JournalFacts readJournal(const std::string& j)
                 f.page1.assign(reinterpret_cast<const char*>(data), 100);
             }
         }
-        if (count == 0) return f;
         at = ((r + sector - 1) / sector) * sector;
     }
     return f;
@@ -294,6 +298,68 @@ bool copyOut(int from, const std::string& to, std::size_t keep, std::string& kep
     errno = saved;
     return ok;
 }
+
+// The database file as the engine holds it, opened read-only without
+// following a link and without reading it (so without meeting its journal).
+// Its bytes are read through the engine's own handle, never through a
+// descriptor of ours: closing one of those would let go of every lock this
+// process's connections hold on the file (the system's rule for such locks),
+// while the engine keeps its descriptor open until they are let go.
+class EngineFile {
+public:
+    ~EngineFile() { sqlite3_close_v2(m_db); }
+    bool open(const std::string& file)
+    {
+        if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK ||
+            sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &m_file) != SQLITE_OK || !m_file ||
+            !m_file->pMethods) {
+            errno = m_db && sqlite3_system_errno(m_db) ? sqlite3_system_errno(m_db) : EIO;
+            return false;
+        }
+        return true;
+    }
+    // Whether some connection, of any process whose locks are seen, holds the
+    // engine's lock of a writer on the file.
+    bool writerHoldsIt()
+    {
+        int reserved = 0;
+        return m_file->pMethods->xCheckReservedLock(m_file, &reserved) != SQLITE_OK || reserved != 0;
+    }
+    // Copies the file to the new file `to` of the working folder, keeping its
+    // first `keep` bytes in `kept` and its length in `size`; false with errno.
+    bool copyTo(const std::string& to, std::size_t keep, std::string& kept, sqlite3_int64& size)
+    {
+        if (m_file->pMethods->xFileSize(m_file, &size) != SQLITE_OK) {
+            errno = EIO;
+            return false;
+        }
+        std::string failure;
+        const int out = paths::openInWorkingFolder(to, O_WRONLY | O_CREAT, &failure);
+        if (out < 0) return false;
+        static constexpr int kChunk = 1 << 16;
+        std::string buf(kChunk, '\0');
+        bool ok = true;
+        for (sqlite3_int64 at = 0; ok && at < size; at += kChunk) {
+            const int n = int(std::min<sqlite3_int64>(kChunk, size - at));
+            if (m_file->pMethods->xRead(m_file, buf.data(), n, at) != SQLITE_OK) {
+                errno = sqlite3_system_errno(m_db) ? sqlite3_system_errno(m_db) : EIO;
+                ok = false;
+                break;
+            }
+            if (kept.size() < keep) kept.append(buf.data(), std::min<std::size_t>(std::size_t(n), keep - kept.size()));
+            ok = writeAll(out, buf.data(), std::size_t(n));
+        }
+        const int saved = errno;
+        if (::close(out) != 0 && ok) return false;
+        errno = saved;
+        return ok;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_file* m_file = nullptr;
+};
 
 // The trial's copies, removed whatever happens; a removal refused is told.
 class TrialFolder {
@@ -462,11 +528,9 @@ int layerLock(sqlite3_file* f, int level)
         return SQLITE_BUSY;
     }
     reachCutShortStep("journal set aside");
-    if (!flushFolder(p->folder)) {
-        p->failure = errno;
-        lf->real->pMethods->xUnlock(lf->real, SQLITE_LOCK_SHARED);
-        return SQLITE_BUSY;
-    }
+    // Should the flush fail, a power cut may bring the journal back under
+    // its name, where the next open judges it again and sets it aside.
+    flushFolder(p->folder);
     return SQLITE_OK;
 }
 
@@ -594,6 +658,32 @@ std::string causeOf(sqlite3* db, int rc)
 
 enum class Outcome { Done, Failed, Changed };
 
+DbError setAsideError(const std::string& shown, const std::string& setAside)
+{
+    return makeError(code::CannotOpen, "A change cut short in the database '" + shown +
+                                           "' did not fit it and was set aside as '" + setAside +
+                                           "'; the database was left as it was. If work is missing from it, "
+                                           "restore a backup.");
+}
+
+DbError notSetAside(const std::string& shown, const std::string& journal, int error)
+{
+    return makeError(code::CannotOpen, "Cannot open the database '" + shown +
+                                           "': a change cut short in it did not fit it, and its journal '" + journal +
+                                           "' cannot be set aside (" + why(error) + ").");
+}
+
+// A journal set aside is told once: through the guard, the open then going
+// on with the file as it was, or as the open's failure.
+Outcome told(const Database::CutShortGuard& guard, DbError& err)
+{
+    if (guard.tell && guard.tell(err)) {
+        err.clear();
+        return Outcome::Done;
+    }
+    return Outcome::Failed;
+}
+
 // One pass through the states above (Changed: start again).
 Outcome undoOnce(const std::string& file, const std::string& shown, bool forWriting, DbError& err,
                         bool (*trial)(const std::string&, bool&, DbError&))
@@ -601,7 +691,12 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
     const std::string journal = journalOf(file);
     struct stat st {};
     if (::lstat(journal.c_str(), &st) != 0) return Outcome::Done;   // NO_JOURNAL
-    if (S_ISREG(st.st_mode)) {   // SEEN: a writer's journal whose lock the engine sees is the writer's own
+    struct stat fileNow {};
+    const bool empty = ::stat(file.c_str(), &fileNow) == 0 && fileNow.st_size == 0;
+    // SEEN: a writer's journal whose lock the engine sees is the writer's
+    // own. (Beside an empty file the engine's probe would remove a journal
+    // rather than judge it: READ asks for a writer's lock itself.)
+    if (S_ISREG(st.st_mode) && !empty) {
         const Journal j = judgeJournal(file, err);
         if (j == Journal::Failed) return Outcome::Failed;
         if (j == Journal::NotHot) return Outcome::Done;
@@ -644,32 +739,41 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
         }
         return Outcome::Failed;
     }
-    const int fileFd = openRegular(file, fileSt);
-    if (fileFd < 0) {
-        const int e = errno;
+    // The file itself: a regular file, not a link.
+    const bool found = ::lstat(file.c_str(), &fileSt) == 0;
+    if (!found || !S_ISREG(fileSt.st_mode)) {
+        const int e = found ? EINVAL : errno;
         ::close(journalFd);
         err = cannotUndo(shown, why(e));
         return Outcome::Failed;
     }
+    EngineFile engineFile;
     TrialFolder trialFolder;
     std::string failure;
-    if (!trialFolder.make(failure)) {
+    if (!engineFile.open(file) || !trialFolder.make(failure)) {
+        const int e = errno;
         ::close(journalFd);
-        ::close(fileFd);
-        err = cannotUndo(shown, failure.empty() ? why(errno) : failure);
+        err = cannotUndo(shown, failure.empty() ? why(e) : failure);
         return Outcome::Failed;
+    }
+    // The engine removes a journal beside an empty file by itself, unless a
+    // writer holds it: the undo asks the same of the file first.
+    if (fileSt.st_size == 0 && engineFile.writerHoldsIt()) {
+        ::close(journalFd);
+        return Outcome::Done;
     }
     const std::string copy = trialFolder.folder() + "/" + std::filesystem::path(file).filename().string();
     std::string journalBytes, header;
+    sqlite3_int64 size = -1;
     const bool copied = copyOut(journalFd, journalOf(copy), SIZE_MAX, journalBytes) &&
-                        copyOut(fileFd, copy, 100, header);
+                        engineFile.copyTo(copy, 100, header, size);
     const int copyError = errno;
-    struct stat journalAfter {}, fileAfter {};
-    const bool same = ::fstat(journalFd, &journalAfter) == 0 && ::fstat(fileFd, &fileAfter) == 0 &&
-                      identityOf(journalAfter) == identityOf(journalSt) && identityOf(fileAfter) == identityOf(fileSt) &&
-                      journalBytes.size() == std::size_t(journalSt.st_size);
+    struct stat journalAfter {};
+    const auto fileAfter = identityAt(file);
+    const bool same = ::fstat(journalFd, &journalAfter) == 0 && identityOf(journalAfter) == identityOf(journalSt) &&
+                      journalBytes.size() == std::size_t(journalSt.st_size) && fileAfter &&
+                      *fileAfter == identityOf(fileSt) && size == fileSt.st_size;
     ::close(journalFd);
-    ::close(fileFd);
     if (!copied) {
         err = cannotUndo(shown, why(copyError));
         return Outcome::Failed;
@@ -703,6 +807,21 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
     in.fileId = identityOf(fileSt);
     in.journalId = identityOf(journalSt);
     in.setAside = !fits;
+    if (in.setAside && fileSt.st_size == 0) {
+        // The engine removes a journal beside an empty file before it takes
+        // any lock that would let the layer set it aside: it is set aside
+        // here, under the lock file's hold, the file itself being nothing to
+        // play onto.
+        const auto journalNow = identityAt(journal);
+        if (!journalNow || *journalNow != in.journalId) return Outcome::Changed;
+        if (!renameAside(in)) {
+            err = notSetAside(shown, journal, errno);
+            return Outcome::Failed;
+        }
+        flushFolder(in.folder);   // as in the layer: judged again if it comes back
+        err = setAsideError(shown, in.setAsideName);
+        return told(guard, err);
+    }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, kLayerName);
     if (rc == SQLITE_OK) {
@@ -718,27 +837,13 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
     const std::string cause = causeOf(db, rc);
     sqlite3_close_v2(db);
     if (in.changed) return Outcome::Changed;
-    if (in.setAside && in.failure != 0) {
-        if (!in.setAsideName.empty()) {
-            // Set aside, its folder not flushed: it is said all the same,
-            // since the journal no longer stands beside the file.
-        } else {
-            err = makeError(code::CannotOpen, "Cannot open the database '" + shown +
-                                                  "': a change cut short in it did not fit it, and its journal '" +
-                                                  journal + "' cannot be set aside (" + why(in.failure) + ").");
-            return Outcome::Failed;
-        }
+    if (in.setAside && in.setAsideName.empty() && in.failure != 0) {
+        err = notSetAside(shown, journal, in.failure);
+        return Outcome::Failed;
     }
     if (in.setAside && !in.setAsideName.empty()) {
-        err = makeError(code::CannotOpen, "A change cut short in the database '" + shown +
-                                              "' did not fit it and was set aside as '" + in.setAsideName +
-                                              "'; the database was left as it was. If work is missing from it, "
-                                              "restore a backup.");
-        if (guard.tell && guard.tell(err)) {
-            err.clear();
-            return Outcome::Done;
-        }
-        return Outcome::Failed;
+        err = setAsideError(shown, in.setAsideName);
+        return told(guard, err);
     }
     if (rc == SQLITE_OK) return Outcome::Done;
     if ((rc & 0xff) == SQLITE_BUSY) {

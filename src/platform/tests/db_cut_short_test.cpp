@@ -736,6 +736,23 @@ TEST(DatabaseCutShort, AnUpgradesSchemaChangeCutShortIsUndoneWhole)
     EXPECT_EQ(t::scalar(*base, "SELECT group_concat(type || name || sql, '|') FROM sqlite_master").toText(), esquema);
     EXPECT_FALSE(fs::exists(ruta + "-journal.NO_CORRESPONDE"));
 }
+// An empty file with another file's journal beside it (a database the user
+// emptied by hand, or one whose making was cut short): the engine would
+// remove such a journal; it is set aside, told, and the empty file stays.
+TEST(DatabaseCutShort, AJournalBesideAnEmptyFileIsSetAsideAndTold)
+{
+    ScratchFolder dir;
+    const Cambiada c = copiaConDiarioAjeno(dir);
+    t::writeFile(c.ruta, "");
+    DbError err;
+    EXPECT_FALSE(Database::open(c.ruta, false, true, err));
+    EXPECT_EQ(err.number, 3049) << err.description;
+    EXPECT_NE(err.description.find("'" + c.ruta + "-journal.NO_CORRESPONDE'"), std::string::npos) << err.description;
+    EXPECT_EQ(t::readFile(c.ruta + "-journal.NO_CORRESPONDE"), c.diario);
+    EXPECT_EQ(fs::file_size(c.ruta), 0u);
+    EXPECT_FALSE(fs::exists(c.ruta + "-journal"));
+}
+
 // No room where the undo tries the journal (its working folder on a full
 // disk, or a quota reached): the file and its journal are left as they
 // were, and the failure says why; once there is room, the undo is done.
