@@ -156,6 +156,11 @@ public:
     // bytes, which would otherwise keep the half-written pages without what
     // undoes them.
     static bool settle(const std::string& path, DbError& err);
+    // Before a new file is put where no database is: a journal left there
+    // (the engine would play it back onto the new file) is set aside as one
+    // that does not fit, never removed, and told through the guard's tell().
+    // False, saying why, when it cannot be.
+    static bool setAsideJournalWithoutFile(const std::string& path, DbError& err);
 
     // What the program knows that this layer does not, asked before a change
     // cut short is undone (installed once, before the first open; either

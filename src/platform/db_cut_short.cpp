@@ -881,4 +881,38 @@ bool Database::undoCutShortChange(const std::string& file, const std::string& sh
     return false;
 }
 
+// A journal left where no database is: the engine would play it back onto
+// the next file made under that name. It is set aside, never removed (it
+// may be the only record of a change to a file a person moved away), and
+// told once through the guard.
+bool Database::setAsideJournalWithoutFile(const std::string& path, DbError& err)
+{
+    err.clear();
+    const std::string journal = undo::journalOf(path);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 || ::lstat(journal.c_str(), &st) != 0) return true;
+    if (!S_ISREG(st.st_mode)) {
+        err = makeError(code::CannotOpen, "Cannot open the database '" + path + "': '" + journal +
+                                              "' beside it is not a file, so the change cut short in it cannot be "
+                                              "undone; both were left as they are.");
+        return false;
+    }
+    undo::InPlace aside;
+    aside.file = path;
+    aside.journal = journal;
+    if (!undo::renameAside(aside)) {
+        err = undo::notSetAside(path, journal, errno);
+        return false;
+    }
+    undo::flushFolder(folderOf(path));
+    const auto guard = currentCutShortGuard();
+    const DbError told = makeError(code::CannotOpen, "A change cut short in the database '" + path +
+                                                         "', which is no longer there, was set aside as '" +
+                                                         aside.setAsideName +
+                                                         "', so that it is not played back onto a new file of that "
+                                                         "name.");
+    if (guard.tell) guard.tell(told);
+    return true;
+}
+
 } // namespace kovel::db

@@ -1,5 +1,5 @@
 // Private parts of the database layer shared by its own source files
-// (database.cpp, recordset.cpp, db_errors.cpp, db_lock.cpp, db_text.cpp,
+// (database.cpp, db_cut_short.cpp, recordset.cpp, db_errors.cpp, db_lock.cpp, db_text.cpp,
 // db_dialect.cpp). Nothing outside the layer includes this header: it is the
 // only place besides those files that names SQLite.
 #pragma once

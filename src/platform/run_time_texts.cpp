@@ -211,6 +211,12 @@ constexpr RunTimeText kDatabaseTexts[] = {
      "apartar su diario '%2' (%3).",
      "Ezin da '%1' datu-basea ireki: hartan erdizka geratu zen aldaketa bat ez zegokion hari, eta ezin da haren '%2' "
      "egunkaria alde batera utzi (%3)."},
+    {"A change cut short in the database '%1', which is no longer there, was set aside as '%2', so that it is not "
+     "played back onto a new file of that name.",
+     "Un cambio que quedó a medias en la base de datos '%1', que ya no está, se ha apartado como '%2' para que no se "
+     "aplique a un archivo nuevo con ese nombre.",
+     "Jada ez dagoen '%1' datu-basean erdizka geratu zen aldaketa bat '%2' gisa alde batera utzi da, izen hori duen "
+     "fitxategi berri bati ezar ez dakion."},
     {"Cannot open the database '%1': '%2' beside it is not a file, so the change cut short in it cannot be undone; "
      "both were left as they are.",
      "No se puede abrir la base de datos '%1': '%2', a su lado, no es un archivo, así que no se puede deshacer el "
