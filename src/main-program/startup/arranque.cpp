@@ -141,11 +141,12 @@ namespace {
 // the "_Usuarios" folder beside it (this copy's own is not another's), and
 // whether the file played back reads its version as the program's
 // databases do (where it has T_VERSION at all); and how a journal set aside
-// is told. In a network installation
-// the folder is shared by workstations whose locks this machine may not
-// see, so any such file counts; in a local one every copy runs on this
-// machine, whose locks are seen, so only a file a running copy holds
-// counts (a copy that crashed leaves its file, and its change is undone).
+// is told. In a network installation the folder is shared by workstations
+// whose locks this machine may not see, so any such file counts; in a local
+// one every copy runs on this machine, whose locks the engine sees: its own
+// test already tells a live writer's journal from a crashed one's, and a
+// copy that is merely open (its presence file held) does not hold the undo
+// back.
 void InstalarGuardaCambiosCortados()
 {
     kovel::db::Database::CutShortGuard guarda;
@@ -154,6 +155,7 @@ void InstalarGuardaCambiosCortados()
         const auto red = objGestorRed;
         ClsConfInstalacion conf;
         conf.StrFicheroINI(programa::strFicheroINI());
+        if (!conf.booCarpetaCompartida()) return std::string();
         return clsGestorRed::strOtroPuesto(usuarios, red ? red->strUsuario() : std::string(),
                                            !conf.booCarpetaCompartida());
     };

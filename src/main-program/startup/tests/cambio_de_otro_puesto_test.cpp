@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <sys/wait.h>
@@ -366,6 +367,66 @@ TEST_F(CambioDeOtroPuesto, AFileBesideTheWorkDatabaseUnderAnEarlierUndosNameIsNe
             fs::create_directories(m_carpeta.path());
         }
     }
+}
+
+// Two copies of the program on one data folder of a local installation: one
+// is killed in the middle of a save while the other stays open and idle (its
+// presence file held, the work database open). The killed one's next start
+// goes ahead at once, with no box, the change undone; the idle copy reads
+// the rows as before too.
+TEST_F(CambioDeOtroPuesto, AnIdleSecondCopyDoesNotHoldTheUndoOfALocalInstallationBack)
+{
+    m_carpeta.write("KOVEL09.INI", "[Opciones]\r\nIdioma=C\r\n");
+    ASSERT_TRUE(KOVEL_MAIN::Main(""));
+    KOVEL_MAIN::FinalizarAplicacion();
+    m_bd = m_carpeta / "DEDIVE09.MDB";
+    t::run(*t::openOrFail(m_bd), "CREATE TABLE CAMBIOS (N INTEGER PRIMARY KEY, TXT TEXT);"
+                                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                 "INSERT INTO CAMBIOS SELECT i, printf('%0200d', i) FROM n;");
+    int listo[2], fin[2];
+    ASSERT_EQ(::pipe(listo), 0);
+    ASSERT_EQ(::pipe(fin), 0);
+    const pid_t otra = ::fork();
+    if (otra == 0) {
+        clsGestorRed red(m_carpeta.path());
+        std::string usuarios = m_carpeta / "_Usuarios";
+        if (!red.booInicializar(usuarios)) ::_exit(2);
+        db::DbError err;
+        auto base = db::Database::open(m_bd, false, false, err);
+        if (!base) ::_exit(3);
+        char c = 0;
+        if (::write(listo[1], "x", 1) != 1 || ::read(fin[0], &c, 1) != 1) ::_exit(4);
+        ::_exit(t::scalar(*base, "SELECT COUNT(*) FROM CAMBIOS WHERE TXT = printf('%0200d', N)").toText() == "3000"
+                    ? 0
+                    : 5);
+    }
+    // Whatever the test meets, the idle copy does not outlive it.
+    struct Fin {
+        pid_t pid;
+        ~Fin()
+        {
+            if (pid <= 0) return;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } alFinal{otra};
+    char c = 0;
+    ASSERT_EQ(::read(listo[0], &c, 1), 1);
+    ASSERT_TRUE(t::leaveCutShortChange(m_bd, "UPDATE CAMBIOS SET TXT = 'cambiado ' || N"));
+    m_cajas.clear();
+    const auto antes = std::chrono::steady_clock::now();
+    EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(4));
+    KOVEL_MAIN::FinalizarAplicacion();
+    EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().text;
+    EXPECT_FALSE(t::hasHotJournal(m_bd));
+    EXPECT_EQ(sinCambiar(), kFilas);
+    EXPECT_EQ(::write(fin[1], "x", 1), 1);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(otra, &estado, 0), otra);
+    alFinal.pid = -1;
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the idle copy ended with " << estado;
+    for (int fd : {listo[0], listo[1], fin[0], fin[1]}) ::close(fd);
 }
 
 } // namespace
