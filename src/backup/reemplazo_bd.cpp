@@ -53,8 +53,12 @@ bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDes
         }
     } else {
         // A journal left without its database undoes nothing of the new
-        // file, and the engine would play it back onto it.
-        ::unlink((p_strDestino + "-journal").c_str());
+        // file, and the engine would play it back onto it: set aside.
+        db::DbError err;
+        if (!db::Database::setAsideJournalWithoutFile(p_strDestino, err)) {
+            p_strError = err.description;
+            return false;
+        }
     }
     // Written whole under a marked temporary held by its lock, then named
     // over the target with its folder flushed: the replacement lasts across

@@ -363,6 +363,10 @@ std::vector<Kept>& kept()
     return k;
 }
 
+} // namespace
+
+namespace detail {
+
 // The folder that holds a database file, as the user knows it.
 std::string folderOf(const std::string& file)
 {
@@ -375,10 +379,6 @@ std::string folderOf(const std::string& file)
 // the engine makes and removes its journal) or the file itself; nothing
 // when both can. A read-only file system is told as the folder's even to
 // the superuser, whom the modes of files and folders do not stop.
-struct NotWritable {
-    bool folder = false;   // else the file
-    std::string why;
-};
 std::optional<NotWritable> whyNotWritable(const std::string& file)
 {
     const std::string folder = folderOf(file);
@@ -414,6 +414,10 @@ bool metCutShortChange(sqlite3* db)
     return db && sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
 }
 
+} // namespace detail
+
+namespace {
+
 std::mutex& guardMutex()
 {
     static std::mutex m;
@@ -426,12 +430,18 @@ Database::CutShortGuard& cutShortGuard()
     return g;
 }
 
-// The names an undo of a change cut short uses beside the file: the copies
-// made before it (the file's, and its journal's, each first written under a
-// ".tmp" name), and what a journal that does not fit is set aside as.
-constexpr const char* kBefore = ".ANTES_DE_DESHACER";
+} // namespace
+
+Database::CutShortGuard detail::currentCutShortGuard()
+{
+    std::lock_guard lock(guardMutex());
+    return cutShortGuard();
+}
+
+namespace {
+
+// A copy written whole under a temporary name first.
 constexpr const char* kTmp = ".tmp";
-constexpr const char* kNotFitting = "-journal.NO_CORRESPONDE";
 
 std::string journalOf(const std::string& file) { return file + "-journal"; }
 
@@ -483,23 +493,6 @@ int openAndReadCatalogue(const std::string& file, int flags, sqlite3*& db)
     return rc;
 }
 
-// How the engine judges the journal beside `file`, read through a
-// connection that cannot write: hot (to be played back) or not (none, or a
-// writer's whose lock the engine sees). Another failure is given back.
-enum class Journal { NotHot, Hot, Failed };
-Journal judgeJournal(const std::string& file, DbError& err)
-{
-    sqlite3* db = nullptr;
-    int rc = openAndReadCatalogue(file, SQLITE_OPEN_READONLY, db);
-    Journal j = Journal::NotHot;
-    if (rc != SQLITE_OK) {
-        j = metCutShortChange(db) ? Journal::Hot : Journal::Failed;
-        if (j == Journal::Failed) err = errorFromSqlite(db, rc);
-    }
-    sqlite3_close_v2(db);
-    return j;
-}
-
 // Failures that say the file and its journal do not belong together (the
 // engine reads what the journal put back as damaged or as no database).
 bool notFitting(int rc)
@@ -508,37 +501,12 @@ bool notFitting(int rc)
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
 }
 
-// The first free name to set a journal that does not fit aside as, and the
-// last one taken.
-std::string setAsideName(const std::string& file, int n)
-{
-    return file + kNotFitting + (n > 1 ? "-" + std::to_string(n) : std::string());
-}
-std::string freeSetAsideName(const std::string& file)
-{
-    for (int n = 1;; ++n)
-        if (!present(setAsideName(file, n))) return setAsideName(file, n);
-}
-std::string lastSetAsideName(const std::string& file)
-{
-    std::string last = setAsideName(file, 1);
-    for (int n = 2; present(setAsideName(file, n)); ++n) last = setAsideName(file, n);
-    return last;
-}
-
-DbError setAsideError(const std::string& shown, const std::string& setAside)
-{
-    return makeError(code::CannotOpen, "A change cut short in the database '" + shown +
-                                           "' did not fit it and was set aside as '" + setAside +
-                                           "'; the database was left as it was. If work is missing from it, "
-                                           "restore a backup.");
-}
-
 } // namespace
 
-// Plays back the journal of `file` in place and checks the result (the
-// engine's quick check, then the guard's read): true when it fits. `rc` is
-// the engine's answer when it failed for another reason than not fitting.
+// Plays back the journal of `file` and checks the result (the engine's
+// quick check, then the guard's read): true when it fits. The undo runs it
+// on copies in the working folder only (db_cut_short.cpp); `err` is the
+// engine's answer when it failed for another reason than not fitting.
 bool Database::playBackAndCheck(const std::string& file, bool& fits, DbError& err)
 {
     fits = true;
@@ -550,7 +518,7 @@ bool Database::playBackAndCheck(const std::string& file, bool& fits, DbError& er
         sqlite3_close_v2(db);
         return false;
     }
-    reachCutShortStep("played back");
+    reachCutShortStep("tried");
     std::vector<std::vector<std::string>> rows;
     DbError e;
     if (!queryTexts(db, "PRAGMA quick_check", {}, rows, e)) {
@@ -599,138 +567,7 @@ bool Database::playBackAndCheck(const std::string& file, bool& fits, DbError& er
     return fits;
 }
 
-// Undoes a change cut short in a database file before it is used in any
-// mode (see settle() in database.h). Only a journal is looked for, and the
-// copies of an undo cut short: a file without either costs two lookups.
-bool Database::undoCutShortChange(const std::string& file, const std::string& shown, bool forWriting, DbError& err)
-{
-    const std::string journal = journalOf(file);
-    const std::string before = file + kBefore;
-    const std::string journalBefore = journal + kBefore;
-    const bool unfinished = present(before);
-    const bool hasJournal = present(journal);
-    if (!unfinished && !hasJournal && !present(journalBefore)) return true;
-    // A writer's journal whose lock the engine sees is the writer's own.
-    if (!unfinished && hasJournal) {
-        const Journal j = judgeJournal(file, err);
-        if (j == Journal::Failed) return false;
-        if (j == Journal::NotHot) return true;
-    }
-    if (const auto what = whyNotWritable(file)) {
-        if (forWriting) {   // told as any write to it would be
-            err = notWritable(file, shown);
-            return false;
-        }
-        err = makeError(code::NoPermission, "Cannot open the database '" + shown +
-                                                "': a change cut short in it must be undone first, and " +
-                                                whatCannotBeWritten(*what, shown));
-        return false;
-    }
-    // Nobody else whose lock is seen may have the file open meanwhile: one
-    // of them could be the writer.
-    SidecarLock hold;
-    if (!hold.acquire(file, shown, true, false, err)) {
-        if (err.number == code::FileInUse)
-            err = makeError(code::FileInUse, "Cannot open the database '" + shown +
-                                                 "' now: a change cut short in it must be undone first, and another "
-                                                 "user has it open. Try again when it is free.");
-        return false;
-    }
-    const std::string folder = folderOf(file);
-    // An undo cut short: the file and its journal go back as they were
-    // before it, and it starts again; or, where the journal was already
-    // being set aside (its copy gone, no journal), the setting aside ends.
-    if (unfinished) {
-        if (!present(journalBefore) && !present(journal)) {
-            if (::rename(before.c_str(), file.c_str()) != 0) {
-                err = makeError(code::NoPermission, "Cannot open the database '" + shown +
-                                                        "': a change cut short in it must be undone first, and " +
-                                                        whatCannotBeWritten(NotWritable{false, std::strerror(errno)},
-                                                                            shown));
-                return false;
-            }
-            flushToDisk(folder);
-            err = setAsideError(shown, lastSetAsideName(file));
-            return false;
-        }
-        const bool journalCopied = present(journalBefore);
-        if (journalCopied && ::rename(journalBefore.c_str(), journal.c_str()) != 0) {
-            err = makeError(code::DiskError, "Disk or network error: " + std::string(std::strerror(errno)));
-            return false;
-        }
-        if (journalCopied) reachCutShortStep("journal put back");
-        if (::rename(before.c_str(), file.c_str()) != 0) {
-            err = makeError(code::DiskError, "Disk or network error: " + std::string(std::strerror(errno)));
-            return false;
-        }
-        flushToDisk(folder);
-    }
-    ::unlink((before + kTmp).c_str());
-    ::unlink((journalBefore + kTmp).c_str());
-    ::unlink(journalBefore.c_str());
-    if (!present(journal)) return true;
-    const Journal j = judgeJournal(file, err);
-    if (j == Journal::Failed) return false;
-    if (j == Journal::NotHot) return true;
-    // A workstation whose locks this machine does not see may be the writer.
-    std::function<std::string(const std::string&)> otherWriter;
-    {
-        std::lock_guard lock(guardMutex());
-        otherWriter = cutShortGuard().otherWriter;
-    }
-    if (otherWriter) {
-        if (const std::string presence = otherWriter(file); !presence.empty()) {
-            err = makeError(code::FileInUse, "Another workstation may be in the middle of a change of '" + shown +
-                                                 "': it is left as it is while the presence file '" + presence +
-                                                 "' is there. If no other workstation is running the program, "
-                                                 "remove that file and start again.");
-            return false;
-        }
-    }
-    // The copies first (the journal's, then the file's, whose name says
-    // both are whole), then the journal played back in place and checked.
-    std::string why;
-    if (!copyWhole(journal, journalBefore, why) || (reachCutShortStep("journal copied"), !copyWhole(file, before, why))) {
-        ::unlink(journalBefore.c_str());
-        err = makeError(code::NoPermission, "Cannot open the database '" + shown +
-                                                "': a change cut short in it must be undone first, and a copy of it "
-                                                "cannot be made beside it (" + why + ").");
-        return false;
-    }
-    flushToDisk(folder);
-    reachCutShortStep("copied");
-    bool fits = true;
-    if (playBackAndCheck(file, fits, err)) {
-        reachCutShortStep("checked");
-        ::unlink(before.c_str());
-        reachCutShortStep("copy of the file removed");
-        ::unlink(journalBefore.c_str());
-        flushToDisk(folder);
-        return true;
-    }
-    if (fits) {
-        // Another failure (a full disk, an I/O error): the file and its
-        // journal go back as they were, for a later open to try again.
-        const DbError failure = err;
-        ::rename(journalBefore.c_str(), journal.c_str());
-        ::rename(before.c_str(), file.c_str());
-        flushToDisk(folder);
-        err = failure;
-        return false;
-    }
-    // Not this file's journal: the copy goes back, and the journal's copy is
-    // kept aside under a name that says so.
-    ::unlink(journal.c_str());
-    reachCutShortStep("journal removed");
-    const std::string setAside = freeSetAsideName(file);
-    ::rename(journalBefore.c_str(), setAside.c_str());
-    flushToDisk(folder);
-    reachCutShortStep("journal set aside");
-    ::rename(before.c_str(), file.c_str());
-    flushToDisk(folder);
-    err = setAsideError(shown, setAside);
-    return false;
-}
+// The undo of a change cut short itself is in db_cut_short.cpp.
 
 void Database::setCutShortGuard(CutShortGuard guard)
 {
@@ -741,7 +578,7 @@ void Database::setCutShortGuard(CutShortGuard guard)
 bool Database::mayHaveCutShortChange(const std::string& path)
 {
     const std::string file = resolvedPath(path);
-    return present(journalOf(file)) || present(file + kBefore) || present(journalOf(file) + kBefore);
+    return present(journalOf(file));
 }
 
 namespace {

@@ -136,25 +136,31 @@ public:
 
     // Every open and attach first undoes a change cut short in the file (a
     // crash, a power cut or a kill in the middle of a write transaction
-    // leaves the engine's journal beside it), whatever the mode asked for,
-    // and only while it holds the lock file exclusively: another opener
-    // whose lock is seen may be writing (the open then fails with 3045).
-    // Where the guard below names another workstation's presence file, the
-    // journal is left as it is and the open fails with 3045 naming that
-    // file. Under the hold the file and its journal are copied aside, the
-    // journal is played back in place, and the result is checked (the
-    // engine's quick check and the guard's own read); a journal that does
-    // not fit the file (another file's, put there by hand) has the copy put
-    // back and is set aside as "<file>-journal.NO_CORRESPONDE" (a number
-    // after it when that is taken), and the open fails with 3049 saying so
-    // (the next open finds the file as it was). A kill in the middle leaves
-    // the copies, which the next open puts back before it starts again.
-    // Where the file or its folder cannot be written, the open fails with
-    // 3051 naming which and the reason. settle() does only that (a shared,
+    // leaves the engine's journal beside it), whatever the mode asked for
+    // (db_cut_short.cpp lists its states). Only the file's own journal is
+    // ever played back, by the engine, in place: whether it belongs to the
+    // file is settled first, from its header and by a trial playback on
+    // copies in the working folder; one that does not is set aside as
+    // "<file>-journal.NO_CORRESPONDE" (a number after it when that is taken),
+    // never played, and told once (through the guard's tell(), the open then
+    // going on; without it the open fails with 3049 saying so). Nothing else
+    // beside the file is ever read, renamed or removed. A reader that is
+    // idle does not hold the undo back; one in the middle of a read, or a
+    // file or journal changed meanwhile, fails the open with 3045. Where the
+    // guard below names another workstation's presence file, the journal is
+    // left as it is and the open fails with 3045 naming that file. Where the
+    // file or its folder cannot be written, the open fails with 3051 naming
+    // which and the reason; any other failure names its cause and leaves the
+    // file and its journal as they were. settle() does only that (a shared,
     // read-only open let go at once), for a caller about to copy the file's
     // bytes, which would otherwise keep the half-written pages without what
     // undoes them.
     static bool settle(const std::string& path, DbError& err);
+    // Before a new file is put where no database is: a journal left there
+    // (the engine would play it back onto the new file) is set aside as one
+    // that does not fit, never removed, and told through the guard's tell().
+    // False, saying why, when it cannot be.
+    static bool setAsideJournalWithoutFile(const std::string& path, DbError& err);
 
     // What the program knows that this layer does not, asked before a change
     // cut short is undone (installed once, before the first open; either
@@ -164,14 +170,17 @@ public:
     //   this machine does not see; empty when there is none.
     // - fits(db): whether the file just played back reads as one of the
     //   program's (its own version read); false sets the journal aside.
+    // - tell(err): tells the user what an undo did that he must know (a
+    //   journal set aside); true when told, and the open then goes on.
     struct CutShortGuard {
         std::function<std::string(const std::string& file)> otherWriter;
         std::function<bool(Database& db)> fits;
+        std::function<bool(const DbError& err)> tell;
     };
     static void setCutShortGuard(CutShortGuard guard);
-    // Whether a change cut short may wait beside `path` (its journal, or the
-    // copies of an undo that was itself cut short): work done ahead leaves
-    // such a file to the steps that tell the user what they meet.
+    // Whether a change cut short may wait beside `path` (its journal): work
+    // done ahead leaves such a file to the steps that tell the user what
+    // they meet.
     static bool mayHaveCutShortChange(const std::string& path);
 
     // Work done ahead (the start-up's): a read-only, shared connection that

@@ -1,5 +1,5 @@
 // Private parts of the database layer shared by its own source files
-// (database.cpp, recordset.cpp, db_errors.cpp, db_lock.cpp, db_text.cpp,
+// (database.cpp, db_cut_short.cpp, recordset.cpp, db_errors.cpp, db_lock.cpp, db_text.cpp,
 // db_dialect.cpp). Nothing outside the layer includes this header: it is the
 // only place besides those files that names SQLite.
 #pragma once
@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,6 +128,24 @@ inline void reachCutShortStep(const char* step)
 {
     if (cutShortStepReached) cutShortStepReached(step);
 }
+
+// What the database file and its folder share with the undo of a change
+// cut short (db_cut_short.cpp), defined in database.cpp.
+std::string folderOf(const std::string& file);
+// What of a database file cannot be written, and why (the system's words).
+struct NotWritable {
+    bool folder = false;   // else the file
+    std::string why;
+};
+std::optional<NotWritable> whyNotWritable(const std::string& file);
+// "its folder '…' cannot be written (…)" or "the file cannot be written (…)".
+std::string whatCannotBeWritten(const NotWritable& what, const std::string& shown);
+// The failure of a database that was to be written and cannot be.
+DbError notWritable(const std::string& file, const std::string& shown);
+// Whether a failed read met a hot journal a read-only connection may not undo.
+bool metCutShortChange(sqlite3* db);
+// The guard the program installed (Database::setCutShortGuard), as it is now.
+Database::CutShortGuard currentCutShortGuard();
 
 // Holds the lock file beside a database (see database.h).
 class SidecarLock {

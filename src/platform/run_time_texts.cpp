@@ -193,12 +193,36 @@ constexpr RunTimeText kDatabaseTexts[] = {
      "otro usuario la tiene abierta. Vuelva a intentarlo cuando quede libre.",
      "Ezin da orain '%1' datu-basea ireki: lehenik erdizka geratu zen aldaketa bat desegin behar da, eta beste "
      "erabiltzaile batek irekita dauka. Saiatu berriro libre dagoenean."},
-    {"Cannot open the database '%1': a change cut short in it must be undone first, and a copy of it cannot be made "
-     "beside it (%2).",
-     "No se puede abrir la base de datos '%1': hay que deshacer primero un cambio que quedó a medias en ella, y no se "
-     "puede hacer una copia de ella a su lado (%2).",
-     "Ezin da '%1' datu-basea ireki: lehenik erdizka geratu zen aldaketa bat desegin behar da, eta ezin da haren "
-     "kopia bat egin haren ondoan (%2)."},
+    {"Cannot open the database '%1': a change cut short in it could not be undone (%2); the database and its journal "
+     "were left as they were.",
+     "No se puede abrir la base de datos '%1': no se pudo deshacer un cambio que quedó a medias en ella (%2); la base "
+     "de datos y su diario se han dejado como estaban.",
+     "Ezin da '%1' datu-basea ireki: ezin izan da desegin hartan erdizka geratu zen aldaketa bat (%2); datu-basea eta "
+     "haren egunkaria zeuden bezala utzi dira."},
+    {"The change cut short in the database '%1' was undone, but its journal '%2' cannot be removed (%3); it is undone "
+     "again at the next open.",
+     "Se ha deshecho el cambio que quedó a medias en la base de datos '%1', pero no se puede borrar su diario '%2' "
+     "(%3); se volverá a deshacer la próxima vez que se abra.",
+     "'%1' datu-basean erdizka geratu zen aldaketa desegin da, baina ezin da haren '%2' egunkaria ezabatu (%3); "
+     "hurrengo aldiz irekitzean berriro desegingo da."},
+    {"Cannot open the database '%1': a change cut short in it did not fit it, and its journal '%2' cannot be set "
+     "aside (%3).",
+     "No se puede abrir la base de datos '%1': un cambio que quedó a medias en ella no le correspondía, y no se puede "
+     "apartar su diario '%2' (%3).",
+     "Ezin da '%1' datu-basea ireki: hartan erdizka geratu zen aldaketa bat ez zegokion hari, eta ezin da haren '%2' "
+     "egunkaria alde batera utzi (%3)."},
+    {"A change cut short in the database '%1', which is no longer there, was set aside as '%2', so that it is not "
+     "played back onto a new file of that name.",
+     "Un cambio que quedó a medias en la base de datos '%1', que ya no está, se ha apartado como '%2' para que no se "
+     "aplique a un archivo nuevo con ese nombre.",
+     "Jada ez dagoen '%1' datu-basean erdizka geratu zen aldaketa bat '%2' gisa alde batera utzi da, izen hori duen "
+     "fitxategi berri bati ezar ez dakion."},
+    {"Cannot open the database '%1': '%2' beside it is not a file, so the change cut short in it cannot be undone; "
+     "both were left as they are.",
+     "No se puede abrir la base de datos '%1': '%2', a su lado, no es un archivo, así que no se puede deshacer el "
+     "cambio que quedó a medias en ella; se han dejado los dos como están.",
+     "Ezin da '%1' datu-basea ireki: haren ondoko '%2' ez da fitxategi bat, eta beraz ezin da desegin hartan erdizka "
+     "geratu zen aldaketa; biak dauden bezala utzi dira."},
     {"Another workstation may be in the middle of a change of '%1': it is left as it is while the presence file "
      "'%2' is there. If no other workstation is running the program, remove that file and start again.",
      "Puede que otro puesto de trabajo esté a mitad de un cambio de '%1': se deja como está mientras exista el "

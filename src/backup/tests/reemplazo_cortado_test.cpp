@@ -6,6 +6,7 @@
 #include "backup/reemplazo_bd.h"
 #include "copia_prueba.h"
 
+#include "platform/run_time_texts.h"
 #include "platform/testing/databases.h"
 
 #include <gtest/gtest.h>
@@ -90,11 +91,30 @@ TEST_F(ReemplazoCortado, AJournalWithoutItsDatabaseIsNotPlayedOntoTheNewFile)
     fs::copy_file(carpeta.bd, nueva);
     anadir(nueva, "00000003A");
     ASSERT_TRUE(t::leaveCutShortChange(carpeta.bd, kCambioGrande));
-    fs::remove(carpeta.bd);
+    const std::string diario = t::readFile(carpeta.bd + "-journal");
+    // The damaged file set aside by hand: its journal is all that undoes it.
+    fs::rename(carpeta.bd, carpeta.bd + ".DAÑADA");
+    std::vector<std::string> dichos;
+    kovel::db::Database::CutShortGuard guarda;
+    guarda.tell = [&](const kovel::db::DbError& e) {
+        dichos.push_back(e.description);
+        return true;
+    };
+    kovel::db::Database::setCutShortGuard(guarda);
     std::string error;
-    ASSERT_TRUE(kovel::backup::booReemplazarBD(nueva, carpeta.bd, error)) << error;
+    const bool reemplazada = kovel::backup::booReemplazarBD(nueva, carpeta.bd, error);
+    kovel::db::Database::setCutShortGuard({});
+    ASSERT_TRUE(reemplazada) << error;
     EXPECT_EQ(nifs(carpeta.bd), "00000001R,00000003A");
     EXPECT_EQ(t::scalar(*t::openOrFail(carpeta.bd, false, true), "PRAGMA integrity_check").toText(), "ok");
+    // Kept, not removed, and told once.
+    EXPECT_EQ(t::readFile(carpeta.bd + "-journal.NO_CORRESPONDE"), diario);
+    ASSERT_EQ(dichos.size(), 1u);
+    EXPECT_EQ(dichos[0], "A change cut short in the database '" + carpeta.bd +
+                             "', which is no longer there, was set aside as '" + carpeta.bd +
+                             "-journal.NO_CORRESPONDE', so that it is not played back onto a new file of that name.");
+    EXPECT_NE(kovel::runTimeTextForUser(dichos[0], false).find("que ya no está"), std::string::npos);
+    EXPECT_NE(kovel::runTimeTextForUser(dichos[0], true).find("Jada ez dagoen"), std::string::npos);
 }
 
 } // namespace

@@ -225,6 +225,13 @@ void InstalarGuardaCambiosCortados()
         kovel::Value v;
         return filas && !filas->eof() && filas->tryField(0, v, err) && kovel::leadingNumber(v.toText()) >= 1;
     };
+    // A journal set aside is told in its one box, and the step that met it
+    // goes on with the database as it was.
+    guarda.tell = [](const kovel::db::DbError& err) {
+        kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, programa::kTituloPrograma,
+                           err.description);
+        return true;
+    };
     kovel::db::Database::setCutShortGuard(std::move(guarda));
 }
 

@@ -15,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <cstring>
+#include <sqlite3.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -154,9 +158,33 @@ TEST(DatabaseCutShort, AFolderOnAReadOnlyFileSystemIsNamedWithItsReason)
     }
 }
 
-TEST(DatabaseCutShort, AnotherAccountsCrashOnASharedFolderIsUndoneOnceTheFileIsFree)
+// True in a process started afresh for the running test; false in the one
+// that started it and waited for it, whose outcome is then checked.
+bool enProcesoNuevo(const std::vector<std::pair<std::string, std::string>>& entorno = {})
+{
+    if (std::getenv("KOVEL_PRUEBA_EN_PROCESO_NUEVO")) return true;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filtro = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::setenv("KOVEL_PRUEBA_EN_PROCESO_NUEVO", "1", 1);
+        for (const auto& [nombre, valor] : entorno) ::setenv(nombre.c_str(), valor.c_str(), 1);
+        ::execl("/proc/self/exe", "platform_tests", filtro.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int estado = 0;
+    EXPECT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the test in a new process ended with " << estado;
+    return false;
+}
+
+TEST(DatabaseCutShort, AnotherAccountsCrashOnASharedFolderIsUndoneAtOnceBesideAnIdleReader)
 {
     if (!t::canSwitchAccounts()) GTEST_SKIP() << "switching to other accounts needs the superuser";
+    // The second account's program has a working folder of its own, where
+    // the undo tries the journal: the test runs in a process that has made
+    // none yet, as a program just started.
+    if (!enProcesoNuevo()) return;
     ScratchFolder dir;
     ::chmod(dir.path().c_str(), 0711);
     const std::string carpeta = dir / "red";
@@ -169,12 +197,11 @@ TEST(DatabaseCutShort, AnotherAccountsCrashOnASharedFolderIsUndoneOnceTheFileIsF
         t::makeDatabase(ruta, kAntes)->close();
         return ::chmod(ruta.c_str(), 0660) == 0;   // shared with the office, as the program shares it
     }));
-    // The second account is running with the file open when the first one's
-    // program dies in the middle of a write. While it has the file open its
-    // next read-only open cannot hold the file alone, so the change is left
-    // as it is (its writer could be one whose lock is held there) and the
-    // open says why; once it lets the file go, its next open undoes the
-    // change and reads the rows as before.
+    // The second account is running with the file open, idle, when the
+    // first one's program dies in the middle of a write. The engine's own
+    // test says the writer is gone (an idle reader holds none of its locks),
+    // so its next read-only open undoes the change at once, and the idle
+    // connection reads the rows as before too.
     int listo[2], sigue[2];
     ASSERT_EQ(::pipe(listo), 0);
     ASSERT_EQ(::pipe(sigue), 0);
@@ -186,14 +213,11 @@ TEST(DatabaseCutShort, AnotherAccountsCrashOnASharedFolderIsUndoneOnceTheFileIsF
         auto primera = Database::open(ruta, false, true, err);
         if (!primera || t::countRows(*primera, "T") != 50) ::_exit(3);
         if (::write(listo[1], "x", 1) != 1 || ::read(sigue[0], &c, 1) != 1) ::_exit(4);
-        if (Database::open(ruta, false, true, err) || err.number != 3045 ||
-            err.description.find("another user has it open") == std::string::npos || !t::hasHotJournal(ruta))
-            ::_exit(5);
-        primera.reset();
         auto otra = Database::open(ruta, false, true, err);
-        if (!otra) ::_exit(6);
+        if (!otra) ::_exit(5);
         const bool bien = t::countRows(*otra, "T") == 50 && !t::hasHotJournal(ruta) &&
-                          t::scalar(*otra, "PRAGMA integrity_check").toText() == "ok";
+                          t::scalar(*otra, "PRAGMA integrity_check").toText() == "ok" &&
+                          t::scalar(*primera, "SELECT COUNT(*) FROM T WHERE TXT = 'fila ' || N").toText() == "50";
         ::_exit(bien ? 0 : 7);
     }
     ASSERT_GT(segunda, 0);
@@ -317,60 +341,494 @@ void pararSiToca(const char* paso)
     if (g_pararEn && std::string(paso) == g_pararEn) ::raise(SIGKILL);
 }
 
-TEST(DatabaseCutShort, AKillAtAnyStepOfTheUndoLeavesWhatTheNextOpenFinishes)
+// How an open in a process of its own ended.
+enum class Fin { Parado, Abierta, Apartado, OtroFallo };
+
+Fin abrirParandoEn(const std::string& ruta, const char* paso)
 {
-    const char* pasos[] = {"journal copied", "copied",           "played back",      "checked",
-                           "copy of the file removed", "journal removed", "journal set aside"};
-    for (bool ajeno : {false, true}) {
-        for (const char* paso : pasos) {
-            SCOPED_TRACE(std::string(ajeno ? "another file's journal, " : "the file's own journal, ") + paso);
-            ScratchFolder dir;
-            Cambiada c;
-            if (ajeno) {
-                c = copiaConDiarioAjeno(dir);
-            } else {
-                c.ruta = cortada(dir);
-                c.diario = t::readFile(c.ruta + "-journal");
-            }
-            const pid_t hijo = ::fork();
-            if (hijo == 0) {
-                g_pararEn = paso;
-                detail::cutShortStepReached = pararSiToca;
-                DbError err;
-                Database::open(c.ruta, false, true, err);
-                ::_exit(0);   // the step is not on this road
-            }
-            int estado = 0;
-            ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
-            const bool parado = WIFSIGNALED(estado);
-            // Each road passes its own steps; the other file's journal may
-            // or may not play back before its check refuses it.
-            const std::string p = paso;
-            const bool enCamino = ajeno ? p != "checked" && p != "copy of the file removed" && p != "played back"
-                                        : p != "journal removed" && p != "journal set aside";
-            if (enCamino) EXPECT_TRUE(parado) << "the undo never reached that step";
-            if (!ajeno && !enCamino) EXPECT_FALSE(parado);
-            DbError err;
-            const bool abierta = Database::open(c.ruta, false, true, err) != nullptr;
-            if (ajeno) {
-                // Told at the next open unless the killed one had finished.
-                if (parado) {
-                    EXPECT_FALSE(abierta);
-                    EXPECT_EQ(err.number, 3049) << err.description;
-                }
-                EXPECT_EQ(t::readFile(c.ruta), c.copia);
-                EXPECT_EQ(t::readFile(c.ruta + "-journal.NO_CORRESPONDE"), c.diario);
-                EXPECT_FALSE(fs::exists(c.ruta + "-journal.NO_CORRESPONDE-2"));
-                ASSERT_TRUE(Database::open(c.ruta, false, true, err)) << err.description;
-            } else {
-                ASSERT_TRUE(abierta) << err.description;
-                comoAntes(*t::openOrFail(c.ruta, false, true));
-                EXPECT_FALSE(fs::exists(c.ruta + "-journal.NO_CORRESPONDE"));
-            }
-            EXPECT_FALSE(fs::exists(c.ruta + "-journal"));
-            sinRestos(c.ruta);
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        g_pararEn = paso;
+        detail::cutShortStepReached = pararSiToca;
+        DbError err;
+        const bool abierta = Database::open(ruta, false, true, err) != nullptr;
+        ::_exit(abierta ? 0 : err.number == 3049 ? 1 : 2);
+    }
+    int estado = 0;
+    if (::waitpid(hijo, &estado, 0) != hijo) return Fin::OtroFallo;
+    if (WIFSIGNALED(estado)) return Fin::Parado;
+    const int codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : 2;
+    return codigo == 0 ? Fin::Abierta : codigo == 1 ? Fin::Apartado : Fin::OtroFallo;
+}
+
+// The file and its journal as a crash left them, copied into a new folder.
+std::string copiaDeCaso(const ScratchFolder& dir, const std::string& origen, int n)
+{
+    const std::string carpeta = dir / ("caso" + std::to_string(n));
+    fs::create_directory(carpeta);
+    const std::string ruta = carpeta + "/DEDIVE09.MDB";
+    fs::copy_file(origen, ruta);
+    fs::copy_file(origen + "-journal", ruta + "-journal");
+    return ruta;
+}
+
+// Every sequence of one, two and three steps drawn from `pasos`.
+std::vector<std::vector<const char*>> seguidas(const std::vector<const char*>& pasos)
+{
+    std::vector<std::vector<const char*>> todas;
+    for (const char* a : pasos) {
+        todas.push_back({a});
+        for (const char* b : pasos) {
+            todas.push_back({a, b});
+            for (const char* c : pasos) todas.push_back({a, b, c});
         }
     }
+    return todas;
+}
+
+std::string nombres(const std::vector<const char*>& pasos)
+{
+    std::string s;
+    for (const char* p : pasos) s += std::string(s.empty() ? "" : ", then ") + p;
+    return s;
+}
+
+TEST(DatabaseCutShort, KilledAtAnyStepOfTheUndoTwoAndThreeTimesInARowTheFileEndsAsBefore)
+{
+    ScratchFolder dir;
+    const std::string origen = cortada(dir, "ORIGEN.MDB");
+    const std::vector<const char*> pasos = {"copied",  "tried",           "judged",         "locked",
+                                            "page played back", "played back", "journal removed"};
+    int n = 0;
+    for (const auto& seguida : seguidas(pasos)) {
+        SCOPED_TRACE(nombres(seguida));
+        const std::string ruta = copiaDeCaso(dir, origen, ++n);
+        // The first kill always meets its step; a later one may find the
+        // undo already over.
+        int cajas = 0;
+        for (std::size_t i = 0; i < seguida.size(); ++i) {
+            const Fin fin = abrirParandoEn(ruta, seguida[i]);
+            if (i == 0) EXPECT_EQ(fin, Fin::Parado) << "the undo never reached that step";
+            EXPECT_NE(fin, Fin::OtroFallo);
+            if (fin == Fin::Apartado) ++cajas;
+        }
+        DbError err;
+        auto base = Database::open(ruta, false, true, err);
+        ASSERT_TRUE(base) << err.description;
+        comoAntes(*base);
+        base->close();
+        EXPECT_EQ(cajas, 0);
+        EXPECT_FALSE(fs::exists(ruta + "-journal"));
+        EXPECT_FALSE(fs::exists(ruta + "-journal.NO_CORRESPONDE"));
+        fs::remove_all(fs::path(ruta).parent_path());
+    }
+}
+
+TEST(DatabaseCutShort, KilledAtAnyStepOfSettingAsideAnotherFilesJournalItIsNeverPlayedAndToldOnceAtMost)
+{
+    ScratchFolder dir;
+    const Cambiada c = copiaConDiarioAjeno(dir);
+    const std::string origen = dir / "ORIGEN.MDB";
+    fs::rename(c.ruta, origen);
+    fs::rename(c.ruta + "-journal", origen + "-journal");
+    const std::vector<const char*> pasos = {"copied", "judged", "locked", "journal set aside"};
+    int n = 0;
+    for (const auto& seguida : seguidas(pasos)) {
+        SCOPED_TRACE(nombres(seguida));
+        const std::string ruta = copiaDeCaso(dir, origen, ++n);
+        int cajas = 0;
+        for (std::size_t i = 0; i < seguida.size(); ++i) {
+            const Fin fin = abrirParandoEn(ruta, seguida[i]);
+            if (i == 0) EXPECT_EQ(fin, Fin::Parado) << "the undo never reached that step";
+            EXPECT_NE(fin, Fin::OtroFallo);
+            if (fin == Fin::Apartado) ++cajas;
+        }
+        DbError err;
+        if (!Database::open(ruta, false, true, err)) {
+            EXPECT_EQ(err.number, 3049) << err.description;
+            EXPECT_NE(err.description.find("'" + ruta + "-journal.NO_CORRESPONDE'"), std::string::npos)
+                << err.description;
+            ++cajas;
+        }
+        EXPECT_LE(cajas, 1);
+        ASSERT_TRUE(Database::open(ruta, false, true, err)) << err.description;
+        EXPECT_EQ(t::readFile(ruta), c.copia) << "the older copy was changed";
+        EXPECT_EQ(t::readFile(ruta + "-journal.NO_CORRESPONDE"), c.diario);
+        EXPECT_FALSE(fs::exists(ruta + "-journal.NO_CORRESPONDE-2"));
+        EXPECT_FALSE(fs::exists(ruta + "-journal"));
+        fs::remove_all(fs::path(ruta).parent_path());
+    }
+}
+
+// Files a person, another account or an earlier build left beside the
+// database under the names an earlier undo used: never read, renamed over
+// the database, followed or opened, whether a change cut short is there to
+// undo or not.
+TEST(DatabaseCutShort, AFileUnderAnEarlierUndosNamesIsLeftAsItIs)
+{
+    enum Forma { CopiaAntigua, CopiaPrivada, ConDiarioBasura, Enlace, Carpeta };
+    const struct {
+        const char* nombre;
+        Forma forma;
+    } formas[] = {{"an older copy", CopiaAntigua},
+                  {"an older copy at 0600", CopiaPrivada},
+                  {"an older copy with a garbage journal copy", ConDiarioBasura},
+                  {"a link to the user's private database", Enlace},
+                  {"a folder", Carpeta}};
+    for (bool conDiario : {false, true}) {
+        for (const auto& f : formas) {
+            SCOPED_TRACE(std::string(f.nombre) + (conDiario ? ", a change cut short" : ", nothing to undo"));
+            ScratchFolder dir;
+            const std::string ruta = dir / "DEDIVE09.MDB";
+            if (conDiario) {
+                cortada(dir);
+            } else {
+                t::makeDatabase(ruta, kAntes)->close();
+            }
+            const std::string extraña = ruta + ".ANTES_DE_DESHACER";
+            t::makeDatabase(dir / "VIEJA.MDB", kCopiaAntigua)->close();
+            const std::string vieja = t::readFile(dir / "VIEJA.MDB");
+            fs::create_directory(dir / "privada");
+            const std::string privada = dir / "privada/DEDIVE09.MDB";
+            switch (f.forma) {
+            case CopiaAntigua:
+            case CopiaPrivada:
+            case ConDiarioBasura:
+                t::writeFile(extraña, vieja);
+                ::chmod(extraña.c_str(), f.forma == CopiaPrivada ? 0600 : 0644);
+                if (f.forma == ConDiarioBasura) t::writeFile(ruta + "-journal.ANTES_DE_DESHACER", "basura basura");
+                break;
+            case Enlace:
+                fs::copy_file(dir / "VIEJA.MDB", privada);
+                fs::create_symlink(privada, extraña);
+                break;
+            case Carpeta:
+                fs::create_directory(extraña);
+                t::writeFile(extraña + "/dentro.txt", "de otro");
+                break;
+            }
+            DbError err;
+            auto base = Database::open(ruta, false, false, err);
+            ASSERT_TRUE(base) << err.description;
+            comoAntes(*base);
+            base->close();
+            EXPECT_FALSE(fs::is_symlink(ruta));
+            EXPECT_FALSE(fs::exists(ruta + "-journal"));
+            EXPECT_FALSE(fs::exists(ruta + "-journal.NO_CORRESPONDE"));
+            switch (f.forma) {
+            case CopiaAntigua:
+            case CopiaPrivada:
+            case ConDiarioBasura: {
+                EXPECT_EQ(t::readFile(extraña), vieja);
+                struct stat st {};
+                ASSERT_EQ(::lstat(extraña.c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & 0777, f.forma == CopiaPrivada ? 0600u : 0644u);
+                if (f.forma == ConDiarioBasura)
+                    EXPECT_EQ(t::readFile(ruta + "-journal.ANTES_DE_DESHACER"), "basura basura");
+                break;
+            }
+            case Enlace:
+                EXPECT_TRUE(fs::is_symlink(extraña));
+                EXPECT_EQ(fs::read_symlink(extraña), privada);
+                EXPECT_EQ(t::readFile(privada), vieja);
+                break;
+            case Carpeta:
+                EXPECT_TRUE(fs::is_directory(extraña));
+                EXPECT_EQ(t::readFile(extraña + "/dentro.txt"), "de otro");
+                break;
+            }
+        }
+    }
+}
+
+// A journal's name that holds no file (a folder, a link): nothing is
+// followed or opened, and the failure names it, in both languages.
+TEST(DatabaseCutShort, AJournalsNameThatHoldsNoFileIsNamedAndLeftAsItIs)
+{
+    for (bool enlace : {false, true}) {
+        SCOPED_TRACE(enlace ? "a link" : "a folder");
+        ScratchFolder dir;
+        const std::string ruta = dir / "DEDIVE09.MDB";
+        t::makeDatabase(ruta, kAntes)->close();
+        const std::string privada = dir / "PRIVADA.MDB";
+        t::makeDatabase(privada, kCopiaAntigua)->close();
+        const std::string antes = t::readFile(privada);
+        const std::string diario = ruta + "-journal";
+        if (enlace)
+            fs::create_symlink(privada, diario);
+        else
+            fs::create_directory(diario);
+        DbError err;
+        EXPECT_FALSE(Database::open(ruta, false, false, err));
+        EXPECT_EQ(err.description, "Cannot open the database '" + ruta + "': '" + diario +
+                                       "' beside it is not a file, so the change cut short in it cannot be undone; "
+                                       "both were left as they are.");
+        EXPECT_EQ(enlace, fs::is_symlink(diario));
+        EXPECT_EQ(!enlace, fs::is_directory(diario));
+        EXPECT_EQ(t::readFile(privada), antes);
+        const std::string es = runTimeTextForUser(err.description, false);
+        const std::string eu = runTimeTextForUser(err.description, true);
+        EXPECT_NE(es.find("'" + diario + "', a su lado, no es un archivo"), std::string::npos) << es;
+        EXPECT_NE(eu.find("haren ondoko '" + diario + "' ez da fitxategi bat"), std::string::npos) << eu;
+    }
+}
+
+// The engine's removal of the journal refused once (as an SMB server
+// answers while another client holds the file): said with its cause, and
+// the journal, still whole, is played back again at the next open; work
+// saved afterwards stays.
+int (*g_unlinkDelSistema)(const char*) = nullptr;
+std::string g_rehusar;
+int unlinkQueRehusa(const char* ruta)
+{
+    if (!g_rehusar.empty() && g_rehusar == ruta) {
+        errno = EBUSY;
+        return -1;
+    }
+    return g_unlinkDelSistema(ruta);
+}
+
+TEST(DatabaseCutShort, ARefusedRemovalOfThePlayedJournalIsToldAndWorkSavedAfterItStays)
+{
+    ScratchFolder dir;
+    const std::string ruta = cortada(dir);
+    sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+    ASSERT_TRUE(unix);
+    g_unlinkDelSistema = reinterpret_cast<int (*)(const char*)>(unix->xGetSystemCall(unix, "unlink"));
+    ASSERT_EQ(unix->xSetSystemCall(unix, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(unlinkQueRehusa)),
+              SQLITE_OK);
+    g_rehusar = ruta + "-journal";
+    DbError err;
+    const bool abierta = Database::open(ruta, false, false, err) != nullptr;
+    g_rehusar.clear();
+    unix->xSetSystemCall(unix, "unlink", nullptr);
+    EXPECT_FALSE(abierta);
+    EXPECT_EQ(err.description, "The change cut short in the database '" + ruta + "' was undone, but its journal '" +
+                                   ruta + "-journal' cannot be removed (" + std::strerror(EBUSY) +
+                                   "); it is undone again at the next open.");
+    EXPECT_NE(runTimeTextForUser(err.description, false).find("se volverá a deshacer"), std::string::npos);
+    EXPECT_NE(runTimeTextForUser(err.description, true).find("berriro desegingo da"), std::string::npos);
+    {
+        auto base = t::openOrFail(ruta);
+        comoAntes(*base);
+        t::run(*base, "WITH RECURSIVE n(i) AS (SELECT 51 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
+                      "INSERT INTO T SELECT i, 'fila ' || i FROM n;");
+    }
+    auto base = t::openOrFail(ruta, false, true);
+    EXPECT_EQ(t::countRows(*base, "T"), 150);
+    EXPECT_EQ(t::scalar(*base, "SELECT COUNT(*) FROM T WHERE TXT = 'fila ' || N").toText(), "150");
+    EXPECT_FALSE(fs::exists(ruta + "-journal"));
+}
+
+// Another copy of the program has the file open and does nothing: where its
+// locks are seen, the engine's own test already says the writer is gone,
+// and the undo goes ahead at once; the idle copy then reads the rows as
+// before too. A reader in the middle of a read holds it back, and is told.
+TEST(DatabaseCutShort, AnIdleCopyBesideItDoesNotHoldTheUndoBack)
+{
+    ScratchFolder dir;
+    const std::string ruta = dir / "DEDIVE09.MDB";
+    t::makeDatabase(ruta, kAntes)->close();
+    auto otra = t::openOrFail(ruta);
+    ASSERT_TRUE(t::leaveCutShortChange(ruta, kCambio));
+    const auto antes = std::chrono::steady_clock::now();
+    DbError err;
+    auto base = Database::open(ruta, false, true, err);
+    ASSERT_TRUE(base) << err.description;
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(2));
+    comoAntes(*base);
+    comoAntes(*otra);
+    EXPECT_FALSE(fs::exists(ruta + "-journal"));
+}
+
+// A user copies an older copy of his work database by hand over the one a
+// crash left, its journal still beside it: the journal is the crashed
+// file's, whatever the change was, and is set aside; the copy stays as he
+// put it, told once.
+TEST(DatabaseCutShort, AnOlderCopyOfTheSameDatabasePutOverACrashedOneByHandIsLeftAsItIs)
+{
+    const char* diseño = "CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, NOMBRE TEXT, DATOS TEXT);"
+                         "CREATE TABLE T_VERSION (NUMERO INTEGER);"
+                         "INSERT INTO T_VERSION VALUES (9);";
+    const struct {
+        const char* nombre;
+        const char* cambio;
+    } cambios[] = {
+        {"a large update", "UPDATE PERSONAS SET DATOS = hex(randomblob(400))"},
+        {"a new taxpayer and an update", "INSERT INTO PERSONAS VALUES ('99999999R', 'Nuevo', hex(randomblob(3000)));"
+                                          "UPDATE PERSONAS SET NOMBRE = NOMBRE || ' cambiado'"},
+        {"a schema change", "ALTER TABLE PERSONAS ADD COLUMN OTRA TEXT DEFAULT 'x';"
+                            "UPDATE PERSONAS SET DATOS = hex(randomblob(400))"},
+    };
+    for (const auto& c : cambios) {
+        SCOPED_TRACE(c.nombre);
+        ScratchFolder dir;
+        const std::string plantilla = dir / "VACIA.MDB";
+        t::makeDatabase(plantilla, diseño)->close();
+        const std::string ruta = dir / "DEDIVE09.MDB";
+        fs::copy_file(plantilla, ruta);
+        t::run(*t::openOrFail(ruta), "INSERT INTO PERSONAS VALUES ('11111111H', 'Primero', hex(randomblob(200)))");
+        fs::copy_file(ruta, dir / "COPIA.MDB");
+        for (int i = 0; i < 40; ++i)
+            t::run(*t::openOrFail(ruta), "INSERT INTO PERSONAS VALUES ('" + std::to_string(20000000 + i) +
+                                             "T', 'Otro', hex(randomblob(200)))");
+        ASSERT_TRUE(t::leaveCutShortChange(ruta, c.cambio));
+        const std::string diario = t::readFile(ruta + "-journal");
+        fs::copy_file(dir / "COPIA.MDB", ruta, fs::copy_options::overwrite_existing);
+        const std::string copia = t::readFile(ruta);
+        DbError err;
+        EXPECT_FALSE(Database::open(ruta, false, false, err));
+        EXPECT_EQ(err.number, 3049) << err.description;
+        EXPECT_EQ(t::readFile(ruta), copia);
+        EXPECT_EQ(t::readFile(ruta + "-journal.NO_CORRESPONDE"), diario);
+        auto base = t::openOrFail(ruta, false, true);
+        EXPECT_EQ(t::countRows(*base, "PERSONAS"), 1);
+        EXPECT_EQ(t::scalar(*base, "PRAGMA integrity_check").toText(), "ok");
+    }
+}
+
+// Killed in the middle of the undo, and then an older copy put in place by
+// hand: the undo never puts anything of its own over it.
+TEST(DatabaseCutShort, AnOlderCopyPutInPlaceByHandAfterAKilledUndoIsLeftAsItIs)
+{
+    for (const char* paso : {"copied", "judged", "locked", "page played back"}) {
+        SCOPED_TRACE(paso);
+        ScratchFolder dir;
+        const std::string ruta = dir / "DEDIVE09.MDB";
+        t::makeDatabase(ruta, kAntes)->close();
+        fs::copy_file(ruta, dir / "COPIA.MDB");
+        for (int i = 0; i < 3; ++i)
+            t::run(*t::openOrFail(ruta), "INSERT INTO T SELECT N + 1000 * " + std::to_string(i + 1) +
+                                             ", 'nueva' FROM T WHERE N <= 50");
+        ASSERT_TRUE(t::leaveCutShortChange(ruta, kCambio));
+        EXPECT_EQ(abrirParandoEn(ruta, paso), Fin::Parado);
+        fs::copy_file(dir / "COPIA.MDB", ruta, fs::copy_options::overwrite_existing);
+        const std::string copia = t::readFile(ruta);
+        DbError err;
+        if (!Database::open(ruta, false, true, err)) EXPECT_EQ(err.number, 3049) << err.description;
+        EXPECT_EQ(t::readFile(ruta), copia);
+        comoAntes(*t::openOrFail(ruta, false, true));
+        for (const char* r : kRestos) EXPECT_FALSE(fs::exists(ruta + r)) << ruta + r;
+    }
+}
+
+// An upgrade's schema change cut short (the schema cookie changed, and page
+// 1 with it): the journal is the file's own, played back, and the file is
+// as before, its schema too.
+TEST(DatabaseCutShort, AnUpgradesSchemaChangeCutShortIsUndoneWhole)
+{
+    ScratchFolder dir;
+    const std::string ruta = dir / "DEDIVE09.MDB";
+    t::makeDatabase(ruta, kAntes)->close();
+    const std::string esquema = t::scalar(*t::openOrFail(ruta, false, true),
+                                          "SELECT group_concat(type || name || sql, '|') FROM sqlite_master")
+                                    .toText();
+    ASSERT_TRUE(t::leaveCutShortChange(ruta, std::string("ALTER TABLE T ADD COLUMN NUEVA TEXT DEFAULT 'x';"
+                                                         "CREATE TABLE T_NUEVA (A INTEGER, B TEXT);"
+                                                         "CREATE INDEX I_TXT ON T (TXT);"
+                                                         "DELETE FROM T; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                                         "SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO T (N, TXT) "
+                                                         "SELECT i, hex(randomblob(200)) FROM n;")));
+    DbError err;
+    auto base = Database::open(ruta, false, false, err);
+    ASSERT_TRUE(base) << err.description;
+    comoAntes(*base);
+    EXPECT_EQ(t::scalar(*base, "SELECT group_concat(type || name || sql, '|') FROM sqlite_master").toText(), esquema);
+    EXPECT_FALSE(fs::exists(ruta + "-journal.NO_CORRESPONDE"));
+}
+// An empty file with another file's journal beside it (a database the user
+// emptied by hand, or one whose making was cut short): the engine would
+// remove such a journal; it is set aside, told, and the empty file stays.
+TEST(DatabaseCutShort, AJournalBesideAnEmptyFileIsSetAsideAndTold)
+{
+    ScratchFolder dir;
+    const Cambiada c = copiaConDiarioAjeno(dir);
+    t::writeFile(c.ruta, "");
+    DbError err;
+    EXPECT_FALSE(Database::open(c.ruta, false, true, err));
+    EXPECT_EQ(err.number, 3049) << err.description;
+    EXPECT_NE(err.description.find("'" + c.ruta + "-journal.NO_CORRESPONDE'"), std::string::npos) << err.description;
+    EXPECT_EQ(t::readFile(c.ruta + "-journal.NO_CORRESPONDE"), c.diario);
+    EXPECT_EQ(fs::file_size(c.ruta), 0u);
+    EXPECT_FALSE(fs::exists(c.ruta + "-journal"));
+}
+
+// No room where the undo tries the journal (its working folder on a full
+// disk, or a quota reached): the file and its journal are left as they
+// were, and the failure says why; once there is room, the undo is done.
+TEST(DatabaseCutShort, NoRoomForTheTrialLeavesTheFileAndItsJournalAsTheyWereAndSaysWhy)
+{
+    if (const char* ruta = std::getenv("KOVEL_PRUEBA_BD"); ruta && std::getenv("KOVEL_PRUEBA_EN_PROCESO_NUEVO")) {
+        const std::string fichero = t::readFile(ruta), diario = t::readFile(std::string(ruta) + "-journal");
+        DbError err;
+        EXPECT_FALSE(Database::open(ruta, false, false, err));
+        EXPECT_EQ(err.description, std::string("Cannot open the database '") + ruta +
+                                       "': a change cut short in it could not be undone (" + std::strerror(ENOSPC) +
+                                       "); the database and its journal were left as they were.");
+        const std::string es = runTimeTextForUser(err.description, false);
+        EXPECT_NE(es.find("no se pudo deshacer un cambio que quedó a medias"), std::string::npos) << es;
+        EXPECT_NE(es.find("(No queda espacio en el dispositivo)"), std::string::npos) << es;
+        EXPECT_NE(runTimeTextForUser(err.description, true).find("zeuden bezala utzi dira"), std::string::npos);
+        EXPECT_EQ(t::readFile(ruta), fichero);
+        EXPECT_EQ(t::readFile(std::string(ruta) + "-journal"), diario);
+        return;
+    }
+    ScratchFolder dir;
+    t::FullDisk disco(dir / "temporal", 4 << 20);
+    if (!disco.usable()) GTEST_SKIP() << t::kFullDiskSkipped;
+    const std::string ruta = cortada(dir);
+    disco.fill(8 << 10);
+    if (!enProcesoNuevo({{"TMPDIR", disco.folder()}, {"KOVEL_PRUEBA_BD", ruta}})) {
+        EXPECT_TRUE(t::hasHotJournal(ruta));
+        disco.release();
+        comoAntes(*t::openOrFail(ruta, false, true));
+    }
+}
+
+// A reader in the middle of a read holds the engine's shared lock: the
+// undo waits for it a while, then says the file is in use, and nothing is
+// played or set aside.
+TEST(DatabaseCutShort, AReaderInTheMiddleOfAReadHoldsTheUndoBackAndIsTold)
+{
+    ScratchFolder dir;
+    const std::string ruta = dir / "DEDIVE09.MDB";
+    t::makeDatabase(ruta, kAntes)->close();
+    ASSERT_TRUE(t::leaveCutShortChange(ruta, kCambio));
+    const std::string diario = t::readFile(ruta + "-journal");
+    int listo[2];
+    ASSERT_EQ(::pipe(listo), 0);
+    const pid_t lector = ::fork();
+    if (lector == 0) {
+        // The engine's shared lock as a reader holds it while its statement
+        // runs (a range of the file's lock bytes), taken on the file itself.
+        const int fd = ::open(ruta.c_str(), O_RDONLY);
+        struct flock l {};
+        l.l_type = F_RDLCK;
+        l.l_whence = SEEK_SET;
+        l.l_start = 0x40000000 + 2;   // the engine's shared range
+        l.l_len = 510;
+        if (fd < 0 || ::fcntl(fd, F_SETLK, &l) != 0) ::_exit(4);
+        if (::write(listo[1], "x", 1) != 1) ::_exit(5);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(listo[0], &c, 1), 1);
+    DbError err;
+    const auto antes = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Database::open(ruta, false, true, err));
+    EXPECT_GE(std::chrono::steady_clock::now() - antes, std::chrono::seconds(4));
+    ::kill(lector, SIGKILL);
+    ::waitpid(lector, nullptr, 0);
+    ::close(listo[0]);
+    ::close(listo[1]);
+    EXPECT_EQ(err.number, 3045);
+    EXPECT_EQ(err.description, "Cannot open the database '" + ruta +
+                                   "' now: a change cut short in it must be undone first, and another user has it "
+                                   "open. Try again when it is free.");
+    EXPECT_EQ(t::readFile(ruta + "-journal"), diario);
+    EXPECT_FALSE(fs::exists(ruta + "-journal.NO_CORRESPONDE"));
+    comoAntes(*t::openOrFail(ruta, false, true));
 }
 
 } // namespace

@@ -291,6 +291,24 @@ TEST(RunTimeTexts, EveryDatabaseAndSystemTextIsWordedForTheUserInEitherLanguage)
              std::strerror(ENOLCK) + ").",
          Raised::English, bloqueo},
         {"a file in use", "Could not use '" + ruta + "'; file already in use.", Raised::English, ruta},
+        // the undo of a change cut short
+        {"an undo without room",
+         "Cannot open the database '" + ruta + "': a change cut short in it could not be undone (" +
+             std::strerror(ENOSPC) + "); the database and its journal were left as they were.",
+         Raised::English, ruta},
+        {"a played journal kept",
+         "The change cut short in the database '" + ruta + "' was undone, but its journal '" + ruta +
+             "-journal' cannot be removed (" + std::strerror(EBUSY) + "); it is undone again at the next open.",
+         Raised::English, ruta + "-journal"},
+        {"a journal not set aside",
+         "Cannot open the database '" + ruta + "': a change cut short in it did not fit it, and its journal '" + ruta +
+             "-journal' cannot be set aside (" + std::strerror(EACCES) + ").",
+         Raised::English, ruta + "-journal"},
+        {"a journal that is no file",
+         "Cannot open the database '" + ruta + "': '" + ruta +
+             "-journal' beside it is not a file, so the change cut short in it cannot be undone; both were left as "
+             "they are.",
+         Raised::English, ruta + "-journal"},
         {"a NUL in a statement", "Syntax error in query expression: the text holds a NUL character.", Raised::English,
          ""},
         {"a date", "Syntax error in date in query expression '#2009-13-45#'.", Raised::English, "#2009-13-45#"},

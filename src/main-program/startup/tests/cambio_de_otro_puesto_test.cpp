@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -398,9 +399,9 @@ TEST_F(CambioDeOtroPuesto, AnotherMachineWhoseLocksAreNotSeenKeepsItsNameAndItsC
 
 // A change cut short whose journal is not the work database's own: the
 // user set the damaged file aside by hand and put an older copy of it in
-// its place. The start puts the copy back as it was, sets the journal aside
-// under a name that says so, and says so in one box; the next start goes
-// on with the copy and no box.
+// its place. The start leaves the copy as it was, sets the journal aside
+// unplayed under a name that says so, says so in its one box and goes on;
+// the next start goes on with the copy and no box.
 TEST_F(CambioDeOtroPuesto, AnOlderCopyWithAnotherFilesJournalIsLeftWholeAndToldOnce)
 {
     for (const char* idioma : {"C", "E"}) {
@@ -422,8 +423,9 @@ TEST_F(CambioDeOtroPuesto, AnOlderCopyWithAnotherFilesJournalIsLeftWholeAndToldO
         const std::string diario = t::readFile(m_bd + "-journal");
         m_cajas.clear();
 
-        EXPECT_FALSE(KOVEL_MAIN::Main(""));
+        EXPECT_TRUE(KOVEL_MAIN::Main(""));
         KOVEL_MAIN::FinalizarAplicacion();
+        EXPECT_EQ(m_cajas.boxes().size(), 1u) << "the set-aside journal's box is the start's only one";
         EXPECT_EQ(t::readFile(m_bd), copia) << "the older copy was changed";
         EXPECT_FALSE(fs::exists(m_bd + "-journal"));
         EXPECT_EQ(t::readFile(m_bd + "-journal.NO_CORRESPONDE"), diario);
@@ -444,6 +446,140 @@ TEST_F(CambioDeOtroPuesto, AnOlderCopyWithAnotherFilesJournalIsLeftWholeAndToldO
         fs::remove_all(m_carpeta.path());
         fs::create_directories(m_carpeta.path());
     }
+}
+
+// What a person, another account or an earlier build left in the office's
+// shared folder under the name an earlier undo used for its copy of the
+// work database: an older copy (at 0644 or 0600, with or without a garbage
+// copy of a journal), a link to a user's private copy, a folder. A start,
+// with a change cut short to undo or without, never puts it over the work
+// database, never follows or opens it, shows no box, and leaves it as it
+// was; the work database is whole and the user's.
+TEST_F(CambioDeOtroPuesto, AFileBesideTheWorkDatabaseUnderAnEarlierUndosNameIsNeverPutOverIt)
+{
+    enum Forma { Copia, CopiaPrivada, ConDiarioBasura, Enlace, Carpeta };
+    const struct {
+        const char* nombre;
+        Forma forma;
+    } formas[] = {{"an older copy", Copia},
+                  {"an older copy at 0600", CopiaPrivada},
+                  {"an older copy with a garbage journal copy", ConDiarioBasura},
+                  {"a link to a private copy", Enlace},
+                  {"a folder", Carpeta}};
+    for (bool cortado : {false, true}) {
+        for (const auto& f : formas) {
+            SCOPED_TRACE(std::string(f.nombre) + (cortado ? ", a change cut short" : ""));
+            m_carpeta.write("KOVEL09.INI", "[Opciones]\r\nIdioma=C\r\n");
+            ASSERT_TRUE(KOVEL_MAIN::Main(""));
+            KOVEL_MAIN::FinalizarAplicacion();
+            const std::string vieja = t::readFile(m_carpeta / "DEDIVE09.MDB");
+            Preparar("C");
+            if (cortado) ASSERT_TRUE(t::leaveCutShortChange(m_bd, "UPDATE CAMBIOS SET TXT = 'cambiado ' || N"));
+            const std::string extraña = m_bd + ".ANTES_DE_DESHACER";
+            const std::string privada = m_carpeta / "privada/DEDIVE09.MDB";
+            switch (f.forma) {
+            case Copia:
+            case CopiaPrivada:
+            case ConDiarioBasura:
+                t::writeFile(extraña, vieja);
+                ::chmod(extraña.c_str(), f.forma == CopiaPrivada ? 0600 : 0644);
+                if (f.forma == ConDiarioBasura) t::writeFile(m_bd + "-journal.ANTES_DE_DESHACER", "basura");
+                break;
+            case Enlace:
+                fs::create_directories(m_carpeta / "privada");
+                t::writeFile(privada, vieja);
+                fs::create_symlink(privada, extraña);
+                break;
+            case Carpeta:
+                fs::create_directory(extraña);
+                break;
+            }
+            m_cajas.clear();
+            EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+            KOVEL_MAIN::FinalizarAplicacion();
+            EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().text;
+            EXPECT_EQ(sinCambiar(), kFilas);
+            EXPECT_FALSE(fs::is_symlink(m_bd));
+            EXPECT_FALSE(t::hasHotJournal(m_bd));
+            switch (f.forma) {
+            case Copia:
+            case CopiaPrivada:
+            case ConDiarioBasura:
+                EXPECT_EQ(t::readFile(extraña), vieja);
+                if (f.forma == ConDiarioBasura) EXPECT_EQ(t::readFile(m_bd + "-journal.ANTES_DE_DESHACER"), "basura");
+                break;
+            case Enlace:
+                EXPECT_EQ(fs::read_symlink(extraña), privada);
+                EXPECT_EQ(t::readFile(privada), vieja);
+                break;
+            case Carpeta:
+                EXPECT_TRUE(fs::is_directory(extraña));
+                break;
+            }
+            fs::remove_all(m_carpeta.path());
+            fs::create_directories(m_carpeta.path());
+        }
+    }
+}
+
+// Two copies of the program on one data folder of a local installation: one
+// is killed in the middle of a save while the other stays open and idle (its
+// presence file held, the work database open). The killed one's next start
+// goes ahead at once, with no box, the change undone; the idle copy reads
+// the rows as before too.
+TEST_F(CambioDeOtroPuesto, AnIdleSecondCopyDoesNotHoldTheUndoOfALocalInstallationBack)
+{
+    m_carpeta.write("KOVEL09.INI", "[Opciones]\r\nIdioma=C\r\n");
+    ASSERT_TRUE(KOVEL_MAIN::Main(""));
+    KOVEL_MAIN::FinalizarAplicacion();
+    m_bd = m_carpeta / "DEDIVE09.MDB";
+    t::run(*t::openOrFail(m_bd), "CREATE TABLE CAMBIOS (N INTEGER PRIMARY KEY, TXT TEXT);"
+                                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                 "INSERT INTO CAMBIOS SELECT i, printf('%0200d', i) FROM n;");
+    int listo[2], fin[2];
+    ASSERT_EQ(::pipe(listo), 0);
+    ASSERT_EQ(::pipe(fin), 0);
+    const pid_t otra = ::fork();
+    if (otra == 0) {
+        clsGestorRed red(m_carpeta.path());
+        std::string usuarios = m_carpeta / "_Usuarios";
+        if (!red.booInicializar(usuarios)) ::_exit(2);
+        db::DbError err;
+        auto base = db::Database::open(m_bd, false, false, err);
+        if (!base) ::_exit(3);
+        char c = 0;
+        if (::write(listo[1], "x", 1) != 1 || ::read(fin[0], &c, 1) != 1) ::_exit(4);
+        ::_exit(t::scalar(*base, "SELECT COUNT(*) FROM CAMBIOS WHERE TXT = printf('%0200d', N)").toText() == "3000"
+                    ? 0
+                    : 5);
+    }
+    // Whatever the test meets, the idle copy does not outlive it.
+    struct Fin {
+        pid_t pid;
+        ~Fin()
+        {
+            if (pid <= 0) return;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } alFinal{otra};
+    char c = 0;
+    ASSERT_EQ(::read(listo[0], &c, 1), 1);
+    ASSERT_TRUE(t::leaveCutShortChange(m_bd, "UPDATE CAMBIOS SET TXT = 'cambiado ' || N"));
+    m_cajas.clear();
+    const auto antes = std::chrono::steady_clock::now();
+    EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(4));
+    KOVEL_MAIN::FinalizarAplicacion();
+    EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().text;
+    EXPECT_FALSE(t::hasHotJournal(m_bd));
+    EXPECT_EQ(sinCambiar(), kFilas);
+    EXPECT_EQ(::write(fin[1], "x", 1), 1);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(otra, &estado, 0), otra);
+    alFinal.pid = -1;
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the idle copy ended with " << estado;
+    for (int fd : {listo[0], listo[1], fin[0], fin[1]}) ::close(fd);
 }
 
 } // namespace
