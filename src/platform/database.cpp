@@ -451,32 +451,6 @@ bool present(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Flushes a file, or a folder's entries, to the disk.
-bool flushToDisk(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// A copy of `from` at `to`, on the disk, written under a temporary name
-// first so that `to` exists only whole.
-bool copyWhole(const std::string& from, const std::string& to, std::string& why)
-{
-    // One files::NewFile: written whole under a marked temporary, flushed,
-    // named over `to` (a link there replaced, never followed) and the folder
-    // flushed. The copy keeps the source's access.
-    struct stat source {};
-    if (::stat(from.c_str(), &source) != 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    files::NewFile out;
-    return out.begin(to, source.st_mode & 07777, &why) && files::copyInto(from, out, &why) && out.finish(true, &why);
-}
-
 // Opens `file` on a connection of its own (`flags` as sqlite3_open_v2
 // takes them) and reads its catalogue: the first read is where the engine
 // meets a journal beside the file.
