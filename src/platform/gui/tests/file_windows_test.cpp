@@ -15,6 +15,7 @@
 #include "platform/testing/window_picture.h"
 #include "platform/volumes.h"
 
+#include <QThreadPool>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -127,7 +128,17 @@ int entradas(const char* p_strCarpeta)
     return n;
 }
 int hilos() { return entradas("/proc/self/task"); }
-int descriptores() { return entradas("/proc/self/fd"); }
+// Qt's type database maps its cache file once for the whole process, the
+// first time a window asks a file's type: not the window's.
+int descriptores()
+{
+    int n = 0;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (fs::read_symlink(e.path(), ec).string().rfind("/usr/share/mime/", 0) != 0) ++n;
+    }
+    return n;
+}
 
 // Runs the events until `hecho` says yes, or `limite` has passed.
 bool hastaQue(const std::function<bool()>& hecho, std::chrono::milliseconds limite)
@@ -257,6 +268,10 @@ TEST(VentanasFichero, FiftyWindowsBesideAVolumeThatDoesNotAnswerKeepOneListingAs
     t::FuseMount montaje(dir / "red");
     if (!montaje.usable()) GTEST_SKIP() << t::kFuseMountSkipped;
     montaje.stop();
+    // Qt's own pool of threads (file icons and types, asked beside the
+    // window) keeps an idle thread for half a minute whoever started it:
+    // at once here, so what stays is what the windows keep.
+    QThreadPool::globalInstance()->setExpiryTimeout(0);
     const int hilosAntes = hilos();
     const int descriptoresAntes = descriptores();
     const auto inicio = Reloj::now();
@@ -271,6 +286,8 @@ TEST(VentanasFichero, FiftyWindowsBesideAVolumeThatDoesNotAnswerKeepOneListingAs
     EXPECT_EQ(kovel::file_windows::keptAside(), 1);
     // The window's listing and the question about the mount point, each
     // waiting for the mount.
+    hastaQue([&] { return hilos() - hilosAntes <= 3 && descriptores() - descriptoresAntes <= 6; },
+             std::chrono::seconds(1));
     EXPECT_LE(hilos() - hilosAntes, 3);
     EXPECT_LE(descriptores() - descriptoresAntes, 6);
     montaje.resume();
