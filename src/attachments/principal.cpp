@@ -65,31 +65,8 @@ bool booCopiarPrivada(const std::string& p_strOrigen, const std::string& p_strDe
     ::mkdir(fs::path(p_strDestino).parent_path().c_str(), 0700);
     std::string error;
     kovel::files::NewFile copia;
-    bool bien = copia.begin(p_strDestino, 0600, &error);
-    const int origen = bien ? kovel::files::openFile(p_strOrigen, O_RDONLY, 0, &error) : -1;
-    bien = bien && origen >= 0;
-    std::vector<char> bloque(1 << 16);
-    while (bien) {
-        const ssize_t n = ::read(origen, bloque.data(), bloque.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n < 0) error = kovel::files::failureText(errno, p_strOrigen);
-            bien = n == 0;
-            break;
-        }
-        for (ssize_t hechos = 0; bien && hechos < n;) {
-            const ssize_t w = ::write(copia.fd(), bloque.data() + hechos, static_cast<std::size_t>(n - hechos));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) {
-                error = kovel::files::failureText(w < 0 ? errno : ENOSPC, p_strDestino);
-                bien = false;
-            } else {
-                hechos += w;
-            }
-        }
-    }
-    if (origen >= 0) ::close(origen);
-    if (bien) bien = copia.finish(p_booReemplazar, &error);
+    const bool bien = copia.begin(p_strDestino, 0600, &error) && kovel::files::copyInto(p_strOrigen, copia, &error) &&
+                      copia.finish(p_booReemplazar, &error);
     if (!bien) {
         kovel::showInformation("Base de datos de documentos anexos", "No se pudo crear '" + p_strDestino + "': " + error);
         return false;
@@ -173,8 +150,12 @@ bool booPrepararBDUsuario()
     if (conversion.lngVersionBD(instalada) <= conversion.lngVersionBD(usuario)) return true;
     // A newer design: the user's rows move into a fresh copy of it, which
     // then takes the old file's place; the old file stays until then.
-    const std::string nueva = usuario + ".nueva";
-    fs::remove(nueva, ec);
+    // Under a name of the program's own beside it: a file of the user's
+    // that happens to be called like the copy is never removed, and a copy
+    // a cut left is swept as every temporary of the program's.
+    const std::string nueva =
+        (fs::path(usuario).parent_path() / kovel::files::newFileTemporaryName(fs::path(usuario).filename().string()))
+            .string();
     if (!booCopiarPrivada(instalada, nueva)) return false;
     {
         // Every table of the new design is registered: the user's carry
