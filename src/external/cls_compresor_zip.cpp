@@ -252,23 +252,32 @@ void clsCompresorZip::AddFile(const std::string& p_strFile)
     }
 }
 
+// The files added since the last archive, taken out of the list: false
+// when there are none, or when two would go in under one name.
+bool clsCompresorZip::booTomarFicheros(std::vector<std::string>& p_colRutas)
+{
+    while (m_colFiles->count() > 0) {
+        const std::string ruta = kovel::text::trim(m_colFiles->item(1).toText());
+        m_colFiles->remove(1);
+        if (!ruta.empty())
+            p_colRutas.push_back(ruta);
+    }
+    if (p_colRutas.empty())
+        return false;
+    std::set<std::string> nombres;
+    for (const auto& r : p_colRutas)
+        if (!nombres.insert(nombreDe(r)).second)
+            return false;
+    return true;
+}
+
 bool clsCompresorZip::booComprimir(const std::string& p_strFile)
 {
     strError.clear();
     booFalloNombre = false;
     std::vector<std::string> rutas;
-    while (m_colFiles->count() > 0) {
-        const std::string ruta = kovel::text::trim(m_colFiles->item(1).toText());
-        m_colFiles->remove(1);
-        if (!ruta.empty())
-            rutas.push_back(ruta);
-    }
-    if (rutas.empty())
+    if (!booTomarFicheros(rutas))
         return false;
-    std::set<std::string> nombres;
-    for (const auto& r : rutas)
-        if (!nombres.insert(nombreDe(r)).second)
-            return false;
 
     const std::string archivo = kovel::paths::nativePath(kovel::text::trim(p_strFile));
     Lugar lugar(archivo, booCarpetaComprobada);
@@ -307,18 +316,8 @@ bool clsCompresorZip::booComprimirEn(int p_intFichero, const std::string& p_strF
 {
     strError.clear();
     std::vector<std::string> rutas;
-    while (m_colFiles->count() > 0) {
-        const std::string ruta = kovel::text::trim(m_colFiles->item(1).toText());
-        m_colFiles->remove(1);
-        if (!ruta.empty())
-            rutas.push_back(ruta);
-    }
-    if (rutas.empty() || p_intFichero < 0)
+    if (p_intFichero < 0 || !booTomarFicheros(rutas))
         return false;
-    std::set<std::string> nombres;
-    for (const auto& r : rutas)
-        if (!nombres.insert(nombreDe(r)).second)
-            return false;
     const LibZip* lz = kovel::externo::zip::funciones(strError);
     if (!lz)
         return false;

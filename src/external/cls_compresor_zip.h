@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class clsCompresorZip {
 public:
@@ -78,6 +79,7 @@ public:
     static constexpr std::int64_t kLimiteEntradas = 10000;
 
 private:
+    bool booTomarFicheros(std::vector<std::string>& p_colRutas);
     kovel::CollectionPtr m_colFiles;
     std::string m_strCarpetaDestino;
 };

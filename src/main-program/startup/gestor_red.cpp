@@ -113,9 +113,15 @@ clsGestorRed::clsGestorRed(const std::string& p_strCarpetaINI)
     m_carpetaUsuarios = programa::strRuta(programa::strCarpetaPrograma(), "_Usuarios");
     std::vector<std::string> inis;
     std::error_code ec;
-    for (fs::directory_iterator it(p_strCarpetaINI, ec), fin; !ec && it != fin; it.increment(ec))
-        if (it->is_regular_file(ec) && text::ucase(it->path().extension().string()) == ".INI")
-            inis.push_back(it->path().string());
+    // The name first: the folder may hold every PDF the user printed, and
+    // only its few INI files need the file system asked about them.
+    for (fs::directory_iterator it(p_strCarpetaINI, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nombre = it->path().filename().string();
+        const bool ini = nombre.size() >= 5 && nombre[nombre.size() - 4] == '.' &&
+                         text::ucase(nombre.substr(nombre.size() - 3)) == "INI";
+        if (!ini) continue;
+        if (it->is_regular_file(ec)) inis.push_back(it->path().string());
+    }
     std::sort(inis.begin(), inis.end());
     for (const std::string& ini : inis) {
         const std::string habilitado =
