@@ -39,6 +39,36 @@ std::string nombreSinExtension(const std::string& ruta, std::string& extension)
     return punto == std::string::npos ? nombre : nombre.substr(0, punto);
 }
 
+// The finished text's name in the working folder, which is also the name of
+// the archive's one entry: the net file's name without its extension, "_",
+// its extension and ".tmp". A net file's name that the system takes (up to
+// 255 bytes) can give one up to four bytes longer; the stem is then
+// shortened, never inside a UTF-8 character, so that the file can be made
+// and the entry extracted under its name. A name that fits is unchanged.
+std::string nombreTerminado(const std::string& ruta)
+{
+    constexpr std::size_t kMaximo = 255;
+    std::string extension;
+    std::string nombre = nombreSinExtension(ruta, extension);
+    const std::string cola = "_" + extension + ".tmp";
+    const auto cortar = [](std::string texto, std::size_t bytes) {
+        if (texto.size() <= bytes)
+            return texto;
+        std::size_t n = bytes;
+        while (n > 0 && (static_cast<unsigned char>(texto[n]) & 0xC0) == 0x80)
+            --n;
+        texto.resize(n);
+        return texto;
+    };
+    if (nombre.size() + cola.size() <= kMaximo)
+        return nombre + cola;
+    // An extension too long to leave any stem: the whole is shortened
+    // before ".tmp".
+    if (cola.size() >= kMaximo)
+        return cortar(nombre + "_" + extension, kMaximo - 4) + ".tmp";
+    return cortar(nombre, kMaximo - cola.size()) + cola;
+}
+
 // A new file, private, created exclusively: an earlier file of the name is
 // removed first, and a link is never followed.
 bool crearExclusivo(const std::string& ruta)
@@ -346,9 +376,7 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
     if (!fallo) {
         std::string terminado;
         trap.step("Crear fichero", [&] {
-            std::string extension;
-            const std::string nombre = nombreSinExtension(p_strFicNet, extension);
-            terminado = kovel::paths::workingFolder() + "/" + nombre + "_" + extension + ".tmp";
+            terminado = kovel::paths::workingFolder() + "/" + nombreTerminado(p_strFicNet);
             if (!crearExclusivo(terminado))
                 throw kovel::RuntimeError(kovel::err::PathFileAccess, "No se pudo crear '" + terminado + "'.");
             Salida f;

@@ -586,6 +586,47 @@ TEST_F(Intercambio, AFailedExportKeepsTheFileItWouldHaveReplaced)
     EXPECT_TRUE(Restos().empty());
 }
 
+// Every name the system takes (up to 255 bytes, accented ones too) is
+// written whole through the export's temporary beside it; one the system does
+// not take is refused with a box, and nothing is made under it or under a
+// name cut from it.
+TEST_F(Intercambio, EveryNameTheSystemTakesIsExportedWholeAndNoOtherIsCut)
+{
+    struct Caso {
+        std::size_t bytes;
+        bool acentos;
+    };
+    const std::string a = Origen("");
+    for (const Caso caso : {Caso{250, false}, Caso{252, false}, Caso{254, false}, Caso{255, false}, Caso{255, true},
+                            Caso{256, false}, Caso{256, true}}) {
+        std::string nombre = caso.acentos ? "EXPORTACIÓN " : "EXPORTACION ";
+        while (caso.acentos && nombre.size() + 2 + 4 <= caso.bytes) nombre += "ñ";
+        nombre += std::string(caso.bytes - 4 - nombre.size(), 'X') + ".QMX";
+        SCOPED_TRACE(std::to_string(caso.bytes) + (caso.acentos ? " acentos" : ""));
+        ASSERT_EQ(nombre.size(), caso.bytes);
+        boxes.clear();
+        const bool hecho = Exportar(a, scratch / nombre);
+        std::vector<std::string> junto;
+        for (const auto& e : fs::directory_iterator(scratch.path()))
+            if (e.path().filename().string().find(nombre.substr(0, 40)) != std::string::npos)
+                junto.push_back(e.path().filename());
+        if (caso.bytes <= 255) {
+            EXPECT_TRUE(hecho);
+            EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text;
+            EXPECT_EQ(junto, std::vector<std::string>{nombre});
+            EXPECT_EQ(kovel::process::run({"unzip", "-tq", scratch / nombre}).value_or(-1), 0);
+            fs::remove(scratch / nombre);
+        } else {
+            EXPECT_FALSE(hecho);
+            ASSERT_FALSE(boxes.boxes().empty());
+            EXPECT_NE(boxes.boxes().back().text.find(scratch / nombre), std::string::npos)
+                << boxes.boxes().back().text;
+            EXPECT_EQ(junto, std::vector<std::string>{});
+        }
+        EXPECT_TRUE(Restos().empty());
+    }
+}
+
 // Every table keyed by a return goes with it: the list the exchange walks
 // covers every work table with a return's key columns.
 TEST(DatosIntercambio, EveryTableKeyedByAReturnTravelsWithIt)

@@ -123,16 +123,21 @@ protected:
 
     int ejecutar(const std::string& extension)
     {
-        internet = carpeta / ("ENVIO DE PRUEBA." + extension);
+        // A name given alone is taken from the run's current folder, the
+        // test's folder, as a user's relative name is.
+        const std::string dado = nombreInternet.empty() ? carpeta / ("ENVIO DE PRUEBA." + extension) : nombreInternet;
+        internet = nombreInternet.empty() ? dado : carpeta / nombreInternet;
         std::string texto;
         for (const auto& l : lineas)
             texto += l + "\r\n";
         t::writeFile(carpeta / "ZEVDATOS.TXT", kovel::codepage::fromUtf8Lossy(texto, kovel::codepage::CodePage::Windows1252));
-        t::writeFile(carpeta / "ZEV0001.TMP",
+        // In the code page the main program writes it in.
+        t::writeFile(carpeta / "ZEV0001.TMP", kovel::codepage::fromUtf8Lossy(
                      "[Parametros]\r\nFICHERODATOS=" + (carpeta / "ZEVDATOS.TXT") + "\r\nFICHEROERRORES="
-                         + (carpeta / "ZEVERRORES.TXT") + "\r\nFICHEROINTERNET=" + internet
+                         + (carpeta / "ZEVERRORES.TXT") + "\r\nFICHEROINTERNET=" + dado
                          + "\r\nCOPIASINTERESADO=1\r\nCOPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\nZEV=S\r\nIDIOMA="
-                         + idioma + "\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n");
+                         + idioma + "\r\nTIPO_ORIGEN=I\r\nPREVISUALIZAR=\r\n",
+                     kovel::codepage::CodePage::Windows1252));
         // From the build's own install folder: the one the program finds itself in.
         t::ScopedEnv instalacion("KOVEL_INSTALL_DIR", desdeInstalacion ? std::optional<std::string>()
                                                                         : std::optional<std::string>(carpeta / "instalacion"));
@@ -145,8 +150,8 @@ protected:
         t::ScopedEnv clave("KOVEL_ZEV_KEY", sinClave || desdeInstalacion ? std::optional<std::string>()
                                                                          : std::string(kClave));
         t::ScopedEnv plataforma("QT_QPA_PLATFORM", std::string("offscreen"));
-        const auto codigo = kovel::process::run({"sh", "-c", "\"$0\" \"$1\" 2>\"$2\"", TORMIK09_RUTA,
-                                                 carpeta / "ZEV0001.TMP", carpeta / "salida.txt"});
+        const auto codigo = kovel::process::run({"sh", "-c", "cd \"$3\" && \"$0\" \"$1\" 2>\"$2\"", TORMIK09_RUTA,
+                                                 carpeta / "ZEV0001.TMP", carpeta / "salida.txt", carpeta.path()});
         EXPECT_TRUE(codigo.has_value());
         return codigo.value_or(-1);
     }
@@ -208,7 +213,7 @@ protected:
         const char* artefactos = std::getenv("KOVEL_TEST_ARTIFACTS");
         const std::string destino = std::string(artefactos ? artefactos : "test-artifacts") + "/tormik09-internet";
         std::filesystem::create_directories(destino);
-        for (const auto& f : std::filesystem::directory_iterator(carpeta / "pdf")) {
+        for (const auto& f : std::filesystem::directory_iterator(carpetaPdf.empty() ? carpeta / "pdf" : carpetaPdf)) {
             std::filesystem::copy_file(f.path(),
                                        destino + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name()
                                            + ".pdf",
@@ -235,6 +240,9 @@ protected:
     bool sinClave = false;
     bool desdeInstalacion = false;
     std::string carpetaPdf;
+    // The internet file's name as the parameter file gives it, relative to
+    // the test's folder; empty: "ENVIO DE PRUEBA.<model>" there, absolute.
+    std::string nombreInternet;
     std::string idioma = "C";
     // The direct-debit account of the next returns written (20 digits), or none.
     std::string cuenta;
@@ -564,6 +572,100 @@ TEST_F(ProgramaInternet, LaHojaSinPdfHaceFallarLaEjecucion)
     EXPECT_NE(errores.find("'" + carpetaPdf + "'"), std::string::npos) << errores;
     EXPECT_NE(errores.find("----------"), std::string::npos);
     sinTemporales();
+}
+
+// A name of exactly `bytes` bytes ending in ".303": plain letters, or with
+// accented letters (two bytes each) so that its bytes pass its characters.
+std::string nombreDeBytes(std::size_t bytes, bool acentos, const std::string& inicio = "ENVIO ")
+{
+    std::string nombre = acentos ? inicio + "Í" : inicio;
+    while (acentos && nombre.size() + 2 + 4 <= bytes)
+        nombre += "ñ";
+    nombre += std::string(bytes - 4 - nombre.size(), 'N');
+    return nombre + ".303";
+}
+
+// The names in `carpeta` that begin as `nombre` does (its first 40 bytes):
+// the whole name, a name cut from it, or the working copy of either.
+std::vector<std::string> comoElNombre(const std::string& carpeta, const std::string& nombre)
+{
+    std::vector<std::string> v;
+    for (const auto& f : std::filesystem::directory_iterator(carpeta)) {
+        const std::string n = f.path().filename().string();
+        if (n.compare(0, 40, nombre, 0, 40) == 0)
+            v.push_back(n);
+    }
+    return v;
+}
+
+// Every internet file's name the system takes is written whole, its sheet
+// printed into a PDF folder of such a name too, in both languages: the
+// finished text's working copy ("<stem>_<ext>.tmp", the archive's one entry)
+// adds four bytes, and is shortened to fit. A name the parameter file's
+// reader cannot give whole (over 254 characters) and one the system does not
+// take (over 255 bytes) are refused with their box before any file is made
+// under it or under a cut name.
+TEST_F(ProgramaInternet, CadaNombreQueElSistemaAdmiteSeEscribeEnteroYElQueNoSeRechaza)
+{
+    enum class Fin { Entero, LectorParametros, Sistema };
+    struct Caso {
+        std::size_t bytes;
+        bool acentos;
+        Fin fin;
+    };
+    const std::vector<Caso> casos = {
+        {250, false, Fin::Entero},        {251, false, Fin::Entero},           {252, false, Fin::Entero},
+        {253, false, Fin::Entero},        {254, false, Fin::Entero},           {255, true, Fin::Entero},
+        {254, true, Fin::Entero},         {255, false, Fin::LectorParametros}, {256, false, Fin::LectorParametros},
+        {256, true, Fin::Sistema},        {257, true, Fin::Sistema},
+    };
+    declaracion303("12345678Z", "GARCIA LOPEZ ANA", "REF303LARGO");
+    const auto datos = lineas;
+    for (const char* lengua : {"C", "E"})
+        for (const auto& caso : casos) {
+            const std::string nombre = nombreDeBytes(caso.bytes, caso.acentos);
+            SCOPED_TRACE(std::string(lengua) + " " + std::to_string(caso.bytes) + (caso.acentos ? " acentos" : ""));
+            ASSERT_EQ(nombre.size(), caso.bytes);
+            for (const auto& f : std::filesystem::directory_iterator(carpeta.path()))
+                if (f.path().filename() != "instalacion" && f.path().filename() != "tmp")
+                    std::filesystem::remove_all(f.path());
+            for (const char* sub : {"datos", "tmp", "pdf", "windows"})
+                std::filesystem::create_directories(carpeta / sub);
+            // The sheet goes to a PDF folder whose own name has 255 bytes.
+            carpetaPdf = carpeta / nombreDeBytes(255, caso.bytes % 2 == 1, "HOJAS ");
+            std::filesystem::create_directories(carpetaPdf);
+            lineas = datos;
+            idioma = lengua;
+            nombreInternet = nombre;
+            const int codigo = ejecutar("303");
+            const std::string salida = t::readFile(carpeta / "salida.txt");
+            if (caso.fin == Fin::Entero) {
+                ASSERT_EQ(codigo, 0) << ::testing::PrintToString(codigos()) << salida;
+                EXPECT_EQ(codigos(), (std::vector<std::string>{"094 MEN", "098 MEN", "715 MEN"}));
+                EXPECT_EQ(comoElNombre(carpeta.path(), nombre), std::vector<std::string>{nombre});
+                const std::string texto = contenido();
+                EXPECT_EQ(veces(texto, "<DECLAR NAME="), 1u);
+                comprobarMarca(texto);
+                EXPECT_EQ(pdfs().size(), 1u);
+            } else {
+                EXPECT_NE(codigo, 0) << salida;
+                EXPECT_EQ(comoElNombre(carpeta.path(), nombre), std::vector<std::string>{});
+                EXPECT_TRUE(pdfs().empty());
+                const bool e = std::string(lengua) == "E";
+                const std::string largo = std::to_string(kovel::text::len(nombre));
+                const std::string esperado =
+                    caso.fin == Fin::LectorParametros
+                        ? (e ? "'Parametros' ataleko 'FICHEROINTERNET' sarrerako fitxategi-izenak " + largo +
+                                   " karaktere ditu, eta ezin ditu 254 baino gehiago izan."
+                             : "El nombre de fichero de la entrada 'FICHEROINTERNET' de la sección 'Parametros' tiene " +
+                                   largo + " caracteres, y no puede pasar de 254.")
+                        : (e ? "Ezin izan da '" + internet + "' Interneteko fitxategia sortu"
+                             : "No se pudo crear el fichero Internet '" + internet + "'");
+                EXPECT_NE(salida.find(esperado), std::string::npos) << salida;
+                EXPECT_EQ(salida.find("comprimir"), std::string::npos) << salida;
+            }
+            sinTemporales();
+        }
 }
 
 } // namespace
