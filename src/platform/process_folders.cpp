@@ -127,24 +127,42 @@ void quitarCarpetas()
 // Makes a folder in `base` and locks it; empty when it could not.
 Carpeta crearCarpeta(const std::string& base)
 {
-    for (int intento = 0; intento < kIntentos; ++intento) {
-        const std::string plantilla =
-            base + "/" + kPrefijo + std::to_string(::getpid()) + "-" + files::randomCharacters(6);
-        if (::mkdir(plantilla.c_str(), 0700) != 0) {
+    // Made inside the folder as it was when it was opened and found the
+    // user's own: the path may be swapped for another account's folder
+    // between any two steps, and nothing of this run is ever made there.
+    const int enBase = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (enBase < 0) return {};
+    struct stat deBase {};
+    if (::fstat(enBase, &deBase) != 0 || deBase.st_uid != ::geteuid()) {
+        ::close(enBase);
+        return {};
+    }
+    Carpeta hecha;
+    for (int intento = 0; intento < kIntentos && hecha.ruta.empty(); ++intento) {
+        const std::string nombre = kPrefijo + std::to_string(::getpid()) + "-" + files::randomCharacters(6);
+        const std::string plantilla = base + "/" + nombre;
+        if (::mkdirat(enBase, nombre.c_str(), 0700) != 0) {
             if (errno == EEXIST) continue;
-            return {};
+            break;
         }
         int fd = -1;
-        switch (tomarCerrojo(plantilla, fd)) {
-        case Cerrojo::Tomado: return {plantilla, fd, ::getpid()};
-        case Cerrojo::Ajeno: continue;   // a sweeper holds it and removes it
-        case Cerrojo::Ninguno:
-            // Gone already, or a file system that refuses the lock.
-            if (::rmdir(plantilla.c_str()) == 0) return {};
-            continue;
+        const Cerrojo c = tomarCerrojo(plantilla, fd);
+        struct stat alli {}, hechoAqui {};
+        const bool aqui = fd >= 0 && ::fstat(fd, &alli) == 0 &&
+                          ::fstatat(enBase, nombre.c_str(), &hechoAqui, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          alli.st_dev == hechoAqui.st_dev && alli.st_ino == hechoAqui.st_ino;
+        if (c == Cerrojo::Tomado && aqui) {
+            hecha = {plantilla, fd, ::getpid()};
+            break;
         }
+        if (fd >= 0) ::close(fd);
+        if (c == Cerrojo::Ajeno) continue;   // a sweeper holds it and removes it
+        // Gone already, a file system that refuses the lock, or the path
+        // no longer leads to the folder made: that one goes again.
+        if (::unlinkat(enBase, nombre.c_str(), AT_REMOVEDIR) == 0 && c == Cerrojo::Ninguno && fd < 0) break;
     }
-    return {};
+    ::close(enBase);
+    return hecha;
 }
 
 } // namespace
