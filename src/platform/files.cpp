@@ -1000,17 +1000,6 @@ void testing::forgetSweptFolders()
     g_swept.clear();
 }
 
-void sweepHeldTemporary(const std::string& path)
-{
-    const std::string name = fs::path(path).filename().string();
-    std::string tag;
-    if (!isNewFileTemporary(name, nullptr, &tag)) return;
-    const int held = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (held < 0) return;
-    removeUnheld(held, name, tag);
-    ::close(held);
-}
-
 bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t mode, std::string* error)
 {
     std::string path = file;

@@ -247,8 +247,6 @@ bool nameWithoutReplacing(int folder, const std::string& from, const std::string
 // read but not write is passed over (its lock cannot be asked for), as is
 // every unmarked name, whatever it looks like.
 void sweepNewFiles(const std::string& folder, std::string_view pattern = "*");
-// The same for the one file `path`, when it carries the mark.
-void sweepHeldTemporary(const std::string& path);
 // sweepNewFiles(folder) unless this process has swept `folder` already (a
 // NewFile's first begin there, or an earlier call): false then. In the same
 // listing, when given, `others` is told each unmarked name (names only, the

@@ -77,12 +77,49 @@ Answer askNow(const std::string& p_strFolder)
 
 // One question on its thread; the thread holds it too, so it outlives a
 // caller that stopped waiting.
-struct Question {
+template <class A>
+struct Pending {
     std::mutex m;
     std::condition_variable done;
     bool answered = false;
-    Answer answer = Answer::NotAnswering;
+    A answer {};
 };
+using Question = Pending<Answer>;
+
+// Asks `ask` on a thread of its own, which puts the answer into `q`; false
+// when no thread can be had.
+template <class A, class Ask>
+bool askOnItsThread(const std::shared_ptr<Pending<A>>& q, Ask ask)
+{
+    try {
+        std::thread([q, ask] {
+            const A a = ask();
+            std::lock_guard lock(q->m);
+            q->answer = a;
+            q->answered = true;
+            q->done.notify_all();
+        }).detach();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+// The answer of `q` by `deadline`; `none` once an end is requested, or when
+// there is no question.
+template <class A>
+A awaitAnswer(const std::shared_ptr<Pending<A>>& q, std::chrono::steady_clock::time_point deadline, A none)
+{
+    if (!q) return none;
+    std::unique_lock lock(q->m);
+    for (;;) {
+        if (q->answered) return q->answer;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline || ending::endRequested() != 0) return none;
+        // Woken often enough to see an end request at once.
+        q->done.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(20)));
+    }
+}
 
 std::mutex g_m;
 // The questions not known to have come back, by folder. Made once and never
@@ -99,15 +136,7 @@ std::shared_ptr<Question> start(const std::string& p_strFolder)
         g_open->erase(it);
     }
     auto q = std::make_shared<Question>();
-    try {
-        std::thread([q, p_strFolder] {
-            const Answer a = askNow(p_strFolder);
-            std::lock_guard lock(q->m);
-            q->answer = a;
-            q->answered = true;
-            q->done.notify_all();
-        }).detach();
-    } catch (const std::system_error&) {
+    if (!askOnItsThread(q, [p_strFolder] { return askNow(p_strFolder); })) {
         // No thread to be had: asked here, as it always could be.
         q->answer = askNow(p_strFolder);
         q->answered = true;
@@ -120,15 +149,7 @@ std::shared_ptr<Question> start(const std::string& p_strFolder)
 // Its answer by `deadline`; none once an end is requested.
 Answer await(const std::shared_ptr<Question>& p_q, std::chrono::steady_clock::time_point deadline)
 {
-    if (!p_q) return Answer::NotAnswering;
-    std::unique_lock lock(p_q->m);
-    for (;;) {
-        if (p_q->answered) return p_q->answer;
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline || ending::endRequested() != 0) return Answer::NotAnswering;
-        // Woken often enough to see an end request at once.
-        p_q->done.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(20)));
-    }
+    return awaitAnswer(p_q, deadline, Answer::NotAnswering);
 }
 
 // In a chroot or a container whose root is not a mount point of its own
@@ -142,12 +163,7 @@ std::vector<std::string> withRoot(std::vector<std::string> p_colPoints)
 }
 
 // A name's question, as a folder's above.
-struct NameQuestion {
-    std::mutex m;
-    std::condition_variable done;
-    bool answered = false;
-    NameAnswer answer;
-};
+using NameQuestion = Pending<NameAnswer>;
 
 // The names' questions not known to have come back; as g_open.
 auto* const g_openNames = new std::map<std::string, std::shared_ptr<NameQuestion>>();
@@ -212,32 +228,15 @@ std::shared_ptr<NameQuestion> startName(const std::string& p_strName)
         it = vuelta ? g_openNames->erase(it) : std::next(it);
     }
     auto q = std::make_shared<NameQuestion>();
-    try {
-        std::thread([q, p_strName] {
-            const NameAnswer a = askNameNow(p_strName);
-            std::lock_guard lock(q->m);
-            q->answer = a;
-            q->answered = true;
-            q->done.notify_all();
-        }).detach();
-    } catch (const std::system_error&) {
-        // No thread to be had: not asked, rather than the caller waiting.
-        return nullptr;
-    }
+    // No thread to be had: not asked, rather than the caller waiting.
+    if (!askOnItsThread(q, [p_strName] { return askNameNow(p_strName); })) return nullptr;
     g_openNames->emplace(p_strName, q);
     return q;
 }
 
 NameAnswer awaitName(const std::shared_ptr<NameQuestion>& p_q, std::chrono::steady_clock::time_point deadline)
 {
-    if (!p_q) return {};
-    std::unique_lock lock(p_q->m);
-    for (;;) {
-        if (p_q->answered) return p_q->answer;
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline || ending::endRequested() != 0) return {};
-        p_q->done.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(20)));
-    }
+    return awaitAnswer(p_q, deadline, NameAnswer{});
 }
 
 } // namespace
