@@ -254,6 +254,22 @@ constexpr RunTimeText kDatabaseTexts[] = {
     {"The presence file '%1' could not be removed (%2): the change is left as it is.",
      "No se ha podido borrar el archivo de presencia '%1' (%2): el cambio se deja como está.",
      "Ezin izan da '%1' presentzia-fitxategia ezabatu (%2): aldaketa dagoen bezala uzten da."},
+    {"Another workstation is running the program and may be in the middle of a change of '%1': it is left as it is "
+     "while that workstation holds its presence file '%2'. Start the program again once it has ended on every other "
+     "workstation.",
+     "Otro puesto de trabajo está usando el programa y puede que esté a mitad de un cambio de '%1': se deja como está "
+     "mientras ese puesto tenga abierto su archivo de presencia '%2'. Vuelva a iniciar el programa cuando se haya "
+     "cerrado en todos los demás puestos.",
+     "Beste lanpostu bat programa erabiltzen ari da, eta baliteke '%1' fitxategiaren aldaketa baten erdian egotea: "
+     "dagoen bezala uzten da lanpostu horrek bere '%2' presentzia-fitxategia irekita duen bitartean. Hasi berriro "
+     "programa beste lanpostu guztietan itxi ondoren."},
+    {"The program cannot write this machine's record of its runs in '%1' (%2). The program goes on; if it is cut "
+     "short, its next start will take its presence file for another workstation's.",
+     "El programa no puede escribir en '%1' el registro de sus ejecuciones en este equipo (%2). El programa continúa; "
+     "si se interrumpe, su siguiente inicio tomará su archivo de presencia por el de otro puesto.",
+     "Programak ezin du ekipo honetako bere exekuzioen erregistroa '%1' karpetan idatzi (%2). Programak aurrera "
+     "jarraitzen du; eteten bada, hurrengo abiaraztean bere presentzia-fitxategia beste lanpostu batena dela "
+     "ulertuko du."},
     {"A change cut short in the database '%1' did not fit it and was set aside as '%2'; the database was left as it "
      "was. If work is missing from it, restore a backup.",
      "Un cambio que quedó a medias en la base de datos '%1' no correspondía a ella y se ha apartado como '%2'; la "
