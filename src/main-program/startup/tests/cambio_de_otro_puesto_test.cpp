@@ -766,8 +766,9 @@ TEST_F(CambioDeOtroPuesto, ALocksDatabaseChangeCutShortIsUndoneWhenOursAndAskedA
             t::run(*t::openOrFail(red), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                                         "INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) "
                                         "SELECT 'PRUEBA', printf('%0200d', i), 'Usuario_0099.TXT' FROM n;");
-            const auto sinCambiarRed = [&] {
+            const auto sinCambiarRed = [&]() -> long {
                 auto base = t::openOrFail(red, false, true);
+                if (!base) return -1;
                 return t::scalar(*base, "SELECT COUNT(*) FROM BLOQUEOS WHERE USUARIO = 'Usuario_0099.TXT'")
                     .toLong()
                     .value_or(-1);
