@@ -230,20 +230,23 @@ std::string clsGestorRed::strOtroPuesto(const std::string& p_strCarpetaUsuarios,
 
 clsGestorRed::Retirada clsGestorRed::QuitarPresenciaLibre(const std::string& p_strRuta, std::string& p_strError)
 {
-    bool falta = false;
-    const int fd = abrirYBloquear(p_strRuta, false, falta);
+    const int fd = ::open(p_strRuta.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        if (falta) return Retirada::Quitada;
-        const int e = errno;
-        // Refused by a lock, or not to be opened at all.
-        if (cerrojoVisto(p_strRuta) != Cerrojo::Ninguno || e == EWOULDBLOCK || e == EAGAIN) return Retirada::Sostenida;
-        p_strError = std::strerror(e);
+        if (errno == ENOENT) return Retirada::Quitada;
+        p_strError = std::strerror(errno);
         return Retirada::Fallida;
     }
+    // Held: by either lock. A share that keeps no locks refuses them with
+    // another error, and there the user's word is all there is.
     Retirada r = Retirada::Quitada;
-    if (!mismoFichero(fd, p_strRuta)) {
-        // Another file under that name since the question: a workstation
-        // that registered meanwhile.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        p_strError = std::strerror(EISDIR);
+        r = Retirada::Fallida;
+    } else if ((::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) || !sostenerRangos(fd) ||
+               !mismoFichero(fd, p_strRuta)) {
+        // Held, or another file under that name since the question (a
+        // workstation that registered meanwhile).
         r = Retirada::Sostenida;
     } else if (::unlink(p_strRuta.c_str()) != 0 && errno != ENOENT) {
         p_strError = std::strerror(errno);
