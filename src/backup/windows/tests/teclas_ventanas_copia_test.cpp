@@ -62,6 +62,16 @@ int fila(QListWidget* lista, const char* texto)
     return -1;
 }
 
+// The restore's window for backups ("*.ZEV"), in `idioma`, opened in
+// `carpeta` and active.
+void abrir(F_ELEGIR& f, const char* idioma, const std::string& carpeta)
+{
+    f.strIdioma = idioma;
+    f.strPathDefecto = carpeta;
+    f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun kopia");
+    activar(&f);
+}
+
 struct Carpetas {
     t::ScratchFolder dir;
     std::string raiz;
@@ -167,10 +177,7 @@ TEST(TeclasVentanaElegir, ReturnOnAFolderOpensItAndNeverAccepts)
         SCOPED_TRACE(idioma);
         const bool eus = std::string(idioma) == "E";
         F_ELEGIR f;
-        f.strIdioma = idioma;
-        f.strPathDefecto = c.dir.path();
-        f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun kopia");
-        activar(&f);
+        abrir(f, idioma, c.dir.path());
         const int copias = fila(f.Carpeta, "copias");
         ASSERT_GT(copias, 0);
         const struct {
@@ -240,10 +247,7 @@ TEST(TeclasVentanaElegir, AllFilesListAHiddenNameOnlyWhereItIsABackup)
     for (const char* idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         F_ELEGIR f;
-        f.strIdioma = idioma;
-        f.strPathDefecto = dir.path();
-        f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun kopia");
-        activar(&f);
+        abrir(f, idioma, dir.path());
         ASSERT_EQ(enfocado(), "Unidad");
         // To the types' list, past the files, and down to all files.
         for (int i = 0; i < 3; ++i) pulsar(&f, Qt::Key_Tab);
@@ -278,10 +282,7 @@ TEST(TeclasVentanaElegir, AcceptFollowsTheListsChoice)
         SCOPED_TRACE(idioma);
         const bool eus = std::string(idioma) == "E";
         F_ELEGIR f;
-        f.strIdioma = idioma;
-        f.strPathDefecto = c.dir.path();
-        f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun kopia");
-        activar(&f);
+        abrir(f, idioma, c.dir.path());
         const int vacia = fila(f.Carpeta, "vacia");
         ASSERT_GT(vacia, 0);
         const struct {

@@ -20,19 +20,9 @@ namespace {
 constexpr int kNif = 0;
 constexpr int kNombre = 1;
 
-// A key as the keyboard sends it to the focused box: with Alt held the
-// window system still gives the letter's text.
-void pulsar(QWidget* w, int clave, Qt::KeyboardModifiers modificadores, const QString& texto)
-{
-    QKeyEvent pulsada(QEvent::KeyPress, clave, modificadores, texto);
-    QApplication::sendEvent(w, &pulsada);
-    QKeyEvent soltada(QEvent::KeyRelease, clave, modificadores, texto);
-    QApplication::sendEvent(w, &soltada);
-}
-
 void teclear(QWidget* w, const char* texto)
 {
-    for (const char* c = texto; *c; ++c) pulsar(w, 0, Qt::NoModifier, QString(QChar(*c)));
+    for (const char* c = texto; *c; ++c) pruebas_ventanas::enviarTecla(w, 0, Qt::NoModifier, QString(QChar(*c)));
 }
 
 class TeclasAlt : public pruebas_ventanas::ConPrograma {
@@ -68,8 +58,8 @@ void TeclasAlt::probar(const char* idioma)
                 cuadro->setFocus();
                 teclear(cuadro, c.antes);
                 ASSERT_EQ(d->txt(c.campo)->Text().toStdString(), c.antes);
-                pulsar(cuadro, c.letra, Qt::AltModifier, c.texto);
-                pulsar(cuadro, c.letra, Qt::AltModifier | Qt::ShiftModifier, QString(c.texto).toUpper());
+                pruebas_ventanas::enviarTecla(cuadro, c.letra, Qt::AltModifier, c.texto);
+                pruebas_ventanas::enviarTecla(cuadro, c.letra, Qt::AltModifier | Qt::ShiftModifier, QString(c.texto).toUpper());
                 EXPECT_EQ(d->txt(c.campo)->Text().toStdString(), c.antes);
                 EXPECT_TRUE(d->isVisible());
                 teclear(cuadro, c.texto);
