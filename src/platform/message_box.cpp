@@ -9,7 +9,6 @@
 #include "platform/message_box.h"
 
 #include "platform/box_in_both_languages.h"
-
 #include "platform/end_request.h"
 #include "platform/paths.h"
 #include "platform/told_boxes.h"

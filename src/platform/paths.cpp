@@ -3,7 +3,6 @@
 #include "platform/paths.h"
 
 #include "platform/box_in_both_languages.h"
-
 #include "platform/files.h"
 #include "platform/held_file.h"
 #include "platform/message_box.h"
