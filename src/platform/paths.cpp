@@ -2,6 +2,7 @@
 // paths.h for what each folder is for and how it is configured.
 #include "platform/paths.h"
 
+#include "platform/box_in_both_languages.h"
 #include "platform/files.h"
 #include "platform/held_file.h"
 #include "platform/message_box.h"
@@ -431,7 +432,7 @@ bool prepareDataFolder()
         pregunta.buttons = MsgButtons::YesNo;
         pregunta.defaultButton = MsgDefault::Second;
         pregunta.text = recordedDataFolderText(folder, false) + "\n\n" + recordedDataFolderText(folder, true);
-        if (showMessage(pregunta) != MsgAnswer::Yes) return false;
+        if (showMessageInBothLanguages(pregunta) != MsgAnswer::Yes) return false;
     }
     int error = 0;
     if (!padreFalta) {

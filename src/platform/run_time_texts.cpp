@@ -428,6 +428,27 @@ constexpr RunTimeText kSpanishTexts[] = {
     {"La carpeta '%1' tiene %2 caracteres, y no puede pasar de %3.",
      "La carpeta '%1' tiene %2 caracteres, y no puede pasar de %3.",
      "'%1' karpetak %2 karaktere ditu, eta ezin ditu %3 baino gehiago izan."},
+    // The main program's start that failed: its Spanish text stays as the
+    // program has always shown it, and a Basque program gives its Basque
+    // form after it (main-program/startup/arranque.cpp).
+    {"No se pudo iniciar correctamente la carga de la aplicación '%1'.",
+     "No se pudo iniciar correctamente la carga de la aplicación '%1'.",
+     "No se pudo iniciar correctamente la carga de la aplicación '%1'.\n\nEzin izan da '%1' aplikazioaren karga "
+     "behar bezala hasi."},
+    // The attached documents' copy that cannot be used, kept aside
+    // (attachments/principal.cpp).
+    {"La base de datos de documentos anexos '%1' está incompleta o dañada. Se ha guardado aparte tal como estaba, en "
+     "'%2', y se hace una nueva en su lugar.",
+     "La base de datos de documentos anexos '%1' está incompleta o dañada. Se ha guardado aparte tal como estaba, en "
+     "'%2', y se hace una nueva en su lugar.",
+     "Dokumentu erantsien '%1' datu-basea osatu gabe edo hondatuta dago. Zegoen bezala gorde da aparte, '%2' "
+     "fitxategian, eta berri bat egiten da haren ordez."},
+    {"La base de datos de documentos anexos '%1' está incompleta o dañada, y no se ha podido guardar aparte para "
+     "hacer una nueva: %2",
+     "La base de datos de documentos anexos '%1' está incompleta o dañada, y no se ha podido guardar aparte para "
+     "hacer una nueva: %2",
+     "Dokumentu erantsien '%1' datu-basea osatu gabe edo hondatuta dago, eta ezin izan da aparte gorde berri bat "
+     "egiteko: %2"},
 };
 
 // The INI files' texts (platform/ini_file.cpp), matched as the rows above:
