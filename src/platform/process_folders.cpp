@@ -3,6 +3,7 @@
 // process_folders.h for the states a folder goes through.
 #include "platform/process_folders.h"
 
+#include "platform/files.h"
 #include "platform/held_file.h"
 
 #include <cerrno>
@@ -60,8 +61,7 @@ bool esCarpetaReal(const std::string& ruta)
 // True when `ruta` still names the folder open as `fd`.
 bool mismaCarpeta(int fd, const std::string& ruta)
 {
-    struct stat a {}, b {};
-    return ::fstat(fd, &a) == 0 && ::lstat(ruta.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return files::stillNames(fd, ruta);
 }
 
 enum class Cerrojo { Tomado, Ajeno, Ninguno };
