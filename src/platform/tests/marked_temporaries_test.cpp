@@ -334,6 +334,29 @@ TEST(NoReplaceSeamChild, NamesWithoutReplacing)
     EXPECT_TRUE(named) << why;
 }
 
+#ifdef KOVEL_NO_REPLACE_SEAM
+// Runs NoReplaceSeamChild in a child under the seam, for the folder
+// `folder`, with the seam's settings `settings`: the child's wait status,
+// or -1 where it could not be started.
+int namedUnderTheSeam(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& settings)
+{
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        ::setenv("LD_PRELOAD", KOVEL_NO_REPLACE_SEAM, 1);
+        ::setenv("KOVEL_SEAM_FOLDER", folder.c_str(), 1);
+        ::setenv("KOVEL_SEAM_NAME", "modelo303.pdf", 1);
+        for (const auto& [name, value] : settings) ::setenv(name.c_str(), value.c_str(), 1);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::execl("/proc/self/exe", "platform_tests", "--gtest_filter=NoReplaceSeamChild.*", nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid ? status : -1;
+}
+#endif
+
 TEST(NeverReplace, ANetworkFileSystemsAnswersNeverReplaceAFileDroppedInAtAnyStep)
 {
 #ifndef KOVEL_NO_REPLACE_SEAM
@@ -365,23 +388,9 @@ TEST(NeverReplace, ANetworkFileSystemsAnswersNeverReplaceAFileDroppedInAtAnyStep
         t::ScratchFolder f;
         t::ScratchFolder aside;
         const std::string log = aside / "drops";
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::setenv("LD_PRELOAD", KOVEL_NO_REPLACE_SEAM, 1);
-            ::setenv("KOVEL_SEAM_FOLDER", f.path().c_str(), 1);
-            ::setenv("KOVEL_SEAM_NAME", "modelo303.pdf", 1);
-            ::setenv("KOVEL_SEAM_NOREPLACE", c.noReplace, 1);
-            ::setenv("KOVEL_SEAM_LINK", c.link, 1);
-            ::setenv("KOVEL_SEAM_DROP", c.drop, 1);
-            ::setenv("KOVEL_SEAM_LOG", log.c_str(), 1);
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, 1);
-            ::execl("/proc/self/exe", "platform_tests", "--gtest_filter=NoReplaceSeamChild.*", nullptr);
-            ::_exit(127);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        const int status = namedUnderTheSeam(f.path(), {{"KOVEL_SEAM_NOREPLACE", c.noReplace}, {"KOVEL_SEAM_LINK", c.link},
+                                                         {"KOVEL_SEAM_DROP", c.drop}, {"KOVEL_SEAM_LOG", log}});
+        ASSERT_GE(status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed";
         // A file dropped in stays what it was; the run's file takes the next
         // free name.
@@ -414,22 +423,9 @@ TEST(NeverReplace, AKillBeforeTheRenameOntoAReservationLeavesNothingTheNextRunCa
     GTEST_SKIP() << "built without the seam library";
 #else
     t::ScratchFolder f;
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::setenv("LD_PRELOAD", KOVEL_NO_REPLACE_SEAM, 1);
-        ::setenv("KOVEL_SEAM_FOLDER", f.path().c_str(), 1);
-        ::setenv("KOVEL_SEAM_NAME", "modelo303.pdf", 1);
-        ::setenv("KOVEL_SEAM_NOREPLACE", "EINVAL", 1);
-        ::setenv("KOVEL_SEAM_LINK", "EPERM", 1);
-        ::setenv("KOVEL_SEAM_KILL", "rename", 1);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, 1);
-        ::execl("/proc/self/exe", "platform_tests", "--gtest_filter=NoReplaceSeamChild.*", nullptr);
-        ::_exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    const int status = namedUnderTheSeam(
+        f.path(), {{"KOVEL_SEAM_NOREPLACE", "EINVAL"}, {"KOVEL_SEAM_LINK", "EPERM"}, {"KOVEL_SEAM_KILL", "rename"}});
+    ASSERT_GE(status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed at the rename";
     // Under the name: the temporary's marked name, never an empty file; the
     // whole file under that temporary.
