@@ -147,10 +147,7 @@ Carpeta crearCarpeta(const std::string& base)
         }
         int fd = -1;
         const Cerrojo c = tomarCerrojo(plantilla, fd);
-        struct stat alli {}, hechoAqui {};
-        const bool aqui = fd >= 0 && ::fstat(fd, &alli) == 0 &&
-                          ::fstatat(enBase, nombre.c_str(), &hechoAqui, AT_SYMLINK_NOFOLLOW) == 0 &&
-                          alli.st_dev == hechoAqui.st_dev && alli.st_ino == hechoAqui.st_ino;
+        const bool aqui = fd >= 0 && files::stillNames(fd, enBase, nombre);
         if (c == Cerrojo::Tomado && aqui) {
             hecha = {plantilla, fd, ::getpid()};
             break;
