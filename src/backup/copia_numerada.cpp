@@ -30,126 +30,48 @@ std::string errorDe(const std::string& ruta, int e)
     return ruta + ": " + std::strerror(e);
 }
 
-bool mismoFichero(int fd, const std::string& ruta)
-{
-    struct stat abierto {}, nombrado {};
-    return ::fstat(fd, &abierto) == 0 && ::lstat(ruta.c_str(), &nombrado) == 0 && abierto.st_dev == nombrado.st_dev &&
-           abierto.st_ino == nombrado.st_ino;
-}
-
-void sincronizarCarpeta(const std::string& carpeta)
-{
-    const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 void pasoHecho(PasoNumeracion paso)
 {
     if (prueba::alPasoNumeracion) prueba::alPasoNumeracion(paso);
 }
 
-// Each call as the file system answers it, or as a test makes it fail.
-template <class Llamada>
-int llamar(LlamadaNumeracion p_llamada, Llamada&& p_hacer)
-{
-    if (prueba::falloNumeracion)
-        if (const int e = prueba::falloNumeracion(p_llamada); e != 0) {
-            errno = e;
-            return -1;
+// The numbering's own seams, played through the one naming's: the tests
+// that make a call fail as a file system would, or end a restore between
+// two steps, keep their words.
+class SeamsNumeracion {
+public:
+    SeamsNumeracion()
+    {
+        if (prueba::falloNumeracion) {
+            files::testing::failNamingCall = [](files::testing::NamingCall c) {
+                switch (c) {
+                case files::testing::NamingCall::RenameNoReplace:
+                    return prueba::falloNumeracion(LlamadaNumeracion::RenombrarSinReemplazar);
+                case files::testing::NamingCall::Link: return prueba::falloNumeracion(LlamadaNumeracion::Enlazar);
+                case files::testing::NamingCall::Reserve: return prueba::falloNumeracion(LlamadaNumeracion::Reservar);
+                case files::testing::NamingCall::Rename: return prueba::falloNumeracion(LlamadaNumeracion::Renombrar);
+                }
+                return 0;
+            };
         }
-    return p_hacer();
-}
-
-int renombrarSinReemplazar(const std::string& de, const std::string& a)
-{
-    return llamar(LlamadaNumeracion::RenombrarSinReemplazar, [&] {
-        return ::renameat2(AT_FDCWD, de.c_str(), AT_FDCWD, a.c_str(), RENAME_NOREPLACE);
-    });
-}
-
-int enlazar(const std::string& de, const std::string& a)
-{
-    return llamar(LlamadaNumeracion::Enlazar, [&] { return ::link(de.c_str(), a.c_str()); });
-}
-
-int reservar(const std::string& ruta, mode_t modo)
-{
-    return llamar(LlamadaNumeracion::Reservar, [&] {
-        return ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
-    });
-}
-
-int renombrar(const std::string& de, const std::string& a)
-{
-    return llamar(LlamadaNumeracion::Renombrar, [&] { return ::rename(de.c_str(), a.c_str()); });
-}
-
-// The answers of a file system that lacks the call.
-bool sinRenombrarSinReemplazar(int e)
-{
-    return e == EINVAL || e == ENOSYS || e == ENOTSUP || e == EOPNOTSUPP;
-}
-
-bool sinEnlaces(int e)
-{
-    return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP || e == ENOSYS || e == EMLINK;
-}
-
-// The ways of numbering (see copia_numerada.h), the first the file system
-// has being the one used.
-enum class Via { RenombrarSinReemplazar, Enlace, Reserva };
-
-// Gives `de` the name `a` unless something is there already (false with
-// EEXIST in errno then), by the way `via`, which moves on to the next way
-// when the file system lacks it.
-bool nombrarSinReemplazar(const std::string& de, const std::string& a, mode_t modo, Via& via)
-{
-    if (via == Via::RenombrarSinReemplazar) {
-        if (renombrarSinReemplazar(de, a) == 0) return true;
-        if (!sinRenombrarSinReemplazar(errno)) return false;
-        via = Via::Enlace;
-    }
-    if (via == Via::Enlace) {
-        const bool enlazada = enlazar(de, a) == 0 || (errno == EEXIST && [&] {
-            // A retransmitted NFS LINK answers EEXIST after it worked: the
-            // temporary's link count and the name tell.
-            struct stat st {}, nombrado {};
-            return ::lstat(de.c_str(), &st) == 0 && st.st_nlink >= 2 && ::lstat(a.c_str(), &nombrado) == 0 &&
-                   st.st_dev == nombrado.st_dev && st.st_ino == nombrado.st_ino;
-        }());
-        if (enlazada) {
-            // A first name the system keeps stays marked, for the sweep.
-            if (::unlink(de.c_str()) != 0 && errno != ENOENT) ::unlink(de.c_str());
-            return true;
+        if (prueba::alPasoNumeracion) {
+            files::testing::onNamingStep = [](files::testing::NamingStep p) {
+                switch (p) {
+                case files::testing::NamingStep::Reserved: pasoHecho(PasoNumeracion::NumeroReservado); break;
+                case files::testing::NamingStep::ReservationHeld: pasoHecho(PasoNumeracion::ReservaRetenida); break;
+                case files::testing::NamingStep::ReservationWritten: pasoHecho(PasoNumeracion::ReservaEscrita); break;
+                }
+            };
         }
-        if (!sinEnlaces(errno)) return false;
-        via = Via::Reserva;
     }
-    // The number reserved: an empty file made where nothing was, then
-    // locked; a sweep that took it between the two leaves the name to
-    // another, and the next number is tried.
-    const int reserva = reservar(a, modo);
-    if (reserva < 0) return false;
-    pasoHecho(PasoNumeracion::NumeroReservado);
-    if (::flock(reserva, LOCK_EX | LOCK_NB) != 0 || !mismoFichero(reserva, a)) {
-        ::close(reserva);
-        errno = EEXIST;
-        return false;
+    ~SeamsNumeracion()
+    {
+        files::testing::failNamingCall = nullptr;
+        files::testing::onNamingStep = nullptr;
     }
-    pasoHecho(PasoNumeracion::ReservaRetenida);
-    // Held, the reservation is replaced by nothing but this rename.
-    if (renombrar(de, a) != 0) {
-        const int e = errno;
-        if (mismoFichero(reserva, a)) ::unlink(a.c_str());
-        ::close(reserva);
-        errno = e;
-        return false;
-    }
-    ::close(reserva);
-    return true;
-}
+    SeamsNumeracion(const SeamsNumeracion&) = delete;
+    SeamsNumeracion& operator=(const SeamsNumeracion&) = delete;
+};
 
 // A name a numbering may give: something, the number, ".BAK".
 bool esNumerada(const std::string& nombre)
@@ -163,7 +85,7 @@ bool esNumerada(const std::string& nombre)
 
 TemporalNumerada::~TemporalNumerada()
 {
-    if (!m_strRuta.empty() && m_fichero.isOpen() && mismoFichero(m_fichero.fd(), m_strRuta))
+    if (!m_strRuta.empty() && m_fichero.isOpen() && files::stillNames(m_fichero.fd(), m_strRuta))
         ::unlink(m_strRuta.c_str());
 }
 
@@ -183,7 +105,7 @@ bool TemporalNumerada::booCrear(const std::string& p_strCarpeta, const std::stri
             p_strError = errorDe(p_strCarpeta, errno);
             return false;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && mismoFichero(fd, hecha)) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && files::stillNames(fd, hecha)) {
             m_fichero.reset(fd, hecha);
             m_strRuta = hecha;
             pasoHecho(PasoNumeracion::TemporalCreada);
@@ -246,16 +168,18 @@ bool TemporalNumerada::booNumerar(std::string& p_strNumerada, std::string& p_str
     // accounts can sweep one a killed restore left.
     struct stat propia {};
     const mode_t modo = ::fstat(m_fichero.fd(), &propia) == 0 ? (propia.st_mode & 0777) : 0600;
-    Via via = Via::RenombrarSinReemplazar;
+    const SeamsNumeracion seams;
     for (int n = 1; n <= kMaximoNumero; ++n) {
         const std::string nombre = m_strBase + std::to_string(n) + ".BAK";
         // A name taken in another case is taken too.
         struct stat st {};
         if (::lstat(strRutaSinMayusculas(m_strCarpeta, nombre).c_str(), &st) == 0) continue;
         const std::string candidata = m_strCarpeta + "/" + nombre;
-        if (nombrarSinReemplazar(m_strRuta, candidata, modo, via)) {
+        if (files::nameWithoutReplacing(AT_FDCWD, m_strRuta, AT_FDCWD, candidata, m_fichero.fd(), modo)) {
             m_strRuta.clear();
-            sincronizarCarpeta(m_strCarpeta);
+            // Numbered already: a folder that cannot be flushed does not
+            // undo it.
+            files::syncFolder(m_strCarpeta);
             pasoHecho(PasoNumeracion::Numerada);
             p_strNumerada = candidata;
             return true;
@@ -271,31 +195,15 @@ bool TemporalNumerada::booNumerar(std::string& p_strNumerada, std::string& p_str
 
 void BarrerTemporalesNumeradas(const std::string& p_strCarpeta)
 {
-    // A file no restore holds: taken under its lock, and its name let go
-    // only while it still names that file. Another account's, closed to
-    // this one, is passed over. The exclusive lock is asked of a descriptor
-    // open for writing, as network file systems (NFS) refuse it on one open
-    // for reading alone: a file this account may read but not write is
-    // passed over too.
-    // An empty reservation of a killed numbering (only on a file system with
-    // neither an exclusive rename nor links) in this folder of the
-    // program's own copies.
-    const auto barrer = [&](const std::string& nombre, bool soloVacio) {
-        const std::string ruta = p_strCarpeta + "/" + nombre;
-        const int fd = ::open(ruta.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (!soloVacio || st.st_size == 0) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && mismoFichero(fd, ruta))
-            ::unlink(ruta.c_str());
-        ::close(fd);
-    };
-    // The temporaries by the one sweeper: marked names only (an earlier
-    // build's "~DEDIVE09.XXXXXX.TMP" stays, as any unmarked name).
+    // The temporaries, and the reservations that name them, by the one
+    // sweeper: marked names only (an earlier build's "~DEDIVE09.XXXXXX.TMP"
+    // stays, as any unmarked name). A reservation cut before it held
+    // anything is empty: in this folder of the program's own copies, an
+    // empty numbered file no restore holds goes too.
     files::sweepNewFiles(p_strCarpeta);
     if (const auto numeradas = files::listFolder(p_strCarpeta, "*.BAK", files::AttrNormal))
         for (const std::string& nombre : *numeradas)
-            if (esNumerada(nombre)) barrer(nombre, true);
+            if (esNumerada(nombre)) files::removeLeftover(p_strCarpeta, nombre, files::Leftover::EmptyFile);
 }
 
 } // namespace kovel::backup

@@ -4,22 +4,26 @@
 // full disk, a kill) and no file already there is ever replaced, whoever of
 // the office put it there.
 //
-// The number is given by the first of three ways the file system has:
+// The number is given by files::nameWithoutReplacing, which takes the first
+// of three ways the file system has:
 //  1. the kernel's rename that refuses to replace (most local file systems);
 //  2. a second link taken at the number and the temporary name let go
 //     (file systems without that rename, such as some FUSE ones);
 //  3. where neither is there (FUSE file systems such as exFAT or NTFS, some
-//     network shares): the number reserved by an exclusive create of an
-//     empty file, that reservation held by a lock, and the whole copy
-//     renamed onto it. Only the holder's rename replaces a reservation:
-//     another restore's exclusive create, rename or link meets a file there
-//     and takes the next number, and its sweep passes over a locked one.
+//     network shares): the number reserved by an exclusive create, that
+//     reservation held by a lock and holding the temporary's name, and the
+//     whole copy renamed onto it. Only the holder's rename replaces a
+//     reservation: another restore's exclusive create, rename or link meets
+//     a file there and takes the next number, and its sweep passes over a
+//     locked one.
 // What the third way still leaves possible: a restore killed between the
-// reservation and the rename leaves an empty file under the number (never a
-// cut copy) until the next restore's sweep removes it; and on a file system
-// whose locks other machines do not see, one machine's sweep may take
-// another's reservation in the instant before its rename, and should a third
-// restore reserve that number then, one whole copy replaces another.
+// reservation and the rename leaves under the number a small file naming the
+// temporary (never a cut copy), or an empty one when killed in the instant
+// before that name is written, until the next restore's sweep removes it;
+// and on a file system whose locks other machines do not see, one machine's
+// sweep may take another's reservation in the instant before its rename,
+// and should a third restore reserve that number then, one whole copy
+// replaces another.
 #pragma once
 
 #include "platform/held_file.h"
@@ -65,15 +69,17 @@ private:
 };
 
 // Removes from `p_strCarpeta` the marked temporaries that no writer holds
-// (files::sweepNewFiles) and the empty reservations of numbers that no
-// restore holds any longer; the others, and every other file, stay. (An empty numbered file holds nothing to come
-// back to, whether it is a reservation or the copy of an empty file.)
+// with the reservations that name them (files::sweepNewFiles), and the
+// empty reservations of numbers that no restore holds any longer
+// (files::removeLeftover); the others, and every other file, stay. (An
+// empty numbered file holds nothing to come back to, whether it is a
+// reservation or the copy of an empty file.)
 void BarrerTemporalesNumeradas(const std::string& p_strCarpeta);
 
 // The calls and the steps of a numbering, for the tests that play a file
 // system lacking a call, or a restore killed between two steps.
 enum class LlamadaNumeracion { RenombrarSinReemplazar = 1, Enlazar, Reservar, Renombrar };
-enum class PasoNumeracion { TemporalCreada = 1, TemporalEscrita, NumeroReservado, ReservaRetenida, Numerada };
+enum class PasoNumeracion { TemporalCreada = 1, TemporalEscrita, NumeroReservado, ReservaRetenida, ReservaEscrita, Numerada };
 
 namespace prueba {
 // Asked before each call: an error number makes the call fail with it, as

@@ -2,6 +2,7 @@
 #include "backup/ficheros_copia.h"
 
 #include "common/zeg_fic.h"
+#include "platform/files.h"
 #include "platform/held_file.h"
 #include "platform/paths.h"
 #include "platform/shared_folder.h"
@@ -178,11 +179,8 @@ bool booRenombrarSeguro(const std::string& p_strDe, const std::string& p_strA, s
     }
     std::string carpeta = fs::path(p_strA).parent_path().string();
     if (carpeta.empty()) carpeta = ".";
-    const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    // Renamed already: a folder that cannot be flushed does not undo it.
+    kovel::files::syncFolder(carpeta);
     return true;
 }
 

@@ -87,18 +87,8 @@ namespace {
 // account's and no restore holds it.
 void barrerCarpetaExpansion(const std::string& p_strCarpeta, const std::string& nombre)
 {
-    const std::string ruta = p_strCarpeta + "/" + nombre;
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat st {};
     // Ours, and no restore holds it; its name still names it.
-    struct stat nombrada {};
-    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::lstat(ruta.c_str(), &nombrada) == 0 && nombrada.st_ino == st.st_ino && nombrada.st_dev == st.st_dev) {
-        std::error_code ec;
-        fs::remove_all(ruta, ec);
-    }
-    ::close(fd);
+    files::removeLeftover(p_strCarpeta, nombre, files::Leftover::OwnFolder);
 }
 
 bool esCarpetaExpansion(const std::string& nombre)

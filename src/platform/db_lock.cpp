@@ -11,6 +11,7 @@
 // two cases apart: it fails too while another opener holds the file
 // exclusively (3356), and succeeds while others only share it (3045).
 #include "platform/db_internal.h"
+#include "platform/files.h"
 #include "platform/shared_folder.h"
 
 #include <cerrno>
@@ -158,11 +159,10 @@ void SidecarLock::release()
 bool SidecarLock::stillNames(const std::string& databaseFile) const
 {
     if (m_fd < 0) return true;
-    struct stat held {}, named {};
     // A disk taken away and put back is another mount (another device),
     // whatever inode its files get; a dead mount answers no fstat at all.
-    return ::fstat(m_fd, &held) == 0 && ::stat(sidecarPath(databaseFile).c_str(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    // The lock file is opened through a link, so compared through one.
+    return files::stillNames(m_fd, sidecarPath(databaseFile), true);
 }
 
 } // namespace kovel::db::detail

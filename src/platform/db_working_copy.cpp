@@ -5,6 +5,7 @@
 // journal in memory) and, once open, the file SQLite holds is checked to be
 // the one made, whatever the path led to meanwhile.
 #include "platform/db_internal.h"
+#include "platform/files.h"
 #include "platform/working_folder.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ namespace {
 bool sameFile(int other, const struct stat& own)
 {
     struct stat st {};
-    return ::fstat(other, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == own.st_dev && st.st_ino == own.st_ino;
+    return ::fstat(other, &st) == 0 && S_ISREG(st.st_mode) && files::sameFile(st, own);
 }
 
 } // namespace

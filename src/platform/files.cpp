@@ -381,7 +381,7 @@ bool copyFile(const std::string& from, const std::string& to, bool overwrite, st
     if (::stat(to.c_str(), &target) == 0) {
         // The same file, or an existing one without `overwrite`: nothing is
         // touched.
-        const bool same = target.st_dev == source.st_dev && target.st_ino == source.st_ino;
+        const bool same = sameFile(target, source);
         if (same || !overwrite || S_ISDIR(target.st_mode)) {
             ::close(in);
             return S_ISDIR(target.st_mode) ? failWith(error, kAccessError) : failErrno(error, EEXIST, to);
@@ -435,15 +435,18 @@ bool removeFile(const std::string& path, std::string* error)
 
 bool rename(const std::string& from, const std::string& to, std::string* error)
 {
-    // The kernel refuses to replace an existing target; file systems that
-    // cannot promise that get a check first.
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    int e = errno;
-    if (e != EINVAL && e != ENOSYS) return failErrno(error, e, e == EEXIST ? to : from);
-    struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0) return failWith(error, kFileExists);
-    if (::rename(from.c_str(), to.c_str()) != 0) return failErrno(error, errno, from);
-    return true;
+    // What is named, held by its own entry (a link is renamed, not
+    // followed), for the ways that need it open.
+    const int held = ::open(from.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (held < 0) return failErrno(error, errno, from);
+    const bool named = nameWithoutReplacing(AT_FDCWD, from, AT_FDCWD, to, held);
+    const int e = errno;
+    ::close(held);
+    if (named) return true;
+    if (e == EEXIST) failWith(error, kFileExists);
+    else failErrno(error, e, from);
+    errno = e;   // for a caller that tries the next name
+    return false;
 }
 
 bool createFolder(const std::string& path, bool withParents, std::string* error)
@@ -599,18 +602,39 @@ void stepDone(NewFileStep step, const std::string& path)
     if (testing::onNewFileStep) testing::onNewFileStep(step, path);
 }
 
-void syncFolder(int folder)
+template <class Call>
+int namingCall(testing::NamingCall which, Call&& call)
 {
-    // A folder that cannot be synced does not undo a write that has
-    // already happened.
-    if (folder >= 0) ::fsync(folder);
+    if (testing::failNamingCall)
+        if (const int e = testing::failNamingCall(which); e != 0) {
+            errno = e;
+            return -1;
+        }
+    int r;
+    do r = call();
+    while (r < 0 && errno == EINTR);
+    return r;
 }
 
-bool sameFileAt(int fd, int folder, const std::string& name)
+void namingStep(testing::NamingStep step)
 {
-    struct stat open {}, named {};
-    return ::fstat(fd, &open) == 0 && ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+    if (testing::onNamingStep) testing::onNamingStep(step);
+}
+
+// The answers of a file system that lacks the call.
+bool lacksExclusiveRename(int e)
+{
+    return e == EINVAL || e == ENOSYS || e == ENOTSUP || e == EOPNOTSUPP;
+}
+bool lacksLinks(int e)
+{
+    return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP || e == ENOSYS || e == EMLINK;
+}
+
+std::string lastStep(const std::string& name)
+{
+    const std::size_t slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
 constexpr std::string_view kMarkWord = ".kovel-";
@@ -642,16 +666,16 @@ bool isMarkCharacter(char c, bool tag)
     return kNameCharacters.find(c) != std::string_view::npos;
 }
 
-// Takes the marked temporary `name` of `folder` under its lock and removes
-// it while the name still names it; another machine's only once it has
+// Opens the marked temporary `name` of `folder` and takes it under its
+// lock where it is dead: unheld, and another machine's only once it has
 // not changed for a day. The lock asked of a descriptor open for writing,
 // as some network file systems (NFS) refuse an exclusive lock on one open
 // for reading alone: a file this account can read but not write is passed
-// over.
-void removeUnheld(int folder, const std::string& name, const std::string& tag)
+// over. The descriptor, or -1.
+int takeIfDead(int folder, const std::string& name, const std::string& tag)
 {
     const int fd = ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) return -1;
     struct stat st {};
     bool dead = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (dead && tag != ownTag()) {
@@ -659,9 +683,69 @@ void removeUnheld(int folder, const std::string& name, const std::string& tag)
         // to its naming.
         dead = std::time(nullptr) - st.st_mtime >= kOtherMachineDeadAfterSeconds;
     }
-    if (dead && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFileAt(fd, folder, name))
+    if (dead && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNames(fd, folder, name)) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// Whether `name` may be a name a temporary made for `finalName` was given,
+// or reserved: the final name's stem, then anything (a number), then its
+// extension.
+bool mayBeNamedFor(std::string_view name, std::string_view finalName)
+{
+    const std::size_t dot = finalName.rfind('.');
+    const bool split = dot != std::string_view::npos && dot > 0;
+    const std::string_view stem = split ? finalName.substr(0, dot) : finalName;
+    const std::string_view extension = split ? finalName.substr(dot) : std::string_view{};
+    return name.size() >= stem.size() + extension.size() && name.substr(0, stem.size()) == stem &&
+           name.substr(name.size() - extension.size()) == extension;
+}
+
+// Removes the file `name` of `folder` where it is a reservation that holds
+// exactly `mark` (a temporary's name) and no lock holds it.
+void removeReservation(int folder, const std::string& name, const std::string& mark)
+{
+    const int fd = ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    std::string held(mark.size() + 1, '\0');
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == mark.size() &&
+        ::pread(fd, held.data(), held.size(), 0) == static_cast<ssize_t>(mark.size()) &&
+        held.compare(0, mark.size(), mark) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNames(fd, folder, name))
         ::unlinkat(folder, name.c_str(), 0);
     ::close(fd);
+}
+
+// Removes the dead ones of the marked temporaries `marked` (name, tag) of
+// `folder`, each with the reservation that names it, the reservation first:
+// a kill between the two leaves the temporary, which the next sweep takes
+// again. The folder is listed again only where a dead one was found.
+void removeDead(int folder, const std::vector<std::pair<std::string, std::string>>& marked)
+{
+    std::vector<std::tuple<int, std::string, std::string>> dead;   // held, name, final name
+    for (const auto& [name, tag] : marked) {
+        std::string finalName;
+        if (!isNewFileTemporary(name, &finalName)) continue;
+        if (const int fd = takeIfDead(folder, name, tag); fd >= 0) dead.emplace_back(fd, name, std::move(finalName));
+    }
+    if (dead.empty()) return;
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr) {
+        std::vector<std::pair<std::string, std::string>> reservations;   // name, mark
+        while (const dirent* e = ::readdir(dir)) {
+            if ((e->d_type != DT_REG && e->d_type != DT_UNKNOWN) || isNewFileTemporary(e->d_name)) continue;
+            for (const auto& [fd, name, finalName] : dead)
+                if (mayBeNamedFor(e->d_name, finalName)) reservations.emplace_back(e->d_name, name);
+        }
+        ::closedir(dir);
+        for (const auto& [name, mark] : reservations) removeReservation(folder, name, mark);
+    } else if (listed >= 0) {
+        ::close(listed);
+    }
+    for (const auto& [fd, name, finalName] : dead) {
+        if (stillNames(fd, folder, name)) ::unlinkat(folder, name.c_str(), 0);
+        ::close(fd);
+    }
 }
 
 // Sweeps the open folder `folder`: its names read, only the marked ones
@@ -686,7 +770,7 @@ void sweepAt(int folder, std::string_view pattern, const std::function<void(cons
         marked.emplace_back(e->d_name, std::move(tag));
     }
     ::closedir(dir);
-    for (const auto& [name, tag] : marked) removeUnheld(folder, name, tag);
+    removeDead(folder, marked);
 }
 
 // The folders this process has swept already, by device, inode and name
@@ -752,44 +836,66 @@ bool isNewFileTemporary(std::string_view name, std::string* finalName, std::stri
     return true;
 }
 
-bool nameWithoutReplacing(int folder, const std::string& from, const std::string& to, int fd, mode_t mode)
+bool nameWithoutReplacing(int fromFolder, const std::string& from, int toFolder, const std::string& to, int fd,
+                          mode_t mode)
 {
-    if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
-    // A second name, atomic where links are (NFS): a name taken refuses it.
-    if (::linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0 ||
-        (errno == EEXIST && [&] {
-            // A retransmitted LINK answers EEXIST after it worked: then the
-            // file has two names and the new one names it.
-            struct stat st {};
-            return ::fstat(fd, &st) == 0 && st.st_nlink >= 2 && sameFileAt(fd, folder, to);
-        }())) {
-        // The first name goes; one the system will not let go of stays
-        // marked, for a sweep to remove (the file itself has its name).
-        if (retryingUnlinkAt(folder, from.c_str()) != 0 && errno != ENOENT && sameFileAt(fd, folder, from))
-            retryingUnlinkAt(folder, from.c_str());
+    const char* const a = from.c_str();
+    const char* const b = to.c_str();
+    if (namingCall(testing::NamingCall::RenameNoReplace, [&] { return ::renameat2(fromFolder, a, toFolder, b, RENAME_NOREPLACE); }) == 0)
         return true;
+    if (!lacksExclusiveRename(errno)) return false;
+    struct stat own {};
+    const bool folder = ::fstat(fd, &own) == 0 && S_ISDIR(own.st_mode);
+    // A second name, atomic where links are (NFS): a name taken refuses it.
+    // A folder has no second name.
+    if (!folder) {
+        if (namingCall(testing::NamingCall::Link, [&] { return ::linkat(fromFolder, a, toFolder, b, 0); }) == 0 ||
+            (errno == EEXIST && [&] {
+                // A retransmitted LINK answers EEXIST after it worked: then
+                // the file has two names and the new one names it.
+                struct stat st {};
+                return ::fstat(fd, &st) == 0 && st.st_nlink >= 2 && stillNames(fd, toFolder, to);
+            }())) {
+            // The first name goes; one the system will not let go of stays
+            // (a marked one for a sweep to remove: the file has its name).
+            if (retryingUnlinkAt(fromFolder, a) != 0 && errno != ENOENT && stillNames(fd, fromFolder, from))
+                retryingUnlinkAt(fromFolder, a);
+            return true;
+        }
+        if (!lacksLinks(errno)) return false;
     }
-    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK)
-        return false;
-    // No links either (FAT): the name reserved by an exclusive create and
-    // held by its lock, then the rename over the reservation only.
-    int reservation;
-    do reservation = ::openat(folder, to.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    while (reservation < 0 && errno == EINTR);
+    // No links either (FAT): the name reserved by an exclusive create (an
+    // empty folder for a folder) and held by its lock, then the rename over
+    // the reservation only. A kill before the rename would leave the
+    // reservation under the final name: it holds the name of what was to
+    // come, flushed, so that the sweep knows it for the program's and takes
+    // it with its dead temporary, where an empty file could be a user's own.
+    const int reservation =
+        folder ? (namingCall(testing::NamingCall::Reserve, [&] { return ::mkdirat(toFolder, b, 0700); }) == 0
+                      ? ::openat(toFolder, b, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                      : -1)
+               : namingCall(testing::NamingCall::Reserve, [&] {
+                     return ::openat(toFolder, b, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+                 });
     if (reservation < 0) return false;
-    if (::flock(reservation, LOCK_EX | LOCK_NB) != 0 || !sameFileAt(reservation, folder, to)) {
+    namingStep(testing::NamingStep::Reserved);
+    const auto fail = [&](int e) {
+        if (stillNames(reservation, toFolder, to)) ::unlinkat(toFolder, b, folder ? AT_REMOVEDIR : 0);
+        ::close(reservation);
+        errno = e;
+        return false;
+    };
+    if (::flock(reservation, LOCK_EX | LOCK_NB) != 0 || !stillNames(reservation, toFolder, to)) {
         ::close(reservation);
         errno = EEXIST;
         return false;
     }
-    if (::renameat(folder, from.c_str(), folder, to.c_str()) != 0) {
-        const int e = errno;
-        if (sameFileAt(reservation, folder, to)) retryingUnlinkAt(folder, to.c_str());
-        ::close(reservation);
-        errno = e;
-        return false;
+    namingStep(testing::NamingStep::ReservationHeld);
+    if (!folder) {
+        if (!writeAll(reservation, lastStep(from)) || ::fsync(reservation) != 0) return fail(errno);
+        namingStep(testing::NamingStep::ReservationWritten);
     }
+    if (namingCall(testing::NamingCall::Rename, [&] { return ::renameat(fromFolder, a, toFolder, b); }) != 0) return fail(errno);
     ::close(reservation);
     return true;
 }
@@ -878,7 +984,7 @@ bool NewFile::begin(const std::string& path, mode_t mode, std::string* error, in
             m_folder = -1;
             return failErrno(error, e, path);
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFileAt(fd, m_folder, m_tempName)) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNames(fd, m_folder, m_tempName)) {
             m_fd = fd;
             break;
         }
@@ -953,7 +1059,9 @@ bool NewFile::finishAs(const std::string& target, bool replace, std::string* err
     stepDone(NewFileStep::Named, target);
     m_temp.clear();
     if (m_durable && m_folderSync) {
-        syncFolder(m_folder);
+        // The file has its name already: a folder that cannot be flushed
+        // does not undo it.
+        syncFolder(m_folder, parentOf(target));
         stepDone(NewFileStep::FolderSynced, target);
     }
     ::close(m_fd);
@@ -967,7 +1075,7 @@ void NewFile::discard()
 {
     if (m_fd >= 0 && !m_temp.empty()) {
         if (m_working) ::unlink(m_temp.c_str());   // gone with the folder if the folder went
-        else if (sameFileAt(m_fd, m_folder, m_tempName)) ::unlinkat(m_folder, m_tempName.c_str(), 0);
+        else if (stillNames(m_fd, m_folder, m_tempName)) ::unlinkat(m_folder, m_tempName.c_str(), 0);
     }
     if (m_fd >= 0) ::close(m_fd);
     if (m_folder >= 0) ::close(m_folder);
@@ -1017,12 +1125,50 @@ bool syncFolder(const std::string& folder, std::string* error)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return failErrno(error, errno, folder);
-    // A file system that cannot flush a folder (EINVAL) keeps no such
-    // promise to break.
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
-    const int e = errno;
+    const bool ok = syncFolder(fd, folder, error);
     ::close(fd);
-    return ok || failErrno(error, e, folder);
+    return ok;
+}
+
+bool syncFolder(int folder, const std::string& shown, std::string* error)
+{
+    if (folder < 0) return failErrno(error, EBADF, shown);
+    int r;
+    do r = ::fsync(folder);
+    while (r != 0 && errno == EINTR);
+    return r == 0 || errno == EINVAL || failErrno(error, errno, shown);
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool stillNames(int fd, int folder, const std::string& name, bool followLink)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 &&
+           ::fstatat(folder, name.c_str(), &named, followLink ? 0 : AT_SYMLINK_NOFOLLOW) == 0 && sameFile(open, named);
+}
+
+void removeLeftover(const std::string& folder, const std::string& name, Leftover kind)
+{
+    const std::string path = folder + "/" + name;
+    const bool ownFolder = kind == Leftover::OwnFolder;
+    const int fd = ::open(path.c_str(), (ownFolder ? O_RDONLY | O_DIRECTORY : O_RDWR | O_NONBLOCK) | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    const bool asSaid = ::fstat(fd, &st) == 0 && (ownFolder ? S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+                                                            : S_ISREG(st.st_mode) && st.st_size == 0);
+    if (asSaid && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNames(fd, path)) {
+        if (ownFolder) {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        } else {
+            ::unlink(path.c_str());
+        }
+    }
+    ::close(fd);
 }
 
 } // namespace kovel::files

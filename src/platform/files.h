@@ -16,10 +16,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -93,7 +95,9 @@ bool copyFile(const std::string& from, const std::string& to, bool overwrite, st
 // Deletes a file (not a folder).
 bool removeFile(const std::string& path, std::string* error = nullptr);
 // Renames or moves a file or folder. As with the Name statement, an
-// existing target is never replaced: that is a failure.
+// existing target is never replaced: that is a failure (EEXIST left in
+// errno, for a caller that tries the next name). Named as
+// nameWithoutReplacing names, a link at `from` renamed, not followed.
 bool rename(const std::string& from, const std::string& to, std::string* error = nullptr);
 
 // Creates a folder; with `withParents` every missing folder along the path
@@ -200,9 +204,27 @@ private:
 };
 
 // Flushes the folder `folder` to disk, so that the names given in it last
-// a power cut. False with the reason when the folder cannot be opened or
-// flushed.
+// a power cut: the one way a folder is flushed. A file system that cannot
+// flush a folder at all (EINVAL) keeps no such promise to break, and counts
+// as flushed. False with the reason when the folder cannot be opened or
+// flushed; a caller whose write has happened already tells the failure or
+// lets it be, but never undoes the write for it.
 bool syncFolder(const std::string& folder, std::string* error = nullptr);
+// The same for a folder held open (its descriptor); `shown` names it in the
+// reason.
+bool syncFolder(int folder, const std::string& shown, std::string* error = nullptr);
+
+// Whether two answers of stat() are of one file: the one way a file's
+// identity is compared (its device and its inode).
+bool sameFile(const struct stat& a, const struct stat& b);
+// True when the name `name` of the open folder `folder` (AT_FDCWD for a
+// path) names now the file open as `fd`: the name's own entry, a link
+// there not followed, unless `followLink` (a file opened through a link).
+bool stillNames(int fd, int folder, const std::string& name, bool followLink = false);
+inline bool stillNames(int fd, const std::string& path, bool followLink = false)
+{
+    return stillNames(fd, AT_FDCWD, path, followLink);
+}
 
 // Copies the bytes of the file `from` into the temporary of `out` (begun):
 // false with the reason (naming `from` or the folder of the temporary).
@@ -225,33 +247,58 @@ bool isNewFileTemporary(std::string_view name, std::string* finalName = nullptr,
 // unheld-looking one may be written right now.
 inline constexpr long kOtherMachineDeadAfterSeconds = 24L * 3600L;
 
-// Gives the file named `from` in the open folder `folder` the name `to` of
-// the same folder unless something is there already (false with EEXIST in
-// errno then; any other failure with its errno): an exclusive rename, or
-// where the file system lacks one (NFS and CIFS clients answer EINVAL) a
-// second name by link() and the first one removed, or where links are
-// lacking too, the name reserved by an exclusive create and held by its
-// lock, then the rename over the reservation. Never a look then a rename.
-// `fd` is the file open (its link count tells a link that worked from a
-// name taken, as a retransmitted NFS LINK answers EEXIST after it worked).
-// `mode` is the reservation's access.
-bool nameWithoutReplacing(int folder, const std::string& from, const std::string& to, int fd, mode_t mode = 0600);
+// Gives the file or folder named `from` of the open folder `fromFolder`
+// the name `to` of `toFolder` (AT_FDCWD for paths) unless something is
+// there already (false with EEXIST in errno then; any other failure with
+// its errno): the one way the program names anything without replacing.
+// An exclusive rename; or where the file system lacks one (NFS and CIFS
+// clients answer EINVAL) a second name by link() and the first one removed;
+// or where links are lacking too (FAT), the name reserved by an exclusive
+// create, held by its lock, holding `from`'s name (flushed) so that a kill
+// before the rename leaves a reservation the sweep knows for the program's
+// (sweepNewFiles), then the rename over the reservation only. Never a look
+// then a rename. `fd` is what is named, open (its link count tells a link
+// that worked from a name taken, as a retransmitted NFS LINK answers EEXIST
+// after it worked). `mode` is the reservation's access.
+bool nameWithoutReplacing(int fromFolder, const std::string& from, int toFolder, const std::string& to, int fd,
+                          mode_t mode = 0600);
+inline bool nameWithoutReplacing(int folder, const std::string& from, const std::string& to, int fd,
+                                 mode_t mode = 0600)
+{
+    return nameWithoutReplacing(folder, from, folder, to, fd, mode);
+}
 
 // Removes from `folder` the dead temporaries NewFile made there (the marked
 // names above, only those) whose final name matches `pattern` (a wildcard
 // pattern as matchesPattern takes it; "*" for all): each is taken under its
 // lock and let go only while its name still names it; one of another
 // machine (another tag) only once, besides, it has not changed for
-// kOtherMachineDeadAfterSeconds. Only names are read until one carries the
-// mark: a folder of many files costs one listing. A file this account may
-// read but not write is passed over (its lock cannot be asked for), as is
-// every unmarked name, whatever it looks like.
+// kOtherMachineDeadAfterSeconds. A reservation a kill left under a final
+// name (nameWithoutReplacing's last way) goes with its dead temporary, and
+// before it: a file no lock holds whose whole content is that temporary's
+// name, under a name of the temporary's final name's stem and extension
+// (a numbered name too). Only names are read until one carries the mark: a
+// folder of many files costs one listing, and one more only where a dead
+// temporary was found. A file this account may read but not write is
+// passed over (its lock cannot be asked for), as is every unmarked name,
+// whatever it looks like, and every file without that exact content.
 void sweepNewFiles(const std::string& folder, std::string_view pattern = "*");
 // sweepNewFiles(folder) unless this process has swept `folder` already (a
 // NewFile's first begin there, or an earlier call): false then. In the same
 // listing, when given, `others` is told each unmarked name (names only, the
 // file system not asked), for a caller that looks for names of its own.
 bool sweepNewFilesOnce(const std::string& folder, const std::function<void(const std::string&)>& others = {});
+
+// What a caller's own leftover is, for the one sweeper to take: a folder of
+// this account's (a restore's expansion folder), or an empty file (a
+// reservation cut before it held anything, in a folder only the program
+// writes).
+enum class Leftover { OwnFolder, EmptyFile };
+// Removes the leftover `name` of `folder` (its whole tree, for a folder)
+// where it is what `kind` says, no lock holds it (taken under the lock,
+// asked of a descriptor open for writing for a file), and its name still
+// names it; anything else stays. The one way a caller's own leftovers go.
+void removeLeftover(const std::string& folder, const std::string& name, Leftover kind);
 
 // The steps of a NewFile, for the tests that end a process between two of
 // them or rebuild what a power cut leaves after each.
@@ -263,6 +310,15 @@ inline void (*onNewFileStep)(NewFileStep, const std::string& path) = nullptr;
 // Forgets which folders this process has swept, for a test that plays a
 // later run in the same process.
 void forgetSweptFolders();
+// The calls and steps of nameWithoutReplacing, for the tests that play a
+// file system lacking a call or end a process between two steps.
+enum class NamingCall { RenameNoReplace = 1, Link, Reserve, Rename };
+enum class NamingStep { Reserved = 1, ReservationHeld, ReservationWritten };
+// Asked before each call: an error number makes it fail with it, 0 lets
+// it run. Empty in the program.
+inline std::function<int(NamingCall)> failNamingCall;
+// Told each step as it is done. Empty in the program.
+inline std::function<void(NamingStep)> onNamingStep;
 } // namespace testing
 
 } // namespace kovel::files

@@ -2,6 +2,7 @@
 // held_file.h.
 #include "platform/held_file.h"
 
+#include "platform/files.h"
 #include "platform/message_box.h"
 
 #include <cstdlib>
@@ -101,10 +102,7 @@ std::string descriptorName(int fd, const std::string& shownPath, std::string* er
     // The name must lead to this very file: where /proc is missing, or
     // something else stands in its place, no name is handed at all.
     std::string name = std::string(kDescriptorFolder) + std::to_string(fd);
-    struct stat held {}, named {};
-    if (::fstat(fd, &held) == 0 && ::stat(name.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino)
-        return name;
+    if (files::stillNames(fd, name, true)) return name;
     if (error) *error = noDescriptorFolderText(shownPath);
     return {};
 }

@@ -3,6 +3,7 @@
 // process_folders.h for the states a folder goes through.
 #include "platform/process_folders.h"
 
+#include "platform/files.h"
 #include "platform/held_file.h"
 
 #include <cerrno>
@@ -60,8 +61,7 @@ bool esCarpetaReal(const std::string& ruta)
 // True when `ruta` still names the folder open as `fd`.
 bool mismaCarpeta(int fd, const std::string& ruta)
 {
-    struct stat a {}, b {};
-    return ::fstat(fd, &a) == 0 && ::lstat(ruta.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return files::stillNames(fd, ruta);
 }
 
 enum class Cerrojo { Tomado, Ajeno, Ninguno };
@@ -147,10 +147,7 @@ Carpeta crearCarpeta(const std::string& base)
         }
         int fd = -1;
         const Cerrojo c = tomarCerrojo(plantilla, fd);
-        struct stat alli {}, hechoAqui {};
-        const bool aqui = fd >= 0 && ::fstat(fd, &alli) == 0 &&
-                          ::fstatat(enBase, nombre.c_str(), &hechoAqui, AT_SYMLINK_NOFOLLOW) == 0 &&
-                          alli.st_dev == hechoAqui.st_dev && alli.st_ino == hechoAqui.st_ino;
+        const bool aqui = fd >= 0 && files::stillNames(fd, enBase, nombre);
         if (c == Cerrojo::Tomado && aqui) {
             hecha = {plantilla, fd, ::getpid()};
             break;

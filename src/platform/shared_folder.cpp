@@ -1,6 +1,7 @@
 // Access of what is made in a shared folder (see shared_folder.h).
 #include "platform/shared_folder.h"
 
+#include "platform/files.h"
 #include "platform/held_file.h"
 
 
@@ -47,8 +48,8 @@ bool giveMode(int fd, mode_t mode, bool add, const std::string& nombre = {})
     // link, and changed only when it is that very file.
     const HeldFile abierto(::open(nombre.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC), nombre);
     struct stat otro {};
-    return abierto.isOpen() && ::fstat(abierto.fd(), &otro) == 0 && otro.st_dev == st.st_dev &&
-           otro.st_ino == st.st_ino && ::fchmod(abierto.fd(), nuevo) == 0;
+    return abierto.isOpen() && ::fstat(abierto.fd(), &otro) == 0 && files::sameFile(otro, st) &&
+           ::fchmod(abierto.fd(), nuevo) == 0;
 }
 
 } // namespace

@@ -92,7 +92,7 @@ bool sameAsHeld(const std::string& path)
     struct stat a {}, b {};
     const int held = detail::heldWorkingFolder();
     return held >= 0 && ::fstat(held, &a) == 0 && ::lstat(nativePath(path).c_str(), &b) == 0 &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+           files::sameFile(a, b);
 }
 
 } // namespace
@@ -116,10 +116,10 @@ bool belowHeldFolder(const std::string& absolute)
     for (int depth = 0; here.isOpen() && depth < 4096; ++depth) {
         struct stat at {}, above {};
         if (::fstat(here.fd(), &at) != 0) return false;
-        if (at.st_dev == kept.st_dev && at.st_ino == kept.st_ino) return true;
+        if (files::sameFile(at, kept)) return true;
         HeldFile up(::openat(here.fd(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC), "");
         if (!up.isOpen() || ::fstat(up.fd(), &above) != 0) return false;
-        if (above.st_dev == at.st_dev && above.st_ino == at.st_ino) return false;   // "/"
+        if (files::sameFile(above, at)) return false;   // "/"
         here = std::move(up);
     }
     return false;
@@ -288,7 +288,7 @@ int unsafeFolderAbove(int fd, std::string& unsafe)
         struct stat at {}, above {};
         HeldFile up(::openat(here.fd(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC), "");
         if (!up.isOpen() || ::fstat(here.fd(), &at) != 0 || ::fstat(up.fd(), &above) != 0) return errno ? errno : EIO;
-        if (above.st_dev == at.st_dev && above.st_ino == at.st_ino) return 0;   // "/"
+        if (files::sameFile(above, at)) return 0;   // "/"
         if (!isSafeHandedFolder(up.fd())) {
             char shown[4096];
             const std::string link = "/proc/self/fd/" + std::to_string(up.fd());

@@ -100,7 +100,8 @@ struct NumeracionCopias : ::testing::Test {
     }
 
     // Every numbered file is the other account's, or a whole copy of the
-    // saved database; an empty one only where `vacias` allows it.
+    // saved database; a reservation (empty, or holding the name of the
+    // temporary it was made for) only where `vacias` allows it.
     void expectSinCopiaCortada(bool vacias)
     {
         for (const std::string& f : ficheros(bak)) {
@@ -110,7 +111,7 @@ struct NumeracionCopias : ::testing::Test {
             }
             if (kovel::files::isNewFileTemporary(f)) continue;   // a temporary: no number
             const std::string bytes = readFile(bak + "/" + f);
-            if (vacias && bytes.empty()) continue;
+            if (vacias && (bytes.empty() || kovel::files::isNewFileTemporary(bytes))) continue;
             EXPECT_EQ(bytes, guardada) << f << ": " << bytes.size() << " bytes";
         }
     }

@@ -7,6 +7,7 @@
 #include "main-program/startup/registro_puestos.h"
 #include "platform/database.h"
 #include "platform/error_trap.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/recordset.h"
@@ -189,7 +190,7 @@ clsGestorRed::~clsGestorRed()
         // Only our own file, removed under our own lock; then our entry,
         // which names it.
         const std::string ruta = strRutaUsuario(m_usuario);
-        if (mismoFichero(m_fd, ruta) || esPropioTrasMontarDeNuevo(ruta)) ::unlink(ruta.c_str());
+        if (kovel::files::stillNames(m_fd, ruta) || esPropioTrasMontarDeNuevo(ruta)) ::unlink(ruta.c_str());
         ::close(m_fd);
         m_fd = -1;
         if (m_entrada) m_entrada->Quitar();

@@ -334,6 +334,29 @@ TEST(NoReplaceSeamChild, NamesWithoutReplacing)
     EXPECT_TRUE(named) << why;
 }
 
+#ifdef KOVEL_NO_REPLACE_SEAM
+// Runs NoReplaceSeamChild in a child under the seam, for the folder
+// `folder`, with the seam's settings `settings`: the child's wait status,
+// or -1 where it could not be started.
+int namedUnderTheSeam(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& settings)
+{
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        ::setenv("LD_PRELOAD", KOVEL_NO_REPLACE_SEAM, 1);
+        ::setenv("KOVEL_SEAM_FOLDER", folder.c_str(), 1);
+        ::setenv("KOVEL_SEAM_NAME", "modelo303.pdf", 1);
+        for (const auto& [name, value] : settings) ::setenv(name.c_str(), value.c_str(), 1);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::execl("/proc/self/exe", "platform_tests", "--gtest_filter=NoReplaceSeamChild.*", nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid ? status : -1;
+}
+#endif
+
 TEST(NeverReplace, ANetworkFileSystemsAnswersNeverReplaceAFileDroppedInAtAnyStep)
 {
 #ifndef KOVEL_NO_REPLACE_SEAM
@@ -365,23 +388,9 @@ TEST(NeverReplace, ANetworkFileSystemsAnswersNeverReplaceAFileDroppedInAtAnyStep
         t::ScratchFolder f;
         t::ScratchFolder aside;
         const std::string log = aside / "drops";
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::setenv("LD_PRELOAD", KOVEL_NO_REPLACE_SEAM, 1);
-            ::setenv("KOVEL_SEAM_FOLDER", f.path().c_str(), 1);
-            ::setenv("KOVEL_SEAM_NAME", "modelo303.pdf", 1);
-            ::setenv("KOVEL_SEAM_NOREPLACE", c.noReplace, 1);
-            ::setenv("KOVEL_SEAM_LINK", c.link, 1);
-            ::setenv("KOVEL_SEAM_DROP", c.drop, 1);
-            ::setenv("KOVEL_SEAM_LOG", log.c_str(), 1);
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, 1);
-            ::execl("/proc/self/exe", "platform_tests", "--gtest_filter=NoReplaceSeamChild.*", nullptr);
-            ::_exit(127);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        const int status = namedUnderTheSeam(f.path(), {{"KOVEL_SEAM_NOREPLACE", c.noReplace}, {"KOVEL_SEAM_LINK", c.link},
+                                                         {"KOVEL_SEAM_DROP", c.drop}, {"KOVEL_SEAM_LOG", log}});
+        ASSERT_GE(status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed";
         // A file dropped in stays what it was; the run's file takes the next
         // free name.
@@ -401,6 +410,77 @@ TEST(NeverReplace, ANetworkFileSystemsAnswersNeverReplaceAFileDroppedInAtAnyStep
         EXPECT_EQ(st.st_nlink, 1u);
     }
 #endif
+}
+
+// A run killed between the reservation of the final name and the rename
+// onto it, on a file system with neither the exclusive rename nor links:
+// what the name holds is the program's (the temporary's marked name), and
+// the next run's sweep takes it with the dead temporary, leaving the name
+// free as it was; a user's files of like names and near contents stay.
+TEST(NeverReplace, AKillBeforeTheRenameOntoAReservationLeavesNothingTheNextRunCannotTake)
+{
+#ifndef KOVEL_NO_REPLACE_SEAM
+    GTEST_SKIP() << "built without the seam library";
+#else
+    t::ScratchFolder f;
+    const int status = namedUnderTheSeam(
+        f.path(), {{"KOVEL_SEAM_NOREPLACE", "EINVAL"}, {"KOVEL_SEAM_LINK", "EPERM"}, {"KOVEL_SEAM_KILL", "rename"}});
+    ASSERT_GE(status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed at the rename";
+    // Under the name: the temporary's marked name, never an empty file; the
+    // whole file under that temporary.
+    const std::string reserved = t::readFile(f / "modelo303.pdf");
+    ASSERT_TRUE(files::isNewFileTemporary(reserved)) << "the reservation holds '" << reserved << "'";
+    EXPECT_EQ(t::readFile(f / reserved), "mine");
+    // A user's files beside it: an empty one and one whose content is near
+    // the reservation's, under names the sweep looks at.
+    const std::vector<std::pair<std::string, std::string>> users = {
+        {"modelo303 (2).pdf", ""}, {"modelo3032.pdf", reserved + "\n"}, {"modelo303 copia.pdf", "mine"}};
+    for (const auto& [name, bytes] : users) t::writeFile(f / name, bytes);
+
+    // The next run's first file in the folder sweeps it, and gets the name.
+    files::testing::forgetSweptFolders();
+    files::NewFile pdf;
+    std::string why;
+    ASSERT_TRUE(pdf.begin(f / "modelo303.pdf", 0644, &why)) << why;
+    ASSERT_EQ(::write(pdf.fd(), "again", 5), 5);
+    EXPECT_TRUE(pdf.finish(false, &why)) << why;
+    EXPECT_EQ(t::readFile(f / "modelo303.pdf"), "again");
+    auto left = t::folderContents(f.path());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected{"modelo303.pdf"};
+    for (const auto& [name, bytes] : users) {
+        expected.push_back(name);
+        EXPECT_EQ(t::readFile(f / name), bytes) << name;
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected) << "a temporary or a reservation left, or a user's file taken";
+#endif
+}
+
+// A reservation is the program's only with its dead temporary: while the
+// temporary's writer holds it, or once the temporary is gone, the file
+// under the final name stays, whatever it holds.
+TEST(NeverReplace, AReservationStaysWhileItsTemporaryLivesOrWithoutOne)
+{
+    t::ScratchFolder f;
+    const std::string live = files::newFileTemporaryName("informe.pdf");
+    const std::string gone = files::newFileTemporaryName("cuentas.pdf");
+    t::writeFile(f / live, "being written");
+    t::writeFile(f / "informe.pdf", live);
+    t::writeFile(f / "cuentas.pdf", gone);
+    const int writer = ::open((f / live).c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    files::sweepNewFiles(f.path());
+    EXPECT_EQ(t::readFile(f / "informe.pdf"), live);
+    EXPECT_EQ(t::readFile(f / live), "being written");
+    EXPECT_EQ(t::readFile(f / "cuentas.pdf"), gone);
+    ::close(writer);
+    files::sweepNewFiles(f.path());
+    EXPECT_FALSE(files::exists(f / live));
+    EXPECT_FALSE(files::exists(f / "informe.pdf"));
+    EXPECT_EQ(t::readFile(f / "cuentas.pdf"), gone);
 }
 
 } // namespace

@@ -234,11 +234,13 @@ private:
         ::closedir(d);
         if (elegido.empty()) return;
         // Never over a file dropped there meanwhile.
-        int r = ::renameat2(m_intCarpeta, elegido.c_str(), m_intCarpeta, m_strNombre.c_str(), RENAME_NOREPLACE);
-        if (r != 0 && (errno == EINVAL || errno == ENOSYS) &&
-            ::linkat(m_intCarpeta, elegido.c_str(), m_intCarpeta, m_strNombre.c_str(), 0) == 0)
-            r = ::unlinkat(m_intCarpeta, elegido.c_str(), 0);
-        if (r != 0 && errno != EEXIST) {
+        const int apartado = ::openat(m_intCarpeta, elegido.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        const bool devuelto =
+            apartado >= 0 && kovel::files::nameWithoutReplacing(m_intCarpeta, elegido, m_strNombre, apartado);
+        const int motivo = errno;
+        if (apartado >= 0) ::close(apartado);
+        errno = motivo;
+        if (!devuelto && errno != EEXIST) {
             const std::string error = kovel::files::failureText(errno, m_strRuta);
             const std::string apartado = (fs::path(m_strRuta).parent_path() / elegido).string();
             avisar("No se pudo devolver el fichero '" + apartado + "' a '" + m_strRuta + "': ",

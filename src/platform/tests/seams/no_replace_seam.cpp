@@ -11,10 +11,14 @@
 //   KOVEL_SEAM_DROP=rename2|link|reserve|rename|all
 //                                 the step before which a file holding
 //                                 "dropped" is made at the name (once);
-//   KOVEL_SEAM_LOG                a file a line is added to at each drop.
+//   KOVEL_SEAM_LOG                a file a line is added to at each drop;
+//   KOVEL_SEAM_KILL=rename        the process killed (SIGKILL) just before
+//                                 the plain rename to the name, as a cut
+//                                 between a reservation and its rename.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -67,6 +71,12 @@ void dropBefore(const char* step, int folder, const char* path)
     errno = saved;
 }
 
+// The process killed before `step`, when that is the step asked.
+void killBefore(const char* step, const char* path)
+{
+    if (isTheName(path) && env("KOVEL_SEAM_KILL") == step) ::raise(SIGKILL);
+}
+
 int linkAnswer(int result)
 {
     const std::string how = env("KOVEL_SEAM_LINK");
@@ -93,6 +103,7 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
         }
     } else {
         dropBefore("rename", toFolder, to);
+        killBefore("rename", to);
     }
     return f(fromFolder, from, toFolder, to, flags);
 }
@@ -102,6 +113,7 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to)
     using F = int (*)(int, const char*, int, const char*);
     static F f = real<F>("renameat");
     dropBefore("rename", toFolder, to);
+    killBefore("rename", to);
     return f(fromFolder, from, toFolder, to);
 }
 
@@ -110,6 +122,7 @@ int rename(const char* from, const char* to)
     using F = int (*)(const char*, const char*);
     static F f = real<F>("rename");
     dropBefore("rename", AT_FDCWD, to);
+    killBefore("rename", to);
     return f(from, to);
 }
 
