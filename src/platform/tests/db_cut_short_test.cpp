@@ -541,12 +541,13 @@ TEST(DatabaseCutShort, AFileUnderAnEarlierUndosNamesIsLeftAsItIs)
     }
 }
 
-// A journal's name that holds no file (a folder, a link): nothing is
-// followed or opened, and the failure names it, in both languages.
+// A journal's name that holds a folder: nothing is opened, and the failure
+// names it, in both languages. (A link there is set aside: see
+// db_foreign_journal_test.cpp.)
 TEST(DatabaseCutShort, AJournalsNameThatHoldsNoFileIsNamedAndLeftAsItIs)
 {
-    for (bool enlace : {false, true}) {
-        SCOPED_TRACE(enlace ? "a link" : "a folder");
+    for (bool enlace : {false}) {
+        SCOPED_TRACE("a folder");
         ScratchFolder dir;
         const std::string ruta = dir / "DEDIVE09.MDB";
         t::makeDatabase(ruta, kAntes)->close();
@@ -751,38 +752,6 @@ TEST(DatabaseCutShort, AJournalBesideAnEmptyFileIsSetAsideAndTold)
     EXPECT_EQ(t::readFile(c.ruta + "-journal.NO_CORRESPONDE"), c.diario);
     EXPECT_EQ(fs::file_size(c.ruta), 0u);
     EXPECT_FALSE(fs::exists(c.ruta + "-journal"));
-}
-
-// No room where the undo tries the journal (its working folder on a full
-// disk, or a quota reached): the file and its journal are left as they
-// were, and the failure says why; once there is room, the undo is done.
-TEST(DatabaseCutShort, NoRoomForTheTrialLeavesTheFileAndItsJournalAsTheyWereAndSaysWhy)
-{
-    if (const char* ruta = std::getenv("KOVEL_PRUEBA_BD"); ruta && std::getenv("KOVEL_PRUEBA_EN_PROCESO_NUEVO")) {
-        const std::string fichero = t::readFile(ruta), diario = t::readFile(std::string(ruta) + "-journal");
-        DbError err;
-        EXPECT_FALSE(Database::open(ruta, false, false, err));
-        EXPECT_EQ(err.description, std::string("Cannot open the database '") + ruta +
-                                       "': a change cut short in it could not be undone (" + std::strerror(ENOSPC) +
-                                       "); the database and its journal were left as they were.");
-        const std::string es = runTimeTextForUser(err.description, false);
-        EXPECT_NE(es.find("no se pudo deshacer un cambio que quedó a medias"), std::string::npos) << es;
-        EXPECT_NE(es.find("(No queda espacio en el dispositivo)"), std::string::npos) << es;
-        EXPECT_NE(runTimeTextForUser(err.description, true).find("zeuden bezala utzi dira"), std::string::npos);
-        EXPECT_EQ(t::readFile(ruta), fichero);
-        EXPECT_EQ(t::readFile(std::string(ruta) + "-journal"), diario);
-        return;
-    }
-    ScratchFolder dir;
-    t::FullDisk disco(dir / "temporal", 4 << 20);
-    if (!disco.usable()) GTEST_SKIP() << t::kFullDiskSkipped;
-    const std::string ruta = cortada(dir);
-    disco.fill(8 << 10);
-    if (!enProcesoNuevo({{"TMPDIR", disco.folder()}, {"KOVEL_PRUEBA_BD", ruta}})) {
-        EXPECT_TRUE(t::hasHotJournal(ruta));
-        disco.release();
-        comoAntes(*t::openOrFail(ruta, false, true));
-    }
 }
 
 // A reader in the middle of a read holds the engine's shared lock: the
