@@ -298,10 +298,13 @@ int openRegular(const std::string& path, struct stat& st)
 class EngineFile {
 public:
     ~EngineFile() { close(); }
-    bool open(const std::string& file)
+    // `writable` for the engine's exclusive lock, which only a handle open
+    // for writing takes.
+    bool open(const std::string& file, bool writable = false)
     {
-        if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
-                            nullptr) != SQLITE_OK ||
+        const int mode = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+        if (sqlite3_open_v2(file.c_str(), &m_db, mode | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX, nullptr) !=
+                SQLITE_OK ||
             sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &m_file) != SQLITE_OK || !m_file ||
             !m_file->pMethods) {
             errno = m_db && sqlite3_system_errno(m_db) ? sqlite3_system_errno(m_db) : EIO;
@@ -332,6 +335,32 @@ public:
     {
         m_shared = m_file->pMethods->xLock(m_file, SQLITE_LOCK_SHARED) == SQLITE_OK;
         return m_shared;
+    }
+    // Takes the engine's exclusive lock, as the engine takes it before it
+    // plays a journal back: nobody else's engine reads or writes the file
+    // until close(). A reader in the middle of a read is waited on for
+    // `waitMs`; false when the lock cannot be had.
+    bool holdExclusive(int waitMs)
+    {
+        sqlite3_io_methods const* m = m_file->pMethods;
+        for (int waited = 0;; waited += 50) {
+            if (m->xLock(m_file, SQLITE_LOCK_SHARED) == SQLITE_OK) break;
+            if (waited >= waitMs) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        m_shared = true;
+        if (m->xLock(m_file, SQLITE_LOCK_RESERVED) != SQLITE_OK) return false;
+        for (int waited = 0;; waited += 50) {
+            if (m->xLock(m_file, SQLITE_LOCK_EXCLUSIVE) == SQLITE_OK) return true;
+            if (waited >= waitMs) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    // The file's length as the engine's handle sees it; -1 when unknown.
+    sqlite3_int64 size()
+    {
+        sqlite3_int64 n = -1;
+        return m_file->pMethods->xFileSize(m_file, &n) == SQLITE_OK ? n : -1;
     }
     // The file's first `n` bytes (fewer where it is shorter) and its length;
     // false with errno.
@@ -450,14 +479,11 @@ private:
 // the engine's first exclusive lock of the database file.
 
 struct InPlace {
-    std::string file, journal, folder;
+    std::string file, journal;
     Identity fileId, journalId;
-    bool setAside = false;   // else played back
-    std::string setAsideName;   // the name it took
     bool locked = false;   // the engine's exclusive lock was taken and checked
     bool changed = false;   // the file or its journal was not what was read
-    int failure = 0;   // errno of a refused rename
-    bool writing = false;
+    bool writing = false;   // the engine has begun to put pages back
 };
 thread_local InPlace* t_inPlace = nullptr;
 
@@ -522,7 +548,6 @@ bool renameAside(const std::string& from, const std::string& base, std::string& 
     errno = EEXIST;
     return false;
 }
-bool renameAside(InPlace& p) { return renameAside(p.journal, p.file + kNotFitting, p.setAsideName); }
 
 int layerClose(sqlite3_file* f)
 {
@@ -590,16 +615,6 @@ int layerLock(sqlite3_file* f, int level)
     }
     p->locked = true;
     reachCutShortStep("locked");
-    if (!p->setAside) return SQLITE_OK;
-    if (!renameAside(*p)) {
-        p->failure = errno;
-        lf->real->pMethods->xUnlock(lf->real, SQLITE_LOCK_SHARED);
-        return SQLITE_BUSY;
-    }
-    reachCutShortStep("journal set aside");
-    // Should the flush fail, a power cut may bring the journal back under
-    // its name, where the next open judges it again and sets it aside.
-    flushFolder(p->folder);
     return SQLITE_OK;
 }
 
@@ -963,7 +978,7 @@ bool registerTrialLayer()
 int waitForReaders(void* arg, int count)
 {
     const InPlace* p = static_cast<const InPlace*>(arg);
-    if (p->changed || p->failure != 0 || count * 50 >= kWaitForReadersMs) return 0;
+    if (p->changed || count * 50 >= kWaitForReadersMs) return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return 1;
 }
@@ -1115,6 +1130,46 @@ Tried tryInPlace(const std::string& file, const std::string& shown, const std::s
     return fits ? Tried::Fits : Tried::DoesNotFit;
 }
 
+// The states of one pass (see the opening comment), as a value that holds
+// what each state needs and checks it at every move: each is entered only
+// from the one before it (SETTING_ASIDE also straight from HELD, for a
+// link under the journal's name), and only with what it stands on. A move
+// refused is a fault of this file, told as the undo's failure, never passed
+// over.
+enum class Step { NoJournal, Seen, Held, Read, Judged, Playing, SettingAside, Done };
+struct Pass {
+    Step step = Step::NoJournal;
+    bool held = false;   // HELD on: the lock file held shared
+    bool read = false;   // READ on: the journal and the file open, their identities recorded
+    std::optional<bool> fits;   // JUDGED on: whether the journal is the file's own
+    bool link = false;   // a link under the journal's name
+
+    bool move(Step to)
+    {
+        bool ok = false;
+        switch (to) {
+        case Step::NoJournal: ok = false; break;
+        case Step::Seen: ok = step == Step::NoJournal; break;
+        case Step::Held: ok = step == Step::Seen && held; break;
+        case Step::Read: ok = step == Step::Held && held && read && !link; break;
+        case Step::Judged: ok = step == Step::Read && fits.has_value(); break;
+        case Step::Playing: ok = step == Step::Judged && fits == true; break;
+        case Step::SettingAside:
+            ok = held && ((step == Step::Judged && fits == false) || (step == Step::Held && link));
+            break;
+        case Step::Done: ok = step == Step::Playing || step == Step::SettingAside; break;
+        }
+        if (ok) step = to;
+        return ok;
+    }
+};
+
+Outcome outOfOrder(const std::string& shown, DbError& err)
+{
+    err = cannotUndo(shown, "its steps were taken out of order");
+    return Outcome::Failed;
+}
+
 // One pass through the states above (Changed: start again).
 Outcome undoOnce(const std::string& file, const std::string& shown, bool forWriting, DbError& err,
                  bool (*trial)(const std::string&, const char*, bool&, DbError&))
@@ -1122,6 +1177,8 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
     const std::string journal = journalOf(file);
     struct stat st {};
     if (::lstat(journal.c_str(), &st) != 0) return Outcome::Done;   // NO_JOURNAL
+    Pass pass;
+    pass.move(Step::Seen);
     struct stat fileNow {};
     const bool empty = ::stat(file.c_str(), &fileNow) == 0 && fileNow.st_size == 0;
     // SEEN: a writer's journal whose lock the engine sees is the writer's
@@ -1145,9 +1202,13 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
     // HELD: nobody replaces the file meanwhile (an exclusive holder refuses).
     SidecarLock hold;
     if (!hold.acquire(file, shown, false, false, err)) return Outcome::Failed;
+    pass.held = true;
+    if (!pass.move(Step::Held)) return outOfOrder(shown, err);
     if (::lstat(journal.c_str(), &st) != 0) return Outcome::Done;
     const auto guard = currentCutShortGuard();
     if (S_ISLNK(st.st_mode)) {
+        pass.link = true;
+        if (!pass.move(Step::SettingAside)) return outOfOrder(shown, err);
         // A link under the journal's name is never the engine's (it opens
         // its journal without following one): set aside as it is, never
         // followed or removed.
@@ -1158,6 +1219,7 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
         }
         reachCutShortStep("link set aside");
         flushFolder(folderOf(file));
+        pass.move(Step::Done);
         err = linkSetAside(shown, journal, aside);
         return told(guard, err);
     }
@@ -1212,6 +1274,8 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
         return Outcome::Failed;
     }
     const JournalFacts facts = readJournal(journalFd, std::uint64_t(journalSt.st_size));
+    pass.read = true;
+    if (!pass.move(Step::Read)) return outOfOrder(shown, err);
     reachCutShortStep("copied");
     // JUDGED, then TRIED
     bool fits = belongs(facts, header, fileSt.st_size) && !facts.namesSuperJournal;
@@ -1228,8 +1292,46 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
                       fileAfter && *fileAfter == identityOf(fileSt) && size == fileSt.st_size;
     engineFile.close();
     if (!same) return Outcome::Changed;
+    pass.fits = fits;
+    if (!pass.move(Step::Judged)) return outOfOrder(shown, err);
     reachCutShortStep("judged");
-    // PLAYING or SETTING_ASIDE, under the engine's exclusive lock.
+    if (!fits) {
+        // SETTING_ASIDE, under the engine's exclusive lock (taken here, so
+        // that the rename is made outside the engine's calls): no other
+        // copy plays the journal meanwhile.
+        if (!pass.move(Step::SettingAside)) return outOfOrder(shown, err);
+        EngineFile owner;
+        if (!owner.open(file, true)) {
+            err = cannotUndo(shown, why(errno));
+            return Outcome::Failed;
+        }
+        if (!owner.holdExclusive(kWaitForReadersMs)) {
+            err = busy(shown);
+            return Outcome::Failed;
+        }
+        reachCutShortStep("locked");
+        const auto fileNow = identityAt(file);
+        const auto journalNow = identityAt(journal);
+        if (!fileNow || *fileNow != identityOf(fileSt) || !journalNow || *journalNow != identityOf(journalSt) ||
+            owner.size() != fileSt.st_size)
+            return Outcome::Changed;
+        std::string aside;
+        if (!renameAside(journal, file + kNotFitting, aside)) {
+            err = notSetAside(shown, journal, errno);
+            return Outcome::Failed;
+        }
+        reachCutShortStep("journal set aside");
+        // Should the flush fail, a power cut may bring the journal back under
+        // its name, where the next open judges it again and sets it aside.
+        flushFolder(folderOf(file));
+        owner.close();
+        pass.move(Step::Done);
+        err = facts.namesSuperJournal ? superJournalSetAside(shown, aside) : setAsideError(shown, aside);
+        return told(guard, err);
+    }
+    // PLAYING, the check made at the engine's own exclusive lock, taken
+    // before it plays the journal back.
+    if (!pass.move(Step::Playing)) return outOfOrder(shown, err);
     if (!registerLayer()) {
         err = cannotUndo(shown, "the file layer of the undo cannot be set up");
         return Outcome::Failed;
@@ -1237,29 +1339,8 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
     InPlace in;
     in.file = file;
     in.journal = journal;
-    in.folder = folderOf(file);
     in.fileId = identityOf(fileSt);
     in.journalId = identityOf(journalSt);
-    in.setAside = !fits;
-    const auto setAsideTold = [&] {
-        err = facts.namesSuperJournal ? superJournalSetAside(shown, in.setAsideName)
-                                      : setAsideError(shown, in.setAsideName);
-        return told(guard, err);
-    };
-    if (in.setAside && fileSt.st_size == 0) {
-        // The engine removes a journal beside an empty file before it takes
-        // any lock that would let the layer set it aside: it is set aside
-        // here, under the lock file's hold, the file itself being nothing to
-        // play onto.
-        const auto journalNow = identityAt(journal);
-        if (!journalNow || *journalNow != in.journalId) return Outcome::Changed;
-        if (!renameAside(in)) {
-            err = notSetAside(shown, journal, errno);
-            return Outcome::Failed;
-        }
-        flushFolder(in.folder);   // as in the layer: judged again if it comes back
-        return setAsideTold();
-    }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, kLayerName);
     if (rc == SQLITE_OK) {
@@ -1275,12 +1356,10 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
     const std::string cause = causeOf(db, rc);
     sqlite3_close_v2(db);
     if (in.changed) return Outcome::Changed;
-    if (in.setAside && in.setAsideName.empty() && in.failure != 0) {
-        err = notSetAside(shown, journal, in.failure);
-        return Outcome::Failed;
+    if (rc == SQLITE_OK) {
+        pass.move(Step::Done);
+        return Outcome::Done;
     }
-    if (in.setAside && !in.setAsideName.empty()) return setAsideTold();
-    if (rc == SQLITE_OK) return Outcome::Done;
     if ((rc & 0xff) == SQLITE_BUSY) {
         err = busy(shown);
         return Outcome::Failed;
@@ -1401,10 +1480,8 @@ bool Database::setAsideJournalWithoutFile(const std::string& path, DbError& err)
                                               "undone; both were left as they are.");
         return false;
     }
-    undo::InPlace aside;
-    aside.file = path;
-    aside.journal = journal;
-    if (!undo::renameAside(aside)) {
+    std::string aside;
+    if (!undo::renameAside(journal, path + undo::kNotFitting, aside)) {
         err = undo::notSetAside(path, journal, errno);
         return false;
     }
@@ -1412,7 +1489,7 @@ bool Database::setAsideJournalWithoutFile(const std::string& path, DbError& err)
     const auto guard = currentCutShortGuard();
     const DbError told = makeError(code::CannotOpen, "A change cut short in the database '" + path +
                                                          "', which is no longer there, was set aside as '" +
-                                                         aside.setAsideName +
+                                                         aside +
                                                          "', so that it is not played back onto a new file of that "
                                                          "name.");
     if (guard.tell) guard.tell(told);
