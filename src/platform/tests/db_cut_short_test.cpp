@@ -7,6 +7,7 @@
 // written; another account's crash on a shared folder is undone by a
 // read-only open of this one.
 #include "platform/database.h"
+#include "cut_short_rows.h"
 #include "platform/db_internal.h"
 #include "platform/run_time_texts.h"
 #include "platform/testing/databases.h"
@@ -32,21 +33,8 @@ namespace fs = std::filesystem;
 namespace t = kovel::testing;
 using t::ScratchFolder;
 
-// Fifty rows as they stand before the change.
-const char* kAntes = "CREATE TABLE T (N INTEGER PRIMARY KEY, TXT TEXT);"
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
-                     "INSERT INTO T SELECT i, 'fila ' || i FROM n;";
-// A change that rewrites every page: far more than a page cache of one holds.
-const char* kCambio = "DELETE FROM T; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                      "INSERT INTO T SELECT i, hex(randomblob(200)) FROM n;";
+using namespace cut_short_rows;
 
-// The rows are the fifty of before, each as it was, and the file is whole.
-void comoAntes(Database& base)
-{
-    EXPECT_EQ(t::countRows(base, "T"), 50);
-    EXPECT_EQ(t::scalar(base, "SELECT COUNT(*) FROM T WHERE TXT = 'fila ' || N").toText(), "50");
-    EXPECT_EQ(t::scalar(base, "PRAGMA integrity_check").toText(), "ok");
-}
 
 std::string cortada(const ScratchFolder& dir, const std::string& nombre = "DEDIVE09.MDB")
 {

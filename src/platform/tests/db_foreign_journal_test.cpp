@@ -5,6 +5,7 @@
 // of the room the undo's trial needs. Each shape is made on a copy and the
 // database compared after the open with what it was.
 #include "platform/database.h"
+#include "cut_short_rows.h"
 #include "platform/db_internal.h"
 #include "platform/files.h"
 #include "platform/run_time_texts.h"
@@ -28,23 +29,13 @@ namespace fs = std::filesystem;
 namespace t = kovel::testing;
 using t::ScratchFolder;
 
-const char* kAntes = "CREATE TABLE T (N INTEGER PRIMARY KEY, TXT TEXT);"
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
-                     "INSERT INTO T SELECT i, 'fila ' || i FROM n;";
-const char* kCambio = "DELETE FROM T; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                      "INSERT INTO T SELECT i, hex(randomblob(200)) FROM n;";
+using namespace cut_short_rows;
 
 // Three thousand rows of a fixed text, about 800 KB.
 const char* kTresMil = "CREATE TABLE T (N INTEGER PRIMARY KEY, TXT TEXT);"
                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                        "INSERT INTO T SELECT i, printf('%0200d', i) FROM n;";
 
-void comoAntes(Database& base)
-{
-    EXPECT_EQ(t::countRows(base, "T"), 50);
-    EXPECT_EQ(t::scalar(base, "SELECT COUNT(*) FROM T WHERE TXT = 'fila ' || N").toText(), "50");
-    EXPECT_EQ(t::scalar(base, "PRAGMA integrity_check").toText(), "ok");
-}
 
 // The boxes told through the guard while it is installed.
 struct Cajas {
