@@ -4,8 +4,10 @@
 // engine plays back by itself at the first read of any connection that can
 // write. This file decides, before any such connection is opened on the file
 // in place, whether that journal is the file's own, and then lets the engine
-// play it back in place, or sets it aside unplayed. No other file beside the
-// database is ever read, renamed or removed here: a file of any other name
+// play it back in place, or sets it aside unplayed. Before a writable open,
+// a "-wal" (and its "-shm") that a file in rollback mode cannot own is set
+// aside too (setAsideForeignWal). No other file beside the database is ever
+// read, renamed or removed here: a file of any other name
 // (an older copy a person left, another account's file, a link, a folder) is
 // nothing of the undo's.
 //
@@ -28,23 +30,27 @@
 //                read again: the journal gone -> done. Another workstation's
 //                presence file (the guard) -> 3045 naming it, untouched.
 //   READ         The journal and the file, only as regular files and not
-//                through a link (else a box naming it, untouched), copied
-//                into a new folder of the working folder as "<copy>" and
-//                "<copy>-journal"; the file through the engine's own handle
-//                (see EngineFile); each one's identity recorded (device,
-//                inode, size, modification time) and checked again after
-//                the copy (changed -> start again). Room or rights lacking ->
-//                its cause, the file and its journal as they were.
+//                through a link (a link under the journal's name is set
+//                aside as it is, never followed, with its box; anything
+//                else that is no file: a box naming it, untouched), both
+//                read in place: the file through the engine's own handle
+//                (see EngineFile) under the engine's shared lock, held
+//                until the trial is over, the journal a record at a time;
+//                each one's identity recorded (device, inode, size,
+//                modification time) and checked again after the trial
+//                (changed -> start again).
 //   JUDGED       The journal's header and records read as the engine reads
 //                them: it belongs to the file when, holding page 1, its saved
 //                page 1 has the file's page size and text encoding and a
 //                change counter equal to the file's or one less; or, holding
-//                none, its page size and starting size are the file's. Then,
-//                unless it names a super-journal (whose trial could remove
-//                that super-journal), TRIED: the engine plays the copy back
-//                and the result must pass the quick check, have the length
-//                its header gives and read as the program's (the guard's
-//                fits()). The copies are removed (checked).
+//                none, its page size and starting size are the file's. One
+//                that names a super-journal never belongs (the program
+//                writes none). Then TRIED: the engine plays the journal back
+//                onto the file through the "kovel-prueba" layer, which keeps
+//                the pages written aside (TrialPages) and never removes the
+//                journal, and the result must pass the quick check, have the
+//                length its header gives and read as the program's (the
+//                guard's fits()).
 //   PLAYING      Fits: a connection in place through the "kovel-deshacer"
 //                file layer, whose first exclusive lock, the engine's own
 //                before it plays a hot journal back (a reader in the middle
@@ -54,11 +60,12 @@
 //                3045). Same -> the engine plays back, syncs the file,
 //                removes the journal (its answer checked: a failure names its
 //                cause, and the journal, still whole, plays again next time).
-//   SETTING_ASIDE Does not fit: under the same exclusive lock, with the same
-//                comparison, the journal is renamed, never over anything, to
-//                the first free "<file>-journal.NO_CORRESPONDE[-n]" and the
-//                folder flushed; the engine then finds no journal and plays
-//                nothing. A refused rename names its cause. The box that says
+//   SETTING_ASIDE Does not fit: under the engine's exclusive lock, taken by
+//                the undo itself through a handle of the engine's, with the
+//                same comparison, the journal is renamed, never over
+//                anything, to the first free "<file>-journal.NO_CORRESPONDE
+//                [-n]" (a longer name once those run out) and the folder
+//                flushed. A refused rename names its cause. The box that says
 //                so (3049) is told through the guard's tell() and the open
 //                goes on, or, with no one to tell it, the open fails with it.
 //   DONE         Nothing of the undo is left; the open goes on.
