@@ -259,6 +259,17 @@ void ImportacionSincronia(benchmark::State& state)
     kovel::db::testing::commitSyncsFolder = true;
 }
 
+// The import of 75,001 returns with a change's pages kept until its commit
+// (0, the program's: every journal it leaves holds page 1) and spilled to
+// the file before it (1, the baseline), side by side: the memory the first
+// costs is the difference of their peaks.
+void ImportacionSinDerrame(benchmark::State& state)
+{
+    kovel::db::testing::writersSpill = state.range(1) != 0;
+    ImportacionTodas(state);
+    kovel::db::testing::writersSpill = false;
+}
+
 // The export of every other return: the rest are deleted from the copy.
 void ExportacionMitad(benchmark::State& state)
 {
@@ -293,6 +304,7 @@ BENCHMARK(CargaImportacion)->Unit(benchmark::kMillisecond);
 BENCHMARK(Importacion)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportacionTodas)->Arg(751)->Arg(7501)->Arg(75001)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ImportacionSincronia)->Args({75001, 0})->Args({75001, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ImportacionSinDerrame)->Args({75001, 0})->Args({75001, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ExportacionMitad)->Arg(751)->Arg(7501)->Arg(75001)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

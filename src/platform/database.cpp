@@ -443,8 +443,6 @@ namespace {
 // A copy written whole under a temporary name first.
 constexpr const char* kTmp = ".tmp";
 
-std::string journalOf(const std::string& file) { return file + "-journal"; }
-
 bool present(const std::string& path)
 {
     struct stat st {};
@@ -454,10 +452,10 @@ bool present(const std::string& path)
 // Opens `file` on a connection of its own (`flags` as sqlite3_open_v2
 // takes them) and reads its catalogue: the first read is where the engine
 // meets a journal beside the file.
-int openAndReadCatalogue(const std::string& file, int flags, sqlite3*& db)
+int openAndReadCatalogue(const std::string& file, int flags, const char* vfs, sqlite3*& db)
 {
     db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, vfs);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -481,11 +479,11 @@ bool notFitting(int rc)
 // quick check, then the guard's read): true when it fits. The undo runs it
 // on copies in the working folder only (db_cut_short.cpp); `err` is the
 // engine's answer when it failed for another reason than not fitting.
-bool Database::playBackAndCheck(const std::string& file, bool& fits, DbError& err)
+bool Database::playBackAndCheck(const std::string& file, const char* vfs, bool& fits, DbError& err)
 {
     fits = true;
     sqlite3* db = nullptr;
-    int rc = openAndReadCatalogue(file, SQLITE_OPEN_READWRITE, db);
+    int rc = openAndReadCatalogue(file, SQLITE_OPEN_READWRITE, vfs, db);
     if (rc != SQLITE_OK) {
         fits = !notFitting(rc);
         if (fits) err = errorFromSqlite(db, rc);
@@ -510,11 +508,15 @@ bool Database::playBackAndCheck(const std::string& file, bool& fits, DbError& er
     // where this file has none: the file is then longer than the database
     // its own header describes (which the engine reads as whole). Played
     // back onto its own file, a journal leaves them the same length.
+    // The length is the one the connection's file layer gives.
     std::vector<std::vector<std::string>> pages, size;
-    struct stat st {};
+    sqlite3_file* handle = nullptr;
+    sqlite3_int64 length = -1;
     if (!queryTexts(db, "PRAGMA page_count", {}, pages, e) || !queryTexts(db, "PRAGMA page_size", {}, size, e) ||
-        pages.empty() || size.empty() || ::stat(file.c_str(), &st) != 0 ||
-        std::atoll(pages[0][0].c_str()) * std::atoll(size[0][0].c_str()) != static_cast<long long>(st.st_size)) {
+        pages.empty() || size.empty() ||
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &handle) != SQLITE_OK || !handle ||
+        !handle->pMethods || handle->pMethods->xFileSize(handle, &length) != SQLITE_OK ||
+        std::atoll(pages[0][0].c_str()) * std::atoll(size[0][0].c_str()) != static_cast<long long>(length)) {
         fits = false;
         sqlite3_close_v2(db);
         return false;
@@ -693,6 +695,13 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
         // keeps its journal in memory and need not outlive a crash.
         if (!readOnly && !working && testing::commitSyncsFolder &&
             !execInternal(p->db, "PRAGMA synchronous = EXTRA", e))
+            return fail(e);
+        // No page of a change reaches the file before its commit, by which
+        // time the engine has journaled page 1: every journal a writer of
+        // this program leaves holds the file's first page, the page the undo
+        // judges a journal by (without it, another copy's journal could be
+        // taken for the file's own).
+        if (!readOnly && !working && !testing::writersSpill && !execInternal(p->db, "PRAGMA cache_spill = OFF", e))
             return fail(e);
         if (execInternal(p->db, "SELECT count(*) FROM sqlite_master", e)) break;
         if (working || undone || !metCutShortChange(p->db)) return fail(e);

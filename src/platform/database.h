@@ -324,7 +324,7 @@ private:
     static std::shared_ptr<Database> openFile(const std::string& path, bool exclusive, bool readOnly,
                                               DbError& err);
     static bool undoCutShortChange(const std::string& file, const std::string& shown, bool forWriting, DbError& err);
-    static bool playBackAndCheck(const std::string& file, bool& fits, DbError& err);
+    static bool playBackAndCheck(const std::string& file, const char* vfs, bool& fits, DbError& err);
     std::unique_ptr<Recordset> openStatement(const std::string& sql, RecordsetType type, DbError& err,
                                              const std::vector<Value>& positional, const NamedParams* named,
                                              const std::string& editableTable);
@@ -418,6 +418,12 @@ namespace testing {
 // journal's folder at each commit (synchronous = EXTRA): true in the
 // program; a speed measure turns it off for its baseline.
 inline bool commitSyncsFolder = true;
+// Whether a connection that writes lets the engine spill a change's pages
+// to the file before its commit: false in the program (so that every
+// journal it leaves holds page 1); a test that needs a journal left in the
+// middle of a change, as an earlier build or another program leaves one,
+// turns it on.
+inline bool writersSpill = false;
 } // namespace testing
 
 } // namespace kovel::db

@@ -129,6 +129,8 @@ inline void reachCutShortStep(const char* step)
     if (cutShortStepReached) cutShortStepReached(step);
 }
 
+// The engine's rollback journal of a database file: "<file>-journal".
+std::string journalOf(const std::string& file);
 // What the database file and its folder share with the undo of a change
 // cut short (db_cut_short.cpp), defined in database.cpp.
 std::string folderOf(const std::string& file);

@@ -276,6 +276,47 @@ constexpr RunTimeText kDatabaseTexts[] = {
      "base de datos se ha dejado como estaba. Si falta trabajo en ella, recupere una copia de seguridad.",
      "'%1' datu-basean erdizka geratu zen aldaketa bat ez zegokion hari, eta '%2' gisa alde batera utzi da; "
      "datu-basea zegoen bezala utzi da. Lanik falta bada, berreskuratu segurtasun kopia bat."},
+    {"A change cut short in the database '%1' names another file that the program never writes, so it was not "
+     "played back: its journal was set aside as '%2' and the file it names was not touched. The database was left "
+     "as it is; the file may be damaged. If work is missing from it, restore a backup.",
+     "Un cambio que quedó a medias en la base de datos '%1' nombra otro archivo que el programa nunca escribe, así "
+     "que no se ha aplicado: su diario se ha apartado como '%2' y no se ha tocado el archivo que nombra. La base de "
+     "datos se ha dejado como está; puede que el archivo esté dañado. Si falta trabajo en ella, recupere una copia "
+     "de seguridad.",
+     "'%1' datu-basean erdizka geratu zen aldaketa batek programak inoiz idazten ez duen beste fitxategi bat "
+     "aipatzen du, eta beraz ez da ezarri: haren egunkaria '%2' gisa alde batera utzi da, eta ez da ukitu aipatzen "
+     "duen fitxategia. Datu-basea dagoen bezala utzi da; baliteke fitxategia hondatuta egotea. Lanik falta bada, "
+     "berreskuratu segurtasun kopia bat."},
+    {"'%1' beside the database '%2' was a link, not a journal of the database's own: it was set aside as '%3' "
+     "without being followed, and the database was left as it was.",
+     "'%1', junto a la base de datos '%2', era un enlace y no un diario propio de ella: se ha apartado como '%3' sin "
+     "seguirlo, y la base de datos se ha dejado como estaba.",
+     "'%2' datu-basearen ondoko '%1' esteka bat zen, ez datu-basearen beraren egunkari bat: '%3' gisa alde batera "
+     "utzi da jarraitu gabe, eta datu-basea zegoen bezala utzi da."},
+    {"Cannot open the database '%1': a change cut short in it could not be undone, because undoing it needs %2 MB "
+     "of free room in '%3' or in '%4' and neither has it; the database and its journal were left as they were. "
+     "Free that room and open it again.",
+     "No se puede abrir la base de datos '%1': no se pudo deshacer un cambio que quedó a medias en ella, porque para "
+     "deshacerlo hacen falta %2 MB libres en '%3' o en '%4' y no los hay en ninguna de las dos; la base de datos y "
+     "su diario se han dejado como estaban. Libere ese espacio y vuelva a abrirla.",
+     "Ezin da '%1' datu-basea ireki: ezin izan da desegin hartan erdizka geratu zen aldaketa bat, hura desegiteko "
+     "%2 MB libre behar baitira '%3' karpetan edo '%4' karpetan, eta bietako batean ere ez dago; datu-basea eta "
+     "haren egunkaria zeuden bezala utzi dira. Askatu leku hori eta ireki berriro."},
+    {"The database '%1' had beside it '%2', a journal of a kind the program never writes, which another database "
+     "may have left: it was set aside as '%3' without being read, and the database was left as it was.",
+     "La base de datos '%1' tenía a su lado '%2', un diario de una clase que el programa nunca escribe y que puede "
+     "haber dejado otra base de datos: se ha apartado como '%3' sin leerlo, y la base de datos se ha dejado como "
+     "estaba.",
+     "'%1' datu-basearen ondoan '%2' zegoen, programak inoiz idazten ez duen motako egunkari bat, beste datu-base "
+     "batek utzia izan daitekeena: '%3' gisa alde batera utzi da irakurri gabe, eta datu-basea zegoen bezala utzi "
+     "da."},
+    {"The database '%1' was set by another tool to a journal mode the program does not use, and '%2' beside it "
+     "holds part of its saved work: it was left as it is, and the database is used with it.",
+     "Otra herramienta ha puesto la base de datos '%1' en un modo de diario que el programa no usa, y '%2', a su "
+     "lado, guarda parte de su trabajo grabado: se ha dejado como está, y la base de datos se usa con él.",
+     "Beste tresna batek programak erabiltzen ez duen egunkari-modu batean jarri du '%1' datu-basea, eta haren "
+     "ondoko '%2' fitxategiak gordetako lanaren zati bat dauka: dagoen bezala utzi da, eta datu-basea harekin "
+     "erabiltzen da."},
     {"Cannot create the file '%1': %2.", "No se puede crear el archivo '%1': %2.",
      "Ezin da '%1' fitxategia sortu: %2."},
     {"You attempted to open a database that is already opened exclusively by another user. Try again when the "

@@ -199,6 +199,10 @@ bool leaveCutShortChange(const std::string& path, const std::string& sql, const 
         ::close(up[0]);
         if (account && !switchToAccount(*account)) ::_exit(2);
         db::DbError err;
+        // The program's own writers keep every page until the commit: the
+        // spill is let through here, as an earlier build or another program
+        // spilled, so that the cut leaves a journal to play back.
+        db::testing::writersSpill = true;
         auto base = db::Database::open(path, false, false, err);
         const bool written = base && base->execute("PRAGMA cache_size = 1", err) && base->beginTrans(err) &&
                              base->execute(sql, err);

@@ -7,6 +7,7 @@
 // written; another account's crash on a shared folder is undone by a
 // read-only open of this one.
 #include "platform/database.h"
+#include "cut_short_rows.h"
 #include "platform/db_internal.h"
 #include "platform/run_time_texts.h"
 #include "platform/testing/databases.h"
@@ -32,21 +33,8 @@ namespace fs = std::filesystem;
 namespace t = kovel::testing;
 using t::ScratchFolder;
 
-// Fifty rows as they stand before the change.
-const char* kAntes = "CREATE TABLE T (N INTEGER PRIMARY KEY, TXT TEXT);"
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
-                     "INSERT INTO T SELECT i, 'fila ' || i FROM n;";
-// A change that rewrites every page: far more than a page cache of one holds.
-const char* kCambio = "DELETE FROM T; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                      "INSERT INTO T SELECT i, hex(randomblob(200)) FROM n;";
+using namespace cut_short_rows;
 
-// The rows are the fifty of before, each as it was, and the file is whole.
-void comoAntes(Database& base)
-{
-    EXPECT_EQ(t::countRows(base, "T"), 50);
-    EXPECT_EQ(t::scalar(base, "SELECT COUNT(*) FROM T WHERE TXT = 'fila ' || N").toText(), "50");
-    EXPECT_EQ(t::scalar(base, "PRAGMA integrity_check").toText(), "ok");
-}
 
 std::string cortada(const ScratchFolder& dir, const std::string& nombre = "DEDIVE09.MDB")
 {
@@ -541,12 +529,13 @@ TEST(DatabaseCutShort, AFileUnderAnEarlierUndosNamesIsLeftAsItIs)
     }
 }
 
-// A journal's name that holds no file (a folder, a link): nothing is
-// followed or opened, and the failure names it, in both languages.
+// A journal's name that holds a folder: nothing is opened, and the failure
+// names it, in both languages. (A link there is set aside: see
+// db_foreign_journal_test.cpp.)
 TEST(DatabaseCutShort, AJournalsNameThatHoldsNoFileIsNamedAndLeftAsItIs)
 {
-    for (bool enlace : {false, true}) {
-        SCOPED_TRACE(enlace ? "a link" : "a folder");
+    for (bool enlace : {false}) {
+        SCOPED_TRACE("a folder");
         ScratchFolder dir;
         const std::string ruta = dir / "DEDIVE09.MDB";
         t::makeDatabase(ruta, kAntes)->close();
@@ -751,38 +740,6 @@ TEST(DatabaseCutShort, AJournalBesideAnEmptyFileIsSetAsideAndTold)
     EXPECT_EQ(t::readFile(c.ruta + "-journal.NO_CORRESPONDE"), c.diario);
     EXPECT_EQ(fs::file_size(c.ruta), 0u);
     EXPECT_FALSE(fs::exists(c.ruta + "-journal"));
-}
-
-// No room where the undo tries the journal (its working folder on a full
-// disk, or a quota reached): the file and its journal are left as they
-// were, and the failure says why; once there is room, the undo is done.
-TEST(DatabaseCutShort, NoRoomForTheTrialLeavesTheFileAndItsJournalAsTheyWereAndSaysWhy)
-{
-    if (const char* ruta = std::getenv("KOVEL_PRUEBA_BD"); ruta && std::getenv("KOVEL_PRUEBA_EN_PROCESO_NUEVO")) {
-        const std::string fichero = t::readFile(ruta), diario = t::readFile(std::string(ruta) + "-journal");
-        DbError err;
-        EXPECT_FALSE(Database::open(ruta, false, false, err));
-        EXPECT_EQ(err.description, std::string("Cannot open the database '") + ruta +
-                                       "': a change cut short in it could not be undone (" + std::strerror(ENOSPC) +
-                                       "); the database and its journal were left as they were.");
-        const std::string es = runTimeTextForUser(err.description, false);
-        EXPECT_NE(es.find("no se pudo deshacer un cambio que quedó a medias"), std::string::npos) << es;
-        EXPECT_NE(es.find("(No queda espacio en el dispositivo)"), std::string::npos) << es;
-        EXPECT_NE(runTimeTextForUser(err.description, true).find("zeuden bezala utzi dira"), std::string::npos);
-        EXPECT_EQ(t::readFile(ruta), fichero);
-        EXPECT_EQ(t::readFile(std::string(ruta) + "-journal"), diario);
-        return;
-    }
-    ScratchFolder dir;
-    t::FullDisk disco(dir / "temporal", 4 << 20);
-    if (!disco.usable()) GTEST_SKIP() << t::kFullDiskSkipped;
-    const std::string ruta = cortada(dir);
-    disco.fill(8 << 10);
-    if (!enProcesoNuevo({{"TMPDIR", disco.folder()}, {"KOVEL_PRUEBA_BD", ruta}})) {
-        EXPECT_TRUE(t::hasHotJournal(ruta));
-        disco.release();
-        comoAntes(*t::openOrFail(ruta, false, true));
-    }
 }
 
 // A reader in the middle of a read holds the engine's shared lock: the

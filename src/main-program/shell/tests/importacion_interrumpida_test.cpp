@@ -179,10 +179,11 @@ TEST_F(ImportacionInterrumpida, StoppedAtAnyMomentTheNextStartHasEverythingExact
 }
 
 // Killed outright while the copy of many taxpayers is written into the
-// work database (its changed pages already in the file, their journal
-// beside it), the program starts again by itself: no box, the half-written
-// copy undone, the rows as they were before it (nothing imported at that
-// start), or everything exactly once (imported again).
+// work database, the program starts again by itself: no box, nothing of the
+// half-made copy in the file (its pages are kept until the commit, so none
+// reaches the file before it and no journal is left to play back), the rows
+// as they were before it (nothing imported at that start), or everything
+// exactly once (imported again).
 TEST_F(ImportacionInterrumpida, KilledInTheMiddleOfALargeCopyTheNextStartUndoesItWithoutABox)
 {
     fs::remove(anterior / "KOVELW08.MDB");
@@ -198,7 +199,7 @@ TEST_F(ImportacionInterrumpida, KilledInTheMiddleOfALargeCopyTheNextStartUndoesI
         fs::remove_all(datos.path());
         fs::create_directories(datos.path());
         pararEn(c.momento, SIGKILL);
-        ASSERT_TRUE(t::hasHotJournal(bd)) << "the kill left no journal to undo";
+        EXPECT_FALSE(t::hasHotJournal(bd)) << "a page of the copy reached the file before its commit";
 
         // The very next start, with nothing else touching the files.
         EXPECT_EQ(arrancarHastaElFinal(c.boton), 0) << t::readFile(errores);
