@@ -28,6 +28,7 @@
 #include <QWidget>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -76,8 +77,40 @@ bool booCopiarPrivada(const std::string& p_strOrigen, const std::string& p_strDe
 
 // What stands at the user's copy: nothing, a database (its header read),
 // something else (empty, or no database: a copy a cut left before copies
-// were made whole), or a file that cannot be read (why in `p_strError`).
-enum class EstadoCopia { Ninguna, Base, NoBase, Ilegible };
+// were made whole), a database shorter than its header says with no journal
+// beside it to undo a change (a copy cut after its header, or kept on a disk
+// that lost its end), or a file that cannot be read (why in `p_strError`).
+enum class EstadoCopia { Ninguna, Base, NoBase, Cortada, Ilegible };
+
+// The engine's header: its page size (bytes 16-17, 1 standing for 65536)
+// times its page count (bytes 28-31) is the file's length. The count holds
+// only where the version it was written at (bytes 92-95) is the file's
+// change counter (bytes 24-27); an older engine leaves it stale.
+constexpr std::size_t kLargoCabecera = 100;
+
+std::uint32_t numeroEn(const unsigned char* p_bytes, int p_intLargo)
+{
+    std::uint32_t n = 0;
+    for (int i = 0; i < p_intLargo; ++i) n = n << 8 | p_bytes[i];
+    return n;
+}
+
+// The length the header gives the database, or 0 when it gives none.
+std::uint64_t largoSegunCabecera(const unsigned char (&p_cab)[kLargoCabecera])
+{
+    if (std::memcmp(p_cab + 24, p_cab + 92, 4) != 0) return 0;
+    const std::uint32_t tamano = numeroEn(p_cab + 16, 2);
+    const std::uint64_t pagina = tamano == 1 ? 65536 : tamano;
+    return pagina * numeroEn(p_cab + 28, 4);
+}
+
+// Whether the engine has a journal of a change beside the file, which
+// makes it whole again at its open.
+bool conDiario(const std::string& p_strRuta)
+{
+    struct stat st {};
+    return ::lstat((p_strRuta + "-journal").c_str(), &st) == 0 || ::lstat((p_strRuta + "-wal").c_str(), &st) == 0;
+}
 
 EstadoCopia estadoCopia(const std::string& p_strRuta, std::string& p_strError)
 {
@@ -90,7 +123,7 @@ EstadoCopia estadoCopia(const std::string& p_strRuta, std::string& p_strError)
     const int fd = kovel::files::openFile(p_strRuta, O_RDONLY | O_NONBLOCK, 0, &p_strError);
     if (fd < 0) return EstadoCopia::Ilegible;
     static constexpr char kCabecera[] = "SQLite format 3";   // and its final zero: 16 bytes
-    char leida[sizeof kCabecera] = {};
+    unsigned char leida[kLargoCabecera] = {};
     ssize_t n;
     do n = ::pread(fd, leida, sizeof leida, 0);
     while (n < 0 && errno == EINTR);
@@ -106,9 +139,55 @@ EstadoCopia estadoCopia(const std::string& p_strRuta, std::string& p_strError)
         p_strError = kovel::files::failureText(e, p_strRuta);
         return EstadoCopia::Ilegible;
     }
-    return n == static_cast<ssize_t>(sizeof leida) && std::memcmp(leida, kCabecera, sizeof leida) == 0
-               ? EstadoCopia::Base
-               : EstadoCopia::NoBase;
+    if (n < static_cast<ssize_t>(sizeof kCabecera) || std::memcmp(leida, kCabecera, sizeof kCabecera) != 0)
+        return EstadoCopia::NoBase;
+    const std::uint64_t largo = n == static_cast<ssize_t>(sizeof leida) ? largoSegunCabecera(leida) : 0;
+    if (static_cast<std::uint64_t>(abierta.st_size) < largo && !conDiario(p_strRuta)) return EstadoCopia::Cortada;
+    return EstadoCopia::Base;
+}
+
+// Whether the user's database passes the engine's quick check at its first
+// open of the run. One the engine finds damaged counts as such; one it
+// cannot open for another reason (held by another program, a folder that
+// cannot be written) is not judged here: its own use tells why.
+bool booDanada(const std::string& p_strRuta)
+{
+    kovel::db::DbError err;
+    auto bd = kovel::db::Database::open(p_strRuta, false, true, err);
+    if (!bd) return err.number == 3049;
+    auto check = bd->openRecordset("PRAGMA quick_check", kovel::db::RecordsetType::Snapshot, err);
+    if (!check) return err.number == 3049;
+    return check->eof() || check->field(0).toText() != "ok";
+}
+
+// A copy that holds the user's documents and cannot be used is never
+// replaced: it is kept aside, as it is, under a name beside it that no sweep
+// of the program's takes ("ZE09.MDB.AVERIADA", a number after it when that
+// is taken), told once with both names, and then a new copy is made.
+bool booApartarYCopiar(const std::string& p_strInstalada, const std::string& p_strUsuario)
+{
+    std::string aparte, error;
+    for (int i = 1; i < 1000; ++i) {
+        const std::string nombre = p_strUsuario + ".AVERIADA" + (i == 1 ? "" : "." + std::to_string(i));
+        error.clear();
+        if (kovel::files::rename(p_strUsuario, nombre, &error)) {
+            aparte = nombre;
+            break;
+        }
+        if (!kovel::files::exists(nombre)) break;
+    }
+    if (aparte.empty()) {
+        kovel::showInformation("Base de datos de documentos anexos",
+                               "La base de datos de documentos anexos '" + p_strUsuario +
+                                   "' está incompleta o dañada, y no se ha podido guardar aparte para hacer una "
+                                   "nueva: " + error);
+        return false;
+    }
+    kovel::showInformation("Base de datos de documentos anexos",
+                           "La base de datos de documentos anexos '" + p_strUsuario +
+                               "' está incompleta o dañada. Se ha guardado aparte tal como estaba, en '" + aparte +
+                               "', y se hace una nueva en su lugar.");
+    return booCopiarPrivada(p_strInstalada, p_strUsuario);
 }
 
 } // namespace
@@ -136,15 +215,19 @@ bool booPrepararBDUsuario()
         return false;
     }
     // A copy that is empty or no database (one a cut left) is made again;
-    // one that cannot be read is named with its cause and left as it is.
+    // one cut short or damaged is kept aside first; one that cannot be read
+    // is named with its cause and left as it is.
     std::string porque;
     switch (estadoCopia(usuario, porque)) {
     case EstadoCopia::Ninguna: return booCopiarPrivada(instalada, usuario);
     case EstadoCopia::NoBase: return booCopiarPrivada(instalada, usuario, true);
+    case EstadoCopia::Cortada: return booApartarYCopiar(instalada, usuario);
     case EstadoCopia::Ilegible:
         kovel::showInformation("Base de datos de documentos anexos", "No se puede leer '" + usuario + "': " + porque);
         return false;
-    case EstadoCopia::Base: break;
+    case EstadoCopia::Base:
+        if (booDanada(usuario)) return booApartarYCopiar(instalada, usuario);
+        break;
     }
     ClsConversionBD conversion;
     if (conversion.lngVersionBD(instalada) <= conversion.lngVersionBD(usuario)) return true;

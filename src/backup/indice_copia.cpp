@@ -5,7 +5,12 @@
 #include "platform/codepage.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kovel::backup {
 
@@ -177,6 +182,28 @@ DefectoIndice LeerIndice(const std::string& p_strInicio, std::int64_t p_lngTaman
     if (fin > p_lngTamanoFichero) return DefectoIndice::FueraDelFichero;
     p_indice.lngDesplazamiento = *desplazamiento;
     return DefectoIndice::Ninguno;
+}
+
+bool booEsCopia(const std::string& p_strRuta)
+{
+    const int fd = ::open(p_strRuta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    std::string inicio;
+    bool bien = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (bien) {
+        inicio.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), kMaximoIndice));
+        std::size_t leidos = 0;
+        while (bien && leidos < inicio.size()) {
+            const ssize_t n = ::pread(fd, inicio.data() + leidos, inicio.size() - leidos, static_cast<off_t>(leidos));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) bien = false;
+            else leidos += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    IndiceLeido indice;
+    return bien && LeerIndice(inicio, st.st_size, indice) == DefectoIndice::Ninguno;
 }
 
 } // namespace kovel::backup

@@ -78,6 +78,11 @@ std::optional<std::int64_t> DesplazamientoDatos(const std::string& p_strPrimeros
 // returned before the other checks so that the caller can compare it first.
 DefectoIndice LeerIndice(const std::string& p_strInicio, std::int64_t p_lngTamanoFichero, IndiceLeido& p_indice);
 
+// Whether the file at `p_strRuta` reads as a backup: a plain file (a pipe or
+// a device is never opened to wait on) whose index reads whole against its
+// length. Whether its key is the user's is not asked.
+bool booEsCopia(const std::string& p_strRuta);
+
 // A sub-folder and a name that, joined, make a plain relative path: no
 // absolute path, no drive, no "..", no control character, a name not empty.
 bool booNombreSeguro(const std::string& p_strSubRuta, const std::string& p_strNombre);

@@ -26,16 +26,27 @@ std::string id()
     if (const char* forced = std::getenv("KOVEL_MACHINE_ID"); forced && *forced) return forced;
     for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
         if (std::string line = firstLineOf(file); !line.empty()) return line;
-    char host[256] = {};
-    if (::gethostname(host, sizeof host - 1) == 0 && host[0]) return host;
+    if (std::string host = hostName(); !host.empty()) return host;
     return "localhost";
+}
+
+std::string hostName()
+{
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0) return {};
+    return host;
+}
+
+std::string name()
+{
+    return id() + "\n" + hostName();
 }
 
 std::string tag()
 {
     // FNV-1a: stable across builds and runs, which std::hash is not promised to be.
     std::uint64_t hash = 14695981039346656037ULL;
-    for (const unsigned char c : id()) {
+    for (const unsigned char c : name()) {
         hash ^= c;
         hash *= 1099511628211ULL;
     }

@@ -8,11 +8,13 @@
 // nothing.
 #include "platform/message_box.h"
 
+#include "platform/box_in_both_languages.h"
 #include "platform/end_request.h"
 #include "platform/paths.h"
 #include "platform/told_boxes.h"
 
 #include <atomic>
+#include <utility>
 #include <iostream>
 #include <mutex>
 #include <vector>
@@ -90,6 +92,21 @@ std::atomic<bool>& basqueButtons()
 
 void setMessageLanguage(const std::string& code) { basqueButtons() = code == "E"; }
 bool messageLanguageIsBasque() { return basqueButtons(); }
+
+namespace {
+thread_local bool t_bothLanguages = false;
+} // namespace
+
+MsgAnswer showMessageInBothLanguages(const MessageRequest& request)
+{
+    struct Shown {
+        bool before = std::exchange(t_bothLanguages, true);
+        ~Shown() { t_bothLanguages = before; }
+    } shown;
+    return showMessage(request);
+}
+
+bool boxInBothLanguages() { return t_bothLanguages; }
 
 namespace {
 void writeToStandardError(const MessageRequest& request)

@@ -2,6 +2,7 @@
 // paths.h for what each folder is for and how it is configured.
 #include "platform/paths.h"
 
+#include "platform/box_in_both_languages.h"
 #include "platform/files.h"
 #include "platform/held_file.h"
 #include "platform/message_box.h"
@@ -604,7 +605,7 @@ bool prepareDataFolder()
                 pregunta.text = unreadableRecordText(folder, lectura.motivo, false) + "\n\n" +
                                 unreadableRecordText(folder, lectura.motivo, true);
             }
-            if (showMessage(pregunta) != MsgAnswer::Yes) return false;
+            if (showMessageInBothLanguages(pregunta) != MsgAnswer::Yes) return false;
         }
     }
     int error = 0;

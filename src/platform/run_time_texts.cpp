@@ -254,6 +254,22 @@ constexpr RunTimeText kDatabaseTexts[] = {
     {"The presence file '%1' could not be removed (%2): the change is left as it is.",
      "No se ha podido borrar el archivo de presencia '%1' (%2): el cambio se deja como está.",
      "Ezin izan da '%1' presentzia-fitxategia ezabatu (%2): aldaketa dagoen bezala uzten da."},
+    {"Another workstation is running the program and may be in the middle of a change of '%1': it is left as it is "
+     "while that workstation holds its presence file '%2'. Start the program again once it has ended on every other "
+     "workstation.",
+     "Otro puesto de trabajo está usando el programa y puede que esté a mitad de un cambio de '%1': se deja como está "
+     "mientras ese puesto tenga abierto su archivo de presencia '%2'. Vuelva a iniciar el programa cuando se haya "
+     "cerrado en todos los demás puestos.",
+     "Beste lanpostu bat programa erabiltzen ari da, eta baliteke '%1' fitxategiaren aldaketa baten erdian egotea: "
+     "dagoen bezala uzten da lanpostu horrek bere '%2' presentzia-fitxategia irekita duen bitartean. Hasi berriro "
+     "programa beste lanpostu guztietan itxi ondoren."},
+    {"The program cannot write this machine's record of its runs in '%1' (%2). The program goes on; if it is cut "
+     "short, its next start will take its presence file for another workstation's.",
+     "El programa no puede escribir en '%1' el registro de sus ejecuciones en este equipo (%2). El programa continúa; "
+     "si se interrumpe, su siguiente inicio tomará su archivo de presencia por el de otro puesto.",
+     "Programak ezin du ekipo honetako bere exekuzioen erregistroa '%1' karpetan idatzi (%2). Programak aurrera "
+     "jarraitzen du; eteten bada, hurrengo abiaraztean bere presentzia-fitxategia beste lanpostu batena dela "
+     "ulertuko du."},
     {"A change cut short in the database '%1' did not fit it and was set aside as '%2'; the database was left as it "
      "was. If work is missing from it, restore a backup.",
      "Un cambio que quedó a medias en la base de datos '%1' no correspondía a ella y se ha apartado como '%2'; la "
@@ -443,6 +459,27 @@ constexpr RunTimeText kSpanishTexts[] = {
     {"La carpeta '%1' tiene %2 caracteres, y no puede pasar de %3.",
      "La carpeta '%1' tiene %2 caracteres, y no puede pasar de %3.",
      "'%1' karpetak %2 karaktere ditu, eta ezin ditu %3 baino gehiago izan."},
+    // The main program's start that failed: its Spanish text stays as the
+    // program has always shown it, and a Basque program gives its Basque
+    // form after it (main-program/startup/arranque.cpp).
+    {"No se pudo iniciar correctamente la carga de la aplicación '%1'.",
+     "No se pudo iniciar correctamente la carga de la aplicación '%1'.",
+     "No se pudo iniciar correctamente la carga de la aplicación '%1'.\n\nEzin izan da '%1' aplikazioaren karga "
+     "behar bezala hasi."},
+    // The attached documents' copy that cannot be used, kept aside
+    // (attachments/principal.cpp).
+    {"La base de datos de documentos anexos '%1' está incompleta o dañada. Se ha guardado aparte tal como estaba, en "
+     "'%2', y se hace una nueva en su lugar.",
+     "La base de datos de documentos anexos '%1' está incompleta o dañada. Se ha guardado aparte tal como estaba, en "
+     "'%2', y se hace una nueva en su lugar.",
+     "Dokumentu erantsien '%1' datu-basea osatu gabe edo hondatuta dago. Zegoen bezala gorde da aparte, '%2' "
+     "fitxategian, eta berri bat egiten da haren ordez."},
+    {"La base de datos de documentos anexos '%1' está incompleta o dañada, y no se ha podido guardar aparte para "
+     "hacer una nueva: %2",
+     "La base de datos de documentos anexos '%1' está incompleta o dañada, y no se ha podido guardar aparte para "
+     "hacer una nueva: %2",
+     "Dokumentu erantsien '%1' datu-basea osatu gabe edo hondatuta dago, eta ezin izan da aparte gorde berri bat "
+     "egiteko: %2"},
 };
 
 // The INI files' texts (platform/ini_file.cpp), matched as the rows above:

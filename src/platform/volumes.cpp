@@ -105,6 +105,17 @@ bool askOnItsThread(const std::shared_ptr<Pending<A>>& q, Ask ask)
     }
 }
 
+// Whether `q` has its answer. Its lock is let go before the answer is
+// looked at by the caller: a question that came back may be dropped from
+// the map that holds it, and with it the last hold on its mutex, which must
+// not be locked then.
+template <class A>
+bool cameBack(Pending<A>& q)
+{
+    std::lock_guard lock(q.m);
+    return q.answered;
+}
+
 // The answer of `q` by `deadline`; `none` once an end is requested, or when
 // there is no question.
 template <class A>
@@ -131,8 +142,7 @@ std::shared_ptr<Question> start(const std::string& p_strFolder)
 {
     std::lock_guard lock(g_m);
     if (auto it = g_open->find(p_strFolder); it != g_open->end()) {
-        std::lock_guard q(it->second->m);
-        if (!it->second->answered) return nullptr;
+        if (!cameBack(*it->second)) return nullptr;
         g_open->erase(it);
     }
     auto q = std::make_shared<Question>();
@@ -216,17 +226,12 @@ std::shared_ptr<NameQuestion> startName(const std::string& p_strName)
 {
     std::lock_guard lock(g_m);
     if (auto it = g_openNames->find(p_strName); it != g_openNames->end()) {
-        std::lock_guard q(it->second->m);
-        if (!it->second->answered) return it->second;
+        if (!cameBack(*it->second)) return it->second;
         g_openNames->erase(it);
     }
     // Those that came back are forgotten, so the names typed do not pile up.
-    for (auto it = g_openNames->begin(); it != g_openNames->end();) {
-        std::unique_lock q(it->second->m);
-        const bool vuelta = it->second->answered;
-        q.unlock();
-        it = vuelta ? g_openNames->erase(it) : std::next(it);
-    }
+    for (auto it = g_openNames->begin(); it != g_openNames->end();)
+        it = cameBack(*it->second) ? g_openNames->erase(it) : std::next(it);
     auto q = std::make_shared<NameQuestion>();
     // No thread to be had: not asked, rather than the caller waiting.
     if (!askOnItsThread(q, [p_strName] { return askNameNow(p_strName); })) return nullptr;

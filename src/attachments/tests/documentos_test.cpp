@@ -145,6 +145,69 @@ TEST_F(ArranqueAdjuntos, TheFirstCopyIsNeverPartlyUnderItsNameAndACutOneIsMadeAg
     }
 }
 
+// A copy that holds the user's documents and cannot be used (cut after its
+// header, as an earlier build's cut or a FAT disk left it; or damaged
+// inside, which the engine's quick check finds at its first open) is never
+// replaced: it is kept aside as it was, beside it, one box names both
+// files, and a new copy is made. A name kept aside earlier is never taken:
+// the next one gets a number. Once kept aside, the next start says nothing.
+TEST_F(ArranqueAdjuntos, ACopyCutOrDamagedIsKeptAsideToldOnceAndMadeAgain)
+{
+    const std::string usuario = strRutaBDUsuario();
+    const std::string entera = kovel::testing::readFile(instalacion / "_DA/ZE09.MDB");
+    struct Caso {
+        const char* nombre;
+        std::function<void()> estropear;
+        const char* aparte;   // the name it is kept aside under
+    };
+    const auto recortar = [&](std::size_t largo) {
+        std::error_code ec;
+        fs::resize_file(usuario, largo, ec);
+        ASSERT_FALSE(ec) << ec.message();
+    };
+    const auto pisar = [&](std::size_t desde) {
+        std::fstream f(usuario, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(desde));
+        f << std::string(4096, '\x5a');
+    };
+    const Caso casos[] = {
+        {"cut after its first 8 KiB", [&] { recortar(8192); }, ".AVERIADA"},
+        {"cut a page short", [&] { recortar(fs::file_size(usuario) - 4096); }, ".AVERIADA.2"},
+        {"pages overwritten inside, its length whole", [&] { pisar(fs::file_size(usuario) / 2); }, ".AVERIADA.3"},
+    };
+    ASSERT_GT(entera.size(), 16384u);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        clsRequerimiento doc;
+        ASSERT_TRUE(arrancar(doc));
+        kovel::testing::run(*bdUsuario(), "INSERT INTO REQUERIMIENTO (SECUENCIA, CON_NIF) VALUES (7, '12345678Z')");
+        Finalizar();
+        c.estropear();
+        const std::string estropeada = kovel::testing::readFile(usuario);
+        cajas.clear();
+        clsRequerimiento otro;
+        EXPECT_TRUE(arrancar(otro));
+        Finalizar();
+        const std::string aparte = usuario + c.aparte;
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        EXPECT_EQ(cajas.boxes()[0].text, "La base de datos de documentos anexos '" + usuario +
+                                             "' está incompleta o dañada. Se ha guardado aparte tal como estaba, en '" +
+                                             aparte + "', y se hace una nueva en su lugar.");
+        ASSERT_TRUE(fs::exists(aparte));
+        EXPECT_EQ(kovel::testing::readFile(aparte), estropeada);
+        EXPECT_EQ(kovel::testing::readFile(usuario), entera);
+        EXPECT_EQ(kovel::testing::fileMode(usuario), 0600u);
+        // The next start finds a sound copy, and keeps it.
+        cajas.clear();
+        ASSERT_TRUE(arrancar(otro));
+        Finalizar();
+        EXPECT_TRUE(cajas.boxes().empty());
+        EXPECT_TRUE(fs::exists(aparte));
+    }
+    // Every copy kept aside is still there.
+    for (const char* n : {".AVERIADA", ".AVERIADA.2", ".AVERIADA.3"}) EXPECT_TRUE(fs::exists(usuario + n)) << n;
+}
+
 TEST_F(ArranqueAdjuntos, EachFailingStepOpensNoWindowAndTheNextShowStartsClean)
 {
     struct FalloArranque {

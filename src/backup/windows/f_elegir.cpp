@@ -82,10 +82,10 @@ F_ELEGIR::F_ELEGIR(QWidget* parent) : QDialog(parent)
     kovel::openRowOnReturn(Carpeta, [this](const QModelIndex&) { AbrirCarpeta(Carpeta->currentItem()); });
     connect(Carpeta, &ventanas::ListaCarpetas::Change, this, [this](const QString&) { AplicarFiltro(); });
     // A file selected, by a click, the arrows, Space or the list reached
-    // with Tab, enables Accept; Return then accepts it.
-    connect(Archivo, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!Archivo->selectedItems().isEmpty()) cmdAceptar->setEnabled(true);
-    });
+    // with Tab, enables Accept; Return then accepts it. Accept follows the
+    // list: a folder listed anew (without backups, or whose files are not
+    // chosen yet) leaves nothing to accept.
+    connect(Archivo, &QListWidget::itemSelectionChanged, this, &F_ELEGIR::SeguirEleccion);
 }
 
 void F_ELEGIR::AbrirCarpeta(QListWidgetItem* p_item)
@@ -139,6 +139,12 @@ void F_ELEGIR::AplicarFiltro()
     const int i = cboExtension->currentIndex();
     if (i < 0 || i >= static_cast<int>(m_colExtensiones.size())) return;
     ventanas::LlenarFicheros(Archivo, Carpeta->strPath(), QString::fromStdString(m_colExtensiones[i].EXT));
+    SeguirEleccion();
+}
+
+void F_ELEGIR::SeguirEleccion()
+{
+    cmdAceptar->setEnabled(!Archivo->selectedItems().isEmpty());
 }
 
 void F_ELEGIR::UnidadChange()

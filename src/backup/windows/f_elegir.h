@@ -53,6 +53,8 @@ protected:
 private:
     void AbrirCarpeta(QListWidgetItem* p_item);
     void AplicarFiltro();
+    // Accept enabled while a file of the list is chosen.
+    void SeguirEleccion();
     void Aceptar();
     void Cancelar();
 

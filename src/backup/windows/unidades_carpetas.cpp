@@ -2,6 +2,7 @@
 // unidades_carpetas.h).
 #include "backup/windows/unidades_carpetas.h"
 
+#include "backup/indice_copia.h"
 #include "platform/run_time_texts.h"
 #include "platform/volumes.h"
 
@@ -117,12 +118,14 @@ void LlenarFicheros(QListWidget* p_lst, const QString& p_strCarpeta, const QStri
     p_lst->clear();
     QDir dir(p_strCarpeta);
     // Without QDir::CaseSensitive the patterns match without regard to case.
-    // A name that begins with a point is listed too: a backup named with
-    // nothing before its first point is saved as ".ZEV", and the window
-    // must offer back what the program saved.
+    // A name that begins with a point is listed only where it is a backup:
+    // one named with nothing before its first point is saved as ".ZEV", and
+    // the window must offer back what the program saved, but never the
+    // program's own locks and temporaries, nor any other hidden file.
     const auto nombres = dir.entryList(QStringList{p_strPatron}, QDir::Files | QDir::Hidden,
                                        QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    for (const QString& n : nombres) p_lst->addItem(n);
+    for (const QString& n : nombres)
+        if (!n.startsWith('.') || kovel::backup::booEsCopia(dir.absoluteFilePath(n).toStdString())) p_lst->addItem(n);
 }
 
 } // namespace kovel::backup::ventanas

@@ -1011,7 +1011,9 @@ bool clsImpDeclaraciones::booExportarDeclaraciones(const std::shared_ptr<db::Dat
         std::string e;
         if (!f.good() && !f.eof()) e = "No se pudo leer el archivo.";
         if (!e.empty() || !kovel::files::writeFileAtomically(p_strFicheroDestino, bytes, 0600, &e)) {
-            kovel::showInformation("booCopiarFichero",
+            // The copy routine's own box: the file the user chose is the
+            // target, whatever name the export writes it under first.
+            kovel::showInformation("Funciones generales de ficheros:booCopiarFichero",
                                    "Origen: " + archivo + "\r\nDestino: " + p_strFicheroDestino + "\r\nError: " + e);
             bien = false;
         }

@@ -145,33 +145,55 @@ namespace {
 // back reads its version as the program's databases do (where it has
 // T_VERSION at all). A presence file that a run of this machine holds or
 // held is not another's (strOtroPuesto): the change of a run of ours that
-// ended is ours to undo. Any other file counts, in a network installation
-// and a local one alike (its data folder may be reached by two machines
-// over a share whose locks neither sees): its lock proves nothing there.
+// ended is ours to undo; nor is one whose holder's byte-range lock is seen
+// here, since the engine's own test then sees that holder's locks too. Any
+// other file counts, in a network installation and a local one alike (its
+// data folder may be reached by two machines over a share whose locks
+// neither sees): its lock proves nothing there.
 //
 // Asked by the start's own check (ComprobarCambioDeOtroPuesto), the guard
-// keeps the name it refused with, for that check to tell in its one box.
+// keeps the name it refused with, and whether its flock was seen held, for
+// that check to tell in its one box.
 thread_local bool t_anotarRechazo = false;
 thread_local std::string t_rechazo;
+thread_local bool t_rechazoSostenido = false;
 
 std::string strPuestoQueDetiene(const std::string& fichero)
 {
     const std::string usuarios = (std::filesystem::path(fichero).parent_path() / "_Usuarios").string();
     const auto red = objGestorRed;
-    const std::string presencia = clsGestorRed::strOtroPuesto(usuarios, red ? red->strUsuario() : std::string());
-    if (t_anotarRechazo) t_rechazo = presencia;
+    bool sostenido = false;
+    const std::string presencia =
+        clsGestorRed::strOtroPuesto(usuarios, red ? red->strUsuario() : std::string(), false, &sostenido);
+    if (t_anotarRechazo) {
+        t_rechazo = presencia;
+        t_rechazoSostenido = sostenido;
+    }
     return presencia;
 }
 
-// Before anything of the start opens the work database (and before this
-// copy registers): a change cut short in it that another workstation's
-// presence file holds back is told here in one box (Yes/No, No the
-// default) that offers to remove that file once the user confirms that no
-// other workstation runs the program. Removed, the change is undone and
-// the start goes on; kept, that box was the refusal and the start ends.
-// The box stands with nothing of the database held: the undo has let go.
-// With no such file nothing is done here, and the start's opens meet the
-// change as ever.
+// The box of a workstation seen running (its presence file held) that may
+// be in the middle of a change: nothing is offered to remove.
+void AvisarPuestoEnMarcha(const std::string& bd, const std::string& presencia)
+{
+    kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, programa::kTituloPrograma,
+                       "Another workstation is running the program and may be in the middle of a change of '" + bd +
+                           "': it is left as it is while that workstation holds its presence file '" + presencia +
+                           "'. Start the program again once it has ended on every other workstation.");
+}
+
+// Before anything of the start opens the work database or the locks
+// database (and before this copy registers): a change cut short in it that
+// another workstation's presence file holds back is told here in one box.
+// When nothing is seen holding that file, the box (Yes/No, No the default)
+// offers to remove it once the user confirms that no other workstation
+// runs the program: Yes removes it only while it is still unheld, the
+// change is undone and the start goes on. When the file's flock is seen
+// held, its workstation runs: the box says so and offers nothing to
+// remove. Otherwise that box was the refusal and the start ends. The box
+// stands with nothing of the database held: the undo has let go. With no
+// such file nothing is done here, and the start's opens meet the change as
+// ever.
 bool ComprobarCambioDeOtroPuesto(const std::string& bd)
 {
     if (!kovel::db::Database::mayHaveCutShortChange(bd)) return true;
@@ -180,11 +202,16 @@ bool ComprobarCambioDeOtroPuesto(const std::string& bd)
     for (int vez = 0; vez < 20; ++vez) {
         t_anotarRechazo = true;
         t_rechazo.clear();
+        t_rechazoSostenido = false;
         kovel::db::DbError err;
         const bool bien = kovel::db::Database::settle(bd, err);
         t_anotarRechazo = false;
         if (bien) return true;
         const std::string presencia = t_rechazo;
+        if (!presencia.empty() && t_rechazoSostenido) {
+            AvisarPuestoEnMarcha(bd, presencia);
+            return false;
+        }
         if (presencia.empty()) {
             // What the undo met besides (told here: the next open may find
             // it settled and say nothing).
@@ -202,10 +229,18 @@ bool ComprobarCambioDeOtroPuesto(const std::string& bd)
                     "the change undone. Remove it? Answer Yes only when you are sure that no other workstation is "
                     "running the program.";
         if (kovel::showMessage(caja) != kovel::MsgAnswer::Yes) return false;
-        if (::unlink(presencia.c_str()) != 0 && errno != ENOENT) {
+        std::string razon;
+        switch (clsGestorRed::QuitarPresenciaLibre(presencia, razon)) {
+        case clsGestorRed::Retirada::Quitada:
+            break;
+        case clsGestorRed::Retirada::Sostenida:
+            // Taken by its workstation while the box stood.
+            AvisarPuestoEnMarcha(bd, presencia);
+            return false;
+        case clsGestorRed::Retirada::Fallida:
             kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, programa::kTituloPrograma,
-                               "The presence file '" + presencia + "' could not be removed (" +
-                                   std::strerror(errno) + "): the change is left as it is.");
+                               "The presence file '" + presencia + "' could not be removed (" + razon +
+                                   "): the change is left as it is.");
             return false;
         }
     }
@@ -423,6 +458,14 @@ bool Main(const std::string& p_strLineaComandos)
     });
     pasos.protegido(18, [&] {
         texto("Abriendo el Interfaz de Red ...");
+        // The locks database gets the work database's treatment of a change
+        // cut short: undone when this machine's run left it, the question
+        // naming the presence file otherwise; only another copy's hold of
+        // it is the refusal below.
+        if (!ComprobarCambioDeOtroPuesto(strRuta(strCarpetaTrabajo, programa::kBDRed))) {
+            carga_adelantada::Terminar();
+            return false;
+        }
         objGestorRed = std::make_shared<clsGestorRed>(programa::strCarpetaDatos());
         objGestorRed->booCarpetaCompartida(booCarpetaCompartida);
         std::string usuarios = strRuta(strCarpetaTrabajo, "_Usuarios");

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -39,13 +40,28 @@ std::string nombreUsuario(int n)
     return buf;
 }
 
+// The byte-range lock a registered copy holds on its whole presence file
+// beside its flock: an open-file-description lock, so that no close of
+// another descriptor of that file in this process lets go of it. False only
+// when another holds it; a file system that keeps no such locks leaves the
+// flock alone to hold the file.
+bool sostenerRangos(int fd)
+{
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
+    return errno != EAGAIN && errno != EACCES;
+}
+
 // The presence file is opened for reading and writing and locked without
-// waiting; -1 when it cannot be opened or another copy holds it, with
-// `falta` telling a missing file apart. A link at its name is passed over,
-// never followed, and so is anything that is not a regular file with one
-// name: another account of the office could plant either to have a file of
-// ours opened or changed. A file held is given `modo` when that is not 0
-// and the file is this user's; another account's leftover is held as it is.
+// waiting (both its locks); -1 when it cannot be opened or another copy
+// holds it, with `falta` telling a missing file apart. A link at its name
+// is passed over, never followed, and so is anything that is not a regular
+// file with one name: another account of the office could plant either to
+// have a file of ours opened or changed. A file held is given `modo` when
+// that is not 0 and the file is this user's; another account's leftover is
+// held as it is.
 int abrirYBloquear(const std::string& ruta, bool crear, bool& falta, mode_t modo = 0)
 {
     falta = false;
@@ -55,12 +71,35 @@ int abrirYBloquear(const std::string& ruta, bool crear, bool& falta, mode_t modo
         return -1;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        !sostenerRangos(fd)) {
         ::close(fd);
         return -1;
     }
     if (modo != 0) kovel::files::shareFile(fd, modo);
     return fd;
+}
+
+// Which lock of another workstation's presence file this machine sees held.
+enum class Cerrojo { Ninguno, SoloFlock, Rangos };
+Cerrojo cerrojoVisto(const std::string& ruta)
+{
+    int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return Cerrojo::Ninguno;
+    Cerrojo visto = Cerrojo::Ninguno;
+    struct stat st {};
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK)
+            visto = Cerrojo::Rangos;
+        else if (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            visto = Cerrojo::SoloFlock;
+    }
+    ::close(fd);
+    return visto;
 }
 
 // Whether a name is a presence file's, Usuario_NNNN.TXT, as registration
@@ -96,16 +135,18 @@ bool mismoFichero(int fd, const std::string& ruta)
 } // namespace
 
 // Our file, when the disk under it went and came back (a removable disk
-// plugged in again): our descriptor died with the old mount, and the file
-// at the name is another inode on another device, but it is still the one
-// our entry recorded, as its time tells.
+// plugged in again, a share mounted anew): our descriptor died with the old
+// mount, and the file at the name is another inode on another device (or
+// on the same device of a file system that renumbers its inodes at each
+// mount), but it is still the one our entry recorded, as its time tells.
 bool clsGestorRed::esPropioTrasMontarDeNuevo(const std::string& p_strRuta) const
 {
     struct stat st {};
     if (!m_entrada || (::fstat(m_fd, &st) == 0 && mismoFichero(m_fd, p_strRuta))) return false;
     registro_puestos::Identidad anotada, presente;
     return m_entrada->booAnterior(anotada) && registro_puestos::booIdentidadDe(p_strRuta, presente) &&
-           anotada.dispositivo != presente.dispositivo && registro_puestos::booMismaIdentidad(anotada, presente);
+           (anotada.dispositivo != presente.dispositivo || !presente.inodoEstable) &&
+           registro_puestos::booMismaIdentidad(anotada, presente);
 }
 
 clsGestorRed::clsGestorRed(const std::string& p_strCarpetaINI)
@@ -158,9 +199,9 @@ clsGestorRed::~clsGestorRed()
 }
 
 std::string clsGestorRed::strOtroPuesto(const std::string& p_strCarpetaUsuarios, const std::string& p_strPropio,
-                                        bool p_booEnMarcha)
+                                        bool p_booEnMarcha, bool* p_booSostenido)
 {
-    std::vector<std::string> nombres;
+    std::vector<std::string> nombres, sostenidos;
     std::error_code ec;
     for (fs::directory_iterator it(p_strCarpetaUsuarios, ec), fin; !ec && it != fin; it.increment(ec)) {
         const std::string nombre = it->path().filename().string();
@@ -174,11 +215,45 @@ std::string clsGestorRed::strOtroPuesto(const std::string& p_strCarpetaUsuarios,
             if (fd >= 0 || falta) continue;
         } else if (registro_puestos::QuienLoTiene(p_strCarpetaUsuarios, nombre) != registro_puestos::Dueno::Ajeno) {
             continue;
+        } else {
+            const Cerrojo visto = cerrojoVisto(it->path().string());
+            if (visto == Cerrojo::Rangos) continue;
+            if (visto == Cerrojo::SoloFlock) sostenidos.push_back(it->path().string());
         }
         nombres.push_back(it->path().string());
     }
+    if (p_booSostenido) *p_booSostenido = !sostenidos.empty();
+    if (!sostenidos.empty()) return *std::min_element(sostenidos.begin(), sostenidos.end());
     if (nombres.empty()) return std::string();
     return *std::min_element(nombres.begin(), nombres.end());
+}
+
+clsGestorRed::Retirada clsGestorRed::QuitarPresenciaLibre(const std::string& p_strRuta, std::string& p_strError)
+{
+    const int fd = ::open(p_strRuta.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return Retirada::Quitada;
+        p_strError = std::strerror(errno);
+        return Retirada::Fallida;
+    }
+    // Held: by either lock. A share that keeps no locks refuses them with
+    // another error, and there the user's word is all there is.
+    Retirada r = Retirada::Quitada;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        p_strError = std::strerror(EISDIR);
+        r = Retirada::Fallida;
+    } else if ((::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) || !sostenerRangos(fd) ||
+               !mismoFichero(fd, p_strRuta)) {
+        // Held, or another file under that name since the question (a
+        // workstation that registered meanwhile).
+        r = Retirada::Sostenida;
+    } else if (::unlink(p_strRuta.c_str()) != 0 && errno != ENOENT) {
+        p_strError = std::strerror(errno);
+        r = Retirada::Fallida;
+    }
+    ::close(fd);
+    return r;
 }
 
 bool clsGestorRed::booConectado() const
@@ -225,8 +300,11 @@ bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios)
         // Without this machine's record the program still runs, but a run
         // cut short would leave a file that its next start cannot know for
         // its own: said once, at registration.
-        std::string registro;
-        if (registro_puestos::strCarpeta(&registro).empty())
+        std::string registro, razon;
+        const bool conRegistro = !registro_puestos::strCarpeta(&registro, &razon).empty();
+        if (!conRegistro && !razon.empty())
+            m_errorRegistro = razon;
+        else if (!conRegistro)
             kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, programa::kTituloPrograma,
                                "The program cannot keep this machine's record of its runs in '" + registro +
                                    "': it must be a folder of the user's own (not a link) closed to other users. The "
@@ -234,6 +312,16 @@ bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios)
                                    "for another workstation's.");
         for (int n = 1; n <= kMaxUsuarios && m_fd < 0; ++n)
             if (!booRegistrarComo(nombreUsuario(n), modoFichero)) break;
+        // A disk that takes no entry (full, read-only): the run goes on
+        // unrecorded, and the user hears of it once.
+        if (!m_errorRegistro.empty()) {
+            if (registro.empty()) registro = registro_puestos::strCarpeta();
+            kovel::showMessage(kovel::MsgIcon::Exclamation, kovel::MsgButtons::OK, programa::kTituloPrograma,
+                               "The program cannot write this machine's record of its runs in '" + registro + "' (" +
+                                   m_errorRegistro +
+                                   "). The program goes on; if it is cut short, its next start will take its "
+                                   "presence file for another workstation's.");
+        }
     });
     if (!trap.ok()) return false;
     return !m_activa || m_fd >= 0;
@@ -247,6 +335,7 @@ bool clsGestorRed::booRegistrarComo(const std::string& p_strNombre, mode_t p_mod
     const bool conEntrada = entrada->booTomar(carpeta, p_strNombre);
     // A run of this machine holds that name.
     if (!conEntrada && entrada->ocupada()) return true;
+    if (!conEntrada && m_errorRegistro.empty()) m_errorRegistro = entrada->error();
     registro_puestos::Identidad anterior;
     if (conEntrada && entrada->booAnterior(anterior)) {
         // A run of this machine that has ended held it: its file is taken
@@ -282,13 +371,13 @@ bool clsGestorRed::booRegistrarComo(const std::string& p_strNombre, mode_t p_mod
     // The lock is for the copies that tell a live holder by it (this
     // machine's, and earlier builds'); a share that keeps no locks
     // refuses it, and the file is ours all the same.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if ((::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) || !sostenerRangos(fd)) {
         ::close(fd);
         if (conEntrada) entrada->Quitar();
         return true;
     }
     if (p_modo != 0) kovel::files::shareFile(fd, p_modo);
-    if (conEntrada) entrada->booAnotar(fd);
+    if (conEntrada && !entrada->booAnotar(fd) && m_errorRegistro.empty()) m_errorRegistro = entrada->error();
     m_fd = fd;
     m_usuario = p_strNombre;
     m_entrada = std::move(entrada);

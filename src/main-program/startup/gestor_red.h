@@ -8,8 +8,12 @@
 //
 // Holding a presence file. Linux lets anybody delete an open file, so a
 // deletion proves nothing about its holder. A copy holds an exclusive
-// flock() on its presence file for its life; the kernel lets go of it when
-// the process ends, however it ends. But on an office share mounted without
+// flock() on its presence file for its life, and beside it an exclusive
+// open-file-description lock (a byte-range lock, the kind the engine's own
+// locks are, which no other descriptor's close lets go of); the kernel
+// lets go of both when the process ends, however it ends. Shares pass the
+// two kinds on apart, so the second tells another machine whether the
+// engine's locks of this one reach it. But on an office share mounted without
 // working locks another workstation's lock is never seen, so a lock alone
 // never makes a file ours: each run also keeps on this machine an entry,
 // locked for its life, naming the presence file it holds
@@ -80,13 +84,25 @@ public:
     // may be another workstation's in the middle of a change. A file that
     // a run of this machine holds or held (registro_puestos.h) does not
     // count: on this machine locks are seen, so the engine itself tells
-    // such a writer's journal from a dead one's. Any other file counts,
-    // held or not: on a share whose locks this machine does not see a free
-    // lock proves nothing. With `p_booEnMarcha` only a file whose lock is
-    // held counts (or one that cannot be opened to be tried, as the
-    // liveness test counts it). Empty when there is none.
+    // such a writer's journal from a dead one's. Nor does a file whose
+    // byte-range lock this machine sees held: its holder's engine locks,
+    // byte-range locks too, are then seen here as well. Any other file
+    // counts, held or not: on a share whose locks this machine does not
+    // see a free lock proves nothing, and a flock seen held says the holder
+    // runs but not that the engine's own test would see its change (shares
+    // pass on the two kinds of lock apart). A file whose flock is seen held
+    // is named before a free one, and `p_booSostenido` (when given) says
+    // so. With `p_booEnMarcha` only a file whose lock is held counts (or
+    // one that cannot be opened to be tried, as the liveness test counts
+    // it). Empty when there is none.
     static std::string strOtroPuesto(const std::string& p_strCarpetaUsuarios, const std::string& p_strPropio,
-                                     bool p_booEnMarcha = false);
+                                     bool p_booEnMarcha = false, bool* p_booSostenido = nullptr);
+
+    // Removes another workstation's presence file `p_strRuta` only while no
+    // lock holds it: it is taken under both its locks, still the file at
+    // that name, before it goes. Gone already counts as removed.
+    enum class Retirada { Quitada, Sostenida, Fallida };
+    static Retirada QuitarPresenciaLibre(const std::string& p_strRuta, std::string& p_strError);
 
     // Tests: what runs between letting go of the shared connection and
     // asking for the exclusive one (two copies asking at the same moment).
@@ -114,6 +130,7 @@ private:
     std::string m_usuario;
     int m_fd = -1;
     std::unique_ptr<registro_puestos::Entrada> m_entrada;   // this run's, naming m_usuario
+    std::string m_errorRegistro;   // why this machine's entry could not be written, told once
     long m_errorApertura = 0;   // the engine's number of the last refused open
     std::shared_ptr<kovel::db::Database> m_base;
 };

@@ -14,7 +14,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace registro_puestos {
@@ -57,11 +59,13 @@ std::uint64_t huella(const std::string& s)
 // of one users folder on this machine.
 void nombreYClave(const std::string& usuarios, const std::string& nombre, std::string& fichero, std::string& clave)
 {
-    const std::string equipo = kovel::machine::id();
+    const std::string id = kovel::machine::id();
+    const std::string host = kovel::machine::hostName();
     const std::string carpeta = carpetaCanonica(usuarios);
     const std::string presencia = kovel::text::ucase(nombre);
-    clave = "KOVEL09 PUESTO\nequipo=" + equipo + "\nusuarios=" + carpeta + "\npresencia=" + presencia + "\n";
-    fichero = hexadecimal(huella(equipo + '\n' + carpeta)) + "-" + presencia;
+    clave = "KOVEL09 PUESTO\nequipo=" + id + "\nhost=" + host + "\nusuarios=" + carpeta + "\npresencia=" + presencia +
+            "\n";
+    fichero = hexadecimal(huella(kovel::machine::name() + '\n' + carpeta)) + "-" + presencia;
 }
 
 // The machine-local folder, open, once judged the user's own and private;
@@ -134,10 +138,10 @@ bool booMismaIdentidad(const Identidad& anotada, const Identidad& presente)
     if (anotada.segundos != presente.segundos || anotada.nanosegundos != presente.nanosegundos) return false;
     // An entry of an earlier build recorded no device: its inode must match.
     const bool otroMontaje = anotada.dispositivo != 0 && anotada.dispositivo != presente.dispositivo;
-    return otroMontaje || anotada.inodo == presente.inodo;
+    return otroMontaje || !presente.inodoEstable || anotada.inodo == presente.inodo;
 }
 
-std::string strCarpeta(std::string* error)
+std::string strCarpeta(std::string* error, std::string* razon)
 {
     std::string carpeta;
     if (const char* v = std::getenv("KOVEL_RUNS_DIR"); v && *v)
@@ -146,6 +150,7 @@ std::string strCarpeta(std::string* error)
         carpeta = "/var/tmp/kovel-" + std::to_string(::geteuid());
     if (::mkdir(carpeta.c_str(), 0700) != 0 && errno != EEXIST) {
         if (error) *error = carpeta;
+        if (razon) *razon = std::strerror(errno);
         return {};
     }
     if (!kovel::files::isOwnPrivateFolder(carpeta)) {
@@ -163,6 +168,16 @@ bool booIdentidad(int fd, Identidad& id)
     id.inodo = st.st_ino;
     id.segundos = st.st_mtim.tv_sec;
     id.nanosegundos = st.st_mtim.tv_nsec;
+    // The file systems whose inode numbers are made up by the client at
+    // each mount (SMB's are the server's only when it gives them, which the
+    // type does not tell: taken as made up).
+    constexpr long kCifs = 0xFF534D42, kSmb2 = 0xFE534D42;
+    struct statfs sf {};
+    id.inodoEstable = true;
+    if (::fstatfs(fd, &sf) == 0) {
+        const long tipo = static_cast<long>(sf.f_type) & 0xFFFFFFFFL;
+        id.inodoEstable = tipo != static_cast<long>(FUSE_SUPER_MAGIC) && tipo != kCifs && tipo != kSmb2;
+    }
     return true;
 }
 
@@ -174,6 +189,7 @@ Entrada::~Entrada()
 bool Entrada::booTomar(const std::string& usuarios, const std::string& nombre)
 {
     m_ocupada = false;
+    m_error.clear();
     std::string fichero;
     nombreYClave(usuarios, nombre, fichero, m_clave);
     const int carpeta = abrirCarpeta(nullptr);
@@ -183,7 +199,11 @@ bool Entrada::booTomar(const std::string& usuarios, const std::string& nombre)
     for (int intento = 0; intento < 3 && m_fd < 0; ++intento) {
         const int fd =
             ::openat(carpeta, fichero.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-        if (fd < 0) break;
+        if (fd < 0) {
+            if (errno == ENOSPC || errno == EROFS || errno == EDQUOT || errno == EIO || errno == EACCES)
+                m_error = std::strerror(errno);
+            break;
+        }
         if (!esEntradaValida(fd)) {
             ::close(fd);
             break;
@@ -221,9 +241,22 @@ bool Entrada::booAnotar(int fd)
     // Written in place under the lock: a reader trusts only a text that
     // begins with the key and ends its identity line, so a cut write
     // reads as no record (the file then counts as nobody's we know).
-    if (::ftruncate(m_fd, 0) != 0) return false;
-    if (::pwrite(m_fd, texto.data(), texto.size(), 0) != static_cast<ssize_t>(texto.size())) return false;
-    return ::fdatasync(m_fd) == 0;
+    auto fallo = [this](int e) {
+        m_error = std::strerror(e);
+        return false;
+    };
+    if (::ftruncate(m_fd, 0) != 0) return fallo(errno);
+    const ssize_t escrito = ::pwrite(m_fd, texto.data(), texto.size(), 0);
+    if (escrito < 0) return fallo(errno);
+    if (escrito != static_cast<ssize_t>(texto.size())) return fallo(ENOSPC);
+    if (::fdatasync(m_fd) != 0) return fallo(errno);
+    // Once, as the entry is made: the folder's own record of its name.
+    const int carpeta = abrirCarpeta(nullptr);
+    if (carpeta < 0) return fallo(ENOENT);
+    const bool bien = ::fsync(carpeta) == 0;
+    const int e = errno;
+    ::close(carpeta);
+    return bien || fallo(e);
 }
 
 void Entrada::Olvidar()

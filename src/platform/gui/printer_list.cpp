@@ -52,14 +52,19 @@ PendingPdfs& pending()
 // A new PDF under a temporary name of its own in the PDF folder, its
 // document's name kept for the name it takes once whole; its temporary
 // path, or empty with the system's error number in `error`.
-std::string beginPdf(int* error, const std::string& documentName)
+// The first name a document's PDF may take: what the user asked for.
+std::string askedPdf(const std::string& documentName)
 {
     const std::string base = pdfBaseName(documentName);
+    return pdfFolder() + "/" + (base.empty() ? std::string("kovel") : base) + ".pdf";
+}
+
+std::string beginPdf(int* error, const std::string& documentName)
+{
     // The temporary is named after the first name the file may take; it
     // does not end in ".pdf", so no listing of the folder's PDFs meets it.
     auto file = std::make_unique<files::NewFile>();
-    const std::string folder = pdfFolder();
-    if (!file->begin(folder + "/" + (base.empty() ? std::string("kovel") : base) + ".pdf", 0600)) {
+    if (!file->begin(askedPdf(documentName), 0600)) {
         if (error)
             *error = errno;
         return std::string();
@@ -86,7 +91,9 @@ Job pdfJob(const std::string& documentName)
     writer->setPageSize(QPageSize(QPageSize::A4));
     writer->setPageMargins(QMarginsF(0, 0, 0, 0));
     job.resolution = writer->resolution();
-    job.target = job.pdfPath;
+    // A failure names the PDF the user asked for, never the hidden
+    // temporary it is written under.
+    job.target = askedPdf(documentName);
     job.device = std::move(writer);
     return job;
 }

@@ -90,7 +90,7 @@ struct Job {
     std::unique_ptr<QPagedPaintDevice> device;
     int resolution = 0;            // dots per inch of the device
     std::string pdfPath;           // "PDF" only: the job's temporary file (see finishPdf)
-    std::string target;            // the file (or folder) or the printer
+    std::string target;            // the file (for "PDF" the one asked for) or folder, or the printer
     int error = 0;
 };
 

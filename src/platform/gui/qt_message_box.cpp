@@ -1,5 +1,7 @@
 // The Qt message box behind showMessage() in the window programs.
 #include "platform/gui/qt_message_box.h"
+
+#include "platform/box_in_both_languages.h"
 #include "platform/end_request.h"
 #include "platform/run_time_texts.h"
 
@@ -132,7 +134,10 @@ MsgAnswer QtMessageBoxHandler::show(const MessageRequest& request)
 
     const ButtonSet set = buttonsOf(request.buttons);
     const bool basque = messageLanguageIsBasque();
-    for (const auto& b : set) box.addButton(b.first)->setText(labelOf(b.second, basque));
+    for (const auto& b : set)
+        box.addButton(b.first)->setText(boxInBothLanguages()
+                                            ? labelOf(b.second, false) + QStringLiteral(" / ") + labelOf(b.second, true)
+                                            : labelOf(b.second, basque));
     const MsgAnswer wanted = defaultAnswer(request.buttons, request.defaultButton);
     for (const auto& b : set)
         if (b.second == wanted) box.setDefaultButton(b.first);

@@ -1,6 +1,7 @@
 // The windows' font and the dialogs' room for their titles (see window_look.h).
 #include "platform/gui/window_look.h"
 
+#include "platform/gui/alt_keys.h"
 #include "platform/gui/focus_rules.h"
 
 #include <QApplication>
@@ -158,6 +159,7 @@ void applyWindowLook()
         QApplication::setStyle(new RowRoomStyle(QStyleFactory::create(QApplication::style()->name())));
 
     installFocusRules();
+    installAltKeyRule();
 
     static QPointer<TitleRoom> room;
     if (!room) {

@@ -14,7 +14,8 @@
 // design shows whole and centred rather than beside an empty strip.
 //
 // It puts in place the keyboard focus rules of every window too
-// (focus_rules.h).
+// (focus_rules.h), and the rule that a key pressed with Alt never types
+// (alt_keys.h).
 //
 // And it makes every list row tall enough for the accents of capitals: a row
 // as tall as the font's height cuts them ("GOÑI" reads "GONI", "ÁLVAREZ"

@@ -550,6 +550,25 @@ TEST(RunTimeTexts, TheTextsTheUserSeesAreTheseWords)
         // a system reason after a path in a sentence raised in Spanish
         {"No se puede abrir '/T/ZEVNET.TXT': Permission denied", "No se puede abrir '/T/ZEVNET.TXT': Permiso denegado",
          "Ezin da '/T/ZEVNET.TXT' ireki: Baimena ukatu da"},
+        // the main program's failed start: the Basque program gives the
+        // Basque form after the Spanish text
+        {"No se pudo iniciar correctamente la carga de la aplicación 'BEZ.-2006-2010'.",
+         "No se pudo iniciar correctamente la carga de la aplicación 'BEZ.-2006-2010'.",
+         "No se pudo iniciar correctamente la carga de la aplicación 'BEZ.-2006-2010'.\n\nEzin izan da "
+         "'BEZ.-2006-2010' aplikazioaren karga behar bezala hasi."},
+        // the attached documents' copy kept aside, or that could not be
+        {"La base de datos de documentos anexos '/D/_DA/ZE09.MDB' está incompleta o dañada. Se ha guardado aparte tal "
+         "como estaba, en '/D/_DA/ZE09.MDB.AVERIADA', y se hace una nueva en su lugar.",
+         "La base de datos de documentos anexos '/D/_DA/ZE09.MDB' está incompleta o dañada. Se ha guardado aparte tal "
+         "como estaba, en '/D/_DA/ZE09.MDB.AVERIADA', y se hace una nueva en su lugar.",
+         "Dokumentu erantsien '/D/_DA/ZE09.MDB' datu-basea osatu gabe edo hondatuta dago. Zegoen bezala gorde da "
+         "aparte, '/D/_DA/ZE09.MDB.AVERIADA' fitxategian, eta berri bat egiten da haren ordez."},
+        {"La base de datos de documentos anexos '/D/_DA/ZE09.MDB' está incompleta o dañada, y no se ha podido guardar "
+         "aparte para hacer una nueva: Permission denied",
+         "La base de datos de documentos anexos '/D/_DA/ZE09.MDB' está incompleta o dañada, y no se ha podido guardar "
+         "aparte para hacer una nueva: Permiso denegado",
+         "Dokumentu erantsien '/D/_DA/ZE09.MDB' datu-basea osatu gabe edo hondatuta dago, eta ezin izan da aparte "
+         "gorde berri bat egiteko: Baimena ukatu da"},
     };
     for (const TextoCaso& c : casos) {
         EXPECT_EQ(runTimeTextForUser(c.raised, false), c.spanish) << c.raised;

@@ -3,7 +3,10 @@
 // is stopped answers "not answering" within the bound (and at once while
 // its question is still out, and at once once an end is requested), while
 // a folder beside it answers; once the daemon goes on the folder answers
-// again. Listing the volumes never asks one.
+// again. Listing the volumes never asks one. A folder or a name asked again
+// once its earlier question came back is asked anew, the earlier question
+// let go without touching it after it is gone (valgrind runs this one too:
+// see the platform's CMakeLists.txt).
 #include "platform/volumes.h"
 
 #include "platform/testing/fuse_mount.h"
@@ -113,6 +116,26 @@ TEST(Volumenes, AFolderThatDoesNotAnswerIsToldWithinTheBound)
     while (Reloj::now() < hasta && (r = kovel::volumes::ask(red)) != Answer::Ready)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(r, Answer::Ready);
+}
+
+// Each question asked again after its answer came back: the earlier one is
+// dropped from the questions still out, and may be the last hold on its
+// lock. Asked many times, so that most drops are that last hold.
+TEST(Volumenes, AFolderOrANameAskedAgainOnceItsAnswerCameBackIsAskedAnew)
+{
+    t::ScratchFolder dir;
+    const std::string carpeta = dir / "carpeta";
+    std::filesystem::create_directories(carpeta);
+    const std::string fichero = dir.write("carpeta/fichero", "x");
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kovel::volumes::ask(carpeta), Answer::Ready);
+        EXPECT_EQ(kovel::volumes::ask(dir / "falta"), Answer::NotReady);
+        const auto nombre = kovel::volumes::askName(fichero);
+        EXPECT_TRUE(nombre.answered && nombre.exists && !nombre.folder && nombre.inFolder);
+        const auto otro = kovel::volumes::askName(carpeta + "/otro-" + std::to_string(i % 3));
+        EXPECT_TRUE(otro.answered && !otro.exists && otro.inFolder);
+    }
 }
 
 } // namespace

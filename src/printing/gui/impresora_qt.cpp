@@ -2,6 +2,7 @@
 #include "printing/gui/impresora_qt.h"
 
 #include "platform/error_trap.h"
+#include "platform/files.h"
 #include "platform/gui/printer_list.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -110,11 +111,14 @@ bool booSinSitio(const std::string& p_strRuta)
 }
 
 // Qt does not say why a write of its device failed: for a PDF on a file
-// system left without room that is the reason; anything else is told as the
-// device's failure, with no reason.
+// system left without room that is the reason, and for one whose path is
+// longer than the system takes (a folder too deep) its writer could never
+// open it; anything else is told as the device's failure, with no reason.
 int motivoEscritura(const std::string& p_strPdf)
 {
-    return !p_strPdf.empty() && booSinSitio(p_strPdf) ? ENOSPC : 0;
+    if (p_strPdf.empty()) return 0;
+    if (kovel::files::longerThanTheSystemAllows(p_strPdf)) return ENAMETOOLONG;
+    return booSinSitio(p_strPdf) ? ENOSPC : 0;
 }
 
 std::weak_ptr<SalidaImpresoraQt>& instalada()
@@ -204,6 +208,7 @@ void SalidaImpresoraQt::asegurarPagina()
     if (!m_painter.isActive()) {
         kovel::printers::Job trabajo = m_sistema.start(strImpresoraActual(), m_strNombreDocumento);
         m_strPdf = trabajo.pdfPath;
+        m_strPdfPedido = trabajo.pdfPath.empty() ? std::string() : trabajo.target;
         m_booSaltoPendiente = false;
         if (!trabajo.device)
             fallar(trabajo.target, trabajo.error);
@@ -217,7 +222,7 @@ void SalidaImpresoraQt::asegurarPagina()
     } else if (m_booSaltoPendiente) {
         m_dispositivo->setPageOrientation(orientacionQt(m_lngOrientacion));
         if (!m_dispositivo->newPage())
-            fallar(m_strPdf.empty() ? m_strActual : m_strPdf, motivoEscritura(m_strPdf));
+            fallar(m_strPdf.empty() ? m_strActual : m_strPdfPedido, motivoEscritura(m_strPdf));
         m_booSaltoPendiente = false;
     } else {
         return;

@@ -80,6 +80,7 @@ private:
     bool m_booFalloTerminado = false;
     bool m_booSaltoPendiente = false;
     std::string m_strPdf;
+    std::string m_strPdfPedido;   // the PDF the user asked for, which a failure names
     std::vector<std::string> m_colPdf;
     std::string m_strNombreDocumento;
 };

@@ -4,12 +4,18 @@
 // and the arrows, Space or a click select another, each enabling Accept for
 // Return to take; Return on a highlighted folder opens it and never accepts,
 // and a double click on a file accepts nothing;
+// all files listed show a name with a leading point only where it is a
+// backup, never the program's lock or its temporaries; Accept follows the
+// list's choice, off in a folder without backups;
 // in the backup's window Return on a highlighted folder opens it and the
 // window stays, while Accept (Return in the name box) saves into the open
 // folder, never into one only highlighted.
 #include "backup/windows/f_elegir.h"
 #include "backup/windows/f_guardar.h"
 #include "backup/windows/unidades_carpetas.h"
+
+#include "backup/indice_copia.h"
+#include "platform/files.h"
 
 #include "platform/testing/scratch_folder.h"
 #include "platform/testing/tab_round.h"
@@ -54,6 +60,16 @@ int fila(QListWidget* lista, const char* texto)
     for (int i = 0; i < lista->count(); ++i)
         if (lista->item(i)->text().trimmed() == QString::fromUtf8(texto)) return i;
     return -1;
+}
+
+// The restore's window for backups ("*.ZEV"), in `idioma`, opened in
+// `carpeta` and active.
+void abrir(F_ELEGIR& f, const char* idioma, const std::string& carpeta)
+{
+    f.strIdioma = idioma;
+    f.strPathDefecto = carpeta;
+    f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun kopia");
+    activar(&f);
 }
 
 struct Carpetas {
@@ -161,10 +177,7 @@ TEST(TeclasVentanaElegir, ReturnOnAFolderOpensItAndNeverAccepts)
         SCOPED_TRACE(idioma);
         const bool eus = std::string(idioma) == "E";
         F_ELEGIR f;
-        f.strIdioma = idioma;
-        f.strPathDefecto = c.dir.path();
-        f.AddExtension("*.ZEV", "Copia de seguridad", "Segurtasun kopia");
-        activar(&f);
+        abrir(f, idioma, c.dir.path());
         const int copias = fila(f.Carpeta, "copias");
         ASSERT_GT(copias, 0);
         const struct {
@@ -191,7 +204,8 @@ TEST(TeclasVentanaElegir, ReturnOnAFolderOpensItAndNeverAccepts)
                  while (f.Carpeta->currentRow() < copias) pulsar(&f, Qt::Key_Down);
              },
              "Carpeta", true, c.raiz, 2},
-            {"Return", [&] { pulsar(&f, Qt::Key_Return); }, "Carpeta", true, c.raiz + "/copias", 1},
+            // The folder listed anew: no file chosen there yet.
+            {"Return", [&] { pulsar(&f, Qt::Key_Return); }, "Carpeta", false, c.raiz + "/copias", 1},
             {"Tab", [&] { pulsar(&f, Qt::Key_Tab); }, "Archivo", true, c.raiz + "/copias", 1},
             {"Space", [&] { pulsar(&f, Qt::Key_Space); }, "Archivo", true, c.raiz + "/copias", 1},
         };
@@ -211,6 +225,103 @@ TEST(TeclasVentanaElegir, ReturnOnAFolderOpensItAndNeverAccepts)
         EXPECT_FALSE(f.isVisible());
         EXPECT_TRUE(f.booAceptar);
         EXPECT_EQ(f.strArchivoEscogido(), c.raiz + "/copias/otra.ZEV");
+    }
+}
+
+// "Todos los archivos (*.*)" lists the hidden backup ".ZEV" the program saves
+// for a name with nothing before its point, and no other hidden file: not
+// the program's INI lock, not a temporary of its own, not another hidden
+// file of the pattern. Reached by Tab the first file listed is the backup,
+// which Return takes.
+TEST(TeclasVentanaElegir, AllFilesListAHiddenNameOnlyWhereItIsABackup)
+{
+    t::ScratchFolder dir;
+    const std::string copia = *kovel::backup::TextoIndice("K", "d", "h", {});
+    dir.write(".ZEV", copia);
+    ASSERT_TRUE(kovel::backup::booEsCopia(dir / ".ZEV"));
+    dir.write("copia1.ZEV", "x");
+    dir.write(".KOVEL09.INI.lock", "");
+    dir.write(kovel::files::newFileTemporaryName("copia.ZEV"), copia.substr(0, 40));
+    dir.write(".oculto.ZEV", "no es una copia");
+    const std::string raiz = fs::canonical(dir.path()).string();
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_ELEGIR f;
+        abrir(f, idioma, dir.path());
+        ASSERT_EQ(enfocado(), "Unidad");
+        // To the types' list, past the files, and down to all files.
+        for (int i = 0; i < 3; ++i) pulsar(&f, Qt::Key_Tab);
+        ASSERT_EQ(enfocado(), "cboExtension");
+        pulsar(&f, Qt::Key_Down);
+        ASSERT_EQ(f.cboExtension->currentIndex(), 1);
+        std::vector<std::string> listados;
+        for (int i = 0; i < f.Archivo->count(); ++i) listados.push_back(f.Archivo->item(i)->text().toStdString());
+        EXPECT_EQ(listados, (std::vector<std::string>{".ZEV", "copia1.ZEV"}));
+        EXPECT_FALSE(f.cmdAceptar->isEnabled());
+        pulsar(&f, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(enfocado(), "Archivo");
+        EXPECT_TRUE(f.cmdAceptar->isEnabled());
+        t::saveWindowPicture(&f, std::string("F_ELEGIR_ocultos_") + idioma);
+        pulsar(&f, Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(f.booAceptar);
+        EXPECT_EQ(f.strArchivoEscogido(), raiz + "/.ZEV");
+    }
+}
+
+// Accept follows the file list's choice: a file chosen enables it, a folder
+// opened without backups leaves nothing to accept and Accept's letter does
+// nothing there; back in a folder with backups, a file chosen again by keys
+// enables it once more.
+TEST(TeclasVentanaElegir, AcceptFollowsTheListsChoice)
+{
+    Carpetas c;
+    fs::create_directory(c.dir / "vacia");
+    c.dir.write("vacia/notas.txt", "x");
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool eus = std::string(idioma) == "E";
+        F_ELEGIR f;
+        abrir(f, idioma, c.dir.path());
+        const int vacia = fila(f.Carpeta, "vacia");
+        ASSERT_GT(vacia, 0);
+        const struct {
+            const char* que;
+            std::function<void()> hacer;
+            bool aceptar;
+            int ficheros;
+        } pasos[] = {
+            {"Tab Tab, a file chosen", [&] { pulsar(&f, Qt::Key_Tab); pulsar(&f, Qt::Key_Tab); }, true, 2},
+            {"Shift+Tab, down to the folder without backups",
+             [&] {
+                 pulsar(&f, Qt::Key_Tab, Qt::ShiftModifier);
+                 while (f.Carpeta->currentRow() < vacia) pulsar(&f, Qt::Key_Down);
+             },
+             true, 2},
+            {"Return opens it", [&] { pulsar(&f, Qt::Key_Return); }, false, 0},
+            {"Accept's letter", [&] { pulsar(&f, eus ? Qt::Key_O : Qt::Key_A, Qt::AltModifier); }, false, 0},
+            {"Tab to the empty list", [&] { pulsar(&f, Qt::Key_Tab); }, false, 0},
+            {"back up", [&] {
+                 pulsar(&f, Qt::Key_Tab, Qt::ShiftModifier);
+                 pulsar(&f, Qt::Key_Home);
+                 pulsar(&f, Qt::Key_Down);
+                 pulsar(&f, Qt::Key_Return);
+             }, false, 2},
+            {"Tab, a file chosen again", [&] { pulsar(&f, Qt::Key_Tab); }, true, 2},
+        };
+        for (const auto& p : pasos) {
+            SCOPED_TRACE(p.que);
+            p.hacer();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_FALSE(f.booAceptar);
+            EXPECT_EQ(f.cmdAceptar->isEnabled(), p.aceptar);
+            EXPECT_EQ(f.Archivo->count(), p.ficheros);
+            if (std::string(p.que) == "Return opens it")
+                t::saveWindowPicture(&f, std::string("F_ELEGIR_sin_copias_") + idioma);
+        }
+        pulsar(&f, Qt::Key_Return);
+        EXPECT_TRUE(f.booAceptar);
+        EXPECT_EQ(f.strArchivoEscogido(), c.raiz + "/copia1.ZEV");
     }
 }
 

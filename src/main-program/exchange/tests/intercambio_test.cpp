@@ -586,6 +586,44 @@ TEST_F(Intercambio, AFailedExportKeepsTheFileItWouldHaveReplaced)
     EXPECT_TRUE(Restos().empty());
 }
 
+// An exchange file that cannot be written (its folder a file, a folder at
+// its name, a name longer than the system takes): the copy routine's box,
+// its title and lines, "Destino:" naming the file the user chose (never the
+// temporary the export writes beside it), and nothing left beside it.
+TEST_F(Intercambio, AnExportThatCannotBeWrittenNamesTheUsersFile)
+{
+    const std::string a = Origen("");
+    kovel::testing::writeFile(scratch / "fichero", "no es una carpeta");
+    fs::create_directories(scratch / "lleno");
+    const struct {
+        const char* caso;
+        std::string fichero;
+    } casos[] = {
+        {"its folder a file", scratch / "fichero/A.QMX"},
+        {"a folder at its name", scratch / "lleno"},
+        {"a name longer than the system takes", scratch / (std::string(253, 'N') + ".QMX")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        boxes.clear();
+        EXPECT_FALSE(Exportar(a, c.fichero));
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        const auto& caja = boxes.boxes().front();
+        EXPECT_EQ(caja.title, "Funciones generales de ficheros:booCopiarFichero");
+        const std::string& texto = caja.text;
+        const auto destino = texto.find("\r\nDestino: ");
+        const auto error = texto.find("\r\nError: ");
+        ASSERT_EQ(texto.rfind("Origen: ", 0), 0u) << texto;
+        ASSERT_NE(destino, std::string::npos) << texto;
+        ASSERT_NE(error, std::string::npos) << texto;
+        EXPECT_EQ(texto.substr(destino + 11, error - destino - 11), c.fichero) << texto;
+        EXPECT_EQ(texto.find(".kovel"), std::string::npos) << texto;
+        EXPECT_EQ(texto.substr(error).find("TMP"), std::string::npos) << texto;
+        EXPECT_TRUE(Restos().empty());
+    }
+    EXPECT_TRUE(fs::is_empty(scratch / "lleno"));
+}
+
 // Every name the system takes (up to 255 bytes, accented ones too) is
 // written whole through the export's temporary beside it; one the system does
 // not take is refused with a box, and nothing is made under it or under a

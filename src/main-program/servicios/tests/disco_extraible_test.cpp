@@ -358,8 +358,9 @@ TEST_F(DiscoExtraible, AnInstalledDataFolderAtAnEmptyMountPointIsMadeAnewOnlyWhe
         << t::readFile(errores);
     EXPECT_EQ(t::folderContents(c.disco), std::vector<std::string>{});
 
-    // The box as the user sees it, answered No: the same end.
-    Lanzar(c, "abierta,caja;responder,No");
+    // The box as the user sees it, answered No: the same end. Its buttons
+    // read in both of its languages.
+    Lanzar(c, "abierta,caja;responder,No / Ez");
     Hasta(c, "abierta caja: ");
     fs::copy_file(m_carpeta / "foto.png", carpetaFotos(m_carpeta / "fotos") + "/disco_no_conectado_montaje_fijo.png",
                   fs::copy_options::overwrite_existing);
@@ -369,7 +370,7 @@ TEST_F(DiscoExtraible, AnInstalledDataFolderAtAnEmptyMountPointIsMadeAnewOnlyWhe
     // Yes: the folder made anew there, and the start a first run, its
     // installation window shown (the first run's question about the year
     // before answered No).
-    Lanzar(c, "abierta,caja;responder,Sí;abierta,F_RED;tecla,Return;cajas,3", true, {"KOVEL_SALIR_AL_MOSTRAR=1"});
+    Lanzar(c, "abierta,caja;responder,Sí / Bai;abierta,F_RED;tecla,Return;cajas,3", true, {"KOVEL_SALIR_AL_MOSTRAR=1"});
     EXPECT_EQ(Fin(c), 0) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
     EXPECT_NE(t::readFile(c.traza).find("abierta F_RED"), std::string::npos) << t::readFile(c.traza);
     EXPECT_TRUE(fs::is_regular_file(c.datos + "/KOVEL09.INI"));

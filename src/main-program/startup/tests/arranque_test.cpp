@@ -210,6 +210,11 @@ TEST_F(Arranque, LanguageAndTraceSwitchComeFromTheSettingsAndTheCommandLine)
     EXPECT_FALSE(KOVEL_MAIN::Main(""));
     ASSERT_EQ(m_cajas.boxes().size(), 1u);
     EXPECT_EQ(m_cajas.boxes()[0].text, "No se pudo iniciar correctamente la carga de la aplicación 'BEZ.-2006-2010'.");
+    // The Basque program's box gives its Basque form after it.
+    EXPECT_TRUE(kovel::messageLanguageIsBasque());
+    EXPECT_EQ(kovel::runTimeTextForUser(m_cajas.boxes()[0].text, true),
+              "No se pudo iniciar correctamente la carga de la aplicación 'BEZ.-2006-2010'.\n\nEzin izan da "
+              "'BEZ.-2006-2010' aplikazioaren karga behar bezala hasi.");
 }
 
 TEST_F(Arranque, TheBackupToolNamedInTheSettingsRunsWithTheSettingsFileAsItsArgument)

@@ -28,6 +28,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,23 +42,37 @@ namespace db = kovel::db;
 constexpr int kFilas = 3000;
 
 // How the other copy runs: as which machine (nullptr: this one); with its
-// presence file's lock let go once registered, as a workstation whose
-// locks this machine does not see; and whether it waits for empezar()
-// before its change.
+// presence file's flock let go once registered, as a workstation whose
+// locks this machine does not see; with its presence file's byte-range
+// lock kept, as a workstation whose engine locks this machine sees (its
+// change is then never made: it stays registered and idle, for
+// empezar() to end); and whether it waits for empezar() before its change.
+// Its change is written with no lock at all, so by default its byte-range
+// lock is let go too, as a share that passes none of them on.
 struct ComoCorre {
     const char* equipo = "otro-puesto";
     bool cerrojoNoVisto = false;
+    bool rangosVistos = false;
     bool esperaParaEmpezar = false;
 };
 
-// The lock this process holds on `ruta` let go, its file kept open.
-void soltarCerrojoDe(const std::string& ruta)
+// A lock this process holds on `ruta` let go (its flock, or its
+// byte-range lock), its file kept open.
+void soltarCerrojoDe(const std::string& ruta, bool rangos = false)
 {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator("/proc/self/fd", ec)) {
         std::error_code ec2;
-        if (fs::read_symlink(e.path(), ec2) == fs::path(ruta))
-            ::flock(std::atoi(e.path().filename().c_str()), LOCK_UN);
+        if (fs::read_symlink(e.path(), ec2) != fs::path(ruta)) continue;
+        const int fd = std::atoi(e.path().filename().c_str());
+        if (!rangos) {
+            ::flock(fd, LOCK_UN);
+            continue;
+        }
+        struct flock fl {};
+        fl.l_type = F_UNLCK;
+        fl.l_whence = SEEK_SET;
+        ::fcntl(fd, F_OFD_SETLK, &fl);
     }
 }
 
@@ -81,7 +96,13 @@ public:
             if (!red.booInicializar(usuarios)) ::_exit(2);
             const std::string nombre = red.strUsuario();
             if (como.cerrojoNoVisto) soltarCerrojoDe(usuarios + "/" + nombre);
+            if (!como.rangosVistos) soltarCerrojoDe(usuarios + "/" + nombre, true);
             char c = 0;
+            if (como.rangosVistos) {
+                if (::write(listo[1], nombre.c_str(), nombre.size()) != static_cast<ssize_t>(nombre.size())) ::_exit(5);
+                ::read(orden[0], &c, 1);
+                ::_exit(0);
+            }
             if (como.esperaParaEmpezar) {
                 if (::write(listo[1], nombre.c_str(), nombre.size()) != static_cast<ssize_t>(nombre.size())) ::_exit(5);
                 if (::read(orden[0], &c, 1) != 1 || c != 'e') ::_exit(6);
@@ -195,7 +216,8 @@ protected:
 
     // Every open mode and the real start meet the journal and leave it:
     // each refusal names the presence file, the real start's in one box.
-    void NadieLoDeshace(const std::string& presencia, bool vasco, const std::string& foto = {})
+    void NadieLoDeshace(const std::string& presencia, bool vasco, const std::string& foto = {},
+                        kovel::MsgButtons botones = kovel::MsgButtons::YesNo)
     {
         const std::string texto = "Another workstation may be in the middle of a change of '" + m_bd +
                                   "': it is left as it is while the presence file '" + presencia + "' is there.";
@@ -233,6 +255,7 @@ protected:
             ++conNombre;
             if (!foto.empty()) EXPECT_TRUE(t::saveMessageBoxPicture(caja, vasco ? "E" : "C", foto));
             EXPECT_NE(visto.find(vasco ? "presentzia-fitxategia" : "archivo de presencia"), std::string::npos) << visto;
+            EXPECT_EQ(caja.buttons, botones) << visto;
         }
         EXPECT_EQ(conNombre, 1) << "one box names the presence file";
         EXPECT_TRUE(t::hasHotJournal(m_bd));
@@ -271,7 +294,9 @@ TEST_F(CambioDeOtroPuesto, ItsJournalIsLeftToItWhileItWritesAndToTheUserOnceItIs
             OtroPuesto otro(m_carpeta.path(), m_bd);
             ASSERT_FALSE(otro.presencia().empty()) << "the other workstation never got to its change";
             ASSERT_TRUE(t::hasHotJournal(m_bd));
-            NadieLoDeshace(otro.presencia(), vasco);
+            // Seen running (its flock held): nothing offered to remove.
+            NadieLoDeshace(otro.presencia(), vasco, std::string("puesto_en_marcha_") + (vasco ? "E" : "C"),
+                           kovel::MsgButtons::OK);
             EXPECT_EQ(otro.confirmar(), 0) << "the other workstation's change was not committed whole";
         }
         EXPECT_EQ(sinCambiar(), 0);
@@ -580,6 +605,214 @@ TEST_F(CambioDeOtroPuesto, AnIdleSecondCopyDoesNotHoldTheUndoOfALocalInstallatio
     alFinal.pid = -1;
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the idle copy ended with " << estado;
     for (int fd : {listo[0], listo[1], fin[0], fin[1]}) ::close(fd);
+}
+
+// A copy of the program that registers as `equipo` (nullptr: this machine)
+// and dies at once, leaving its presence file and its machine's record of
+// it: the path of that file.
+std::string RegistradoYMuerto(const std::string& carpeta, const char* equipo)
+{
+    int tubo[2];
+    if (::pipe(tubo) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(tubo[0]);
+        if (equipo) ::setenv("KOVEL_MACHINE_ID", equipo, 1);
+        auto* red = new clsGestorRed(carpeta);   // never released: the crash
+        std::string usuarios = carpeta + "/_Usuarios";
+        if (!red->booInicializar(usuarios)) ::_exit(2);
+        const std::string ruta = usuarios + "/" + red->strUsuario();
+        if (::write(tubo[1], ruta.c_str(), ruta.size()) != static_cast<ssize_t>(ruta.size())) ::_exit(3);
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    char buf[4096] = {};
+    const ssize_t n = ::read(tubo[0], buf, sizeof buf - 1);
+    ::close(tubo[0]);
+    ::waitpid(pid, nullptr, 0);
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
+// What a box handler does at the removal question: the presence file taken
+// by its workstation while the box stood, then Yes.
+class TomadoMientrasPregunta : public kovel::MessageBoxHandler {
+public:
+    explicit TomadoMientrasPregunta(std::string ruta) : m_ruta(std::move(ruta)) {}
+    ~TomadoMientrasPregunta() override
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    kovel::MsgAnswer show(const kovel::MessageRequest& caja) override
+    {
+        cajas.push_back(caja);
+        if (caja.buttons != kovel::MsgButtons::YesNo) return kovel::MsgAnswer::OK;
+        m_fd = ::open(m_ruta.c_str(), O_RDWR | O_CLOEXEC);
+        if (m_fd >= 0) tomado = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+        return kovel::MsgAnswer::Yes;
+    }
+    std::vector<kovel::MessageRequest> cajas;
+    bool tomado = false;
+
+private:
+    std::string m_ruta;
+    int m_fd = -1;
+};
+
+constexpr const char* kEnMarcha = "Another workstation is running the program and may be in the middle of a change of '";
+
+// Workstation b runs on this machine (registered under a record that is
+// not this run's, idle) while this copy's own save was cut short. With b's
+// byte-range lock seen, the engine sees b's locks too: the change is
+// undone with no box, b's file is neither offered nor touched, and this
+// copy registers under another name. With only b's flock seen, the one box
+// says a workstation runs and offers nothing to remove; nothing is played
+// back or removed.
+TEST_F(CambioDeOtroPuesto, ALiveWorkstationIsNeverOfferedForRemoval)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool vasco = std::string(idioma) == "E";
+        for (const bool rangos : {true, false}) {
+            SCOPED_TRACE(rangos ? "its byte-range lock seen" : "only its flock seen");
+            Preparar(idioma);
+            ComoCorre como;
+            como.rangosVistos = rangos;
+            como.esperaParaEmpezar = true;
+            OtroPuesto b(m_carpeta.path(), m_bd, como);
+            ASSERT_FALSE(b.presencia().empty());
+            ASSERT_TRUE(t::leaveCutShortChange(m_bd, "UPDATE CAMBIOS SET TXT = 'cambiado ' || N"));
+            m_cajas.clear();
+            m_cajas.answer(kovel::MsgAnswer::Yes);   // what a Yes would do, were one offered
+            const bool empezo = KOVEL_MAIN::Main("");
+            if (rangos) {
+                EXPECT_TRUE(empezo) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+                EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().text;
+                ASSERT_TRUE(KOVEL_MAIN::objGestorRed);
+                EXPECT_NE(KOVEL_MAIN::objGestorRed->strUsuario(), fs::path(b.presencia()).filename().string());
+                KOVEL_MAIN::FinalizarAplicacion();
+                EXPECT_FALSE(t::hasHotJournal(m_bd));
+                EXPECT_EQ(sinCambiar(), kFilas);
+            } else {
+                EXPECT_FALSE(empezo);
+                KOVEL_MAIN::FinalizarAplicacion();
+                EXPECT_EQ(cajasQueNombran(b.presencia(), vasco), 1);
+                for (const auto& caja : m_cajas.boxes()) {
+                    if (caja.text.find(b.presencia()) == std::string::npos) continue;
+                    EXPECT_EQ(caja.buttons, kovel::MsgButtons::OK);
+                    EXPECT_EQ(caja.text.rfind(kEnMarcha, 0), 0u) << caja.text;
+                    const std::string visto = kovel::runTimeTextForUser(caja.text, vasco);
+                    EXPECT_NE(visto.find(vasco ? "programa erabiltzen ari da" : "está usando el programa"),
+                              std::string::npos)
+                        << visto;
+                }
+                EXPECT_TRUE(t::hasHotJournal(m_bd));
+            }
+            EXPECT_TRUE(fs::exists(b.presencia())) << "the live workstation's presence file was removed";
+            b.matar();
+            Vaciar();
+        }
+    }
+}
+
+// The removal is offered for a file no lock holds; when its workstation
+// takes it while the box stands, Yes removes nothing and plays nothing
+// back, and the box that follows says a workstation runs.
+TEST_F(CambioDeOtroPuesto, YesRemovesThePresenceFileOnlyWhileItIsStillUnheld)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Preparar(idioma);
+        std::string presencia;
+        {
+            OtroPuesto otro(m_carpeta.path(), m_bd);
+            presencia = otro.presencia();
+            ASSERT_FALSE(presencia.empty());
+            otro.matar();
+        }
+        auto manejador = std::make_shared<TomadoMientrasPregunta>(presencia);
+        auto anterior = kovel::installMessageBoxHandler(manejador);
+        const bool empezo = KOVEL_MAIN::Main("");
+        KOVEL_MAIN::FinalizarAplicacion();
+        kovel::installMessageBoxHandler(anterior);
+        EXPECT_FALSE(empezo);
+        ASSERT_TRUE(manejador->tomado);
+        ASSERT_GE(manejador->cajas.size(), 2u);
+        EXPECT_EQ(manejador->cajas[0].buttons, kovel::MsgButtons::YesNo);
+        EXPECT_EQ(manejador->cajas[1].buttons, kovel::MsgButtons::OK);
+        EXPECT_EQ(manejador->cajas[1].text.rfind(kEnMarcha, 0), 0u) << manejador->cajas[1].text;
+        EXPECT_NE(manejador->cajas[1].text.find(presencia), std::string::npos);
+        EXPECT_TRUE(fs::exists(presencia)) << "a presence file held was removed";
+        EXPECT_TRUE(t::hasHotJournal(m_bd)) << "the change was played back";
+        Vaciar();
+    }
+}
+
+// A change of the locks database cut short: this machine's own run left it
+// (its presence file named by this machine's record), so it is undone and
+// the start goes on with no box; another workstation's file beside it
+// brings the question that names that file, never the locked-out box: No
+// ends the start with the change kept, Yes removes the file, undoes the
+// change and the start goes on.
+TEST_F(CambioDeOtroPuesto, ALocksDatabaseChangeCutShortIsUndoneWhenOursAndAskedAboutOtherwise)
+{
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool vasco = std::string(idioma) == "E";
+        for (const char* equipo : {static_cast<const char*>(nullptr), "otro-puesto"}) {
+            SCOPED_TRACE(equipo ? "another workstation's presence file" : "this machine's own crash");
+            Preparar(idioma);
+            const std::string red = m_carpeta / "KOVELN09.MDB";
+            ASSERT_TRUE(fs::exists(red));
+            t::run(*t::openOrFail(red), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                        "INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) "
+                                        "SELECT 'PRUEBA', printf('%0200d', i), 'Usuario_0099.TXT' FROM n;");
+            const auto sinCambiarRed = [&]() -> long {
+                auto base = t::openOrFail(red, false, true);
+                if (!base) return -1;
+                return t::scalar(*base, "SELECT COUNT(*) FROM BLOQUEOS WHERE USUARIO = 'Usuario_0099.TXT'")
+                    .toLong()
+                    .value_or(-1);
+            };
+            const std::string presencia = RegistradoYMuerto(m_carpeta.path(), equipo);
+            ASSERT_FALSE(presencia.empty());
+            ASSERT_TRUE(t::leaveCutShortChange(red, "UPDATE BLOQUEOS SET USUARIO = 'X'"));
+            m_cajas.clear();
+            const bool empezo = KOVEL_MAIN::Main("");
+            KOVEL_MAIN::FinalizarAplicacion();
+            for (const auto& caja : m_cajas.boxes())
+                EXPECT_EQ(caja.text.find("bloqueado por otro usuario"), std::string::npos) << caja.text;
+            if (!equipo) {
+                EXPECT_TRUE(empezo) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().front().text);
+                EXPECT_TRUE(m_cajas.boxes().empty()) << m_cajas.boxes().front().text;
+                EXPECT_FALSE(t::hasHotJournal(red));
+                EXPECT_EQ(sinCambiarRed(), 3000);
+                Vaciar();
+                continue;
+            }
+            EXPECT_FALSE(empezo);
+            EXPECT_EQ(cajasQueNombran(presencia, vasco), 1);
+            bool pregunta = false;
+            for (const auto& caja : m_cajas.boxes())
+                if (caja.text.find(presencia) != std::string::npos) {
+                    pregunta = caja.buttons == kovel::MsgButtons::YesNo && caja.text.find(red) != std::string::npos;
+                    const std::string visto = kovel::runTimeTextForUser(caja.text, vasco);
+                    EXPECT_NE(visto.find(vasco ? "Ezabatu nahi duzu?" : "¿Desea borrarlo?"), std::string::npos) << visto;
+                }
+            EXPECT_TRUE(pregunta) << "the question names the locks database and offers the removal";
+            EXPECT_TRUE(t::hasHotJournal(red));
+            EXPECT_TRUE(fs::exists(presencia));
+
+            m_cajas.clear();
+            m_cajas.answer(kovel::MsgAnswer::Yes);
+            EXPECT_TRUE(KOVEL_MAIN::Main("")) << (m_cajas.boxes().empty() ? "" : m_cajas.boxes().back().text);
+            KOVEL_MAIN::FinalizarAplicacion();
+            EXPECT_EQ(m_cajas.boxes().size(), 1u);
+            EXPECT_FALSE(fs::exists(presencia));
+            EXPECT_FALSE(t::hasHotJournal(red));
+            EXPECT_EQ(sinCambiarRed(), 3000);
+            Vaciar();
+        }
+    }
 }
 
 } // namespace

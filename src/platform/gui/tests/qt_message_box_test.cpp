@@ -5,6 +5,8 @@
 // nothing from it and from every later box.
 #include "platform/end_request.h"
 #include "platform/gui/qt_message_box.h"
+
+#include "platform/box_in_both_languages.h"
 #include "platform/gui/qt_platform.h"
 #include "platform/process.h"
 #include "platform/testing/scratch_folder.h"
@@ -206,6 +208,44 @@ TEST(QtMessageBoxHandler, ButtonsSpeakTheProgramsLanguage)
         });
         EXPECT_EQ(seenLabels, c.labels) << c.code;
     }
+    setMessageLanguage("C");
+}
+
+// A box worded in both languages (asked before the program knows its
+// user's) has buttons that read in both, whatever language was set: each
+// half of its text names buttons it has.
+TEST(QtMessageBoxHandler, ABoxInBothLanguagesHasButtonsInBoth)
+{
+    auto previous = installMessageBoxHandler(std::make_shared<QtMessageBoxHandler>());
+    for (const char* code : {"C", "E"}) {
+        setMessageLanguage(code);
+        MessageRequest r;
+        r.icon = MsgIcon::Exclamation;
+        r.buttons = MsgButtons::YesNo;
+        r.defaultButton = MsgDefault::Second;
+        r.text = "¿Desea empezar de nuevo? Si no, responda No.\n\nBerriro hasi nahi duzu? Bestela, erantzun Ez.";
+        for (bool ambos : {true, false}) {
+            SCOPED_TRACE(std::string(code) + (ambos ? " both" : " one"));
+            QStringList seenLabels;
+            SeenBox seen;
+            const MsgAnswer answer = answerBox(
+                [&] { return ambos ? showMessageInBothLanguages(r) : showMessage(r); }, seen,
+                [&](QMessageBox& box) {
+                    for (auto which : {QMessageBox::Yes, QMessageBox::No}) seenLabels << box.button(which)->text();
+                    if (ambos && std::string(code) == "E")
+                        EXPECT_TRUE(testing::saveWindowPicture(&box, "caja_dos_idiomas"));
+                    return box.button(QMessageBox::No);
+                });
+            const QStringList esperadas =
+                ambos ? QStringList{QStringLiteral("Sí / Bai"), QStringLiteral("No / Ez")}
+                      : (std::string(code) == "E" ? QStringList{QStringLiteral("Bai"), QStringLiteral("Ez")}
+                                                  : QStringList{QStringLiteral("Sí"), QStringLiteral("No")});
+            EXPECT_EQ(seenLabels, esperadas);
+            EXPECT_EQ(answer, MsgAnswer::No);
+            EXPECT_FALSE(boxInBothLanguages());
+        }
+    }
+    installMessageBoxHandler(previous);
     setMessageLanguage("C");
 }
 

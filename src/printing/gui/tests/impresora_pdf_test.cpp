@@ -20,7 +20,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 
 using namespace impresion_prueba;
@@ -238,6 +240,44 @@ TEST_F(ImpresoraPdf, ADocumentWhosePdfCannotBeMadeFailsWholeWithOneBox)
     ASSERT_EQ(salida->colFicherosPdf().size(), 1u);
     EXPECT_EQ(paginasPdf(salida->colFicherosPdf().front()), 2);
     EXPECT_EQ(cajas.boxes().size(), 1u);
+}
+
+// A PDF folder so deep that the PDF's path is longer than the system takes:
+// the document fails with one box that names the PDF the user asked for
+// (never the hidden temporary it is written under) and why, in either
+// language, and leaves no file in the folder.
+TEST_F(ImpresoraPdf, APdfFolderTooDeepNamesThePdfAskedForAndWhy)
+{
+    auto copia = copiaFichero();
+    copia->ImprimirPagina(valoresDe({{"K_1001", "1,00"}, {"K_1002", "X"}, {"K_1003", ""}}), "PRU1", "T");
+    copia->FinalizarDocumento();
+    const std::string fichero = copia->strFicheroDOC();
+    // The folder itself within the bound; a name in it beyond.
+    std::string honda = carpeta.path();
+    while (honda.size() < PATH_MAX - 12) honda += "/" + std::string(std::min<std::size_t>(200, PATH_MAX - 13 - honda.size()), 'p');
+    std::error_code ec;
+    std::filesystem::create_directories(honda, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    kovel::testing::ScopedEnv profunda("KOVEL_PDF_DIR", honda);
+    cajas.clear();
+    copia->booImprimir_DocFichero(fichero, "PDF", false);
+    EXPECT_FALSE(copia->booFinImpresionDocFichero());
+    const auto fallo = B_PRINTER::FalloDocumento();
+    ASSERT_TRUE(fallo.has_value());
+    EXPECT_EQ(fallo->lngErrno, ENAMETOOLONG);
+    const std::string pedido = fallo->strDestino;
+    EXPECT_EQ(pedido.rfind(honda + "/", 0), 0u) << pedido;
+    EXPECT_EQ(pedido.size() > 4 ? pedido.substr(pedido.size() - 4) : pedido, ".pdf") << pedido;
+    EXPECT_NE(pedido[honda.size() + 1], '.') << "the hidden temporary: " << pedido;
+    ASSERT_EQ(cajas.boxes().size(), 1u);
+    const std::string& caja = cajas.boxes().front().text;
+    EXPECT_EQ(caja, "Printer error: '" + pedido + "': File name too long");
+    EXPECT_EQ(kovel::runTimeTextForUser(caja, false),
+              "Error de impresora: '" + pedido + "': Nombre de archivo demasiado largo");
+    EXPECT_EQ(kovel::runTimeTextForUser(caja, true),
+              "Inprimagailuaren errorea: '" + pedido + "': Fitxategi-izena luzeegia da");
+    EXPECT_TRUE(salida->colFicherosPdf().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(honda));
 }
 
 // The PDF folder on a full disk: the document fails with one box that tells

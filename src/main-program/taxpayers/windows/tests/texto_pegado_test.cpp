@@ -26,17 +26,10 @@
 namespace {
 
 using kovel::testing::saveWindowPicture;
+using pruebas_ventanas::enviarTecla;
 
 constexpr int kNombre = 1;
 constexpr int kCorreo = 2;
-
-void enviarTecla(QWidget* w, int clave, Qt::KeyboardModifiers modificadores, const QString& texto)
-{
-    QKeyEvent pulsada(QEvent::KeyPress, clave, modificadores, texto);
-    QApplication::sendEvent(w, &pulsada);
-    QKeyEvent soltada(QEvent::KeyRelease, clave, modificadores, texto);
-    QApplication::sendEvent(w, &soltada);
-}
 
 // The ways a text reaches a box from the clipboard, and the keys.
 enum class Via { CtrlV, ShiftInsert, Menu, Soltar, Teclas };

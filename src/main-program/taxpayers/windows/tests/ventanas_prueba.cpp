@@ -25,6 +25,15 @@
 
 namespace pruebas_ventanas {
 
+void enviarTecla(QWidget* w, int clave, Qt::KeyboardModifiers modificadores, const QString& texto)
+{
+    QKeyEvent pulsada(QEvent::KeyPress, clave, modificadores, texto);
+    QApplication::sendEvent(w, &pulsada);
+    QKeyEvent soltada(QEvent::KeyRelease, clave, modificadores, texto);
+    QApplication::sendEvent(w, &soltada);
+}
+
+
 ConPrograma::ConPrograma()
     : m_datos("KOVEL_DATA_DIR", m_carpeta.path()), m_programa("KOVEL_INSTALL_DIR", std::string(KOVEL_INSTALL_FOLDER))
 {

@@ -11,6 +11,7 @@
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 
+#include <QString>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -19,8 +20,12 @@
 #include <string>
 
 class Mdi;
+class QWidget;
 
 namespace pruebas_ventanas {
+
+// A key pressed and let go on `w` as the keyboard sends it, with its text.
+void enviarTecla(QWidget* w, int clave, Qt::KeyboardModifiers modificadores, const QString& texto);
 
 class ConPrograma : public ::testing::Test {
 protected:
