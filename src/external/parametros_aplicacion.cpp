@@ -56,7 +56,7 @@ ParametrosAplicacion CargarParametrosAplicacion(const std::string& p_strIni)
     return p;
 }
 
-bool booValidarParametrosAplicacion(const ParametrosAplicacion& p, const clsGesMsgDll& m,
+bool booValidarParametrosAplicacion(ParametrosAplicacion& p, const clsGesMsgDll& m,
                                     const std::string& p_strBaseDatosRed,
                                     const std::string& p_strBaseDatosEscritura, std::string& p_strTexto,
                                     int& p_intOpcion)
@@ -69,11 +69,14 @@ bool booValidarParametrosAplicacion(const ParametrosAplicacion& p, const clsGesM
     if (p.intTipoInstalacion != 1)
         return true;
     p_intOpcion = 1;
-    const std::string carpeta = text::trim(p.strCarpetaRed);
-    if (carpeta.empty()) {
+    if (text::trim(p.strCarpetaRed).empty()) {
         p_strTexto = m.strMensaje(19, "Debe indicar la carpeta de Red de Instalación de la aplicación");
         return false;
     }
+    // A name relative to the current folder stored as typed would name
+    // another folder at a start from elsewhere.
+    p.strCarpetaRed = paths::absolutePath(text::trim(p.strCarpetaRed));
+    const std::string& carpeta = p.strCarpetaRed;
     if (const long largo = text::len(carpeta); largo > ZEG_FINI::kLargoMaximoINI) {
         const std::string texto =
             m.strMensaje(32, "La carpeta de Red (CarpetaRed) tiene %1 caracteres, y no puede pasar de %2");

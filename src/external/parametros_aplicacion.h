@@ -28,8 +28,13 @@ struct ParametrosAplicacion {
 ParametrosAplicacion CargarParametrosAplicacion(const std::string& p_strIni);
 
 // The checks of Accept. False with the text to show and the option (page)
-// to show it on.
-bool booValidarParametrosAplicacion(const ParametrosAplicacion& p, const clsGesMsgDll& p_objMsg,
+// to show it on. A network installation's folder is taken in here: made
+// absolute against the current folder (joined to it as typed, ".." kept, no
+// link followed), so that a later start from another folder finds the folder
+// the user chose; the checks, its length among them, see that form, and it
+// is the one left in `p` to be stored. A local installation's folder is
+// left as typed.
+bool booValidarParametrosAplicacion(ParametrosAplicacion& p, const clsGesMsgDll& p_objMsg,
                                     const std::string& p_strBaseDatosRed,
                                     const std::string& p_strBaseDatosEscritura, std::string& p_strTexto,
                                     int& p_intOpcion);

@@ -9,14 +9,16 @@
 #include "platform/process_folders.h"
 #include "platform/run_time_texts.h"
 #include "platform/runtime_error.h"
+#include "platform/volumes.h"
 #include "platform/working_folder.h"
 
 #include <cerrno>
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <pwd.h>
@@ -270,33 +272,140 @@ std::string folderOfLine(const std::string& line)
     return r;
 }
 
-// The folders of the record; nothing when it cannot be read (`legible`
-// false then; a record not there yet is read as empty).
-std::vector<std::string> recordedFolders(bool& legible)
+// A row of the run-time texts (its Spanish wording given), in Spanish or in
+// Basque, each "%n" given its value; a value is never read as a mark.
+std::string fila(const std::string& espanol, const std::vector<std::string>& valores, bool vasco)
 {
-    std::vector<std::string> r;
-    const std::string record = installedDataFoldersRecord();
-    legible = true;
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(record, ec))) return r;
-    std::ifstream in(record, std::ios::binary);
-    if (!in) {
-        legible = false;
-        return r;
+    const std::string texto = vasco ? runTimeTextForUser(espanol, true) : espanol;
+    std::string r;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const std::size_t n = i + 1 < texto.size() ? static_cast<std::size_t>(texto[i + 1] - '1') : valores.size();
+        if (texto[i] == '%' && n < valores.size()) {
+            r += valores[n];
+            ++i;
+        } else {
+            r += texto[i];
+        }
     }
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line.front() == '/') r.push_back(folderOfLine(line));
-    legible = !in.bad();
     return r;
 }
 
-// Whether `folder` is in the record. A record that cannot be read cannot
-// say a folder was never installed: it counts as recorded.
-bool recorded(const std::string& folder)
+// A reason as the system or this file words it, in the user's language.
+std::string motivoPara(const std::string& motivo, bool vasco)
 {
+    return runTimeTextForUser(motivo, vasco);
+}
+
+// The reasons of this file's own, rows of the run-time texts.
+constexpr const char* kNoEsArchivo = "no es un archivo";
+constexpr const char* kEnlaceRoto = "es un enlace a '%1', que no existe";
+constexpr const char* kSinCarpetaPersonal = "no existe la carpeta personal del usuario '%1'";
+
+// The record as a start read it. `legible` false: it is there and could not
+// be read (`motivo`, the reason in English as the system gives it, or one of
+// the reasons above in Spanish); a record not there yet is read as empty.
+struct LecturaRegistro {
     bool legible = true;
-    const auto carpetas = recordedFolders(legible);
-    return !legible || std::find(carpetas.begin(), carpetas.end(), folder) != carpetas.end();
+    std::string motivo;
+    std::vector<std::string> carpetas;
+};
+
+// A problem of the record is told once a run, whichever step meets it:
+// its box is the same every time, and a start meets it twice (the data
+// folder found, then installed).
+std::atomic<bool> g_registroDicho{false};
+
+// Reads the record without ever waiting on it: it is first asked within the
+// volumes' bound (a record on a mount that does not answer is not opened),
+// then opened without blocking (a FIFO nobody writes, a device) and read
+// only when what it names is a regular file, a link followed only to one.
+LecturaRegistro leerRegistro()
+{
+    LecturaRegistro r;
+    const std::string record = installedDataFoldersRecord();
+    const auto noLegible = [&](std::string motivo) {
+        r.legible = false;
+        r.motivo = std::move(motivo);
+        return r;
+    };
+    if (!volumes::askName(record).answered) return noLegible(volumes::kNotAnswering);
+    struct stat enlace {};
+    if (::lstat(record.c_str(), &enlace) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? r : noLegible(std::generic_category().message(errno));
+    const int fd = ::open(record.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        if (S_ISLNK(enlace.st_mode) && e == ENOENT) {
+            std::error_code ec;
+            return noLegible(fila(kEnlaceRoto, {fs::read_symlink(record, ec).string()}, false));
+        }
+        return noLegible(std::generic_category().message(e));
+    }
+    std::string texto;
+    struct stat st {};
+    int e = 0;
+    if (::fstat(fd, &st) != 0) {
+        e = errno;
+    } else if (S_ISREG(st.st_mode)) {
+        char buf[4096];
+        for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                e = errno;
+                break;
+            }
+            texto.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (e != 0) return noLegible(std::generic_category().message(e));
+    if (!S_ISREG(st.st_mode)) return noLegible(kNoEsArchivo);
+    for (std::size_t from = 0; from < texto.size();) {
+        std::size_t fin = texto.find('\n', from);
+        if (fin == std::string::npos) fin = texto.size();
+        std::string line = texto.substr(from, fin - from);
+        // A record edited by hand with Windows line ends.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.front() == '/') r.carpetas.push_back(folderOfLine(line));
+        from = fin + 1;
+    }
+    return r;
+}
+
+// `folder` as the system resolves it: realpath() of its longest part that is
+// there (a data folder missing has a parent or a mount point that is), the
+// rest joined lexically; `folder` itself when no answer comes within the
+// volumes' bound or nothing of it resolves.
+std::string resuelta(const std::string& folder)
+{
+    if (!volumes::askName(folder).answered) return folder;
+    std::vector<std::string> pasos = pasosDe(folder);
+    for (auto p = pasos.rbegin(); p != pasos.rend(); ++p) {
+        char* real = ::realpath(p->c_str(), nullptr);
+        if (!real) continue;
+        fs::path r(real);
+        std::free(real);
+        const std::string resto = folder.substr(std::min(folder.size(), p->size()));
+        if (!resto.empty()) r = (r / fs::path(resto).relative_path()).lexically_normal();
+        return withoutFinalSlash(r.string());
+    }
+    return folder;
+}
+
+// The forms a data folder is kept in the record under: as it was given, and
+// as the system resolves it.
+std::vector<std::string> formasDe(const std::string& folder)
+{
+    std::vector<std::string> r{folder};
+    if (std::string real = resuelta(folder); real != folder) r.push_back(std::move(real));
+    return r;
+}
+
+bool anotada(const LecturaRegistro& lectura, const std::vector<std::string>& formas)
+{
+    return std::any_of(formas.begin(), formas.end(), [&](const std::string& f) {
+        return std::find(lectura.carpetas.begin(), lectura.carpetas.end(), f) != lectura.carpetas.end();
+    });
 }
 
 // The box of a data folder that is missing where a data folder was
@@ -317,16 +426,49 @@ std::string recordedDataFolderText(const std::string& folder, bool vasco)
                        "con una instalación vacía en " + carpeta + "?";
 }
 
-// The box of a record that could not be written.
-std::string unrecordedText(const std::string& folder, const std::string& record, const std::string& motivo,
-                           bool vasco)
+// The box of a data folder that is missing where the record could not be
+// read: what is known, not an installation that may never have been.
+std::string unreadableRecordText(const std::string& folder, const std::string& motivo, bool vasco)
 {
-    return vasco ? "Ezin izan da '" + record + "' fitxategian idatzi datuen karpeta ('" + folder +
-                       "') instalatuta dagoela: " + motivo +
-                       ". Karpeta hori konektatuta ez dagoen disko batean badago, programak ezin izango du abisatu."
-                 : "No se ha podido anotar en '" + record + "' que la carpeta de datos '" + folder +
-                       "' está instalada: " + motivo +
-                       ". Si esa carpeta está en un disco que no está conectado, el programa no podrá advertirlo.";
+    return fila("No se encuentra la carpeta de datos '%1'. No se ha podido leer '%2', donde se anota en qué "
+                "carpetas se ha instalado el programa en este equipo: %3. No se ha creado ninguna carpeta. Si la "
+                "carpeta está en un disco que no está conectado, responda No, conecte el disco y vuelva a iniciar "
+                "el programa. ¿Desea crear una instalación vacía en '%4'?",
+                {folder, installedDataFoldersRecord(), motivoPara(motivo, vasco), folder}, vasco);
+}
+
+// The box of a record that could not be written: `paso` is the step that
+// failed, worded in the box's language.
+std::string unrecordedText(const std::string& folder, const std::string& paso, bool vasco)
+{
+    return fila("No se ha podido anotar en '%1' que la carpeta de datos '%2' está instalada: %3. Mientras no se "
+                "pueda anotar, el programa no podrá advertir que esa carpeta está en un disco que no está "
+                "conectado.",
+                {installedDataFoldersRecord(), folder, paso}, vasco);
+}
+
+// Makes the record's folder where it is missing, its parents with it, but
+// never the user's home folder itself (an account whose home is missing
+// gets no home made by the program). Asked first within the volumes' bound.
+// False with the reason, as motivoPara() words it, otherwise.
+bool carpetaDelRegistro(const std::string& carpeta, std::string& motivo)
+{
+    if (!volumes::askName(carpeta).answered) {
+        motivo = volumes::kNotAnswering;
+        return false;
+    }
+    if (absoluteEnv("XDG_STATE_HOME").empty()) {
+        const std::string home = homeFolder();
+        struct stat st {};
+        if (::stat(home.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+            motivo = fila(kSinCarpetaPersonal, {home}, false);
+            return false;
+        }
+    }
+    errno = 0;
+    if (makePrivateFolder(carpeta)) return true;
+    motivo = std::generic_category().message(errno ? errno : ENOTDIR);
+    return false;
 }
 
 } // namespace
@@ -341,29 +483,49 @@ std::string installedDataFoldersRecord()
 bool recordDataFolder()
 {
     const std::string folder = dataFolder();
-    bool legible = true;
-    auto carpetas = recordedFolders(legible);
-    if (std::find(carpetas.begin(), carpetas.end(), folder) != carpetas.end()) return true;
+    const std::vector<std::string> formas = formasDe(folder);
+    LecturaRegistro lectura = leerRegistro();
+    const auto falta = [&](const std::string& f) {
+        return std::find(lectura.carpetas.begin(), lectura.carpetas.end(), f) == lectura.carpetas.end();
+    };
+    if (lectura.legible && std::none_of(formas.begin(), formas.end(), falta)) return true;
     const std::string record = installedDataFoldersRecord();
-    int error = 0;
-    std::string porque;
-    if (!legible) {
-        error = EIO;
-    } else if (!makePrivateFolder(fs::path(record).parent_path().string())) {
-        error = errno ? errno : ENOTDIR;
+    const std::string carpeta = fs::path(record).parent_path().string();
+    // The step that failed, in the box's language.
+    std::function<std::string(bool)> paso;
+    std::string motivo;
+    if (!lectura.legible) {
+        // What cannot be read is not replaced: it may hold other folders.
+        motivo = lectura.motivo;
+        paso = [&](bool vasco) { return fila("no se puede leer: %1", {motivoPara(motivo, vasco)}, vasco); };
+    } else if (!carpetaDelRegistro(carpeta, motivo)) {
+        paso = [&](bool vasco) {
+            return fila("no se puede crear su carpeta '%1': %2", {carpeta, motivoPara(motivo, vasco)}, vasco);
+        };
     } else {
-        carpetas.push_back(folder);
+        for (const std::string& f : formas)
+            if (falta(f)) lectura.carpetas.push_back(f);
         std::string texto;
-        for (const std::string& c : carpetas) texto += recordLine(c) + "\n";
-        errno = 0;
-        if (!files::writeFileAtomically(record, texto, 0600, &porque)) error = errno ? errno : EIO;
+        for (const std::string& c : lectura.carpetas) texto += recordLine(c) + "\n";
+        if (!volumes::askName(record).answered) {
+            motivo = volumes::kNotAnswering;
+        } else {
+            std::string porque;
+            errno = 0;
+            if (files::writeFileAtomically(record, texto, 0600, &porque)) return true;
+            motivo = errno ? std::generic_category().message(errno) : porque;
+        }
+        paso = [&](bool vasco) { return fila("no se puede escribir: %1", {motivoPara(motivo, vasco)}, vasco); };
     }
-    if (error == 0) return true;
-    const auto motivo = [&](bool vasco) { return runTimeTextForUser(std::generic_category().message(error), vasco); };
+    if (g_registroDicho.exchange(true)) return false;
     showMessage(MsgIcon::Exclamation, MsgButtons::OK, "",
-                unrecordedText(folder, record, motivo(false), false) + "\n\n" +
-                    unrecordedText(folder, record, motivo(true), true));
+                unrecordedText(folder, paso(false), false) + "\n\n" + unrecordedText(folder, paso(true), true));
     return false;
+}
+
+void resetRecordToldForTests()
+{
+    g_registroDicho = false;
 }
 
 std::string programFolder()
@@ -426,13 +588,25 @@ bool prepareDataFolder()
     // A data folder installed here before and missing now, its parent there
     // (a disk at a fixed mount point, not connected, leaves the mount point
     // empty): nothing is made unless the user asks to start anew there.
-    if (!padreFalta && recorded(folder)) {
-        MessageRequest pregunta;
-        pregunta.icon = MsgIcon::Exclamation;
-        pregunta.buttons = MsgButtons::YesNo;
-        pregunta.defaultButton = MsgDefault::Second;
-        pregunta.text = recordedDataFolderText(folder, false) + "\n\n" + recordedDataFolderText(folder, true);
-        if (showMessageInBothLanguages(pregunta) != MsgAnswer::Yes) return false;
+    // A record that cannot be read cannot say the folder was never
+    // installed: the user is asked as well, told what is known.
+    if (!padreFalta) {
+        const LecturaRegistro lectura = leerRegistro();
+        if (!lectura.legible || anotada(lectura, {folder, resuelta(folder)})) {
+            MessageRequest pregunta;
+            pregunta.icon = MsgIcon::Exclamation;
+            pregunta.buttons = MsgButtons::YesNo;
+            pregunta.defaultButton = MsgDefault::Second;
+            if (lectura.legible) {
+                pregunta.text = recordedDataFolderText(folder, false) + "\n\n" + recordedDataFolderText(folder, true);
+            } else {
+                // The record's problem is told here, and not again this run.
+                g_registroDicho = true;
+                pregunta.text = unreadableRecordText(folder, lectura.motivo, false) + "\n\n" +
+                                unreadableRecordText(folder, lectura.motivo, true);
+            }
+            if (showMessageInBothLanguages(pregunta) != MsgAnswer::Yes) return false;
+        }
     }
     int error = 0;
     if (!padreFalta) {

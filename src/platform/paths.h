@@ -133,7 +133,15 @@ bool prepareTempFolder();
 // its parent is there (a disk at a fixed mount point, not connected, leaves
 // the mount point empty) is not made either: one box, in both languages,
 // says so and asks whether to start anew there, No the default; only Yes
-// makes it.
+// makes it. A record that is there and cannot be read cannot say the folder
+// was never installed: the user is asked too, the box naming the record and
+// why it could not be read, not claiming an installation.
+// Names are compared as the system resolves them: a folder is recorded as
+// it was given and as realpath() gives it, and a missing one is resolved
+// down to its longest part that is there (within the volumes' bound), so
+// that "/mnt/sub/../data" and "/mnt/data" are one folder. What this cannot
+// tell: a data folder reached through a link that was switched to an empty
+// folder exists, so it gets a new installation there.
 bool prepareDataFolder();
 
 // The record, on this machine and outside every data folder, of the data
@@ -144,9 +152,19 @@ std::string installedDataFoldersRecord();
 // Adds the data folder to the record (rewritten whole, never in part) when
 // it is not there yet: once an installation succeeded, and for a data
 // folder found there at a start. True when the record holds it; otherwise
-// one box, in both languages, names the record and the reason, and the
-// program goes on.
+// one box, in both languages, names the record, the step that failed
+// (reading it, making its folder, writing it) and the system's reason, and
+// says that meanwhile a disk not connected cannot be told; the program goes
+// on. The record is never waited on: it is asked within the volumes' bound
+// before it is read or written, opened without blocking and read only when
+// it is a regular file (a link only to one); anything else counts as a
+// record that cannot be read, and is never replaced. Its problem is told
+// once a run, however many steps meet it. The user's home folder is never
+// made for it.
 bool recordDataFolder();
+// For tests that start several times inside one process: the record's
+// problem may be told again.
+void resetRecordToldForTests();
 
 // Turns a path written the Windows way into a native one: every "\" becomes
 // "/", nothing else changes. A drive prefix is left as it is ("C:\x\y" gives

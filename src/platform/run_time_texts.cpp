@@ -466,6 +466,37 @@ constexpr RunTimeText kSpanishTexts[] = {
      "y no puede pasar de %4.",
      "Parametro-fitxategian errorea. '%2' ataleko '%1' sarrerako fitxategi-izenak %3 karaktere ditu, eta ezin ditu %4 "
      "baino gehiago izan."},
+    // The record of the data folders installed on this machine
+    // (platform/paths.cpp): a missing data folder where the record cannot
+    // be read, a record that cannot be kept, the step that failed and the
+    // reasons of its own.
+    {"No se encuentra la carpeta de datos '%1'. No se ha podido leer '%2', donde se anota en qué carpetas se ha "
+     "instalado el programa en este equipo: %3. No se ha creado ninguna carpeta. Si la carpeta está en un disco que "
+     "no está conectado, responda No, conecte el disco y vuelva a iniciar el programa. ¿Desea crear una instalación "
+     "vacía en '%4'?",
+     "No se encuentra la carpeta de datos '%1'. No se ha podido leer '%2', donde se anota en qué carpetas se ha "
+     "instalado el programa en este equipo: %3. No se ha creado ninguna carpeta. Si la carpeta está en un disco que "
+     "no está conectado, responda No, conecte el disco y vuelva a iniciar el programa. ¿Desea crear una instalación "
+     "vacía en '%4'?",
+     "Ez da aurkitu datuen karpeta ('%1'). Ezin izan da '%2' irakurri (bertan idazten da ekipo honetan zein "
+     "karpetatan instalatu den programa): %3. Ez da karpetarik sortu. Karpeta konektatuta ez dagoen disko batean "
+     "badago, erantzun Ez, konektatu diskoa eta abiarazi berriro programa. Instalazio huts bat sortu nahi duzu "
+     "'%4' karpetan?"},
+    {"No se ha podido anotar en '%1' que la carpeta de datos '%2' está instalada: %3. Mientras no se pueda anotar, "
+     "el programa no podrá advertir que esa carpeta está en un disco que no está conectado.",
+     "No se ha podido anotar en '%1' que la carpeta de datos '%2' está instalada: %3. Mientras no se pueda anotar, "
+     "el programa no podrá advertir que esa carpeta está en un disco que no está conectado.",
+     "Ezin izan da '%1' fitxategian idatzi datuen karpeta ('%2') instalatuta dagoela: %3. Idatzi ezin den "
+     "bitartean, programak ezin izango du abisatu karpeta hori konektatuta ez dagoen disko batean dagoela."},
+    {"no se puede leer: %1", "no se puede leer: %1", "ezin da irakurri: %1"},
+    {"no se puede crear su carpeta '%1': %2", "no se puede crear su carpeta '%1': %2",
+     "ezin da haren '%1' karpeta sortu: %2"},
+    {"no se puede escribir: %1", "no se puede escribir: %1", "ezin da idatzi: %1"},
+    {"no es un archivo", "no es un archivo", "ez da fitxategi bat"},
+    {"es un enlace a '%1', que no existe", "es un enlace a '%1', que no existe",
+     "'%1' fitxategirako esteka bat da, eta hura ez dago"},
+    {"no existe la carpeta personal del usuario '%1'", "no existe la carpeta personal del usuario '%1'",
+     "ez dago erabiltzailearen '%1' karpeta pertsonala"},
     {"La carpeta '%1' tiene %2 caracteres, y no puede pasar de %3.",
      "La carpeta '%1' tiene %2 caracteres, y no puede pasar de %3.",
      "'%1' karpetak %2 karaktere ditu, eta ezin ditu %3 baino gehiago izan."},

@@ -479,6 +479,88 @@ TEST_F(DialogoParametros, TheNetworkFolderIsShownAndKeptWholeOrRefusedNeverCut)
     }
 }
 
+// A network folder typed relative is taken against the current folder and
+// stored so (".." kept, no link followed), in either language: a start from
+// another folder finds the folder the user chose. Its length is checked on
+// that form: a relative name that fits but whose absolute form does not is
+// refused with its box. A local installation keeps the box's text as typed.
+TEST_F(DialogoParametros, ARelativeNetworkFolderIsStoredAbsoluteAndItsLengthCheckedSo)
+{
+    struct CarpetaActual {
+        fs::path antes = fs::current_path();
+        explicit CarpetaActual(const std::string& c) { fs::current_path(c); }
+        ~CarpetaActual() { fs::current_path(antes); }
+    };
+    const std::string actual = mk("actual");
+    fs::create_directories(actual + "/enlazada");
+    fs::create_symlink(actual + "/enlazada", actual + "/enlace");
+    fs::create_directories(actual + "/shared");
+    fs::create_directories(actual + "/x");
+    kovel::testing::writeFile(actual + "/shared/KOVELN09.MDB", "x");
+    kovel::testing::writeFile(actual + "/shared/DEDIVE09.MDB", "x");
+    struct Caso {
+        std::string tecleada, guardada;
+        const char* idioma;
+    } casos[] = {
+        {"shared", actual + "/shared", "C"},
+        {"shared", actual + "/shared", "E"},
+        {"  shared ", actual + "/shared", "E"},
+        {"./x/../shared/", actual + "/x/../shared", "C"},
+        // the link's ".." is the system's to take (to the parent of the
+        // link's target), not the text's
+        {"../actual/enlace/../shared", actual + "/../actual/enlace/../shared", "E"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleada + " " + c.idioma);
+        CarpetaActual en(actual);
+        fs::remove(ini);
+        auto w = abrir(c.idioma);
+        w->strBaseDatosRed = "/x/KOVELN09.MDB";
+        w->strBaseDatosEscritura = "/x/DEDIVE09.MDB";
+        opcion(w.get(), "optTipoInstalacion", 1)->click();
+        caja(w.get(), "txtCarpetaRed")->setText(QString::fromStdString(c.tecleada));
+        w->SeleccionarOpcion(1);
+        if (c.tecleada == "shared")
+            EXPECT_TRUE(kovel::testing::saveWindowPicture(w.get(), std::string("F_APP_PARAM_carpeta_relativa_") +
+                                                                       c.idioma));
+        boxes.clear();
+        EXPECT_TRUE(w->booAceptar()) << (boxes.boxes().empty() ? "" : boxes.boxes()[0].text);
+        EXPECT_EQ(leer("Instalacion", "TipoInstalacion"), "RED");
+        EXPECT_EQ(leer("Instalacion", "CarpetaRed"), c.guardada);
+    }
+    // 250 characters as typed, longer once absolute: refused, nothing written.
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        CarpetaActual en(actual);
+        std::string relativa = "r/" + std::string(100, 'a') + "/" + std::string(100, 'b') + "/";
+        relativa += std::string(250 - relativa.size(), 'c');
+        ASSERT_EQ(relativa.size(), 250u);
+        fs::create_directories(actual + "/" + relativa);
+        const long largo = static_cast<long>((actual + "/" + relativa).size());
+        ASSERT_GT(largo, 255);
+        fs::remove(ini);
+        ASSERT_TRUE(kovel::ini::write(ini, "Instalacion", "TipoInstalacion", "LOCAL"));
+        const std::string antes = kovel::testing::readFile(ini);
+        auto w = abrir(idioma);
+        opcion(w.get(), "optTipoInstalacion", 1)->click();
+        caja(w.get(), "txtCarpetaRed")->setText(QString::fromStdString(relativa));
+        boxes.clear();
+        EXPECT_FALSE(w->booAceptar());
+        EXPECT_EQ(kovel::testing::readFile(ini), antes);
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        const std::string n = std::to_string(largo);
+        EXPECT_EQ(boxes.boxes()[0].text,
+                  std::string(idioma) == "E"
+                      ? "Sare-karpetak (CarpetaRed) " + n + " karaktere ditu, eta ezin ditu 255 baino gehiago izan"
+                      : "La carpeta de Red (CarpetaRed) tiene " + n + " caracteres, y no puede pasar de 255");
+        // Local: the box's text kept as typed.
+        opcion(w.get(), "optTipoInstalacion", 0)->click();
+        EXPECT_TRUE(w->booAceptar());
+        EXPECT_EQ(leer("Instalacion", "TipoInstalacion"), "LOCAL");
+        EXPECT_EQ(leer("Instalacion", "CarpetaRed"), relativa);
+    }
+}
+
 TEST_F(DialogoParametros, BackupFileDeletionAndDisabledOption)
 {
     auto w = abrir("C", false);

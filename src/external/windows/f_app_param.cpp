@@ -343,7 +343,7 @@ bool F_APP_PARAM::booAceptar()
     kovel::ErrorTrap trap;
     bool guardado = false;
     trap.step("cmd_Click", [&] {
-        const auto p = Valores();
+        auto p = Valores();
         std::string texto;
         int opcion = 0;
         const clsGesMsgDll vacia;

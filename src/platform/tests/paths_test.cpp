@@ -208,6 +208,171 @@ TEST(Paths, AnInstalledDataFolderMissingIsMadeAnewOnlyWhenTheUserAsks)
     }
 }
 
+// The record is never waited on, and what cannot be read or kept is told
+// once, as it is: a record that is not a regular file (a FIFO nobody
+// writes, a folder, a link to nothing) is neither read nor replaced, and a
+// start that meets a problem of the record twice (the folder found, then
+// installed) tells it in one box naming the record, the step and the
+// system's reason, in both languages. A data folder missing where the record
+// cannot be read gets the question, telling that, not an installation.
+TEST(Paths, TheRecordIsNeverWaitedOnAndItsProblemIsToldOnceAsItIs)
+{
+    struct Caso {
+        const char* caso;
+        // What stands at the record's place, or the state folder a file,
+        // or the home folder missing.
+        enum { Fifo, Carpeta, EnlaceRoto, EstadoFichero, SinCasa } donde;
+        std::vector<std::string> espanol, vasco;   // what the box says
+    };
+    const Caso casos[] = {
+        {"a FIFO", Caso::Fifo, {"no se puede leer: no es un archivo"}, {"ezin da irakurri: ez da fitxategi bat"}},
+        {"a folder", Caso::Carpeta, {"no se puede leer: no es un archivo"}, {"ezin da irakurri: ez da fitxategi bat"}},
+        {"a link to nothing", Caso::EnlaceRoto, {"no se puede leer: es un enlace a '@/nada', que no existe"},
+         {"ezin da irakurri: '@/nada' fitxategirako esteka bat da, eta hura ez dago"}},
+        {"the state folder a file", Caso::EstadoFichero,
+         {"no se puede crear su carpeta '@/estado/kovel': No es una carpeta"},
+         {"ezin da haren '@/estado/kovel' karpeta sortu: Ez da karpeta bat"}},
+        {"no home folder", Caso::SinCasa,
+         {"no se puede crear su carpeta '@/nohay/.local/state/kovel': no existe la carpeta personal del usuario "
+          "'@/nohay'"},
+         {"ezin da haren '@/nohay/.local/state/kovel' karpeta sortu: ez dago erabiltzailearen '@/nohay' karpeta "
+          "pertsonala"}},
+    };
+    const auto con = [](std::string texto, const std::string& carpeta) {
+        for (std::size_t p; (p = texto.find('@')) != std::string::npos;) texto.replace(p, 1, carpeta);
+        return texto;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CleanEnvironment env;
+        const std::string h = env.home.path();
+        ScopedEnv dada("KOVEL_DATA_DIR", h + "/montaje/KOVEL");
+        std::optional<ScopedEnv> estado, casa;
+        if (c.donde == Caso::SinCasa) {
+            casa.emplace("HOME", h + "/nohay");
+        } else {
+            estado.emplace("XDG_STATE_HOME", h + "/estado");
+        }
+        const std::string registro = paths::installedDataFoldersRecord();
+        if (c.donde != Caso::SinCasa && c.donde != Caso::EstadoFichero)
+            std::filesystem::create_directories(h + "/estado/kovel");
+        if (c.donde == Caso::Fifo) ASSERT_EQ(::mkfifo(registro.c_str(), 0600), 0);
+        if (c.donde == Caso::Carpeta) std::filesystem::create_directory(registro);
+        if (c.donde == Caso::EnlaceRoto) std::filesystem::create_symlink(h + "/nada", registro);
+        if (c.donde == Caso::EstadoFichero) testing::writeFile(h + "/estado", "");
+        std::filesystem::create_directories(h + "/montaje/KOVEL");
+        paths::resetRecordToldForTests();
+        testing::RecordingMessageBoxes cajas;
+        // The start: the folder found, then installed.
+        EXPECT_TRUE(paths::prepareDataFolder());
+        EXPECT_FALSE(paths::recordDataFolder());
+        ASSERT_EQ(cajas.boxes().size(), 1u) << "one box a start";
+        const std::string& texto = cajas.boxes().front().text;
+        const std::string carpeta = h + "/montaje/KOVEL";
+        EXPECT_EQ(texto, "No se ha podido anotar en '" + registro + "' que la carpeta de datos '" + carpeta +
+                             "' está instalada: " + con(c.espanol.front(), h) +
+                             ". Mientras no se pueda anotar, el programa no podrá advertir que esa carpeta está en "
+                             "un disco que no está conectado.\n\nEzin izan da '" + registro +
+                             "' fitxategian idatzi datuen karpeta ('" + carpeta + "') instalatuta dagoela: " +
+                             con(c.vasco.front(), h) +
+                             ". Idatzi ezin den bitartean, programak ezin izango du abisatu karpeta hori konektatuta "
+                             "ez dagoen disko batean dagoela.");
+        // Nothing of the record's replaced, no home folder made.
+        if (c.donde == Caso::Fifo) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(registro.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        }
+        if (c.donde == Caso::Carpeta) EXPECT_TRUE(std::filesystem::is_directory(registro));
+        if (c.donde == Caso::EnlaceRoto) EXPECT_TRUE(std::filesystem::is_symlink(registro));
+        EXPECT_FALSE(std::filesystem::exists(h + "/nohay"));
+
+        // The data folder gone (where the record cannot be read): asked,
+        // told that the record could not be read, never that an
+        // installation was there; nothing made.
+        if (c.donde != Caso::Fifo && c.donde != Caso::Carpeta && c.donde != Caso::EnlaceRoto) continue;
+        std::filesystem::remove(carpeta);
+        paths::resetRecordToldForTests();
+        cajas.clear();
+        EXPECT_FALSE(paths::prepareDataFolder());
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        const MessageRequest& pregunta = cajas.boxes().front();
+        EXPECT_EQ(pregunta.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(pregunta.defaultButton, MsgDefault::Second);
+        const std::string motivo = con(c.espanol.front().substr(std::string("no se puede leer: ").size()), h);
+        const std::string zergatik = con(c.vasco.front().substr(std::string("ezin da irakurri: ").size()), h);
+        EXPECT_EQ(pregunta.text,
+                  "No se encuentra la carpeta de datos '" + carpeta + "'. No se ha podido leer '" + registro +
+                      "', donde se anota en qué carpetas se ha instalado el programa en este equipo: " + motivo +
+                      ". No se ha creado ninguna carpeta. Si la carpeta está en un disco que no está conectado, "
+                      "responda No, conecte el disco y vuelva a iniciar el programa. ¿Desea crear una instalación "
+                      "vacía en '" + carpeta + "'?\n\nEz da aurkitu datuen karpeta ('" + carpeta +
+                      "'). Ezin izan da '" + registro +
+                      "' irakurri (bertan idazten da ekipo honetan zein karpetatan instalatu den programa): " +
+                      zergatik +
+                      ". Ez da karpetarik sortu. Karpeta konektatuta ez dagoen disko batean badago, erantzun Ez, "
+                      "konektatu diskoa eta abiarazi berriro programa. Instalazio huts bat sortu nahi duzu '" +
+                      carpeta + "' karpetan?");
+        EXPECT_FALSE(std::filesystem::exists(carpeta));
+        // Yes: made, and the record's problem not told again this start.
+        cajas.clear();
+        cajas.answer(MsgAnswer::Yes);
+        EXPECT_TRUE(paths::prepareDataFolder());
+        EXPECT_FALSE(paths::recordDataFolder());
+        EXPECT_EQ(cajas.boxes().size(), 1u);
+    }
+}
+
+// Names are compared as the system resolves them: a folder recorded under a
+// name with ".." is found missing under its plain name and the other way
+// round, and a record edited by hand with Windows line ends still holds its
+// folders.
+TEST(Paths, AMissingDataFolderIsFoundInTheRecordAsTheSystemResolvesItsName)
+{
+    struct Caso {
+        const char* caso;
+        const char* anotada;    // the data folder when it was recorded
+        const char* buscada;    // the data folder at the start, missing
+        bool crlf;              // the record rewritten with CR LF line ends
+    };
+    const Caso casos[] = {
+        {"recorded with '..', started plain", "mnt/sub/../data", "mnt/data", false},
+        {"recorded plain, started with '..'", "mnt/data", "mnt/sub/../data", false},
+        {"through a link to the mount point", "enlace/data", "mnt/data", false},
+        {"CR LF line ends", "mnt/data", "mnt/data", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CleanEnvironment env;
+        const std::string h = env.home.path();
+        std::filesystem::create_directories(h + "/mnt/sub");
+        std::filesystem::create_directory_symlink(h + "/mnt", h + "/enlace");
+        std::filesystem::create_directories(h + "/mnt/data");
+        paths::resetRecordToldForTests();
+        testing::RecordingMessageBoxes cajas;
+        {
+            ScopedEnv dada("KOVEL_DATA_DIR", h + "/" + c.anotada);
+            ASSERT_TRUE(paths::prepareDataFolder());
+            ASSERT_TRUE(paths::recordDataFolder());
+        }
+        ASSERT_TRUE(cajas.boxes().empty());
+        const std::string registro = paths::installedDataFoldersRecord();
+        if (c.crlf) {
+            std::string texto = testing::readFile(registro), con;
+            for (char ch : texto) con += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+            testing::writeFile(registro, con);
+        }
+        std::filesystem::remove(h + "/mnt/data");
+        ScopedEnv dada("KOVEL_DATA_DIR", h + "/" + c.buscada);
+        EXPECT_FALSE(paths::prepareDataFolder());
+        ASSERT_EQ(cajas.boxes().size(), 1u);
+        EXPECT_NE(cajas.boxes().front().text.find("En este equipo el programa ya se instaló en esa carpeta"),
+                  std::string::npos)
+            << cajas.boxes().front().text;
+        EXPECT_FALSE(std::filesystem::exists(h + "/mnt/data"));
+    }
+}
+
 // A missing data folder whose parent is missing too gets the box it always
 // got, recorded or not: nothing can be made there.
 TEST(Paths, ARecordedDataFolderWhoseDiskFolderIsMissingGetsTheMissingFolderBox)
