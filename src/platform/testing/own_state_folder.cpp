@@ -9,8 +9,9 @@
 // each test program makes a fresh folder of its own, and until its end
 //   - XDG_STATE_HOME points at its "state" folder, unless the run names one;
 //   - KOVEL_RUNS_DIR at its "runs" folder, unless the run names one;
-//   - TMPDIR at its "tmp" folder (made inside the run's TMPDIR, if any), so
-//     that no two test programs share a working folder;
+//   - TMPDIR at its "tmp" folder (made inside the run's TMPDIR, if any, and
+//     open as the system's temporary folder is), so that no two test
+//     programs share a working folder;
 // and the programs its tests start inherit them. Built into every test
 // program (cmake/kovel.cmake) rather than into the support library, so that
 // nothing has to ask for it.
@@ -38,14 +39,21 @@ struct CarpetaDeEstadoDeLasPruebas {
         std::string patron = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/kovel-test-state-XXXXXX";
         if (!::mkdtemp(patron.data())) return;
         carpeta = patron;
-        const auto propia = [&](const char* variable, const char* nombre, bool siDada) {
+        // Open to be passed through, as the folders above a temporary
+        // folder are: the tests that play another account reach their
+        // scratch folders inside "tmp".
+        ::chmod(carpeta.c_str(), 0755);
+        const auto propia = [&](const char* variable, const char* nombre, bool siDada, mode_t modo) {
             if (!siDada && dada(variable)) return;
             const std::string sub = carpeta + "/" + nombre;
-            if (::mkdir(sub.c_str(), 0700) == 0) ::setenv(variable, sub.c_str(), 1);
+            if (::mkdir(sub.c_str(), 0700) != 0 || ::chmod(sub.c_str(), modo) != 0) return;
+            ::setenv(variable, sub.c_str(), 1);
         };
-        propia("XDG_STATE_HOME", "state", false);
-        propia("KOVEL_RUNS_DIR", "runs", false);
-        propia("TMPDIR", "tmp", true);
+        propia("XDG_STATE_HOME", "state", false, 0700);
+        propia("KOVEL_RUNS_DIR", "runs", false, 0700);
+        // As the system's temporary folder is: every account may make its
+        // own there, and remove only its own.
+        propia("TMPDIR", "tmp", true, 01777);
     }
     ~CarpetaDeEstadoDeLasPruebas()
     {
