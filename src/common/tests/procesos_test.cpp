@@ -6,6 +6,7 @@
 
 #include "platform/process.h"
 #include "platform/run_time_texts.h"
+#include "platform/testing/eventually.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
 
@@ -38,15 +39,18 @@ TEST(LanzarProceso, WithWaitReturnsWhenTheProgramHasEnded)
 
 TEST(LanzarProceso, WithoutWaitReturnsAtOnce)
 {
+    // The program makes its mark only once the test, after the call
+    // returned, says so (it gives up after a minute): a call that waited
+    // for it would come back with no mark ever to be made.
     ScratchFolder tmp;
-    const std::string marca = tmp / "hecho";
-    const auto inicio = Reloj::now();
-    EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("sh -c \"sleep 0.5; touch '" + marca + "'\"", false, 1));
-    EXPECT_LT(Reloj::now() - inicio, std::chrono::milliseconds(400));
+    const std::string marca = tmp / "hecho", sigue = tmp / "sigue";
+    const std::string guion = tmp.write("guion.sh", "i=0; while [ ! -e '" + sigue +
+                                                        "' ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done; "
+                                                        "[ -e '" + sigue + "' ] && touch '" + marca + "'\n");
+    EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("sh " + guion, false, 1));
     EXPECT_FALSE(fs::exists(marca));
-    for (int i = 0; i < 100 && !fs::exists(marca); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(fs::exists(marca));
+    kovel::testing::writeFile(sigue, "");
+    EXPECT_TRUE(kovel::testing::eventually([&] { return fs::exists(marca); }, std::chrono::minutes(1)));
 }
 
 TEST(LanzarProceso, AProgramThatCannotBeFoundIsAFailureInItsBox)

@@ -311,7 +311,10 @@ bool Main(const std::string& p_strLineaComandos)
         return strRuta(objOpcionesDesarrollo->strValorVariable("RUTA_BDL", carpetaPrograma), programa::kBDLectura);
     };
     InstalarGuardaCambiosCortados();
-    if (objOpcionesDesarrollo) carga_adelantada::Empezar(rutaBDL());
+    // Nothing writes the INI file between step 1 and step 9: what it says of
+    // the installation now is what step 9 finds.
+    if (objOpcionesDesarrollo)
+        carga_adelantada::Empezar(rutaBDL(), carga_adelantada::RutaBDTrabajoInstalada(strFicheroINI));
     pasos.siempre(3, [&] {
         B_Degub::ActivarDepuracion(contiene(p_strLineaComandos, "DEBUG"));
         return true;

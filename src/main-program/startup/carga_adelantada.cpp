@@ -113,7 +113,7 @@ struct Hecho {
 
 class Adelanto {
 public:
-    explicit Adelanto(std::string ruta) : m_ruta(std::move(ruta))
+    Adelanto(std::string ruta, std::string rutaTrabajo) : m_ruta(std::move(ruta))
     {
         // One worker for the largest load, two for the rest, in the order
         // the steps take them, and one that opens files for other steps.
@@ -121,7 +121,7 @@ public:
         trabajador({kObjetos}, kMemoriaObjetos);
         trabajador({kPantallas, kFormatos, kListas}, kMemoriaTrabajador);
         trabajador({kConexionesSQL, kErrores}, kMemoriaTrabajador);
-        abridor();
+        if (!rutaTrabajo.empty()) abridor(std::move(rutaTrabajo));
     }
 
     ~Adelanto()
@@ -188,12 +188,9 @@ private:
     // and 21 read, once for each reading, for their opens to take. (The
     // empty work database step 9 reads first is asked for too soon to be
     // opened here in time.)
-    void abridor()
+    void abridor(std::string ruta)
     {
-        auto trabajo = [] {
-            ClsConfInstalacion conf;
-            conf.StrFicheroINI(programa::strFicheroINI());
-            const std::string ruta = programa::strRuta(conf.strCarpetaTrabajo(), programa::kBDEscritura);
+        auto trabajo = [ruta = std::move(ruta)] {
             // A file with a change cut short beside it is left to the steps,
             // which tell the user what undoing it meets.
             for (int i = 0; i < 3 && !kovel::db::Database::mayHaveCutShortChange(ruta); ++i) {
@@ -243,12 +240,23 @@ std::shared_ptr<T> tomar(Tipo tipo, const std::string& ruta)
 
 } // namespace
 
-void Empezar(const std::string& p_strRutaBDL)
+void Empezar(const std::string& p_strRutaBDL, const std::string& p_strRutaBDTrabajo)
 {
     std::lock_guard bloqueo(g_cerrojo);
     g_adelanto.reset();
     kovel::db::Database::dropKept();
-    g_adelanto = std::make_unique<Adelanto>(p_strRutaBDL);
+    g_adelanto = std::make_unique<Adelanto>(p_strRutaBDL, p_strRutaBDTrabajo);
+}
+
+std::string RutaBDTrabajoInstalada(const std::string& p_strFicheroINI)
+{
+    ClsConfInstalacion conf;
+    conf.StrFicheroINI(p_strFicheroINI);
+    std::string carpeta, rechazo;
+    // A network installation without its folder given (or not read whole)
+    // has no work folder yet.
+    if (conf.booPrimeraVez() || !conf.booCarpetaTrabajo(carpeta, rechazo)) return {};
+    return programa::strRuta(carpeta, programa::kBDEscritura);
 }
 
 std::shared_ptr<clsGestorPantallas> Pantallas(const std::string& p_strRutaBDL)

@@ -55,8 +55,18 @@ Carga<clsGestorErrores> CargarErrores(clsInterfazAlmacDAO36& p_BDL, const std::s
 namespace carga_adelantada {
 
 // Starts the workers on the read database at p_strRutaBDL (after waiting
-// for those of an earlier start, if any).
-void Empezar(const std::string& p_strRutaBDL);
+// for those of an earlier start, if any), and the one that opens the work
+// database at p_strRutaBDTrabajo ahead, unless that is empty.
+void Empezar(const std::string& p_strRutaBDL, const std::string& p_strRutaBDTrabajo = {});
+
+// The work database of the installation the INI file records, for Empezar:
+// empty on a first start and where a network installation's folder is not
+// given yet, when no work database exists to open ahead (a database the
+// start's own steps would then make or copy there, opened ahead or not
+// depending on how soon the worker ran, would make one start's calls
+// differ from the next's). The caller reads it on its own thread before
+// the workers start, so that the reading has one place in every start.
+std::string RutaBDTrabajoInstalada(const std::string& p_strFicheroINI);
 
 // The worker's result for the read database at p_strRutaBDL, waiting for
 // it if need be; null when there is none to take (nothing started, another

@@ -3,6 +3,8 @@
 #include "platform/testing/removable_disk.h"
 
 #include "platform/process.h"
+#include "platform/testing/eventually.h"
+#include "platform/testing/scratch_folder.h"
 
 #include <algorithm>
 #include <csignal>
@@ -10,7 +12,6 @@
 #include <fstream>
 #include <sstream>
 #include <sys/mount.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -53,8 +54,8 @@ pid_t daemonOf(const std::string& mountPoint)
     for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos || std::stoi(name) == ::getpid()) continue;
-        std::ifstream f(it->path() / "cmdline", std::ios::binary);
-        std::string args((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        // A process that ends meanwhile reads as empty: gone.
+        std::string args = readFile(it->path() / "cmdline");
         std::replace(args.begin(), args.end(), '\0', '\n');
         if (("\n" + args).find("\n" + mountPoint + "\n") != std::string::npos) return std::stoi(name);
     }
@@ -146,9 +147,9 @@ bool RemovableDisk::pull()
     if (m_kind == DiskKind::Bind) return ::umount2(m_mountPoint.c_str(), MNT_DETACH) == 0;
     const pid_t pid = daemonOf(m_mountPoint);
     if (pid <= 0 || ::kill(pid, SIGKILL) != 0) return false;
-    for (int i = 0; i < 200 && daemonOf(m_mountPoint) == pid; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return true;
+    // Pulled once its daemon is gone, however long a loaded machine takes
+    // to end it; still there after a minute, it was not pulled.
+    return eventually([&] { return processEnded(pid); }, std::chrono::minutes(1));
 }
 
 bool RemovableDisk::clearMountPoint()

@@ -35,7 +35,8 @@ public:
 
     // Ends the FUSE daemon at once, as a disk pulled out ends it: every
     // access to the mount point then fails ("Transport endpoint is not
-    // connected"). A bind mount is undone instead. True when done.
+    // connected"). A bind mount is undone instead. True when done: the
+    // daemon is gone.
     bool pull();
     // After pull(): the dead mount taken away, so that the mount point is
     // the bare folder again, as after the system noticed the disk gone.

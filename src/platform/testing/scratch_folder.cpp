@@ -3,7 +3,9 @@
 
 #include "platform/paths.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
@@ -38,14 +40,26 @@ std::string ScratchFolder::write(std::string_view name, std::string_view content
 
 std::string readFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    // A file of a process that ends while it is read (/proc/<pid>/stat)
-    // fails the read: as a file that cannot be read, empty.
-    try {
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        return {};
+    // Read by the system's own calls, which answer a failure instead of
+    // throwing it: a file of a process that ends while it is read
+    // (/proc/<pid>/cmdline gives ESRCH then) reads as a file that cannot be
+    // read, empty, wherever a test reads it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            content.append(buffer, static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) content.clear();
+        break;
     }
+    ::close(fd);
+    return content;
 }
 
 void writeFile(const std::string& path, std::string_view bytes)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -422,20 +423,28 @@ TEST(DatabaseExecute, ALongScriptTakesTimeInProportionToItsLength)
         for (int i = 0; i < statements; ++i) sql += "INSERT INTO X VALUES (" + std::to_string(i) + ");\n";
         return sql;
     };
-    auto bestTime = [&](const std::string& sql) {
-        double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
-            DbError err;
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_TRUE(db->execute(sql, err)) << err.description;
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            best = std::min(best, took.count());
-            EXPECT_TRUE(db->execute("DELETE FROM X", err));
-        }
-        return best;
+    // The time this thread worked, not the time that went by: a loaded
+    // machine that runs other work meanwhile does not count. Each length
+    // taken at its best of five, the two lengths run in turns.
+    const auto cpu = [] {
+        timespec t {};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
     };
-    const double small = bestTime(script(2500));
-    const double large = bestTime(script(40000));
+    const auto run = [&](const std::string& sql) {
+        DbError err;
+        const double start = cpu();
+        EXPECT_TRUE(db->execute(sql, err)) << err.description;
+        const double took = cpu() - start;
+        EXPECT_TRUE(db->execute("DELETE FROM X", err));
+        return took;
+    };
+    const std::string smallScript = script(2500), largeScript = script(40000);
+    double small = 1e9, large = 1e9;
+    for (int turn = 0; turn < 5; ++turn) {
+        small = std::min(small, run(smallScript));
+        large = std::min(large, run(largeScript));
+    }
     EXPECT_LT(large, small * 40) << small << " s for 2500 statements, " << large << " s for 40000";
 }
 

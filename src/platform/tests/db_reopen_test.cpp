@@ -2,6 +2,7 @@
 // back as another mount) and of its reopening in place.
 #include "platform/database.h"
 #include "platform/testing/databases.h"
+#include "platform/testing/eventually.h"
 #include "platform/testing/removable_disk.h"
 
 #include <gtest/gtest.h>
@@ -92,10 +93,9 @@ TEST(Reopen, ADiskPulledOutAndPluggedInAgain)
     EXPECT_TRUE(db->reachesItsFile());
 
     ASSERT_TRUE(disk.pull());
-    // What the kernel knew of the files lasts a second after the daemon
+    // What the kernel knew of the files lasts a while after the daemon
     // ended; then the dead mount answers nothing.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_FALSE(db->reachesItsFile());
+    EXPECT_TRUE(kovel::testing::eventually([&] { return !db->reachesItsFile(); }, std::chrono::minutes(1)));
     ASSERT_TRUE(disk.mountAgain());
     EXPECT_FALSE(db->reachesItsFile());
     EXPECT_FALSE(db->openRecordset("SELECT * FROM PERSONAS", RecordsetType::Snapshot, err));

@@ -91,14 +91,19 @@ TEST(Process, AProgramThatCannotStartIsAFailure)
 
 TEST(Process, StartReturnsAtOnceAndTheProgramFinishesLater)
 {
+    // The program goes on only once the test, after start() returned, says
+    // so (it gives up after a minute, exiting 9): a start() that waited for
+    // it would come back with the program already over.
     ScratchFolder dir;
-    const std::string out = dir / "done";
-    auto before = std::chrono::steady_clock::now();
-    auto pid = process::start({"/bin/sh", "-c", "sleep 0.3; echo hecho > \"$1\"; exit 7", "sh", out});
+    const std::string out = dir / "done", go = dir / "go";
+    auto pid = process::start({"/bin/sh", "-c",
+                               "i=0; while [ ! -e \"$2\" ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done; "
+                               "[ -e \"$2\" ] || exit 9; echo hecho > \"$1\"; exit 7",
+                               "sh", out, go});
     ASSERT_TRUE(pid.has_value());
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 250ms);
     EXPECT_TRUE(process::isRunning(*pid));
     EXPECT_FALSE(std::filesystem::exists(out));
+    kovel::testing::writeFile(go, "");
     EXPECT_EQ(process::waitFor(*pid), 7);
     EXPECT_EQ(readFile(out), "hecho\n");
     EXPECT_FALSE(process::isRunning(*pid));

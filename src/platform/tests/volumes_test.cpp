@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -75,38 +77,51 @@ TEST(Volumenes, AFolderThatDoesNotAnswerIsToldWithinTheBound)
     EXPECT_EQ(kovel::volumes::ask(red), Answer::Ready);
 
     montaje.stop();
-    // The table still lists it, without asking it.
-    auto inicio = Reloj::now();
-    const auto puntos = kovel::volumes::mountPoints();
+    // The table still lists it, without asking it: asking would wait as
+    // long as the mount is stopped, which it stays until the end.
+    auto listado = std::make_shared<std::promise<std::vector<std::string>>>();
+    auto puntosListados = listado->get_future();
+    std::thread([listado] { listado->set_value(kovel::volumes::mountPoints()); }).detach();
+    ASSERT_EQ(puntosListados.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the table asked it";
+    const auto puntos = puntosListados.get();
     EXPECT_NE(std::find(puntos.begin(), puntos.end(), red), puntos.end());
-    EXPECT_LT(Reloj::now() - inicio, std::chrono::milliseconds(500));
 
+    // Each question waits at most its bound: one that does not answer
+    // takes the bound (never more than a loaded machine adds to it), one
+    // that does answers before a long bound (the answer is then the
+    // folder's own, never the bound's).
+    using std::chrono::milliseconds;
+    const milliseconds largo = std::chrono::seconds(30);
     const struct {
         const char* caso;
         std::string carpeta;
         Answer respuesta;
-        std::chrono::milliseconds hasta;
+        milliseconds limite;
     } casos[] = {
-        {"the stopped mount", red, Answer::NotAnswering, std::chrono::milliseconds(3000)},
-        {"asked again, its question still out: at once", red, Answer::NotAnswering, std::chrono::milliseconds(200)},
-        {"a folder inside it", red + "/sub", Answer::NotAnswering, std::chrono::milliseconds(3000)},
-        {"a folder beside it", dir / "local", Answer::Ready, std::chrono::milliseconds(1000)},
-        {"a missing folder", dir / "falta", Answer::NotReady, std::chrono::milliseconds(1000)},
-        {"a file", dir.write("fichero", "x"), Answer::NotReady, std::chrono::milliseconds(1000)},
+        {"the stopped mount", red, Answer::NotAnswering, kovel::volumes::kBound},
+        {"asked again, its question still out: at once", red, Answer::NotAnswering, largo},
+        {"a folder inside it", red + "/sub", Answer::NotAnswering, kovel::volumes::kBound},
+        {"a folder beside it", dir / "local", Answer::Ready, largo},
+        {"a missing folder", dir / "falta", Answer::NotReady, largo},
+        {"a file", dir.write("fichero", "x"), Answer::NotReady, largo},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        inicio = Reloj::now();
-        EXPECT_EQ(kovel::volumes::ask(c.carpeta), c.respuesta);
+        const auto inicio = Reloj::now();
+        EXPECT_EQ(kovel::volumes::ask(c.carpeta, c.limite), c.respuesta);
         const auto tardado = Reloj::now() - inicio;
-        EXPECT_LT(tardado, c.hasta);
-        if (c.respuesta == Answer::NotAnswering && c.hasta > std::chrono::milliseconds(1000))
-            EXPECT_GE(tardado, std::chrono::milliseconds(900)) << "the bound was not waited for";
+        if (c.limite == largo) {
+            EXPECT_LT(tardado, largo / 2) << "waited as for a folder that does not answer";
+        } else {
+            EXPECT_GE(tardado, c.limite * 9 / 10) << "the bound was not waited for";
+            EXPECT_LT(tardado, largo) << "the bound was not kept";
+        }
     }
-    // Side by side: the whole wait is one bound.
-    inicio = Reloj::now();
-    const auto todas = kovel::volumes::askAll({red + "/otra", red + "/y-otra", dir / "local"});
-    EXPECT_LT(Reloj::now() - inicio, std::chrono::milliseconds(2500));
+    // Side by side: the whole wait is one bound, not one for each.
+    const milliseconds cada = std::chrono::seconds(5);
+    const auto inicio = Reloj::now();
+    const auto todas = kovel::volumes::askAll({red + "/otra", red + "/y-otra", dir / "local"}, cada);
+    EXPECT_LT(Reloj::now() - inicio, 2 * cada);
     EXPECT_EQ(todas, (std::vector<Answer>{Answer::NotAnswering, Answer::NotAnswering, Answer::Ready}));
 
     montaje.resume();

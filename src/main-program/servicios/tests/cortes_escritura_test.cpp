@@ -104,6 +104,25 @@ protected:
         if (!p_strRegistro.empty()) mas.push_back("KOVEL_CORTE_REGISTRO=" + p_strRegistro);
         return Arrancar(p_strDatos, std::move(mas));
     }
+    // The same killed at the kill point, which the library checks is the
+    // call it stops at: false, with the test failed saying how, when the
+    // start's calls are not the recorded ones (what it did then is no
+    // evidence of anything).
+    bool ArrancarCortadoEn(const std::string& p_strDatos, const PuntoCorte& p_Punto,
+                           std::vector<std::string> p_colMas = {}) const
+    {
+        const std::string informe = m_carpeta / "corte-informe.txt";
+        std::vector<std::string> mas = entornoCorte(p_Punto, informe);
+        for (std::string& m : p_colMas) mas.push_back(std::move(m));
+        const int salida = ArrancarCortando(p_strDatos, 0, {}, std::move(mas));
+        const std::string cambio = cambioDeLlamadas(p_Punto, informe);
+        if (!cambio.empty()) {
+            ADD_FAILURE() << cambio;
+            return false;
+        }
+        EXPECT_NE(salida, 0) << "not killed at " << p_Punto.texto();
+        return true;
+    }
     void SetUp() override
     {
         fs::create_directories(m_carpeta / "tmp");
@@ -144,7 +163,7 @@ TEST_F(CortesEscritura, AFirstStartKilledAtAnyWriteLeavesNoCutFileAndTheNextStar
                      llamadas[static_cast<std::size_t>(en - 1)].a);
         const std::string cortada = m_carpeta / ("cortada-" + std::to_string(en));
         fs::create_directories(cortada);
-        EXPECT_NE(ArrancarCortando(cortada, en, {}), 0);
+        if (!ArrancarCortadoEn(cortada, puntoCorte(llamadas, en))) continue;
         EXPECT_EQ(Arrancar(cortada), 0) << t::readFile(m_carpeta / "err.txt");
         EXPECT_TRUE(baseIntegra(cortada + "/DEDIVE09.MDB"));
         for (const auto& nombre : t::folderContents(cortada))
@@ -173,7 +192,7 @@ TEST_F(CortesEscritura, ANetworkFirstStartKilledAtEachIniWriteKeepsTheKindAndThe
     for (std::size_t i = 0; i < llamadas.size(); ++i)
         if (llamadas[i].op == 'R' && llamadas[i].b == "KOVEL09.INI") {
             puntos.insert(static_cast<long>(i) + 1);
-            puntos.insert(static_cast<long>(i) + 2);
+            if (i + 1 < llamadas.size()) puntos.insert(static_cast<long>(i) + 2);
         }
     ASSERT_FALSE(puntos.empty());
     // Every INI line's key and value (the file is Windows-1252, the folder
@@ -190,11 +209,13 @@ TEST_F(CortesEscritura, ANetworkFirstStartKilledAtEachIniWriteKeepsTheKindAndThe
     };
     int conAmbas = 0, sinNinguna = 0;
     for (const long en : puntos) {
-        SCOPED_TRACE("killed at call " + std::to_string(en) + " of " + std::to_string(llamadas.size()));
+        const PuntoCorte punto = puntoCorte(llamadas, en);
+        SCOPED_TRACE("killed at call " + std::to_string(en) + " of " + std::to_string(llamadas.size()) + ": " +
+                     punto.texto());
         fs::remove_all(red);
         const std::string cortada = m_carpeta / ("cortada-" + std::to_string(en));
         fs::create_directories(cortada);
-        EXPECT_NE(ArrancarCortando(cortada, en, {}, {respuesta}), 0);
+        if (!ArrancarCortadoEn(cortada, punto, {respuesta})) continue;
         const auto v = valores(cortada + "/KOVEL09.INI");
         if (v.count("TipoInstalacion") == 0) {
             EXPECT_EQ(v.count("CarpetaRed"), 0u);
@@ -212,6 +233,57 @@ TEST_F(CortesEscritura, ANetworkFirstStartKilledAtEachIniWriteKeepsTheKindAndThe
     // Both states were met: before the installation's write and after it.
     EXPECT_GT(sinNinguna, 0);
     EXPECT_GT(conAmbas, 0);
+}
+
+// A killed start checks the call it stops at against the recorded one: a
+// start whose calls differ (here told another call, and a point past its
+// last call) is told as such, with what it met, never taken for the kill.
+TEST_F(CortesEscritura, AKilledStartWhoseCallsChangedSaysWhatItMet)
+{
+    const std::string datos = m_carpeta / "entera";
+    fs::create_directories(datos);
+    const std::string registro = m_carpeta / "entera.txt";
+    ASSERT_EQ(ArrancarCortando(datos, 0, registro), 0) << t::readFile(m_carpeta / "err.txt");
+    const std::vector<Llamada> llamadas = leerRegistro(registro);
+    const auto ini = std::find_if(llamadas.begin(), llamadas.end(),
+                                  [](const Llamada& c) { return c.op == 'R' && c.b == "KOVEL09.INI"; });
+    ASSERT_NE(ini, llamadas.end());
+    const long en = static_cast<long>(ini - llamadas.begin()) + 1;
+    const PuntoCorte cierto = puntoCorte(llamadas, en);
+    EXPECT_EQ(cierto.texto(), "R KOVEL09.INI");
+    PuntoCorte otro = cierto;
+    otro.nombre = "DEDIVE09.ldb";
+    PuntoCorte otraVez = cierto;
+    ++otraVez.vez;
+    PuntoCorte pasado = cierto;
+    pasado.en = static_cast<long>(llamadas.size()) + 1;
+    const std::string informe = m_carpeta / "informe.txt";
+    const std::string n = std::to_string(en);
+    const struct {
+        const char* caso;
+        PuntoCorte punto;
+        std::string dicho;   // empty: killed where it was told
+    } casos[] = {
+        {"the recorded call", cierto, ""},
+        {"another name", otro,
+         "the start's calls changed: expected R DEDIVE09.ldb (time " + std::to_string(otro.vez) + ", call " + n +
+             "), met R KOVEL09.INI"},
+        {"another time of the pair", otraVez,
+         "the start's calls changed: expected R KOVEL09.INI (time " + std::to_string(otraVez.vez) + ", call " + n +
+             "), met R KOVEL09.INI for time " + std::to_string(cierto.vez)},
+        {"past its last call", pasado,
+         "the start's calls changed: expected R KOVEL09.INI (time " + std::to_string(cierto.vez) + ", call " +
+             std::to_string(pasado.en) + "), ended after " + std::to_string(llamadas.size()) + " calls"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string cortada = m_carpeta / "cortada";
+        fs::remove_all(cortada);
+        fs::create_directories(cortada);
+        const int salida = ArrancarCortando(cortada, 0, {}, entornoCorte(c.punto, informe));
+        EXPECT_EQ(cambioDeLlamadas(c.punto, informe), c.dicho);
+        if (c.punto.en <= static_cast<long>(llamadas.size())) EXPECT_NE(salida, 0) << "not killed";
+    }
 }
 
 // One value the database at the path gives, "?" when it cannot be read.
@@ -337,7 +409,7 @@ TEST_F(CortesEscritura, AnUpgradeAndALastYearsImportKilledAtAnyWriteLeaveAWholeD
                          llamadas[static_cast<std::size_t>(en - 1)].a);
             const std::string cortada = m_carpeta / (std::string(c.prefijo) + "-cortada-" + std::to_string(en));
             preparar(cortada);
-            EXPECT_NE(ArrancarCortando(cortada, en, {}, mas), 0);
+            if (!ArrancarCortadoEn(cortada, puntoCorte(llamadas, en), mas)) continue;
             // The old database or the upgraded one stays under its name.
             if (actualizacion) EXPECT_TRUE(fs::exists(cortada + "/DEDIVE09.MDB"));
             // Started again by the current installation: the one of the

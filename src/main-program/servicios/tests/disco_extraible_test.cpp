@@ -175,6 +175,20 @@ protected:
         ASSERT_TRUE(t::eventually([&] { return t::readFile(c.traza).find(p_strPaso) != std::string::npos; }, kEspera))
             << t::readFile(c.traza) << t::readFile(c.traza + ".err");
     }
+    // Until the program waits for the user in its window `p_strVentana`,
+    // which the driver notes once that window is up and its next step
+    // cannot be taken yet ("espera CLASS NAME: ..."): the window made, and
+    // what its opening does done.
+    void HastaVentana(const Copia& c, const std::string& p_strVentana)
+    {
+        const auto esperando = [&] {
+            std::istringstream traza(t::readFile(c.traza));
+            for (std::string l; std::getline(traza, l);)
+                if (l.rfind("espera ", 0) == 0 && l.find(p_strVentana) != std::string::npos) return true;
+            return false;
+        };
+        ASSERT_TRUE(t::eventually(esperando, kEspera)) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+    }
 
     // A work database holding the test's taxpayer and one clean 303 of the
     // first quarter of 2010, to be paid.
@@ -436,7 +450,8 @@ TEST_F(DiscoExtraible, ADiskPulledOutDuringABackupARestoreOrASaveGivesOneBoxAndT
                caso.atendido);
         Hasta(c, caso.espera);
         // The window that takes the last click opened meanwhile.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const std::string ventana = caso.click.substr(caso.click.find(',') + 1);
+        HastaVentana(c, ventana.substr(0, ventana.find(',')));
         ASSERT_TRUE(disco.pull());
         ASSERT_TRUE(disco.clearMountPoint());
         t::writeFile(senal, "");
@@ -535,7 +550,7 @@ TEST_F(DiscoExtraible, ADiskPluggedInAgainIsUsedAgainAtTheNextActionWithNoBox)
                false);
         Hasta(c, "teclear,F_DECLARANTE");
         // The window's lock taken and the database's identity read.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        HastaVentana(c, "F_DECLARANTE");
         ASSERT_TRUE(disco.pull());
         ASSERT_TRUE(disco.clearMountPoint());
         if (caso.otroDisco)
@@ -544,12 +559,17 @@ TEST_F(DiscoExtraible, ADiskPluggedInAgainIsUsedAgainAtTheNextActionWithNoBox)
             ASSERT_TRUE(disco.mountAgain());
         t::writeFile(fuera, "");
         Hasta(c, "tecla,End");
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         if (!caso.otroDisco) {
             // This copy is registered again, and holds the taxpayer again.
             std::vector<std::string> presencias;
-            for (const auto& f : fs::directory_iterator(c.datos + "/_Usuarios"))
-                if (presenciaTomada(f.path().string())) presencias.push_back(f.path().filename().string());
+            const auto registrada = [&] {
+                presencias.clear();
+                std::error_code ec;
+                for (fs::directory_iterator f(c.datos + "/_Usuarios", ec), fin; !ec && f != fin; f.increment(ec))
+                    if (presenciaTomada(f->path().string())) presencias.push_back(f->path().filename().string());
+                return presencias.size() == 1;
+            };
+            EXPECT_TRUE(t::eventually(registrada, kEspera));
             ASSERT_EQ(presencias.size(), 1u) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
             EXPECT_EQ(consulta(c.datos + "/KOVELN09.MDB",
                                std::string("SELECT USUARIO FROM BLOQUEOS WHERE OBJETO = 'DECLARANTE' AND VALOR = '") +
@@ -638,7 +658,7 @@ TEST_F(DiscoExtraible, ACommitCutShortByThePullIsToldOnceAndCheckedOnceTheDiskIs
             "KOVEL_CORTE_PAUSA_AVISO=" + aviso, "KOVEL_CORTE_PAUSA_SIGUE=" + sigue, "KOVEL_CORTE_PAUSA_DESDE=" + armado});
     // The save's commit is the one paused at, not the database's first ones.
     Hasta(c, "teclear,F_DECLARANTE");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    HastaVentana(c, "F_DECLARANTE");
     t::writeFile(armado, "");
     ASSERT_TRUE(t::eventually([&] { return fs::exists(aviso); }, kEspera))
         << t::readFile(c.traza) << t::readFile(c.traza + ".err");

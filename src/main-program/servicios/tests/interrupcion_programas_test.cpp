@@ -192,7 +192,8 @@ protected:
     // other box followed; asked to end, the program then ends as asked.
     static void ComprobarCajaCarpetaPerdida(const Copia& a, const std::string& propia, const std::string& idioma)
     {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_TRUE(t::eventually(
+            [&] { return t::readFile(a.traza).find("abierta caja: ") != std::string::npos; }, kEspera));
         const std::string traza = t::readFile(a.traza);
         const std::size_t caja = traza.find("abierta caja: ");
         ASSERT_NE(caja, std::string::npos) << traza;
@@ -381,8 +382,7 @@ TEST_F(Interrupcion, AStoppedMainProgramLeavesNothingOfItselfOrItsPrintModule)
         ASSERT_FALSE(quedan.empty());
         for (const std::string& f : quedan) EXPECT_EQ(f.rfind(suya, 0), 0u) << f << ": not the live copy's";
         const int antes = ficheros(b.pdf);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        EXPECT_GT(ficheros(b.pdf), antes) << "the live copy's run went on";
+        EXPECT_TRUE(t::eventually([&] { return ficheros(b.pdf) > antes; }, kEspera)) << "the live copy's run went on";
         ASSERT_EQ(::kill(b.pid, SIGTERM), 0);
         EXPECT_EQ(kovel::process::waitFor(b.pid).value_or(-1), kovel::ending::exitCodeFor(SIGTERM));
         EXPECT_EQ(sellados(b), 0);

@@ -5,6 +5,7 @@
 // cut at their writes.
 #pragma once
 
+#include "conductor/nombre_comparable.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -281,6 +282,61 @@ inline std::size_t llamadaDeLinea(const std::vector<Llamada>& p_colLlamadas, con
     for (std::size_t k = 0; k < p_colLlamadas.size(); ++k)
         if (p_colLlamadas[k].op == 'W' && p_colLlamadas[k].a == p_strFichero && vista++ == p_lngLinea) return k + 1;
     return 0;
+}
+
+// A kill point: the call a killed run stops at, by its number in the
+// recorded run and by what it is (its letter, its last path, and which
+// time of that pair in the run), so that a run whose calls differ from the
+// recorded ones is told instead of killed somewhere else.
+struct PuntoCorte {
+    long en = 0;
+    char op = 0;
+    std::string nombre;
+    long vez = 0;
+
+    // "R KOVEL09.INI", the way the recording library reports what it met.
+    std::string texto() const { return std::string(1, op) + " " + nombre; }
+};
+
+// The kill point at the recorded call numbered p_lngEn (from 1).
+inline PuntoCorte puntoCorte(const std::vector<Llamada>& p_colLlamadas, long p_lngEn)
+{
+    const auto nombreDe = [](const Llamada& c) { return c.b.empty() ? c.a : c.b; };
+    PuntoCorte p;
+    p.en = p_lngEn;
+    const Llamada& c = p_colLlamadas.at(static_cast<std::size_t>(p_lngEn - 1));
+    p.op = c.op;
+    p.nombre = nombreDe(c);
+    const std::string comparable = nombreComparable(p.nombre);
+    for (long i = 0; i < p_lngEn; ++i) {
+        const Llamada& antes = p_colLlamadas[static_cast<std::size_t>(i)];
+        if (antes.op == p.op && nombreComparable(nombreDe(antes)) == comparable) ++p.vez;
+    }
+    return p;
+}
+
+// What the recording library is told to kill a run at that point, checking
+// the call, and to report into p_strInforme what it met instead.
+inline std::vector<std::string> entornoCorte(const PuntoCorte& p_Punto, const std::string& p_strInforme)
+{
+    return {"KOVEL_CORTE_EN=" + std::to_string(p_Punto.en),
+            "KOVEL_CORTE_ESPERADA=" + p_Punto.texto() + " " + std::to_string(p_Punto.vez),
+            "KOVEL_CORTE_INFORME=" + p_strInforme};
+}
+
+// Empty when the killed run stopped at its point; otherwise how its calls
+// changed, a fault of the test's run of its own (and the report is taken
+// away for the next run).
+inline std::string cambioDeLlamadas(const PuntoCorte& p_Punto, const std::string& p_strInforme)
+{
+    std::ifstream f(p_strInforme);
+    std::string visto;
+    if (!f || !std::getline(f, visto)) return {};
+    f.close();
+    std::error_code ec;
+    fs::remove(p_strInforme, ec);
+    return "the start's calls changed: expected " + p_Punto.texto() + " (time " + std::to_string(p_Punto.vez) +
+           ", call " + std::to_string(p_Punto.en) + "), " + visto;
 }
 
 } // namespace registro_cortes

@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace pruebas_arranque {
@@ -133,6 +135,38 @@ TEST_F(CargaAdelantada, AReadDatabaseThatCannotBeOpenedGivesNothing)
     EXPECT_EQ(adelantada::Pantallas(m_carpeta / "NOHAY.MDB"), nullptr);
     adelantada::Terminar();
     EXPECT_TRUE(m_cajas.boxes().empty());
+}
+
+// The work database opened ahead is the installed one, and none where the
+// start is to make or copy it: on a first start, and where a network
+// installation's folder is not given yet.
+TEST(CargaAdelantadaTrabajo, OnlyAnInstalledWorkDatabaseIsOpenedAhead)
+{
+    kovel::testing::ScratchFolder datos;
+    kovel::testing::ScopedEnv d{"KOVEL_DATA_DIR", datos.path()};
+    const std::string ini = datos / "KOVEL09.INI";
+    const std::string red = datos / "red";
+    const struct {
+        const char* caso;
+        std::optional<std::string> contenido;   // none: no INI file
+        std::string ruta;
+    } casos[] = {
+        {"a first start, no INI file yet", std::nullopt, ""},
+        {"a first start", "[Instalacion]\r\nPrimeraVez=S\r\n", ""},
+        {"a first start asked for the network", "[Instalacion]\r\nPrimeraVez=S\r\nTipoInstalacion=RED\r\n", ""},
+        {"a local installation", "[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n",
+         datos / "DEDIVE09.MDB"},
+        {"a network installation",
+         "[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=RED\r\nCarpetaRed=" + red + "\r\n", red + "/DEDIVE09.MDB"},
+        {"a network installation without its folder",
+         "[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=RED\r\nCarpetaRed=\r\n", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::filesystem::remove(ini);
+        if (c.contenido) kovel::testing::writeFile(ini, *c.contenido);
+        EXPECT_EQ(adelantada::RutaBDTrabajoInstalada(ini), c.ruta);
+    }
 }
 
 } // namespace

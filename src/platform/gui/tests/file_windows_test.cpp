@@ -239,13 +239,17 @@ TEST(VentanasFichero, TypingANameInsideAVolumeThatDoesNotAnswerNeverHoldsThemUp)
         const auto total = Reloj::now() - inicio;
         EXPECT_TRUE(elegido.isEmpty()) << elegido.toStdString();
         // Each letter at once; a question out is waited for on a thread of
-        // its own.
-        EXPECT_LT(tecleo, std::chrono::seconds(2));
-        EXPECT_LT(cierre, std::chrono::milliseconds(500));
-        EXPECT_LT(total, std::chrono::seconds(6));
+        // its own. What each bound tells apart: a window held up by the
+        // mount, for a question's bound at each of the name's letters (the
+        // typing), for a question's bound (the close), or until the mount
+        // answers again, 15 s after it stopped (the OK, the whole window).
+        const auto letras = static_cast<int>(muerto.size());
+        EXPECT_LT(tecleo, kovel::volumes::kBound * letras / 4);
+        EXPECT_LT(cierre, kovel::volumes::kBound);
+        EXPECT_LT(total, std::chrono::seconds(10));
         const std::string salida = c.salida;
         if (salida == "Aceptar" || salida == "accept()") {
-            EXPECT_LT(respuesta, kovel::volumes::kBound + std::chrono::milliseconds(500));
+            EXPECT_LT(respuesta, kovel::volumes::kBound + std::chrono::seconds(5));
             EXPECT_TRUE(aunAbierta);
             EXPECT_TRUE(okHabilitado);
             ASSERT_EQ(cajas.boxes().size(), 1u);

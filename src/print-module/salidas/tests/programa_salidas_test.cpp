@@ -312,6 +312,14 @@ TEST_F(Programa, NoPdfNoSuccess)
                 descripcion += kovel::text::trim(kovel::codepage::toUtf8Lossy(
                                    l.substr(41), kovel::codepage::CodePage::Windows1252)) + " ";
         }
+        // The lines (each ended by CR LF) break the text between words:
+        // where it breaks depends on how long the folder's path is.
+        std::string unida;
+        for (char ch : descripcion) {
+            if (ch == '\r') ch = ' ';
+            if (ch != ' ' || (!unida.empty() && unida.back() != ' ')) unida += ch;
+        }
+        descripcion = unida;
         EXPECT_EQ(tipo, "GRV");
         EXPECT_NE(descripcion.find("'" + carpetaPdf + "'"), std::string::npos) << descripcion;
         EXPECT_NE(descripcion.find(c.razon), std::string::npos) << descripcion;

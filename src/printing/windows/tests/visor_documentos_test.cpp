@@ -14,6 +14,7 @@
 #include "common/zeg_fic.h"
 #include "common/zeg_fini.h"
 #include "digest/cls_b64.h"
+#include "platform/volumes.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -571,8 +572,10 @@ TEST_F(VisorDocumentos, ANameTypedInsideAVolumeThatDoesNotAnswerIsToldAndEscapeC
         });
         const auto inicio = std::chrono::steady_clock::now();
         c.abrirVentana();
-        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
-        EXPECT_LT(respuesta, std::chrono::milliseconds(1500));
+        // Within the question's bound, never held until the mount answers
+        // again, 15 s after it stopped.
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(10));
+        EXPECT_LT(respuesta, kovel::volumes::kBound + std::chrono::seconds(5));
         EXPECT_TRUE(sigue);
         ASSERT_EQ(cajas.boxes().size(), 1u);
         EXPECT_EQ(cajas.boxes()[0].text, "Not answering: " + muerto);

@@ -353,13 +353,24 @@ void seguirPasos()
         return;
     }
     // A window no step waits for is noted once, so that a run that stops
-    // short says why.
+    // short says why, and a test knows the window is up and the program
+    // waits in it: the modal one, and each window shown without being
+    // modal (the restore's report).
     static QWidget* s_notada = nullptr;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != s_notada) {
         s_notada = modal;
         auto* caja = qobject_cast<QMessageBox*>(modal);
         traza(QString("espera ") + modal->metaObject()->className() + " " + modal->objectName() + ": " +
               modal->windowTitle() + (caja ? " / " + caja->text() : QString()));
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialogo = qobject_cast<QDialog*>(w);
+        if (!dialogo || !dialogo->isVisible() || dialogo->isModal() || dialogo->windowModality() != Qt::NonModal ||
+            dialogo->property("esperaNotada").isValid())
+            continue;
+        dialogo->setProperty("esperaNotada", true);
+        traza(QString("espera ") + dialogo->metaObject()->className() + " " + dialogo->objectName() + ": " +
+              dialogo->windowTitle());
     }
 }
 

@@ -15,7 +15,14 @@
 //     of the run in the order the calls were made;
 //   - with KOVEL_CORTE_EN=N, kills its process outright (SIGKILL) when it
 //     is about to make its N-th such call, as a crash or a pulled plug
-//     would stop it there.
+//     would stop it there; with KOVEL_CORTE_ESPERADA="<op> <name> <k>" too
+//     (the call it should stop at: its letter above, its last path as
+//     recorded, and the k-th such pair of the run, names compared as
+//     nombre_comparable.h says), it first writes into
+//     the file KOVEL_CORTE_INFORME what it met instead ("met C DEDIVE09.ldb",
+//     "met R KOVEL09.INI for the 1st time"), or, when it ends before its
+//     N-th call, after how many calls it ended: a start whose calls are not
+//     the recorded ones is told, never taken for the kill it was meant to be.
 // With KOVEL_CORTE_PROGRAMA, only the programs of that name (the last part
 // of their path) count and are killed; the others only record.
 // With KOVEL_CORTE_PAUSA=SUFFIX, the first removal below the folder of a
@@ -24,6 +31,8 @@
 // until the file KOVEL_CORTE_PAUSA_SIGUE exists (the test has pulled the
 // disk out meanwhile) and answers EIO: a removal the disk made whose answer
 // was lost with it. With KOVEL_CORTE_PAUSA_DESDE=FILE, only once FILE exists.
+#include "nombre_comparable.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -45,12 +54,17 @@ struct Ajustes {
     std::string carpeta;
     int registro = -1;
     long en = 0;
+    char esperadaOp = 0;
+    std::string esperadaNombre;
+    long esperadaVez = 0;
+    std::string informe;
     bool cuenta = true;
     bool listo = false;
     std::string programa;
 };
 
 std::atomic<long> g_llamadas{0};
+std::atomic<long> g_vecesEsperada{0};
 thread_local bool t_dentro = false;
 
 template <class F>
@@ -61,12 +75,24 @@ F real(const char* nombre)
 
 Ajustes& ajustes()
 {
-    static Ajustes a;
+    // Never destroyed: the program's last calls, and the check at its end,
+    // come after the destructors of statics.
+    static Ajustes& a = *new Ajustes;
     if (a.listo) return a;
     a.listo = true;
     if (const char* c = std::getenv("KOVEL_CORTE_CARPETA")) a.carpeta = c;
     while (a.carpeta.size() > 1 && a.carpeta.back() == '/') a.carpeta.pop_back();
     if (const char* en = std::getenv("KOVEL_CORTE_EN")) a.en = std::atol(en);
+    if (const char* e = std::getenv("KOVEL_CORTE_ESPERADA")) {
+        const std::string esperada = e;
+        const std::size_t primero = esperada.find(' '), ultimo = esperada.rfind(' ');
+        if (primero == 1 && ultimo > primero) {
+            a.esperadaOp = esperada[0];
+            a.esperadaNombre = registro_cortes::nombreComparable(esperada.substr(primero + 1, ultimo - primero - 1));
+            a.esperadaVez = std::atol(esperada.c_str() + ultimo + 1);
+        }
+    }
+    if (const char* i = std::getenv("KOVEL_CORTE_INFORME")) a.informe = i;
     char exe[4096];
     const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
     a.programa = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string("-");
@@ -124,13 +150,43 @@ std::string nodoDe(const std::string& ruta)
     return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
 }
 
-// Before a counted call: killed here at the N-th.
-void antes()
+// Writes the line into the file KOVEL_CORTE_INFORME, when one is given.
+void informar(const std::string& linea)
+{
+    const Ajustes& a = ajustes();
+    if (a.informe.empty()) return;
+    using Open = int (*)(const char*, int, ...);
+    using Write = ssize_t (*)(int, const void*, size_t);
+    const int fd = real<Open>("open")(a.informe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    const std::string l = linea + "\n";
+    real<Write>("write")(fd, l.data(), l.size());
+    ::close(fd);
+}
+
+// Before a counted call (its letter and its name as recorded): killed here
+// at the N-th, once what it is has been checked against the call expected.
+void antes(char op, const std::string& nombre)
 {
     const Ajustes& a = ajustes();
     if (!a.cuenta) return;
+    const bool laEsperada = a.esperadaOp != 0 && op == a.esperadaOp &&
+                            registro_cortes::nombreComparable(nombre) == a.esperadaNombre;
+    const long vez = laEsperada ? ++g_vecesEsperada : 0;
     const long n = ++g_llamadas;
-    if (a.en > 0 && n == a.en) ::kill(::getpid(), SIGKILL);
+    if (a.en <= 0 || n != a.en) return;
+    if (a.esperadaOp != 0 && !(laEsperada && vez == a.esperadaVez))
+        informar("met " + std::string(1, op) + " " + nombre +
+                 (laEsperada ? " for time " + std::to_string(vez) : std::string()));
+    ::kill(::getpid(), SIGKILL);
+}
+
+// A counted program that ends before its N-th call says so.
+__attribute__((destructor)) void alTerminar()
+{
+    const Ajustes& a = ajustes();
+    if (!a.cuenta || a.en <= 0 || a.esperadaOp == 0 || g_llamadas >= a.en) return;
+    informar("ended after " + std::to_string(g_llamadas.load()) + " calls");
 }
 
 void anotar(const std::string& linea)
@@ -167,7 +223,7 @@ int abrir(int dirfd, const char* nombre, int flags, mode_t modo, Hacer hacer)
     const std::string rel = dentro(ruta);
     if (rel.empty()) return hacer(dirfd, nombre, flags, modo);
     const bool habia = nodoDe(ruta) != "-";
-    if (!habia || (flags & O_TRUNC)) antes();
+    if (!habia || (flags & O_TRUNC)) antes(habia ? 'W' : 'C', rel);
     const int fd = hacer(dirfd, nombre, flags, modo);
     if (fd >= 0 && !habia) anotar("C " + nodo(fd) + " " + rel);
     else if (fd >= 0 && (flags & O_TRUNC)) anotar("W " + nodo(fd) + " " + rel);
@@ -187,12 +243,12 @@ void datos(int fd, char tipo)
     const std::string rel = dentro(rutaDe(fd));
     if (rel.empty()) return;
     if (tipo == 'S' && S_ISDIR(st.st_mode)) {
-        antes();
+        antes('D', rel);
         anotar("D - " + rel);
         return;
     }
     if (!S_ISREG(st.st_mode)) return;
-    antes();
+    antes(tipo, rel);
     anotar(std::string(1, tipo) + " " + nodo(fd) + " " + rel);
 }
 
@@ -202,7 +258,9 @@ void nombres(char tipo, const std::string& de, const std::string& a)
     Dentro d;
     const std::string relDe = dentro(de), relA = dentro(a);
     if (relDe.empty() && relA.empty()) return;
-    antes();
+    // Recorded by its last path, as the record names it.
+    const std::string& nombre = a.empty() ? relDe : relA;
+    antes(tipo, nombre.empty() ? "-" : nombre);
     anotar(std::string(1, tipo) + " " + nodoDe(de) + " " + (relDe.empty() ? "-" : relDe) +
            (a.empty() ? "" : " " + (relA.empty() ? "-" : relA)));
 }

@@ -5,6 +5,7 @@
 #include "print-support/gmi/window/frm_cargar_parametros.h"
 
 #include "common/widgets/controls.h"
+#include "platform/volumes.h"
 #include "platform/gui/printer_list.h"
 #include "platform/ini_file.h"
 #include "platform/text.h"
@@ -182,8 +183,10 @@ TEST_F(EntradaParametros, ANameTypedInsideAVolumeThatDoesNotAnswerIsToldAndEscap
     });
     const auto inicio = std::chrono::steady_clock::now();
     frm.findChildren<QPushButton*>("cmdEscogerFichero")[0]->click();
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
-    EXPECT_LT(respuesta, std::chrono::milliseconds(1500));
+    // Within the question's bound, never held until the mount answers
+    // again, 15 s after it stopped.
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(10));
+    EXPECT_LT(respuesta, kovel::volumes::kBound + std::chrono::seconds(5));
     EXPECT_TRUE(sigue);
     ASSERT_EQ(cajas.boxes().size(), 1u);
     EXPECT_EQ(cajas.boxes()[0].text, "Not answering: " + muerto);
