@@ -136,12 +136,16 @@ std::optional<unsigned long> fileChangeCounter(sqlite3* db)
 }
 
 // The mark of the commit about to be made on `db` (see HeaderField),
-// written into the transaction when it writes the main file; nothing when
+// written into the transaction when it changed rows of the main file
+// (`changesBefore`: the engine's count of changed rows when it began); nothing when
 // it does not, or when the mark could not be written (the commit then
 // tells nothing of its own, and a doubt about it stays a doubt).
-std::optional<std::uint32_t> writeCommitMark(sqlite3* db)
+std::optional<std::uint32_t> writeCommitMark(sqlite3* db, sqlite3_int64 changesBefore)
 {
-    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_WRITE) return std::nullopt;
+    // A transaction that changed no row writes nothing, and neither does
+    // its mark: the file stays as it was.
+    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_WRITE || sqlite3_total_changes64(db) == changesBefore)
+        return std::nullopt;
     thread_local std::mt19937 random(files::randomNumber(1, 0x7fffffffu));
     const std::uint32_t mark = std::uniform_int_distribution<std::uint32_t>(1, 0x7fffffffu)(random);
     const std::string sql = "PRAGMA main.application_id = " + std::to_string(mark);
@@ -375,6 +379,8 @@ struct Database::Private {
     std::optional<std::uint32_t> markUnconfirmed;   // the mark the commit in doubt wrote
     // See changeCounterSeen().
     std::optional<std::uint32_t> counterSeen;
+    // The engine's count of changed rows when the outermost transaction began.
+    sqlite3_int64 changesAtBegin = 0;
 
     // A commit confirmed: no doubt left, and the counter it raised seen.
     void confirmed()
@@ -1080,6 +1086,7 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
 
     // The whole text runs inside a savepoint: a failure in any statement
     // undoes the statements before it as well.
+    const sqlite3_int64 changesAtStart = sqlite3_total_changes64(db);
     if (!execInternal(db, "SAVEPOINT kovel_execute", err)) return false;
     auto fail = [&](DbError e) {
         err = std::move(e);
@@ -1125,7 +1132,7 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
     if (!checkAllParametersUsed(st, e)) return fail(e);
     const bool commits = sqlite3_get_autocommit(db) == 0 && d->depth == 0;
     const std::optional<unsigned long> before = commits ? fileChangeCounter(db) : std::nullopt;
-    const std::optional<std::uint32_t> mark = commits ? writeCommitMark(db) : std::nullopt;
+    const std::optional<std::uint32_t> mark = commits ? writeCommitMark(db, changesAtStart) : std::nullopt;
     int rc = sqlite3_exec(db, "RELEASE kovel_execute", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         // Only a disk's or network's failure leaves the commit in doubt; a
@@ -1512,6 +1519,7 @@ bool Database::beginTrans(DbError& err)
     if (!d->readyForTransaction(err, false)) return false;
     std::string sql = d->depth == 0 ? (d->readOnly ? "BEGIN" : "BEGIN IMMEDIATE")
                                     : "SAVEPOINT kovel_level_" + std::to_string(d->depth + 1);
+    if (d->depth == 0) d->changesAtBegin = sqlite3_total_changes64(d->db);
     if (!execInternal(d->db, sql.c_str(), err)) return false;
     ++d->depth;
     return true;
@@ -1522,7 +1530,8 @@ bool Database::commitTrans(DbError& err)
     if (!d->readyForTransaction(err, true)) return false;
     std::string sql = d->depth == 1 ? "COMMIT" : "RELEASE kovel_level_" + std::to_string(d->depth);
     const std::optional<unsigned long> before = d->depth == 1 ? fileChangeCounter(d->db) : std::nullopt;
-    const std::optional<std::uint32_t> mark = d->depth == 1 ? writeCommitMark(d->db) : std::nullopt;
+    const std::optional<std::uint32_t> mark =
+        d->depth == 1 ? writeCommitMark(d->db, d->changesAtBegin) : std::nullopt;
     if (!execInternal(d->db, sql.c_str(), err)) {
         if (d->depth == 1 && (sqlite3_extended_errcode(d->db) & 0xff) == SQLITE_IOERR) {
             d->unconfirmed = true;

@@ -22,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 namespace reapertura_bd {
@@ -128,6 +129,11 @@ public:
     std::optional<Mirada> Mirar(db::Database::FileLook p_ficha)
     {
         std::unique_lock lock(m_estado->mutex);
+        // A look that ended after its wait gave up answers the next action
+        // that comes within the second.
+        if (!m_estado->enCurso && m_estado->hecha &&
+            std::chrono::steady_clock::now() - m_estado->terminada < std::chrono::seconds(1))
+            return std::exchange(m_estado->hecha, std::nullopt);
         if (!m_estado->enCurso) {
             m_estado->enCurso = true;
             m_estado->hecha.reset();
@@ -145,13 +151,20 @@ public:
                 m.ficha = std::move(ficha);
                 std::lock_guard l(estado->mutex);
                 estado->hecha = std::move(m);
+                estado->terminada = std::chrono::steady_clock::now();
                 estado->enCurso = false;
                 estado->cambio.notify_all();
             }).detach();
         }
         m_estado->cambio.wait_for(lock, kEspera, [&] { return !m_estado->enCurso; });
         if (m_estado->enCurso || !m_estado->hecha) return std::nullopt;
-        return std::move(m_estado->hecha);
+        return std::exchange(m_estado->hecha, std::nullopt);
+    }
+    // Whether a look has not answered yet, or answered after its wait.
+    bool booPendiente()
+    {
+        std::lock_guard lock(m_estado->mutex);
+        return m_estado->enCurso || m_estado->hecha.has_value();
     }
 
 private:
@@ -163,6 +176,7 @@ private:
         std::condition_variable cambio;
         bool enCurso = false;
         std::optional<Mirada> hecha;
+        std::chrono::steady_clock::time_point terminada;
     };
     // Shared with a look still held up when the program ends.
     std::shared_ptr<Compartido> m_estado = std::make_shared<Compartido>();
@@ -198,9 +212,11 @@ void Decir(const std::string& p_strTexto)
 Estado EstadoDe(const std::shared_ptr<db::Database>& dtb)
 {
     const auto ahora = std::chrono::steady_clock::now();
-    if (g_mirada && ahora - g_ultimaMirada < kEntreMiradas) return g_estado;
+    // A look still on its way is waited for again (it is the same look).
+    const bool pendiente = g_mirada && g_estado == Estado::SinFichero && mirador().booPendiente();
+    if (g_mirada && ahora - g_ultimaMirada < kEntreMiradas && !pendiente) return g_estado;
     g_mirada = true;
-    g_ultimaMirada = ahora;
+    if (!pendiente) g_ultimaMirada = ahora;
     g_erroresVistos = db::Database::diskErrorsReported();
     const std::optional<Mirada> m = mirador().Mirar(dtb->fileLook());
     if (!m || m->ficha.path != dtb->path())
