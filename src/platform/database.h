@@ -77,7 +77,8 @@ namespace kovel::db {
 // big-endian 32-bit number at its offset: the change counter, which every
 // commit raises; the identity, a random number the program writes once
 // (the engine's "user version"); and the mark of the last commit, a random
-// number every commit of this layer writes (the engine's "application id"),
+// number every commit that changed rows writes through execute() or
+// commitTrans() (the engine's "application id"),
 // which tells a commit in doubt from another writer's.
 enum class HeaderField : unsigned { ChangeCounter = 24, Identity = 60, CommitMark = 68 };
 
