@@ -3,11 +3,13 @@
 #include "backup/copia_numerada.h"
 
 #include "backup/ficheros_copia.h"
+#include "platform/database.h"
 #include "platform/files.h"
 #include "platform/held_file.h"
 #include "platform/shared_folder.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -119,8 +121,11 @@ bool TemporalNumerada::booCrear(const std::string& p_strCarpeta, const std::stri
 
 bool TemporalNumerada::booCopiar(const std::string& p_strOrigen, unsigned p_lngModo, std::string& p_strError)
 {
-    const int in = ::open(p_strOrigen.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
+    // Read through the database engine's descriptor: the origin is the
+    // work database, which a connection of this program may hold.
+    kovel::db::EngineFileReader in;
+    std::int64_t longitud = 0;
+    if (!in.open(p_strOrigen) || !in.size(longitud)) {
         p_strError = errorDe(p_strOrigen, errno);
         return false;
     }
@@ -129,15 +134,15 @@ bool TemporalNumerada::booCopiar(const std::string& p_strOrigen, unsigned p_lngM
     if (p_lngModo != 0) files::shareFile(m_fichero.fd(), static_cast<mode_t>(p_lngModo & 0777));
     std::vector<char> buffer(1 << 16);
     bool bien = true;
-    for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
+    for (std::int64_t desde = 0; desde < longitud;) {
+        const ssize_t n = static_cast<ssize_t>(
+            std::min<std::int64_t>(static_cast<std::int64_t>(buffer.size()), longitud - desde));
+        if (!in.read(buffer.data(), static_cast<int>(n), desde)) {
             p_strError = errorDe(p_strOrigen, errno);
             bien = false;
             break;
         }
-        if (n == 0) break;
+        desde += n;
         for (ssize_t hecho = 0; hecho < n;) {
             const ssize_t w = ::write(m_fichero.fd(), buffer.data() + hecho, static_cast<std::size_t>(n - hecho));
             if (w < 0 && errno == EINTR) continue;
@@ -151,7 +156,6 @@ bool TemporalNumerada::booCopiar(const std::string& p_strOrigen, unsigned p_lngM
         }
         if (!bien) break;
     }
-    ::close(in);
     // A failed write names the folder: the temporary name means nothing
     // to the user.
     if (bien && ::fsync(m_fichero.fd()) != 0) {

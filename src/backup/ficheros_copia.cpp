@@ -2,12 +2,14 @@
 #include "backup/ficheros_copia.h"
 
 #include "common/zeg_fic.h"
+#include "platform/database.h"
 #include "platform/files.h"
 #include "platform/held_file.h"
 #include "platform/paths.h"
 #include "platform/shared_folder.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -71,37 +73,34 @@ namespace {
 
 // Copies `p_lngBytes` bytes of `in` from `p_lngDesde` (the rest of it when
 // p_lngBytes < 0) to `out` and flushes `out`; the paths name the files in
-// the error.
-bool copiarTramo(int in, const std::string& p_strOrigen, std::int64_t p_lngDesde, std::int64_t p_lngBytes, int out,
-                 const std::string& p_strDestino, std::string& p_strError)
+// the error. The origin is read through the database engine's descriptor
+// (see kovel::db::EngineFileReader): it may be the open work database.
+bool copiarTramo(kovel::db::EngineFileReader& in, const std::string& p_strOrigen, std::int64_t p_lngDesde,
+                 std::int64_t p_lngBytes, int out, const std::string& p_strDestino, std::string& p_strError)
 {
-    bool bien = ::lseek(in, p_lngDesde, SEEK_SET) == p_lngDesde;
+    std::int64_t longitud = 0;
+    bool bien = in.size(longitud);
     if (!bien) p_strError = errorDe(p_strOrigen);
+    // A stretch that the origin does not hold is a failure.
+    if (bien && p_lngBytes >= 0 && p_lngDesde + p_lngBytes > longitud) {
+        p_strError = p_strOrigen + ": fin de fichero inesperado";
+        bien = false;
+    }
     std::vector<char> buffer(1 << 16);
-    std::int64_t quedan = p_lngBytes;
-    while (bien && (p_lngBytes < 0 || quedan > 0)) {
-        std::size_t pedir = buffer.size();
-        if (p_lngBytes >= 0 && quedan < static_cast<std::int64_t>(pedir)) pedir = static_cast<std::size_t>(quedan);
-        const ssize_t n = ::read(in, buffer.data(), pedir);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
+    std::int64_t desde = p_lngDesde;
+    const std::int64_t hasta = p_lngBytes >= 0 ? p_lngDesde + p_lngBytes : longitud;
+    while (bien && desde < hasta) {
+        const int n = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(buffer.size()), hasta - desde));
+        if (!in.read(buffer.data(), n, desde)) {
             p_strError = errorDe(p_strOrigen);
             bien = false;
-            break;
-        }
-        if (n == 0) {
-            // A stretch that the origin does not hold is a failure.
-            if (p_lngBytes >= 0) {
-                p_strError = p_strOrigen + ": fin de fichero inesperado";
-                bien = false;
-            }
             break;
         }
         if (!escribirTodo(out, buffer.data(), static_cast<std::size_t>(n))) {
             p_strError = errorDe(p_strDestino);
             bien = false;
         }
-        quedan -= n;
+        desde += n;
     }
     if (bien && ::fsync(out) != 0) {
         p_strError = errorDe(p_strDestino);
@@ -115,44 +114,38 @@ bool copiarTramo(int in, const std::string& p_strOrigen, std::int64_t p_lngDesde
 bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std::int64_t p_lngBytes,
                     const std::string& p_strDestino, std::string& p_strError, unsigned p_lngModo)
 {
-    const int in = ::open(p_strOrigen.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
+    kovel::db::EngineFileReader in;
+    if (!in.open(p_strOrigen)) {
         p_strError = errorDe(p_strOrigen);
         return false;
     }
     const int out = ::open(p_strDestino.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (out < 0) {
         p_strError = errorDe(p_strDestino);
-        ::close(in);
         return false;
     }
     if (p_lngModo != 0) kovel::files::shareFile(out, static_cast<mode_t>(p_lngModo & 0777));
     const bool bien = copiarTramo(in, p_strOrigen, p_lngDesde, p_lngBytes, out, p_strDestino, p_strError);
     ::close(out);
-    ::close(in);
     return bien;
 }
 
 bool booEscribirPrivado(int p_fd, const std::string& p_strRuta, const std::string& p_strBytes,
                         std::string& p_strError, const std::string& p_strSeguido)
 {
-    int in = -1;
-    if (!p_strSeguido.empty()) {
-        in = ::open(p_strSeguido.c_str(), O_RDONLY | O_CLOEXEC);
-        if (in < 0) {
-            p_strError = errorDe(p_strSeguido);
-            return false;
-        }
+    kovel::db::EngineFileReader in;
+    if (!p_strSeguido.empty() && !in.open(p_strSeguido)) {
+        p_strError = errorDe(p_strSeguido);
+        return false;
     }
     bool bien = escribirTodo(p_fd, p_strBytes.data(), p_strBytes.size());
     if (!bien) p_strError = errorDe(p_strRuta);
     // The rest through the same descriptor: a disk that cannot make a file
     // longer once it was closed (FAT through FUSE) still takes it whole.
-    if (bien && in >= 0) {
+    if (bien && !p_strSeguido.empty()) {
         bien = copiarTramo(in, p_strSeguido, 0, -1, p_fd, p_strRuta, p_strError);
         if (!bien) p_strError = "Concatenar Ficheros: " + p_strError;
     }
-    if (in >= 0) ::close(in);
     return bien;
 }
 

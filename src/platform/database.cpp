@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,17 +126,31 @@ std::string resolvedPath(const std::string& path)
     return ec ? path : resolved.string();
 }
 
-// The file change counter of the main database (header offset 24, raised
-// by every commit), read through the engine's own descriptor of the file.
+// The file change counter of the main database (raised by every commit),
+// read through the engine's own descriptor of the file.
 std::optional<unsigned long> fileChangeCounter(sqlite3* db)
 {
     sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK) return std::nullopt;
+    return headerFieldOf(file, HeaderField::ChangeCounter);
+}
+
+// The mark of the commit about to be made on `db` (see HeaderField),
+// written into the transaction when it changed rows of the main file
+// (`changesBefore`: the engine's count of changed rows when it began); nothing when
+// it does not, or when the mark could not be written (the commit then
+// tells nothing of its own, and a doubt about it stays a doubt).
+std::optional<std::uint32_t> writeCommitMark(sqlite3* db, sqlite3_int64 changesBefore)
+{
+    // A transaction that changed no row writes nothing, and neither does
+    // its mark: the file stays as it was.
+    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_WRITE || sqlite3_total_changes64(db) == changesBefore)
         return std::nullopt;
-    unsigned char b[4] = {};
-    if (file->pMethods->xRead(file, b, 4, 24) != SQLITE_OK) return std::nullopt;
-    return (static_cast<unsigned long>(b[0]) << 24) | (static_cast<unsigned long>(b[1]) << 16) |
-           (static_cast<unsigned long>(b[2]) << 8) | b[3];
+    thread_local std::mt19937 random(files::randomNumber(1, 0x7fffffffu));
+    const std::uint32_t mark = std::uniform_int_distribution<std::uint32_t>(1, 0x7fffffffu)(random);
+    const std::string sql = "PRAGMA main.application_id = " + std::to_string(mark);
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return std::nullopt;
+    return mark;
 }
 
 // The longest path a database file can have: what the system takes
@@ -170,6 +185,74 @@ void configurarSqlite()
 }
 
 } // namespace
+
+namespace detail {
+
+std::optional<std::uint32_t> headerFieldOf(sqlite3_file* file, HeaderField field)
+{
+    unsigned char header[100] = {};
+    if (!file || !file->pMethods || file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK ||
+        std::memcmp(header, "SQLite format 3", 16) != 0)
+        return std::nullopt;
+    const unsigned char* b = header + static_cast<unsigned>(field);
+    return (static_cast<std::uint32_t>(b[0]) << 24) | (static_cast<std::uint32_t>(b[1]) << 16) |
+           (static_cast<std::uint32_t>(b[2]) << 8) | b[3];
+}
+
+} // namespace detail
+
+EngineFileReader::~EngineFileReader()
+{
+    sqlite3_close_v2(m_db);
+}
+
+bool EngineFileReader::open(const std::string& path, bool followLink)
+{
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_file = nullptr;
+    configurarSqlite();
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (followLink ? 0 : SQLITE_OPEN_NOFOLLOW);
+    if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK ||
+        sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &m_file) != SQLITE_OK || !m_file ||
+        !m_file->pMethods) {
+        errno = m_db && sqlite3_system_errno(m_db) ? sqlite3_system_errno(m_db) : EIO;
+        m_file = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool EngineFileReader::size(std::int64_t& bytes)
+{
+    sqlite3_int64 n = 0;
+    if (!m_file || m_file->pMethods->xFileSize(m_file, &n) != SQLITE_OK) {
+        errno = m_db && sqlite3_system_errno(m_db) ? sqlite3_system_errno(m_db) : EIO;
+        return false;
+    }
+    bytes = n;
+    return true;
+}
+
+bool EngineFileReader::read(void* into, int bytes, std::int64_t at)
+{
+    if (!m_file || m_file->pMethods->xRead(m_file, into, bytes, at) != SQLITE_OK) {
+        errno = m_db && sqlite3_system_errno(m_db) ? sqlite3_system_errno(m_db) : EIO;
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::uint32_t> EngineFileReader::headerField(HeaderField field)
+{
+    return detail::headerFieldOf(m_file, field);
+}
+
+bool EngineFileReader::writerHoldsIt()
+{
+    int reserved = 0;
+    return !m_file || m_file->pMethods->xCheckReservedLock(m_file, &reserved) != SQLITE_OK || reserved != 0;
+}
 
 namespace detail {
 
@@ -293,6 +376,24 @@ struct Database::Private {
     // See commitUnconfirmed().
     bool unconfirmed = false;
     std::optional<unsigned long> counterBefore;
+    std::optional<std::uint32_t> markUnconfirmed;   // the mark the commit in doubt wrote
+    // See changeCounterSeen().
+    std::optional<std::uint32_t> counterSeen;
+    // The engine's count of changed rows when the outermost transaction began.
+    sqlite3_int64 changesAtBegin = 0;
+
+    // A commit confirmed: no doubt left, and the counter it raised seen.
+    void confirmed()
+    {
+        unconfirmed = false;
+        counterBefore.reset();
+        markUnconfirmed.reset();
+        see(fileChangeCounter(db));
+    }
+    void see(std::optional<unsigned long> counter)
+    {
+        if (counter && (!counterSeen || *counter > *counterSeen)) counterSeen = static_cast<std::uint32_t>(*counter);
+    }
 
     // The engine ends a transaction by itself after some failures (disk
     // full, I/O); forget the levels then.
@@ -723,6 +824,7 @@ std::shared_ptr<Database> Database::openFile(const std::string& path, bool exclu
         }
     }
 
+    p->see(fileChangeCounter(p->db));
     return std::shared_ptr<Database>(new Database(std::move(p)));
 }
 
@@ -791,6 +893,50 @@ bool Database::reachesItsFile() const
     return !d->db || d->lock.stillNames(resolvedPath(d->path));
 }
 
+Database::FileLook Database::fileLook() const
+{
+    FileLook look;
+    look.path = d->path;
+    if (!d->db) return look;
+    look.held = d->lock.heldIdentity();
+    return look;
+}
+
+bool Database::stillReaches(const FileLook& look)
+{
+    if (!look.held) return true;
+    // A disk taken away and put back is another mount (another device),
+    // whatever inode its files get; a dead mount answers no stat at all.
+    struct stat named {};
+    return ::stat(sidecarPath(resolvedPath(look.path)).c_str(), &named) == 0 &&
+           FileIdentity{named.st_dev, named.st_ino} == *look.held;
+}
+
+unsigned long Database::diskErrorsReported()
+{
+    return diskErrorsSeen.load(std::memory_order_relaxed);
+}
+
+std::optional<std::uint32_t> Database::headerField(HeaderField field) const
+{
+    sqlite3_file* file = nullptr;
+    if (!d->db || sqlite3_file_control(d->db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK)
+        return std::nullopt;
+    return headerFieldOf(file, field);
+}
+
+std::optional<std::uint32_t> Database::headerFieldAt(const std::string& path, HeaderField field)
+{
+    EngineFileReader file;
+    if (!file.open(path)) return std::nullopt;
+    return file.headerField(field);
+}
+
+std::optional<std::uint32_t> Database::changeCounterSeen() const
+{
+    return d->counterSeen;
+}
+
 bool Database::reopen(DbError& err)
 {
     err.clear();
@@ -799,6 +945,8 @@ bool Database::reopen(DbError& err)
     const bool readOnly = d->readOnly;
     const bool unconfirmed = d->unconfirmed;
     const std::optional<unsigned long> counterBefore = d->counterBefore;
+    const std::optional<std::uint32_t> mark = d->markUnconfirmed;
+    const std::optional<std::uint32_t> seen = d->counterSeen;
     close();
     std::shared_ptr<Database> fresh = openFile(path, exclusive, readOnly, err);
     if (!fresh) return false;
@@ -807,6 +955,8 @@ bool Database::reopen(DbError& err)
     std::swap(d, fresh->d);
     d->unconfirmed = unconfirmed;
     d->counterBefore = counterBefore;
+    d->markUnconfirmed = mark;
+    if (seen) d->see(*seen);
     return true;
 }
 
@@ -816,6 +966,23 @@ void Database::forgetUnconfirmedCommit()
 {
     d->unconfirmed = false;
     d->counterBefore.reset();
+    d->markUnconfirmed.reset();
+}
+
+Database::CommitFound Database::lookUpUnconfirmedCommit()
+{
+    if (!d->db || !d->unconfirmed) return CommitFound::Unknown;
+    // Read through the connection: a journal the cut left is played back
+    // first, so what is read is what the file holds.
+    std::vector<std::vector<std::string>> rows;
+    DbError e;
+    if (!queryTexts(d->db, "PRAGMA main.application_id", {}, rows, e) || rows.size() != 1 || rows[0].empty())
+        return CommitFound::Unknown;
+    if (d->markUnconfirmed && std::strtoul(rows[0][0].c_str(), nullptr, 10) == *d->markUnconfirmed)
+        return CommitFound::Stored;
+    const std::optional<unsigned long> now = fileChangeCounter(d->db);
+    if (d->counterBefore && now && *now == *d->counterBefore) return CommitFound::NotStored;
+    return CommitFound::Unknown;
 }
 
 bool Database::attachReadOnly(const std::string& path, const std::string& alias, DbError& err)
@@ -928,6 +1095,7 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
 
     // The whole text runs inside a savepoint: a failure in any statement
     // undoes the statements before it as well.
+    const sqlite3_int64 changesAtStart = sqlite3_total_changes64(db);
     if (!execInternal(db, "SAVEPOINT kovel_execute", err)) return false;
     auto fail = [&](DbError e) {
         err = std::move(e);
@@ -973,6 +1141,7 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
     if (!checkAllParametersUsed(st, e)) return fail(e);
     const bool commits = sqlite3_get_autocommit(db) == 0 && d->depth == 0;
     const std::optional<unsigned long> before = commits ? fileChangeCounter(db) : std::nullopt;
+    const std::optional<std::uint32_t> mark = commits ? writeCommitMark(db, changesAtStart) : std::nullopt;
     int rc = sqlite3_exec(db, "RELEASE kovel_execute", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         // Only a disk's or network's failure leaves the commit in doubt; a
@@ -980,10 +1149,11 @@ bool Database::executeImpl(const std::string& sql, DbError& err, const std::vect
         if (commits && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_IOERR) {
             d->unconfirmed = true;
             d->counterBefore = before;
+            d->markUnconfirmed = mark;
         }
         return fail(errorFromSqlite(db, rc));
     }
-    if (commits) forgetUnconfirmedCommit();
+    if (commits) d->confirmed();
     d->recordsAffected = affected;
     return true;
 }
@@ -1358,6 +1528,7 @@ bool Database::beginTrans(DbError& err)
     if (!d->readyForTransaction(err, false)) return false;
     std::string sql = d->depth == 0 ? (d->readOnly ? "BEGIN" : "BEGIN IMMEDIATE")
                                     : "SAVEPOINT kovel_level_" + std::to_string(d->depth + 1);
+    if (d->depth == 0) d->changesAtBegin = sqlite3_total_changes64(d->db);
     if (!execInternal(d->db, sql.c_str(), err)) return false;
     ++d->depth;
     return true;
@@ -1368,14 +1539,17 @@ bool Database::commitTrans(DbError& err)
     if (!d->readyForTransaction(err, true)) return false;
     std::string sql = d->depth == 1 ? "COMMIT" : "RELEASE kovel_level_" + std::to_string(d->depth);
     const std::optional<unsigned long> before = d->depth == 1 ? fileChangeCounter(d->db) : std::nullopt;
+    const std::optional<std::uint32_t> mark =
+        d->depth == 1 ? writeCommitMark(d->db, d->changesAtBegin) : std::nullopt;
     if (!execInternal(d->db, sql.c_str(), err)) {
         if (d->depth == 1 && (sqlite3_extended_errcode(d->db) & 0xff) == SQLITE_IOERR) {
             d->unconfirmed = true;
             d->counterBefore = before;
+            d->markUnconfirmed = mark;
         }
         return false;   // still open: the caller may roll back
     }
-    if (d->depth == 1) forgetUnconfirmedCommit();
+    if (d->depth == 1) d->confirmed();
     --d->depth;
     return true;
 }

@@ -65,9 +65,62 @@
 #include <string_view>
 #include <vector>
 
+#include <cstdint>
+#include <sys/types.h>
+
 struct sqlite3;
+struct sqlite3_file;
 
 namespace kovel::db {
+
+// The fields of a database file's header the program reads, each a
+// big-endian 32-bit number at its offset: the change counter, which every
+// commit raises; the identity, a random number the program writes once
+// (the engine's "user version"); and the mark of the last commit, a random
+// number every commit that changed rows writes through execute() or
+// commitTrans() (the engine's "application id"),
+// which tells a commit in doubt from another writer's.
+enum class HeaderField : unsigned { ChangeCounter = 24, Identity = 60, CommitMark = 68 };
+
+// A file as the system numbers it (its device and inode).
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// A file's bytes read through the engine's own descriptor of it: a new
+// read-only engine connection on the path, which reads nothing of the file
+// by itself (so it never meets a journal beside it). The system lets go of
+// every lock a process holds on a file when any descriptor of that file is
+// closed, so a descriptor of our own opened and closed beside a connection
+// of this process would drop the engine's locks under it; the engine keeps
+// its descriptor open until its connections here let their locks go. Every
+// read of a database file this process may hold goes through here (the
+// file now at a name) or through the held connection (Database::headerField).
+class EngineFileReader {
+public:
+    EngineFileReader() = default;
+    ~EngineFileReader();
+    EngineFileReader(const EngineFileReader&) = delete;
+    EngineFileReader& operator=(const EngineFileReader&) = delete;
+
+    // False with errno. `followLink` false refuses a link at the name.
+    bool open(const std::string& path, bool followLink = true);
+    // The file's length; false with errno.
+    bool size(std::int64_t& bytes);
+    // Exactly `bytes` bytes from `at`; false with errno (EIO for a file
+    // shorter than that).
+    bool read(void* into, int bytes, std::int64_t at);
+    std::optional<std::uint32_t> headerField(HeaderField field);
+    // Whether some connection, of any process whose locks are seen, holds
+    // the engine's lock of a writer on the file.
+    bool writerHoldsIt();
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_file* m_file = nullptr;
+};
 
 struct DbError {
     long number = 0;
@@ -204,6 +257,30 @@ public:
     // another mount, when every operation on it can only fail; true where it
     // cannot tell (no lock file held: a working copy, a read-only folder).
     bool reachesItsFile() const;
+    // What reachesItsFile() compares, taken on the connection's own thread
+    // so that another thread can look at the file system in its place
+    // (stillReaches), with no descriptor and nothing of this object: a look
+    // that a dead mount holds up then holds up only that thread.
+    struct FileLook {
+        std::string path;                   // the database file, as opened
+        std::optional<FileIdentity> held;   // the lock file held; nothing: none
+    };
+    FileLook fileLook() const;
+    static bool stillReaches(const FileLook& look);
+    // How many disk or network errors the engine has reported, on any
+    // connection of this process: a connection that lost its file says so
+    // first there.
+    static unsigned long diskErrorsReported();
+    // A header field of this connection's own file, read through the
+    // connection's descriptor (never one of ours: see EngineFileReader).
+    std::optional<std::uint32_t> headerField(HeaderField field) const;
+    // The field as the file now at `path` holds it, read through a new
+    // read-only engine connection.
+    static std::optional<std::uint32_t> headerFieldAt(const std::string& path, HeaderField field);
+    // The highest change counter this connection met in its file (when it
+    // opened it and after each commit it confirmed): a file at its name
+    // with a lower one is an older copy.
+    std::optional<std::uint32_t> changeCounterSeen() const;
     // Closes the connection and opens the file at its path again, in the
     // same mode, in this very object, so that every holder of it goes on
     // with the new connection (prepared statements and recordsets of the
@@ -221,6 +298,14 @@ public:
     bool commitUnconfirmed() const;
     std::optional<unsigned long> changeCounterBeforeUnconfirmedCommit() const;
     void forgetUnconfirmedCommit();
+    // Whether the commit in doubt is in the file, looked up through this
+    // connection (whose first read plays back a journal the cut left):
+    // Stored only when the mark that commit wrote is found; NotStored only
+    // when the file's change counter is still what it was before it (no
+    // commit at all since); Unknown otherwise: a raised counter says
+    // nothing of whose commit raised it.
+    enum class CommitFound { Stored, NotStored, Unknown };
+    CommitFound lookUpUnconfirmedCommit();
     const std::string& path() const;
     bool isReadOnly() const;
     bool isExclusive() const;

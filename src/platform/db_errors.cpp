@@ -185,6 +185,7 @@ DbError errorFromSqlite(sqlite3* db, int rc)
     case SQLITE_FULL:
         return makeError(code::DiskFull);
     case SQLITE_IOERR:
+        diskErrorsSeen.fetch_add(1, std::memory_order_relaxed);
         return makeError(code::DiskError, "Disk or network error: " + msg);
     case SQLITE_NOTADB:
         return makeError(code::UnrecognizedFormat);

@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +91,13 @@ DbError makeError(long number);
 DbError makeError(long number, std::string description);
 // The engine error that corresponds to a failed SQLite call on `db`.
 DbError errorFromSqlite(sqlite3* db, int rc);
+// How many disk or network errors the engine reported (errorFromSqlite
+// counts them): see Database::diskErrorsReported().
+inline std::atomic<unsigned long> diskErrorsSeen{0};
+// The header field `field` of the file the engine holds as `file`, read
+// through its own descriptor; nothing when it cannot be read or the file
+// is no database. The one way the layer reads a database header.
+std::optional<std::uint32_t> headerFieldOf(sqlite3_file* file, HeaderField field);
 
 // Registers the collation and text functions of the layer on a connection.
 bool registerTextFunctions(sqlite3* db);
@@ -167,9 +176,13 @@ public:
     // Whether the lock file held is still the one beside `databaseFile`
     // (true when none is held: nothing tells then).
     bool stillNames(const std::string& databaseFile) const;
+    // The lock file held (its device and inode when it was taken); nothing
+    // when none is held.
+    std::optional<FileIdentity> heldIdentity() const;
 
 private:
     int m_fd = -1;
+    std::optional<FileIdentity> m_held;
 };
 // The lock file of a database file: same folder and name, extension ".ldb".
 std::string sidecarPath(const std::string& databaseFile);

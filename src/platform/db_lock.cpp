@@ -112,6 +112,9 @@ bool SidecarLock::acquire(const std::string& databaseFile, const std::string& sh
     int error = 0;
     if (tryLock(fd, exclusive ? LOCK_EX : LOCK_SH, error)) {
         m_fd = fd;
+        // Kept, so that a look from another thread needs no descriptor.
+        struct stat held {};
+        if (::fstat(fd, &held) == 0) m_held = {held.st_dev, held.st_ino};
         return true;
     }
 
@@ -154,6 +157,12 @@ void SidecarLock::release()
         ::close(m_fd);   // closing the descriptor releases the flock
         m_fd = -1;
     }
+    m_held.reset();
+}
+
+std::optional<FileIdentity> SidecarLock::heldIdentity() const
+{
+    return m_fd < 0 ? std::nullopt : m_held;
 }
 
 bool SidecarLock::stillNames(const std::string& databaseFile) const

@@ -692,6 +692,39 @@ constexpr RunTimeText kSpanishFileTexts[] = {
     {"El número de tablas de la BD %1 es diferente al de tablas consignadas %2.",
      "El número de tablas de la BD %1 es diferente al de tablas consignadas %2.",
      "Datu-baseko taulen kopurua (%1) eta erregistratutako taulena (%2) ez datoz bat."},
+    // the work database opened again after its disk came back
+    {"El disco ha vuelto, pero no se ha podido volver a registrar este puesto en '%1': no se ven los bloqueos de "
+     "otros usuarios.",
+     "El disco ha vuelto, pero no se ha podido volver a registrar este puesto en '%1': no se ven los bloqueos de "
+     "otros usuarios.",
+     "Diskoa itzuli da, baina ezin izan da postu hau berriro erregistratu '%1' karpetan: beste erabiltzaile batzuen "
+     "blokeoak ez dira ikusten."},
+    {"Se ha comprobado: lo que no se pudo confirmar está grabado en la base de datos '%1'.",
+     "Se ha comprobado: lo que no se pudo confirmar está grabado en la base de datos '%1'.",
+     "Egiaztatu da: berretsi ezin izan zen grabaketa '%1' datu-basean dago."},
+    {"Se ha comprobado: lo que no se pudo confirmar no está grabado en la base de datos '%1'. Vuelva a "
+     "grabarlo.",
+     "Se ha comprobado: lo que no se pudo confirmar no está grabado en la base de datos '%1'. Vuelva a "
+     "grabarlo.",
+     "Egiaztatu da: berretsi ezin izan zen grabaketa ez dago '%1' datu-basean. Grabatu berriro."},
+    {"No se ha podido comprobar si lo que no se pudo confirmar está en la base de datos '%1'. Revise los "
+     "datos y vuelva a grabarlos si hace falta.",
+     "No se ha podido comprobar si lo que no se pudo confirmar está en la base de datos '%1'. Revise los "
+     "datos y vuelva a grabarlos si hace falta.",
+     "Ezin izan da egiaztatu berretsi ezin izan zen grabaketa '%1' datu-basean dagoen. Begiratu datuak, "
+     "eta grabatu berriro behar bada."},
+    {"'%1' no es la base de datos de trabajo que estaba abierta (¿se ha conectado otro disco?): no se "
+     "usa. Vuelva a conectar el disco, o cierre el programa y vuelva a iniciarlo.",
+     "'%1' no es la base de datos de trabajo que estaba abierta (¿se ha conectado otro disco?): no se "
+     "usa. Vuelva a conectar el disco, o cierre el programa y vuelva a iniciarlo.",
+     "'%1' ez da irekita zegoen lan-datu-basea (beste disko bat konektatu da?): ez da erabiliko. "
+     "Konektatu diskoa berriro, edo itxi programa eta abiarazi berriro."},
+    {"El disco ha vuelto, pero no se puede escribir en la base de datos de trabajo '%1': no se usa hasta "
+     "que se pueda escribir en ella. Lo que no se ha grabado sigue abierto.",
+     "El disco ha vuelto, pero no se puede escribir en la base de datos de trabajo '%1': no se usa hasta "
+     "que se pueda escribir en ella. Lo que no se ha grabado sigue abierto.",
+     "Diskoa itzuli da, baina ezin da '%1' lan-datu-basean idatzi: ez da erabiliko bertan idatzi ahal "
+     "izan arte. Grabatu gabe dagoena irekita dago oraindik."},
 };
 
 // The lines a procedure writes around what it names and a raised text

@@ -2,10 +2,10 @@
 // while the program waited (a removable disk pulled out and plugged in
 // again, a share that dropped and returned). The connection opened before
 // then is dead: every read of it fails with a disk error, and it never
-// heals by itself. Before each action of the user (a click, a key, a
+// heals by itself. Before each action of the user (a click, a shortcut, a
 // command) the connection is asked whether it still reaches the file at
-// its name; when it does not and the file at that name is back and is the
-// same database, the dead connection is closed and opened again in place
+// its name (see below); when it does not and the file at that name is back
+// and is the same database, the dead connection is closed and opened again in place
 // (every window and list that holds it goes on with the new one, their
 // edits untouched), and this copy's presence and locks are taken again,
 // all before the action runs, with no box when it works.
@@ -18,10 +18,24 @@
 // disk at the same mount point holds another number (or none): the
 // connection is left as it is, and the action meets the boxes it met.
 //
+// Asking the file system whether the connection still reaches its file is
+// a look at a disk that may not answer: it is made on a thread of its own,
+// waited for a quarter of a second at most, at most once a second, and only
+// at an action (a click, a shortcut, a button or menu entry invoked), never
+// at a key typed into a box unless the engine reported a disk error since.
+// A file at the name that is the same database but with a lower change
+// counter than this connection met is an older copy put where the disk was:
+// refused as another disk's. A reopen that fails (the disk plugged back
+// write-protected) is told once, and tried again at later actions without a
+// box, so that what the windows hold can be saved once it can be written.
+//
 // A commit the engine reported failed while the disk went (its change
 // perhaps stored) was told once as not confirmed; after the reopen the
-// file's change counter tells whether it was stored, and one box says so.
+// file tells whether it holds that commit (the mark it wrote), and one box
+// says so, or says it cannot be told.
 #pragma once
+
+#include "platform/database.h"
 
 #include <cstdint>
 #include <string>
@@ -45,6 +59,10 @@ bool booAvisarConexionPerdida();
 // object: mouse presses, keys, and a button or menu entry invoked through
 // the event loop.
 void Vigilar(QObject& p_objAplicacion);
+
+// The box's text, in the user's language, for what the look-up of a commit
+// in doubt found in the work database at `p_strRuta`.
+std::string strTextoSinConfirmar(kovel::db::Database::CommitFound p_hallado, const std::string& p_strRuta);
 
 // The identity of the database file at `p_strRuta` read from its header; 0
 // when it has none or the file cannot be read.

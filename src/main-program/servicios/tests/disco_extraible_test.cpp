@@ -516,7 +516,8 @@ bool presenciaTomada(const std::string& p_strFichero)
 
 // The disk pulled out while the taxpayer window waits with a name typed in
 // it, and then plugged in again (its FUSE daemon started anew: another
-// device for every file). The next key opens the work database again and
+// device for every file). The next click (keys typed into a box touch no
+// file) opens the work database again and
 // takes the presence file and the taxpayer's lock again before the save,
 // which stores what was typed before the disk went, with no box at all.
 // Another disk at the same mount point, holding a copy of the work
@@ -545,7 +546,7 @@ TEST_F(DiscoExtraible, ADiskPluggedInAgainIsUsedAgainAtTheNextActionWithNoBox)
 
         const std::string despues = caso.otroDisco ? "cajas,3;pulsar,F_DECLARANTE,cmd,1;cajas,2;" : "cajas,2;";
         Lanzar(c,
-               kModificar + "aguardar," + fuera + ";tecla,End;aguardar," + sigue + ";pulsar,F_DECLARANTE,cmd,0;" +
+               kModificar + "aguardar," + fuera + ";clic,F_DECLARANTE,txt,1;tecla,End;aguardar," + sigue + ";pulsar,F_DECLARANTE,cmd,0;" +
                    despues + kCerrarLista + kSalir,
                false);
         Hasta(c, "teclear,F_DECLARANTE");

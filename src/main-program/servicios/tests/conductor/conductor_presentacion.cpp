@@ -86,6 +86,7 @@ bool soloVer()
 //   texto,WINDOW,NAME,INDEX,TEXT a text box filled
 //   teclear,WINDOW,NAME,INDEX,TEXT  the same, typed: the box takes the
 //                                focus first, as the user's click gives it
+//   clic,WINDOW,NAME,INDEX       a click of the mouse into a control
 //   combo,WINDOW,NAME,TEXT       the drop-down list's entry with that text
 //   elegir,WINDOW,NAME,TEXT      the list's entry with that text clicked
 //   escoger,WINDOW,NAME,TEXT     the drop-down list's entry with that text
@@ -311,6 +312,14 @@ bool darPaso(const Paso& p_paso)
             if (!t->hasFocus()) return false;
         }
         t->setText(p_paso.p(4));
+        return true;
+    }
+    if (verbo == "clic") {
+        // A click into a control (a text box, say): the mouse's press and
+        // release, as the window system hands them over.
+        QWidget* caja = control<QWidget>(w, p_paso.p(2), p_paso.p(3).toInt());
+        if (!caja || !caja->isVisible()) return false;
+        QTest::mouseClick(caja, Qt::LeftButton);
         return true;
     }
     if (verbo == "combo") {
