@@ -16,6 +16,7 @@
 #include "external/zeg_fic_externo.h"
 #include "platform/database.h"
 #include "platform/error_trap.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/held_file.h"
 #include "platform/paths.h"
@@ -91,8 +92,6 @@ public:
             const std::string ilegible = backup::strCarpetaIlegible(ruta);
             return ilegible.empty() ? "La carpeta '" + ruta + "' es de otra cuenta de usuario: no se usa." : ilegible;
         }
-        m_dispositivo = st.st_dev;
-        m_nodo = st.st_ino;
         // Held by its lock while the restore runs: a start meanwhile leaves
         // it be (BarrerCarpetasExpansion).
         ::flock(m_carpeta.fd(), LOCK_EX | LOCK_NB);
@@ -108,15 +107,11 @@ public:
     // folder.
     bool booSigue(const std::string& ruta) const
     {
-        struct stat st {};
-        return m_carpeta.isOpen() && ::lstat(ruta.c_str(), &st) == 0 && st.st_dev == m_dispositivo &&
-               st.st_ino == m_nodo;
+        return m_carpeta.isOpen() && kovel::files::stillNames(m_carpeta.fd(), ruta);
     }
 
 private:
     kovel::files::HeldFile m_carpeta;
-    dev_t m_dispositivo = 0;
-    ino_t m_nodo = 0;
     std::string m_ruta;
 };
 

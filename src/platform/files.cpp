@@ -91,6 +91,15 @@ bool failErrno(std::string* error, int errnum, const std::string& path)
     return failWith(error, describe(errnum, path));
 }
 
+// failErrno, leaving `errnum` in errno for a caller that words the failure
+// itself.
+bool failKeepingErrno(std::string* error, int errnum, const std::string& path)
+{
+    failErrno(error, errnum, path);
+    errno = errnum;
+    return false;
+}
+
 // Case folding for names: the Unicode full folding that Qt offers, so that
 // "Ñ" and "ñ", "É" and "é" match as on Windows.
 std::u32string folded(std::string_view s)
@@ -1124,19 +1133,21 @@ bool writeFileAtomically(const std::string& file, std::string_view bytes, mode_t
 bool syncFolder(const std::string& folder, std::string* error)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return failErrno(error, errno, folder);
+    if (fd < 0) return failKeepingErrno(error, errno, folder);
     const bool ok = syncFolder(fd, folder, error);
+    const int e = errno;
     ::close(fd);
+    errno = e;
     return ok;
 }
 
 bool syncFolder(int folder, const std::string& shown, std::string* error)
 {
-    if (folder < 0) return failErrno(error, EBADF, shown);
+    if (folder < 0) return failKeepingErrno(error, EBADF, shown);
     int r;
     do r = ::fsync(folder);
     while (r != 0 && errno == EINTR);
-    return r == 0 || errno == EINVAL || failErrno(error, errno, shown);
+    return r == 0 || errno == EINVAL || failKeepingErrno(error, errno, shown);
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)

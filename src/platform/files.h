@@ -207,7 +207,8 @@ private:
 // a power cut: the one way a folder is flushed. A file system that cannot
 // flush a folder at all (EINVAL) keeps no such promise to break, and counts
 // as flushed. False with the reason when the folder cannot be opened or
-// flushed; a caller whose write has happened already tells the failure or
+// flushed (errno left as the failure's, for a caller that words it
+// itself); a caller whose write has happened already tells the failure or
 // lets it be, but never undoes the write for it.
 bool syncFolder(const std::string& folder, std::string* error = nullptr);
 // The same for a folder held open (its descriptor); `shown` names it in the

@@ -91,9 +91,7 @@ int abrirBloqueado(const std::string& path)
         }
         // The holder before us may have deleted the name while we waited for
         // its lock: then our lock is on a file nobody can find. Try again.
-        struct stat abierto {}, enDisco {};
-        if (::fstat(fd, &abierto) != 0 || ::stat(path.c_str(), &enDisco) != 0
-            || abierto.st_dev != enDisco.st_dev || abierto.st_ino != enDisco.st_ino) {
+        if (!kovel::files::stillNames(fd, path, true)) {
             ::close(fd);
             continue;
         }

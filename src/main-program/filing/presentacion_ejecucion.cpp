@@ -309,8 +309,8 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
             struct stat ahora {};
             const bool hay = !text::trim(ficheroInternet).empty() &&
                              ::stat(kovel::paths::nativePath(ficheroInternet).c_str(), &ahora) == 0;
-            const bool elDeAntes = hay && habiaInternet && ahora.st_dev == internetAntes.st_dev &&
-                                   ahora.st_ino == internetAntes.st_ino && ahora.st_size == internetAntes.st_size &&
+            const bool elDeAntes = hay && habiaInternet && kovel::files::sameFile(ahora, internetAntes) &&
+                                   ahora.st_size == internetAntes.st_size &&
                                    ahora.st_mtim.tv_sec == internetAntes.st_mtim.tv_sec &&
                                    ahora.st_mtim.tv_nsec == internetAntes.st_mtim.tv_nsec;
             if (hay && !elDeAntes)

@@ -125,14 +125,6 @@ std::string carpetaQueContiene(const std::string& carpeta)
     return barra == 0 ? std::string("/") : p.substr(0, barra);
 }
 
-// True when `ruta` itself (a link there is not followed) still names the
-// file open as `fd`.
-bool mismoFichero(int fd, const std::string& ruta)
-{
-    struct stat a {}, b {};
-    return ::fstat(fd, &a) == 0 && ::lstat(ruta.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 } // namespace
 
 // Our file, when the disk under it went and came back (a removable disk
@@ -142,8 +134,7 @@ bool mismoFichero(int fd, const std::string& ruta)
 // mount), but it is still the one our entry recorded, as its time tells.
 bool clsGestorRed::esPropioTrasMontarDeNuevo(const std::string& p_strRuta) const
 {
-    struct stat st {};
-    if (!m_entrada || (::fstat(m_fd, &st) == 0 && mismoFichero(m_fd, p_strRuta))) return false;
+    if (!m_entrada || kovel::files::stillNames(m_fd, p_strRuta)) return false;
     registro_puestos::Identidad anotada, presente;
     return m_entrada->booAnterior(anotada) && registro_puestos::booIdentidadDe(p_strRuta, presente) &&
            (anotada.dispositivo != presente.dispositivo || !presente.inodoEstable) &&
@@ -245,7 +236,7 @@ clsGestorRed::Retirada clsGestorRed::QuitarPresenciaLibre(const std::string& p_s
         p_strError = std::strerror(EISDIR);
         r = Retirada::Fallida;
     } else if ((::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) || !sostenerRangos(fd) ||
-               !mismoFichero(fd, p_strRuta)) {
+               !kovel::files::stillNames(fd, p_strRuta)) {
         // Held, or another file under that name since the question (a
         // workstation that registered meanwhile).
         r = Retirada::Sostenida;
@@ -344,7 +335,7 @@ bool clsGestorRed::booRegistrarComo(const std::string& p_strNombre, mode_t p_mod
         bool falta = false;
         const int fd = abrirYBloquear(ruta, false, falta, p_modo);
         registro_puestos::Identidad presente;
-        if (fd >= 0 && registro_puestos::booIdentidad(fd, presente) && registro_puestos::booMismaIdentidad(anterior, presente) && mismoFichero(fd, ruta)) {
+        if (fd >= 0 && registro_puestos::booIdentidad(fd, presente) && registro_puestos::booMismaIdentidad(anterior, presente) && kovel::files::stillNames(fd, ruta)) {
             m_fd = fd;
             m_usuario = p_strNombre;
             m_entrada = std::move(entrada);
@@ -530,7 +521,7 @@ bool clsGestorRed::booUsuarioEnLinea(const std::string& p_strUsuario)
         registro_puestos::Entrada entrada;
         registro_puestos::Identidad anterior, presente;
         if (entrada.booTomar(carpeta, p_strUsuario) && entrada.booAnterior(anterior) &&
-            registro_puestos::booIdentidad(fd, presente) && registro_puestos::booMismaIdentidad(anterior, presente) && mismoFichero(fd, ruta)) {
+            registro_puestos::booIdentidad(fd, presente) && registro_puestos::booMismaIdentidad(anterior, presente) && kovel::files::stillNames(fd, ruta)) {
             quitado = ::unlink(ruta.c_str()) == 0 || errno == ENOENT;
             if (quitado) entrada.Quitar();
         }

@@ -1,6 +1,7 @@
 // This machine's own runs on a users folder (see registro_puestos.h).
 #include "main-program/startup/registro_puestos.h"
 
+#include "platform/files.h"
 #include "platform/held_file.h"
 #include "platform/machine.h"
 #include "platform/paths.h"
@@ -138,7 +139,13 @@ bool booMismaIdentidad(const Identidad& anotada, const Identidad& presente)
     if (anotada.segundos != presente.segundos || anotada.nanosegundos != presente.nanosegundos) return false;
     // An entry of an earlier build recorded no device: its inode must match.
     const bool otroMontaje = anotada.dispositivo != 0 && anotada.dispositivo != presente.dispositivo;
-    return otroMontaje || !presente.inodoEstable || anotada.inodo == presente.inodo;
+    if (otroMontaje || !presente.inodoEstable) return true;
+    struct stat a {}, p {};
+    a.st_dev = anotada.dispositivo != 0 ? anotada.dispositivo : presente.dispositivo;
+    a.st_ino = anotada.inodo;
+    p.st_dev = presente.dispositivo;
+    p.st_ino = presente.inodo;
+    return kovel::files::sameFile(a, p);
 }
 
 std::string strCarpeta(std::string* error, std::string* razon)
@@ -213,9 +220,7 @@ bool Entrada::booTomar(const std::string& usuarios, const std::string& nombre)
             ::close(fd);
             break;
         }
-        struct stat a {}, b {};
-        if (::fstat(fd, &a) == 0 && ::fstatat(carpeta, fichero.c_str(), &b, AT_SYMLINK_NOFOLLOW) == 0 &&
-            a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+        if (kovel::files::stillNames(fd, carpeta, fichero))
             m_fd = fd;
         else
             ::close(fd);
@@ -253,7 +258,7 @@ bool Entrada::booAnotar(int fd)
     // Once, as the entry is made: the folder's own record of its name.
     const int carpeta = abrirCarpeta(nullptr);
     if (carpeta < 0) return fallo(ENOENT);
-    const bool bien = ::fsync(carpeta) == 0;
+    const bool bien = kovel::files::syncFolder(carpeta, m_ruta.substr(0, m_ruta.rfind('/')));
     const int e = errno;
     ::close(carpeta);
     return bien || fallo(e);
@@ -269,9 +274,7 @@ void Entrada::Quitar()
 {
     if (m_fd < 0) return;
     // Still the file we hold (nobody else removes an entry held).
-    struct stat a {}, b {};
-    if (::fstat(m_fd, &a) == 0 && ::lstat(m_ruta.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino)
-        ::unlink(m_ruta.c_str());
+    if (kovel::files::stillNames(m_fd, m_ruta)) ::unlink(m_ruta.c_str());
     ::close(m_fd);
     m_fd = -1;
 }

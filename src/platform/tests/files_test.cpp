@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sys/stat.h>
@@ -117,6 +119,36 @@ TEST_F(ListFolder, AFolderThatCannotBeReadIsAFailure)
     ::chmod(dir.path().c_str(), 0700);
     EXPECT_FALSE(names.has_value());
     EXPECT_EQ(error, "Permission denied");
+}
+
+// A folder that cannot be flushed is a failure with its reason, and errno
+// stays the system's answer for a caller that words the failure itself.
+TEST(Files, AFolderFlushThatFailsSaysWhyAndLeavesErrno)
+{
+    ScratchFolder dir;
+    std::string error;
+    EXPECT_TRUE(files::syncFolder(dir.path(), &error)) << error;
+
+    const struct {
+        const char* caso;
+        std::function<bool(std::string*)> flush;
+        int errnum;
+        const char* reason;
+    } casos[] = {
+        {"a missing folder", [&](std::string* e) { return files::syncFolder(dir / "gone", e); }, ENOENT,
+         "File not found"},
+        {"a folder in a missing folder",
+         [&](std::string* e) { return files::syncFolder(dir / "gone/deeper", e); }, ENOENT, "Path not found"},
+        {"no descriptor", [&](std::string* e) { return files::syncFolder(-1, dir.path(), e); }, EBADF, nullptr},
+    };
+    for (const auto& c : casos) {
+        error.clear();
+        errno = 0;
+        EXPECT_FALSE(c.flush(&error)) << c.caso;
+        EXPECT_EQ(errno, c.errnum) << c.caso;
+        EXPECT_FALSE(error.empty()) << c.caso;
+        if (c.reason) EXPECT_EQ(error, c.reason) << c.caso;
+    }
 }
 
 TEST(Files, LengthExistsAndIsFolder)

@@ -278,7 +278,8 @@ bool booMismoFichero(const std::string& p_strA, const std::string& p_strB)
     if (kovel::text::trim(p_strA).empty() || kovel::text::trim(p_strB).empty()) return false;
     std::error_code ec;
     const fs::path a = kovel::paths::nativePath(p_strA), b = kovel::paths::nativePath(p_strB);
-    if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec)) return true;
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && kovel::files::sameFile(sa, sb)) return true;
     const fs::path ca = fs::weakly_canonical(fs::absolute(a, ec), ec);
     const fs::path cb = fs::weakly_canonical(fs::absolute(b, ec), ec);
     return ca == cb;

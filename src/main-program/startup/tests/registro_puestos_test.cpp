@@ -127,19 +127,25 @@ std::string registrarYMorir(const std::string& ini, const std::string& usuarios)
 TEST(RegistroPuestos, AFileIsTheOneRecordedByItsTimeAndWhereInodesHoldByItsInode)
 {
     const Identidad anotada{10, 15, 1700000000, 123456789, true};
+    // An entry an earlier build wrote recorded no device.
+    const Identidad sinDispositivo{0, 15, 1700000000, 123456789, true};
     const struct {
         const char* caso;
+        Identidad anotada;
         Identidad presente;
         bool misma;
     } casos[] = {
-        {"the very file", {10, 15, 1700000000, 123456789, true}, true},
-        {"another file of the same mount", {10, 16, 1700000000, 123456789, true}, false},
-        {"another time", {10, 15, 1700000001, 123456789, true}, false},
-        {"the disk mounted anew on another device", {11, 99, 1700000000, 123456789, true}, true},
-        {"a mount that renumbers its inodes, same device", {10, 3, 1700000000, 123456789, false}, true},
-        {"a mount that renumbers its inodes, another time", {10, 3, 1700000000, 0, false}, false},
+        {"the very file", anotada, {10, 15, 1700000000, 123456789, true}, true},
+        {"another file of the same mount", anotada, {10, 16, 1700000000, 123456789, true}, false},
+        {"another time", anotada, {10, 15, 1700000001, 123456789, true}, false},
+        {"the disk mounted anew on another device", anotada, {11, 99, 1700000000, 123456789, true}, true},
+        {"a mount that renumbers its inodes, same device", anotada, {10, 3, 1700000000, 123456789, false}, true},
+        {"a mount that renumbers its inodes, another time", anotada, {10, 3, 1700000000, 0, false}, false},
+        {"no device recorded, the same inode", sinDispositivo, {12, 15, 1700000000, 123456789, true}, true},
+        {"no device recorded, another inode", sinDispositivo, {12, 16, 1700000000, 123456789, true}, false},
     };
-    for (const auto& c : casos) EXPECT_EQ(registro_puestos::booMismaIdentidad(anotada, c.presente), c.misma) << c.caso;
+    for (const auto& c : casos)
+        EXPECT_EQ(registro_puestos::booMismaIdentidad(c.anotada, c.presente), c.misma) << c.caso;
 }
 
 // The share seen through FUSE, mounted again with its files numbered anew
