@@ -108,7 +108,7 @@ bool esCarpetaExpansion(const std::string& nombre)
 
 } // namespace
 
-void BarrerTemporalesBD(const std::string& p_strCarpeta)
+bool BarrerTemporalesBD(const std::string& p_strCarpeta, const std::function<void(const std::string&)>& p_otros)
 {
     // The one sweeper, once a process and folder: the program's marked
     // temporaries only. An unmarked name ("DEDIVE09.MDB.NUEVO" of an earlier
@@ -117,10 +117,12 @@ void BarrerTemporalesBD(const std::string& p_strCarpeta)
     std::vector<std::string> carpetas;
     if (!files::sweepNewFilesOnce(p_strCarpeta, [&](const std::string& nombre) {
             if (esCarpetaExpansion(nombre)) carpetas.push_back(nombre);
+            if (p_otros) p_otros(nombre);
         }))
-        return;
+        return false;
     for (const std::string& nombre : carpetas) barrerCarpetaExpansion(p_strCarpeta, nombre);
     expansionBarrida().push_back(p_strCarpeta);
+    return true;
 }
 
 void BarrerCarpetasExpansion(const std::string& p_strCarpeta)
