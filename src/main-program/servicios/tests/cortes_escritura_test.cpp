@@ -113,6 +113,15 @@ protected:
     t::ScratchFolder m_carpeta;
 };
 
+// The flushes a start needs at most. The first: the record of the
+// installed folder (2), the work and network databases' copies (2 each),
+// three settings writes (2 each: the installation, the backup tool's
+// entries together, the first run done) and three commits of the work
+// database (5 each). The next, on that fresh work database, writes
+// nothing that must last.
+constexpr long kFlushesPrimerArranque = 27;
+constexpr long kFlushesSiguienteArranque = 10;
+
 // How many kill points of a path are tried: spread evenly over its calls,
 // the first and the last among them.
 constexpr long kMuestras = 24;
@@ -153,6 +162,37 @@ TEST_F(CortesEscritura, AFirstStartKilledAtAnyWriteLeavesNoCutFileAndTheNextStar
                          fs::is_regular_file(cortada + "/" + nombre))
                 << nombre << " left behind";
         fs::remove_all(cortada);
+    }
+}
+
+// The flushes (file data and folders) a recorded run of the program made.
+long flushesDe(const std::vector<Llamada>& p_colLlamadas, const std::string& p_strPrograma)
+{
+    return std::count_if(p_colLlamadas.begin(), p_colLlamadas.end(), [&](const Llamada& l) {
+        return l.programa == p_strPrograma && (l.op == 'S' || l.op == 'D');
+    });
+}
+
+// What lasting costs a start: the first one (the work database copied, the
+// settings written, the installation recorded) and the next one on the
+// fresh work database, every flush of the test's folders counted.
+TEST_F(CortesEscritura, AFirstStartAndTheNextFlushNoMoreThanTheyNeed)
+{
+    const std::string datos = m_carpeta / "datos";
+    fs::create_directories(datos);
+    const std::vector<std::string> estado = {"XDG_STATE_HOME=" + (m_carpeta / "estado"),
+                                             "KOVEL_CORTE_CARPETA=" + m_carpeta.path()};
+    const struct {
+        const char* cual;
+        long tope;
+    } casos[] = {{"first start", kFlushesPrimerArranque}, {"next start", kFlushesSiguienteArranque}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cual);
+        const std::string registro = m_carpeta / ("arranque-" + std::to_string(++n) + ".txt");
+        ASSERT_EQ(ArrancarCortando(datos, 0, registro, estado), 0) << t::readFile(m_carpeta / "err.txt");
+        const auto llamadas = leerRegistro(registro);
+        EXPECT_LE(flushesDe(llamadas, "KOVEL09"), c.tope);
     }
 }
 
@@ -545,6 +585,12 @@ TEST_F(CortesPresentacion, APaperRunCutAtAnyWriteLeavesWholePdfsAndNoStampWithou
         return l.programa == "TORMIK09" && (l.op == 'S' || l.op == 'D');
     });
     EXPECT_LE(flushes, kDeclaracionesPapel + 8);
+    // And the main program: each return's save before the run (5 each),
+    // the network database's lock rows (4), the print options in one write
+    // (2), every stamp in one commit (5), the three files kept beside the
+    // program with their folder once (4), the list's settings at the end
+    // in one write (2), and one more folder flush of the engine's.
+    EXPECT_LE(flushesDe(llamadas, "KOVEL09"), 5 * kDeclaracionesPapel + 18);
 
     // A power cut at any moment of it.
     const auto cortados = cortadosTrasApagon(iniciales, llamadas);
