@@ -114,12 +114,12 @@ protected:
 };
 
 // The flushes a start needs at most. The first: the record of the
-// installed folder (2), the work and network databases' copies (2 each),
-// three settings writes (2 each: the installation, the backup tool's
-// entries together, the first run done) and three commits of the work
-// database (5 each). The next, on that fresh work database, writes
-// nothing that must last.
-constexpr long kFlushesPrimerArranque = 27;
+// installed folder (2), the work and network databases' copies (one each
+// and their folder once), three settings writes (2 each: the
+// installation, the backup tool's entries together, the first run done)
+// and three commits of the work database (5 each). The next, on that fresh
+// work database, writes nothing that must last.
+constexpr long kFlushesPrimerArranque = 26;
 constexpr long kFlushesSiguienteArranque = 10;
 
 // How many kill points of a path are tried: spread evenly over its calls,
