@@ -623,6 +623,38 @@ TEST_F(CortesPresentacion, APaperRunCutAtAnyWriteLeavesWholePdfsAndNoStampWithou
     }
 }
 
+// An internet run of one return through the program's windows, its calls
+// recorded: what lasting costs it. The print module: its three copies for
+// the user (parameters, data, the internet file's plain text), the PDF of
+// the information sheet and the last barcode data's copy, the internet
+// file and the error file's copy flushed once each (7); the PDFs' folder
+// and the internet file's once (2); the data folder once, by the last copy
+// (1). The main program: its start on the copied work database (as the
+// next start of the first-start test), the return's save before the run
+// (5), the network database's lock rows (5), the print options in one
+// write (2), the stamp (5), the three files kept beside the program with
+// their folder once (4), the list's settings at the end in one write (2).
+TEST_F(CortesPresentacion, AnInternetRunFlushesEachFolderOnceBeforeItsStamp)
+{
+    const std::string raiz = Preparar(m_carpeta / "internet");
+    const std::string registro = m_carpeta / "internet.txt";
+    Pasos(raiz,
+          "menu,mnuInternet,0;fila,F_SELECCION;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,cmd,0;"
+          "pulsar,F_AVISOFORMAPAGO,cmd,0;abierta,caja;responder,Aceptar;pulsar,F_ZERBINET,No,0;"
+          "pulsar,F_SELECCION,cmd,4;abierta,F_PRINCIPAL",
+          "KOVEL09", 0, registro);
+    ASSERT_EQ(sellados(raiz), 1) << t::readFile(raiz + "/traza.txt") << t::readFile(raiz + "/err.txt");
+    const std::vector<Llamada> llamadas = leerRegistro(registro);
+    std::string flushes;
+    for (const Llamada& l : llamadas)
+        if (l.op == 'S' || l.op == 'D') flushes += l.programa + " " + l.op + " " + l.a + "\n";
+    const struct {
+        const char* programa;
+        long tope;
+    } casos[] = {{"TORMIK09", 10}, {"KOVEL09", kFlushesSiguienteArranque + 23}};
+    for (const auto& c : casos) EXPECT_LE(flushesDe(llamadas, c.programa), c.tope) << c.programa << ":\n" << flushes;
+}
+
 // A restore and an exchange import through the program's windows, their
 // writes recorded: the box that tells the user it is done comes only once a
 // power cut from then on leaves the work database as the operation made
