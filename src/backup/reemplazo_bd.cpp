@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -101,9 +102,17 @@ void barrerCarpetaExpansion(const std::string& p_strCarpeta, const std::string& 
     ::close(fd);
 }
 
+// Asked of every name of the data folder at each start: a plain look at
+// the last six letters, any case, as "*_TMPCS" would match them.
 bool esCarpetaExpansion(const std::string& nombre)
 {
-    return files::matchesPattern(nombre, "*_TMPCS");
+    constexpr std::string_view kFin = "_TMPCS";
+    if (nombre.size() < kFin.size()) return false;
+    for (std::size_t i = 0; i < kFin.size(); ++i) {
+        const char c = nombre[nombre.size() - kFin.size() + i];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != kFin[i]) return false;
+    }
+    return true;
 }
 
 } // namespace

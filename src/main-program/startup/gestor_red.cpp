@@ -110,8 +110,10 @@ bool clsGestorRed::esPropioTrasMontarDeNuevo(const std::string& p_strRuta) const
 
 bool clsGestorRed::booNombreINI(const std::string& p_strNombre)
 {
-    return p_strNombre.size() >= 5 && p_strNombre[p_strNombre.size() - 4] == '.' &&
-           text::ucase(p_strNombre.substr(p_strNombre.size() - 3)) == "INI";
+    // Asked of every name of the data folder at a start: no copy made.
+    const std::size_t n = p_strNombre.size();
+    const auto es = [&](std::size_t i, char c) { return (p_strNombre[i] & ~0x20) == c; };
+    return n >= 5 && p_strNombre[n - 4] == '.' && es(n - 3, 'I') && es(n - 2, 'N') && es(n - 1, 'I');
 }
 
 clsGestorRed::clsGestorRed(const std::string& p_strCarpetaINI, const std::vector<std::string>* p_colNombres)
