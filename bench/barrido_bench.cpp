@@ -179,7 +179,9 @@ int main(int argc, char** argv)
     kovel::testing::ScratchFolder aparte;
     const std::string traza = aparte.path() + "/traza.txt";
     const long deArranque = listados({KOVEL_PROGRAMA}, muchos.datos.path(), traza);
-    const long deLs = listados({"ls", "-f", muchos.datos.path()}, muchos.datos.path(), traza);
+    // Its 200,000 names kept off the bench's own output.
+    const long deLs =
+        listados({"sh", "-c", "exec ls -f \"$0\" >/dev/null", muchos.datos.path()}, muchos.datos.path(), traza);
     if (deArranque < 0 || deLs < 0)
         std::printf("data-folder listings of the start: not traced (strace missing?)\n");
     else

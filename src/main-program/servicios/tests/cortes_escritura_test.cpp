@@ -117,9 +117,10 @@ protected:
 // installed folder (2), the work and network databases' copies (one each
 // and their folder once), three settings writes (2 each: the
 // installation, the backup tool's entries together, the first run done)
-// and three commits of the work database (5 each). The next, on that fresh
+// and two commits of the work database (5 each; the shipped tables are
+// copied into it in one). The next, on that fresh
 // work database, writes nothing that must last.
-constexpr long kFlushesPrimerArranque = 26;
+constexpr long kFlushesPrimerArranque = 21;
 constexpr long kFlushesSiguienteArranque = 10;
 
 // How many kill points of a path are tried: spread evenly over its calls,
@@ -173,6 +174,15 @@ long flushesDe(const std::vector<Llamada>& p_colLlamadas, const std::string& p_s
     });
 }
 
+// The flushes of a recorded run, one a line, for a failure's message.
+std::string listaFlushes(const std::vector<Llamada>& p_colLlamadas)
+{
+    std::string r;
+    for (const Llamada& l : p_colLlamadas)
+        if (l.op == 'S' || l.op == 'D') r += l.programa + " " + l.op + " " + l.a + "\n";
+    return r;
+}
+
 // What lasting costs a start: the first one (the work database copied, the
 // settings written, the installation recorded) and the next one on the
 // fresh work database, every flush of the test's folders counted.
@@ -192,7 +202,7 @@ TEST_F(CortesEscritura, AFirstStartAndTheNextFlushNoMoreThanTheyNeed)
         const std::string registro = m_carpeta / ("arranque-" + std::to_string(++n) + ".txt");
         ASSERT_EQ(ArrancarCortando(datos, 0, registro, estado), 0) << t::readFile(m_carpeta / "err.txt");
         const auto llamadas = leerRegistro(registro);
-        EXPECT_LE(flushesDe(llamadas, "KOVEL09"), c.tope);
+        EXPECT_LE(flushesDe(llamadas, "KOVEL09"), c.tope) << listaFlushes(llamadas);
     }
 }
 
@@ -629,8 +639,8 @@ TEST_F(CortesPresentacion, APaperRunCutAtAnyWriteLeavesWholePdfsAndNoStampWithou
 // the information sheet and the last barcode data's copy, the internet
 // file and the error file's copy flushed once each (7); the PDFs' folder
 // and the internet file's once (2); the data folder once, by the last copy
-// (1). The main program: its start on the copied work database (as the
-// next start of the first-start test), the return's save before the run
+// (1). The main program: its start on the copied work database (the
+// shipped tables copied into it, one commit, 5), the return's save before the run
 // (5), the network database's lock rows (5), the print options in one
 // write (2), the stamp (5), the three files kept beside the program with
 // their folder once (4), the list's settings at the end in one write (2).
@@ -645,14 +655,11 @@ TEST_F(CortesPresentacion, AnInternetRunFlushesEachFolderOnceBeforeItsStamp)
           "KOVEL09", 0, registro);
     ASSERT_EQ(sellados(raiz), 1) << t::readFile(raiz + "/traza.txt") << t::readFile(raiz + "/err.txt");
     const std::vector<Llamada> llamadas = leerRegistro(registro);
-    std::string flushes;
-    for (const Llamada& l : llamadas)
-        if (l.op == 'S' || l.op == 'D') flushes += l.programa + " " + l.op + " " + l.a + "\n";
     const struct {
         const char* programa;
         long tope;
-    } casos[] = {{"TORMIK09", 10}, {"KOVEL09", kFlushesSiguienteArranque + 23}};
-    for (const auto& c : casos) EXPECT_LE(flushesDe(llamadas, c.programa), c.tope) << c.programa << ":\n" << flushes;
+    } casos[] = {{"TORMIK09", 10}, {"KOVEL09", 28}};
+    for (const auto& c : casos) EXPECT_LE(flushesDe(llamadas, c.programa), c.tope) << c.programa << ":\n" << listaFlushes(llamadas);
 }
 
 // A restore and an exchange import through the program's windows, their
@@ -672,9 +679,17 @@ TEST_F(CortesPresentacion, ARestoreAndAnImportTellTheirSuccessOnlyOnceItIsOnTheD
         std::string pasos;
         bool conDeclaraciones;   // the work database holds the returns before
         const char* dice;        // the success box's text begins so
+        long tope;               // the main program's flushes at most
     } casos[] = {
-        {"restore", recuperar, true, "La copia de seguridad se ha recuperado correctamente"},
-        {"import", importar, false, "Las declaraciones se han importado correctamente"},
+        // The start on the copied work database (two commits, the shipped
+        // tables copied in one of them), the network database's lock rows
+        // (5); the restore: the work database's two copies set aside with
+        // their folder once (3), the settings (2), the restored database
+        // named (2), the shipped tables copied into it in one commit (5).
+        {"restore", recuperar, true, "La copia de seguridad se ha recuperado correctamente", 27},
+        // The lock rows (5), the import's two files and its record (6),
+        // the new work database named (2).
+        {"import", importar, false, "Las declaraciones se han importado correctamente", 13},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -720,6 +735,7 @@ TEST_F(CortesPresentacion, ARestoreAndAnImportTellTheirSuccessOnlyOnceItIsOnTheD
         const auto llamadas = leerRegistro(registro);
         numero = llamadaDeLinea(llamadas, "traza.txt", caja);
         ASSERT_GT(numero, 0u);
+        EXPECT_LE(flushesDe(llamadas, "KOVEL09"), c.tope) << listaFlushes(llamadas);
         EXPECT_EQ(sinFirmarTras(iniciales, llamadas, numero, "datos/DEDIVE09.MDB"), std::vector<std::string>{})
             << "when the success box showed";
         const auto cortados = cortadosTrasApagon(iniciales, llamadas);
