@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -91,14 +92,22 @@ void barrerCarpetaExpansion(const std::string& p_strCarpeta, const std::string& 
     files::removeLeftover(p_strCarpeta, nombre, files::Leftover::OwnFolder);
 }
 
+// Asked of every name of the data folder at each start: a plain look at
+// the last six letters, any case, as "*_TMPCS" would match them.
 bool esCarpetaExpansion(const std::string& nombre)
 {
-    return files::matchesPattern(nombre, "*_TMPCS");
+    constexpr std::string_view kFin = "_TMPCS";
+    if (nombre.size() < kFin.size()) return false;
+    for (std::size_t i = 0; i < kFin.size(); ++i) {
+        const char c = nombre[nombre.size() - kFin.size() + i];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != kFin[i]) return false;
+    }
+    return true;
 }
 
 } // namespace
 
-void BarrerTemporalesBD(const std::string& p_strCarpeta)
+bool BarrerTemporalesBD(const std::string& p_strCarpeta, const std::function<void(const std::string&)>& p_otros)
 {
     // The one sweeper, once a process and folder: the program's marked
     // temporaries only. An unmarked name ("DEDIVE09.MDB.NUEVO" of an earlier
@@ -107,10 +116,12 @@ void BarrerTemporalesBD(const std::string& p_strCarpeta)
     std::vector<std::string> carpetas;
     if (!files::sweepNewFilesOnce(p_strCarpeta, [&](const std::string& nombre) {
             if (esCarpetaExpansion(nombre)) carpetas.push_back(nombre);
+            if (p_otros) p_otros(nombre);
         }))
-        return;
+        return false;
     for (const std::string& nombre : carpetas) barrerCarpetaExpansion(p_strCarpeta, nombre);
     expansionBarrida().push_back(p_strCarpeta);
+    return true;
 }
 
 void BarrerCarpetasExpansion(const std::string& p_strCarpeta)

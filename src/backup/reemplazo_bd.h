@@ -8,6 +8,7 @@
 // readers see the old file or the new one, never a half-written one.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kovel::backup {
@@ -28,8 +29,12 @@ bool booReemplazarBD(const std::string& p_strOrigen, const std::string& p_strDes
 // and this account's expansion folders as BarrerCarpetasExpansion does,
 // nothing else; once a process and folder (a NewFile's first one there
 // counts), in one listing that asks the file system only about the
-// program's own names.
-void BarrerTemporalesBD(const std::string& p_strCarpeta);
+// program's own names. `p_otros`, when given, is told every other name of
+// that listing (names only), for a caller that looks for files of its own
+// there without listing the folder again. True when this call listed the
+// folder; false when it had been swept already (nothing told then).
+bool BarrerTemporalesBD(const std::string& p_strCarpeta,
+                        const std::function<void(const std::string&)>& p_otros = {});
 
 // Removes from the work folder `p_strCarpeta` the expansion folders of this
 // account's restores ("_TMPCS", "<ACCOUNT>_TMPCS") that a cut restore left

@@ -1,6 +1,7 @@
 // B_Utilidades_Comun procedures of the core library (see
 // b_utilidades_comun.h); the window-side ones are in common/widgets.
 #include "common/b_utilidades_comun.h"
+#include "common/zeg_fini.h"
 
 #include "platform/error_trap.h"
 #include "platform/files.h"
@@ -71,6 +72,18 @@ void booEscribirINI(const std::string& p_strCarpeta, const std::string& p_strFic
     trap.step("Leer INI", [&] {
         const std::string ruta = kovel::paths::nativePath(strExpandirRuta(p_strCarpeta, p_strFichero));
         kovel::ini::write(ruta, p_strSeccion, p_strClave, p_strValor, kovel::ini::NewFile::Normal);
+    });
+}
+
+void booEscribirINI(const std::string& p_strCarpeta, const std::string& p_strFichero, const std::string& p_strSeccion,
+                    const std::vector<std::pair<std::string, std::string>>& p_colValores)
+{
+    // Remembered for the next time only, as one value above.
+    kovel::ErrorTrap trap;
+    trap.step("Leer INI", [&] {
+        std::vector<ZEG_FINI::ValorINI> valores;
+        for (const auto& [clave, valor] : p_colValores) valores.push_back({p_strSeccion, clave, valor});
+        ZEG_FINI::EscribirINIJuntos(strExpandirRuta(p_strCarpeta, p_strFichero), valores);
     });
 }
 

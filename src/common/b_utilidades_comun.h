@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace B_Utilidades_Comun {
@@ -29,6 +30,10 @@ std::string strLeerINI(const std::string& p_strCarpeta, const std::string& p_str
                        const std::string& p_strClave, const std::string& p_strDefecto);
 void booEscribirINI(const std::string& p_strCarpeta, const std::string& p_strFichero, const std::string& p_strSeccion,
                     const std::string& p_strClave, const std::string& p_strValor);
+// Several keys of one section, the same way, in one change of the file
+// (ZEG_FINI::EscribirINIJuntos): the print options' one flush.
+void booEscribirINI(const std::string& p_strCarpeta, const std::string& p_strFichero, const std::string& p_strSeccion,
+                    const std::vector<std::pair<std::string, std::string>>& p_colValores);
 // Writes to the path as given; a new file is private to the user (the
 // presentation's parameter file is written with it). False, after its box,
 // when the value could not be written (a character Windows-1252 lacks, a

@@ -95,6 +95,16 @@ void EscribirINIExigido(const std::string& p_strFichero, const std::vector<Valor
         throw kovel::RuntimeError(kovel::err::PathFileAccess, error);
 }
 
+void EscribirINIJuntos(const std::string& p_strFichero, const std::vector<ValorINI>& p_colValores)
+{
+    std::vector<kovel::ini::Entry> entradas;
+    for (const ValorINI& v : p_colValores) entradas.push_back({v.strSeccion, v.strClave, v.strValor});
+    const auto fichero = kovel::paths::nativePath(p_strFichero);
+    if (entradas.empty() || kovel::ini::writeEntries(fichero, entradas)) return;
+    // A file that cannot be written at all fails each of these fast.
+    for (const kovel::ini::Entry& e : entradas) kovel::ini::write(fichero, e.section, e.key, e.value);
+}
+
 std::string strCarpetaRed(const std::string& p_strClavePrograma, const std::string& p_strFicheroINI)
 {
     kovel::ErrorTrap trap;

@@ -49,6 +49,13 @@ void EscribirINIExigido(const std::string& p_strFichero, const std::vector<Valor
 void booEscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion, const std::string& p_strClave,
                     const std::string& p_strValor);
 
+// Several values of one file, saved as booEscribirINI saves one (nothing
+// said), in one change of the file: for a step that keeps many settings at
+// once (the list's own at the close, the print options), one flush instead
+// of one a value. A value the file could not hold refuses a change whole;
+// then each is written by itself, so that only that one is lost.
+void EscribirINIJuntos(const std::string& p_strFichero, const std::vector<ValorINI>& p_colValores);
+
 // The same, answering whether the value was written (false with the
 // reason, the file named, in `p_strError`).
 bool booEscribirINI(const std::string& p_strFichero, const std::string& p_strSeccion, const std::string& p_strClave,

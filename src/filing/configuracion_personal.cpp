@@ -37,25 +37,36 @@ std::string clsGesPresentacion::strSeccionCampo(int p_lngPosicion) const
 
 void clsGesPresentacion::GuardarConfiguracionPersonal()
 {
+    // Everything goes into the file in one change of it, at the close, so
+    // that leaving costs one flush however long the list is. What was
+    // gathered before a failure is still written, as the writes one after
+    // another left it, before the failure's box.
     kovel::ErrorTrap trap;
+    std::vector<ZEG_FINI::ValorINI> valores;
+    const auto escribir = [&] { ZEG_FINI::EscribirINIJuntos(m_strFicConfiguracion, valores); };
     trap.step("Guardar Configuracion Personal", [&] {
-        const std::string& fichero = m_strFicConfiguracion;
         const std::string general = strSeccionGeneral();
         const int columnas = m_colCampos->count();
-        ZEG_FINI::booEscribirINI(fichero, general, "Numero Campos", std::to_string(columnas));
-        for (int i = 1; i <= columnas; ++i) {
-            const auto c = campo(i);
-            if (!c) throw kovel::RuntimeError(13, "Type mismatch");
-            ZEG_FINI::booEscribirINI(fichero, strSeccionCampo(i), "Nombre", c->strNombre);
-            ZEG_FINI::booEscribirINI(fichero, strSeccionCampo(i), "Valor Seleccion", c->strValorSeleccion);
+        try {
+            valores.push_back({general, "Numero Campos", std::to_string(columnas)});
+            for (int i = 1; i <= columnas; ++i) {
+                const auto c = campo(i);
+                if (!c) throw kovel::RuntimeError(13, "Type mismatch");
+                valores.push_back({strSeccionCampo(i), "Nombre", c->strNombre});
+                valores.push_back({strSeccionCampo(i), "Valor Seleccion", c->strValorSeleccion});
+            }
+            const int claves = m_colOrden->count();
+            valores.push_back({general, "Numero Campos Ordenacion", std::to_string(claves)});
+            for (int k = 1; k <= claves; ++k) {
+                const auto c = campoOrden(k);
+                if (!c) throw kovel::RuntimeError(13, "Type mismatch");
+                valores.push_back({general, "Campo Ordenacion " + std::to_string(k), c->strNombre});
+            }
+        } catch (...) {
+            escribir();
+            throw;
         }
-        const int claves = m_colOrden->count();
-        ZEG_FINI::booEscribirINI(fichero, general, "Numero Campos Ordenacion", std::to_string(claves));
-        for (int k = 1; k <= claves; ++k) {
-            const auto c = campoOrden(k);
-            if (!c) throw kovel::RuntimeError(13, "Type mismatch");
-            ZEG_FINI::booEscribirINI(fichero, general, "Campo Ordenacion " + std::to_string(k), c->strNombre);
-        }
+        escribir();
     });
 }
 

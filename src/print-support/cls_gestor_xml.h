@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kovel::db {
@@ -45,6 +46,9 @@ public:
     std::string strCodigoError;
     // The plain copy of the finished file: ZEVNET.TXT in the data folder.
     std::string strZEVNET;
+    // Whether that copy's folder is flushed as the copy is named; a run that
+    // flushes its copies' folder once, after the last of them, says no.
+    bool booCarpetaZEVNET = true;
     // When not -1, the finished file goes into this open file (a run's
     // temporary, which its holder names over the path once the run is
     // whole) and never to the path, which then only names it to the user;
@@ -118,3 +122,9 @@ private:
     // Set when a line with CR or LF was refused: the generation fails.
     bool m_booLineaRechazada = false;
 };
+
+// A copy left for the user: `bytes` made whole under `destino` (a link
+// there written through), flushed before it is named. With `carpeta` false
+// its folder is left unflushed, for a run that flushes that folder once
+// after its last copy. False with the reason.
+bool booGuardarCopiaEntera(const std::string& destino, std::string_view bytes, bool carpeta, std::string* error);

@@ -154,7 +154,31 @@ void clsGestor_XML::CopiarFichero(const std::string& origen, const std::string& 
     const bool ok = !std::ferror(in);
     std::fclose(in);
     if (ok)
-        kovel::files::writeFileAtomically(destino, bytes, 0600);
+        booGuardarCopiaEntera(destino, bytes, destino != strZEVNET || booCarpetaZEVNET, nullptr);
+}
+
+bool booGuardarCopiaEntera(const std::string& destino, std::string_view bytes, bool carpeta, std::string* error)
+{
+    if (carpeta)
+        return kovel::files::writeFileAtomically(destino, bytes, 0600, error);
+    std::string error2, ruta;
+    kovel::files::NewFile nuevo;
+    nuevo.setFolderSync(false);
+    bool bien = kovel::files::writeTarget(kovel::paths::nativePath(destino), ruta, &error2) &&
+                nuevo.begin(ruta, 0600, &error2);
+    for (std::size_t hechos = 0; bien && hechos < bytes.size();) {
+        const ssize_t w = ::write(nuevo.fd(), bytes.data() + hechos, bytes.size() - hechos);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            error2 = kovel::files::failureText(w < 0 ? errno : ENOSPC, ruta);
+            bien = false;
+        } else {
+            hechos += static_cast<std::size_t>(w);
+        }
+    }
+    bien = bien && nuevo.finish(true, &error2);
+    if (!bien && error) *error = error2;
+    return bien;
 }
 
 namespace {

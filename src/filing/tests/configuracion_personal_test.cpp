@@ -3,6 +3,7 @@
 #include "gestor_prueba.h"
 
 #include "common/zeg_fini.h"
+#include "platform/ini_file.h"
 #include "platform/value.h"
 
 namespace {
@@ -11,6 +12,27 @@ using namespace prueba_gestor;
 using Strings = std::vector<std::string>;
 
 const char* kGeneral = "Gestion de Presentaciones - PRESENTACION";
+
+// The rewrites of the settings file while it lives, and how many boxes had
+// been shown at each.
+class ReescriturasContadas {
+public:
+    explicit ReescriturasContadas(const kovel::testing::RecordingMessageBoxes& p_cajas)
+    {
+        s_cajas = &p_cajas;
+        s_vistas.clear();
+        kovel::ini::onSaveForTesting = [](const std::filesystem::path&) {
+            s_vistas.push_back(s_cajas->boxes().size());
+        };
+    }
+    ~ReescriturasContadas() { kovel::ini::onSaveForTesting = nullptr; }
+    // For each rewrite, the boxes shown before it.
+    const std::vector<std::size_t>& cajasAntes() const { return s_vistas; }
+
+private:
+    static inline const kovel::testing::RecordingMessageBoxes* s_cajas = nullptr;
+    static inline std::vector<std::size_t> s_vistas;
+};
 
 TEST_F(GestorPrueba, SettingsRoundTripSortOrderAndFilters)
 {
@@ -32,6 +54,55 @@ TEST_F(GestorPrueba, SettingsRoundTripSortOrderAndFilters)
     EXPECT_EQ(g->campo("MODELO")->strValorSeleccion, "390");
     EXPECT_EQ(g->campo("NOMBRE")->strValorSeleccion, "O'Donnell");
     EXPECT_EQ(g->campo("NIF")->strValorSeleccion, "");
+}
+
+TEST_F(GestorPrueba, TheCloseWritesTheWholeSettingsInOneChangeOfTheFile)
+{
+    auto g = gestor(lecturaNormal());
+    g->campo("MODELO")->strValorSeleccion = "303";
+    ReescriturasContadas reescrituras(cajas);
+    g->Cerrar();
+    EXPECT_EQ(reescrituras.cajasAntes().size(), 1u) << "seven columns and two sort keys in one rewrite";
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, kGeneral, "Numero Campos", ""), "7");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "PRESENTACION - Campo 7", "Nombre", ""), "SECUENCIA");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, kGeneral, "Campo Ordenacion 2", ""), "EJERCICIO");
+}
+
+// A sort key that is no column stops the save there: what came before it is
+// kept, in one rewrite made before the box, and nothing after it.
+TEST_F(GestorPrueba, AFailedSaveKeepsWhatCameBeforeInOneWriteThenTellsIt)
+{
+    auto g = gestor(lecturaNormal());
+    g->colOrden()->clear();
+    g->colOrden()->add(kovel::Value::object(g->campo("NIF")), "NIF");
+    g->colOrden()->add(kovel::Value(std::string("NINGUNA")), "NINGUNA");
+    g->colOrden()->add(kovel::Value::object(g->campo("NOMBRE")), "NOMBRE");
+    g->campo("MODELO")->strValorSeleccion = "390";
+    {
+        ReescriturasContadas reescrituras(cajas);
+        g->Cerrar();
+        EXPECT_EQ(reescrituras.cajasAntes(), std::vector<std::size_t>{0}) << "one rewrite, before any box";
+    }
+    EXPECT_EQ(cajasVistas(), (Strings{"Guardar Configuracion Personal"}));
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, kGeneral, "Numero Campos", ""), "7");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "PRESENTACION - Campo 4", "Valor Seleccion", ""), "390");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, kGeneral, "Numero Campos Ordenacion", ""), "3");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, kGeneral, "Campo Ordenacion 1", ""), "NIF");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, kGeneral, "Campo Ordenacion 3", "-"), "-") << "nothing after the failure";
+}
+
+// A value the file cannot hold costs only that value, as when each was
+// written by itself.
+TEST_F(GestorPrueba, AValueTheFileCannotHoldLosesOnlyItself)
+{
+    {
+        auto g = gestor(lecturaNormal());
+        g->campo("NOMBRE")->strValorSeleccion = "dos\nlineas";
+        g->campo("MODELO")->strValorSeleccion = "303";
+    }
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "PRESENTACION - Campo 4", "Valor Seleccion", ""), "303");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "PRESENTACION - Campo 2", "Nombre", ""), "NOMBRE");
+    EXPECT_EQ(ZEG_FINI::strLeerINI(ini, "PRESENTACION - Campo 2", "Valor Seleccion", "-"), "-");
 }
 
 TEST_F(GestorPrueba, TwoConfigurationNamesKeepApartInOneFile)

@@ -445,13 +445,12 @@ void F_IMPRESORA::LeerOpcionesINI()
 
 void F_IMPRESORA::EscribirOpcionesINI()
 {
-    auto escribir = [this](const char* clave, const char* parametro) {
-        B_Utilidades_Comun::booEscribirINI(kCarpetaINI, kFicheroINI, kSeccionINI, clave, strValorParametro(parametro));
-    };
-    escribir("Localidad", "LOC");
-    escribir("Interesado", "INT");
-    escribir("Administracion", "ADM");
-    escribir("Impresora", "IMP");
+    // The four options in one change of the file.
+    B_Utilidades_Comun::booEscribirINI(kCarpetaINI, kFicheroINI, kSeccionINI,
+                                       {{"Localidad", strValorParametro("LOC")},
+                                        {"Interesado", strValorParametro("INT")},
+                                        {"Administracion", strValorParametro("ADM")},
+                                        {"Impresora", strValorParametro("IMP")}});
 }
 
 void F_IMPRESORA::MEM_PAN()

@@ -37,7 +37,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 
 class ClsPresentacion : public componentes::Presentacion {
@@ -72,8 +74,11 @@ public:
 
 protected:
     // Copies the source to the target (replacing it), then deletes the
-    // source whatever the copy did; reports nothing.
-    static void MoverFichero(const std::string& p_strOrigen, const std::string& p_strDestino);
+    // source whatever the copy did; reports nothing. The copy is flushed
+    // before it takes the name; its folder's flush is left to the caller,
+    // which flushes once each folder noted in `p_colCarpetas`.
+    static void MoverFichero(const std::string& p_strOrigen, const std::string& p_strDestino,
+                             std::set<std::string>& p_colCarpetas);
 
     // ---- The selection checks ----
 
@@ -166,9 +171,11 @@ protected:
     // SECUENCIA and, for p_strEntidad "E", ENTIDAD) with today's date and
     // time, the destination and the direct-debit mark of the bank entity
     // (p_strEntidad itself, or the row's ENTIDAD for "E"). False, with a
-    // box naming the return, when no stored return was stamped.
+    // box naming the return, when no stored return was stamped; with
+    // `p_colSinSello` given, the box is left to the caller and the return's
+    // name added there.
     bool booActualizarTabla(const kovel::CollectionPtr& p_colFila, const std::string& p_strDestino,
-                            const std::string& p_strEntidad);
+                            const std::string& p_strEntidad, std::vector<std::string>* p_colSinSello = nullptr);
     // The clock of the stamps ("DD/MM/YYYY", "HH:MM:SS"); the system's when
     // empty. Tests fix it.
     static std::function<void(std::string&, std::string&)>& fnRelojSello();

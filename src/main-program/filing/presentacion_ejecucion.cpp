@@ -82,11 +82,24 @@ std::string strComandoImpresion(const std::string& p_strFicheroParametros)
 
 } // namespace presentacion
 
-void ClsPresentacion::MoverFichero(const std::string& p_strOrigen, const std::string& p_strDestino)
+void ClsPresentacion::MoverFichero(const std::string& p_strOrigen, const std::string& p_strDestino,
+                                   std::set<std::string>& p_colCarpetas)
 {
+    // Written whole beside the target (a link there written through), with
+    // the source's access, flushed and named; the folder once for all the
+    // run's files.
+    std::string destino;
+    if (kovel::files::writeTarget(p_strDestino, destino)) {
+        struct stat origen {};
+        const mode_t modo = ::stat(p_strOrigen.c_str(), &origen) == 0 ? (origen.st_mode & 07777) : 0600;
+        kovel::files::NewFile nuevo;
+        if (nuevo.begin(destino, modo) && kovel::files::copyInto(p_strOrigen, nuevo)) {
+            nuevo.setFolderSync(false);
+            if (nuevo.finish(true)) p_colCarpetas.insert(std::filesystem::path(destino).parent_path().string());
+        }
+    }
     // The source goes even when its copy failed: no run's file is left in
     // the temporary folder.
-    kovel::files::copyFile(p_strOrigen, p_strDestino, true);
     kovel::files::removeFile(p_strOrigen);
 }
 
@@ -321,9 +334,11 @@ bool ClsPresentacion::booRealizarPresentacion(const CollectionPtr& p_colDatos, c
     trap.step(titulo, [&] {
         const std::pair<const std::string*, const char*> ficheros[] = {
             {&ficheroDatos, "ZEVDAT.TXT"}, {&ficheroErrores, "ZEVERR.TXT"}, {&ficheroParametros, "ZEVPAR.TXT"}};
+        std::set<std::string> carpetas;
         for (const auto& [fichero, nombre] : ficheros)
             if (!fichero->empty())
-                MoverFichero(*fichero, presentacion::strFicheroGuardado(nombre));
+                MoverFichero(*fichero, presentacion::strFicheroGuardado(nombre), carpetas);
+        for (const std::string& carpeta : carpetas) kovel::files::syncFolder(carpeta);
         // The parameter file was written key by key under a lock file of its
         // own; no one writes that file again once it is moved, so its lock
         // file goes too.

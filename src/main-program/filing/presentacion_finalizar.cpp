@@ -23,6 +23,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <vector>
 
 using kovel::Collection;
 using kovel::CollectionPtr;
@@ -45,7 +47,7 @@ std::function<void(std::string&, std::string&)>& ClsPresentacion::fnRelojSello()
 }
 
 bool ClsPresentacion::booActualizarTabla(const CollectionPtr& p_colFila, const std::string& p_strDestino,
-                                         const std::string& p_strEntidad)
+                                         const std::string& p_strEntidad, std::vector<std::string>* p_colSinSello)
 {
     const char* titulo = "Actualizar Tabla";
     kovel::ErrorTrap trap;
@@ -87,7 +89,10 @@ bool ClsPresentacion::booActualizarTabla(const CollectionPtr& p_colFila, const s
     if (trap.ok() && !hecho) {
         // The return was deleted or changed meanwhile: said, not reported
         // as stamped.
-        presentacion::Avisar(titulo, 21, strIdioma(), clave);
+        if (p_colSinSello)
+            p_colSinSello->push_back(clave);
+        else
+            presentacion::Avisar(titulo, 21, strIdioma(), clave);
         return false;
     }
     return trap.ok() && hecho;
@@ -118,8 +123,23 @@ bool ClsPresentacion::booFinalizarImpresion(const std::string& p_strTipo,
     p_booRefrescar = true;
     if (p_booConjunta) {
         trap.step(titulo, [&] {
+            // Every stamp of the run in one commit of the work database:
+            // one flush however many returns. A stamp that fails is undone
+            // alone (its statement), the others kept; a commit that fails
+            // stamps none and says why. The returns found no more are told
+            // after the commit, so that no box holds the database's lock.
+            // Where no transaction can be begun, each stamp commits alone.
+            kovel::db::DbError error;
+            std::unique_ptr<kovel::db::Transaction> juntos;
+            if (const auto base = exigir(KOVEL_MAIN::objBDEscritura).Dtb) {
+                juntos = std::make_unique<kovel::db::Transaction>(base, error);
+                if (!juntos->active()) juntos.reset();
+            }
+            std::vector<std::string> sinSello;
             for (int i = 1; i <= exigir(p_colDatos).count(); ++i)
-                booActualizarTabla(p_colDatos->collection(i), p_strTipo, p_strEntidad);
+                booActualizarTabla(p_colDatos->collection(i), p_strTipo, p_strEntidad, &sinSello);
+            if (juntos && !juntos->commit(error)) throw kovel::RuntimeError(error.number, error.description);
+            for (const std::string& clave : sinSello) presentacion::Avisar("Actualizar Tabla", 21, strIdioma(), clave);
         });
         return true;
     }

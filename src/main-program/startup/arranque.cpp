@@ -48,7 +48,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <vector>
 #include <unistd.h>
 
 namespace KOVEL_MAIN {
@@ -105,15 +107,6 @@ void EscribirINI(const std::string& fichero, const char* seccion, const char* cl
 {
     if (ZEG_FINI::strLeerINI(fichero, seccion, clave, "\x01") != valor)
         ZEG_FINI::booEscribirINI(fichero, seccion, clave, valor);
-}
-
-// The same for a setting a later step relies on: false with the reason
-// when it could not be written.
-bool EscribirINI(const std::string& fichero, const char* seccion, const char* clave, const std::string& valor,
-                 std::string& error)
-{
-    if (ZEG_FINI::strLeerINI(fichero, seccion, clave, "\x01") == valor) return true;
-    return ZEG_FINI::booEscribirINI(fichero, seccion, clave, valor, error);
 }
 
 // A step of the definitions loaded ahead: takes the worker's result when
@@ -352,11 +345,18 @@ bool Main(const std::string& p_strLineaComandos)
         for (const auto& [tabla, datos] : tablas) objConversionBD->booAgregarTabla(tabla, datos);
         return true;
     });
+    // The data folder's INI names, when its sweep below listed it.
+    std::optional<std::vector<std::string>> inisDatos;
     // The shared files of a network installation are the data folder's
     // first-run copies of the work and network databases.
     pasos.siempre(9, [&] {
-        // What a cut write of the databases left in the data folder first.
-        kovel::backup::BarrerTemporalesBD(programa::strCarpetaDatos());
+        // What a cut write of the databases left in the data folder first;
+        // the same listing gives the network manager its INI files.
+        std::vector<std::string> inis;
+        if (kovel::backup::BarrerTemporalesBD(programa::strCarpetaDatos(), [&](const std::string& nombre) {
+                if (clsGestorRed::booNombreINI(nombre)) inis.push_back(nombre);
+            }))
+            inisDatos = std::move(inis);
         ClsConfInstalacion conf;
         conf.lngVersionBD(clsActualizadorBD::kVersionActual);
         conf.strBDVacia(programa::kBDVacia);
@@ -406,8 +406,19 @@ bool Main(const std::string& p_strLineaComandos)
     // the one box says why, and the start goes on.
     std::string strErrorCSA;
     pasos.protegido(12, [&] {
-        if (EscribirINI(strFicheroINI, "CSA", "ArchivoCSA", strFicheroCSA, strErrorCSA))
-            EscribirINI(strFicheroINI, "CSA_AGREGAR", "Archivo", strBDTrabajo, strErrorCSA);
+        // Both in one change of the file (none when it holds them already).
+        std::vector<ZEG_FINI::ValorINI> valores;
+        for (const ZEG_FINI::ValorINI& v : {ZEG_FINI::ValorINI{"CSA", "ArchivoCSA", strFicheroCSA},
+                                            ZEG_FINI::ValorINI{"CSA_AGREGAR", "Archivo", strBDTrabajo}})
+            if (ZEG_FINI::strLeerINI(strFicheroINI, v.strSeccion, v.strClave, "\x01") != v.strValor)
+                valores.push_back(v);
+        if (!valores.empty()) {
+            try {
+                ZEG_FINI::EscribirINIExigido(strFicheroINI, valores);
+            } catch (const std::exception& e) {
+                strErrorCSA = e.what();
+            }
+        }
         return true;
     });
     // The automatic backup tool is the program named in [CSA] Herramienta
@@ -469,7 +480,7 @@ bool Main(const std::string& p_strLineaComandos)
             carga_adelantada::Terminar();
             return false;
         }
-        objGestorRed = std::make_shared<clsGestorRed>(programa::strCarpetaDatos());
+        objGestorRed = std::make_shared<clsGestorRed>(programa::strCarpetaDatos(), inisDatos ? &*inisDatos : nullptr);
         objGestorRed->booCarpetaCompartida(booCarpetaCompartida);
         std::string usuarios = strRuta(strCarpetaTrabajo, "_Usuarios");
         if (!objGestorRed->booInicializar(usuarios)) return false;

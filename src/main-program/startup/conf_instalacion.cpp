@@ -226,6 +226,8 @@ bool ClsConfInstalacion::booInstalarArchivosRed(const std::string& p_strCarpeta)
     trap.step("Instalar Archivos de Red", [&] {
         // The other workstations' users of the folder's group open them too.
         const unsigned modo = kovel::files::sharedFileMode(p_strCarpeta);
+        // The folder flushed once for all the copies.
+        instalacion_local::CarpetaDeCopias sincronizar(p_strCarpeta);
         for (int i = 1; i <= m_archivosRed->count() && bien; ++i) {
             const std::string origen = m_archivosRed->item(i).toText();
             const std::string destino = programa::strRuta(p_strCarpeta, ZEG_FIC::strExtraerNombreFichero(origen));
@@ -234,7 +236,8 @@ bool ClsConfInstalacion::booInstalarArchivosRed(const std::string& p_strCarpeta)
                 continue;
             }
             std::string error;
-            if (!instalacion_local::booCopiarPrivado(kovel::paths::nativePath(origen), destino, error, modo)) {
+            sincronizar.copia();
+            if (!instalacion_local::booCopiarPrivado(kovel::paths::nativePath(origen), destino, error, modo, false)) {
                 kovel::showInformation("Copiar Archivo de Red",
                                        error + "\r\nOrigen: " + origen + "\r\nDestino: " + destino);
                 bien = false;

@@ -141,19 +141,32 @@ bool clsGestorRed::esPropioTrasMontarDeNuevo(const std::string& p_strRuta) const
            registro_puestos::booMismaIdentidad(anotada, presente);
 }
 
-clsGestorRed::clsGestorRed(const std::string& p_strCarpetaINI)
+bool clsGestorRed::booNombreINI(const std::string& p_strNombre)
+{
+    // Asked of every name of the data folder at a start: no copy made.
+    const std::size_t n = p_strNombre.size();
+    const auto es = [&](std::size_t i, char c) { return (p_strNombre[i] & ~0x20) == c; };
+    return n >= 5 && p_strNombre[n - 4] == '.' && es(n - 3, 'I') && es(n - 2, 'N') && es(n - 1, 'I');
+}
+
+clsGestorRed::clsGestorRed(const std::string& p_strCarpetaINI, const std::vector<std::string>* p_colNombres)
 {
     m_carpetaUsuarios = programa::strRuta(programa::strCarpetaPrograma(), "_Usuarios");
     std::vector<std::string> inis;
     std::error_code ec;
     // The name first: the folder may hold every PDF the user printed, and
     // only its few INI files need the file system asked about them.
-    for (fs::directory_iterator it(p_strCarpetaINI, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string nombre = it->path().filename().string();
-        const bool ini = nombre.size() >= 5 && nombre[nombre.size() - 4] == '.' &&
-                         text::ucase(nombre.substr(nombre.size() - 3)) == "INI";
-        if (!ini) continue;
-        if (it->is_regular_file(ec)) inis.push_back(it->path().string());
+    if (p_colNombres) {
+        for (const std::string& nombre : *p_colNombres) {
+            if (!booNombreINI(nombre)) continue;
+            const fs::path ruta = fs::path(p_strCarpetaINI) / nombre;
+            if (fs::is_regular_file(ruta, ec)) inis.push_back(ruta.string());
+        }
+    } else {
+        for (fs::directory_iterator it(p_strCarpetaINI, ec), fin; !ec && it != fin; it.increment(ec)) {
+            const std::string nombre = it->path().filename().string();
+            if (booNombreINI(nombre) && it->is_regular_file(ec)) inis.push_back(it->path().string());
+        }
     }
     std::sort(inis.begin(), inis.end());
     for (const std::string& ini : inis) {

@@ -42,6 +42,7 @@
 #include <memory>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace kovel::db {
 class Database;
@@ -54,8 +55,12 @@ class clsGestorRed {
 public:
     // Reads the switch from the INI files of `p_strCarpetaINI` (the folder of
     // the program's INI files), in name order; the first whose Habilitado
-    // is "SI" or "NO" decides.
-    explicit clsGestorRed(const std::string& p_strCarpetaINI);
+    // is "SI" or "NO" decides. `p_colNombres`, when given, are the names a
+    // listing of that folder just read (the start's sweep of it): the
+    // folder is then not listed again, only those INI names asked about.
+    explicit clsGestorRed(const std::string& p_strCarpetaINI, const std::vector<std::string>* p_colNombres = nullptr);
+    // Whether a name is one of an INI file, as the switch is looked for.
+    static bool booNombreINI(const std::string& p_strNombre);
     ~clsGestorRed();
     clsGestorRed(const clsGestorRed&) = delete;
     clsGestorRed& operator=(const clsGestorRed&) = delete;

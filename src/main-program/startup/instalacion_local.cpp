@@ -61,7 +61,8 @@ std::string carpetaInservible(const std::string& idioma, const std::string& carp
 
 } // namespace
 
-bool booCopiarPrivado(const std::string& origen, const std::string& destino, std::string& error, unsigned modo)
+bool booCopiarPrivado(const std::string& origen, const std::string& destino, std::string& error, unsigned modo,
+                      bool carpeta)
 {
     std::ifstream in(origen, std::ios::binary);
     if (!in) {
@@ -101,11 +102,17 @@ bool booCopiarPrivado(const std::string& origen, const std::string& destino, std
     }
     // Never over a file that came meanwhile.
     std::string motivo;
+    nuevo.setFolderSync(carpeta);
     if (bien && !nuevo.finish(false, &motivo)) {
         error = std::strerror(errno);
         bien = false;
     }
     return bien;
+}
+
+CarpetaDeCopias::~CarpetaDeCopias()
+{
+    if (m_copia) kovel::files::syncFolder(m_carpeta);
 }
 
 bool booCopiasPrimeraVez(const std::string& p_strIdioma)
@@ -121,12 +128,15 @@ bool booCopiasPrimeraVez(const std::string& p_strIdioma)
         {programa::kBDVacia, programa::kBDEscritura},
         {programa::kBDRed, programa::kBDRed},
     };
+    // The folder flushed once for both copies.
+    CarpetaDeCopias sincronizar(carpeta);
     for (const auto& [origen, destino] : copias) {
         const std::string rutaDestino = programa::strRuta(carpeta, destino);
         if (fs::exists(rutaDestino, ec)) continue;
         const std::string rutaOrigen = programa::strRuta(programa::strCarpetaPrograma(), origen);
         std::string error;
-        if (!booCopiarPrivado(rutaOrigen, rutaDestino, error)) {
+        sincronizar.copia();
+        if (!booCopiarPrivado(rutaOrigen, rutaDestino, error, 0600, false)) {
             // The whole name, and the reason in the user's words.
             const bool vasco = kovel::text::ucaseTrim(p_strIdioma) == "E";
             kovel::showInformation(titulo, texto(p_strIdioma, "No se pudo crear la base de datos '",

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace instalacion_local {
 
@@ -24,7 +25,26 @@ bool booCopiasPrimeraVez(const std::string& p_strIdioma);
 bool booComprobarCarpetaTrabajo(const std::string& p_strCarpetaTrabajo, const std::string& p_strIdioma);
 
 // Copies `origen` to the new file `destino` (never over an existing one)
-// with permissions `modo`; a half-written copy is removed.
-bool booCopiarPrivado(const std::string& origen, const std::string& destino, std::string& error, unsigned modo = 0600);
+// with permissions `modo`; a half-written copy is removed. The copy is
+// flushed before it is named; with `carpeta` false its folder's flush is
+// left to the caller, which makes several copies there and flushes the
+// folder once (files::syncFolder) before anything counts on them.
+bool booCopiarPrivado(const std::string& origen, const std::string& destino, std::string& error, unsigned modo = 0600,
+                      bool carpeta = true);
+
+// The folder of such copies, flushed once when this goes if a copy was
+// begun there meanwhile (whatever became of it).
+class CarpetaDeCopias {
+public:
+    explicit CarpetaDeCopias(std::string carpeta) : m_carpeta(std::move(carpeta)) {}
+    ~CarpetaDeCopias();
+    CarpetaDeCopias(const CarpetaDeCopias&) = delete;
+    CarpetaDeCopias& operator=(const CarpetaDeCopias&) = delete;
+    void copia() { m_copia = true; }
+
+private:
+    std::string m_carpeta;
+    bool m_copia = false;
+};
 
 } // namespace instalacion_local

@@ -191,7 +191,13 @@ void ActualizarTablasBDL_BDE()
     // Each table in one text, which runs whole or not at all: the copy
     // names the work table's columns, each filled from the read table's
     // column of that name; a copy that fails (a work table of another
-    // design) leaves the table as it was, told in one box.
+    // design) leaves the table as it was, told in one box. Both copies
+    // last in one commit (one set of flushes), each text still whole or
+    // not at all within it.
+    const bool enUna = adjunta && trap.step(titulo, [&] {
+        kovel::db::DbError err;
+        if (!objBDEscritura->Dtb->beginTrans(err)) kovel::db::raise(err);
+    });
     for (const char* tabla : distintas) {
         trap.step(titulo, [&] {
             const std::string columnas = columnasDe(tabla);
@@ -199,6 +205,15 @@ void ActualizarTablasBDL_BDE()
                                                columnas + ") SELECT " + columnas + " FROM " + kAliasLectura + "." +
                                                tabla,
                                            true, false);
+        });
+    }
+    if (enUna) {
+        trap.step(titulo, [&] {
+            kovel::db::DbError err;
+            if (objBDEscritura->Dtb->commitTrans(err)) return;
+            kovel::db::DbError sinUso;
+            objBDEscritura->Dtb->rollback(sinUso);
+            kovel::db::raise(err);
         });
     }
     if (adjunta) {

@@ -97,13 +97,17 @@ std::string strFechaHora()
 
 // A copy left for the user in the data folder, private to the user, of
 // what p_leer reads (false and why when it cannot). A failure shows the
-// file copy's own box and the run goes on.
+// file copy's own box and the run goes on. The copies of a run leave the
+// folder to the last of them (p_booUltima), which flushes it once for all,
+// also when that copy itself fails.
 void CopiarPrivado(const std::string& p_strOrigen, const std::string& p_strNombre,
-                   const std::function<bool(std::string&, std::string&)>& p_leer)
+                   const std::function<bool(std::string&, std::string&)>& p_leer, bool p_booUltima)
 {
     const std::string destino = Principal::strCarpetaCopias() + "/" + p_strNombre;
     std::string error, bytes;
-    if (p_leer(bytes, error) && kovel::files::writeFileAtomically(destino, bytes, 0600, &error)) return;
+    const bool hecha = p_leer(bytes, error) && booGuardarCopiaEntera(destino, bytes, p_booUltima, &error);
+    if (!hecha && p_booUltima) kovel::files::syncFolder(Principal::strCarpetaCopias());
+    if (hecha) return;
     kovel::showInformation("Funciones generales de ficheros:booCopiarFichero",
                            "Origen: " + kovel::files::shownPathOf(p_strOrigen) + "\r\nDestino: " + destino +
                                "\r\nError: " + error);
@@ -403,8 +407,9 @@ bool clsMain::booRealizarDeclaraciones()
     kovel::ErrorTrap trap;
     ok &= trap.step("Realizar Declaraciones", [&] {
         const std::string parametros = objGestorParametros->strFicheroParametros;
-        CopiarPrivado(parametros, "ZEVPAR.TXT",
-                      [&](std::string& bytes, std::string& error) { return booLeerRuta(parametros, bytes, error); });
+        CopiarPrivado(
+            parametros, "ZEVPAR.TXT",
+            [&](std::string& bytes, std::string& error) { return booLeerRuta(parametros, bytes, error); }, false);
     });
     ok &= trap.step("Realizar Declaraciones", [&] {
         CopiarPrivado(objGestorParametros->strParametro("F_DATOS"), "ZEVDAT.TXT",
@@ -415,7 +420,8 @@ bool clsMain::booRealizarDeclaraciones()
                               return false;
                           }
                           return booLeerRuta(datos.path(), bytes, error);
-                      });
+                      },
+                      false);
     });
     bool loop = false;
     ok &= trap.step("Realizar Declaraciones", [&] { loop = booLeerFicheroDatos(); });
@@ -426,7 +432,8 @@ bool clsMain::booRealizarDeclaraciones()
         CopiarPrivado(objGestorParametros->strParametro("F_ERRORES"), "ZEVERR.TXT",
                       [&](std::string& bytes, std::string& error) {
                           return objGestorErrores->booLeerFicheroErrores(bytes, error);
-                      });
+                      },
+                      true);
     });
     return ok;
 }
@@ -516,6 +523,8 @@ bool clsMain::booInicializarAplicacion(bool& p_booAceptado)
 
             paso = "Cargando el gestor XML ...";
             requerido(objGestorXML)->strZEVNET = Principal::strCarpetaCopias() + "/ZEVNET.TXT";
+            // Its folder is flushed by the run's last copy, the error file's.
+            objGestorXML->booCarpetaZEVNET = false;
             objGestorXML->lngMaxDeclaraciones = kMaxDeclaracionesInternet;
             objGestorXML->lngMaxTamaño = kMaxTamanoFicheroInternet;
 

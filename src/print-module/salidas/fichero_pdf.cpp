@@ -14,6 +14,7 @@
 #include "platform/held_file.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "print-support/cls_gestor_xml.h"
 #include "records/linea_bytes.h"
 #include "records/procesador_ficheros.h"
 
@@ -93,22 +94,8 @@ bool booGuardarCopiaZEVPDF()
     // Whole under its name (a link written through), its folder not
     // flushed for it: the run's error file, written there next, flushes it,
     // and a cut before keeps the earlier copy, whole.
-    std::string error, destino;
-    kovel::files::NewFile nuevo;
-    nuevo.setFolderSync(false);
-    bool bien = kovel::files::writeTarget(kovel::paths::nativePath(copia.destino), destino, &error) &&
-                nuevo.begin(destino, 0600, &error);
-    for (std::size_t hechos = 0; bien && hechos < copia.bytes.size();) {
-        const ssize_t w = ::write(nuevo.fd(), copia.bytes.data() + hechos, copia.bytes.size() - hechos);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            error = kovel::files::failureText(w < 0 ? errno : ENOSPC, destino);
-            bien = false;
-        } else {
-            hechos += static_cast<std::size_t>(w);
-        }
-    }
-    if (bien && nuevo.finish(true, &error)) return true;
+    std::string error;
+    if (booGuardarCopiaEntera(copia.destino, copia.bytes, false, &error)) return true;
     avisarCopia(copia.origen, copia.destino, error);
     return false;
 }

@@ -9,6 +9,7 @@
 #include "common/b_utilidades_comun.h"
 #include "common/widgets/controls.h"
 #include "filing/windows/ventana_comun.h"
+#include "platform/ini_file.h"
 #include "platform/testing/captions_fit.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
@@ -324,6 +325,13 @@ TEST_F(OpcionesImpresion, OkConvertsValidatesInOrderAndRemembers)
         f.strIdioma(c.idioma);
         f.booAdministracion(c.administracion);
         std::string foco;
+        // The rewrites of the options' file while the window is shown.
+        static int reescrituras;
+        reescrituras = 0;
+        kovel::ini::onSaveForTesting = [](const std::filesystem::path&) { ++reescrituras; };
+        struct Quitar {
+            ~Quitar() { kovel::ini::onSaveForTesting = nullptr; }
+        } quitar;
         mostrar(f, [&](F_IMPRESORA& d) {
             d.Txt(0)->setText(c.loc);
             d.Txt(3)->setText(c.fec);
@@ -362,6 +370,7 @@ TEST_F(OpcionesImpresion, OkConvertsValidatesInOrderAndRemembers)
             EXPECT_EQ(ini("Interesado"), c.inte);
             EXPECT_EQ(ini("Administracion"), c.adm);
             EXPECT_EQ(ini("Impresora"), "Laser 2");
+            EXPECT_EQ(reescrituras, 1) << "the four options in one change of the file";
         }
     }
 }

@@ -585,6 +585,23 @@ TEST_F(FinalPresentacion, JointCompletionStampsEveryRowWithTheOneEntity)
     EXPECT_TRUE(cajas().empty());
 }
 
+// A joint run's stamps go in one commit: a return found no more is told
+// once the others are stamped.
+TEST_F(FinalPresentacion, JointCompletionTellsAReturnFoundNoMoreAfterStampingTheOthers)
+{
+    auto filas = Collection::create();
+    for (const char* p : {"1T", "2T", "3T", "4T"})
+        filas->add(guardada(p, ""));
+    ejecutar("DELETE FROM DECLARACIONES WHERE PERIODO = '2T'");
+    bool refrescar = false;
+    EXPECT_TRUE(m_final.booFinalizarImpresion("P", &m_gestor, errores(false), true, filas, refrescar, ""));
+    for (int i : {1, 3, 4})
+        EXPECT_EQ(sello(filas->collection(i)), "05/03/2010|09:07:05|P|N");
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].rfind("Actualizar Tabla|", 0), 0u) << cajas()[0];
+    EXPECT_NE(cajas()[0].find("2T"), std::string::npos) << cajas()[0];
+}
+
 TEST_F(FinalPresentacion, IndividualInternetCompletionPromptsStampsAndReloadsTheAccount)
 {
     auto fila = guardada("1T");

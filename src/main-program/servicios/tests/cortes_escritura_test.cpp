@@ -132,6 +132,16 @@ protected:
     t::ScratchFolder m_carpeta;
 };
 
+// The flushes a start needs at most. The first: the record of the
+// installed folder (2), the work and network databases' copies (one each
+// and their folder once), three settings writes (2 each: the
+// installation, the backup tool's entries together, the first run done)
+// and two commits of the work database (5 each; the shipped tables are
+// copied into it in one). The next, on that fresh
+// work database, writes nothing that must last.
+constexpr long kFlushesPrimerArranque = 21;
+constexpr long kFlushesSiguienteArranque = 10;
+
 // How many kill points of a path are tried: spread evenly over its calls,
 // the first and the last among them.
 constexpr long kMuestras = 24;
@@ -172,6 +182,46 @@ TEST_F(CortesEscritura, AFirstStartKilledAtAnyWriteLeavesNoCutFileAndTheNextStar
                          fs::is_regular_file(cortada + "/" + nombre))
                 << nombre << " left behind";
         fs::remove_all(cortada);
+    }
+}
+
+// The flushes (file data and folders) a recorded run of the program made.
+long flushesDe(const std::vector<Llamada>& p_colLlamadas, const std::string& p_strPrograma)
+{
+    return std::count_if(p_colLlamadas.begin(), p_colLlamadas.end(), [&](const Llamada& l) {
+        return l.programa == p_strPrograma && (l.op == 'S' || l.op == 'D');
+    });
+}
+
+// The flushes of a recorded run, one a line, for a failure's message.
+std::string listaFlushes(const std::vector<Llamada>& p_colLlamadas)
+{
+    std::string r;
+    for (const Llamada& l : p_colLlamadas)
+        if (l.op == 'S' || l.op == 'D') r += l.programa + " " + l.op + " " + l.a + "\n";
+    return r;
+}
+
+// What lasting costs a start: the first one (the work database copied, the
+// settings written, the installation recorded) and the next one on the
+// fresh work database, every flush of the test's folders counted.
+TEST_F(CortesEscritura, AFirstStartAndTheNextFlushNoMoreThanTheyNeed)
+{
+    const std::string datos = m_carpeta / "datos";
+    fs::create_directories(datos);
+    const std::vector<std::string> estado = {"XDG_STATE_HOME=" + (m_carpeta / "estado"),
+                                             "KOVEL_CORTE_CARPETA=" + m_carpeta.path()};
+    const struct {
+        const char* cual;
+        long tope;
+    } casos[] = {{"first start", kFlushesPrimerArranque}, {"next start", kFlushesSiguienteArranque}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cual);
+        const std::string registro = m_carpeta / ("arranque-" + std::to_string(++n) + ".txt");
+        ASSERT_EQ(ArrancarCortando(datos, 0, registro, estado), 0) << t::readFile(m_carpeta / "err.txt");
+        const auto llamadas = leerRegistro(registro);
+        EXPECT_LE(flushesDe(llamadas, "KOVEL09"), c.tope) << listaFlushes(llamadas);
     }
 }
 
@@ -617,6 +667,12 @@ TEST_F(CortesPresentacion, APaperRunCutAtAnyWriteLeavesWholePdfsAndNoStampWithou
         return l.programa == "TORMIK09" && (l.op == 'S' || l.op == 'D');
     });
     EXPECT_LE(flushes, kDeclaracionesPapel + 8);
+    // And the main program: each return's save before the run (5 each),
+    // the network database's lock rows (4), the print options in one write
+    // (2), every stamp in one commit (5), the three files kept beside the
+    // program with their folder once (4), the list's settings at the end
+    // in one write (2), and one more folder flush of the engine's.
+    EXPECT_LE(flushesDe(llamadas, "KOVEL09"), 5 * kDeclaracionesPapel + 18);
 
     // A power cut at any moment of it.
     const auto cortados = cortadosTrasApagon(iniciales, llamadas);
@@ -649,6 +705,35 @@ TEST_F(CortesPresentacion, APaperRunCutAtAnyWriteLeavesWholePdfsAndNoStampWithou
     }
 }
 
+// An internet run of one return through the program's windows, its calls
+// recorded: what lasting costs it. The print module: its three copies for
+// the user (parameters, data, the internet file's plain text), the PDF of
+// the information sheet and the last barcode data's copy, the internet
+// file and the error file's copy flushed once each (7); the PDFs' folder
+// and the internet file's once (2); the data folder once, by the last copy
+// (1). The main program: its start on the copied work database (the
+// shipped tables copied into it, one commit, 5), the return's save before the run
+// (5), the network database's lock rows (5), the print options in one
+// write (2), the stamp (5), the three files kept beside the program with
+// their folder once (4), the list's settings at the end in one write (2).
+TEST_F(CortesPresentacion, AnInternetRunFlushesEachFolderOnceBeforeItsStamp)
+{
+    const std::string raiz = Preparar(m_carpeta / "internet");
+    const std::string registro = m_carpeta / "internet.txt";
+    Pasos(raiz,
+          "menu,mnuInternet,0;fila,F_SELECCION;pulsar,F_SELECCION,cmd,2;pulsar,F_IMPRESORA,cmd,0;"
+          "pulsar,F_AVISOFORMAPAGO,cmd,0;abierta,caja;responder,Aceptar;pulsar,F_ZERBINET,No,0;"
+          "pulsar,F_SELECCION,cmd,4;abierta,F_PRINCIPAL",
+          "KOVEL09", 0, registro);
+    ASSERT_EQ(sellados(raiz), 1) << t::readFile(raiz + "/traza.txt") << t::readFile(raiz + "/err.txt");
+    const std::vector<Llamada> llamadas = leerRegistro(registro);
+    const struct {
+        const char* programa;
+        long tope;
+    } casos[] = {{"TORMIK09", 10}, {"KOVEL09", 28}};
+    for (const auto& c : casos) EXPECT_LE(flushesDe(llamadas, c.programa), c.tope) << c.programa << ":\n" << listaFlushes(llamadas);
+}
+
 // A restore and an exchange import through the program's windows, their
 // writes recorded: the box that tells the user it is done comes only once a
 // power cut from then on leaves the work database as the operation made
@@ -666,9 +751,17 @@ TEST_F(CortesPresentacion, ARestoreAndAnImportTellTheirSuccessOnlyOnceItIsOnTheD
         std::string pasos;
         bool conDeclaraciones;   // the work database holds the returns before
         const char* dice;        // the success box's text begins so
+        long tope;               // the main program's flushes at most
     } casos[] = {
-        {"restore", recuperar, true, "La copia de seguridad se ha recuperado correctamente"},
-        {"import", importar, false, "Las declaraciones se han importado correctamente"},
+        // The start on the copied work database (two commits, the shipped
+        // tables copied in one of them), the network database's lock rows
+        // (5); the restore: the work database's two copies set aside with
+        // their folder once (3), the settings (2), the restored database
+        // named (2), the shipped tables copied into it in one commit (5).
+        {"restore", recuperar, true, "La copia de seguridad se ha recuperado correctamente", 27},
+        // The lock rows (5), the import's two files and its record (6),
+        // the new work database named (2).
+        {"import", importar, false, "Las declaraciones se han importado correctamente", 13},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -714,6 +807,7 @@ TEST_F(CortesPresentacion, ARestoreAndAnImportTellTheirSuccessOnlyOnceItIsOnTheD
         const auto llamadas = leerRegistro(registro);
         numero = llamadaDeLinea(llamadas, "traza.txt", caja);
         ASSERT_GT(numero, 0u);
+        EXPECT_LE(flushesDe(llamadas, "KOVEL09"), c.tope) << listaFlushes(llamadas);
         EXPECT_EQ(sinFirmarTras(iniciales, llamadas, numero, "datos/DEDIVE09.MDB"), std::vector<std::string>{})
             << "when the success box showed";
         const auto cortados = cortadosTrasApagon(iniciales, llamadas);

@@ -650,6 +650,52 @@ TEST_F(Red, SwitchedOffEverythingSucceedsAndNothingIsTouched)
     EXPECT_EQ(boxes.boxes().size(), 1u);
 }
 
+// Given the names its folder's listing read, the manager decides by those
+// alone, as by its own listing: INI names in name order, of regular files
+// (a link followed), whatever their case; any other name passed over.
+TEST_F(Red, TheNamesOfTheStartsListingDecideAsTheManagersOwnListingWould)
+{
+    writeFile(ini + "/A.INI", "[Configuracion Red]\r\nHabilitado=otro\r\n");
+    writeFile(ini + "/M.ini", "[Configuracion Red]\r\nHabilitado=NO\r\n");
+    writeFile(ini + "/Z.INI", "[Configuracion Red]\r\nHabilitado=SI\r\n");
+    writeFile(ini + "/D.TXT", "[Configuracion Red]\r\nHabilitado=SI\r\n");
+    fs::create_directory(ini + "/B.INI");
+    fs::create_symlink(ini + "/Z.INI", ini + "/b2.INI");
+    const struct Caso {
+        const char* como;
+        std::vector<std::string> nombres;
+        bool activa;
+        const char* decide;   // the INI named by the switched-off warning
+    } casos[] = {
+        {"every name", {"D.TXT", "Z.INI", "M.ini", "B.INI", "A.INI", "b2.INI"}, false, "M.ini'."},
+        {"a link to a file counts", {"b2.INI", "A.INI"}, true, ""},
+        {"a folder and other names are passed over", {"B.INI", "D.TXT", "M.ini"}, false, "M.ini'."},
+        {"only the names given are read", {"Z.INI", "D.TXT"}, true, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        RecordingMessageBoxes boxes;
+        clsGestorRed red(ini, &c.nombres);
+        std::string carpeta = usuarios;
+        EXPECT_TRUE(red.booInicializar(carpeta));
+        EXPECT_EQ(fs::is_empty(usuarios), !c.activa) << "switched on, the copy holds its presence file";
+        if (*c.decide) {
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_NE(boxes.boxes()[0].text.find(c.decide), std::string::npos) << boxes.boxes()[0].text;
+        } else {
+            EXPECT_TRUE(boxes.boxes().empty());
+        }
+    }
+    // Its own listing decides as the first case.
+    RecordingMessageBoxes boxes;
+    clsGestorRed red(ini);
+    std::string carpeta = usuarios;
+    EXPECT_TRUE(red.booInicializar(carpeta));
+    EXPECT_TRUE(fs::is_empty(usuarios));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_NE(boxes.boxes()[0].text.find("M.ini'."), std::string::npos);
+}
+
 TEST_F(Red, UnlockingForms)
 {
     RecordingMessageBoxes boxes;
