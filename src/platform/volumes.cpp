@@ -77,10 +77,15 @@ Answer askNow(const std::string& p_strFolder)
 
 // One question on its thread; the thread holds it too, so it outlives a
 // caller that stopped waiting.
+// Its bound counts from when the thread makes the call, not from when it was
+// asked for: on a loaded machine a thread may start late, and that says
+// nothing of the mount.
 template <class A>
 struct Pending {
     std::mutex m;
     std::condition_variable done;
+    bool begun = false;
+    std::chrono::steady_clock::time_point begunAt {};
     bool answered = false;
     A answer {};
 };
@@ -93,6 +98,11 @@ bool askOnItsThread(const std::shared_ptr<Pending<A>>& q, Ask ask)
 {
     try {
         std::thread([q, ask] {
+            {
+                std::lock_guard lock(q->m);
+                q->begun = true;
+                q->begunAt = std::chrono::steady_clock::now();
+            }
             const A a = ask();
             std::lock_guard lock(q->m);
             q->answer = a;
@@ -116,16 +126,23 @@ bool cameBack(Pending<A>& q)
     return q.answered;
 }
 
-// The answer of `q` by `deadline`; `none` once an end is requested, or when
-// there is no question.
+// A thread that has not even started its call by then is not waited for any
+// longer: the machine, not the mount, is what holds it.
+constexpr std::chrono::seconds kStartAtMost{60};
+
+// The answer of `q` once it came back, or `none` when its call has not come
+// back within `bound` of its start, once an end is requested, or when there
+// is no question.
 template <class A>
-A awaitAnswer(const std::shared_ptr<Pending<A>>& q, std::chrono::steady_clock::time_point deadline, A none)
+A awaitAnswer(const std::shared_ptr<Pending<A>>& q, std::chrono::milliseconds bound, A none)
 {
     if (!q) return none;
+    const auto asked = std::chrono::steady_clock::now();
     std::unique_lock lock(q->m);
     for (;;) {
         if (q->answered) return q->answer;
         const auto now = std::chrono::steady_clock::now();
+        const auto deadline = q->begun ? q->begunAt + bound : asked + kStartAtMost;
         if (now >= deadline || ending::endRequested() != 0) return none;
         // Woken often enough to see an end request at once.
         q->done.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(20)));
@@ -156,10 +173,10 @@ std::shared_ptr<Question> start(const std::string& p_strFolder)
     return q;
 }
 
-// Its answer by `deadline`; none once an end is requested.
-Answer await(const std::shared_ptr<Question>& p_q, std::chrono::steady_clock::time_point deadline)
+// Its answer within `bound` of its call; none once an end is requested.
+Answer await(const std::shared_ptr<Question>& p_q, std::chrono::milliseconds bound)
 {
-    return awaitAnswer(p_q, deadline, Answer::NotAnswering);
+    return awaitAnswer(p_q, bound, Answer::NotAnswering);
 }
 
 // In a chroot or a container whose root is not a mount point of its own
@@ -239,9 +256,9 @@ std::shared_ptr<NameQuestion> startName(const std::string& p_strName)
     return q;
 }
 
-NameAnswer awaitName(const std::shared_ptr<NameQuestion>& p_q, std::chrono::steady_clock::time_point deadline)
+NameAnswer awaitName(const std::shared_ptr<NameQuestion>& p_q, std::chrono::milliseconds bound)
 {
-    return awaitAnswer(p_q, deadline, NameAnswer{});
+    return awaitAnswer(p_q, bound, NameAnswer{});
 }
 
 } // namespace
@@ -260,23 +277,20 @@ std::vector<std::string> mountPoints()
 
 Answer ask(const std::string& p_strFolder, std::chrono::milliseconds bound)
 {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    return await(start(p_strFolder), deadline);
+    return await(start(p_strFolder), bound);
 }
 
 std::vector<Answer> askAll(const std::vector<std::string>& p_colFolders, std::chrono::milliseconds bound)
 {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
     std::vector<std::shared_ptr<Question>> preguntas;
     for (const auto& f : p_colFolders) preguntas.push_back(start(f));
     std::vector<Answer> r;
-    for (const auto& q : preguntas) r.push_back(await(q, deadline));
+    for (const auto& q : preguntas) r.push_back(await(q, bound));
     return r;
 }
 
 NameAnswer askName(const std::string& p_strName, std::chrono::milliseconds bound)
 {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
     std::string nombre = p_strName;
     while (nombre.size() > 1 && nombre.back() == '/') nombre.pop_back();
     if (nombre.empty()) return {};
@@ -302,10 +316,10 @@ NameAnswer askName(const std::string& p_strName, std::chrono::milliseconds bound
         if (q) fuera.folders.push_back(std::move(q));
     }
     for (const auto& q : fuera.folders)
-        if (await(q, deadline) == Answer::NotAnswering) return {};
+        if (await(q, bound) == Answer::NotAnswering) return {};
     for (const auto& q : fuera.names)
-        if (!awaitName(q, deadline).answered) return {};
-    return awaitName(startName(nombre), deadline);
+        if (!awaitName(q, bound).answered) return {};
+    return awaitName(startName(nombre), bound);
 }
 
 } // namespace kovel::volumes

@@ -3,7 +3,9 @@
 // away, a FUSE daemon that hangs) must never hold a window up: the list of
 // volumes comes from the mount table alone, without asking any of them,
 // and a folder is asked on a thread of its own, the caller waiting at most
-// a bound (and not at all once the program is asked to end). A question
+// a bound from when that thread makes its call, so that a thread started
+// late on a loaded machine is not taken for a mount that does not answer
+// (and not at all once the program is asked to end). A question
 // that does not come back is left to its thread, which nobody waits for;
 // the folder counts as not answering until it does.
 #pragma once
