@@ -91,6 +91,39 @@ TEST(DatabaseCutShort, EveryOpenAndAttachUndoesTheChangeFirstAndFindsTheRowsAsBe
     }
 }
 
+// Every commit that changes rows writes a new mark of its own into page 1:
+// a commit cut short after the file's page 1 took its new mark (as a kill
+// between the commit's writes and the journal's removal leaves it) is still
+// the file's own, played back in place and not set aside.
+TEST(DatabaseCutShort, AChangeCutShortAfterTheFileTookANewCommitMarkIsUndoneInPlace)
+{
+    ScratchFolder dir;
+    const std::string ruta = dir / "DEDIVE09.MDB";
+    t::makeDatabase(ruta, kAntes)->close();
+    const auto marcaAntes = Database::headerFieldAt(ruta, HeaderField::CommitMark);
+    ASSERT_TRUE(marcaAntes);
+    constexpr std::uint32_t kOtraMarca = 424242;
+    ASSERT_NE(*marcaAntes, kOtraMarca);
+    ASSERT_TRUE(t::leaveCutShortChange(ruta, kCambio));
+    {
+        const unsigned char marca[4] = {0, kOtraMarca >> 16 & 0xff, kOtraMarca >> 8 & 0xff, kOtraMarca & 0xff};
+        const int fd = ::open(ruta.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, marca, 4, static_cast<off_t>(HeaderField::CommitMark)), 4);
+        ::close(fd);
+    }
+    ASSERT_EQ(Database::headerFieldAt(ruta, HeaderField::CommitMark), kOtraMarca)
+        << "the cut came before page 1 reached the file";
+    DbError err;
+    auto base = Database::open(ruta, false, false, err);
+    ASSERT_TRUE(base) << err.number << " " << err.description;
+    comoAntes(*base);
+    EXPECT_EQ(base->headerField(HeaderField::CommitMark), marcaAntes);
+    EXPECT_FALSE(fs::exists(ruta + "-journal.NO_CORRESPONDE"));
+    EXPECT_FALSE(t::hasHotJournal(ruta));
+    base->close();
+}
+
 TEST(DatabaseCutShort, AFolderOnAReadOnlyFileSystemIsNamedWithItsReason)
 {
     ScratchFolder dir;
