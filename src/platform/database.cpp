@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include <optional>
 #include <random>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace kovel::db {
@@ -190,11 +192,20 @@ namespace detail {
 
 std::optional<std::uint32_t> headerFieldOf(sqlite3_file* file, HeaderField field)
 {
-    unsigned char header[100] = {};
-    if (!file || !file->pMethods || file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK ||
-        std::memcmp(header, "SQLite format 3", 16) != 0)
+    char header[100] = {};
+    if (!file || !file->pMethods || file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK)
         return std::nullopt;
-    const unsigned char* b = header + static_cast<unsigned>(field);
+    return headerFieldIn(std::string_view(header, sizeof header), field);
+}
+
+std::optional<std::uint32_t> headerFieldIn(std::string_view header, HeaderField field)
+{
+    if (header.size() < 100 || header.substr(0, 16) != std::string_view("SQLite format 3\0", 16)) return std::nullopt;
+    const auto* b = reinterpret_cast<const unsigned char*>(header.data()) + static_cast<unsigned>(field);
+    if (field == HeaderField::PageSize || field == HeaderField::FormatVersions) {
+        const std::uint32_t v = (static_cast<std::uint32_t>(b[0]) << 8) | b[1];
+        return field == HeaderField::PageSize && v == 1 ? 65536u : v;
+    }
     return (static_cast<std::uint32_t>(b[0]) << 24) | (static_cast<std::uint32_t>(b[1]) << 16) |
            (static_cast<std::uint32_t>(b[2]) << 8) | b[3];
 }
@@ -203,16 +214,24 @@ std::optional<std::uint32_t> headerFieldOf(sqlite3_file* file, HeaderField field
 
 EngineFileReader::~EngineFileReader()
 {
-    sqlite3_close_v2(m_db);
+    close();
 }
 
-bool EngineFileReader::open(const std::string& path, bool followLink)
+void EngineFileReader::close()
 {
+    if (m_locked && m_file && m_file->pMethods) m_file->pMethods->xUnlock(m_file, SQLITE_LOCK_NONE);
+    m_locked = false;
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_file = nullptr;
+}
+
+bool EngineFileReader::open(const std::string& path, bool followLink, bool forLocking)
+{
+    close();
     configurarSqlite();
-    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (followLink ? 0 : SQLITE_OPEN_NOFOLLOW);
+    const int flags = (forLocking ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX |
+                      (followLink ? 0 : SQLITE_OPEN_NOFOLLOW);
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK ||
         sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &m_file) != SQLITE_OK || !m_file ||
         !m_file->pMethods) {
@@ -252,6 +271,30 @@ bool EngineFileReader::writerHoldsIt()
 {
     int reserved = 0;
     return !m_file || m_file->pMethods->xCheckReservedLock(m_file, &reserved) != SQLITE_OK || reserved != 0;
+}
+
+bool EngineFileReader::holdShared()
+{
+    m_locked = m_file && m_file->pMethods->xLock(m_file, SQLITE_LOCK_SHARED) == SQLITE_OK;
+    return m_locked;
+}
+
+bool EngineFileReader::holdExclusive(int waitMs)
+{
+    if (!m_file) return false;
+    sqlite3_io_methods const* m = m_file->pMethods;
+    for (int waited = 0;; waited += 50) {
+        if (m->xLock(m_file, SQLITE_LOCK_SHARED) == SQLITE_OK) break;
+        if (waited >= waitMs) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    m_locked = true;
+    if (m->xLock(m_file, SQLITE_LOCK_RESERVED) != SQLITE_OK) return false;
+    for (int waited = 0;; waited += 50) {
+        if (m->xLock(m_file, SQLITE_LOCK_EXCLUSIVE) == SQLITE_OK) return true;
+        if (waited >= waitMs) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 namespace detail {

@@ -74,13 +74,26 @@ struct sqlite3_file;
 namespace kovel::db {
 
 // The fields of a database file's header the program reads, each a
-// big-endian 32-bit number at its offset: the change counter, which every
+// big-endian number at its offset: the change counter, which every
 // commit raises; the identity, a random number the program writes once
 // (the engine's "user version"); and the mark of the last commit, a random
 // number every commit that changed rows writes through execute() or
 // commitTrans() (the engine's "application id"),
-// which tells a commit in doubt from another writer's.
-enum class HeaderField : unsigned { ChangeCounter = 24, Identity = 60, CommitMark = 68 };
+// which tells a commit in doubt from another writer's. The undo of a change
+// cut short reads besides the page size (two bytes; 1 stands for 65536),
+// the file format's write and read versions (two bytes, 0x0101 in the
+// rollback mode), the size in pages, the change counter that size is valid
+// for, and the text encoding; every other field is 32 bits.
+enum class HeaderField : unsigned {
+    PageSize = 16,
+    FormatVersions = 18,
+    ChangeCounter = 24,
+    PageCount = 28,
+    TextEncoding = 56,
+    Identity = 60,
+    CommitMark = 68,
+    PageCountValidFor = 92,
+};
 
 // A file as the system numbers it (its device and inode).
 struct FileIdentity {
@@ -106,7 +119,11 @@ public:
     EngineFileReader& operator=(const EngineFileReader&) = delete;
 
     // False with errno. `followLink` false refuses a link at the name.
-    bool open(const std::string& path, bool followLink = true);
+    // `forLocking` opens it for writing, since only such a handle takes the
+    // engine's exclusive lock (holdExclusive); nothing is written through it.
+    bool open(const std::string& path, bool followLink = true, bool forLocking = false);
+    // Lets go of the lock held (if any) and of the file.
+    void close();
     // The file's length; false with errno.
     bool size(std::int64_t& bytes);
     // Exactly `bytes` bytes from `at`; false with errno (EIO for a file
@@ -116,10 +133,20 @@ public:
     // Whether some connection, of any process whose locks are seen, holds
     // the engine's lock of a writer on the file.
     bool writerHoldsIt();
+    // Takes the engine's shared lock, which keeps every other copy of the
+    // engine from writing the file or playing its journal back until
+    // close(); false when another holds the file to write it now.
+    bool holdShared();
+    // Takes the engine's exclusive lock (open `forLocking`), as the engine
+    // takes it before it plays a journal back: nobody else's engine reads
+    // or writes the file until close(). A reader in the middle of a read is
+    // waited on for `waitMs`; false when the lock cannot be had.
+    bool holdExclusive(int waitMs);
 
 private:
     sqlite3* m_db = nullptr;
     sqlite3_file* m_file = nullptr;
+    bool m_locked = false;
 };
 
 struct DbError {

@@ -34,7 +34,7 @@
 //                aside as it is, never followed, with its box; anything
 //                else that is no file: a box naming it, untouched), both
 //                read in place: the file through the engine's own handle
-//                (see EngineFile) under the engine's shared lock, held
+//                (see EngineFileReader) under the engine's shared lock, held
 //                until the trial is over, the journal a record at a time;
 //                each one's identity recorded (device, inode, size,
 //                modification time) and checked again after the trial
@@ -42,7 +42,9 @@
 //   JUDGED       The journal's header and records read as the engine reads
 //                them: it belongs to the file when, holding page 1, its saved
 //                page 1 has the file's page size and text encoding and a
-//                change counter equal to the file's or one less; or, holding
+//                change counter equal to the file's or one less (never by
+//                the mark of the last commit, which every commit writes
+//                anew); or, holding
 //                none, its page size and starting size are the file's. One
 //                that names a super-journal never belongs (the program
 //                writes none). Then TRIED: the engine plays the journal back
@@ -111,31 +113,20 @@ constexpr const char* kNotFitting = "-journal.NO_CORRESPONDE";
 constexpr const char* kLayerName = "kovel-deshacer";
 
 
-// Flushes a folder's entries to the disk.
-bool flushFolder(const std::string& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 std::string why(int error) { return std::strerror(error); }
 
-// Which file a name holds, and as what it stands.
+// Which file a name holds (files::sameFile), and as what it stands: its
+// size and modification time, which a write changes.
 struct Identity {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    long long mtimeSec = 0;
-    long mtimeNsec = 0;
-    bool operator==(const Identity&) const = default;
+    struct stat st {};
+    off_t size() const { return st.st_size; }
+    bool operator==(const Identity& o) const
+    {
+        return files::sameFile(st, o.st) && st.st_size == o.st.st_size && st.st_mtim.tv_sec == o.st.st_mtim.tv_sec &&
+               st.st_mtim.tv_nsec == o.st.st_mtim.tv_nsec;
+    }
 };
-Identity identityOf(const struct stat& st)
-{
-    return Identity{st.st_dev, st.st_ino, st.st_size, static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec};
-}
+Identity identityOf(const struct stat& st) { return Identity{st}; }
 std::optional<Identity> identityAt(const std::string& path)
 {
     struct stat st {};
@@ -150,10 +141,6 @@ std::optional<Identity> identityAt(const std::string& path)
 std::uint32_t get4(const unsigned char* p)
 {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
-std::uint32_t get4(const std::string& s, std::size_t at)
-{
-    return get4(reinterpret_cast<const unsigned char*>(s.data()) + at);
 }
 bool powerOfTwoBetween(std::uint32_t v, std::uint32_t low, std::uint32_t high)
 {
@@ -254,25 +241,25 @@ JournalFacts readJournal(int fd, std::uint64_t size)
 // cookie says nothing).
 bool belongs(const JournalFacts& j, const std::string& header, off_t fileSize)
 {
-    if (!j.readable || header.size() < 100 || header.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0)
-        return false;
-    auto pageSizeOf = [](const std::string& h) {
-        const std::uint32_t v = (std::uint32_t(static_cast<unsigned char>(h[16])) << 8) |
-                                static_cast<unsigned char>(h[17]);
-        return v == 1 ? 65536u : v;
-    };
-    const std::uint32_t pageSize = pageSizeOf(header);
+    using F = HeaderField;
+    const auto field = [&header](F f) { return *headerFieldIn(header, f); };
+    if (!j.readable || !headerFieldIn(header, F::PageSize)) return false;
+    const std::uint32_t pageSize = field(F::PageSize);
     if (j.pageSize != pageSize) return false;
-    const std::uint32_t counter = get4(header, 24);
+    const std::uint32_t counter = field(F::ChangeCounter);
     if (j.holdsPage1) {
-        const std::uint32_t saved = get4(j.page1, 24);
-        return pageSizeOf(j.page1) == pageSize && get4(j.page1, 56) == get4(header, 56) &&
-               (saved == counter || saved + 1 == counter);
+        // The mark of the last commit is no part of the rule: every commit
+        // that changes rows writes a new one, so the saved page 1 holds the
+        // mark before the change and the file may hold either.
+        const auto saved = headerFieldIn(j.page1, F::ChangeCounter);
+        return saved && headerFieldIn(j.page1, F::PageSize) == pageSize &&
+               headerFieldIn(j.page1, F::TextEncoding) == field(F::TextEncoding) &&
+               (*saved == counter || *saved + 1 == counter);
     }
     // Page 1 untouched by the change: its size field is still the size the
     // change started from (when the engine keeps it valid).
     if (j.startPages == 0) return false;
-    if (get4(header, 92) == counter && get4(header, 28) != 0) return get4(header, 28) == j.startPages;
+    if (field(F::PageCountValidFor) == counter && field(F::PageCount) != 0) return field(F::PageCount) == j.startPages;
     return std::uint64_t(j.startPages) * pageSize <= std::uint64_t(fileSize);
 }
 
@@ -296,100 +283,16 @@ int openRegular(const std::string& path, struct stat& st)
     return fd;
 }
 
-// The database file as the engine holds it, opened read-only without
-// following a link and without reading it (so without meeting its journal).
-// Its bytes are read through the engine's own handle, never through a
-// descriptor of ours: closing one of those would let go of every lock this
-// process's connections hold on the file (the system's rule for such locks),
-// while the engine keeps its descriptor open until they are let go.
-class EngineFile {
-public:
-    ~EngineFile() { close(); }
-    // `writable` for the engine's exclusive lock, which only a handle open
-    // for writing takes.
-    bool open(const std::string& file, bool writable = false)
-    {
-        const int mode = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
-        if (sqlite3_open_v2(file.c_str(), &m_db, mode | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX, nullptr) !=
-                SQLITE_OK ||
-            sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &m_file) != SQLITE_OK || !m_file ||
-            !m_file->pMethods) {
-            errno = m_db && sqlite3_system_errno(m_db) ? sqlite3_system_errno(m_db) : EIO;
-            return false;
-        }
-        return true;
-    }
-    // Lets go of the lock and the file.
-    void close()
-    {
-        if (m_shared && m_file && m_file->pMethods) m_file->pMethods->xUnlock(m_file, SQLITE_LOCK_NONE);
-        m_shared = false;
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-        m_file = nullptr;
-    }
-    // Whether some connection, of any process whose locks are seen, holds the
-    // engine's lock of a writer on the file.
-    bool writerHoldsIt()
-    {
-        int reserved = 0;
-        return m_file->pMethods->xCheckReservedLock(m_file, &reserved) != SQLITE_OK || reserved != 0;
-    }
-    // Takes the engine's shared lock, which keeps every other copy of the
-    // engine from writing the file or playing its journal back until
-    // close(); false when another holds the file to write it now.
-    bool holdShared()
-    {
-        m_shared = m_file->pMethods->xLock(m_file, SQLITE_LOCK_SHARED) == SQLITE_OK;
-        return m_shared;
-    }
-    // Takes the engine's exclusive lock, as the engine takes it before it
-    // plays a journal back: nobody else's engine reads or writes the file
-    // until close(). A reader in the middle of a read is waited on for
-    // `waitMs`; false when the lock cannot be had.
-    bool holdExclusive(int waitMs)
-    {
-        sqlite3_io_methods const* m = m_file->pMethods;
-        for (int waited = 0;; waited += 50) {
-            if (m->xLock(m_file, SQLITE_LOCK_SHARED) == SQLITE_OK) break;
-            if (waited >= waitMs) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        m_shared = true;
-        if (m->xLock(m_file, SQLITE_LOCK_RESERVED) != SQLITE_OK) return false;
-        for (int waited = 0;; waited += 50) {
-            if (m->xLock(m_file, SQLITE_LOCK_EXCLUSIVE) == SQLITE_OK) return true;
-            if (waited >= waitMs) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-    // The file's length as the engine's handle sees it; -1 when unknown.
-    sqlite3_int64 size()
-    {
-        sqlite3_int64 n = -1;
-        return m_file->pMethods->xFileSize(m_file, &n) == SQLITE_OK ? n : -1;
-    }
-    // The file's first `n` bytes (fewer where it is shorter) and its length;
-    // false with errno.
-    bool readStart(std::size_t n, std::string& start, sqlite3_int64& size)
-    {
-        if (m_file->pMethods->xFileSize(m_file, &size) != SQLITE_OK) {
-            errno = EIO;
-            return false;
-        }
-        start.assign(std::size_t(std::min<sqlite3_int64>(sqlite3_int64(n), size)), '\0');
-        if (!start.empty() && m_file->pMethods->xRead(m_file, start.data(), int(start.size()), 0) != SQLITE_OK) {
-            errno = sqlite3_system_errno(m_db) ? sqlite3_system_errno(m_db) : EIO;
-            return false;
-        }
-        return true;
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-    sqlite3_file* m_file = nullptr;
-    bool m_shared = false;
-};
+// The database file's first bytes (up to its header's 100, fewer where it
+// is shorter) and its length, read through the engine's own handle
+// (EngineFileReader: never a descriptor of ours, whose closing would let go
+// of this process's locks on the file); false with errno.
+bool readStart(EngineFileReader& file, std::string& start, std::int64_t& size)
+{
+    if (!file.size(size)) return false;
+    start.assign(std::size_t(std::min<std::int64_t>(100, size)), '\0');
+    return start.empty() || file.read(start.data(), int(start.size()), 0);
+}
 
 // Where the trial keeps the pages it writes: a file of its own folder in
 // the working folder, or, where that lacks the room, a marked temporary
@@ -512,45 +415,20 @@ sqlite3_file* realOf(sqlite3_file* f) { return reinterpret_cast<LayerFile*>(f)->
 bool renameAside(const std::string& from, const std::string& base, std::string& taken)
 {
     std::random_device random;
-    for (long n = 1;; ++n) {
+    for (long n = 1; n <= 10000 + 1000; ++n) {   // a thousand random names all taken: no such folder
         std::string name = base;
         if (n >= 10000) {
-            if (n > 10000 + 1000) break;   // a thousand random names all taken: no such folder
             char part[24];
             std::snprintf(part, sizeof part, "-%08x%08x", unsigned(random()), unsigned(random()));
             name += part;
         } else if (n > 1) {
             name += "-" + std::to_string(n);
         }
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+        if (files::rename(from, name)) {
             taken = name;
             return true;
         }
-        if (errno == EEXIST) continue;
-        if (errno != EINVAL && errno != ENOSYS) return false;
-        // No such rename here (a network file system): a second name that
-        // cannot be taken twice, then the first one removed.
-        if (::link(from.c_str(), name.c_str()) != 0) {
-            if (errno == EEXIST) {
-                struct stat a {}, b {};
-                if (::lstat(from.c_str(), &a) == 0 && ::lstat(name.c_str(), &b) == 0 && a.st_ino == b.st_ino &&
-                    a.st_dev == b.st_dev) {
-                    // A link that worked and answered otherwise.
-                } else {
-                    continue;
-                }
-            } else {
-                return false;
-            }
-        }
-        if (::unlink(from.c_str()) != 0) {
-            const int e = errno;
-            ::unlink(name.c_str());
-            errno = e;
-            return false;
-        }
-        taken = name;
-        return true;
+        if (errno != EEXIST) return false;
     }
     errno = EEXIST;
     return false;
@@ -615,7 +493,7 @@ int layerLock(sqlite3_file* f, int level)
     const auto file = identityAt(p->file);
     const auto journal = identityAt(p->journal);
     if (lf->real->pMethods->xFileSize(lf->real, &size) != SQLITE_OK || !file || *file != p->fileId || !journal ||
-        *journal != p->journalId || size != p->fileId.size) {
+        *journal != p->journalId || size != p->fileId.size()) {
         p->changed = true;
         lf->real->pMethods->xUnlock(lf->real, SQLITE_LOCK_SHARED);
         return SQLITE_BUSY;
@@ -1225,7 +1103,7 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
             return Outcome::Failed;
         }
         reachCutShortStep("link set aside");
-        flushFolder(folderOf(file));
+        files::syncFolder(folderOf(file));
         pass.move(Step::Done);
         err = linkSetAside(shown, journal, aside);
         return told(guard, err);
@@ -1263,8 +1141,8 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
         err = cannotUndo(shown, why(found ? EINVAL : errno));
         return Outcome::Failed;
     }
-    EngineFile engineFile;
-    if (!engineFile.open(file)) {
+    EngineFileReader engineFile;
+    if (!engineFile.open(file, false)) {
         err = cannotUndo(shown, why(errno));
         return Outcome::Failed;
     }
@@ -1275,8 +1153,8 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
     // plays its journal back: both are read in place.
     if (!engineFile.holdShared()) return Outcome::Changed;
     std::string header;
-    sqlite3_int64 size = -1;
-    if (!engineFile.readStart(100, header, size)) {
+    std::int64_t size = -1;
+    if (!readStart(engineFile, header, size)) {
         err = cannotUndo(shown, why(errno));
         return Outcome::Failed;
     }
@@ -1307,8 +1185,8 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
         // that the rename is made outside the engine's calls): no other
         // copy plays the journal meanwhile.
         if (!pass.move(Step::SettingAside)) return outOfOrder(shown, err);
-        EngineFile owner;
-        if (!owner.open(file, true)) {
+        EngineFileReader owner;
+        if (!owner.open(file, false, true)) {
             err = cannotUndo(shown, why(errno));
             return Outcome::Failed;
         }
@@ -1319,8 +1197,9 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
         reachCutShortStep("locked");
         const auto fileNow = identityAt(file);
         const auto journalNow = identityAt(journal);
+        std::int64_t ownerSize = -1;
         if (!fileNow || *fileNow != identityOf(fileSt) || !journalNow || *journalNow != identityOf(journalSt) ||
-            owner.size() != fileSt.st_size)
+            !owner.size(ownerSize) || ownerSize != fileSt.st_size)
             return Outcome::Changed;
         std::string aside;
         if (!renameAside(journal, file + kNotFitting, aside)) {
@@ -1330,7 +1209,7 @@ Outcome undoOnce(const std::string& file, const std::string& shown, bool forWrit
         reachCutShortStep("journal set aside");
         // Should the flush fail, a power cut may bring the journal back under
         // its name, where the next open judges it again and sets it aside.
-        flushFolder(folderOf(file));
+        files::syncFolder(folderOf(file));
         owner.close();
         pass.move(Step::Done);
         err = facts.namesSuperJournal ? superJournalSetAside(shown, aside) : setAsideError(shown, aside);
@@ -1404,18 +1283,18 @@ Outcome setAsideForeignWal(const std::string& file, const std::string& shown, Db
     SidecarLock hold;
     if (!hold.acquire(file, shown, false, false, err)) return Outcome::Failed;
     if (::lstat(wal.c_str(), &st) != 0) return Outcome::Done;
-    EngineFile engineFile;
+    EngineFileReader engineFile;
     std::string header;
-    sqlite3_int64 size = -1;
-    if (!engineFile.open(file) || !engineFile.readStart(100, header, size)) {
+    std::int64_t size = -1;
+    if (!engineFile.open(file, false) || !readStart(engineFile, header, size)) {
         err = cannotUndo(shown, why(errno));
         return Outcome::Failed;
     }
     engineFile.close();
     const auto guard = currentCutShortGuard();
-    if (header.size() < 20 || header.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0)
-        return Outcome::Done;   // no database yet: the open says what it is
-    if (header[18] != 1 || header[19] != 1) {
+    const auto versions = headerFieldIn(header, HeaderField::FormatVersions);
+    if (!versions) return Outcome::Done;   // no database yet: the open says what it is
+    if (*versions != 0x0101) {
         {
             std::lock_guard lock(g_toldWalMutex);
             if (std::find(g_toldWal.begin(), g_toldWal.end(), file) != g_toldWal.end()) return Outcome::Done;
@@ -1440,7 +1319,7 @@ Outcome setAsideForeignWal(const std::string& file, const std::string& shown, Db
         err = notSetAside(shown, shm, errno);
         return Outcome::Failed;
     }
-    flushFolder(folderOf(file));
+    files::syncFolder(folderOf(file));
     err = makeError(code::CannotOpen, "The database '" + shown + "' had beside it '" + wal +
                                           "', a journal of a kind the program never writes, which another database "
                                           "may have left: it was set aside as '" + aside +
@@ -1492,7 +1371,7 @@ bool Database::setAsideJournalWithoutFile(const std::string& path, DbError& err)
         err = undo::notSetAside(path, journal, errno);
         return false;
     }
-    undo::flushFolder(folderOf(path));
+    files::syncFolder(folderOf(path));
     const auto guard = currentCutShortGuard();
     const DbError told = makeError(code::CannotOpen, "A change cut short in the database '" + path +
                                                          "', which is no longer there, was set aside as '" +

@@ -98,6 +98,10 @@ inline std::atomic<unsigned long> diskErrorsSeen{0};
 // through its own descriptor; nothing when it cannot be read or the file
 // is no database. The one way the layer reads a database header.
 std::optional<std::uint32_t> headerFieldOf(sqlite3_file* file, HeaderField field);
+// The field `field` of `header`, a database header's bytes as read (the
+// file's first 100 bytes, or a page 1 a journal saved); nothing when they
+// are fewer or are no database header. The one way its fields are parsed.
+std::optional<std::uint32_t> headerFieldIn(std::string_view header, HeaderField field);
 
 // Registers the collation and text functions of the layer on a connection.
 bool registerTextFunctions(sqlite3* db);

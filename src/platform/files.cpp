@@ -447,7 +447,12 @@ bool rename(const std::string& from, const std::string& to, std::string* error)
     // What is named, held by its own entry (a link is renamed, not
     // followed), for the ways that need it open.
     const int held = ::open(from.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (held < 0) return failErrno(error, errno, from);
+    if (held < 0) {
+        const int e = errno;
+        failErrno(error, e, from);
+        errno = e;   // the reason, whatever describing it asked of the system
+        return false;
+    }
     const bool named = nameWithoutReplacing(AT_FDCWD, from, AT_FDCWD, to, held);
     const int e = errno;
     ::close(held);

@@ -91,6 +91,85 @@ TEST(DatabaseCutShort, EveryOpenAndAttachUndoesTheChangeFirstAndFindsTheRowsAsBe
     }
 }
 
+// The header's fields as the undo judges a journal by them: the page size
+// (1 standing for 65536), the format versions, the 32-bit fields; bytes that
+// are fewer than a header or no database header give nothing.
+TEST(DatabaseCutShort, TheHeadersFieldsAreReadAsTheEngineWritesThem)
+{
+    std::string header(100, '\0');
+    header.replace(0, 16, std::string("SQLite format 3\0", 16));
+    header[16] = 0x10;   // 4096
+    header[18] = 1;
+    header[19] = 1;
+    header[24] = 0x01;   // change counter 0x01020304
+    header[25] = 0x02;
+    header[26] = 0x03;
+    header[27] = 0x04;
+    header[59] = 1;   // UTF-8
+    header[71] = 7;   // commit mark
+    EXPECT_EQ(detail::headerFieldIn(header, HeaderField::PageSize), 4096u);
+    EXPECT_EQ(detail::headerFieldIn(header, HeaderField::FormatVersions), 0x0101u);
+    EXPECT_EQ(detail::headerFieldIn(header, HeaderField::ChangeCounter), 0x01020304u);
+    EXPECT_EQ(detail::headerFieldIn(header, HeaderField::TextEncoding), 1u);
+    EXPECT_EQ(detail::headerFieldIn(header, HeaderField::CommitMark), 7u);
+    EXPECT_EQ(detail::headerFieldIn(header, HeaderField::PageCount), 0u);
+    std::string grande = header;
+    grande[16] = 0;
+    grande[17] = 1;
+    EXPECT_EQ(detail::headerFieldIn(grande, HeaderField::PageSize), 65536u);
+    EXPECT_FALSE(detail::headerFieldIn(header.substr(0, 99), HeaderField::PageSize));
+    std::string otra = header;
+    otra[0] = 'X';
+    EXPECT_FALSE(detail::headerFieldIn(otra, HeaderField::ChangeCounter));
+
+    // A file the program made: its header as the engine wrote it.
+    ScratchFolder dir;
+    const std::string ruta = dir / "DEDIVE09.MDB";
+    auto base = t::makeDatabase(ruta, kAntes);
+    const std::string tamano = t::scalar(*base, "PRAGMA page_size").toText();
+    base->close();
+    EngineFileReader lector;
+    ASSERT_TRUE(lector.open(ruta, false));
+    std::string leida(100, '\0');
+    ASSERT_TRUE(lector.read(leida.data(), 100, 0));
+    EXPECT_EQ(detail::headerFieldIn(leida, HeaderField::PageSize), std::stoul(tamano));
+    EXPECT_EQ(detail::headerFieldIn(leida, HeaderField::FormatVersions), 0x0101u);
+    EXPECT_EQ(detail::headerFieldIn(leida, HeaderField::ChangeCounter), lector.headerField(HeaderField::ChangeCounter));
+}
+
+// Every commit that changes rows writes a new mark of its own into page 1:
+// a commit cut short after the file's page 1 took its new mark (as a kill
+// between the commit's writes and the journal's removal leaves it) is still
+// the file's own, played back in place and not set aside.
+TEST(DatabaseCutShort, AChangeCutShortAfterTheFileTookANewCommitMarkIsUndoneInPlace)
+{
+    ScratchFolder dir;
+    const std::string ruta = dir / "DEDIVE09.MDB";
+    t::makeDatabase(ruta, kAntes)->close();
+    const auto marcaAntes = Database::headerFieldAt(ruta, HeaderField::CommitMark);
+    ASSERT_TRUE(marcaAntes);
+    constexpr std::uint32_t kOtraMarca = 424242;
+    ASSERT_NE(*marcaAntes, kOtraMarca);
+    ASSERT_TRUE(t::leaveCutShortChange(ruta, kCambio));
+    {
+        const unsigned char marca[4] = {0, kOtraMarca >> 16 & 0xff, kOtraMarca >> 8 & 0xff, kOtraMarca & 0xff};
+        const int fd = ::open(ruta.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, marca, 4, static_cast<off_t>(HeaderField::CommitMark)), 4);
+        ::close(fd);
+    }
+    ASSERT_EQ(Database::headerFieldAt(ruta, HeaderField::CommitMark), kOtraMarca)
+        << "the cut came before page 1 reached the file";
+    DbError err;
+    auto base = Database::open(ruta, false, false, err);
+    ASSERT_TRUE(base) << err.number << " " << err.description;
+    comoAntes(*base);
+    EXPECT_EQ(base->headerField(HeaderField::CommitMark), marcaAntes);
+    EXPECT_FALSE(fs::exists(ruta + "-journal.NO_CORRESPONDE"));
+    EXPECT_FALSE(t::hasHotJournal(ruta));
+    base->close();
+}
+
 TEST(DatabaseCutShort, AFolderOnAReadOnlyFileSystemIsNamedWithItsReason)
 {
     ScratchFolder dir;
