@@ -53,6 +53,8 @@ constexpr std::chrono::seconds kEspera{60};
 const std::string kSalir = "menu,mnuDec,3;";
 // The taxpayer list, inside the main window, closed by its own button.
 const std::string kCerrarLista = "pulsar,F_DECLARANTE_LISTA,Salir,0;";
+// The same by the button's number, whatever the language of its caption.
+const std::string kCerrarListaPorNumero = "pulsar,F_DECLARANTE_LISTA,cmd,4;";
 const std::string kCopia = "Copia Seguridad IVA 2010.ZEV";
 const std::string kHacerCopia = "menu,mnuHacerCop,0;pulsar,F_GUARDAR,cmd,0;";
 const std::string kRecuperar = "menu,mnuRecuperarCop,0;elegir,F_ELEGIR,Archivo," + kCopia + ";pulsar,F_ELEGIR,cmd,0;";
@@ -709,7 +711,7 @@ TEST_F(DiscoExtraible, AfterTheDiskIsBackTheSaveEndsAndSalirEndsTheProgram)
         const std::string mirar = caso.protegido ? "aguardar," + visto + ";clic,F_DECLARANTE,txt,1;" : "";
         Lanzar(c,
                kModificar + "aguardar," + fuera + ";clic,F_DECLARANTE,txt,1;tecla,End;" + mirar + "aguardar," + sigue +
-                   ";pulsar,F_DECLARANTE,cmd,0;cajas,2;" + kCerrarLista + kSalir,
+                   ";pulsar,F_DECLARANTE,cmd,0;cajas,2;" + kCerrarListaPorNumero + kSalir,
                false);
         Hasta(c, "teclear,F_DECLARANTE");
         HastaVentana(c, "F_DECLARANTE");
