@@ -266,6 +266,11 @@ bool clsGestorRed::booConectado() const
     return !m_activa || (m_base && m_base->isOpen());
 }
 
+bool clsGestorRed::booAlcanzaSuBD() const
+{
+    return !m_base || !m_base->isOpen() || m_base->reachesItsFile();
+}
+
 bool clsGestorRed::booActivo() const
 {
     return !m_activa || m_fd >= 0;

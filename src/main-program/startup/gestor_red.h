@@ -73,6 +73,9 @@ public:
     bool booCarpetaCompartida() const { return m_compartida; }
     void booCarpetaCompartida(bool p_boo) { m_compartida = p_boo; }
     bool booConectado() const;
+    // Whether the locks database's connection still reaches the file at its
+    // name (false after its disk went, also once the disk is back).
+    bool booAlcanzaSuBD() const;
     bool booActivo() const;
 
     bool booInicializar(std::string& p_strCarpetaUsuarios);

@@ -125,10 +125,14 @@ bool booEscribible(const std::string& p_strRuta)
 
 class Mirador {
 public:
-    // The look at `p_ficha`; nothing when it did not end within the wait.
+    // The look at `p_ficha`; nothing when it did not end within the wait:
+    // a new look is waited for longer than one still held up from before,
+    // so that a loaded machine's slow answer is heard, and a mount that does
+    // not answer holds up the first action only that long.
     std::optional<Mirada> Mirar(db::Database::FileLook p_ficha)
     {
         std::unique_lock lock(m_estado->mutex);
+        const bool nueva = !m_estado->enCurso;
         // A look that ended after its wait gave up answers the next action
         // that comes within the second.
         if (!m_estado->enCurso && m_estado->hecha &&
@@ -156,7 +160,7 @@ public:
                 estado->cambio.notify_all();
             }).detach();
         }
-        m_estado->cambio.wait_for(lock, kEspera, [&] { return !m_estado->enCurso; });
+        m_estado->cambio.wait_for(lock, nueva ? kEsperaNueva : kEspera, [&] { return !m_estado->enCurso; });
         if (m_estado->enCurso || !m_estado->hecha) return std::nullopt;
         return std::exchange(m_estado->hecha, std::nullopt);
     }
@@ -171,6 +175,7 @@ private:
     // Longer than any look of a mount that answers; short enough that a
     // click never feels it.
     static constexpr std::chrono::milliseconds kEspera{250};
+    static constexpr std::chrono::milliseconds kEsperaNueva{2000};
     struct Compartido {
         std::mutex mutex;
         std::condition_variable cambio;
@@ -354,6 +359,12 @@ bool booAntesDeAccion()
     RetomarRed();
     ComprobarSinConfirmar(*dtb);
     return true;
+}
+
+bool booMirarDeNuevo()
+{
+    g_mirada = false;
+    return booAntesDeAccion();
 }
 
 bool booAvisarConexionPerdida()

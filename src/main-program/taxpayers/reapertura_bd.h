@@ -49,6 +49,12 @@ namespace reapertura_bd {
 // at its name, or the reopen failed and its box told why).
 bool booAntesDeAccion();
 
+// The same at once, whatever the last look found within its second: for a
+// step refused through a connection that no longer reaches its file (the
+// disk back since that look), so that it is opened again before the step
+// is tried once more.
+bool booMirarDeNuevo();
+
 // For a window that needs the work database, after booAntesDeAccion said
 // it cannot be used with its connection open: one box telling why (the
 // file not found, or another database at its name), false. True when the

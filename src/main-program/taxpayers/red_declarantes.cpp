@@ -3,6 +3,7 @@
 
 #include "main-program/startup/gestor_red.h"
 #include "main-program/startup/kovel_main.h"
+#include "main-program/taxpayers/reapertura_bd.h"
 #include "database/interfaz_almac_dao36.h"
 #include "platform/database.h"
 #include "platform/files.h"
@@ -66,7 +67,11 @@ bool avisarIlegible(const std::string& p_strMotivo, bool p_booYaDicho)
 bool booFalloDeDiscoRed()
 {
     if (instalada() || !KOVEL_MAIN::objGestorRed || !KOVEL_MAIN::objGestorRed->booActivo()) return false;
-    return avisarIlegible(motivoIlegible(KOVEL_MAIN::objGestorRed->strBD_RED()), false);
+    std::string motivo = motivoIlegible(KOVEL_MAIN::objGestorRed->strBD_RED());
+    // The file at its name reads, but the connection that refused is still
+    // the one of the disk that went.
+    if (motivo.empty() && !KOVEL_MAIN::objGestorRed->booAlcanzaSuBD()) motivo = kovel::db::standardErrorText(3043);
+    return avisarIlegible(motivo, false);
 }
 
 bool booFalloDeDiscoTrabajo(bool p_booYaDicho)
@@ -85,9 +90,17 @@ void Instalar(std::shared_ptr<Red> p_objRed) { instalada() = std::move(p_objRed)
 
 bool booBloquear(const std::string& p_strObjeto, const std::string& p_strValor)
 {
-    const bool tomado = instalada() ? instalada()->booBloquear(p_strObjeto, p_strValor)
-                                    : !KOVEL_MAIN::objGestorRed ||
-                                          KOVEL_MAIN::objGestorRed->booBloquear(p_strObjeto, p_strValor);
+    const auto tomar = [&] {
+        return instalada() ? instalada()->booBloquear(p_strObjeto, p_strValor)
+                           : !KOVEL_MAIN::objGestorRed || KOVEL_MAIN::objGestorRed->booBloquear(p_strObjeto, p_strValor);
+    };
+    bool tomado = tomar();
+    // Refused through the connection of a disk that went and is back since
+    // the last look: the database is opened again (this copy registered
+    // anew) and the lock asked once more, never refused as another user's.
+    if (!tomado && !instalada() && KOVEL_MAIN::objGestorRed && !KOVEL_MAIN::objGestorRed->booAlcanzaSuBD() &&
+        reapertura_bd::booMirarDeNuevo())
+        tomado = tomar();
     if (tomado) {
         std::string valor = kovel::text::ucaseTrim(p_strValor);
         if (valor.empty()) valor = "-";

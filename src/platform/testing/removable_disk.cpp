@@ -119,9 +119,10 @@ RemovableDisk::~RemovableDisk()
     if (!m_loop.empty()) quietly({"losetup", "-d", m_loop});
 }
 
-bool RemovableDisk::mount()
+bool RemovableDisk::mount(bool readOnly)
 {
     bool done = false;
+    const std::string modo = readOnly ? "ro" : "rw";
     switch (m_kind) {
     case DiskKind::ExFat:
         // Mounted by the superuser, exFAT's daemon wants a block device.
@@ -132,11 +133,15 @@ bool RemovableDisk::mount()
                 return false;
             std::ifstream(out) >> m_loop;
         }
-        done = !m_loop.empty() && quietly({"mount.exfat-fuse", m_loop, m_mountPoint});
+        done = !m_loop.empty() && quietly({"mount.exfat-fuse", "-o", modo, m_loop, m_mountPoint});
         break;
-    case DiskKind::Ntfs: done = quietly({"ntfs-3g", m_image, m_mountPoint}); break;
-    case DiskKind::Fat: done = quietly({"fusefat", "-o", "rw+", m_image, m_mountPoint}); break;
-    case DiskKind::Bind: done = ::mount(m_image.c_str(), m_mountPoint.c_str(), nullptr, MS_BIND, nullptr) == 0; break;
+    case DiskKind::Ntfs: done = quietly({"ntfs-3g", "-o", modo, m_image, m_mountPoint}); break;
+    case DiskKind::Fat: done = quietly({"fusefat", "-o", readOnly ? "ro" : "rw+", m_image, m_mountPoint}); break;
+    case DiskKind::Bind:
+        done = ::mount(m_image.c_str(), m_mountPoint.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+               (!readOnly ||
+                ::mount(nullptr, m_mountPoint.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0);
+        break;
     }
     m_mounted = done && mountedOn(m_mountPoint);
     return m_mounted;
@@ -158,7 +163,7 @@ bool RemovableDisk::clearMountPoint()
     return !mountedOn(m_mountPoint);
 }
 
-bool RemovableDisk::mountAgain()
+bool RemovableDisk::mountAgain(bool readOnly)
 {
     clearMountPoint();
     // The block device of an exFAT disk whose daemon was ended stays held
@@ -169,7 +174,7 @@ bool RemovableDisk::mountAgain()
         m_loop.clear();
     }
     if (m_kind == DiskKind::ExFat) quietly({"fsck.exfat", "-y", m_image});
-    return mount();
+    return mount(readOnly);
 }
 
 bool RemovableDisk::unmount()

@@ -41,13 +41,14 @@ public:
     // After pull(): the dead mount taken away, so that the mount point is
     // the bare folder again, as after the system noticed the disk gone.
     bool clearMountPoint();
-    // Mounts the image again (after pull() or unmount()). True when done.
-    bool mountAgain();
+    // Mounts the image again (after pull() or unmount()), write-protected
+    // with `readOnly`, as a disk whose lock switch is on. True when done.
+    bool mountAgain(bool readOnly = false);
     // Unmounts it cleanly.
     bool unmount();
 
 private:
-    bool mount();
+    bool mount(bool readOnly = false);
 
     std::string m_folder, m_image, m_mountPoint, m_skipped, m_loop;
     DiskKind m_kind;

@@ -53,6 +53,8 @@ constexpr std::chrono::seconds kEspera{60};
 const std::string kSalir = "menu,mnuDec,3;";
 // The taxpayer list, inside the main window, closed by its own button.
 const std::string kCerrarLista = "pulsar,F_DECLARANTE_LISTA,Salir,0;";
+// The same by the button's number, whatever the language of its caption.
+const std::string kCerrarListaPorNumero = "pulsar,F_DECLARANTE_LISTA,cmd,4;";
 const std::string kCopia = "Copia Seguridad IVA 2010.ZEV";
 const std::string kHacerCopia = "menu,mnuHacerCop,0;pulsar,F_GUARDAR,cmd,0;";
 const std::string kRecuperar = "menu,mnuRecuperarCop,0;elegir,F_ELEGIR,Archivo," + kCopia + ";pulsar,F_ELEGIR,cmd,0;";
@@ -676,6 +678,65 @@ TEST_F(DiscoExtraible, ACommitCutShortByThePullIsToldOnceAndCheckedOnceTheDiskIs
     EXPECT_NE(cajas[1].find("Se ha comprobado: lo que no se pudo confirmar está grabado"), std::string::npos)
         << cajas[1];
     EXPECT_EQ(consulta(bd, "SELECT NOMBRE FROM PERSONAS"), "LOPEZ GARCIA MARIA");
+}
+
+} // namespace disco_extraible
+
+namespace disco_extraible {
+
+// The disk pulled out while the taxpayer window waits with a name typed in
+// it, and plugged in again as itself, or first write-protected (one box,
+// the edit kept) and then writable, in both languages: the save stores
+// what was typed, and Declarante > Salir ends the program as it does
+// without a pull, with nothing else to answer.
+TEST_F(DiscoExtraible, AfterTheDiskIsBackTheSaveEndsAndSalirEndsTheProgram)
+{
+    const struct {
+        const char* idioma;
+        bool protegido;
+    } casos[] = {{"C", false}, {"E", false}, {"C", true}, {"E", true}};
+    for (const auto& caso : casos) {
+        const std::string nombre = std::string("salir-") + caso.idioma + (caso.protegido ? "-protegido" : "");
+        SCOPED_TRACE(nombre);
+        const std::string carpeta = m_carpeta / nombre;
+        t::RemovableDisk disco(carpeta, t::DiskKind::ExFat);
+        if (!disco.usable()) GTEST_SKIP() << disco.skipped();
+        Copia c = Sobre(disco.mountPoint(), nombre);
+        Instalar(c);
+        ZEG_FINI::booEscribirINI(c.datos + "/KOVEL09.INI", "Opciones", "Idioma", caso.idioma);
+        const std::string bd = c.datos + "/DEDIVE09.MDB";
+        const std::string fuera = carpeta + "/fuera", visto = carpeta + "/visto", sigue = carpeta + "/sigue";
+        // Write-protected, every click looks again (a second apart) until
+        // the one box is seen.
+        const std::string mirar = caso.protegido ? "aguardar," + visto + ";clic,F_DECLARANTE,txt,1;" : "";
+        Lanzar(c,
+               kModificar + "aguardar," + fuera + ";clic,F_DECLARANTE,txt,1;tecla,End;" + mirar + "aguardar," + sigue +
+                   ";pulsar,F_DECLARANTE,cmd,0;cajas,2;" + kCerrarListaPorNumero + kSalir,
+               false);
+        Hasta(c, "teclear,F_DECLARANTE");
+        HastaVentana(c, "F_DECLARANTE");
+        ASSERT_TRUE(disco.pull());
+        ASSERT_TRUE(disco.clearMountPoint());
+        ASSERT_TRUE(disco.mountAgain(caso.protegido));
+        t::writeFile(fuera, "");
+        Hasta(c, "tecla,End");
+        if (caso.protegido) {
+            // The look that found it write-protected may answer after its
+            // wait: the next click, a second on, hears it.
+            const auto dicha = [&] { return !cajasDichas(t::readFile(c.traza + ".err")).empty(); };
+            if (!t::eventually(dicha, std::chrono::seconds(2))) t::writeFile(visto, "");
+            ASSERT_TRUE(t::eventually(dicha, kEspera)) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+            t::writeFile(visto, "");
+            EXPECT_EQ(consulta(bd, "SELECT NOMBRE FROM PERSONAS"), "GARCIA LOPEZ ANA");
+            ASSERT_TRUE(disco.unmount());
+            ASSERT_TRUE(disco.mountAgain());
+        }
+        t::writeFile(sigue, "");
+        EXPECT_EQ(Fin(c), 0) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+        const std::vector<std::string> cajas = cajasDichas(t::readFile(c.traza + ".err"));
+        EXPECT_EQ(cajas.size(), caso.protegido ? 1u : 0u) << juntas(cajas);
+        EXPECT_EQ(consulta(bd, "SELECT NOMBRE FROM PERSONAS"), "LOPEZ GARCIA MARIA");
+    }
 }
 
 } // namespace disco_extraible
