@@ -9,6 +9,10 @@
 // each test program makes a fresh folder of its own, and until its end
 //   - XDG_STATE_HOME points at its "state" folder, unless the run names one;
 //   - KOVEL_RUNS_DIR at its "runs" folder, unless the run names one;
+//   - XDG_RUNTIME_DIR at its "runtime" folder, unless the run names one:
+//     without it the display library makes "runtime-<user>" inside the
+//     temporary folder, and inside "/" when a test has just taken that
+//     folder away from the program, which its tests then find written;
 //   - TMPDIR at its "tmp" folder (made inside the run's TMPDIR, if any, and
 //     open as the system's temporary folder is), so that no two test
 //     programs share a working folder;
@@ -51,6 +55,7 @@ struct CarpetaDeEstadoDeLasPruebas {
         };
         propia("XDG_STATE_HOME", "state", false, 0700);
         propia("KOVEL_RUNS_DIR", "runs", false, 0700);
+        propia("XDG_RUNTIME_DIR", "runtime", false, 0700);
         // As the system's temporary folder is: every account may make its
         // own there, and remove only its own.
         propia("TMPDIR", "tmp", true, 01777);

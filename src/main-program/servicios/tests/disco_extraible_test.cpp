@@ -192,6 +192,12 @@ protected:
         ASSERT_TRUE(t::eventually(esperando, kEspera)) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
     }
 
+    // The program looks at its disk at most once a second, and answers the
+    // actions in between with the last look: waited out, so that the next
+    // action, after the disk was pulled or plugged back, is sure to look.
+    // A lower bound the program keeps, not a guess at the machine's speed.
+    static void PasadaLaMirada() { std::this_thread::sleep_for(std::chrono::milliseconds(1100)); }
+
     // A work database holding the test's taxpayer and one clean 303 of the
     // first quarter of 2010, to be paid.
     void SetUp() override
@@ -560,6 +566,7 @@ TEST_F(DiscoExtraible, ADiskPluggedInAgainIsUsedAgainAtTheNextActionWithNoBox)
             ASSERT_EQ(::mount(otro.c_str(), disco.mountPoint().c_str(), nullptr, MS_BIND, nullptr), 0);
         else
             ASSERT_TRUE(disco.mountAgain());
+        PasadaLaMirada();
         t::writeFile(fuera, "");
         Hasta(c, "tecla,End");
         if (!caso.otroDisco) {
@@ -623,9 +630,9 @@ TEST_F(DiscoExtraible, AfterAPullNoBoxBlamesAnotherUser)
                    "pulsar,F_DECLARANTE_LISTA,cmd,4;menu,mnuHacerCop,0;cajas,2;" + kSalir,
                false);
         Hasta(c, "fila,F_DECLARANTE_LISTA");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         ASSERT_TRUE(disco.pull());
         ASSERT_TRUE(disco.clearMountPoint());
+        PasadaLaMirada();
         t::writeFile(fuera, "");
         EXPECT_EQ(Fin(c), 0) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
         const std::vector<std::string> cajas = cajasDichas(t::readFile(c.traza + ".err"));
@@ -718,6 +725,7 @@ TEST_F(DiscoExtraible, AfterTheDiskIsBackTheSaveEndsAndSalirEndsTheProgram)
         ASSERT_TRUE(disco.pull());
         ASSERT_TRUE(disco.clearMountPoint());
         ASSERT_TRUE(disco.mountAgain(caso.protegido));
+        PasadaLaMirada();
         t::writeFile(fuera, "");
         Hasta(c, "tecla,End");
         if (caso.protegido) {
@@ -730,6 +738,7 @@ TEST_F(DiscoExtraible, AfterTheDiskIsBackTheSaveEndsAndSalirEndsTheProgram)
             EXPECT_EQ(consulta(bd, "SELECT NOMBRE FROM PERSONAS"), "GARCIA LOPEZ ANA");
             ASSERT_TRUE(disco.unmount());
             ASSERT_TRUE(disco.mountAgain());
+            PasadaLaMirada();
         }
         t::writeFile(sigue, "");
         EXPECT_EQ(Fin(c), 0) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
