@@ -768,6 +768,9 @@ TEST_F(Interrupcion, AWorkingFolderTakenWhileTheProgramRunsStopsTheNextRunWithOn
                    ";menu,mnuInternet,0;pulsar,F_SELECCION,cmdSelAll,0;pulsar,F_SELECCION,cmd,1;abierta,caja;"
                    "responder," + aceptar + ";aguardar," + marca + ".nunca",
                foto);
+        // The start behind it: its working folder settled, not only made.
+        ASSERT_TRUE(t::eventually([&] { return t::readFile(a.traza).find("principal") != std::string::npos; }, kEspera))
+            << t::readFile(a.traza) << t::readFile(a.traza + ".err");
         std::string propia;
         ASSERT_TRUE(t::eventually(
             [&] {

@@ -121,6 +121,7 @@ bool soloVer()
 //                                noted ("abierta WINDOW: its text") and
 //                                pictured, and left open: the last step
 //                                ("fichero" for a file window).
+// Once the main window is up (the start behind it), "principal" is noted.
 // WINDOW is an object name; a window shown inside the main window counts.
 // A TEXT ending in '*' stands for any text that begins with the rest. A
 // label that "abierta" waits for is also looked at as soon as it is
@@ -412,18 +413,30 @@ private:
     bool m_pendiente = false;
 };
 
+// Whether the main window is up: the program's start is behind it.
+bool principalVisible()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Mdi" && w->isVisible()) return true;
+    return false;
+}
+
 void paso()
 {
     if (!g_pasos.empty()) {
+        static bool s_principal = false;
+        if (!s_principal && principalVisible()) {
+            s_principal = true;
+            traza("principal");
+        }
         seguirPasos();
         return;
     }
     if (soloVer()) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (g_etapa == Etapa::Menu && w->objectName() == "Mdi" && w->isVisible()) {
-                g_etapa = Etapa::Hecho;
-                traza("principal");
-            }
+        if (g_etapa == Etapa::Menu && principalVisible()) {
+            g_etapa = Etapa::Hecho;
+            traza("principal");
+        }
         return;
     }
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
