@@ -725,6 +725,13 @@ bool workingFolderLost()
     return !keptTempFolder().empty() && tempFolder().empty();
 }
 
+void workingFolderSeenLost()
+{
+    Guardada& g = guardada();
+    std::lock_guard lock(g.mutex);
+    if (!g.carpeta.ruta.empty()) g.perdida = true;
+}
+
 bool inLostTempFolder(const std::string& path)
 {
     return inWorkingFolder(path) && tempFolder().empty();

@@ -103,6 +103,11 @@ std::string userTempFolderOfRun();
 std::string keptTempFolder();
 // True when a working folder was kept and no longer holds.
 bool workingFolderLost();
+// A file this run made in its kept working folder that its name no longer
+// finds, though the held folder has it: the folder was not itself at that
+// moment (swapped for a link and back, say), whatever a look says now, so
+// it is lost for the rest of the run.
+void workingFolderSeenLost();
 // True when `path` lies in the kept working folder and that no longer
 // holds: nothing may be made there.
 bool inLostTempFolder(const std::string& path);

@@ -6,6 +6,7 @@
 #include "platform/gui/printer_list.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/working_folder.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 #include "printing/fun_imagen.h"
@@ -257,6 +258,16 @@ void SalidaImpresoraQt::Impresora_ImprimirImagen(const std::string& p_strRuta, s
     if (booDocumentoFallido())
         return;
     const auto ruta = B_FUN_IMAGEN::strFicheroImagen(p_strRuta);
+    if (!ruta && kovel::paths::inWorkingFolder(kovel::paths::nativePath(p_strRuta))) {
+        // An image of this run's, made in its working folder: where the
+        // held folder has it and its name did not find it, the name did not
+        // lead to the folder then, even if it does again by now.
+        const int fd = kovel::paths::openInWorkingFolder(kovel::paths::nativePath(p_strRuta), O_RDONLY);
+        if (fd >= 0) {
+            ::close(fd);
+            kovel::paths::workingFolderSeenLost();
+        }
+    }
     if (!ruta && kovel::paths::workingFolderLost()) {
         // The image was made in the working folder, which no longer holds:
         // the document cannot be whole, and fails with the folder's box.

@@ -601,6 +601,50 @@ TEST_F(DiscoExtraible, ADiskPluggedInAgainIsUsedAgainAtTheNextActionWithNoBox)
     }
 }
 
+// A copy of the data folder taken while the program ran, before a save,
+// put at the mount point where the disk was: the same database by its
+// number, but older than what this copy of the program saved in it. It is
+// refused as another disk's: the next save fails with one box and the copy
+// is never written.
+TEST_F(DiscoExtraible, AnOlderCopyOfTheDatabaseAtTheMountPointIsRefused)
+{
+    const std::string carpeta = m_carpeta / "vuelta-anterior";
+    t::RemovableDisk disco(carpeta, t::DiskKind::ExFat);
+    if (!disco.usable()) GTEST_SKIP() << disco.skipped();
+    Copia c = Sobre(disco.mountPoint(), "vuelta-anterior");
+    Instalar(c);
+    const std::string bd = c.datos + "/DEDIVE09.MDB";
+    const std::string copiada = carpeta + "/copiada", fuera = carpeta + "/fuera", otro = carpeta + "/otro";
+    Lanzar(c,
+           "menu,mnuDec,1;fila,F_DECLARANTE_LISTA;aguardar," + copiada +
+               ";pulsar,F_DECLARANTE_LISTA,cmd,1;teclear,F_DECLARANTE,txt,1,LOPEZ GARCIA MARIA;"
+               "pulsar,F_DECLARANTE,cmd,0;fila,F_DECLARANTE_LISTA;pulsar,F_DECLARANTE_LISTA,cmd,1;"
+               "teclear,F_DECLARANTE,txt,1,PEREZ PEREZ JUAN;aguardar," + fuera +
+               ";clic,F_DECLARANTE,txt,1;pulsar,F_DECLARANTE,cmd,0;cajas,3;pulsar,F_DECLARANTE,cmd,1;cajas,2;" +
+               kCerrarLista + kSalir,
+           false);
+    // The program has started on the database (its number written in it).
+    Hasta(c, "fila,F_DECLARANTE_LISTA");
+    fs::create_directories(otro);
+    fs::copy(c.datos, otro + "/KOVEL", fs::copy_options::recursive);
+    t::writeFile(copiada, "");
+    Hasta(c, "teclear,F_DECLARANTE,txt,1,PEREZ PEREZ JUAN");
+    ASSERT_EQ(consulta(bd, "SELECT NOMBRE FROM PERSONAS"), "LOPEZ GARCIA MARIA") << "the first save stored";
+    ASSERT_TRUE(disco.pull());
+    ASSERT_TRUE(disco.clearMountPoint());
+    ASSERT_EQ(::mount(otro.c_str(), disco.mountPoint().c_str(), nullptr, MS_BIND, nullptr), 0);
+    PasadaLaMirada();
+    t::writeFile(fuera, "");
+    EXPECT_EQ(Fin(c), 0) << t::readFile(c.traza) << t::readFile(c.traza + ".err");
+    const std::vector<std::string> cajas = cajasDichas(t::readFile(c.traza + ".err"));
+    // The save's one box, as for another disk's database.
+    ASSERT_EQ(cajas.size(), 1u) << juntas(cajas);
+    EXPECT_NE(cajas[0].find("Base de Datos"), std::string::npos) << cajas[0];
+    EXPECT_EQ(consulta(otro + "/KOVEL/DEDIVE09.MDB", "SELECT NOMBRE FROM PERSONAS"), "GARCIA LOPEZ ANA");
+    EXPECT_EQ(consulta(otro + "/KOVEL/KOVELN09.MDB", "SELECT COUNT(*) FROM BLOQUEOS"), "0");
+    ::umount2(disco.mountPoint().c_str(), MNT_DETACH);
+}
+
 // The disk pulled out (and the dead mount taken away) while the taxpayer
 // list waits: the taxpayer that cannot be read, and the backup whose
 // exclusive access cannot be had, are told as the database's failure,
