@@ -257,7 +257,9 @@ bool darPaso(const Paso& p_paso)
         return true;
     }
     if (verbo == "tecla") {
-        if (!QApplication::activeWindow() && !modal) return false;
+        // Keys reach the window the window system has made active: the one
+        // waiting for the user, once it is (a loaded machine shows it first).
+        if (!QApplication::activeWindow() || (modal && !modal->isActiveWindow())) return false;
         for (const QString& t : p_paso.palabras.mid(1)) {
             teclear(QKeySequence::fromString(t, QKeySequence::PortableText));
             traza(t + ": " + foco());
