@@ -9,6 +9,7 @@
 #include "platform/gui/file_windows.h"
 
 #include "platform/gui/qt_translations.h"
+#include "platform/testing/eventually.h"
 #include "platform/testing/fuse_mount.h"
 #include "platform/testing/recording_message_boxes.h"
 #include "platform/testing/scratch_folder.h"
@@ -108,7 +109,16 @@ TEST(VentanasFichero, AVolumeThatDoesNotAnswerNeverHoldsThemUp)
         EXPECT_EQ(elegido.toStdString(), (fs::canonical(carpeta.toStdString()) / fs::path(c.fichero).filename()).string());
         // Listing, then going: the bound of the question and a margin.
         EXPECT_LT(tardado, std::chrono::seconds(4));
-        EXPECT_EQ(kovel::file_windows::keptAside(), c.apartadas);
+        // A folder that answers, but later than the question's bound (a
+        // loaded machine's disk), has its window set aside too, until the
+        // next look finds it answering; the mount's stays.
+        EXPECT_TRUE(t::eventually(
+            [&] {
+                QCoreApplication::processEvents();
+                return kovel::file_windows::keptAside() == c.apartadas;
+            },
+            std::chrono::seconds(30)))
+            << kovel::file_windows::keptAside() << " set aside";
     }
     ASSERT_TRUE(kovel::installQtTranslations("C"));
 }

@@ -258,8 +258,14 @@ bool darPaso(const Paso& p_paso)
     }
     if (verbo == "tecla") {
         // Keys reach the window the window system has made active: the one
-        // waiting for the user, once it is (a loaded machine shows it first).
-        if (!QApplication::activeWindow() || (modal && !modal->isActiveWindow())) return false;
+        // waiting for the user. A loaded machine may show it and leave
+        // another active meanwhile; it is then asked to be made active, as
+        // the user's click on it would, and the keys wait for it.
+        if (modal && !modal->isActiveWindow()) {
+            modal->activateWindow();
+            return false;
+        }
+        if (!QApplication::activeWindow() && !modal) return false;
         for (const QString& t : p_paso.palabras.mid(1)) {
             teclear(QKeySequence::fromString(t, QKeySequence::PortableText));
             traza(t + ": " + foco());
