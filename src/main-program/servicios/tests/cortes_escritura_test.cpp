@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -193,6 +194,14 @@ long flushesDe(const std::vector<Llamada>& p_colLlamadas, const std::string& p_s
     });
 }
 
+// A run's flushes held to their limit, and shown in the test's output, as
+// the figures they are.
+void topeFlushes(const std::string& p_strQue, long p_lngFlushes, long p_lngTope, const std::string& p_strLista)
+{
+    std::cout << "flushes, " << p_strQue << ": " << p_lngFlushes << " (at most " << p_lngTope << ")" << std::endl;
+    EXPECT_LE(p_lngFlushes, p_lngTope) << p_strQue << ":\n" << p_strLista;
+}
+
 // The flushes of a recorded run, one a line, for a failure's message.
 std::string listaFlushes(const std::vector<Llamada>& p_colLlamadas)
 {
@@ -221,7 +230,7 @@ TEST_F(CortesEscritura, AFirstStartAndTheNextFlushNoMoreThanTheyNeed)
         const std::string registro = m_carpeta / ("arranque-" + std::to_string(++n) + ".txt");
         ASSERT_EQ(ArrancarCortando(datos, 0, registro, estado), 0) << t::readFile(m_carpeta / "err.txt");
         const auto llamadas = leerRegistro(registro);
-        EXPECT_LE(flushesDe(llamadas, "KOVEL09"), c.tope) << listaFlushes(llamadas);
+        topeFlushes(std::string("KOVEL09, ") + c.cual, flushesDe(llamadas, "KOVEL09"), c.tope, listaFlushes(llamadas));
     }
 }
 
@@ -666,13 +675,15 @@ TEST_F(CortesPresentacion, APaperRunCutAtAnyWriteLeavesWholePdfsAndNoStampWithou
     const long flushes = std::count_if(llamadas.begin(), llamadas.end(), [](const Llamada& l) {
         return l.programa == "TORMIK09" && (l.op == 'S' || l.op == 'D');
     });
-    EXPECT_LE(flushes, kDeclaracionesPapel + 8);
+    topeFlushes("TORMIK09, a paper run of " + std::to_string(kDeclaracionesPapel) + " returns", flushes,
+                kDeclaracionesPapel + 8, listaFlushes(llamadas));
     // And the main program: each return's save before the run (5 each),
     // the network database's lock rows (4), the print options in one write
     // (2), every stamp in one commit (5), the three files kept beside the
     // program with their folder once (4), the list's settings at the end
     // in one write (2), and one more folder flush of the engine's.
-    EXPECT_LE(flushesDe(llamadas, "KOVEL09"), 5 * kDeclaracionesPapel + 18);
+    topeFlushes("KOVEL09, a paper run of " + std::to_string(kDeclaracionesPapel) + " returns",
+                flushesDe(llamadas, "KOVEL09"), 5 * kDeclaracionesPapel + 18, listaFlushes(llamadas));
 
     // A power cut at any moment of it.
     const auto cortados = cortadosTrasApagon(iniciales, llamadas);
@@ -731,7 +742,9 @@ TEST_F(CortesPresentacion, AnInternetRunFlushesEachFolderOnceBeforeItsStamp)
         const char* programa;
         long tope;
     } casos[] = {{"TORMIK09", 10}, {"KOVEL09", 28}};
-    for (const auto& c : casos) EXPECT_LE(flushesDe(llamadas, c.programa), c.tope) << c.programa << ":\n" << listaFlushes(llamadas);
+    for (const auto& c : casos)
+        topeFlushes(std::string(c.programa) + ", an internet run", flushesDe(llamadas, c.programa), c.tope,
+                    listaFlushes(llamadas));
 }
 
 // A restore and an exchange import through the program's windows, their
@@ -807,7 +820,7 @@ TEST_F(CortesPresentacion, ARestoreAndAnImportTellTheirSuccessOnlyOnceItIsOnTheD
         const auto llamadas = leerRegistro(registro);
         numero = llamadaDeLinea(llamadas, "traza.txt", caja);
         ASSERT_GT(numero, 0u);
-        EXPECT_LE(flushesDe(llamadas, "KOVEL09"), c.tope) << listaFlushes(llamadas);
+        topeFlushes(std::string("KOVEL09, ") + c.caso, flushesDe(llamadas, "KOVEL09"), c.tope, listaFlushes(llamadas));
         EXPECT_EQ(sinFirmarTras(iniciales, llamadas, numero, "datos/DEDIVE09.MDB"), std::vector<std::string>{})
             << "when the success box showed";
         const auto cortados = cortadosTrasApagon(iniciales, llamadas);
