@@ -234,6 +234,66 @@ TEST_F(CortesEscritura, AFirstStartAndTheNextFlushNoMoreThanTheyNeed)
     }
 }
 
+// A start's entry in this machine's record of its runs, its calls recorded
+// with the data folder's: once the entry is written, its text is flushed
+// and so is the runs folder that holds its name, each once, before the
+// start goes on past its registration (its first call on another file); a
+// power cut at any call from then until the run removes the entry at its
+// end leaves the entry under its name with its text. Without the folder's
+// flush a cut could lose the entry, and the next start would take its own
+// presence file for another workstation's.
+TEST_F(CortesEscritura, AStartsRunEntryLastsAPowerCutBeforeTheStartGoesOn)
+{
+    const std::string datos = m_carpeta / "datos";
+    fs::create_directories(datos);
+    const auto iniciales = nombresIniciales(m_carpeta.path());
+    const std::string registro = m_carpeta / "entrada.txt";
+    ASSERT_EQ(ArrancarCortando(datos, 0, registro,
+                               {"XDG_STATE_HOME=" + (m_carpeta / "estado"), "KOVEL_RUNS_DIR=" + (m_carpeta / "runs"),
+                                "KOVEL_CORTE_CARPETA=" + m_carpeta.path()}),
+              0)
+        << t::readFile(m_carpeta / "err.txt");
+    const std::vector<Llamada> llamadas = leerRegistro(registro);
+    std::string todas;
+    for (const Llamada& l : llamadas) todas += l.programa + " " + l.op + " " + l.a + " " + l.b + "\n";
+    // The registration's own calls: the runs folder's and its files', the
+    // presence files' folder's.
+    const auto deRegistro = [](const Llamada& l) {
+        return l.a == "runs" || l.a.rfind("runs/", 0) == 0 || carpetaDe(l.a) == "datos/_Usuarios";
+    };
+    const auto hecha = std::find_if(llamadas.begin(), llamadas.end(),
+                                    [](const Llamada& l) { return l.op == 'C' && l.a.rfind("runs/", 0) == 0; });
+    ASSERT_NE(hecha, llamadas.end()) << "no entry made in the runs folder:\n" << todas;
+    const std::string entrada = hecha->a, nodo = hecha->nodo;
+    const auto escrita =
+        std::find_if(hecha, llamadas.end(), [&](const Llamada& l) { return l.op == 'W' && l.nodo == nodo; });
+    ASSERT_NE(escrita, llamadas.end()) << entrada << " never written:\n" << todas;
+    const auto sigue = std::find_if(escrita, llamadas.end(), [&](const Llamada& l) { return !deRegistro(l); });
+    ASSERT_NE(sigue, llamadas.end()) << "the start does nothing after its registration:\n" << todas;
+    EXPECT_EQ(std::count_if(llamadas.begin(), llamadas.end(),
+                            [&](const Llamada& l) { return l.op == 'S' && l.nodo == nodo; }),
+              1)
+        << "the entry's text flushed once:\n" << todas;
+    EXPECT_EQ(std::count_if(llamadas.begin(), llamadas.end(), [](const Llamada& l) { return l.op == 'D' && l.a == "runs"; }),
+              1)
+        << "the runs folder flushed once:\n" << todas;
+
+    // A power cut before the start's next call, or at any call after it
+    // until the run's end removes the entry.
+    const auto quitada =
+        std::find_if(sigue, llamadas.end(), [&](const Llamada& l) { return l.op == 'U' && l.nodo == nodo; });
+    const std::size_t desde = static_cast<std::size_t>(sigue - llamadas.begin());
+    const std::size_t hasta = static_cast<std::size_t>(quitada - llamadas.begin());
+    std::vector<std::string> perdida;
+    for (std::size_t k = desde; k <= hasta && k <= llamadas.size(); ++k)
+        for (const std::string& falta : sinFirmarTras(iniciales, llamadas, k, entrada))
+            perdida.push_back(falta + ", after call " + std::to_string(k));
+    EXPECT_TRUE(perdida.empty()) << perdida.size() << " states lose " << entrada << ", the first: " << perdida.front()
+                                 << "\n(the start goes on at call " << desde + 1 << ": " << sigue->op << " " << sigue->a
+                                 << ")\n"
+                                 << todas;
+}
+
 // A first start of a network installation killed before and after each
 // rename that names the program's INI file: the file holds the
 // installation's kind and its folder together or neither of them, and the
