@@ -1002,6 +1002,7 @@ bool FolderSyncsDeferred::flush(std::string* error)
             }
     }
     const bool bien = !debida || syncFolder(m_folder, m_shown, error);
+    if (debida) stepDone(NewFileStep::FolderSynced, m_shown);
     ::close(m_folder);
     m_folder = -1;
     return bien;

@@ -218,7 +218,8 @@ bool syncFolder(int folder, const std::string& shown, std::string* error = nullp
 // While one lives, the names NewFile gives in the folder `folder` (its files
 // still each flushed before they are named) leave the folder unflushed, and
 // the folder is flushed once, by flush() or when the object goes, where a
-// name was given there meanwhile: for an operation that names several files
+// name was given there meanwhile (told as the FolderSynced step, with the
+// folder, to testing::onNewFileStep): for an operation that names several files
 // in one folder and tells the user it is done only after it ends, so that
 // the folder is flushed once, before anything counts on those names. A
 // folder that cannot be opened defers nothing.
