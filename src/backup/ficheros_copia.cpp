@@ -72,9 +72,10 @@ std::string strRutaSinMayusculas(const std::string& p_strCarpeta, const std::str
 namespace {
 
 // Copies `p_lngBytes` bytes of `in` from `p_lngDesde` (the rest of it when
-// p_lngBytes < 0) to `out`, and flushes `out` with `p_booVolcar`; the paths
-// name the files in the error. The origin is read through the database engine's descriptor
-// (see kovel::db::EngineFileReader): it may be the open work database.
+// p_lngBytes < 0) to `out`, and flushes `out` with `p_booVolcar`; the
+// paths name the files in the error. The origin is read through the
+// database engine's descriptor (see kovel::db::EngineFileReader): it may be
+// the open work database.
 bool copiarTramo(kovel::db::EngineFileReader& in, const std::string& p_strOrigen, std::int64_t p_lngDesde,
                  std::int64_t p_lngBytes, int out, const std::string& p_strDestino, std::string& p_strError,
                  bool p_booVolcar)

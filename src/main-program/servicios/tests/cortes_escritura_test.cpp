@@ -13,8 +13,9 @@
 // journal beside it, and every PDF under its name lasts before any later
 // commit of the work database (the stamp) can. A restore and an exchange
 // import the same way: their success box only once the work database they
-// made lasts a power cut; a return saved in its window the same way: its
-// window shows again only once the save lasts a power cut.
+// made lasts a power cut; a backup: its success box only once the backup
+// lasts, never cut under its name; a return saved in its window the same
+// way: its window shows again only once the save lasts a power cut.
 #include "declaraciones_prueba.h"
 #include "un_303_a_pagar.h"
 #include "registro_cortes.h"
