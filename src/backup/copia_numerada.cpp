@@ -156,12 +156,8 @@ bool TemporalNumerada::booCopiar(const std::string& p_strOrigen, unsigned p_lngM
         }
         if (!bien) break;
     }
-    // A failed write names the folder: the temporary name means nothing
-    // to the user.
-    if (bien && ::fsync(m_fichero.fd()) != 0) {
-        p_strError = errorDe(m_strCarpeta, errno);
-        bien = false;
-    }
+    // Not flushed yet: only a copy that is numbered must last, and it is
+    // flushed then (a copy set aside unnumbered goes with its holder).
     if (bien) pasoHecho(PasoNumeracion::TemporalEscrita);
     return bien;
 }
@@ -172,6 +168,16 @@ bool TemporalNumerada::booNumerar(std::string& p_strNumerada, std::string& p_str
     // accounts can sweep one a killed restore left.
     struct stat propia {};
     const mode_t modo = ::fstat(m_fichero.fd(), &propia) == 0 ? (propia.st_mode & 0777) : 0600;
+    // On the disk before any name of a number has it: a power cut never
+    // leaves a numbered copy cut. A failed flush names the folder: the
+    // temporary name means nothing to the user.
+    if (!m_booVolcada) {
+        if (::fsync(m_fichero.fd()) != 0) {
+            p_strError = errorDe(m_strCarpeta, errno);
+            return false;
+        }
+        m_booVolcada = true;
+    }
     const SeamsNumeracion seams;
     for (int n = 1; n <= kMaximoNumero; ++n) {
         const std::string nombre = m_strBase + std::to_string(n) + ".BAK";

@@ -49,15 +49,17 @@ public:
     // Made empty in `p_strCarpeta` for a copy named after `p_strBase`; false
     // with the reason.
     bool booCrear(const std::string& p_strCarpeta, const std::string& p_strBase, std::string& p_strError);
-    // The whole of `p_strOrigen`, flushed to disk; with `p_lngModo` (not 0)
-    // the file takes that access instead of being private.
+    // The whole of `p_strOrigen` (flushed to disk only by booNumerar: a copy
+    // that is never numbered need not last); with `p_lngModo` (not 0) the
+    // file takes that access instead of being private.
     bool booCopiar(const std::string& p_strOrigen, unsigned p_lngModo, std::string& p_strError);
     // The bytes written so far.
     long long lngBytes() const { return m_lngBytes; }
     // Gives the file the lowest free name base + n + ".BAK" (n from 1 to
     // 32767, names compared without regard to case) by a step that never
-    // replaces a file (one of the three ways above), and puts it in
-    // `p_strNumerada`.
+    // replaces a file (one of the three ways above), once the file is
+    // flushed to disk, and puts it in `p_strNumerada`; the folder is
+    // flushed then, so that the number lasts too.
     bool booNumerar(std::string& p_strNumerada, std::string& p_strError);
 
 private:
@@ -66,6 +68,7 @@ private:
     std::string m_strRuta;   // empty once numbered or removed
     files::HeldFile m_fichero;
     long long m_lngBytes = 0;
+    bool m_booVolcada = false;   // flushed to disk already
 };
 
 // Removes from `p_strCarpeta` the marked temporaries that no writer holds

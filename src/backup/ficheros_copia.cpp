@@ -72,11 +72,13 @@ std::string strRutaSinMayusculas(const std::string& p_strCarpeta, const std::str
 namespace {
 
 // Copies `p_lngBytes` bytes of `in` from `p_lngDesde` (the rest of it when
-// p_lngBytes < 0) to `out` and flushes `out`; the paths name the files in
-// the error. The origin is read through the database engine's descriptor
-// (see kovel::db::EngineFileReader): it may be the open work database.
+// p_lngBytes < 0) to `out`, and flushes `out` with `p_booVolcar`; the
+// paths name the files in the error. The origin is read through the
+// database engine's descriptor (see kovel::db::EngineFileReader): it may be
+// the open work database.
 bool copiarTramo(kovel::db::EngineFileReader& in, const std::string& p_strOrigen, std::int64_t p_lngDesde,
-                 std::int64_t p_lngBytes, int out, const std::string& p_strDestino, std::string& p_strError)
+                 std::int64_t p_lngBytes, int out, const std::string& p_strDestino, std::string& p_strError,
+                 bool p_booVolcar)
 {
     std::int64_t longitud = 0;
     bool bien = in.size(longitud);
@@ -102,7 +104,7 @@ bool copiarTramo(kovel::db::EngineFileReader& in, const std::string& p_strOrigen
         }
         desde += n;
     }
-    if (bien && ::fsync(out) != 0) {
+    if (bien && p_booVolcar && ::fsync(out) != 0) {
         p_strError = errorDe(p_strDestino);
         bien = false;
     }
@@ -125,7 +127,12 @@ bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std
         return false;
     }
     if (p_lngModo != 0) kovel::files::shareFile(out, static_cast<mode_t>(p_lngModo & 0777));
-    const bool bien = copiarTramo(in, p_strOrigen, p_lngDesde, p_lngBytes, out, p_strDestino, p_strError);
+    // A file of the private temporary folder (the blocks a save or a
+    // restore passes through) lives only while its maker runs: it need not
+    // outlive a crash, and is not flushed.
+    const std::string temporal = kovel::paths::tempFolder();
+    const bool volcar = temporal.empty() || !kovel::paths::isInside(temporal, kovel::paths::absolutePath(p_strDestino));
+    const bool bien = copiarTramo(in, p_strOrigen, p_lngDesde, p_lngBytes, out, p_strDestino, p_strError, volcar);
     ::close(out);
     return bien;
 }
@@ -143,7 +150,8 @@ bool booEscribirPrivado(int p_fd, const std::string& p_strRuta, const std::strin
     // The rest through the same descriptor: a disk that cannot make a file
     // longer once it was closed (FAT through FUSE) still takes it whole.
     if (bien && !p_strSeguido.empty()) {
-        bien = copiarTramo(in, p_strSeguido, 0, -1, p_fd, p_strRuta, p_strError);
+        // Not flushed here: whoever names the file flushes it first.
+        bien = copiarTramo(in, p_strSeguido, 0, -1, p_fd, p_strRuta, p_strError, false);
         if (!bien) p_strError = "Concatenar Ficheros: " + p_strError;
     }
     return bien;
@@ -159,7 +167,11 @@ bool booCrearPrivado(const std::string& p_strRuta, const std::string& p_strBytes
         return false;
     }
     ::fchmod(fd, 0600);
-    const bool bien = booEscribirPrivado(fd, p_strRuta, p_strBytes, p_strError, p_strSeguido);
+    bool bien = booEscribirPrivado(fd, p_strRuta, p_strBytes, p_strError, p_strSeguido);
+    if (bien && ::fsync(fd) != 0) {
+        p_strError = errorDe(p_strRuta);
+        bien = false;
+    }
     ::close(fd);
     return bien;
 }

@@ -15,8 +15,10 @@ namespace kovel::backup {
 std::string strRutaSinMayusculas(const std::string& p_strCarpeta, const std::string& p_strRelativa);
 
 // Copies `p_lngBytes` bytes of `p_strOrigen` from `p_lngDesde` (or the whole
-// file when p_lngBytes < 0) to the end of `p_strDestino`, flushing it; the
-// destination is created private (0600) when missing, a link is refused.
+// file when p_lngBytes < 0) to the end of `p_strDestino`, flushing it unless
+// it lies in the private temporary folder (paths::tempFolder: such files
+// need not outlive a crash); the destination is created private (0600)
+// when missing, a link is refused.
 // With `p_lngModo` (not 0) the destination is given that access instead,
 // whatever the umask, where it is the user's own.
 bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std::int64_t p_lngBytes,
@@ -30,7 +32,8 @@ bool booAnexarBytes(const std::string& p_strOrigen, std::int64_t p_lngDesde, std
 bool booCrearPrivado(const std::string& p_strRuta, const std::string& p_strBytes, std::string& p_strError,
                      const std::string& p_strSeguido = {});
 // The same into the open, empty file `p_fd` (a files::NewFile's temporary,
-// `p_strRuta` naming it in the reasons).
+// `p_strRuta` naming it in the reasons), not flushed: the NewFile flushes
+// it once, before it names it.
 bool booEscribirPrivado(int p_fd, const std::string& p_strRuta, const std::string& p_strBytes,
                         std::string& p_strError, const std::string& p_strSeguido = {});
 

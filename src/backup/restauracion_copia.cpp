@@ -327,6 +327,11 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         backup::strRutaSinMayusculas(trabajo, strNombreCarpetaExpansion(booCarpetaCompartida));
     CarpetaRetenida retenida;
     bool carpetaPropia = false;
+    // The names the restore gives in the work folder (the settings the
+    // contents report keeps, the restored database) last together: the
+    // folder is flushed once, at the end, before the user is told anything
+    // of the restore; each file is flushed before it is named.
+    kovel::files::FolderSyncsDeferred nombres(trabajo);
 
     trap.step(titulo, [&] {
         if (existeRuta(carpetaR)) {
@@ -445,6 +450,8 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                                                  carpetaR + "'."
                                            : "Ezin izan da berreskuratzearen lan-karpeta ezabatu: '" + carpetaR + "'.");
     }
+    // Named already: a folder that cannot be flushed does not undo it.
+    nombres.flush();
     return trap.ok();
 }
 

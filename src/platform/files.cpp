@@ -946,6 +946,68 @@ bool setMode(int fd, mode_t mode)
     return ::fchmod(fd, mode) == 0 || errno == ENOSYS;
 }
 
+namespace {
+
+// The folders whose flushes a FolderSyncsDeferred holds back: each by its
+// file, and whether a name given there is owed a flush.
+struct Diferida {
+    const FolderSyncsDeferred* de;
+    struct stat carpeta;
+    bool debida;
+};
+std::mutex g_diferidasMutex;
+std::vector<Diferida>& diferidas()
+{
+    static std::vector<Diferida> d;
+    return d;
+}
+
+// True when a live FolderSyncsDeferred holds back the flushes of the open
+// folder `folder`: it is then owed one.
+bool flushDeferred(int folder)
+{
+    struct stat st {};
+    if (folder < 0 || ::fstat(folder, &st) != 0) return false;
+    const std::lock_guard<std::mutex> lock(g_diferidasMutex);
+    bool diferida = false;
+    for (Diferida& d : diferidas())
+        if (sameFile(d.carpeta, st)) d.debida = diferida = true;
+    return diferida;
+}
+
+} // namespace
+
+FolderSyncsDeferred::FolderSyncsDeferred(const std::string& folder) : m_shown(folder)
+{
+    m_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat st {};
+    if (m_folder < 0 || ::fstat(m_folder, &st) != 0) return;
+    const std::lock_guard<std::mutex> lock(g_diferidasMutex);
+    diferidas().push_back({this, st, false});
+}
+
+bool FolderSyncsDeferred::flush(std::string* error)
+{
+    if (m_folder < 0) return true;
+    bool debida = false;
+    {
+        const std::lock_guard<std::mutex> lock(g_diferidasMutex);
+        auto& d = diferidas();
+        for (auto it = d.begin(); it != d.end();)
+            if (it->de == this) {
+                debida = debida || it->debida;
+                it = d.erase(it);
+            } else {
+                ++it;
+            }
+    }
+    const bool bien = !debida || syncFolder(m_folder, m_shown, error);
+    if (debida) stepDone(NewFileStep::FolderSynced, m_shown);
+    ::close(m_folder);
+    m_folder = -1;
+    return bien;
+}
+
 bool NewFile::begin(const std::string& path, mode_t mode, std::string* error, int folderFd)
 {
     discard();
@@ -1072,7 +1134,7 @@ bool NewFile::finishAs(const std::string& target, bool replace, std::string* err
     }
     stepDone(NewFileStep::Named, target);
     m_temp.clear();
-    if (m_durable && m_folderSync) {
+    if (m_durable && m_folderSync && !flushDeferred(m_folder)) {
         // The file has its name already: a folder that cannot be flushed
         // does not undo it.
         syncFolder(m_folder, parentOf(target));

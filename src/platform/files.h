@@ -215,6 +215,30 @@ bool syncFolder(const std::string& folder, std::string* error = nullptr);
 // reason.
 bool syncFolder(int folder, const std::string& shown, std::string* error = nullptr);
 
+// While one lives, the names NewFile gives in the folder `folder` (its files
+// still each flushed before they are named) leave the folder unflushed, and
+// the folder is flushed once, by flush() or when the object goes, where a
+// name was given there meanwhile (told as the FolderSynced step, with the
+// folder, to testing::onNewFileStep): for an operation that names several files
+// in one folder and tells the user it is done only after it ends, so that
+// the folder is flushed once, before anything counts on those names. A
+// folder that cannot be opened defers nothing.
+class FolderSyncsDeferred {
+public:
+    explicit FolderSyncsDeferred(const std::string& folder);
+    ~FolderSyncsDeferred() { flush(); }
+    FolderSyncsDeferred(const FolderSyncsDeferred&) = delete;
+    FolderSyncsDeferred& operator=(const FolderSyncsDeferred&) = delete;
+
+    // Flushes the folder now where a name given in it is owed; false with
+    // the reason when that flush fails (syncFolder).
+    bool flush(std::string* error = nullptr);
+
+private:
+    int m_folder = -1;
+    std::string m_shown;
+};
+
 // Whether two answers of stat() are of one file: the one way a file's
 // identity is compared (its device and its inode).
 bool sameFile(const struct stat& a, const struct stat& b);

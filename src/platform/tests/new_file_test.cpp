@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -177,6 +178,52 @@ TEST(NewFile, APowerCutLeavesTheOldFileOrTheWholeNewOneAndOnlyTheNewOnceTold)
         // then on leaves the new file.
         EXPECT_EQ(afterACut(seen, seen.size()), std::vector<Holds>{Holds::WholeNew}) << c.what;
     }
+}
+
+// Under a deferral of a folder's flushes, the files named there are each
+// flushed before they are named and the folder is left unflushed, until the
+// deferral's end flushes it once: a power cut before then may leave each
+// name the old file or the whole new one, and after it the new ones alone.
+// Another folder's names are flushed as ever; a deferral under which nothing
+// was named there flushes nothing; once it is over the folder is flushed at
+// each name again.
+TEST(NewFile, UnderADeferralTheFolderIsFlushedOnceAtItsEndAndTheFilesEachBeforeTheirNames)
+{
+    t::ScratchFolder f, otra;
+    t::writeFile(f / "A.INI", kOld);
+    const std::string nuevo = bytesOf(5000, 'c');
+    std::vector<NewFileStep> seen;
+    recorded = &seen;
+    files::testing::onNewFileStep = record;
+    {
+        files::FolderSyncsDeferred diferida(f.path());
+        ASSERT_TRUE(files::writeFileAtomically(f / "A.INI", nuevo));
+        ASSERT_TRUE(files::writeFileAtomically(f / "B.INI", nuevo));
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), NewFileStep::Synced), 2);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), NewFileStep::FolderSynced), 0) << "deferred";
+        for (std::size_t cut = 0; cut <= seen.size(); ++cut)
+            for (const Holds h : afterACut(seen, cut)) EXPECT_NE(h, Holds::CutNew) << "a cut after step " << cut;
+        const auto pendiente = afterACut(seen, seen.size());
+        EXPECT_NE(std::find(pendiente.begin(), pendiente.end(), Holds::Old), pendiente.end())
+            << "the names may be lost before the folder's flush";
+        std::vector<NewFileStep> deOtra;
+        recorded = &deOtra;
+        ASSERT_TRUE(files::writeFileAtomically(otra / "C.INI", nuevo));
+        EXPECT_EQ(deOtra.back(), NewFileStep::FolderSynced) << "another folder's names are flushed at once";
+        recorded = &seen;
+        ASSERT_TRUE(diferida.flush());
+    }
+    EXPECT_EQ(seen.back(), NewFileStep::FolderSynced) << "flushed at the deferral's end";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), NewFileStep::FolderSynced), 1);
+    EXPECT_EQ(afterACut(seen, seen.size()), std::vector<Holds>{Holds::WholeNew});
+    seen.clear();
+    { files::FolderSyncsDeferred nada(f.path()); }
+    EXPECT_TRUE(seen.empty()) << "nothing named, nothing flushed";
+    ASSERT_TRUE(files::writeFileAtomically(f / "A.INI", kOld));
+    EXPECT_EQ(seen.back(), NewFileStep::FolderSynced) << "flushed at each name again once the deferral is over";
+    files::testing::onNewFileStep = nullptr;
+    recorded = nullptr;
+    EXPECT_EQ(t::readFile(f / "B.INI"), nuevo);
 }
 
 TEST(NewFile, ATemporaryStillWrittenIsKeptAndOneLeftByAnEndedProcessIsSwept)

@@ -13,8 +13,9 @@
 // journal beside it, and every PDF under its name lasts before any later
 // commit of the work database (the stamp) can. A restore and an exchange
 // import the same way: their success box only once the work database they
-// made lasts a power cut; a return saved in its window the same way: its
-// window shows again only once the save lasts a power cut.
+// made lasts a power cut; a backup: its success box only once the backup
+// lasts, never cut under its name; a return saved in its window the same
+// way: its window shows again only once the save lasts a power cut.
 #include "declaraciones_prueba.h"
 #include "un_303_a_pagar.h"
 #include "registro_cortes.h"
@@ -594,7 +595,13 @@ protected:
                                       "KOVEL_PDF_DIR=" + p_strRaiz + "/pdf", "TMPDIR=" + (m_carpeta / "tmp"),
                                       "QT_QPA_PLATFORM=offscreen", "KOVEL_RESPUESTA_INSTALACION=LOCAL",
                                       "KOVEL_CONDUCTOR_TRAZA=" + p_strRaiz + "/traza.txt"};
-        for (std::string& m : p_colMas) e.push_back(std::move(m));
+        // A variable given again takes the place of its default.
+        for (std::string& m : p_colMas) {
+            const std::string nombre = m.substr(0, m.find('=') + 1);
+            e.erase(std::remove_if(e.begin(), e.end(), [&](const std::string& v) { return v.rfind(nombre, 0) == 0; }),
+                    e.end());
+            e.push_back(std::move(m));
+        }
         return e;
     }
     int Ejecutar(const std::string& p_strRaiz, std::vector<std::string> p_colMas) const
@@ -655,9 +662,11 @@ protected:
     }
     // The user's steps through the program's windows (the library's
     // KOVEL_CONDUCTOR_PASOS) up to the window they leave open, the library
-    // cutting as Presentar does; the program then asked to end.
+    // cutting as Presentar does; the program then asked to end. With
+    // `p_booTemporalesDentro` the program's temporary folder lies in
+    // `p_strRaiz` ("tmp"), its flushes recorded too.
     void Pasos(const std::string& p_strRaiz, const std::string& p_strPasos, const std::string& p_strPrograma,
-               long p_lngEn, const std::string& p_strRegistro)
+               long p_lngEn, const std::string& p_strRegistro, bool p_booTemporalesDentro = false)
     {
         std::vector<std::string> mas = {"LD_PRELOAD=" + std::string(KOVEL_CONDUCTOR) + ":" + std::string(KOVEL_CORTE),
                                         "KOVEL_CONDUCTOR_PASOS=" + p_strPasos, "KOVEL_CORTE_CARPETA=" + p_strRaiz,
@@ -665,6 +674,10 @@ protected:
                                         "KOVEL_CONDUCTOR_FOTO=" + p_strRaiz + "/foto.png"};
         if (p_lngEn > 0) mas.push_back("KOVEL_CORTE_EN=" + std::to_string(p_lngEn));
         if (!p_strRegistro.empty()) mas.push_back("KOVEL_CORTE_REGISTRO=" + p_strRegistro);
+        if (p_booTemporalesDentro) {
+            fs::create_directories(p_strRaiz + "/tmp");
+            mas.push_back("TMPDIR=" + p_strRaiz + "/tmp");
+        }
         fs::remove(p_strRaiz + "/traza.txt");
         // The boxes are the program's own, none answered for it.
         std::vector<std::string> entorno = Entorno(p_strRaiz, std::move(mas));
@@ -825,16 +838,20 @@ TEST_F(CortesPresentacion, ARestoreAndAnImportTellTheirSuccessOnlyOnceItIsOnTheD
         bool conDeclaraciones;   // the work database holds the returns before
         const char* dice;        // the success box's text begins so
         long tope;               // the main program's flushes at most
+        bool temporales;         // the temporary folder's flushes counted too
     } casos[] = {
         // The start on the copied work database (two commits, the shipped
         // tables copied in one of them), the network database's lock rows
-        // (5); the restore: the work database's two copies set aside with
-        // their folder once (3), the settings (2), the restored database
-        // named (2), the shipped tables copied into it in one commit (5).
-        {"restore", recuperar, true, "La copia de seguridad se ha recuperado correctamente", 27},
+        // (5); the restore: the one copy it keeps numbered, with its folder
+        // (2), the report's settings and the restored database, each
+        // flushed before it is named, with their folder once at the end (3),
+        // the shipped tables copied into it in one commit (5). The blocks it
+        // passes through in the temporary folder, and the copy it sets aside
+        // and lets go unnumbered, are never flushed.
+        {"restore", recuperar, true, "La copia de seguridad se ha recuperado correctamente", 25, true},
         // The lock rows (5), the import's two files and its record (6),
         // the new work database named (2).
-        {"import", importar, false, "Las declaraciones se han importado correctamente", 13},
+        {"import", importar, false, "Las declaraciones se han importado correctamente", 13, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -866,7 +883,7 @@ TEST_F(CortesPresentacion, ARestoreAndAnImportTellTheirSuccessOnlyOnceItIsOnTheD
         preparar(raiz);
         const auto iniciales = nombresIniciales(raiz);
         const std::string registro = m_carpeta / (std::string(c.caso) + ".txt");
-        Pasos(raiz, pasos(raiz), "KOVEL09", 0, registro);
+        Pasos(raiz, pasos(raiz), "KOVEL09", 0, registro, c.temporales);
         const std::string traza = t::readFile(raiz + "/traza.txt");
         std::istringstream lineas(traza);
         std::string linea;
@@ -883,7 +900,7 @@ TEST_F(CortesPresentacion, ARestoreAndAnImportTellTheirSuccessOnlyOnceItIsOnTheD
         topeFlushes(std::string("KOVEL09, ") + c.caso, flushesDe(llamadas, "KOVEL09"), c.tope, listaFlushes(llamadas));
         EXPECT_EQ(sinFirmarTras(iniciales, llamadas, numero, "datos/DEDIVE09.MDB"), std::vector<std::string>{})
             << "when the success box showed";
-        const auto cortados = cortadosTrasApagon(iniciales, llamadas);
+        const auto cortados = cortadosTrasApagon(iniciales, llamadas, "tmp/");
         EXPECT_TRUE(cortados.empty()) << cortados.size() << " states, the first: " << cortados.front();
 
         // Killed at a sample of its calls after the start.
@@ -893,12 +910,54 @@ TEST_F(CortesPresentacion, ARestoreAndAnImportTellTheirSuccessOnlyOnceItIsOnTheD
             SCOPED_TRACE("killed at call " + std::to_string(en) + " of " + std::to_string(suyas));
             const std::string cortada = m_carpeta / (std::string(c.caso) + "-" + std::to_string(i));
             preparar(cortada);
-            Pasos(cortada, pasos(cortada), "KOVEL09", en, {});
+            Pasos(cortada, pasos(cortada), "KOVEL09", en, {}, c.temporales);
             EXPECT_EQ(Ejecutar(cortada, {"KOVEL_SALIR_AL_MOSTRAR=1"}), 0) << t::readFile(cortada + "/err.txt");
             EXPECT_TRUE(baseIntegra(cortada + "/datos/DEDIVE09.MDB"));
             fs::remove_all(cortada);
         }
     }
+}
+
+// A backup made through the program's windows, its writes recorded (those
+// of the program's temporary folder too): the box that tells the user it is
+// made comes only once a power cut from then on leaves the backup under its
+// name, whole; no state a cut leaves before has it (or any other file) cut
+// under its name; and what lasting costs it: the start on the copied work
+// database (two commits, the shipped tables copied in one of them) and the
+// network database's lock rows (15), the backup flushed once before it is
+// named, with its folder (2). The blocks it passes through in the temporary
+// folder need not outlive a crash, and are never flushed.
+TEST_F(CortesPresentacion, ABackupTellsItIsMadeOnlyOnceItLastsAndIsNeverLeftCut)
+{
+    // A name without spaces: the recording's lines part their paths by them.
+    const std::string copia = "datos/Copia.ZEV";
+    const std::string raiz = Preparar(m_carpeta / "copia");
+    const auto iniciales = nombresIniciales(raiz);
+    const std::string registro = m_carpeta / "copia.txt";
+    Pasos(raiz, "menu,mnuHacerCop,0;texto,F_GUARDAR,txtArchivo,-,Copia;pulsar,F_GUARDAR,cmd,0;abierta,caja",
+          "KOVEL09", 0, registro, true);
+    const std::string traza = t::readFile(raiz + "/traza.txt");
+    std::istringstream lineas(traza);
+    std::string linea;
+    std::size_t caja = std::string::npos;
+    for (std::size_t i = 0; std::getline(lineas, linea); ++i)
+        if (linea.rfind("abierta caja: ", 0) == 0) {
+            caja = i;
+            EXPECT_NE(linea.find("Se ha realizado la copia de seguridad"), std::string::npos) << linea;
+        }
+    ASSERT_NE(caja, std::string::npos) << traza << t::readFile(raiz + "/err.txt");
+    ASSERT_TRUE(fs::is_regular_file(raiz + "/" + copia)) << traza;
+    const auto llamadas = leerRegistro(registro);
+    EXPECT_TRUE(std::any_of(llamadas.begin(), llamadas.end(),
+                            [](const Llamada& l) { return l.op == 'W' && l.a.rfind("tmp/", 0) == 0; }))
+        << "the temporary folder's writes are recorded";
+    const std::size_t numero = llamadaDeLinea(llamadas, "traza.txt", caja);
+    ASSERT_GT(numero, 0u);
+    topeFlushes("KOVEL09, backup", flushesDe(llamadas, "KOVEL09"), 17, listaFlushes(llamadas));
+    EXPECT_EQ(sinFirmarTras(iniciales, llamadas, numero, copia), std::vector<std::string>{})
+        << "when the success box showed";
+    const auto cortados = cortadosTrasApagon(iniciales, llamadas, "tmp/");
+    EXPECT_TRUE(cortados.empty()) << cortados.size() << " states, the first: " << cortados.front();
 }
 
 // A return changed in its window and saved there, the program's writes

@@ -83,7 +83,8 @@ bool soloVer()
 //   pulsar,WINDOW,NAME,INDEX     a button of a window (by its name and
 //                                index, or by its caption without '&')
 //   fila,WINDOW[,N]              the first row (N rows) of its list chosen
-//   texto,WINDOW,NAME,INDEX,TEXT a text box filled
+//   texto,WINDOW,NAME,INDEX,TEXT a text box filled (INDEX "-" for a box
+//                                of that name that is no array's)
 //   teclear,WINDOW,NAME,INDEX,TEXT  the same, typed: the box takes the
 //                                focus first, as the user's click gives it
 //   clic,WINDOW,NAME,INDEX       a click of the mouse into a control
@@ -311,7 +312,8 @@ bool darPaso(const Paso& p_paso)
     }
     if (verbo == "texto" || verbo == "teclear") {
         // A text box of the program's own holds a line edit.
-        QWidget* caja = control<QWidget>(w, p_paso.p(2), p_paso.p(3).toInt());
+        QWidget* caja = p_paso.p(3) == "-" ? w->findChild<QLineEdit*>(p_paso.p(2))
+                                           : control<QWidget>(w, p_paso.p(2), p_paso.p(3).toInt());
         auto* t = qobject_cast<QLineEdit*>(caja);
         if (!t && caja) t = caja->findChild<QLineEdit*>();
         if (!t) return false;
