@@ -8,6 +8,7 @@
 // the process's resident high-water mark during the copy); the time is the
 // copy alone, the empty work database put in place beforehand. Every run
 // checks that each row arrived and that no box was shown.
+#include "pico_memoria.h"
 #include "main-program/startup/ejercicio_anterior.h"
 #include "platform/database.h"
 #include "platform/testing/databases.h"
@@ -40,23 +41,6 @@ const std::pair<const char*, long> kTraidas[] = {{"PERSONAS", kDeclarantes},
                                                  {"DEC_391", kDeclarantes},
                                                  {"LIBROS_FACTURAS", kDeclarantes}};
 
-// The process's resident high-water mark in MB (VmHWM).
-double picoMB()
-{
-    std::ifstream f("/proc/self/status");
-    std::string linea;
-    while (std::getline(f, linea))
-        if (linea.rfind("VmHWM:", 0) == 0) return std::stod(linea.substr(6)) / 1024.0;
-    return 0;
-}
-
-// Starts the high-water mark again from what the process holds now, once
-// the memory freed by the set-up has gone back to the system.
-void reiniciarPico()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // Last year's database (the current design, as the adapted copy has it)
 // and the empty work database to copy into.

@@ -12,6 +12,7 @@
 // group. Budgets: 75,001 returns take at most 11 times 7,501; the import's
 // peak memory (counter pico_MB, the process's high-water mark during the
 // run) stays under 601 MB at 75,001.
+#include "pico_memoria.h"
 #include "build_paths.h"
 
 #include "main-program/exchange/imp_declaraciones.h"
@@ -150,23 +151,6 @@ void Importacion(benchmark::State& state)
 
 // ---- Growth with the number of returns ----
 
-// The process's resident high-water mark in MB (VmHWM).
-double picoMB()
-{
-    std::ifstream f("/proc/self/status");
-    std::string linea;
-    while (std::getline(f, linea))
-        if (linea.rfind("VmHWM:", 0) == 0) return std::stod(linea.substr(6)) / 1024.0;
-    return 0;
-}
-
-// Starts the high-water mark again from what the process holds now, once
-// the memory freed by the set-up has gone back to the system.
-void reiniciarPico()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 struct EntornoN : Carpetas {
     explicit EntornoN(int p_intDeclaraciones) : Carpetas("TODAS.QMX")
